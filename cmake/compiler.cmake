@@ -1,0 +1,43 @@
+# Compiler and linker settings that hold for every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# A library is an index of its object files, so relinking it after one edit copies nothing.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+include_directories(${PROJECT_SOURCE_DIR})
+
+# The server replays the rules: integers wrap, and no multiply-add is fused.
+add_compile_options(-fwrapv -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
+add_link_options(-fuse-ld=mold)
+
+if(VELLMOOR_SANITIZERS)
+    add_compile_options(-fsanitize=${VELLMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${VELLMOOR_SANITIZERS})
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+if(VELLMOOR_SANITIZERS MATCHES "address")
+    # Calling the checks instead of inlining them halves the time that an unoptimized build takes.
+    add_compile_options(-fsanitize-address-outline-instrumentation)
+endif()
+if(VELLMOOR_SANITIZERS MATCHES "undefined")
+    # AddressSanitizer already reports what these find, and they would guard every member access.
+    add_compile_options(-fno-sanitize=null,alignment,vptr,function,pointer-overflow)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # ccache serves users of a precompiled header only with these allowances.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endif()
