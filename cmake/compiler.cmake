@@ -24,11 +24,11 @@ if(VELLMOOR_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 if(VELLMOOR_SANITIZERS MATCHES "address")
-    # Calling the checks instead of inlining them halves the time that an unoptimized build takes.
+    # Calling the checks instead of inlining them leaves far less code to compile.
     add_compile_options(-fsanitize-address-outline-instrumentation)
 endif()
 if(VELLMOOR_SANITIZERS MATCHES "undefined")
-    # AddressSanitizer already reports what these find, and they would guard every member access.
+    # These would guard every member access and call, and AddressSanitizer catches their worst cases.
     add_compile_options(-fno-sanitize=null,alignment,vptr,function,pointer-overflow)
 endif()
 
