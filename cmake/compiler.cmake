@@ -16,6 +16,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 # The server replays the rules: integers wrap, and no multiply-add is fused.
 add_compile_options(-fwrapv -ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
+# std::stable_sort of libstdc++ 12 trips over a deprecation of its own.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(VELLMOOR_SANITIZERS)
