@@ -1,11 +1,9 @@
 #include "sdk/core/exceptions.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 #include <utility>
+
+#include "sdk/core/text/type_name.h"
 
 namespace Vantor {
 namespace {
@@ -56,11 +54,7 @@ ArgumentNullException::ArgumentNullException(const std::string& paramName, std::
 
 std::string ExceptionTypeName(const std::exception& error) {
     if (const auto* own = dynamic_cast<const Exception*>(&error)) return std::string(own->TypeName());
-
-    const char* mangled = typeid(error).name();
-    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                               &std::free);
-    return readable ? readable.get() : mangled;
+    return CppTypeName(typeid(error));
 }
 
 std::string ExceptionTypeName(const std::exception_ptr& error) {

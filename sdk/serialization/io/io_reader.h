@@ -52,10 +52,15 @@ public:
     void Seek(int32_t targetOffset);
     void SkipBytes(int32_t numBytes);
 
-    uint8_t ReadByte() {
+    uint8_t PeekByte() {
         if (_cursor == _limit) [[unlikely]]
             RequireMoreInput("ReadByte(): reading past end-of-buffer");
-        return *_cursor++;
+        return *_cursor;
+    }
+    uint8_t ReadByte() {
+        const uint8_t byte = PeekByte();
+        ++_cursor;
+        return byte;
     }
     /// Fills all of `destination`.
     void ReadBytes(std::span<uint8_t> destination);
