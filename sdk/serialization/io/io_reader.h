@@ -13,17 +13,12 @@
 #include <vector>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/core/math/fixed_point_fwd.h"
 #include "sdk/serialization/io/byte_encoding.h"
 
 namespace Vantor {
 
 class IOBuffer;
-struct F32;
-struct F32Vec2;
-struct F32Vec3;
-struct F64;
-struct F64Vec2;
-struct F64Vec3;
 struct UInt128;
 
 VANT_EXCEPTION(IODecodingError, Exception);

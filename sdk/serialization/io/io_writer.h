@@ -10,17 +10,12 @@
 #include <span>
 #include <string_view>
 
+#include "sdk/core/math/fixed_point_fwd.h"
 #include "sdk/serialization/io/byte_encoding.h"
 
 namespace Vantor {
 
 class IOBuffer;
-struct F32;
-struct F32Vec2;
-struct F32Vec3;
-struct F64;
-struct F64Vec2;
-struct F64Vec3;
 struct UInt128;
 
 class IOWriter {
