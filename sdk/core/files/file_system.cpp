@@ -1,7 +1,6 @@
 #include "sdk/core/files/file_system.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "sdk/core/files/disk_file_system.h"
 
@@ -9,8 +8,6 @@ namespace Vantor {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::atomic<FileSystem*> overridingFileSystem = nullptr;
 
 } // namespace
 
@@ -42,16 +39,9 @@ void FileSystem::WriteAllText(const std::string& path, std::string_view text, Fi
     WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, access);
 }
 
-FileSystem& FileSystem::Current() {
+FileSystem& FileSystem::System() {
     static DiskFileSystem disk;
-    FileSystem* const overriding = overridingFileSystem;
-    return overriding ? *overriding : disk;
-}
-
-FileSystem::Override::Override(FileSystem& fileSystem) : _previous(overridingFileSystem.exchange(&fileSystem)) {}
-
-FileSystem::Override::~Override() {
-    overridingFileSystem = _previous;
+    return disk;
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {

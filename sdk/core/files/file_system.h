@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sdk/core/injectable.h"
+
 namespace Vantor {
 
 enum class FileAccess {
@@ -16,8 +18,11 @@ enum class FileAccess {
     OwnerOnly,
 };
 
-class FileSystem {
+/// `Current()` is the disk, unless a `FileSystem::Scope` is in force.
+class FileSystem : public Injectable<FileSystem> {
 public:
+    static FileSystem& System();
+
     virtual ~FileSystem() = default;
 
     /// Throws `FileNotFoundException` for a missing file.
@@ -50,20 +55,6 @@ public:
     /// Lines end at LF, CR or CR LF.
     std::vector<std::string> ReadAllLines(const std::string& path);
     void WriteAllText(const std::string& path, std::string_view text, FileAccess access = FileAccess::Default);
-
-    /// The file system of the process: the disk, unless an `Override` is in force.
-    static FileSystem& Current();
-
-    class Override {
-    public:
-        explicit Override(FileSystem& fileSystem);
-        Override(const Override&) = delete;
-        Override& operator=(const Override&) = delete;
-        ~Override();
-
-    private:
-        FileSystem* _previous;
-    };
 };
 
 /// Joins with exactly one "/". `name` is always taken as lying below `directory`.

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/core/text/byte_text.h"
 
 namespace Vantor {
 namespace {
@@ -16,14 +17,7 @@ std::string HexDigest(const EVP_MD* algorithm, std::string_view text) {
     if (!EVP_Digest(text.data(), text.size(), digest.data(), &size, algorithm, nullptr)) {
         throw InvalidOperationException(std::string("The digest is not available: ") + EVP_MD_get0_name(algorithm));
     }
-
-    constexpr std::string_view Digits = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char byte : std::span(digest).first(size)) {
-        hex += Digits[byte >> 4];
-        hex += Digits[byte & 0xF];
-    }
-    return hex;
+    return ToHexString(std::span(digest).first(size));
 }
 
 } // namespace

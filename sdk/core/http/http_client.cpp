@@ -1,16 +1,13 @@
 #include "sdk/core/http/http_client.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "sdk/core/text/ascii.h"
 #include "sdk/core/text/format.h"
 
 namespace Vantor {
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
     for (const auto& [key, value] : headers) {
-        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+        if (ToLowerAscii(key) == ToLowerAscii(name)) return value;
     }
     return std::nullopt;
 }

@@ -1,14 +1,16 @@
 #include "sdk/core/logging/log_template_formatter.h"
 
+#include <algorithm>
+
+#include "sdk/core/text/ascii.h"
+
 namespace Vantor::LogTemplateFormatter {
 namespace {
 
 size_t IdentifierLength(std::string_view text) {
-    const auto isLetter = [](char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    size_t length = 0;
-    while (length < text.size() && (isLetter(text[length]) || (length > 0 && isDigit(text[length])))) ++length;
-    return length;
+    if (text.empty() || IsAsciiDigit(text.front())) return 0;
+    const auto isWordCharacter = [](char c) { return c == '_' || IsAsciiLetter(c) || IsAsciiDigit(c); };
+    return std::ranges::find_if_not(text, isWordCharacter) - text.begin();
 }
 
 std::string DescribeFailure(std::string_view messageTemplate, LogArguments args) {

@@ -60,7 +60,7 @@ private:
     std::optional<int> _operationsUntilFault;
     FileFault _fault = FileFault::Fail;
     bool _hasFaultStruck = false;
-    Override _override{*this};
+    Scope _scope{*this};
 };
 
 } // namespace Vantor
