@@ -1,5 +1,6 @@
 #include "sdk/core/ids/content_hash.h"
 
+#include "sdk/core/bytes.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/hashing/digests.h"
 #include "sdk/core/text/byte_text.h"
@@ -18,8 +19,7 @@ uint64_t ReadLittleEndian(std::span<const uint8_t> bytes) {
 
 ContentHash ContentHash::ComputeFromBytes(std::span<const uint8_t> bytes) {
     constexpr size_t HalfSize = sizeof(uint64_t);
-    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::vector<uint8_t> digest = ParseHexString(ComputeSHA1(content));
+    const std::vector<uint8_t> digest = ParseHexString(ComputeSHA1(AsText(bytes)));
     const std::span<const uint8_t> halves = digest;
     return {UInt128(ReadLittleEndian(halves.first(HalfSize)), ReadLittleEndian(halves.subspan(HalfSize, HalfSize)))};
 }
