@@ -1,0 +1,12 @@
+#include "engine/frame/guard.h"
+
+#include "sdk/core/exceptions.h"
+#include "sdk/core/logging/engine_log.h"
+
+namespace Engine {
+
+void LogCurrentException() noexcept {
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Error, Vantor::DescribeException(std::current_exception()));
+}
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/platform/browser.h"
+
+#include <QDesktopServices>
+
+#include "engine/app/service.h"
+#include "sdk/core/logging/engine_log.h"
+
+namespace Engine::Browser {
+namespace {
+
+struct BrowserState {
+    std::function<bool(const QUrl&)> Opener = QDesktopServices::openUrl;
+};
+
+} // namespace
+
+void Open(QAnyStringView address) {
+    const QUrl url(address.toString());
+    if (url.isValid() && !url.isRelative() && Service<BrowserState>().Opener(url)) return;
+
+    // The query may carry a token.
+    const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Warning,
+                             "The address '" + shown.toStdString() + "' cannot be opened");
+}
+
+void SetOpener(std::function<bool(const QUrl&)> opener) {
+    Service<BrowserState>().Opener = std::move(opener);
+}
+
+} // namespace Engine::Browser

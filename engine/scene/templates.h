@@ -1,0 +1,33 @@
+// Templates are QML documents from which objects are made: a file, found by its name, or the value of a component's
+// `Template` property (`cell: RewardCell {}`).
+#pragma once
+
+#include <QAnyStringView>
+#include <QQmlComponent>
+
+#include "engine/scene/lookup.h"
+
+namespace Engine {
+
+using Template = QQmlComponent;
+
+/// The QML file of that name, without folder and extension. A missing or faulty one is an error that names it.
+Template* FindTemplate(QAnyStringView name);
+bool HasTemplate(QAnyStringView name);
+
+/// Makes an object as the last child of `parent` (null: the top level of the scene), and wakes it if it is active.
+QQuickItem* Instantiate(Template* source, QQuickItem* parent = nullptr);
+QQuickItem* Instantiate(QAnyStringView templateName, QQuickItem* parent = nullptr);
+
+/// The same, giving the new object's component of class `T`.
+template <class T, class Source>
+T* Instantiate(const Source& source, QQuickItem* parent = nullptr) {
+    return RequireComponent<T>(Instantiate(source, parent));
+}
+
+/// Makes the object without waking it, for a caller that has more to arrange. It wakes with `WakeObject`, or before
+/// the next phase of the frame.
+QQuickItem* InstantiateAsleep(Template* source, QQuickItem* parent);
+void WakeObject(ObjectArg object);
+
+} // namespace Engine
