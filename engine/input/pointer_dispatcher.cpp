@@ -115,7 +115,7 @@ bool PointerDispatcher::HandleTouch(const QTouchEvent& event) {
         const Vector2 position = ScreenPoint(point.position());
         if (point.state() == QEventPoint::Pressed) {
             if (MultiTouchEnabled || _presses.empty()) Down(point.id(), position);
-        } else if (Press* press = Find(point.id())) {
+        } else if (Press* press = Find(point.id()); press && point.state() != QEventPoint::Stationary) {
             Move(*press, position);
             if (point.state() == QEventPoint::Released) Up(*press, true);
         }

@@ -46,14 +46,13 @@ bool IsPersistent(QQuickItem& item) {
 }
 
 void DeleteContents(QQuickItem& root) {
-    // QML silences the bindings of everything below an object of its own that is deleted. Deleted one by one, the
-    // children would complain about each other's absence.
-    Template binTemplate(&Application::Instance().Qml());
-    binTemplate.setData("import QtQml; QtObject {}", QUrl());
-    const std::unique_ptr<QObject> bin(binTemplate.create());
-
-    for (QQuickItem* child : root.childItems()) child->setParent(bin.get());
-    for (Component* component : GetComponents<Component>(&root)) component->setParent(bin.get());
+    // Their document lives on, so their bindings would complain about each other's absence.
+    QQmlEngine& qml = Application::Instance().Qml();
+    qml.setOutputWarningsToStandardError(false);
+    qDeleteAll(GetComponents<Component>(&root));
+    for (QQuickItem* child : root.childItems()) DestroyObject(child);
+    Service<LifeCycle>().RunDestroys();
+    qml.setOutputWarningsToStandardError(true);
 }
 
 void Unload(SceneState& state) {
@@ -64,6 +63,7 @@ void Unload(SceneState& state) {
     }
     if (leavesHusk) {
         lifeCycle.TearDown(*state.Root);
+        lifeCycle.RunDestroys();
         DeleteContents(*state.Root);
         state.Root->setParent(nullptr);
         state.Root->setParentItem(nullptr);

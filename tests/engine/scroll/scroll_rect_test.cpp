@@ -1,0 +1,55 @@
+#include "engine/scroll/scroll_rect.h"
+
+#include "tests/support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+/// A view 500 high at the top of the screen, onto 2500 of content.
+class ScrollRectTest : public EngineTest {
+protected:
+    float Scrolled() const { return AnchoredPosition(_view->Content()).y(); }
+
+    ScrollRect* _view = RequireComponent<ScrollRect>(Make(R"(ScrollRect { width: 400; height: 500
+        PointerEvents {}
+        Column { objectName: 'column'; Repeater { model: 5; Item { width: 400; height: 500 } } } })"));
+};
+
+TEST_F(ScrollRectTest, FollowsADragAndCoastsToRest) {
+    EXPECT_TRUE(GetComponent<IPointerHandler>(_view));
+    EXPECT_THAT(_view->NormalizedPosition(), IsNear(0, 1));
+    Vector2 announced;
+    const auto listening = _view->ValueChanged.Subscribe([&](Vector2 position) { announced = position; });
+
+    Press({200, 1500});
+    MoveTo({250, 1700});
+    Step(60);
+    Release();
+    Step();
+    EXPECT_THAT(AnchoredPosition(_view->Content()), IsNear(0, 200));
+    EXPECT_THAT(announced, IsNear(0, 0.9f));
+
+    Drag({200, 1500}, {200, 1700});
+    Advance(5);
+    EXPECT_GT(Scrolled(), 700);
+    EXPECT_TRUE(_view->Velocity().isNull());
+}
+
+TEST_F(ScrollRectTest, AnEndGivesAndSpringsBack) {
+    Drag({200, 1900}, {200, 1500});
+    EXPECT_THAT(Scrolled(), testing::AllOf(testing::Lt(-50), testing::Gt(-400)));
+    Advance(1);
+    EXPECT_EQ(Scrolled(), 0);
+
+    TurnWheel({200, 1700}, -100);
+    EXPECT_EQ(Scrolled(), 2000);
+}
+
+TEST_F(ScrollRectTest, ScrollsToContentAddedInTheSameFrame) {
+    CreateObject("more", Find("column"))->setSize({400, 300});
+    _view->SetVerticalNormalizedPosition(0);
+    EXPECT_EQ(Scrolled(), 2300);
+}
+
+} // namespace
+} // namespace Engine
