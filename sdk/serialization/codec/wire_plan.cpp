@@ -1,0 +1,66 @@
+#include "sdk/serialization/codec/wire_plan.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "sdk/serialization/io/byte_encoding.h"
+
+namespace Vantor {
+namespace {
+
+bool IsConditional(const MemberInfo& member) {
+    const MemberInfo plain;
+    return member.Flags != plain.Flags || member.MinVersion != plain.MinVersion ||
+           member.MaxVersion != plain.MaxVersion;
+}
+
+bool IsStoredPlainly(const MemberInfo& member) {
+    return !member.IsProperty() && !member.OnDeserializationFailure;
+}
+
+bool IsWrappedInt64(const TypeInfo& type) {
+    if (type.Size != sizeof(int64_t) || type.SerializedMembers.size() != 1 || !type.OnDeserialized.empty())
+        return false;
+    const MemberInfo& only = *type.SerializedMembers.front();
+    return only.TagId == 1 && only.Type->Kind == TypeKind::Int64 && IsStoredPlainly(only) && !IsConditional(only);
+}
+
+WirePlan::Shortcut ShortcutFor(const MemberInfo& member) {
+    using enum WirePlan::Shortcut;
+    if (!IsStoredPlainly(member)) return None;
+
+    switch (WireKindOf(*member.Type)) {
+        case TypeKind::Bool: return Bool;
+        case TypeKind::Int32: return Int32;
+        case TypeKind::Int64: return Int64;
+        case TypeKind::String: return String;
+        case TypeKind::Struct: return IsWrappedInt64(*member.Type) ? WrappedInt64 : None;
+        default: return None;
+    }
+}
+
+} // namespace
+
+WirePlan::WirePlan(const TypeInfo& type) {
+    Members.reserve(type.SerializedMembers.size());
+    for (const MemberInfo* member : type.SerializedMembers) {
+        uint8_t header[sizeof(uint64_t)] = {static_cast<uint8_t>(member->Type->WireType)};
+        const uint8_t* headerEnd = ByteEncoding::PutVarInt(header + 1, member->TagId);
+        Members.push_back({.Header = std::bit_cast<uint64_t>(header),
+                           .HeaderSize = static_cast<uint8_t>(headerEnd - header),
+                           .Form = ShortcutFor(*member),
+                           .WireType = member->Type->WireType,
+                           .IsConditional = IsConditional(*member),
+                           .TagId = member->TagId,
+                           .Offset = member->Offset,
+                           .Type = member->Type,
+                           .Info = member});
+    }
+}
+
+const WirePlan::Member* WirePlan::Find(int32_t tagId) const {
+    const auto found = std::ranges::lower_bound(Members, tagId, {}, &Member::TagId);
+    return found != Members.end() && found->TagId == tagId ? &*found : nullptr;
+}
+
+} // namespace Vantor

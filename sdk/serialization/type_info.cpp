@@ -1,0 +1,88 @@
+#include "sdk/serialization/type_info.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "sdk/core/exceptions.h"
+#include "sdk/core/text/format.h"
+#include "sdk/core/text/type_name.h"
+#include "sdk/serialization/description/type_names.h"
+
+namespace Vantor {
+namespace {
+
+void AppendHierarchy(const TypeInfo& type, std::vector<const TypeInfo*>& hierarchy) {
+    if (std::ranges::find(hierarchy, &type) != hierarchy.end()) return;
+    for (const TypeInfo::BaseInfo& base : type.Bases) AppendHierarchy(*base.Type, hierarchy);
+    hierarchy.push_back(&type);
+}
+
+struct FreeStorage {
+    void operator()(void* storage) const { ::operator delete(storage); }
+};
+
+} // namespace
+
+std::string MemberInfo::TypeName() const {
+    return SpellTypeName(*Type, NameForm::Plain, CollectionName);
+}
+
+const MemberInfo* TypeInfo::FindMember(std::string_view name) const {
+    const auto found = std::ranges::find(Members, name, &MemberInfo::Name);
+    return found != Members.end() ? &*found : nullptr;
+}
+
+const MemberInfo* TypeInfo::FindMemberByTagId(int32_t tagId) const {
+    const auto found = std::ranges::find(SerializedMembers, tagId, &MemberInfo::TagId);
+    return found != SerializedMembers.end() ? *found : nullptr;
+}
+
+bool TypeInfo::IsA(const TypeInfo& base) const {
+    return this == &base || std::ranges::any_of(Bases, [&](const BaseInfo& direct) { return direct.Type->IsA(base); });
+}
+
+std::vector<const TypeInfo*> TypeInfo::Hierarchy() const {
+    std::vector<const TypeInfo*> hierarchy;
+    AppendHierarchy(*this, hierarchy);
+    return hierarchy;
+}
+
+void* TypeInfo::Upcast(void* object, const TypeInfo& base) const {
+    if (this == &base) return object;
+    for (const BaseInfo& direct : Bases) {
+        if (void* part = direct.Type->Upcast(direct.Upcast(object), base)) return part;
+    }
+    return nullptr;
+}
+
+void* TypeInfo::New() const {
+    if (!Construct || IsAbstract())
+        throw InvalidOperationException(Format("No default constructor found for {0}", Name));
+
+    std::unique_ptr<void, FreeStorage> storage(::operator new(Size));
+    Construct(storage.get());
+    return storage.release();
+}
+
+void TypeInfo::Delete(void* object) const noexcept {
+    if (object && Destroy) Destroy(object);
+    ::operator delete(object);
+}
+
+const std::any* TypeInfo::FindAttribute(const std::type_info& attributeType) const {
+    for (const std::any& attribute : Attributes) {
+        if (attribute.type() == attributeType) return &attribute;
+    }
+    for (const BaseInfo& base : Bases) {
+        if (const std::any* inherited = base.Type->FindAttribute(attributeType)) return inherited;
+    }
+    return nullptr;
+}
+
+const TypeInfo& DynamicTypeOf(const std::type_info& cppType) {
+    if (const TypeInfo* type = FindTypeInfo(cppType)) return *type;
+    throw KeyNotFoundException(
+        Format("Type {0} has not been registered in VantSerializerTypeRegistry", CppTypeName(cppType)));
+}
+
+} // namespace Vantor
