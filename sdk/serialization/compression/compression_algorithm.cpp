@@ -3,8 +3,12 @@
 #include <limits>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
+
+VANT_STRUCT(CompressionAlgorithmSet, "Vantor.Core",
+    Member(1, _flags));
 
 uint32_t CompressionAlgorithmSet::BitOf(CompressionAlgorithm algorithm) {
     if (algorithm == CompressionAlgorithm::None) {

@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "sdk/core/enum.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
-VANT_ENUM(CompressionAlgorithm, None = 0, Deflate = 1);
+VANT_ENUM_OF(CompressionAlgorithm, int32_t, "Vantor.Core", None = 0, Deflate = 1);
 
 class CompressionAlgorithmSet {
 public:
@@ -18,6 +18,8 @@ public:
     bool operator==(const CompressionAlgorithmSet&) const = default;
 
 private:
+    VANT_DECLARE_FRIEND(CompressionAlgorithmSet);
+
     static uint32_t BitOf(CompressionAlgorithm algorithm);
 
     uint32_t _flags = 0;

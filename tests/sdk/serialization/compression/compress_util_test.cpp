@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "sdk/serialization/compression/limited_read_stream.h"
+#include "sdk/serialization/vant_serialization.h"
+#include "tests/support/sdk/test_types.h"
 
 namespace Vantor {
 namespace {
@@ -13,6 +15,8 @@ using namespace CompressUtil;
 using testing::StrEq;
 using testing::ThrowsMessage;
 using Bytes = std::vector<uint8_t>;
+
+VANT_USE_TYPES([](TypeList& types) { types.Add<CompressionAlgorithmSet>(); });
 
 TEST(CompressUtil, SpeaksRawDeflate) {
     const Bytes paddedStoredBlock = {0xEE, 0x01, 0x02, 0x00, 0xFD, 0xFF, 'h', 'i', 0xEE};
@@ -43,6 +47,7 @@ TEST(CompressUtil, AcceptsExactlyTheMaximumSize) {
 TEST(CompressUtil, KnowsOnlyDeflate) {
     const CompressionAlgorithm unknown{2};
     const CompressionAlgorithmSet supported = GetSupportedDecompressionAlgorithms();
+    EXPECT_EQ(VantSerialization::SerializeTagged(supported, {}), (Bytes{0x10, 0x02, 0x02, 0x01, 0x11}));
     EXPECT_TRUE(supported.Contains(CompressionAlgorithm::Deflate));
     EXPECT_FALSE(supported.Contains(unknown));
     EXPECT_FALSE(IsSupportedForDecompression(unknown));
