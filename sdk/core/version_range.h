@@ -6,6 +6,7 @@
 
 #include "sdk/core/hashing/hash_code.h"
 #include "sdk/core/text/format.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -18,8 +19,9 @@ struct VantVersionRange {
         : MinVersion(minVersion), MaxVersion(maxVersion) {}
 
     constexpr int32_t GetHashCode() const { return CombineHashCode(MinVersion, MaxVersion); }
-    std::string ToString() const { return Format("{0}..{1}", MinVersion, MaxVersion); }
+    std::string ToString() const;
     friend constexpr bool operator==(VantVersionRange, VantVersionRange) = default;
 };
+VANT_DECLARE(VantVersionRange);
 
 } // namespace Vantor

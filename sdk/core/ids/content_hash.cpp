@@ -5,6 +5,7 @@
 #include "sdk/core/hashing/digests.h"
 #include "sdk/core/text/byte_text.h"
 #include "sdk/core/text/strings.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -16,6 +17,9 @@ uint64_t ReadLittleEndian(std::span<const uint8_t> bytes) {
 }
 
 } // namespace
+
+VANT_STRUCT(ContentHash, "Vantor.Core",
+    Member(1, Value));
 
 ContentHash ContentHash::ComputeFromBytes(std::span<const uint8_t> bytes) {
     constexpr size_t HalfSize = sizeof(uint64_t);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sdk/core/math/uint128.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -28,6 +29,7 @@ struct ContentHash {
     constexpr int32_t GetHashCode() const { return Value.GetHashCode(); }
     friend constexpr auto operator<=>(ContentHash, ContentHash) = default;
 };
+VANT_DECLARE(ContentHash);
 
 inline constexpr ContentHash ContentHash::None{};
 

@@ -5,6 +5,7 @@
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/strings.h"
 #include "sdk/core/text/unicode.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -18,6 +19,9 @@ EntityId Combine(EntityKind kind, uint64_t value) {
 }
 
 } // namespace
+
+VANT_STRUCT(EntityId, "Vantor.Core",
+    Member(1, Raw));
 
 EntityId EntityId::Create(EntityKind kind, uint64_t value) {
     if (kind == EntityKind::None && value != 0) {

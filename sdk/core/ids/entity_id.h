@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "sdk/core/ids/entity_kind.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -44,6 +45,7 @@ struct EntityId {
     constexpr int32_t GetHashCode() const { return FoldHashCode(Raw); }
     friend constexpr auto operator<=>(EntityId, EntityId) = default;
 };
+VANT_DECLARE(EntityId);
 
 inline constexpr EntityId EntityId::None{};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sdk/core/math/fixed_vectors.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -25,6 +26,7 @@ struct IntVector2 {
     friend constexpr IntVector2 operator*(IntVector2 v, int32_t factor) { return {v.X * factor, v.Y * factor}; }
     friend constexpr IntVector2 operator*(int32_t factor, IntVector2 v) { return v * factor; }
 };
+VANT_DECLARE(IntVector2);
 
 inline constexpr IntVector2 IntVector2::Zero{0, 0};
 inline constexpr IntVector2 IntVector2::One{1, 1};
@@ -56,6 +58,7 @@ struct IntVector3 {
     }
     friend constexpr IntVector3 operator*(int32_t factor, IntVector3 v) { return v * factor; }
 };
+VANT_DECLARE(IntVector3);
 
 inline constexpr IntVector3 IntVector3::Zero{0, 0, 0};
 inline constexpr IntVector3 IntVector3::One{1, 1, 1};

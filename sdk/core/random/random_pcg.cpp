@@ -5,6 +5,7 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/core/random/entropy_source.h"
 #include "sdk/core/text/format.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -22,6 +23,9 @@ int32_t DrawWeightedIndex(RandomPCG& random, std::span<const Weight> weights, Pr
 }
 
 } // namespace
+
+VANT_CLASS(RandomPCG, "Vantor.Core",
+    Member(1, _state));
 
 RandomPCG RandomPCG::CreateNew() {
     return RandomPCG(EntropySource::Current().NextUInt64());

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "sdk/core/math/fixed_point.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
 class RandomPCG {
+    VANT_DECLARE_FRIEND(RandomPCG);
+
 public:
     /// State 0, which is not the same as seed 0.
     constexpr RandomPCG() = default;

@@ -7,6 +7,7 @@
 #include "sdk/core/text/ascii.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/parse.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -41,6 +42,9 @@ int32_t ParsePart(std::string_view digits, std::string_view name, int32_t larges
 }
 
 } // namespace
+
+VANT_STRUCT(VantDuration, "Vantor.Core",
+    Member(1, Milliseconds));
 
 VantDuration VantDuration::FromSeconds(F64 seconds, RoundingMode roundingMode) {
     if (roundingMode != RoundingMode::Floor && roundingMode != RoundingMode::Ceil) {

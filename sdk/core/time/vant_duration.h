@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sdk/core/math/fixed_point.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -81,6 +82,7 @@ private:
         return static_cast<int32_t>(Milliseconds % nextUnit / unit);
     }
 };
+VANT_DECLARE(VantDuration);
 
 inline constexpr VantDuration VantDuration::Zero{};
 

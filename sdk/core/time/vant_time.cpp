@@ -5,6 +5,7 @@
 #include "sdk/core/text/format.h"
 #include "sdk/core/time/date_time.h"
 #include "sdk/core/time/wall_clock.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 std::atomic<int64_t> debugOffsetMilliseconds = 0;
 
 } // namespace
+
+VANT_STRUCT(VantTime, "Vantor.Core",
+    Member(1, MillisecondsSinceEpoch));
 
 VantTime VantTime::FromDateTime(DateTime dateTime) {
     return Epoch + VantDuration::FromTimeSpan(dateTime.SinceEpoch());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sdk/core/time/vant_duration.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -50,6 +51,7 @@ struct VantTime {
     constexpr VantTime& operator+=(VantDuration span) { return *this = *this + span; }
     constexpr VantTime& operator-=(VantDuration span) { return *this = *this - span; }
 };
+VANT_DECLARE(VantTime);
 
 inline constexpr VantTime VantTime::Epoch{};
 
