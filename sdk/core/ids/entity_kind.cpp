@@ -5,6 +5,7 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/strings.h"
+#include "sdk/serialization/table.h"
 
 namespace Vantor {
 namespace {
@@ -25,6 +26,9 @@ void CheckDisjoint(const EntityKindRange& a, const EntityKindRange& b) {
 }
 
 } // namespace
+
+VANT_RECORD(EntityKindMask, "Vantor.Core",
+    Field(Mask, NotPrinted));
 
 EntityKind EntityKind::FromName(std::string_view name) {
     return EntityKindRegistry::Instance().FromName(name);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sdk/core/hashing/hash_code.h"
+#include "sdk/serialization/declare.h"
 
 namespace Vantor {
 
@@ -111,6 +112,7 @@ struct EntityKindMask {
     constexpr EntityKindMask operator&(EntityKindMask other) const { return {Mask & other.Mask}; }
     constexpr EntityKindMask operator|(EntityKindMask other) const { return {Mask | other.Mask}; }
 };
+VANT_DECLARE(EntityKindMask);
 
 inline constexpr EntityKindMask EntityKindMask::None{};
 

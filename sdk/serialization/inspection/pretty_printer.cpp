@@ -47,7 +47,9 @@ std::vector<const MemberInfo*> PrintedMembers(const TypeInfo& type) {
 
 /// Null when the object is better shown by its members.
 Nullable<std::string> OwnText(ValueView object) {
-    if (object.Kind() != TypeKind::Struct || !object.Type().ToText) return nullptr;
+    const TypeInfo& type = object.Type();
+    const bool isOpaqueRecord = type.Kind == TypeKind::Record && PrintedMembers(type).empty();
+    if (!type.ToText || (type.Kind != TypeKind::Struct && !isOpaqueRecord)) return nullptr;
     try {
         return object.ToString();
     } catch (const ArgumentOutOfRangeException&) {
