@@ -1,0 +1,31 @@
+#include "sdk/model/model_types.h"
+
+#include "sdk/core/core_types.h"
+#include "sdk/features/analytics/analytics_types.h"
+#include "sdk/features/purchases/purchase_types.h"
+#include "sdk/model/actions/account_actions.h"
+#include "sdk/model/actions/push_token_actions.h"
+#include "sdk/model/actions/server_action_markers.h"
+#include "sdk/model/client/player_messages.h"
+#include "sdk/model/player/player_model_base.h"
+#include "sdk/serialization/type_list.h"
+
+namespace Vantor {
+
+void RegisterModelTypes(TypeList& types) {
+    RegisterCoreTypes(types);
+    RegisterSdkAnalyticsTypes(types);
+    RegisterPurchaseTypes(types);
+
+    types.Add<IPlayerModelBase, PlayerTransactionFinalizingActionBase>();
+    types.Add<PlayerSetIsOnline, PlayerSetIsBanned, PlayerChangeName, PlayerChangeLanguage,
+              PlayerSetIsScheduledForDeletionAt, PlayerSetUnscheduledForDeletion, PlayerAttachAuthentication,
+              PlayerDetachAuthentication, PlayerAddFirebaseMessagingToken,
+              PlayerServerCleanupRemoveFirebaseMessagingToken, PlayerSynchronizedServerActionMarker,
+              PlayerUnsynchronizedServerActionMarker>();
+    types.Add<PlayerFlushActions, PlayerAckActions, PlayerExecuteUnsynchronizedServerAction,
+              PlayerEnqueueSynchronizedServerAction, PlayerChecksumMismatch, PlayerChecksumMismatchDetails,
+              PlayerChangeOwnNameRequest, PlayerScheduleDeletionRequest, PlayerCancelScheduledDeletionRequest>();
+}
+
+} // namespace Vantor

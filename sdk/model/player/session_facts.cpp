@@ -1,0 +1,23 @@
+#include "sdk/model/player/session_facts.h"
+
+#include "sdk/core/random/entropy_source.h"
+#include "sdk/core/text/format.h"
+#include "sdk/serialization/table.h"
+
+namespace Vantor {
+
+VANT_STRUCT(SessionToken, "Vantor.Core.Session",
+    Member(1, Value));
+
+VANT_STRUCT(ServerOptions, "Vantor.Core.Player",
+    Member(1, DeletionRequestSafetyDelay));
+
+SessionToken SessionToken::CreateRandom() {
+    return {EntropySource::Current().NextUInt64()};
+}
+
+std::string SessionToken::ToString() const {
+    return Format("SessionToken({0:X16})", Value);
+}
+
+} // namespace Vantor
