@@ -5,19 +5,13 @@
 #include <unordered_map>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/core/text/unicode.h"
 
 namespace Vantor {
 namespace {
 
 using Entry = EnumTable::Entry;
 using ValuesByName = std::unordered_map<std::string_view, int64_t>;
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> pieces;
@@ -64,7 +58,7 @@ int64_t Evaluate(std::string_view text, const ValuesByName& earlier) {
     return EvaluateOperand(text, earlier);
 }
 
-std::vector<Entry> ParseEntries(std::string_view list) {
+std::vector<Entry> ParseEntries(std::string_view list, bool isFlags) {
     std::vector<Entry> entries;
     ValuesByName earlier;
     int64_t value = -1;
@@ -73,15 +67,15 @@ std::vector<Entry> ParseEntries(std::string_view list) {
 
         const size_t equals = item.find('=');
         value = equals == item.npos ? value + 1 : Evaluate(item.substr(equals + 1), earlier);
+        if (isFlags) value = static_cast<int32_t>(value); // the highest flag is the sign bit
         entries.push_back({Trim(item.substr(0, equals)), value});
         earlier.emplace(entries.back().Name, value);
     }
     return entries;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::equal(a, b, {}, lower, lower);
+uint64_t BitsOf(const Entry& entry) {
+    return static_cast<uint64_t>(entry.Value);
 }
 
 } // namespace
@@ -90,16 +84,16 @@ EnumTable::EnumTable(const char* name, const char* typeNamespace, bool isFlags, 
     : _name(name),
       _namespace(typeNamespace),
       _isFlags(isFlags),
-      _entries(ParseEntries(entries)),
+      _entries(ParseEntries(entries, isFlags)),
       _byValue(_entries),
       _byName(_entries) {
     std::stable_sort(_byValue.begin(), _byValue.end(),
-                     [](const Entry& a, const Entry& b) { return a.Value < b.Value; });
+                     [](const Entry& a, const Entry& b) { return BitsOf(a) < BitsOf(b); });
     std::ranges::sort(_byName, {}, &Entry::Name);
 }
 
 const Entry* EnumTable::FindByValue(int64_t value) const {
-    const auto found = std::ranges::lower_bound(_byValue, value, {}, &Entry::Value);
+    const auto found = std::ranges::lower_bound(_byValue, static_cast<uint64_t>(value), {}, BitsOf);
     return found != _byValue.end() && found->Value == value ? &*found : nullptr;
 }
 
@@ -108,7 +102,7 @@ const Entry* EnumTable::FindByName(std::string_view name, bool ignoreCase) const
     if (exact != _byName.end() && exact->Name == name) return &*exact;
     if (!ignoreCase) return nullptr;
 
-    const auto loose = std::ranges::find_if(_entries, [&](const Entry& e) { return EqualIgnoringCase(e.Name, name); });
+    const auto loose = std::ranges::find_if(_entries, [&](const Entry& e) { return EqualsIgnoreCase(e.Name, name); });
     return loose != _entries.end() ? &*loose : nullptr;
 }
 

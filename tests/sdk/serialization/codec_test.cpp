@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "sdk/serialization/io/io_reader.h"
+#include "sdk/serialization/recycling_serializer.h"
+#include "sdk/serialization/tagged_wire_serializer.h"
+#include "tests/sdk/serialization/hex_bytes.h"
+#include "tests/sdk/serialization/sample_types.h"
+
+namespace Samples {
+namespace {
+
+using namespace VantSerialization;
+using enum VantSerializationFlags;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Codec, SkipsUnknownTagsAndKeepsTheDefaultsOfAbsentMembers) {
+    const Note note = ReadHex<Note>("0F 02 | 13 12 02 0C 10 02 61 11 | 0C 02 02 78 | 0E 14 02 01 02 11 | 11 | FF FF");
+    EXPECT_EQ(note.Text, "x");
+    EXPECT_EQ(note.Stars, 3);
+    EXPECT_EQ(note.Age.Count, 7);
+}
+
+TEST(Codec, TakesMembersInAnyOrderAndTheLastOfARepeatedTag) {
+    const Note note = ReadHex<Note>("0F 02 | 02 C801 02 | 0C 02 02 78 | 02 C801 04 | 0C 02 01 | 11");
+    EXPECT_EQ(note.Stars, 2);
+    EXPECT_EQ(note.Text, nullptr);
+
+    const auto lists = ReadHex<Containers>("0F 02 | 12 02 04 02 01 01 | 12 02 02 02 00 | 11");
+    EXPECT_EQ(lists.Switches, std::vector{false});
+}
+
+TEST(Codec, ReadsAStructIntoAFreshValue) {
+    EXPECT_EQ(ReadHex<Note>("0F 02 | 10 04 11 | 11").Age.Count, 0);
+    EXPECT_EQ(ReadHex<Note>("0F 02 | 10 04 02 02 04 0C 12 00 11 | 11").Age.Count, 2);
+}
+
+TEST(Codec, ReadsNullIntoAPlainValueAsItsDefault) {
+    EXPECT_EQ(ReadHex<std::string>("0C 01"), "");
+    EXPECT_EQ(ReadHex<Note>("0F 00").Stars, 3);
+    EXPECT_TRUE(ReadHex<std::vector<int32_t>>("12 01").empty());
+}
+
+TEST(Codec, ReadingIgnoresFlagsAndHonoursVersions) {
+    const Bytes bytes = FromHex("10 020212 020C12 11");
+    const auto early = DeserializeTagged<Flagged>(bytes, SendOverNetwork, nullptr, 2);
+    EXPECT_EQ(early.Secret, 9);
+    EXPECT_EQ(early.Versioned, 6);
+    EXPECT_EQ(DeserializeTagged<Flagged>(bytes, IncludeAll, nullptr, 4).Versioned, 9);
+}
+
+TEST(Codec, RunsHooksBaseFirst) {
+    EXPECT_EQ(DeserializeTagged<Shape>(FromHex("0E 90 03 11"), IncludeAll, nullptr, 8)->Hooks, "shape circle8");
+}
+
+TEST(Codec, SubstitutesAnUnreadableMemberAndReadsOn) {
+    const auto diary = ReadHex<Owned<Diary>>("0F 02 | 0E 04 63 02 02 0A 11 | 0C 06 02 37 | 11");
+    const Unreadable& cover = Cast<Unreadable>(*diary->Cover);
+    EXPECT_EQ(cover.Payload, FromHex("63 02 02 0A 11"));
+    EXPECT_EQ(cover.Error, "Unknown derived type of Shape: -50;");
+    EXPECT_EQ(diary->Pages, 7);
+
+    EXPECT_THROW(ReadHex<Owned<Diary>>("0F 02 | 0E 04 63 02 02"), IODecodingError);
+}
+
+TEST(Codec, RefusesMalformedValues) {
+    const struct {
+        const TypeInfo& Type;
+        const char* Hex;
+        const char* Message;
+    } cases[] = {
+        {TypeOf<Point>(), "0F 00",
+         "Unexpected WireType NullableStruct when reading value of type Point at offset 1, expected Struct"},
+        {TypeOf<Point>(), "10 0C 02 00 11",
+         "Unexpected WireType String when reading value of type Int32 at offset 3, expected VarInt"},
+        {TypeOf<std::vector<int32_t>>(), "12 00 0C",
+         "Unexpected WireType String when reading value of type Int32 at offset 3, expected VarInt"},
+        {TypeOf<Point>(), "10 14 12 00 11", "Unknown wire type at offset 2: ObjectTable"},
+        {TypeOf<Point>(), "10 21 12 00 11", "Unknown wire type at offset 2: 33"},
+        {TypeOf<Owned<IRound>>(), "0E 04 11", "Unknown derived type of IRound: 2;"},
+        {TypeOf<std::vector<int32_t>>(), "12 82 80 02",
+         "Invalid value collection size 16385 (maximum allowed is 16384)"},
+        {TypeOf<OrderedSet<int32_t>>(), "12 03", "Invalid value collection size -2 (maximum allowed is 16384)"},
+        {TypeOf<OrderedDictionary<int32_t, bool>>(), "13 04 02 02 02 00 02 01", "a mapping already exists for key"},
+        {TypeOf<int8_t>(), "02 80 02", "Arithmetic operation resulted in an overflow."},
+        {TypeOf<int8_t>(), "02 81 02", "Arithmetic operation resulted in an overflow."},
+        {TypeOf<uint16_t>(), "02 80 80 04", "Arithmetic operation resulted in an overflow."},
+        {TypeOf<LampId>(), "0C 00", "Empty string not accepted value for LampId"},
+        {TypeOf<SheetRow>(), "0F 00", "DeserializeObject(): Unsupported type Samples.SheetRow"},
+    };
+    for (const auto& test : cases) {
+        BoxedValue value(test.Type);
+        EXPECT_THAT([&] { ReadTagged(FromHex(test.Hex), value.Ref()); }, ThrowsMessage<Exception>(test.Message))
+            << test.Hex;
+    }
+}
+
+TEST(Codec, AcceptsTheLargestCollectionAndAllocatesOnlyForWhatTheInputCanHold) {
+    EXPECT_EQ(CloneTagged(std::vector<int32_t>(16384, 70), IncludeAll), std::vector<int32_t>(16384, 70));
+
+    std::vector<Note> notes;
+    EXPECT_THROW(ReadTagged(FromHex("12 80 80 02 0F 00"), ValueRef::Of(notes)), IODecodingError);
+    EXPECT_LE(notes.capacity(), 2U);
+
+    TaggedWireSerializer::TestSkip(FromHex("12 FE FF FF FF 0F 01"));
+}
+
+TEST(Codec, RefusesValuesNestedTooDeeply) {
+    const auto chain = [](int32_t depth) {
+        Bytes bytes = FromHex("0F 02");
+        for (int32_t level = 1; level < depth; ++level) bytes.insert(bytes.end(), {0x0F, 0x02, 0x02});
+        bytes.resize(bytes.size() + static_cast<size_t>(depth), 0x11);
+        return bytes;
+    };
+    const auto tooDeep = ThrowsMessage<VantSerializationException>(HasSubstr("nested too deeply"));
+
+    auto deepest = DeserializeTagged<Owned<Node>>(chain(TaggedWireSerializer::MaxNestingDepth));
+    TaggedWireSerializer::TestSkip(BytesOf(deepest));
+    EXPECT_THAT([&] { BytesOf(Node{std::move(deepest)}); }, tooDeep);
+
+    EXPECT_THAT([&] { DeserializeTagged<Node>(chain(100'000)); }, tooDeep);
+    EXPECT_THAT([&] { TaggedWireSerializer::TestSkip(chain(100'000)); }, tooDeep);
+
+    Bytes lists = {0x12};
+    for (int level = 0; level < 100'000; ++level) lists.insert(lists.end(), {0x02, 0x12});
+    EXPECT_THAT([&] { TaggedWireSerializer::TestSkip(lists); }, tooDeep);
+}
+
+TEST(Codec, RefusesToWriteAnUnlistedDerivedType) {
+    EXPECT_THAT(
+        [] { SerializeTagged<Shape>(Unlisted(), IncludeAll); },
+        ThrowsMessage<VantSerializationException>("Unknown derived type of Shape: Samples::Unlisted. The derived "
+                                                  "type must have the [VantSerializableDerived] attribute."));
+}
+
+TEST(Codec, TablesAreOnlyForConfigItems) {
+    EXPECT_THAT(
+        [] { WriteNullTable(TypeOf<Note>()); },
+        ThrowsMessage<InvalidOperationException>(HasSubstr("SerializeTable(): Unsupported table item type Note --")));
+    EXPECT_THROW(DeserializeTableTagged<LampInfo>(FromHex("12 00")), VantWireDataTypeMismatchDeserializationException);
+}
+
+TEST(VantSerialized, DescribesItselfAndItsFailures) {
+    const VantSerialized<Shape> shape(Circle(), SendOverNetwork, nullptr);
+    EXPECT_TRUE(shape.Deserialize(nullptr, nullptr).As<Circle>());
+    EXPECT_EQ(shape.ToString(), "VantSerialized<Shape>(size=13, flags=SendOverNetwork)");
+    EXPECT_EQ(VantSerialized<Shape>::Empty().ToString(), "VantSerialized<Shape>(bytes=null, flag=IncludeAll)");
+
+    EXPECT_THAT(
+        [] { VantSerialized<Point>(FromHex("10 02 02"), Persisted).Deserialize(nullptr, nullptr); },
+        ThrowsMessage<VantSerializationException>(
+            "Exception while deserializing VantSerialized<Samples.Point> (flags=Persisted, size=3): Bytes=EAIC."));
+    EXPECT_THAT([] { VantSerialized<Point>().Deserialize(nullptr, nullptr); },
+                ThrowsMessage<VantSerializationException>(HasSubstr("size=0): Bytes=null.")));
+}
+
+TEST(RecyclingSerializer, StaysUsableAfterAFailure) {
+    RecyclingSerializer serializer(0);
+    EXPECT_THROW(serializer.SerializeTagged<Shape>(Unlisted(), IncludeAll), VantSerializationException);
+    EXPECT_EQ(serializer.SerializeTagged(std::string(40, 'a'), IncludeAll).size(), 42U);
+    EXPECT_EQ(serializer.ToTaggedSerialized(1, Persisted).Bytes, FromHex("02 02"));
+}
+
+} // namespace
+} // namespace Samples
