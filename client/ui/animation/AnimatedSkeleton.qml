@@ -1,0 +1,13 @@
+import QtQuick
+import Engine
+import Client
+
+// A skeleton with its handler and a runner: `AnimatedSkeleton { source: "fog"; statesFile: "fog" }`.
+Skeleton {
+    property alias statesFile: runner.statesFile
+    readonly property alias handler: handler
+    readonly property alias runner: runner
+
+    SkeletonHandler { id: handler }
+    AnimationRunner { id: runner }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Engine
+import Client
+
+// Running text. It wraps once it is given a width.
+Label {
+    color: Theme.ink
+    fontSize: Theme.bodySize
+    wrap: true
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Engine
+import Client
+
+// White lettering that reads on any picture or coloured surface.
+Label {
+    property Tone tone: Theme.wood
+
+    fontSize: Theme.bodySize
+    outlineColor: tone.edge
+    outlineWidth: Math.max(3, fontSize * 0.085)
+    drop: fontSize * 0.06
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Engine
+import Client
+
+// Makes anything a button that shrinks under the finger. C++ takes it as an Engine::Button, or its `tweened` as a
+// TweenedButton when it wants to show and hide it.
+ButtonBase {
+    readonly property alias tweened: tweened
+
+    TweenedButton { id: tweened }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Engine
+import Client
+
+// A hollow in a panel, for an item or a scrolling list.
+Plate {
+    radius: Theme.radius
+    color: Theme.hollow
+    lip: -7
+    lipColor: Theme.hollowShade
+}

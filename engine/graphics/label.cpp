@@ -1,0 +1,173 @@
+#include "engine/graphics/label.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "engine/app/service.h"
+#include "engine/graphics/picture_cache.h"
+#include "engine/graphics/text_block.h"
+#include "engine/scene/lookup.h"
+
+namespace Engine {
+namespace {
+
+constexpr qreal ShrinkStep = 0.92;
+constexpr qreal SmallestWrappedShrink = 0.4;
+
+// Layouts round item sizes; a text that is over by less than this fits.
+constexpr qreal FitTolerance = 1;
+
+// Labels rarely land on whole pixels, and small letters blur there unless they are painted twice as fine.
+constexpr qreal SmallLetterPixels = 40;
+
+struct Translation {
+    Label::Translator Translate = std::identity();
+};
+
+qreal AlignedOffset(qreal spare, bool centred, bool atEnd) {
+    if (centred) return spare / 2;
+    return atEnd ? spare : 0;
+}
+
+} // namespace
+
+struct Label::Placement {
+    std::unique_ptr<TextBlock> Block;
+    QTransform ToItem;
+};
+
+Label::Label(QQuickItem* parent) : Graphic(parent), _parsed(std::make_unique<RichText>()) {
+    connect(this, &Label::layoutChanged, this, &Label::Parse);
+}
+
+Label::~Label() = default;
+
+void Label::SetTranslator(Translator translator) {
+    Service<Translation>().Translate = std::move(translator);
+
+    // Weakly, since a changed text can rebuild what is around it.
+    const std::vector<Label*> labels = FindAllInScene<Label>(Search::All);
+    for (const Ref<Label>& label : RefList<Label>(labels.begin(), labels.end())) {
+        if (label) label->SetTextKey(label->_textKey);
+    }
+}
+
+void Label::SetText(QAnyStringView text) {
+    _textKey.clear();
+    Show(text.toString());
+}
+
+void Label::SetTextKey(QAnyStringView key) {
+    if (key.isEmpty() && _textKey.isEmpty()) return;
+
+    _textKey = key.toString();
+    Show(_textKey.isEmpty() ? QString() : Service<Translation>().Translate(_textKey));
+}
+
+QString Label::LinkAt(QPointF point) const {
+    const Placement placement = Place();
+    return placement.Block->LinkAt(placement.ToItem.inverted().map(point));
+}
+
+int Label::CharacterCount() const {
+    return static_cast<int>(_parsed->Characters.size());
+}
+
+void Label::SetCharacterScale(int index, qreal scale) {
+    if (scale == 1) {
+        _characterScales.remove(index);
+    } else {
+        _characterScales[index] = scale;
+    }
+    Repaint();
+}
+
+void Label::componentComplete() {
+    Graphic::componentComplete();
+    Parse();
+}
+
+void Label::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
+    Graphic::geometryChange(geometry, oldGeometry);
+    if (_wrap && isComponentComplete() && geometry.width() != oldGeometry.width()) UpdateImplicitHeight();
+}
+
+void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
+    if (_parsed->Characters.isEmpty() || size().isEmpty()) return;
+
+    const Placement placement = Place();
+    const TextPaint paint{Color().rgb(), _outlineColor, _outlineWidth, _drop, _characterScales};
+    const QRectF bounds = placement.Block->PaintBounds(paint);
+    const QRectF rect = placement.ToItem.mapRect(bounds);
+    const qreal fineness = _fontSize * pixelsPerUnit < SmallLetterPixels ? 2 : 1;
+
+    QImage image = TransparentImage(PixelsFor(rect.size(), pixelsPerUnit * fineness));
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(image.width() / bounds.width(), image.height() / bounds.height());
+        painter.translate(-bounds.topLeft());
+        placement.Block->Paint(painter, paint);
+    }
+    images.push_back({image, rect});
+}
+
+void Label::Show(const QString& text) {
+    if (text == _text) return;
+
+    _text = text;
+    _characterScales.clear();
+    Parse();
+    Q_EMIT textChanged();
+}
+
+void Label::Parse() {
+    if (!isComponentComplete()) return;
+
+    *_parsed = _richText ? RichText::Parse(_text) : RichText::Plain(_text);
+    const QSizeF natural = LayOut(0)->Size();
+    if (_wrap) {
+        setImplicitWidth(qCeil(natural.width()));
+        UpdateImplicitHeight();
+    } else {
+        setImplicitSize(qCeil(natural.width()), qCeil(natural.height()));
+    }
+    Repaint();
+}
+
+void Label::UpdateImplicitHeight() {
+    setImplicitHeight(qCeil(LayOut(1)->Size().height()));
+}
+
+// Wraps as if the letters were `shrink` times their size; 0 does not wrap at all.
+std::unique_ptr<TextBlock> Label::LayOut(qreal shrink) const {
+    QFont font;
+    font.setFamilies({_fontFamily, "Noto Sans"});
+    font.setPixelSize(_fontSize);
+    font.setWeight(static_cast<QFont::Weight>(_fontWeight));
+    font.setHintingPreference(QFont::PreferNoHinting);
+
+    const bool wraps = _wrap && shrink > 0 && width() > 0;
+    return std::make_unique<TextBlock>(*_parsed, font, wraps ? std::optional(width() / shrink) : std::nullopt,
+                                       _alignment);
+}
+
+Label::Placement Label::Place() const {
+    const QSizeF room = size() + QSizeF(FitTolerance, FitTolerance);
+    qreal shrink = 1;
+    std::unique_ptr<TextBlock> block = LayOut(shrink);
+    while (_wrap && block->Size().height() * shrink > room.height() && shrink > SmallestWrappedShrink) {
+        shrink *= ShrinkStep;
+        block = LayOut(shrink);
+    }
+    if (!block->Size().isEmpty())
+        shrink = std::min({shrink, room.width() / block->Size().width(), room.height() / block->Size().height()});
+
+    const QSizeF spare = size() - block->Size() * shrink;
+    const qreal left = AlignedOffset(spare.width(), _alignment & Qt::AlignHCenter, _alignment & Qt::AlignRight);
+    const qreal top =
+        AlignedOffset(spare.height(), !(_alignment & (Qt::AlignTop | Qt::AlignBottom)), _alignment & Qt::AlignBottom);
+    return {std::move(block), QTransform(shrink, 0, 0, shrink, left, top)};
+}
+
+} // namespace Engine

@@ -1,0 +1,88 @@
+// An item that shows rich text (see rich_text.h). Without a size of its own it takes the text's; with one, the text
+// wraps if asked to and shrinks until it fits, so that a long translation never spills out of its place.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/graphics/graphic.h"
+
+namespace Engine {
+
+class TextBlock;
+struct RichText;
+
+class Label : public Graphic {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    /// Shows the translation of this key, and follows a change of language.
+    Q_PROPERTY(QString textKey READ TextKey WRITE SetTextKey NOTIFY textChanged)
+    /// Switch it off for what other people wrote, such as player names.
+    Q_PROPERTY(bool richText MEMBER _richText NOTIFY layoutChanged)
+    Q_PROPERTY(QString fontFamily MEMBER _fontFamily NOTIFY layoutChanged)
+    Q_PROPERTY(int fontSize MEMBER _fontSize NOTIFY layoutChanged)
+    Q_PROPERTY(int fontWeight MEMBER _fontWeight NOTIFY layoutChanged)
+    Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY layoutChanged)
+    Q_PROPERTY(Qt::Alignment alignment MEMBER _alignment NOTIFY layoutChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER _outlineColor NOTIFY lookChanged)
+    Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY lookChanged)
+    Q_PROPERTY(qreal drop MEMBER _drop NOTIFY lookChanged)
+
+public:
+    using Translator = std::function<QString(const QString& key)>;
+
+    explicit Label(QQuickItem* parent = nullptr);
+    ~Label() override;
+
+    /// Translates every label that has a key; call it again when the language changes. Until then keys show as they
+    /// are.
+    static void SetTranslator(Translator translator);
+
+    const QString& Text() const { return _text; }
+    /// Also forgets the text key.
+    void SetText(QAnyStringView text);
+
+    const QString& TextKey() const { return _textKey; }
+    void SetTextKey(QAnyStringView key);
+
+    /// The id of the link at a point in this item's own coordinates, or an empty text.
+    QString LinkAt(QPointF point) const;
+
+    /// Characters are counted without markup. Their scales last until the text changes and do not affect the layout.
+    int CharacterCount() const;
+    void SetCharacterScale(int index, qreal scale);
+
+Q_SIGNALS:
+    void textChanged();
+    void layoutChanged();
+
+private:
+    struct Placement;
+
+    void componentComplete() override;
+    void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
+    void Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) override;
+
+    void Show(const QString& text);
+    void Parse();
+    void UpdateImplicitHeight();
+    std::unique_ptr<TextBlock> LayOut(qreal shrink) const;
+    Placement Place() const;
+
+    QString _text;
+    QString _textKey;
+    bool _richText = true;
+    QString _fontFamily = "Quicksand";
+    int _fontSize = 40;
+    int _fontWeight = 700;
+    bool _wrap = false;
+    Qt::Alignment _alignment = Qt::AlignCenter;
+    QColor _outlineColor = Qt::black;
+    qreal _outlineWidth = 0;
+    qreal _drop = 0;
+    QHash<int, qreal> _characterScales;
+    std::unique_ptr<RichText> _parsed;
+};
+
+} // namespace Engine

@@ -1,0 +1,190 @@
+#include "engine/graphics/picture_cache.h"
+
+#include <QCache>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <span>
+
+#include "engine/app/service.h"
+#include "engine/assets/assets.h"
+#include "sdk/core/exceptions.h"
+
+namespace Engine {
+namespace {
+
+constexpr QStringView GlyphPrefix = u"glyph:";
+constexpr qsizetype CacheBytes = 96 << 20;
+constexpr int MaxTextureSide = 4096;
+
+// Fill amounts are rounded to this many steps, so that a running timer reuses its images.
+constexpr int FillSteps = 200;
+
+// The size at which the colour emoji font holds its bitmaps.
+constexpr int GlyphPixelSize = 109;
+
+struct Pictures {
+    std::map<QString, QSvgRenderer> Files;
+    QCache<QString, QImage> Images{CacheBytes};
+};
+
+struct Drawing {
+    QSvgRenderer& File;
+    QString Element;
+};
+
+Drawing FindDrawing(const QString& source) {
+    const QString name = source.section(u'#', 0, 0);
+    const QString element = source.section(u'#', 1);
+    QSvgRenderer& file = Service<Pictures>().Files[name];
+    if (!file.isValid()) file.load(Assets::Require(name, {"svg"}));
+    if (!file.isValid() || (!element.isEmpty() && !file.elementExists(element))) {
+        throw Vantor::FileNotFoundException("Missing picture '" + source.toStdString() + "'");
+    }
+    return {file, element};
+}
+
+QRect InkBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int left = 0;
+        int right = image.width();
+        while (left < right && qAlpha(row[left]) == 0) ++left;
+        while (left < right && qAlpha(row[right - 1]) == 0) --right;
+        bounds |= QRect(left, y, right - left, left < right ? 1 : 0) & image.rect();
+    }
+    return bounds;
+}
+
+// Cropped to its ink, since fonts place glyphs unevenly in their boxes. Glyphs without colours are white.
+QImage GlyphImage(const QString& source) {
+    return CachedImage(source, [&] {
+        QFont font;
+        font.setFamilies({"Noto Color Emoji", "Noto Sans"});
+        font.setPixelSize(GlyphPixelSize);
+        const QString text = source.mid(GlyphPrefix.size());
+
+        const int width = qCeil(QFontMetricsF(font).horizontalAdvance(text)) + GlyphPixelSize;
+        QImage canvas = TransparentImage({width, 2 * GlyphPixelSize});
+        {
+            QPainter painter(&canvas);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+        }
+
+        const QRect ink = InkBounds(canvas);
+        if (ink.isEmpty()) throw Vantor::FileNotFoundException("Missing picture '" + source.toStdString() + "'");
+        return canvas.copy(ink.adjusted(-1, -1, 1, 1));
+    });
+}
+
+QImage PaintPlain(const QString& source, QSize pixels) {
+    if (source.startsWith(GlyphPrefix))
+        return GlyphImage(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const Drawing drawing = FindDrawing(source);
+    QImage image = TransparentImage(pixels);
+    QPainter painter(&image);
+    if (drawing.Element.isEmpty()) {
+        drawing.File.render(&painter, image.rect());
+    } else {
+        drawing.File.render(&painter, drawing.Element, image.rect());
+    }
+    return image;
+}
+
+void Colorize(QImage& image, QRgb tint, bool flat) {
+    constexpr int Full = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            // Channels are premultiplied, so white is the alpha value.
+            const int alpha = qAlpha(pixel);
+            const QRgb base = flat ? qRgb(alpha, alpha, alpha) : pixel;
+            pixel = qRgba(qRed(base) * qRed(tint) / Full, qGreen(base) * qGreen(tint) / Full,
+                          qBlue(base) * qBlue(tint) / Full, alpha);
+        }
+    }
+}
+
+void EraseUnfilled(QImage& image, FillMethod method, qreal amount) {
+    const QRectF whole = image.rect();
+    QPainterPath unfilled;
+    if (method == FillMethod::Horizontal) {
+        unfilled.addRect(whole.adjusted(whole.width() * amount, 0, 0, 0));
+    } else if (method == FillMethod::Vertical) {
+        unfilled.addRect(whole.adjusted(0, 0, 0, -whole.height() * amount));
+    } else {
+        const qreal reach = std::max(whole.width(), whole.height());
+        unfilled.moveTo(whole.center());
+        unfilled.arcTo(QRectF(whole.center() - QPointF(reach, reach), QSizeF(reach, reach) * 2), 90,
+                       360 * (1 - amount));
+    }
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(unfilled, Qt::black);
+}
+
+} // namespace
+
+QSizeF NaturalPictureSize(const QString& source) {
+    if (source.startsWith(GlyphPrefix)) return GlyphImage(source).size();
+
+    const Drawing drawing = FindDrawing(source);
+    return (drawing.Element.isEmpty() ? drawing.File.viewBoxF() : drawing.File.boundsOnElement(drawing.Element)).size();
+}
+
+QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& look) {
+    const QString key = source + u'|' + QString::number(pixels.width()) + u'x' + QString::number(pixels.height());
+    const auto plain = [&] { return CachedImage(key, [&] { return PaintPlain(source, pixels); }); };
+
+    const QRgb tint = look.Tint.rgb();
+    const bool colored = look.Flat || tint != QColor(Qt::white).rgb();
+    const int steps =
+        look.Filling == FillMethod::None ? FillSteps : qRound(std::clamp(look.FillAmount, 0.0, 1.0) * FillSteps);
+    if (!colored && steps == FillSteps) return plain();
+
+    return CachedImage(key + QString::asprintf("|%x|%d|%d|%d", tint, look.Flat, static_cast<int>(look.Filling), steps),
+                       [&] {
+                           QImage image = plain();
+                           if (colored) Colorize(image, tint, look.Flat);
+                           if (steps < FillSteps)
+                               EraseUnfilled(image, look.Filling, static_cast<qreal>(steps) / FillSteps);
+                           return image;
+                       });
+}
+
+QImage CachedImage(const QString& key, const std::function<QImage()>& paint) {
+    QCache<QString, QImage>& cache = Service<Pictures>().Images;
+    if (const QImage* cached = cache.object(key)) return *cached;
+
+    const QImage image = paint();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QImage TransparentImage(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRectF FitInside(QSizeF proportions, const QRectF& bounds) {
+    QRectF fitted({}, proportions.scaled(bounds.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(bounds.center());
+    return fitted;
+}
+
+QSize PixelsFor(QSizeF size, qreal pixelsPerUnit) {
+    const auto side = [&](qreal length) { return std::clamp(qCeil(length * pixelsPerUnit), 1, MaxTextureSide); };
+    return {side(size.width()), side(size.height())};
+}
+
+} // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/graphics/text_block.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <algorithm>
+
+#include "engine/graphics/picture_cache.h"
+
+namespace Engine {
+namespace {
+
+// In shares of the font size.
+constexpr qreal IconWidth = 1.2;
+constexpr qreal Overhang = 0.2; // of accents and slanted letters beyond their boxes
+constexpr qreal UnderlineHeight = 0.06;
+
+constexpr qreal Unbounded = 1e6;
+
+QPainterPath Shapes(const QGlyphRun& run) {
+    QPainterPath shapes;
+    shapes.setFillRule(Qt::WindingFill);
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        shapes.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+
+    if (run.underline() && !positions.isEmpty()) {
+        const qreal height = run.rawFont().pixelSize() * UnderlineHeight;
+        shapes.addRect(run.boundingRect().left(), positions.first().y() + 2 * height, run.boundingRect().width(),
+                       height);
+    }
+    return shapes;
+}
+
+bool HasBitmapGlyphs(const QGlyphRun& run) {
+    return run.rawFont().familyName().contains(u"Emoji");
+}
+
+qreal AlignedShare(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return 0.5;
+    return alignment & Qt::AlignRight ? 1 : 0;
+}
+
+} // namespace
+
+TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
+    : _text(std::move(text)), _layout(_text.Characters, font) {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    _layout.setTextOption(option);
+    _layout.setCacheEnabled(true);
+    ApplyFormats(font);
+    BreakLines(wrapWidth, alignment);
+}
+
+QString TextBlock::LinkAt(QPointF point) const {
+    for (const Piece& piece : Pieces({})) {
+        if (piece.Box.contains(point)) return piece.Span->Style.Link;
+    }
+    return {};
+}
+
+QRectF TextBlock::PaintBounds(const TextPaint& paint) const {
+    qreal largestScale = 1;
+    for (const qreal scale : paint.CharacterScales) largestScale = std::max(largestScale, scale);
+
+    const qreal fontSize = _layout.font().pixelSize();
+    const qreal margin =
+        (fontSize * Overhang + paint.OutlineWidth + paint.Drop) * largestScale + fontSize * (largestScale - 1);
+    return QRectF({}, _size).adjusted(-margin, -margin, margin, margin);
+}
+
+void TextBlock::Paint(QPainter& painter, const TextPaint& paint) const {
+    const std::vector<Piece> pieces = Pieces(paint.CharacterScales);
+
+    // All outlines come first, so that none covers a neighbouring letter.
+    if (paint.OutlineWidth > 0) {
+        const QPen pen(paint.OutlineColor, 2 * paint.OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (const Piece& piece : pieces) {
+            for (const QGlyphRun& run : piece.Glyphs) {
+                if (HasBitmapGlyphs(run)) continue;
+                const QPainterPath shapes = piece.Transform.map(Shapes(run));
+                painter.strokePath(shapes, pen);
+                if (paint.Drop > 0) painter.strokePath(shapes.translated(0, paint.Drop), pen);
+            }
+        }
+    }
+
+    for (const Piece& piece : pieces) {
+        const QColor color = piece.Span->Style.Color.isValid() ? piece.Span->Style.Color : paint.Color;
+        painter.save();
+        painter.setTransform(piece.Transform, true);
+        if (!piece.Span->Icon.isEmpty()) PaintIcon(painter, piece);
+        for (const QGlyphRun& run : piece.Glyphs) {
+            if (HasBitmapGlyphs(run)) {
+                painter.drawGlyphRun({}, run);
+            } else {
+                painter.fillPath(Shapes(run), color);
+            }
+        }
+        painter.restore();
+    }
+}
+
+void TextBlock::ApplyFormats(const QFont& font) {
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextSpan& span : _text.Spans) {
+        QFont styled = font;
+        styled.setPixelSize(std::max(1, qRound(font.pixelSize() * span.Style.Size)));
+        if (span.Style.Bold) styled.setBold(true);
+        styled.setItalic(span.Style.Italic);
+        styled.setUnderline(span.Style.Underline);
+        if (!span.Icon.isEmpty()) {
+            const qreal standInWidth = QFontMetricsF(styled).horizontalAdvance(_text.Characters[span.Start]);
+            styled.setLetterSpacing(QFont::AbsoluteSpacing, styled.pixelSize() * IconWidth - standInWidth);
+        }
+
+        QTextCharFormat format;
+        format.setFont(styled);
+        formats.append({span.Start, span.Length, format});
+    }
+    _layout.setFormats(formats);
+}
+
+void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
+    _layout.beginLayout();
+    for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+        line.setLineWidth(wrapWidth.value_or(Unbounded));
+        line.setPosition({0, _size.height()});
+        _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
+    }
+    _layout.endLayout();
+
+    for (int i = 0; i < _layout.lineCount(); ++i) {
+        QTextLine line = _layout.lineAt(i);
+        const qreal left = (_size.width() - line.naturalTextWidth()) * AlignedShare(alignment);
+        line.setPosition({left - line.naturalTextRect().left(), line.y()});
+    }
+}
+
+std::vector<TextBlock::Piece> TextBlock::Pieces(const QHash<int, qreal>& characterScales) const {
+    std::vector<Piece> pieces;
+    for (int i = 0; i < _layout.lineCount(); ++i) {
+        const QTextLine line = _layout.lineAt(i);
+        for (const TextSpan& span : _text.Spans) {
+            const int spanEnd = std::min(span.Start + span.Length, line.textStart() + line.textLength());
+            for (int start = std::max(span.Start, line.textStart()), end = 0; start < spanEnd; start = end) {
+                end = characterScales.isEmpty() ? spanEnd : std::min(_layout.nextCursorPosition(start), spanEnd);
+                const QRectF box = QRectF(QPointF(line.cursorToX(start), line.y()),
+                                          QPointF(line.cursorToX(end), line.y() + line.height()))
+                                       .normalized();
+
+                const qreal scale = characterScales.value(start, 1);
+                const QPointF shift = box.center() * (1 - scale);
+                const QList<QGlyphRun> glyphs =
+                    span.Icon.isEmpty() ? line.glyphRuns(start, end - start) : QList<QGlyphRun>();
+                pieces.push_back({&span, glyphs, box, QTransform(scale, 0, 0, scale, shift.x(), shift.y())});
+            }
+        }
+    }
+    return pieces;
+}
+
+void TextBlock::PaintIcon(QPainter& painter, const Piece& piece) const {
+    const QRectF rect = FitInside(NaturalPictureSize(piece.Span->Icon), piece.Box);
+    painter.drawImage(rect, RasterizePicture(piece.Span->Icon, PixelsFor(rect.size(), painter.transform().m11())));
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+// Rich text broken into lines: its size, its links and its shapes, painted with an outline of any width.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QTextLayout>
+#include <optional>
+
+#include "engine/graphics/rich_text.h"
+
+namespace Engine {
+
+struct TextPaint {
+    QColor Color;
+    QColor OutlineColor;
+    qreal OutlineWidth = 0;
+    qreal Drop = 0; // the outline is repeated this far down, which makes the letters stand up
+    QHash<int, qreal> CharacterScales;
+};
+
+class TextBlock {
+public:
+    /// Lines wrap at `wrapWidth` when there is one, and are aligned with each other.
+    TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment);
+
+    QSizeF Size() const { return _size; }
+    QString LinkAt(QPointF point) const;
+
+    /// Everything that `Paint` can touch.
+    QRectF PaintBounds(const TextPaint& paint) const;
+    void Paint(QPainter& painter, const TextPaint& paint) const;
+
+private:
+    /// Characters of one span on one line that are drawn alike.
+    struct Piece {
+        const TextSpan* Span;
+        QList<QGlyphRun> Glyphs;
+        QRectF Box;
+        QTransform Transform;
+    };
+
+    void ApplyFormats(const QFont& font);
+    void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment);
+    std::vector<Piece> Pieces(const QHash<int, qreal>& characterScales) const;
+    void PaintIcon(QPainter& painter, const Piece& piece) const;
+
+    RichText _text;
+    QTextLayout _layout;
+    QSizeF _size{0, 0};
+};
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/graphics/label.h"
+#include "engine/graphics/picture_cache.h"
+#include "engine/graphics/rich_text.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() {
+        AddAsset("white.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#fff"/></svg>)");
+        Make(R"(Rectangle { anchors.fill: parent; color: "black" })");
+    }
+
+    /// The box around everything that is not black, in window pixels.
+    QRect Ink() {
+        const QImage picture = Screenshot();
+        QRect ink;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) > 30) ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
+};
+
+TEST_F(GraphicsTest, PicturesAreRasterizedOncePerSizeAndLook) {
+    const auto key = [](int side, QColor tint) {
+        return RasterizePicture("icons/coin", {side, side}, {tint}).cacheKey();
+    };
+    EXPECT_EQ(key(64, Qt::red), key(64, QColor(255, 0, 0, 100)));
+    EXPECT_NE(key(64, Qt::red), key(64, Qt::white));
+    EXPECT_NE(key(64, Qt::red), key(65, Qt::red));
+
+    const QColor apple = RasterizePicture("glyph:🍎", {32, 32}).pixelColor(16, 20);
+    EXPECT_GT(apple.red(), 2 * apple.green());
+}
+
+TEST_F(GraphicsTest, AFilledPictureKeepsTheRightQuarters) {
+    const std::tuple<FillMethod, qreal, const char*> cases[] = {
+        {FillMethod::Horizontal, 0.5, "#.#."}, {FillMethod::Vertical, 0.5, "..##"}, {FillMethod::Radial, 0.25, ".#.."},
+        {FillMethod::Radial, 0.75, ".###"},    {FillMethod::Radial, 0, "...."},     {FillMethod::None, 0, "####"},
+    };
+    for (const auto& [method, amount, expected] : cases) {
+        const QImage image = RasterizePicture("white", {20, 20}, {.Filling = method, .FillAmount = amount});
+        std::string quarters;
+        for (const QPoint point : {QPoint(5, 5), QPoint(15, 5), QPoint(5, 15), QPoint(15, 15)}) {
+            quarters += image.pixelColor(point).alpha() ? '#' : '.';
+        }
+        EXPECT_EQ(quarters, expected);
+    }
+}
+
+TEST_F(GraphicsTest, APictureStaysSharpWhenTheWindowGrowsAndAMissingOneIsNamed) {
+    AddAsset("half.svg", R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#fff"/></svg>)");
+    QQuickItem* picture = Make(R"(Picture { source: "half"; width: 40; height: 40 })");
+    EXPECT_EQ(Ink(), QRect(0, 0, 10, 20));
+    ResizeWindow(1080, 1920);
+    EXPECT_EQ(Ink(), QRect(0, 0, 20, 40));
+
+    picture->setProperty("source", "icons/unicorn");
+    EXPECT_TRUE(TakeError("icons/unicorn"));
+    EXPECT_TRUE(Ink().isNull());
+}
+
+TEST_F(GraphicsTest, MarkupStylesSpansAndLeavesOtherBracketsAlone) {
+    const RichText text =
+        RichText::Parse(R"(a<b><color=#ff000080>b</b>c</color><sprite="Icons" name="Gold"><sprite=3>)");
+    ASSERT_EQ(text.Spans.size(), 5u);
+    EXPECT_TRUE(text.Spans[1].Style.Bold);
+    EXPECT_FALSE(text.Spans[2].Style.Bold);
+    EXPECT_EQ(text.Spans[2].Style.Color, QColor(255, 0, 0, 128));
+    EXPECT_EQ(text.Spans[3].Icon, "icons/coin");
+    EXPECT_EQ(text.Spans[4].Icon, "icons/diamond");
+
+    for (const char* plain : {"1 < 2 > 0", "a > b < c", "<img src=x></b><>", "<color=nothing>", "<size=9000%>"}) {
+        EXPECT_EQ(RichText::Parse(plain).Characters, plain);
+    }
+}
+
+TEST_F(GraphicsTest, ALabelWrapsToItsWidthAndShrinksToItsHeight) {
+    QQuickItem* label = Make(R"(Label { text: "one two three four five six seven eight"; wrap: true })");
+    const qreal line = label->height();
+    label->setWidth(300);
+    EXPECT_GT(label->height(), 2 * line);
+
+    label->setHeight(line * 1.5);
+    for (const bool wrap : {true, false}) {
+        label->setProperty("wrap", wrap);
+        const QRect ink = Ink();
+        EXPECT_GT(ink.width(), 100);
+        EXPECT_TRUE(QRect(0, 0, 152, qCeil(label->height() / 2)).contains(ink));
+    }
+}
+
+TEST_F(GraphicsTest, ALabelFindsTheLinkUnderAPoint) {
+    auto* label =
+        RequireComponent<Label>(Make(R"(Label { width: 800; text: 'Read <link="tos">these terms</link> now<br>x' })"));
+    const qreal firstLine = label->height() / 4;
+    EXPECT_EQ(label->LinkAt({400, firstLine}), "tos");
+    EXPECT_EQ(label->LinkAt({400, 3 * firstLine}), "");
+    EXPECT_EQ(label->LinkAt({405 - label->implicitWidth() / 2, firstLine}), "");
+}
+
+TEST_F(GraphicsTest, ALabelWithAKeyFollowsTheLanguageUntilItIsGivenAText) {
+    auto* label = RequireComponent<Label>(Make(R"(Label { textKey: "Hello"; visible: false })"));
+    Label::SetTranslator([](const QString& key) { return "fr:" + key; });
+    EXPECT_EQ(label->Text(), "fr:Hello");
+
+    label->SetText("Mine");
+    Label::SetTranslator([](const QString& key) { return "de:" + key; });
+    EXPECT_EQ(label->Text(), "Mine");
+}
+
+TEST_F(GraphicsTest, AScaledCharacterGrowsBeyondTheLabelWithoutChangingItsSize) {
+    auto* label = RequireComponent<Label>(Make(R"(Label { x: 100; y: 100; text: "<b>HH</b>" })"));
+    const int height = Ink().height();
+    const QSizeF size = label->size();
+    EXPECT_EQ(label->CharacterCount(), 2);
+    label->SetCharacterScale(1, 3);
+    EXPECT_NEAR(Ink().height(), 3 * height, 4);
+    EXPECT_EQ(label->size(), size);
+}
+
+} // namespace
+} // namespace Engine
