@@ -81,7 +81,7 @@ protected:
     }
 };
 
-// Run with a display and QT_QUICK_BACKEND=rhi to see the same picture under OpenGL.
+// For the picture under OpenGL, run it with QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi QSG_RENDER_LOOP=basic.
 TEST_F(KitTest, EveryControlLoadsAndAStillPopupIsNotRedrawn) {
     ShowGallery();
     const QImage picture = Screenshot("kit");
