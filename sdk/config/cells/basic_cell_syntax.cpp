@@ -1,0 +1,135 @@
+#include "sdk/config/cells/basic_cell_syntax.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "sdk/core/math/fixed_vectors.h"
+#include "sdk/core/math/int_vectors.h"
+#include "sdk/core/text/format.h"
+#include "sdk/core/time/vant_time.h"
+
+namespace Vantor {
+namespace {
+
+struct DurationUnit {
+    std::string_view Symbol;
+    std::string_view Name;
+    int64_t Milliseconds;
+};
+
+constexpr std::array<DurationUnit, 4> DurationUnits = {{
+    {"d", "days", VantDuration::MillisecondsPerDay},
+    {"h", "hours", VantDuration::MillisecondsPerHour},
+    {"m", "minutes", VantDuration::MillisecondsPerMinute},
+    {"s", "seconds", VantDuration::MillisecondsPerSecond},
+}};
+
+template <class Fixed>
+Fixed ParseFixedPoint(ConfigLexer& lexer) {
+    const TokenType type = lexer.CurrentToken().Type;
+    if (type == TokenType::FloatLiteral) return Fixed::Parse(lexer.GetTokenString(lexer.ParseToken(type)));
+    if (type != TokenType::IntegerLiteral) {
+        throw ParseError(Format("Invalid lexer token type {0}, expecting integer or float literal", type));
+    }
+
+    const int32_t whole = lexer.ParseIntegerLiteral();
+    const Fixed value = Fixed::FromInt(whole);
+    if (Fixed::FloorToInt(value) != whole) {
+        throw OverflowException(Format("The value {0} is out of the range of {1}", whole, TypeOf<Fixed>()));
+    }
+    return value;
+}
+
+// "(x, y)" or "(x, y, z)".
+template <class Vector, size_t Size, auto ParseComponent>
+Vector ParseVector(ConfigLexer& lexer) {
+    std::array<decltype(Vector::X), Size> components;
+    for (size_t i = 0; i < Size; ++i) {
+        lexer.ParseToken(i == 0 ? TokenType::LeftParenthesis : TokenType::Comma);
+        components[i] = std::invoke(ParseComponent, lexer);
+    }
+    lexer.ParseToken(TokenType::RightParenthesis);
+    return std::make_from_tuple<Vector>(components);
+}
+
+VantTime ParseVantTime(ConfigLexer& lexer) {
+    return VantTime::FromMillisecondsSinceEpoch(lexer.ParseLongLiteral() * VantDuration::MillisecondsPerSecond);
+}
+
+// Rounds as F64 does, but in wider arithmetic: an F64 cannot hold the milliseconds of more than 24 days.
+int64_t RoundedMilliseconds(F64 count, int64_t millisecondsEach) {
+    return static_cast<int64_t>((__int128_t{count.Raw} * millisecondsEach + F64::Half.Raw) >> F64::FractionBits);
+}
+
+bool IsAtNumberWithUnit(ConfigLexer lookAhead) {
+    lookAhead.Advance();
+    return lookAhead.CurrentToken().Type == TokenType::Identifier;
+}
+
+size_t ParseDurationUnit(ConfigLexer& lexer, std::string_view value, bool isInteger) {
+    const std::string symbol = lexer.ParseIdentifier();
+    if (!isInteger && symbol != "s") {
+        throw ParseError(
+            Format("Invalid duration unit '{0}' for a non-integer value {1}. Non-integer values are only "
+                   "supported for the 's' unit.",
+                   symbol, value));
+    }
+    const auto unit = std::ranges::find(DurationUnits, symbol, &DurationUnit::Symbol);
+    if (unit == DurationUnits.end())
+        throw ParseError(Format("Invalid duration unit '{0}' (at value {1})", symbol, value));
+    return static_cast<size_t>(unit - DurationUnits.begin());
+}
+
+template <class T, class Function>
+void Add(CellSyntaxTable& table, Function parse) {
+    table.emplace(&TypeOf<T>(), ConfigParser::MakeParseFunc<T>(parse));
+}
+
+} // namespace
+
+VantDuration ParseVantDuration(ConfigLexer& lexer) {
+    if (!lexer.IsAtNumber()) throw ParseError("Must have at least one value and unit");
+    if (!IsAtNumberWithUnit(lexer)) {
+        return {RoundedMilliseconds(ParseFixedPoint<F64>(lexer), VantDuration::MillisecondsPerSecond)};
+    }
+
+    VantDuration total;
+    std::array<std::string_view, DurationUnits.size()> valueByUnit;
+    while (lexer.IsAtNumber()) {
+        const ConfigLexer::Token token = lexer.CurrentToken();
+        const std::string_view value = lexer.GetTokenString(token);
+        const F64 count = ParseFixedPoint<F64>(lexer);
+        const size_t unit = ParseDurationUnit(lexer, value, token.Type == TokenType::IntegerLiteral);
+        if (!valueByUnit[unit].empty()) {
+            throw ParseError(Format("Value for {0} specified multiple times (previously {1}, now {2})",
+                                    DurationUnits[unit].Name, valueByUnit[unit], value));
+        }
+        valueByUnit[unit] = value;
+        total.Milliseconds += RoundedMilliseconds(count, DurationUnits[unit].Milliseconds);
+    }
+    return total;
+}
+
+CellSyntaxTable BasicCellSyntaxes() {
+    CellSyntaxTable table;
+    Add<std::string>(table, &ConfigLexer::ParseIdentifierOrString);
+    Add<bool>(table, &ConfigLexer::ParseBooleanLiteral);
+    Add<char16_t>(table, &ConfigLexer::ParseCharLiteral);
+    Add<int32_t>(table, &ConfigLexer::ParseIntegerLiteral);
+    Add<int64_t>(table, &ConfigLexer::ParseLongLiteral);
+    Add<float>(table, &ConfigLexer::ParseFloatLiteral);
+    Add<double>(table, &ConfigLexer::ParseDoubleLiteral);
+    Add<F32>(table, ParseFixedPoint<F32>);
+    Add<F64>(table, ParseFixedPoint<F64>);
+    Add<F32Vec2>(table, ParseVector<F32Vec2, 2, ParseFixedPoint<F32>>);
+    Add<F32Vec3>(table, ParseVector<F32Vec3, 3, ParseFixedPoint<F32>>);
+    Add<F64Vec2>(table, ParseVector<F64Vec2, 2, ParseFixedPoint<F64>>);
+    Add<F64Vec3>(table, ParseVector<F64Vec3, 3, ParseFixedPoint<F64>>);
+    Add<IntVector2>(table, ParseVector<IntVector2, 2, &ConfigLexer::ParseIntegerLiteral>);
+    Add<VantTime>(table, ParseVantTime);
+    Add<VantDuration>(table, ParseVantDuration);
+    return table;
+}
+
+} // namespace Vantor

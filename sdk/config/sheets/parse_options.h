@@ -1,0 +1,30 @@
+// How strict the sheet parsers and the plain CSV readers are about columns that they have no use for.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Vantor {
+
+enum class UnusedSheetColumnHandling { Ignore, Error };
+
+struct SpreadsheetParseOptions {
+    /// Marks the columns that no parser may use. Empty for none.
+    std::string IgnoreColumnNamePrefix;
+    UnusedSheetColumnHandling UnusedColumnHandling = UnusedSheetColumnHandling::Error;
+};
+
+struct CsvParseOptions {
+    enum class Handling { Ignore, Error };
+
+    /// Empty for none.
+    std::string IgnoreMemberPrefix;
+    Handling UnknownMemberHandling = Handling::Error;
+    Handling ExtraCellHandling = Handling::Error;
+};
+
+inline bool HasIgnorePrefix(std::string_view columnName, std::string_view prefix) {
+    return !prefix.empty() && columnName.starts_with(prefix);
+}
+
+} // namespace Vantor

@@ -1,0 +1,101 @@
+#include "sdk/config/sheets/spreadsheet_library_parser.h"
+
+#include <algorithm>
+#include <set>
+
+#include "sdk/config/cells/csv_reader.h"
+#include "sdk/config/sheets/game_config_helper.h"
+#include "sdk/config/sheets/parser_passes.h"
+#include "sdk/config/sheets/schedule_parser_pass.h"
+#include "sdk/core/text/format.h"
+
+namespace Vantor::SpreadsheetLibraryParser {
+namespace {
+
+std::string IgnoringHint(std::string_view columnName, std::string_view prefix) {
+    if (prefix.empty()) {
+        return "Hint: To explicitly ignore columns, override the SpreadsheetParseOptions property in your "
+               "GameConfigBuild "
+               "class and specify IgnoreColumnNamePrefix.";
+    }
+    return Format(
+        "Hint: You can explicitly ignore a column by prefixing its name with the configured "
+        "IgnoreColumnNamePrefix, like so: {0}{1}",
+        prefix, columnName);
+}
+
+void CheckColumn(const SpreadsheetContent& sheet, size_t column, bool isUsed, const TypeInfo& itemType,
+                 const SpreadsheetParseOptions& options) {
+    const std::string& name = sheet.Header()[column];
+    const std::string& prefix = options.IgnoreColumnNamePrefix;
+    const bool isIgnored = HasIgnorePrefix(name, prefix);
+    if (isUsed && isIgnored) {
+        throw SheetError(
+            Format("Sheet {0}: column '{1}' (index {2}) in sheet is being used, but is supposed to be "
+                   "ignored due to prefix '{3}'",
+                   sheet.Name(), name, column, prefix));
+    }
+    if (isUsed || isIgnored || options.UnusedColumnHandling == UnusedSheetColumnHandling::Ignore) return;
+
+    if (!name.empty()) {
+        throw SheetError(
+            Format("Sheet {0}: column '{1}' (index {2}) in sheet is not empty, yet is not being used by any "
+                   "parser pass. This may be happening because the column does not match to any member in "
+                   "{3}. {4}",
+                   sheet.Name(), name, column, itemType, IgnoringHint(name, prefix)));
+    }
+    if (std::ranges::all_of(sheet.Cells(), [&](const SheetCells& row) { return CellOrEmpty(row, column).empty(); }))
+        return;
+    throw SheetError(Format(
+        "Sheet {0}: unnamed column at index {1} in sheet is not empty, yet is not being used by any parser pass.",
+        sheet.Name(), column));
+}
+
+} // namespace
+
+std::vector<ParsedRow> ParseSheetWithExpandedVariants(const SpreadsheetContent& sheet, const TypeInfo& keyType,
+                                                      const TypeInfo& itemType, const SpreadsheetParseOptions& options,
+                                                      const SheetResolvers& resolvers,
+                                                      std::span<SpreadsheetParserPass* const> passes,
+                                                      bool debugPrints) {
+    if (sheet.Cells().empty()) throw SheetError(Format("Sheet {0} has no header row", sheet.Name()));
+
+    const std::optional<size_t> variantColumn = sheet.FindColumn(SpreadsheetContent::VariantColumnName);
+    const std::optional<size_t> aliasColumn = sheet.FindColumn(SpreadsheetContent::AliasesColumnName);
+    std::set<std::optional<size_t>> usedColumns = {variantColumn, aliasColumn};
+    for (SpreadsheetParserPass* pass : passes) {
+        const SpreadsheetParsePrepareFeedback feedback = pass->Prepare(itemType, {sheet, 0}, options, debugPrints);
+        usedColumns.insert(feedback.UsedColumnIndexes.begin(), feedback.UsedColumnIndexes.end());
+    }
+    for (size_t column = 0; column < sheet.Header().size(); ++column) {
+        CheckColumn(sheet, column, usedColumns.contains(column), itemType, options);
+    }
+
+    std::vector<ParsedRow> items;
+    for (size_t index = 1; index < sheet.Cells().size(); ++index) {
+        const SheetRow row(sheet, index);
+        ParsedRow item{.Item = BoxedValue(itemType), .Origin = row.Place()};
+        if (!row[variantColumn].empty()) item.VariantIdMaybe = std::string(row[variantColumn]);
+
+        const IGameConfigDataResolver* resolver = resolvers.For(item.VariantIdMaybe);
+        for (const SpreadsheetParserPass* pass : passes) pass->ParseItem(item.Item.Ref(), row, resolver);
+        if (!row[aliasColumn].empty()) {
+            item.Aliases =
+                row.Place(aliasColumn).Blame([&] { return CsvReader::ParseKeysCell(keyType, row[aliasColumn]); });
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::vector<ParsedRow> ParseSheet(const SpreadsheetContent& sheet, const TypeInfo& keyType, const TypeInfo& itemType,
+                                  const SpreadsheetParseOptions& options, bool debugPrints) {
+    DirectMemberParserPass members;
+    ValueCollectionParserPass collections;
+    VantScheduleParserPass schedule;
+    SpreadsheetParserPass* const passes[] = {&members, &collections, &schedule};
+    return ParseSheetWithExpandedVariants(GameConfigHelper::ExpandVariants(GameConfigHelper::Preprocess(sheet)),
+                                          keyType, itemType, options, {}, passes, debugPrints);
+}
+
+} // namespace Vantor::SpreadsheetLibraryParser
