@@ -1,12 +1,31 @@
 #include "sdk/features/schedules/vant_calendar.h"
 
 #include "sdk/core/exceptions.h"
+#include "sdk/core/json/json_converter.h"
+#include "sdk/core/json/json_serialization.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
 
 namespace Vantor {
+namespace {
+
+void WriteDateTime(JsonWriter& writer, ValueView value, const JsonSerialization::Options&) {
+    writer.WriteString(value.As<VantCalendarDateTime>().ToDateTime().ToString("yyyy-MM-ddTHH:mm:ss"));
+}
+
+void ReadDateTime(JsonReader& reader, ValueRef value, const JsonSerialization::Options&) {
+    value.As<VantCalendarDateTime>() = VantCalendarDateTime::FromDateTime(ParseJsonDateTime(reader.Text()));
+}
+
+void WritePeriod(JsonWriter& writer, ValueView value, const JsonSerialization::Options&) {
+    const auto& [years, months, days, hours, minutes, seconds] = value.As<VantCalendarPeriod>();
+    writer.WriteString(Format("P{0}Y{1}M{2}DT{3}H{4}M{5}S", years, months, days, hours, minutes, seconds));
+}
+
+} // namespace
 
 VANT_STRUCT(VantCalendarDateTime, "Vantor.Core.Schedule",
+    Attribute(JsonConverter{&WriteDateTime, &ReadDateTime}),
     Member(1, Year),
     Member(2, Month),
     Member(3, Day),
@@ -15,6 +34,7 @@ VANT_STRUCT(VantCalendarDateTime, "Vantor.Core.Schedule",
     Member(6, Second));
 
 VANT_STRUCT(VantCalendarPeriod, "Vantor.Core.Schedule",
+    Attribute(JsonConverter{&WritePeriod}),
     Member(1, Years),
     Member(2, Months),
     Member(3, Days),
