@@ -35,6 +35,8 @@ public:
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    /// True in the short time between `OnDestroy` and the deletion, when references still reach it.
+    bool IsDestroyed() const { return _stage == Stage::Destroyed; }
 
     /// Runs the routine to its first wait. It stops when the object is deactivated or the component destroyed.
     /// On an inactive object it does not run, and an error is logged.

@@ -85,7 +85,11 @@ void SetParent(ObjectArg object, QQuickItem* parent, Keep keep) {
         object->setParent(parent);
         object->setParentItem(parent);
     };
-    if (keep == Keep::Local) {
+    if (LaysOutChildren(parent)) {
+        // A row places its children only along itself, and would leave this one off its line.
+        move();
+        object->setPosition({});
+    } else if (keep == Keep::Local) {
         const Vector2 position = AnchoredPosition(object);
         move();
         SetAnchoredPosition(object, position);

@@ -25,7 +25,8 @@ bool IsActive(ObjectArg object);
 /// The object's own switch, whatever its parents' are.
 bool IsActiveSelf(ObjectArg object);
 
-/// Which position, scale and rotation stay as they are when an object changes parent.
+/// Which position, scale and rotation stay as they are when an object changes parent. A row, column or layout
+/// places its new child itself, and leaves the local scale and rotation alone.
 enum class Keep { World, Local };
 
 /// Makes the object the last child of `parent`, which then owns it. Null means the top level of the scene.

@@ -4,6 +4,8 @@
 
 #include <QAnyStringView>
 #include <QQmlComponent>
+#include <QQuickItem>
+#include <memory>
 
 #include "engine/scene/lookup.h"
 
@@ -29,5 +31,12 @@ T* Instantiate(const Source& source, QQuickItem* parent = nullptr) {
 /// the next phase of the frame.
 QQuickItem* InstantiateAsleep(Template* source, QQuickItem* parent);
 void WakeObject(ObjectArg object);
+
+/// Whether the template's root has a component of class `T`. Makes a trial object, which never wakes.
+template <class T>
+bool TemplateHasComponent(Template* source) {
+    const std::unique_ptr<QQuickItem> trial(InstantiateAsleep(source, nullptr));
+    return GetComponent<T>(trial.get()) != nullptr;
+}
 
 } // namespace Engine

@@ -1,0 +1,23 @@
+#include "client/app/helpers/object_lifetime.h"
+
+#include "engine/scene/scenes.h"
+
+namespace Client {
+
+using namespace Engine;
+
+void KeepAliveDuringSceneChanges::Awake() {
+    Scenes::KeepAcrossLoads(this);
+}
+
+void KeepOnlyOneInstance::Awake() {
+    if (std::ranges::count(FindAllInScene<QQuickItem>(), Object()->objectName(), &QObject::objectName) > 1) {
+        DestroyObject(this);
+    }
+}
+
+void SelfDeletingObject::Start() {
+    DestroyObject(this);
+}
+
+} // namespace Client
