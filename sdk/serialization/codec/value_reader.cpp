@@ -36,7 +36,7 @@ public:
     }
 
     /// A value that the caller overwrites whole.
-    void* Present() const { return _type->IsHolder() ? ValueRef(*_type, _address).Emplace().Address() : _address; }
+    void* Present() const { return _type->IsHolder() ? EmplaceElement(*_type, _address) : _address; }
 
     /// A default value that the caller adds to.
     void* PresentDefault() const {
@@ -72,6 +72,7 @@ public:
     void Read(Target target) {
         const TypeInfo& type = target.Type();
         if (!type.IsHolder()) return ReadInto(type, target);
+        if (IsHeldObject(type)) return ReadHeldObject(target);
 
         const TypeInfo& elementType = *type.Element;
         if (type.WireType != elementType.WireType && _reader.ReadVarInt() == 0) return target.SetNull();
@@ -160,10 +161,6 @@ private:
         }
     }
 
-    [[noreturn]] static void ThrowNoWireForm(const TypeInfo& type) {
-        throw NotImplementedException("Unable to resolve WireType for " + type.Name);
-    }
-
     [[gnu::always_inline]] void ReadMember(const WirePlan::Member& member, WireDataType wireType, void* value) {
         if (wireType != member.WireType) [[unlikely]] {
             return ReadMemberInFull(*member.Info, wireType, value);
@@ -179,6 +176,8 @@ private:
                 if (!_reader.TryConsume({static_cast<uint8_t>(WireDataType::EndStruct)}))
                     ReadMembers(*member.Type, value);
                 return;
+            case WirePlan::Shortcut::HeldObject: return ReadHeldObject({*member.Type, value});
+            case WirePlan::Shortcut::List: return ReadList(*member.Type, {*member.Type, value});
             case WirePlan::Shortcut::None: break;
         }
         ReadMemberInFull(*member.Info, wireType, value);
@@ -219,6 +218,11 @@ private:
         _reader.Seek(start);
         _reader.ReadBytes(bytes);
         return bytes;
+    }
+
+    void ReadHeldObject(Target holder) {
+        if (_reader.ReadVarInt() == 0) return holder.SetNull();
+        ReadMembers(*holder.Type().Element, holder.Present());
     }
 
     void ReadString(Target target) {

@@ -1,14 +1,11 @@
-#include <algorithm>
-
 #include "sdk/core/ids/vant_guid.h"
-#include "sdk/core/math/fixed_vectors.h"
 #include "sdk/core/references/vant_ref.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/type_name.h"
 #include "sdk/serialization/codec/codec.h"
+#include "sdk/serialization/codec/staged_output.h"
 #include "sdk/serialization/codec/wire_plan.h"
 #include "sdk/serialization/description/raw_value.h"
-#include "sdk/serialization/io/io_writer.h"
 #include "sdk/serialization/serialization_exceptions.h"
 #include "sdk/serialization/tagged_wire_serializer.h"
 
@@ -18,79 +15,119 @@ namespace {
 using namespace ByteEncoding;
 using namespace RawValue;
 
-constexpr int32_t Absent = 0;
-constexpr int32_t Present = 1;
-constexpr auto EndMarker = static_cast<uint8_t>(WireDataType::EndStruct);
+using Cursor = StagedOutput::Cursor;
 
-/// Room for a member's header, which is stored as a whole word, and for any number after it.
-constexpr size_t MaxSmallMemberSize = 32;
+// A run of small steps and the step after it must fit, each with its prefix and the word that a number may scribble.
+constexpr size_t MaxSmallStepSize = sizeof(WriteStep::Prefix) + MaxVarIntSize<uint64_t>;
+static_assert((WriteStep::MaxSmallStepsInARow + 2) * MaxSmallStepSize + StagedOutput::MaxStagedText <=
+              StagedOutput::Room);
 
-uint8_t* PutHeader(uint8_t* out, const WirePlan::Member& member) {
-    Store(out, member.Header);
-    return out + member.HeaderSize;
+template <class Integer>
+[[gnu::always_inline]] inline Cursor PutNumber(Cursor out, Integer value) {
+    return StagedOutput::PutNumber(out, value);
 }
 
+Cursor PutWireType(Cursor out, WireDataType wireType) {
+    return PutLittleEndian(out, wireType);
+}
+
+/// A fixed-point number, or a vector of them.
+template <class Raw>
+Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
+    for (size_t offset = 0; offset < type.Size; offset += sizeof(Raw))
+        out = PutBigEndian(out, Load<Raw>(Advance(value, offset)));
+    return out;
+}
+
+int32_t NullFormOf(WireDataType wireType) {
+    const bool hasFlagOrCode = wireType == WireDataType::NullableStruct || wireType == WireDataType::AbstractStruct ||
+                               IsNullablePrimitiveWireType(wireType);
+    return hasFlagOrCode ? AbsentFlag : NullLength;
+}
+
+/// Room is made before each element and each run of small steps; the functions for single values count on it.
 class ValueWriter {
 public:
-    ValueWriter(const VantSerializationContext& context, IOWriter& writer) : _context(context), _writer(writer) {}
+    ValueWriter(const VantSerializationContext& context, StagedOutput& output) : _context(context), _output(output) {}
 
-    void WriteWireType(WireDataType wireType) { _writer.WriteByte(static_cast<uint8_t>(wireType)); }
-
-    void Write(const TypeInfo& type, const void* value) {
+    Cursor Write(Cursor out, const TypeInfo& type, const void* value) {
         switch (type.Kind) {
-            case TypeKind::Bool: return _writer.WriteByte(Load<bool>(value));
-            case TypeKind::Int8: return _writer.WriteVarInt(Load<int8_t>(value));
-            case TypeKind::UInt8: return _writer.WriteVarUInt(Load<uint8_t>(value));
-            case TypeKind::Int16: return _writer.WriteVarInt(Load<int16_t>(value));
+            case TypeKind::Bool: return PutLittleEndian(out, Load<bool>(value));
+            case TypeKind::Int8: return PutNumber<int32_t>(out, Load<int8_t>(value));
+            case TypeKind::UInt8: return PutNumber(out, Load<uint8_t>(value));
+            case TypeKind::Int16: return PutNumber<int32_t>(out, Load<int16_t>(value));
             case TypeKind::UInt16:
-            case TypeKind::Char: return _writer.WriteVarUInt(Load<uint16_t>(value));
-            case TypeKind::Int32: return _writer.WriteVarInt(Load<int32_t>(value));
-            case TypeKind::UInt32: return _writer.WriteVarUInt(Load<uint32_t>(value));
-            case TypeKind::Int64: return _writer.WriteVarLong(Load<int64_t>(value));
-            case TypeKind::UInt64: return _writer.WriteVarULong(Load<uint64_t>(value));
-            case TypeKind::UInt128: return _writer.WriteVarUInt128(At<UInt128>(value));
-            case TypeKind::F32: return _writer.WriteInt32(At<F32>(value).Raw);
-            case TypeKind::F32Vec2: return _writer.WriteF32Vec2(At<F32Vec2>(value));
-            case TypeKind::F32Vec3: return _writer.WriteF32Vec3(At<F32Vec3>(value));
-            case TypeKind::F64: return _writer.WriteInt64(At<F64>(value).Raw);
-            case TypeKind::F64Vec2: return _writer.WriteF64Vec2(At<F64Vec2>(value));
-            case TypeKind::F64Vec3: return _writer.WriteF64Vec3(At<F64Vec3>(value));
-            case TypeKind::Float: return _writer.WriteFloat(At<float>(value));
-            case TypeKind::Double: return _writer.WriteDouble(At<double>(value));
-            case TypeKind::String: return _writer.WriteString(At<std::string>(value));
-            case TypeKind::Bytes: return _writer.WriteByteString(At<std::vector<uint8_t>>(value));
-            case TypeKind::VantGuid: return _writer.WriteUInt128(At<VantGuid>(value).Value);
+            case TypeKind::Char: return PutNumber(out, Load<uint16_t>(value));
+            case TypeKind::Int32: return PutNumber(out, Load<int32_t>(value));
+            case TypeKind::UInt32: return PutNumber(out, Load<uint32_t>(value));
+            case TypeKind::Int64: return PutNumber(out, Load<int64_t>(value));
+            case TypeKind::UInt64: return PutNumber(out, Load<uint64_t>(value));
+            case TypeKind::UInt128:
+                return _output.Bypass(out, [=](IOWriter& writer) { writer.WriteVarUInt128(At<UInt128>(value)); });
+            case TypeKind::F32:
+            case TypeKind::F32Vec2:
+            case TypeKind::F32Vec3: return PutFixedPoint<int32_t>(out, type, value);
+            case TypeKind::F64:
+            case TypeKind::F64Vec2:
+            case TypeKind::F64Vec3: return PutFixedPoint<int64_t>(out, type, value);
+            case TypeKind::Float: return PutLittleEndian(out, At<float>(value));
+            case TypeKind::Double: return PutLittleEndian(out, At<double>(value));
+            case TypeKind::String: return _output.PutString(out, At<std::string>(value));
+            case TypeKind::Bytes:
+                return _output.Bypass(
+                    out, [=](IOWriter& writer) { writer.WriteByteString(At<std::vector<uint8_t>>(value)); });
+            case TypeKind::VantGuid:
+                return PutBigEndian(PutBigEndian(out, At<VantGuid>(value).Value.High), At<VantGuid>(value).Value.Low);
             case TypeKind::EntityKind:
-            case TypeKind::DynamicEnum: return _writer.WriteVarInt(type.Numbered->Get(value));
-            case TypeKind::Enum: return Write(*type.Element, value);
-            case TypeKind::StringId: return WriteStringId(Load<const std::string*>(value));
-            case TypeKind::Struct: return WriteMembers(type, value);
-            case TypeKind::Class: _writer.WriteVarInt(Present); return WriteMembers(type, value);
-            case TypeKind::Abstract: return WriteDerived(type, value);
+            case TypeKind::DynamicEnum: return PutNumber(out, type.Numbered->Get(value));
+            case TypeKind::Enum: return Write(out, *type.Element, value);
+            case TypeKind::StringId: return WriteStringId(out, Load<const std::string*>(value));
+            case TypeKind::Struct: return WriteMembers(out, type, value);
+            case TypeKind::Class: return WriteMembers(PutNumber(out, PresentFlag), type, value);
+            case TypeKind::Abstract: return WriteDerived(out, type, value);
             case TypeKind::Nullable:
             case TypeKind::Pointer:
-            case TypeKind::ConfigContent: return WriteHolder(type, value);
-            case TypeKind::ConfigItemPointer: return WriteKey(ValueView(type, value).ConfigKey());
-            case TypeKind::VantRef: return WriteKey(At<VantRefBase>(value).KeyObject());
-            case TypeKind::List: return WriteList(type, value);
+            case TypeKind::ConfigContent: return WriteHolder(out, type, value);
+            case TypeKind::ConfigItemPointer: return WriteKeyOfItem(out, {type, value});
+            case TypeKind::VantRef: return WriteKey(out, At<VantRefBase>(value).KeyObject());
+            case TypeKind::List: return WriteList(out, type, value);
             case TypeKind::Collection:
-            case TypeKind::Dictionary: return WriteCollection(type, value);
-            case TypeKind::Record: throw NotImplementedException("Unable to resolve WireType for " + type.Name);
+            case TypeKind::Dictionary: return WriteCollection(out, type, value);
+            case TypeKind::Record: break;
         }
+        ThrowNoWireForm(type);
     }
 
-    void WriteMembers(const TypeInfo& type, const void* object) {
+    Cursor WriteMembers(Cursor out, const TypeInfo& type, const void* object) {
+        using enum WriteStep::Op;
         Enter();
-        for (const WirePlan::Member& member : type.Plan->Members) {
-            if (member.IsConditional && !Includes(*member.Info)) continue;
-            WriteMember(member, Advance(object, member.Offset));
+        out = _output.MakeRoom(out);
+        for (const WriteStep* step = type.Plan->WriteSteps.data();; ++step) {
+            const WriteStep::Op action = step->Action;
+            const void* value = Advance(object, step->Offset);
+            const size_t prefixSize = step->PrefixSize;
+            Store(out, step->Prefix);
+            out += prefixSize;
+
+            if (action == Int32) {
+                out = PutNumber(out, Load<int32_t>(value));
+            } else if (action == Int64) {
+                out = PutNumber(out, Load<int64_t>(value));
+            } else if (action == Bool) {
+                out = PutLittleEndian(out, Load<bool>(value));
+            } else if (action == End) {
+                break;
+            } else {
+                out = _output.MakeRoom(WriteLargeStep(out, *step, value));
+                if (action == Condition && !Includes(*step->Member)) step += step->GuardedSteps;
+            }
         }
-        _writer.WriteByte(EndMarker);
         Leave();
+        return out;
     }
 
 private:
-    // What is too deep to be read back is not written either.
+    // Shared pointers can form a circle.
     void Enter() {
         if (++_depth > TaggedWireSerializer::MaxNestingDepth) TaggedWireSerializer::ThrowNestedTooDeeply();
     }
@@ -100,140 +137,121 @@ private:
         return !HasAnyFlag(member.Flags, _context.ExcludeFlags) && IsVersionInRange(member, _context.LogicVersion);
     }
 
-    /// The header and what `put` adds to it, behind one check for room.
-    template <class Put>
-    [[gnu::always_inline]] void WriteSmall(const WirePlan::Member& member, Put put) {
-        _writer.WriteBounded<MaxSmallMemberSize>([&member, put](uint8_t* out) { return put(PutHeader(out, member)); });
-    }
-
-    void WriteHeader(const WirePlan::Member& member) {
-        WriteSmall(member, [](uint8_t* out) { return out; });
-    }
-
-    [[gnu::always_inline]] void WriteMember(const WirePlan::Member& member, const void* value) {
-        switch (member.Form) {
-            case WirePlan::Shortcut::Bool:
-                return WriteSmall(member, [value](uint8_t* out) { return PutLittleEndian(out, Load<bool>(value)); });
-            case WirePlan::Shortcut::Int32:
-                return WriteSmall(member, [value](uint8_t* out) { return PutVarInt(out, Load<int32_t>(value)); });
-            case WirePlan::Shortcut::Int64:
-                return WriteSmall(member, [value](uint8_t* out) { return PutVarInt(out, Load<int64_t>(value)); });
-            case WirePlan::Shortcut::WrappedInt64:
-                return WriteSmall(member, [value](uint8_t* out) {
-                    out = std::ranges::copy(WirePlan::WrappedHeader, out).out;
-                    return PutLittleEndian(PutVarInt(out, Load<int64_t>(value)), EndMarker);
-                });
-            case WirePlan::Shortcut::String: WriteHeader(member); return _writer.WriteString(At<std::string>(value));
-            case WirePlan::Shortcut::None:
-                WriteHeader(member);
-                return member.Info->IsProperty() ? WriteProperty(*member.Info, value) : Write(*member.Type, value);
+    [[gnu::always_inline]] Cursor WriteLargeStep(Cursor out, const WriteStep& step, const void* value) {
+        switch (step.Action) {
+            case WriteStep::Op::HeldObject: return WriteHeldObject(out, *step.Type, value);
+            case WriteStep::Op::String: return _output.PutString(out, At<std::string>(value));
+            case WriteStep::Op::List: return WriteList(out, *step.Type, value);
+            case WriteStep::Op::Value: return Write(out, *step.Type, value);
+            case WriteStep::Op::Property: return WriteProperty(out, *step.Member, value);
+            default: return out;
         }
     }
 
-    void WriteProperty(const MemberInfo& property, const void* object) {
-        property.Get(object, [&](const void* value) { Write(*property.Type, value); });
+    [[gnu::noinline]] Cursor WriteProperty(Cursor out, const MemberInfo& property, const void* object) {
+        property.Get(object, [&](const void* value) { out = Write(out, *property.Type, value); });
+        return out;
     }
 
-    void WriteStringId(const std::string* text) {
-        if (!text) return _writer.WriteVarInt(NullLength);
-        // Interned texts are ASCII already.
-        _writer.WriteByteString({reinterpret_cast<const uint8_t*>(text->data()), text->size()});
+    Cursor WriteStringId(Cursor out, const std::string* text) {
+        return text ? _output.PutString(out, *text) : PutNumber(out, NullLength);
     }
 
-    void WriteKey(const AnyConfigKey& key) {
-        if (!key.Type()) return _writer.WriteVarInt(NullLength);
-        Write(*key.Type(), key.Address());
+    Cursor WriteKey(Cursor out, const AnyConfigKey& key) {
+        return key.Type() ? Write(out, *key.Type(), key.Address()) : PutNumber(out, NullLength);
     }
 
-    void WriteDerived(const TypeInfo& base, const void* object) {
+    [[gnu::noinline]] Cursor WriteKeyOfItem(Cursor out, ValueView pointer) {
+        return WriteKey(out, pointer.ConfigKey());
+    }
+
+    Cursor WriteDerived(Cursor out, const TypeInfo& base, const void* object) {
         const ValueView derived = Codec::AsDerivedType(_context, base, object);
-        _writer.WriteVarInt(derived.Type().TypeCode);
-        WriteMembers(derived.Type(), derived.Address());
+        return WriteMembers(PutNumber(out, derived.Type().TypeCode), derived.Type(), derived.Address());
     }
 
-    void WriteHolder(const TypeInfo& type, const void* holder) {
-        const TypeInfo& elementType = *type.Element;
+    [[gnu::always_inline]] Cursor WriteHeldObject(Cursor out, const TypeInfo& type, const void* holder) {
+        const void* object = type.Holder->Get(holder);
+        return object ? WriteMembers(PutNumber(out, PresentFlag), *type.Element, object) : PutNumber(out, AbsentFlag);
+    }
+
+    Cursor WriteHolder(Cursor out, const TypeInfo& type, const void* holder) {
         const void* element = type.Holder->Get(holder);
-        if (!element) return _writer.WriteVarInt(NullFormOf(type));
+        if (!element) return PutNumber(out, NullFormOf(type.WireType));
 
         // The wire types are the same where the element has a null form of its own.
-        if (type.WireType != elementType.WireType) _writer.WriteVarInt(Present);
-        Write(elementType, element);
+        if (type.WireType != type.Element->WireType) out = PutNumber(out, PresentFlag);
+        return Write(out, *type.Element, element);
     }
 
-    static int32_t NullFormOf(const TypeInfo& holder) {
-        const bool hasFlagOrCode = holder.WireType == WireDataType::NullableStruct ||
-                                   holder.WireType == WireDataType::AbstractStruct ||
-                                   IsNullablePrimitiveWireType(holder.WireType);
-        return hasFlagOrCode ? Absent : NullLength;
-    }
-
-    void WriteList(const TypeInfo& type, const void* list) {
+    Cursor WriteList(Cursor out, const TypeInfo& type, const void* list) {
         const TypeInfo& elementType = *type.Element;
         const auto [first, count] = type.List->Get(list);
-        _writer.WriteVarInt(static_cast<int32_t>(count));
-        WriteWireType(elementType.WireType);
+        out = PutWireType(PutNumber(out, static_cast<int32_t>(count)), elementType.WireType);
 
         Enter();
-        switch (WireKindOf(elementType)) {
-            case TypeKind::Int32: WriteIntegers<int32_t>(first, count); break;
-            case TypeKind::Int64: WriteIntegers<int64_t>(first, count); break;
-            default:
-                for (size_t index = 0; index < count; ++index)
-                    Write(elementType, Advance(first, index * elementType.Size));
+        const size_t stride = elementType.Size;
+        const void* const end = Advance(first, count * stride);
+        if (WireKindOf(elementType) == TypeKind::Int32) {
+            out = WriteInt32s(out, first, count);
+        } else if (IsHeldObject(elementType)) {
+            for (const void* at = first; at != end; at = Advance(at, stride))
+                out = WriteHeldObject(_output.MakeRoom(out), elementType, at);
+        } else {
+            for (const void* at = first; at != end; at = Advance(at, stride))
+                out = Write(_output.MakeRoom(out), elementType, at);
         }
         Leave();
+        return out;
     }
 
-    template <class Integer>
-    void WriteIntegers(const void* first, size_t count) {
-        constexpr size_t BatchSize = 16;
-        for (size_t start = 0; start < count; start += BatchSize) {
-            const size_t end = std::min(start + BatchSize, count);
-            _writer.WriteBounded<BatchSize * MaxVarIntSize<Integer>>([=](uint8_t* out) {
-                for (size_t index = start; index < end; ++index) {
-                    out = PutVarInt(out, Load<Integer>(Advance(first, index * sizeof(Integer))));
-                }
-                return out;
-            });
+    Cursor WriteInt32s(Cursor out, const void* first, size_t count) {
+        constexpr size_t BatchSize = StagedOutput::Room / sizeof(uint64_t);
+        for (size_t index = 0; index < count;) {
+            out = _output.MakeRoom(out);
+            for (const size_t end = std::min(index + BatchSize, count); index < end; ++index) {
+                out = PutNumber(out, Load<int32_t>(Advance(first, index * sizeof(int32_t))));
+            }
         }
+        return out;
     }
 
-    void WriteCollection(const TypeInfo& type, const void* collection) {
-        _writer.WriteVarInt(static_cast<int32_t>(type.Collection->Count(collection)));
-        if (type.IsDictionary()) WriteWireType(type.Key->WireType);
-        WriteWireType(type.Element->WireType);
+    [[gnu::noinline]] Cursor WriteCollection(Cursor out, const TypeInfo& type, const void* collection) {
+        out = PutNumber(out, static_cast<int32_t>(type.Collection->Count(collection)));
+        if (type.IsDictionary()) out = PutWireType(out, type.Key->WireType);
+        out = PutWireType(out, type.Element->WireType);
 
         Enter();
         const TypeInfo& keyType = type.IsDictionary() ? *type.Key : *type.Element;
         type.Collection->ForEach(collection, [&](const void* key, const void* value) {
-            Write(keyType, key);
-            if (value) Write(*type.Element, value);
+            out = Write(_output.MakeRoom(out), keyType, key);
+            if (value) out = Write(_output.MakeRoom(out), *type.Element, value);
         });
         Leave();
+        return out;
     }
 
     const VantSerializationContext& _context;
-    IOWriter& _writer;
+    StagedOutput& _output;
     int32_t _depth = 0;
 };
 
 } // namespace
 
 void Codec::SerializeObject(const VantSerializationContext& context, IOWriter& writer, ValueView value) {
-    ValueWriter valueWriter(context, writer);
-    valueWriter.WriteWireType(value.Type().WireType);
-    valueWriter.Write(value.Type(), value.Address());
+    StagedOutput output(writer);
+    const Cursor out = PutWireType(output.Start(), value.Type().WireType);
+    output.Flush(ValueWriter(context, output).Write(out, value.Type(), value.Address()));
 }
 
 void Codec::SerializeTable(const VantSerializationContext& context, IOWriter& writer, const TypeInfo& itemType,
                            Nullable<std::span<const void* const>> items) {
-    ValueWriter valueWriter(context, writer);
-    valueWriter.WriteWireType(WireDataType::ObjectTable);
-    if (!items) return writer.WriteVarInt(NullLength);
-
-    writer.WriteVarInt(static_cast<int32_t>(items->size()));
-    for (const void* item : *items) valueWriter.WriteMembers(itemType, Detail::NotNull(item));
+    StagedOutput output(writer);
+    ValueWriter valueWriter(context, output);
+    Cursor out = PutWireType(output.Start(), WireDataType::ObjectTable);
+    out = PutNumber(out, items ? static_cast<int32_t>(items->size()) : NullLength);
+    for (const void* item : items.OrEmpty()) out = valueWriter.WriteMembers(out, itemType, Detail::NotNull(item));
+    output.Flush(out);
 }
 
 ValueView Codec::AsDerivedType(const VantSerializationContext& context, const TypeInfo& base, const void* object) {

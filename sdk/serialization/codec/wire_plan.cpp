@@ -1,18 +1,11 @@
 #include "sdk/serialization/codec/wire_plan.h"
 
 #include <algorithm>
-#include <bit>
 
-#include "sdk/serialization/io/byte_encoding.h"
+#include "sdk/core/exceptions.h"
 
 namespace Vantor {
 namespace {
-
-bool IsConditional(const MemberInfo& member) {
-    const MemberInfo plain;
-    return member.Flags != plain.Flags || member.MinVersion != plain.MinVersion ||
-           member.MaxVersion != plain.MaxVersion;
-}
 
 bool IsStoredPlainly(const MemberInfo& member) {
     return !member.IsProperty() && !member.OnDeserializationFailure;
@@ -35,20 +28,27 @@ WirePlan::Shortcut ShortcutFor(const MemberInfo& member) {
         case TypeKind::Int64: return Int64;
         case TypeKind::String: return String;
         case TypeKind::Struct: return IsWrappedInt64(*member.Type) ? WrappedInt64 : None;
-        default: return None;
+        case TypeKind::List: return List;
+        default: return IsHeldObject(*member.Type) ? HeldObject : None;
     }
 }
 
 } // namespace
 
-WirePlan::WirePlan(const TypeInfo& type) {
+bool IsConditional(const MemberInfo& member) {
+    const MemberInfo plain;
+    return member.Flags != plain.Flags || member.MinVersion != plain.MinVersion ||
+           member.MaxVersion != plain.MaxVersion;
+}
+
+void ThrowNoWireForm(const TypeInfo& type) {
+    throw NotImplementedException("Unable to resolve WireType for " + type.Name);
+}
+
+WirePlan::WirePlan(const TypeInfo& type) : WriteSteps(CompileWriteProgram(type)) {
     Members.reserve(type.SerializedMembers.size());
     for (const MemberInfo* member : type.SerializedMembers) {
-        uint8_t header[sizeof(uint64_t)] = {static_cast<uint8_t>(member->Type->WireType)};
-        const uint8_t* headerEnd = ByteEncoding::PutVarInt(header + 1, member->TagId);
-        Members.push_back({.Header = std::bit_cast<uint64_t>(header),
-                           .HeaderSize = static_cast<uint8_t>(headerEnd - header),
-                           .Form = ShortcutFor(*member),
+        Members.push_back({.Form = ShortcutFor(*member),
                            .WireType = member->Type->WireType,
                            .IsConditional = IsConditional(*member),
                            .TagId = member->TagId,

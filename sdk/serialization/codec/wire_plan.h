@@ -1,13 +1,17 @@
-// The serialized members of a type, packed for the codec's inner loops: a few bytes each, with the header ready to copy
-// and the commonest types decided in advance.
+// The serialized members of a type, prepared for the codec's inner loops: packed small, with the commonest types
+// decided in advance.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "sdk/serialization/codec/write_program.h"
 #include "sdk/serialization/type_info.h"
 
 namespace Vantor {
+
+constexpr int32_t AbsentFlag = 0;
+constexpr int32_t PresentFlag = 1;
 
 struct WirePlan {
     enum class Shortcut : uint8_t {
@@ -17,15 +21,13 @@ struct WirePlan {
         Int64,
         String,
         WrappedInt64, // a struct of nothing but one such number: a time or a duration
+        HeldObject,
+        List,
     };
 
     struct Member {
-        /// The wire type and the tag, little-endian.
-        uint64_t Header = 0;
-        uint8_t HeaderSize = 0;
         Shortcut Form = Shortcut::None;
         WireDataType WireType = WireDataType::Invalid;
-        /// Whether it has flags or a version range.
         bool IsConditional = false;
         int32_t TagId = 0;
         size_t Offset = 0;
@@ -41,13 +43,24 @@ struct WirePlan {
     /// Null when no member has the tag.
     const Member* Find(int32_t tagId) const;
 
-    std::vector<Member> Members; // by ascending tag
+    std::vector<Member> Members; // for reading, by ascending tag
+    std::vector<WriteStep> WriteSteps;
 };
 
 /// The kind that decides a value's bytes: an enumeration is written as its underlying integer.
 inline TypeKind WireKindOf(const TypeInfo& type) {
     return type.Kind == TypeKind::Enum ? type.Element->Kind : type.Kind;
 }
+
+/// A nullable or a pointer of a class or a struct: a presence flag, then the members.
+inline bool IsHeldObject(const TypeInfo& type) {
+    return type.IsHolder() && (type.Element->Kind == TypeKind::Class || type.Element->Kind == TypeKind::Struct);
+}
+
+/// Whether the member has flags or a version range.
+bool IsConditional(const MemberInfo& member);
+
+[[noreturn]] void ThrowNoWireForm(const TypeInfo& type);
 
 inline bool IsVersionInRange(const MemberInfo& member, const Nullable<int32_t>& logicVersion) {
     if (!logicVersion) return true;

@@ -45,4 +45,13 @@ inline void Reset(const TypeInfo& type, void* address) noexcept {
     type.Construct(address);
 }
 
+/// Gives a nullable or a pointer a new default element, and returns that.
+inline void* EmplaceElement(const TypeInfo& holderType, void* holder) {
+    if (holderType.Kind == TypeKind::Nullable) return holderType.Holder->Emplace(holder);
+
+    void* element = holderType.Element->New();
+    holderType.Holder->Adopt(holder, element);
+    return element;
+}
+
 } // namespace Vantor::RawValue

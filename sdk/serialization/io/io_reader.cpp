@@ -26,6 +26,25 @@ bool EndsInsideCharacter(std::string_view text) {
     return false;
 }
 
+/// A shortcut for a well-formed varint well before `limit`, which moves the cursor once and not for every byte.
+template <typename Unsigned>
+bool TryDecodeVarUInt(const uint8_t*& cursor, const uint8_t* limit, Unsigned& value) {
+    using namespace ByteEncoding;
+    const uint8_t* const bytes = cursor;
+    if (static_cast<size_t>(limit - bytes) < MaxVarIntSize<Unsigned>) return false;
+
+    Unsigned decoded = 0;
+#pragma GCC unroll 10
+    for (size_t index = 0; index < MaxVarIntSize<Unsigned>; ++index) {
+        decoded |= static_cast<Unsigned>(bytes[index] & VarIntPayload) << (index * VarIntBitsPerByte);
+        if (bytes[index] >= VarIntContinues) continue;
+        cursor = bytes + index + 1;
+        value = decoded;
+        return true;
+    }
+    return false;
+}
+
 template <typename Float>
 Float ReadLittleEndian(IOReader& reader) {
     uint8_t bytes[sizeof(Float)];
@@ -102,6 +121,7 @@ void IOReader::ReadBytes(std::span<uint8_t> destination) {
 
 uint32_t IOReader::ReadMultiByteVarUInt() {
     uint32_t value = 0;
+    if (TryDecodeVarUInt(_cursor, _limit, value)) return value;
     if (TryReadVarUnsigned(value)) return value;
     const int32_t start = Offset() - static_cast<int32_t>(ByteEncoding::MaxVarIntSize<uint32_t>);
     throw IODecodingError(Format("Invalid varint found in IOBuffer (at offset {0})", start));
@@ -109,6 +129,7 @@ uint32_t IOReader::ReadMultiByteVarUInt() {
 
 uint64_t IOReader::ReadMultiByteVarULong() {
     uint64_t value = 0;
+    if (TryDecodeVarUInt(_cursor, _limit, value)) return value;
     if (TryReadVarUnsigned(value)) return value;
     throw IODecodingError(Format("Invalid varlong found in IOBuffer (at offset {0})", Offset()));
 }

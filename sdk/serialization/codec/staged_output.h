@@ -1,0 +1,95 @@
+// A small buffer in front of an `IOWriter`. Its cursor is passed from function to function instead of being kept in an
+// object, because a cursor in memory has to be stored and loaded again around every byte that is written.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "sdk/serialization/io/io_writer.h"
+
+namespace Vantor {
+
+class StagedOutput {
+public:
+    using Cursor = uint8_t*;
+
+    /// How much may be stored after `MakeRoom`.
+    static constexpr size_t Room = 320;
+    static constexpr size_t MaxStagedText = 96;
+
+    explicit StagedOutput(IOWriter& writer) : _writer(writer) {}
+
+    Cursor Start() { return _bytes; }
+
+    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _bytes + Capacity - Room ? Flush(out) : out; }
+
+    [[gnu::noinline]] Cursor Flush(Cursor out) {
+        _writer.WriteBytes({_bytes, out});
+        return _bytes;
+    }
+
+    /// For what is too rare or too long to be staged: `write` gets the writer itself.
+    template <class Write>
+    Cursor Bypass(Cursor out, Write write) {
+        out = Flush(out);
+        write(_writer);
+        return out;
+    }
+
+    Cursor PutString(Cursor out, std::string_view text) {
+        if (text.size() > MaxStagedText || !ByteEncoding::IsAscii(text)) [[unlikely]] {
+            return Bypass(out, [text](IOWriter& writer) { writer.WriteString(text); });
+        }
+        out = PutNumber(out, static_cast<int32_t>(text.size()));
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+
+    /// A varint, zigzag for a signed type. It may scribble on the eight bytes after it.
+    template <class Integer>
+    [[gnu::always_inline]] static Cursor PutNumber(Cursor out, Integer value) {
+        if constexpr (std::is_signed_v<Integer>) {
+            return PutVarUInt(out, ByteEncoding::ZigZag(value));
+        } else {
+            return PutVarUInt(out, value);
+        }
+    }
+
+private:
+    static constexpr size_t Capacity = 4096;
+
+    /// Branches on the size instead of computing it: a predicted branch lets the next store go ahead at once.
+    [[gnu::always_inline]] static Cursor PutVarUInt(Cursor out, uint64_t value) {
+        if (FitsIn<1>(value)) [[likely]]
+            return PutGroups<1>(out, value);
+        if (FitsIn<2>(value)) return PutGroups<2>(out, value);
+        if (FitsIn<3>(value)) return PutGroups<3>(out, value);
+        // Times in milliseconds take six bytes.
+        if (FitsIn<6>(value) && !FitsIn<5>(value)) return PutGroups<6>(out, value);
+        return ByteEncoding::PutVarUInt(out, value);
+    }
+
+    template <int Size>
+    static bool FitsIn(uint64_t value) {
+        return value < uint64_t{1} << Size * ByteEncoding::VarIntBitsPerByte;
+    }
+
+    /// Spreads the groups of seven bits over the bytes of a word, halving the groups at each step.
+    template <int Size>
+    [[gnu::always_inline]] static Cursor PutGroups(Cursor out, uint64_t value) {
+        constexpr uint64_t continues = 0x8080808080808080 & ((uint64_t{1} << 8 * (Size - 1)) - 1);
+        // Adding a masked part to the value 2^n - 1 times moves that part up by n bits.
+        if constexpr (Size > 4) value += (value & 0x00FFFFFFF0000000) * 15;
+        if constexpr (Size > 2) value += (value & 0x0FFFC0000FFFC000) * 3;
+        if constexpr (Size > 1) value += value & 0x3F803F803F803F80;
+        ByteEncoding::PutLittleEndian(out, value | continues);
+        return out + Size;
+    }
+
+    IOWriter& _writer;
+    uint8_t _bytes[Capacity];
+};
+
+} // namespace Vantor
