@@ -44,6 +44,8 @@ void StartQt() {
         if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
     }
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // On a real display, the threaded loop would install an animation driver of its own.
+    qputenv("QSG_RENDER_LOOP", "basic");
 
     static int argumentCount = 1;
     static char name[] = "vellmoor-tests";
