@@ -10,6 +10,7 @@
 #include "sdk/config/archive/config_archive.h"
 #include "sdk/config/experiments/player_experiments_state.h"
 #include "sdk/config/game_config_base.h"
+#include "sdk/config/game_config_json.h"
 #include "sdk/config/patches/game_config_patch.h"
 #include "sdk/config/sheets/csv_tables.h"
 #include "sdk/config/sheets/spreadsheet_library_parser.h"
@@ -128,6 +129,11 @@ public:
         GameConfigStructure<TStructure> entry;
         CsvReader::ReadStruct(CsvStream(std::move(fileName), bytes), entry.Reset(), nullptr);
         return entry;
+    }
+
+    template <class TItem>
+    auto ParseJsonLibrary(std::string_view fileName, std::span<const uint8_t> bytes) const {
+        return GameConfigJson::ParseJsonLibrary<TItem>(fileName, bytes);
     }
 
     /// Resolves and validates the config, and packs it. What this build has not made is taken from the parent.

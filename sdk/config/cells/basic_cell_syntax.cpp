@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "sdk/core/math/fixed_vectors.h"
 #include "sdk/core/math/int_vectors.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/parse.h"
 #include "sdk/core/time/vant_time.h"
 
 namespace Vantor {
@@ -28,17 +28,20 @@ constexpr std::array<DurationUnit, 4> DurationUnits = {{
 template <class Fixed>
 Fixed ParseFixedPoint(ConfigLexer& lexer) {
     const TokenType type = lexer.CurrentToken().Type;
-    if (type == TokenType::FloatLiteral) return Fixed::Parse(lexer.GetTokenString(lexer.ParseToken(type)));
-    if (type != TokenType::IntegerLiteral) {
+    if (!lexer.IsAtNumber()) {
         throw ParseError(Format("Invalid lexer token type {0}, expecting integer or float literal", type));
     }
 
-    const int32_t whole = lexer.ParseIntegerLiteral();
-    const Fixed value = Fixed::FromInt(whole);
-    if (Fixed::FloorToInt(value) != whole) {
-        throw OverflowException(Format("The value {0} is out of the range of {1}", whole, TypeOf<Fixed>()));
+    // Parsing alone would wrap a whole part that is too large, and overlook an exponent behind a long fraction.
+    const std::string_view text = lexer.GetTokenString(lexer.ParseToken(type));
+    if (text.find_first_of("eE") != std::string_view::npos) {
+        throw ParseError(Format("The {0} value {1} must be written without an exponent", TypeOf<Fixed>(), text));
     }
-    return value;
+    const int32_t whole = ParseNumber<int32_t>(text.substr(0, text.find('.')));
+    if (Fixed::FloorToInt(Fixed::FromInt(whole)) != whole) {
+        throw OverflowException(Format("The value {0} is out of the range of {1}", text, TypeOf<Fixed>()));
+    }
+    return Fixed::Parse(text);
 }
 
 // "(x, y)" or "(x, y, z)".

@@ -4,6 +4,7 @@
 #include "sdk/config/sheets/game_config_helper.h"
 #include "sdk/core/collections/sequences.h"
 #include "tests/sdk/config/zoo_config.h"
+#include "tests/support/sdk/captured_log.h"
 
 namespace Vantor::Zoo {
 namespace {
@@ -156,6 +157,17 @@ TEST(GameConfigBuild, FaultySheetsEndTheBuild) {
                 ThrowsMessage<Exception>(StrEq("ZooConfig entry Keepers is null after config import.")));
 }
 
+TEST(GameConfigBuild, DebugPrintsShowWhatWasParsedAndPacked) {
+    const CapturedLog log;
+    BuildZoo(SampleSheets(), std::nullopt, /*debugPrints=*/true);
+
+    for (const char* text :
+         {"Items in Pets:\n  #0: PetInfo", "Items transformed from Keepers:\n  #0: KeeperInfo",
+          "  #1 (Size/Big): TicketPrice = 25\n", "Server config entries (1):\n  PlayerExperiments.vtc ("}) {
+        EXPECT_TRUE(log.Contains(text)) << text;
+    }
+}
+
 TEST(GameConfigBuild, AnIncrementalBuildNeedsAParent) {
     struct Incremental : GameConfigBuildParameters {
         bool IsIncremental() const override { return true; }
@@ -164,6 +176,22 @@ TEST(GameConfigBuild, AnIncrementalBuildNeedsAParent) {
         VantTime(), MakeShared<CsvFolderBuilderServices>(""), {}, std::nullopt, MakeShared<Incremental>());
     EXPECT_THAT([&] { build.Result(); }, ThrowsMessage<ArgumentException>(
                                              StrEq("Incremental config build cannot be done without a parent config")));
+}
+
+TEST(GameConfigBuild, ASharedOnlyBuildHasNoServerAndIsNotFinalized) {
+    struct PetsOnly : GameConfigBuildTemplate<ZooConfig, ZooServerConfig> {
+        Task<> Build(GameConfigBuilder& shared, GameConfigBuilder* server, const DefaultGameConfigBuildParameters&,
+                     const IGameConfigDataResolver& resolver) override {
+            EXPECT_EQ(server, nullptr);
+            shared.BuildGameConfigEntry("Pets", SpreadsheetContent("Pets", {{"Id", "Friend"}, {"cat", "ghost"}}));
+            EXPECT_NE(resolver.TryResolve<PetInfo>(Pet("cat")), nullptr);
+            co_return;
+        }
+    } build;
+    build.BuilderServices = MakeShared<CsvFolderBuilderServices>("");
+
+    const Shared<ZooConfig> config = build.BuildSharedAsync().Result();
+    EXPECT_FALSE(config->Pets[Pet("cat")].Friend.IsResolved());
 }
 
 class GameConfigBuilderTest : public testing::Test {

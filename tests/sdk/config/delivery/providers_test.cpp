@@ -4,6 +4,7 @@
 #include "sdk/config/delivery/http_blob_provider.h"
 #include "sdk/core/files/disk_blob_storage.h"
 #include "sdk/core/http/curl_http_client.h"
+#include "tests/support/sdk/captured_log.h"
 #include "tests/support/sdk/loopback_http_server.h"
 #include "tests/support/sdk/manual_scheduler.h"
 #include "tests/support/sdk/memory_file_system.h"
@@ -39,6 +40,7 @@ protected:
         return {bytes.begin(), bytes.end()};
     }
 
+    CapturedLog _log;
     MemoryFileSystem _files;
     ManualScheduler _scheduler;
     LoopbackHttpServer _server;
