@@ -3,19 +3,11 @@
 #pragma once
 
 #include <QColor>
-#include <QImage>
 #include <QQuickItem>
-#include <QTransform>
-#include <vector>
+
+#include "engine/graphics/image_nodes.h"
 
 namespace Engine {
-
-struct PlacedImage {
-    QImage Image;
-    QRectF Rect;
-    QTransform Transform = {};
-    qreal Opacity = 1;
-};
 
 class Graphic : public QQuickItem {
     Q_OBJECT

@@ -1,3 +1,6 @@
+#include <QQuickWindow>
+#include <QScreen>
+
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
@@ -63,6 +66,38 @@ TEST_F(GraphicsTest, APictureStaysSharpWhenTheWindowGrowsAndAMissingOneIsNamed) 
     picture->setProperty("source", "icons/unicorn");
     EXPECT_TRUE(TakeError("icons/unicorn"));
     EXPECT_TRUE(Ink().isNull());
+}
+
+TEST_F(GraphicsTest, RedrawingOnlyWhatMovedLeavesNoTrailsAndRespectsClipping) {
+    QQuickItem* scene = Make(R"(Item {
+        id: scene
+        property real t
+        Plate { width: 601; height: 403; radius: 30; color: "#80ff8000" }
+        Picture { source: "white"; x: 13.3 * scene.t; y: 7.7 * scene.t; width: 51; height: 51; opacity: 0.5 }
+        Picture { source: "white"; x: 300; y: 200; width: 90; height: 90; rotation: 11 * scene.t; scale: 2 - scene.t / 10 }
+        Label { x: 400; y: 20; text: "W".repeat(10 - scene.t); color: Qt.rgba(1, 1, 1, 1 - scene.t / 12) }
+        Item { x: 700; width: 100; height: 100; clip: true; Picture { source: "white"; x: 9 * scene.t; width: 100; height: 100 } }
+    })");
+    QQuickWindow& window = App().Window();
+    QCoreApplication::processEvents();
+    for (int t = 0; t < 10; ++t) {
+        scene->setProperty("t", t);
+        Step();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+    }
+
+    const QImage patched = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(patched.size(), whole.size());
+    int differing = 0;
+    for (int y = 0; y < 250; ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            differing += std::abs(qGray(patched.pixel(x, y)) - qGray(whole.pixel(x, y))) > 16;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(whole.pixelColor(395, 25), Qt::white);
+    EXPECT_EQ(whole.pixelColor(405, 25), Qt::black);
 }
 
 TEST_F(GraphicsTest, MarkupStylesSpansAndLeavesOtherBracketsAlone) {

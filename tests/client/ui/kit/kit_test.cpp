@@ -85,7 +85,7 @@ protected:
 TEST_F(KitTest, EveryControlLoadsAndAStillPopupIsNotRedrawn) {
     ShowGallery();
     const QImage picture = Screenshot("kit");
-    EXPECT_GT(picture.pixelColor(60, picture.height() / 2).lightness(), 200) << "the panel's paper";
+    EXPECT_GT(picture.pixelColor(picture.width() / 9, picture.height() / 2).lightness(), 200) << "the panel's paper";
     EXPECT_LT(picture.pixelColor(5, 5).lightness(), 70) << "the dimmed background";
 
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
