@@ -2,6 +2,7 @@
 // object, because a cursor in memory has to be stored and loaded again around every byte that is written.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -39,12 +40,11 @@ public:
     }
 
     Cursor PutString(Cursor out, std::string_view text) {
-        if (text.size() > MaxStagedText || !ByteEncoding::IsAscii(text)) [[unlikely]] {
-            return Bypass(out, [text](IOWriter& writer) { writer.WriteString(text); });
+        if (text.size() <= MaxStagedText) [[likely]] {
+            const Cursor start = PutNumber(out, static_cast<int32_t>(text.size()));
+            if (CopyAscii(start, text)) return start + text.size();
         }
-        out = PutNumber(out, static_cast<int32_t>(text.size()));
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
+        return Bypass(out, [text](IOWriter& writer) { writer.WriteString(text); });
     }
 
     /// A varint, zigzag for a signed type. It may scribble on the eight bytes after it.
@@ -59,6 +59,27 @@ public:
 
 private:
     static constexpr size_t Capacity = 4096;
+    static constexpr uint64_t HighBits = 0x8080808080808080;
+
+    /// False when the text is not ASCII, and so needs a check of its encoding.
+    static bool CopyAscii(Cursor out, std::string_view text) {
+        uint64_t seen = 0;
+        const auto copy = [&](size_t at, auto unit) {
+            std::memcpy(&unit, text.data() + at, sizeof unit);
+            std::memcpy(out + at, &unit, sizeof unit);
+            seen |= unit;
+        };
+
+        if (text.size() < sizeof(uint64_t)) {
+            for (size_t at = 0; at < text.size(); ++at) copy(at, uint8_t());
+        } else {
+            const size_t lastWord = text.size() - sizeof(uint64_t);
+            copy(0, uint64_t());
+            for (size_t at = sizeof(uint64_t); at < lastWord; at += sizeof(uint64_t)) copy(at, uint64_t());
+            copy(lastWord, uint64_t());
+        }
+        return (seen & HighBits) == 0;
+    }
 
     /// Branches on the size instead of computing it: a predicted branch lets the next store go ahead at once.
     [[gnu::always_inline]] static Cursor PutVarUInt(Cursor out, uint64_t value) {
@@ -79,12 +100,13 @@ private:
     /// Spreads the groups of seven bits over the bytes of a word, halving the groups at each step.
     template <int Size>
     [[gnu::always_inline]] static Cursor PutGroups(Cursor out, uint64_t value) {
-        constexpr uint64_t continues = 0x8080808080808080 & ((uint64_t{1} << 8 * (Size - 1)) - 1);
+        constexpr uint64_t continues = HighBits & ((uint64_t{1} << 8 * (Size - 1)) - 1);
         // Adding a masked part to the value 2^n - 1 times moves that part up by n bits.
         if constexpr (Size > 4) value += (value & 0x00FFFFFFF0000000) * 15;
         if constexpr (Size > 2) value += (value & 0x0FFFC0000FFFC000) * 3;
         if constexpr (Size > 1) value += value & 0x3F803F803F803F80;
-        ByteEncoding::PutLittleEndian(out, value | continues);
+        value |= continues;
+        std::memcpy(out, &value, std::bit_ceil(size_t{Size}));
         return out + Size;
     }
 

@@ -102,9 +102,10 @@ public:
         using enum WriteStep::Op;
         Enter();
         out = _output.MakeRoom(out);
+        const void* current = object;
         for (const WriteStep* step = type.Plan->WriteSteps.data();; ++step) {
             const WriteStep::Op action = step->Action;
-            const void* value = Advance(object, step->Offset);
+            const void* value = Advance(current, step->Offset);
             const size_t prefixSize = step->PrefixSize;
             Store(out, step->Prefix);
             out += prefixSize;
@@ -115,8 +116,18 @@ public:
                 out = PutNumber(out, Load<int64_t>(value));
             } else if (action == Bool) {
                 out = PutLittleEndian(out, Load<bool>(value));
+            } else if (action == LeaveHeld) {
+                current = object;
             } else if (action == End) {
                 break;
+            } else if (action == EnterHeld) {
+                if (const void* held = step->Type->Holder->Get(value)) {
+                    current = held;
+                } else {
+                    out = PutNumber(out, AbsentFlag);
+                    step += step->GuardedSteps;
+                }
+                out = _output.MakeRoom(out);
             } else {
                 out = _output.MakeRoom(WriteLargeStep(out, *step, value));
                 if (action == Condition && !Includes(*step->Member)) step += step->GuardedSteps;

@@ -47,13 +47,28 @@ private:
         AddMember(member, offset);
         // Bytes that still wait for a step are left out with the member.
         if (_next.PrefixSize > 0) AddStep(Op::Nothing);
-        _steps[first - 1].GuardedSteps = static_cast<uint32_t>(_steps.size() - first);
+        GuardStepsFrom(first);
     }
+
+    void AddHeldObject(const MemberInfo& member, size_t offset) {
+        AddStep(Op::EnterHeld, &member, offset);
+        const size_t first = _steps.size();
+        _isInHeldObject = true;
+        AddNumber(PresentFlag);
+        AddMembers(*member.Type->Element, 0);
+        AddStep(Op::LeaveHeld);
+        _isInHeldObject = false;
+        GuardStepsFrom(first);
+    }
+
+    void GuardStepsFrom(size_t first) { _steps[first - 1].GuardedSteps = static_cast<uint32_t>(_steps.size() - first); }
 
     void AddMember(const MemberInfo& member, size_t offset) {
         const TypeInfo& type = *member.Type;
         AddByte(static_cast<uint8_t>(type.WireType));
         AddNumber(member.TagId);
+
+        if (OpFor(member) == Op::HeldObject && !_isInHeldObject) return AddHeldObject(member, offset);
 
         const bool isInLine = !member.IsProperty() && (type.Kind == TypeKind::Struct || type.Kind == TypeKind::Class);
         if (!isInLine) return AddStep(OpFor(member), &member, offset);
@@ -87,6 +102,7 @@ private:
     std::vector<WriteStep> _steps;
     WriteStep _next; // gathers the prefix
     int _smallStepsInARow = 0;
+    bool _isInHeldObject = false;
 };
 
 } // namespace

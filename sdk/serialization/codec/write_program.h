@@ -1,6 +1,6 @@
-// The writing of an object as a flat list of steps. Members that are objects by value are laid out in line, and all the
-// constant bytes between two values (end markers, presence flags, wire types, tags) become one prefix, copied as a
-// word.
+// The writing of an object as a flat list of steps. The objects that it holds by value, and one level of those behind
+// pointers, are laid out in line. All the constant bytes between two values (end markers, presence flags, wire types,
+// tags) become one prefix, which is copied as a word.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +17,10 @@ struct WriteStep {
         Int32,
         Int64,
         Bool,
+        LeaveHeld, // back to the object that the program is for
 
         End,
+        EnterHeld, // goes on inside the held object or, when that is null, skips the next `GuardedSteps`
         HeldObject,
         String,
         List,

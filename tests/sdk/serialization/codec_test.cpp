@@ -14,6 +14,50 @@ using enum VantSerializationFlags;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// Mixes everything that the writer lays out in line.
+struct Dense {
+    int64_t A = INT64_MIN, B = A, C = A, D = A, E = A, F = A, G = A, H = A, I = A, J = A, K = A, L = A, M = A, N = A;
+    std::string Text;
+    Weighted<Weighted<Note>> Nested;
+    Nullable<Flagged> Optional;
+    Owned<Dense> Inner;
+    int64_t Last = 0;
+};
+VANT_CLASS(Dense, "Samples",
+    Member(1, A), Member(2, B), Member(3, C), Member(4, D), Member(5, E), Member(6, F), Member(7, G),
+    Member(8, H), Member(9, I), Member(10, J), Member(11, K), Member(12, L), Member(13, M), Member(14, N),
+    Member(15, Text),
+    Member(2000000000, Nested, Transient),
+    Member(2000000001, Optional, NoChecksum),
+    Member(2000000002, Inner),
+    Member(2000000003, Last));
+
+TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
+    std::vector<Dense> written(250);
+    for (size_t index = 0; index < written.size(); ++index) {
+        Dense& dense = written[index];
+        dense.Text = std::string(index / 2, 'x') + (index % 3 == 0 ? "é" : "");
+        dense.Last = (int64_t{1} << index / 4) - static_cast<int64_t>(index % 2);
+        dense.Nested.Weight = 1;
+        if (index % 2 == 0) dense.Optional.Emplace().Cache = 9;
+        if (index % 5 == 0) dense.Inner = MakeOwned<Dense>(Dense{.Optional = Flagged(), .Last = 1});
+    }
+
+    for (const VantSerializationFlags flags : {IncludeAll, ComputeChecksum, Persisted}) {
+        const std::vector<Dense> read = CloneTagged(written, flags);
+        for (size_t index = 0; index < written.size(); ++index) {
+            const Dense& dense = read.at(index);
+            ASSERT_EQ(dense.N, INT64_MIN);
+            ASSERT_EQ(dense.Text, written[index].Text);
+            ASSERT_EQ(dense.Last, written[index].Last);
+            ASSERT_EQ(dense.Nested.Weight, flags == Persisted ? 0 : 1);
+            ASSERT_EQ(dense.Optional.HasValue(), index % 2 == 0 && flags != ComputeChecksum);
+            ASSERT_EQ(dense.Optional && dense.Optional->Cache == 9, index % 2 == 0 && flags == IncludeAll);
+            ASSERT_EQ(dense.Inner && dense.Inner->Last == 1, index % 5 == 0);
+        }
+    }
+}
+
 TEST(Codec, SkipsUnknownTagsAndKeepsTheDefaultsOfAbsentMembers) {
     const Note note = ReadHex<Note>("0F 02 | 13 12 02 0C 10 02 61 11 | 0C 02 02 78 | 0E 14 02 01 02 11 | 11 | FF FF");
     EXPECT_EQ(note.Text, "x");
@@ -116,7 +160,8 @@ TEST(Codec, RefusesValuesNestedTooDeeply) {
 
     auto deepest = DeserializeTagged<Owned<Node>>(chain(TaggedWireSerializer::MaxNestingDepth));
     TaggedWireSerializer::TestSkip(BytesOf(deepest));
-    EXPECT_THAT([&] { BytesOf(Node{std::move(deepest)}); }, tooDeep);
+    for (int level = 0; level < 1000; ++level) deepest = MakeOwned<Node>(Node{std::move(deepest)});
+    EXPECT_THAT([&] { BytesOf(deepest); }, tooDeep);
 
     EXPECT_THAT([&] { DeserializeTagged<Node>(chain(100'000)); }, tooDeep);
     EXPECT_THAT([&] { TaggedWireSerializer::TestSkip(chain(100'000)); }, tooDeep);
