@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "sdk/core/exceptions.h"
+
 namespace Vantor {
 namespace {
 
