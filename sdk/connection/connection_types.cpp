@@ -1,0 +1,15 @@
+#include "sdk/connection/connection_types.h"
+
+#include "sdk/connection/credentials/credentials_store.h"
+#include "sdk/connection/diagnostics/network_diagnostic_report.h"
+#include "sdk/connection/messages/message_types.h"
+#include "sdk/serialization/type_list.h"
+
+namespace Vantor {
+
+void RegisterConnectionTypes(TypeList& types) {
+    RegisterMessageTypes(types);
+    types.Add<CredentialsData, NetworkDiagnosticReport>();
+}
+
+} // namespace Vantor
