@@ -51,6 +51,9 @@ public:
 protected:
     ISharedGameConfig();
 
+    /// A game that overrides this calls it too.
+    void Validate() const override;
+
     // The libraries are members of the derived class, which knows their item types.
     const GameConfigLibraryBase* _segments = nullptr;
     const GameConfigLibraryBase* _products = nullptr;

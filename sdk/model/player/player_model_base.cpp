@@ -4,6 +4,7 @@
 #include "sdk/config/language_info.h"
 #include "sdk/config/shared_game_config_base.h"
 #include "sdk/features/analytics/player_event_log.h"
+#include "sdk/features/mail/player_mail_item.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/model/client/player_messages.h"
 #include "sdk/model/entity_id_remapper.h"
@@ -30,6 +31,7 @@ VANT_ABSTRACT(IPlayerModelBase, "Vantor.Core.Player",
     Member(17, PendingInAppPurchases, NoChecksum),
     Member(18, NumFailedInAppPurchases, ServerOnly),
     Member(19, FailedInAppPurchaseHistory, ServerOnly),
+    Member(20, LegacyMailInbox, NoChecksum, ExcludeFromGdprExport),
     Member(22, ReceivedBroadcastIds, ServerOnly, ExcludeFromGdprExport),
     Member(23, AttachedDevices, ServerOnly),
     Member(24, LoginHistory, ServerOnly),
@@ -48,6 +50,7 @@ VANT_ABSTRACT(IPlayerModelBase, "Vantor.Core.Player",
     Member(41, PendingNonDynamicPurchaseContexts),
     Member(43, IsDeveloper, Transient),
     Member(44, ServerOptions, Transient),
+    Member(45, MailInbox),
     Member(46, IAPSubscriptions),
     Member(47, IsClientConnected, ServerOnly, Transient),
     Member(48, ClientAppPauseStatus, ServerOnly, Transient),

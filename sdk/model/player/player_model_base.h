@@ -32,15 +32,18 @@ class PlayerEventLog;
 class PlayerMailItem;
 class PurchaseAnalyticsContext;
 class ResolvedPurchaseContentBase;
+class RewardContextBase;
 class VantInGameMail;
 struct InAppProductInfoBase;
 struct InAppPurchaseEvent;
+struct InAppPurchaseReport;
 struct LanguageInfo;
 struct PendingDynamicPurchaseContent;
 struct PendingNonDynamicPurchaseContext;
 struct PlayerExperimentsState;
 struct PlayerPendingSynchronizedServerActions;
 struct PlayerSubscriptionsModel;
+struct VantGuid;
 template <class T>
 class Task;
 
@@ -117,6 +120,9 @@ public:
                                                                             const InAppProductInfoBase& product);
     virtual void OnClaimedSubscriptionPurchase(const InAppPurchaseEvent& purchase,
                                                const InAppProductInfoBase& product) {}
+    // For the game's analytics: a purchase has become pending, and one has been claimed.
+    virtual void OnInAppPurchaseReported(const InAppPurchaseReport& report) {}
+    virtual void OnInAppPurchaseCompleted(const InAppPurchaseEvent& purchase) {}
     void UpdateTotalIapSpend();
     /// When it answers false, `error` receives the reason.
     bool CanSetPendingDynamicInAppPurchase(const InAppProductInfoBase& product, std::string* error = nullptr) const;
@@ -126,6 +132,12 @@ public:
                                         Shared<const PurchaseAnalyticsContext> gameAnalyticsContext);
     /// Moves a pending purchase that has its verdict to the history of valid or of failed purchases.
     void RemoveAndCatalogCompletedPendingInAppPurchase(const std::string& transactionId);
+
+    // The contexts with which the SDK consumes the game's rewards.
+    virtual Owned<RewardContextBase> MakePurchaseRewardContext(const InAppPurchaseEvent& purchase) const { return {}; }
+    virtual Owned<RewardContextBase> MakeMailRewardContext(const std::string& mailType, const VantGuid& mailId) const {
+        return {};
+    }
 
     // Set by the model's owner; never serialized. A listener must outlive the model or be replaced before it ends.
     Shared<const ISharedGameConfig> GameConfig;
