@@ -4,6 +4,7 @@
 
 #include "sdk/config/game_config_base.h"
 #include "sdk/config/language_info.h"
+#include "sdk/features/offers/offer_ids.h"
 
 namespace Vantor {
 
@@ -11,15 +12,18 @@ struct InAppProductId;
 struct InAppProductInfoBase;
 struct PlayerSegmentId;
 struct PlayerSegmentInfoBase;
-struct VantOfferGroupId;
 struct VantOfferGroupInfoBase;
-struct VantOfferId;
 struct VantOfferInfoBase;
 
 /// A config derived directly from this class has languages, and no segments, products or offers.
 class ISharedGameConfig : public GameConfigBase {
 public:
     GameConfigLibrary<LanguageId, LanguageInfo> Languages;
+
+    // Derived from the offer libraries when the config is loaded. Equally important groups keep the config's order.
+    using OfferGroupList = std::vector<const VantOfferGroupInfoBase*>;
+    OrderedDictionary<OfferPlacementId, OfferGroupList> VantOfferGroupsPerPlacementInMostImportantFirstOrder;
+    OrderedDictionary<VantOfferId, OfferGroupList> VantOfferContainingGroups;
 
     /// The first one, unless the game says otherwise.
     virtual const LanguageInfo& DefaultLanguage() const;
@@ -51,6 +55,9 @@ public:
 protected:
     ISharedGameConfig();
 
+    /// An override must call this one.
+    void OnLoaded() override { IndexOfferGroups(); }
+
     /// A game that overrides this calls it too.
     void Validate() const override;
 
@@ -61,6 +68,8 @@ protected:
     const GameConfigLibraryBase* _offerGroups = nullptr;
 
 private:
+    void IndexOfferGroups();
+
     template <class Info>
     static ConfigItems<Info> Items(const GameConfigLibraryBase* library) {
         return library ? ConfigItems<Info>(library->EnumerateAll()) : ConfigItems<Info>();

@@ -1,9 +1,11 @@
 #include "sdk/model/model_types.h"
 
 #include "sdk/core/core_types.h"
+#include "sdk/features/activables/activable_types.h"
 #include "sdk/features/analytics/analytics_types.h"
 #include "sdk/features/localization/localization_types.h"
 #include "sdk/features/mail/mail_types.h"
+#include "sdk/features/offers/offer_types.h"
 #include "sdk/features/purchases/purchase_types.h"
 #include "sdk/model/actions/account_actions.h"
 #include "sdk/model/actions/push_token_actions.h"
@@ -18,6 +20,8 @@ namespace Vantor {
 void RegisterModelTypes(TypeList& types) {
     RegisterCoreTypes(types);
     RegisterSdkAnalyticsTypes(types);
+    RegisterActivableTypes(types);
+    RegisterOfferTypes(types);
     RegisterPurchaseTypes(types);
     RegisterSdkMailTypes(types);
     RegisterLocalizationTypes(types);

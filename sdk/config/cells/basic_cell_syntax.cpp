@@ -8,6 +8,7 @@
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/parse.h"
 #include "sdk/core/time/vant_time.h"
+#include "sdk/features/activables/activable_specs.h"
 
 namespace Vantor {
 namespace {
@@ -132,6 +133,8 @@ CellSyntaxTable BasicCellSyntaxes() {
     Add<IntVector2>(table, ParseVector<IntVector2, 2, &ConfigLexer::ParseIntegerLiteral>);
     Add<VantTime>(table, ParseVantTime);
     Add<VantDuration>(table, ParseVantDuration);
+    Add<VantActivableLifetimeSpec>(table, &VantActivableLifetimeSpec::Parse);
+    Add<VantActivableCooldownSpec>(table, &VantActivableCooldownSpec::Parse);
     return table;
 }
 

@@ -48,8 +48,12 @@ void GameConfigRepository::InitializeSingleton(std::vector<const GameConfigTypeI
     Singleton() = GameConfigRepository(std::move(configTypes));
 }
 
+bool GameConfigRepository::IsInitialized() {
+    return Singleton().has_value();
+}
+
 const GameConfigRepository& GameConfigRepository::Instance() {
-    if (!Singleton()) {
+    if (!IsInitialized()) {
         throw InvalidOperationException("VantorCore.Initialize() must be called before GameConfigs can be used");
     }
     return *Singleton();

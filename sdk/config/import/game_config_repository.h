@@ -15,6 +15,7 @@ public:
 
     /// Makes the repository of the process, in place of any earlier one.
     static void InitializeSingleton(std::vector<const GameConfigTypeInfo*> configTypes);
+    static bool IsInitialized();
     static const GameConfigRepository& Instance();
 
     std::span<const GameConfigTypeInfo* const> ConfigTypes() const { return _configTypes; }

@@ -1,0 +1,10 @@
+// The serializable types of offers.
+#pragma once
+
+namespace Vantor {
+
+class TypeList;
+
+void RegisterOfferTypes(TypeList& types);
+
+} // namespace Vantor
