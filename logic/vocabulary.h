@@ -26,6 +26,8 @@ class BoardInventory;
 class ProgressState;
 class Statistics;
 class Wallet;
+enum class Currencies : int32_t;
+enum class CurrencySource : int32_t;
 
 // Boards and items.
 enum class ItemType : int32_t;
@@ -39,8 +41,11 @@ struct MergeChainDefinition;
 // Progression.
 enum class DCGroupId : int32_t;
 enum class HotspotId : int32_t;
+class IConfigurationResolver;
+class ICost;
 class IDirectorAction;
 class PlayerRequirement;
 class PlayerReward;
+struct HotspotDefinition;
 
 } // namespace GameLogic

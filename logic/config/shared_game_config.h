@@ -132,6 +132,9 @@ public:
     GameConfigLibrary<GarageCleanupPatternRowId, GarageCleanupPatternRowInfo> GarageCleanupPatternRows;
     GameConfigLibrary<GarageCleanupRewardId, GarageCleanupRewardInfo> GarageCleanupRewards;
 
+    /// Derived when the config is loaded; read it through `HotspotUtilities::FindLockingParents`.
+    OrderedDictionary<HotspotId, std::vector<HotspotId>> HotspotLockingParents;
+
 protected:
     void ImportEntries(const GameConfigImporter& importer) override;
     void OnLoaded() override;

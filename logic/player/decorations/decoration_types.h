@@ -1,0 +1,10 @@
+// The serializable types of this folder.
+#pragma once
+
+#include "sdk/serialization/type_list.h"
+
+namespace GameLogic {
+
+void RegisterDecorationTypes(Vantor::TypeList& types);
+
+} // namespace GameLogic
