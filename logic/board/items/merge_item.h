@@ -1,0 +1,272 @@
+// One item on a board or in the inventory. It runs no timers: its behaviours store times, from which it answers what
+// falls due next. The operations of each behaviour are defined beside that behaviour, in ../behaviours.
+#pragma once
+
+#include <utility>
+
+#include "logic/board/items/item_definition.h"
+#include "logic/board/items/item_visibility.h"
+#include "logic/player/wallet/currencies.h"
+#include "sdk/core/function_ref.h"
+
+namespace GameLogic {
+
+class ActivationState;
+class ChestState;
+class DecayState;
+class IBoostArea;
+class IConsumptionContext;
+class IGenerationContext;
+class IPlacement;
+class ISinkState;
+class SpawnState;
+class StorageState;
+struct BoosterState;
+struct BubbleState;
+struct ChargesState;
+struct IConsumptionCheckResult;
+struct TimeContainerState;
+enum class MergeResult : int32_t;
+
+VANT_ENUM(ItemActionType, None, Decay, ActivationStorageFill, SpawnStorageFillOrSpawn, SpawnStorageHasStuff, BubbleDies);
+VANT_ENUM(ActivationResult, Nothing, ItemAdded, ItemAddedAndRemoved, Collected);
+VANT_ENUM(SpawnReaction, Nothing, Spawn, FillStorage);
+VANT_ENUM(TakeItemFromChestResult, Nothing, ItemAdded, ItemAddedAndChestRemoved);
+
+struct ItemEvent {
+    ItemActionType Type = ItemActionType::None;
+    VantTime Time;
+
+    bool operator==(const ItemEvent&) const = default;
+};
+
+/// The states of an item's behaviours. Those of behaviours that it lacks are null.
+struct MergeItemExtra {
+    Owned<GameLogic::DecayState> DecayState;
+    Owned<GameLogic::ActivationState> ActivationState;
+    Owned<GameLogic::SpawnState> SpawnState;
+    Owned<StorageState> ActivationStorageState;
+    Owned<StorageState> SpawnStorageState;
+    Owned<GameLogic::ChestState> ChestState;
+    Owned<GameLogic::BoosterState> BoosterState;
+    Owned<GameLogic::BubbleState> BubbleState;
+    /// Products still owed by a tap that found too few free cells.
+    int32_t SpecialActivationAmount = 0;
+    Owned<ISinkState> SinkState;
+    Owned<GameLogic::TimeContainerState> TimeContainerState;
+    Owned<ChargesState> ChargeState;
+};
+VANT_DECLARE(MergeItemExtra);
+
+class MergeItem {
+    VANT_DECLARE_FRIEND(MergeItem);
+
+public:
+    using Price = std::pair<Currencies, int64_t>;
+    /// Whether a placement finds a free cell around the item.
+    using SpawnCheck = FunctionRef<bool(const IPlacement&)>;
+
+    /// Stands for no event at all.
+    static constexpr VantTime GuaranteedFuture = VantTime::Epoch + VantDuration::FromDays(365'000);
+    static constexpr Currencies SellCurrency = Currencies::Coins;
+
+    MergeItem() = default;
+    MergeItem(const ItemDefinition& definition, VantTime timestamp,
+              ItemVisibility itemVisibility = ItemVisibility::Visible, bool insideBubble = false);
+    /// What `sourceItem` turns into: visible, with fresh states apart from a decay that is retained.
+    MergeItem(const ItemDefinition& resultingItem, const MergeItem& sourceItem, VantTime timestamp);
+    MergeItem(const ItemDefinition& definition, ItemVisibility itemVisibility, MergeItemExtra states);
+
+    /// The states of the `product` of dragging `source` onto `target`. Only merging filled chests draws.
+    static MergeItemExtra CombineStates(const ItemDefinition& product, const MergeItem& source, const MergeItem& target,
+                                        VantTime timestamp, IGenerationContext& context);
+
+    // Definition and visibility
+    const VantRef<ItemDefinition>& DefinitionRef() const { return _definitionRef; }
+    const ItemDefinition& Definition() const { return *_definitionRef; }
+    GameLogic::ItemType ItemType() const;
+    Ptr<const MergeChainDefinition> MergeChain() const;
+    const MergeItemExtra& Extra() const { return _extra; }
+    MergeItemExtra& Extra() { return _extra; }
+    ItemVisibility GetVisibility() const { return _visibility; }
+    bool IsItemVisible() const { return _visibility == ItemVisibility::Visible; }
+    bool IsItemLocked() const { return _visibility == ItemVisibility::PartiallyVisible; }
+    bool IsItemInBox() const;
+    /// Uncovers the item by one step; its timers start when it becomes visible. False if it already was.
+    bool UpdateVisibility(VantTime timestamp);
+    bool CanBeMoved() const { return Definition().Movable; }
+    bool SupportsMerge() const;
+    bool CanBeMergedWithItem(const MergeItem& anotherItem) const;
+    bool CanBeUpgraded() const;
+    bool IsConfirmableMergeResult(MergeResult mergeResult) const;
+
+    // Timers
+    /// Of events due at the same time: life end, then activation, then spawning, then the bubble.
+    ItemEvent NextEvent(SpawnCheck spawnCheck) const;
+    ItemEvent GetNextEvent(SpawnCheck spawnCheck, VantTime timestampUpperBoundInclusive) const;
+    F32 GetTimeBoostMultiplier() const;
+    bool IsItemUnderBoostEffect() const { return GetTimeBoostMultiplier() < F32::One; }
+    bool IsAffectedByBooster() const;
+    /// Also when the multiplier stays the same, this rewrites the stored progress.
+    void SetTimeMultiplier(F32 multiplier, VantTime timestamp);
+    void ResetTimeMultiplier(VantTime timestamp) { SetTimeMultiplier(F32::One, timestamp); }
+    /// Brings the progress of all timed states up to `timestamp`.
+    void ApplyTimeBoostToTimes(VantTime timestamp);
+    void SkipGameTime(VantDuration duration);
+    /// Postpones activation and spawning by the time that the item spent in the inventory.
+    void AdjustTimesAfterPausing(VantDuration timeDifference);
+    void FixActivationRelativeTimesIfNeeded(VantTime timestamp);
+    void ResetStates(VantTime timestamp);
+    void FlushStorages();
+    void PauseAllActions();
+    void UnpauseAllActions();
+
+    // Values
+    bool CanBeSold(const SharedGameConfig& sharedGameConfig) const;
+    int32_t SellValue() const;
+    Price GetSellProfit() const;
+    Price GetUnlockValue() const;
+    bool CanBeSpedUp() const;
+    Price GetSpeedUpCost(IGenerationContext& generationContext, VantTime currentTimestamp) const;
+    bool ShouldLogMergeAnalytics() const;
+
+    // Activation
+    bool SupportsActivation() const;
+    bool CanBeActivated() const;
+    bool ActivationPaused() const;
+    ActivationResult Activate(VantTime timestamp);
+    /// A tap that places only `takeAmount` products, or that hands out what such a tap still owes.
+    ActivationResult SpecialActivate(int32_t takeAmount);
+    int32_t ItemsPerActivation() const;
+    int32_t GetSpecialActivationAmount() const { return _extra.SpecialActivationAmount; }
+    /// Draws one product; null when the producer gives none.
+    Ptr<const ItemDefinition> ActivationItemType(IGenerationContext& generationContext) const;
+    const IPlacement& GetActivationPlacementStyle() const;
+    bool IsActivationStorageFull() const;
+    int32_t GetCurrentAmountInActivationStorage() const;
+    bool TryToFillActivationStorage(VantTime timestamp);
+    Nullable<VantTime> GetNextEstimatedActivationStorageFillStep() const;
+    Nullable<VantDuration> HowFarIsNextActivationStorageFillStep(VantTime timestamp) const;
+    Nullable<VantDuration> GetCurrentActivationStateDuration() const;
+    VantTime GetStartTimeOfActivationStorageFill() const;
+    /// The start never moves back.
+    void SetNewStartTimeOfActivationStorageFill(VantTime timestamp, bool resetRelative);
+    void CalculateNextEstimatedActivationStorageFillTime(VantTime currentTime);
+    void ManualIncreaseStartTimeOfActivationStorageFillTime(VantDuration duration);
+    void ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration);
+
+    // Spawning
+    bool SupportsSpawning() const;
+    bool CanSpawn() const;
+    const IPlacement& SpawnPlacement() const;
+    bool SpawnStorageFull() const;
+    Nullable<VantTime> NextSpawnStorageTimestamp() const;
+    /// Draws one product; null when the producer gives none.
+    Ptr<const ItemDefinition> SpawnsItemType(IGenerationContext& context) const;
+    void Spawn(bool takeFromStorageContainer, VantTime timestamp);
+    SpawnReaction TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear);
+    void StartNextSpawnStorageFill(VantTime timestamp);
+    Nullable<VantDuration> HowFarIsNextSpawnStorageFillStep(VantTime timestamp) const;
+    Nullable<VantDuration> GetCurrentSpawnStateDuration() const;
+    bool IsOnSpawnCycleDelay() const;
+    VantTime GetStartTimeOfSpawnStorageFill() const;
+    void SetNewStartTimeOfSpawnStorageFill(VantTime timestamp);
+    void CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime);
+    void ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration);
+    void ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration);
+
+    // Chests
+    bool IsChest() const;
+    Ptr<const ChestState> GetChestState() const { return _extra.ChestState; }
+    VantDuration GetChestOpenDuration() const;
+    bool CanBeOpened() const;
+    void StartChestOpen(VantTime currentTime);
+    VantTime GetChestEstimatedOpeningTime() const;
+    bool IsOpening(VantTime currentTime) const;
+    bool IsReadyForOpen(VantTime currentTime) const;
+    Price GetFastOpenCost(VantTime timestamp) const;
+    void ForceCompleteChestCountdown();
+    bool IsLootable() const;
+    void FillChestWithLoot(IGenerationContext& generationContext);
+    /// Only tells what `GetOneLoot` will lead to.
+    TakeItemFromChestResult TakeItemFromChest() const;
+    /// Takes the next loot out; null when there is none or it is `None`.
+    Ptr<const ItemDefinition> GetOneLoot();
+
+    // Decay
+    bool IsItemDecayable() const;
+    bool IsItemDecayableWithBoosterAcceleration() const;
+    Nullable<VantDuration> Lifetime() const;
+    Nullable<VantDuration> RemainingDuration() const;
+    Nullable<VantTime> GetEstimatedLifeEndTime() const;
+    void CalculateNextEstimatedDecayEndTime(VantTime now);
+    /// Draws what the item turns into; null when it just vanishes.
+    Ptr<const ItemDefinition> DecayProduct(IGenerationContext& generationContext) const;
+
+    // Boosters
+    bool IsBooster() const;
+    F32 GetBoosterFactor() const;
+    const IBoostArea& GetBoostArea() const;
+    bool BoosterBoostsItem(GameLogic::ItemType itemType) const;
+    /// The booster that collecting this item gives, or null.
+    Ptr<const ItemDefinition> TryGetTransformsIntoBooster() const;
+    /// The time left to show for a booster, active or dormant.
+    Nullable<VantDuration> GetRemainingDuration() const;
+
+    // Bubbles
+    bool IsInsideBubble() const { return _extra.BubbleState != nullptr; }
+    /// Throws outside a bubble.
+    VantTime GetBubbleEndTime() const;
+    Price GetBubbleOpenCost() const;
+    void RemoveItemFromBubble() { _extra.BubbleState.Reset(); }
+    /// Null when the bubble bursts into nothing.
+    Ptr<const ItemDefinition> GetBubbleReplacementItem() const;
+
+    // Time containers, charges and portals
+    bool IsItemTimeStorage() const;
+    VantDuration RemainingTimeContained() const;
+    /// Returns what remains, which may be negative.
+    VantDuration ConsumeTime(VantDuration duration);
+    bool IsItemSupportingCharges() const;
+    int32_t RemainingCharges() const;
+    /// Returns what remains, which may be negative.
+    int32_t ConsumeCharges(int32_t quantity);
+    bool IsFullyConsumed() const { return RemainingTimeContained() == VantDuration::Zero && RemainingCharges() == 0; }
+    bool IsPortal() const;
+
+    // Sinks
+    bool IsSink() const;
+    Ptr<const ISinkState> GetSinkState() const { return _extra.SinkState; }
+    bool DoesTakeInItem(GameLogic::ItemType type) const;
+    /// Returns whether that completed the sink.
+    bool DoTakeInAction(GameLogic::ItemType type);
+    bool IsSinkCompleted() const;
+    const ItemDefinition& SinkCompletionItem() const;
+
+    // Consumables
+    bool IsConsumable() const;
+    const IConsumptionCheckResult& DoesConsumeWorkWithItem(const MergeItem& itemToCheck,
+                                                           IConsumptionContext& context) const;
+    /// The caller keeps `itemToModify` alive: a tool may take it off the board.
+    void DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
+                         IConsumptionContext& consumptionContext, std::vector<MergeBoardAct>& mergeBoardActs);
+    bool AllowNearMatching() const;
+    bool IsDragSafeAreaEnabled() const;
+
+    // Collectables
+    bool IsCollectable() const;
+    bool HasItemInfiniteEnergy() const { return InfiniteEnergyDuration().HasValue(); }
+    Nullable<VantDuration> InfiniteEnergyDuration() const;
+
+private:
+    void CreateFreshStates(VantTime timestamp);
+    void StartProducing(VantTime timestamp);
+    void StartDecaying(VantTime timestamp);
+    ActivationResult ResultOfCompletedTap() const;
+
+    VantRef<ItemDefinition> _definitionRef;
+    ItemVisibility _visibility = ItemVisibility::Visible;
+    MergeItemExtra _extra;
+};
+
+} // namespace GameLogic
