@@ -157,7 +157,7 @@ TEST(PlayerRecordsTest, HaveTheirStoredBytesAndTexts) {
 
 TEST(PlayerRecordsTest, AllTypesRoundTrip) {
     // The log migrates itself when it is read, and UnrulyModel exists to misread.
-    ExpectAllTypesRoundTrip({"PlayerEventLog", "UnrulyModel"});
+    ExpectAllTypesRoundTrip({"PlayerEventLog", "UnrulyModel", "DefaultPlayerVantOfferGroupsModel"});
 }
 
 } // namespace
