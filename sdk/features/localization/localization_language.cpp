@@ -56,7 +56,7 @@ LocalizationLanguage LocalizationLanguage::FromBytes(Vantor::LanguageId language
     LocalizationLanguage language = ImportBinary(bytes);
     if (language.LanguageId != languageId) {
         throw ArgumentException(
-            Format("Language '{0}' was requested, but blob contains '{1}'", languageId, language.LanguageId),
+            Format("Language '{0}' was specified, but blob contains '{1}'", languageId, language.LanguageId),
             "languageId");
     }
     return language;

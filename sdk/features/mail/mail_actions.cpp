@@ -6,6 +6,7 @@
 #include "sdk/model/player/player_model_base.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "sdk/serialization/table.h"
+#include "sdk/serialization/value_ref.h"
 
 namespace Vantor {
 namespace {
@@ -32,8 +33,9 @@ VantActionResult PlayerAddMail::Execute(IPlayerModelBase& player, bool commit) c
     if (FindMail(player, MailContents->Id)) return VantActionResult::DuplicateMailId;
 
     if (commit) {
-        const Shared<PlayerMailItem> mail =
-            IntegrationRegistry::Instance().Get<InGameMailIntegration>().MakePlayerMailItem(MailContents, SentAt);
+        // A copy, because this action runs twice and a penalty among the attachments changes as it is paid off.
+        const auto& integration = IntegrationRegistry::Instance().Get<InGameMailIntegration>();
+        const Shared<PlayerMailItem> mail = integration.MakePlayerMailItem(DeepClone(*MailContents), SentAt);
         player.MailInbox.push_back(mail);
         mail->OnAddedToInbox(player);
         player.ClientListenerCore->OnNewInGameMail(*mail);

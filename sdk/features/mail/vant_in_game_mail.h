@@ -1,4 +1,4 @@
-// The contents of a mail. They do not change once sent; what the player has done with them is in `PlayerMailItem`.
+// The contents of a mail. Whether the player has read and consumed them is in `PlayerMailItem`.
 #pragma once
 
 #include <string>
