@@ -39,4 +39,14 @@ VANT_DECLARE(PlayerReward);
 
 using RewardList = std::vector<Shared<const PlayerReward>>;
 
+/// Those of `rewards` that are of the given kind, in order.
+template <class Kind, class Reward>
+std::vector<Shared<const Kind>> RewardsOfType(const std::vector<Shared<const Reward>>& rewards) {
+    std::vector<Shared<const Kind>> found;
+    for (const Shared<const Reward>& reward : rewards) {
+        if (Shared<const Kind> ofKind = reward.template ShareAs<Kind>()) found.push_back(std::move(ofKind));
+    }
+    return found;
+}
+
 } // namespace GameLogic
