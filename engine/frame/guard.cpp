@@ -6,7 +6,7 @@
 namespace Engine {
 
 void LogCurrentException() noexcept {
-    Vantor::EngineLog::Write(Vantor::EngineLogType::Error, Vantor::DescribeException(std::current_exception()));
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Exception, Vantor::DescribeException(std::current_exception()));
 }
 
 } // namespace Engine

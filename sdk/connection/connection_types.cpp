@@ -1,7 +1,7 @@
 #include "sdk/connection/connection_types.h"
 
 #include "sdk/connection/credentials/credentials_store.h"
-#include "sdk/connection/diagnostics/network_diagnostic_report.h"
+#include "sdk/connection/incidents/incident_report.h"
 #include "sdk/connection/messages/message_types.h"
 #include "sdk/serialization/type_list.h"
 
@@ -9,7 +9,9 @@ namespace Vantor {
 
 void RegisterConnectionTypes(TypeList& types) {
     RegisterMessageTypes(types);
-    types.Add<CredentialsData, NetworkDiagnosticReport>();
+    types
+        .Add<CredentialsData, PlayerIncidentReport::TerminalNetworkError, PlayerIncidentReport::UnhandledExceptionError,
+             PlayerIncidentReport::SessionCommunicationHanged, PlayerIncidentReport::SessionStartFailed>();
 }
 
 } // namespace Vantor

@@ -24,7 +24,7 @@ std::shared_ptr<const Writer> CurrentRedirection() {
 }
 
 void WriteToTerminal(EngineLogType type, std::string_view text) {
-    std::string line = type == EngineLogType::Error ? "error: " : type == EngineLogType::Warning ? "warning: " : "";
+    std::string line = type == EngineLogType::Log ? "" : type == EngineLogType::Warning ? "warning: " : "error: ";
     line += text;
     // A terminal has no use for the console's markup.
     for (const std::string_view marker : {"<b>", "</b>"}) {

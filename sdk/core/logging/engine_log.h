@@ -8,7 +8,8 @@
 
 namespace Vantor {
 
-enum class EngineLogType { Log, Warning, Error };
+/// `Exception` is for one that nobody handled; its line begins with its class's name and a colon.
+enum class EngineLogType { Log, Warning, Error, Exception };
 
 namespace EngineLog {
 

@@ -122,7 +122,7 @@ struct EngineTest::State {
         const std::scoped_lock lock(LogMutex);
         Lines.emplace_back(text);
         if (type == EngineLogType::Warning) Warnings.emplace_back(text);
-        if (type == EngineLogType::Error) Errors.emplace_back(text);
+        if (type == EngineLogType::Error || type == EngineLogType::Exception) Errors.emplace_back(text);
     });
 
     Vantor::TemporaryDirectory Folder;

@@ -40,6 +40,7 @@ CapturedLog::CapturedLog() : _recorder(std::make_shared<Recorder>()), _channel("
         switch (type) {
             case EngineLogType::Log: return recorder->Record(LogLevel::Info, text);
             case EngineLogType::Warning: return recorder->Record(LogLevel::Warning, text);
+            case EngineLogType::Exception:
             case EngineLogType::Error: return recorder->Record(LogLevel::Error, text);
         }
     });
