@@ -1,5 +1,6 @@
 #include "logic/shop/shop_types.h"
 
+#include "logic/shop/dynamic_purchase_definition.h"
 #include "logic/shop/in_app_product_info.h"
 #include "logic/shop/in_app_product_rewards.h"
 #include "logic/shop/items/shop_item_info.h"
@@ -21,7 +22,7 @@ void RegisterShopTypes(TypeList& types) {
     types.Add<NoLimitPurchaseLimiter, DailyPurchaseLimiter, NoLimitButRecordPurchaseLimiter,
               StoryEventSalePurchaseLimiter, DailyNoLimitPurchaseLimiter>();
     types.Add<QuilloryOfferInfo, QuilloryOfferGroupInfo, PlayerQuilloryOffersGroupModel, ShopOfferInfo>();
-    types.Add<InAppProductInfo, ResolvedPurchaseGameContent, ShopOfferDynamicPurchaseContent,
+    types.Add<InAppProductInfo, DynamicPurchaseDefinition, ResolvedPurchaseGameContent, ShopOfferDynamicPurchaseContent,
               GameEventExtensionDynamicPurchaseContent, StaleGameEventExtensionPurchase>();
 }
 
