@@ -1,0 +1,289 @@
+#include "logic/board/behaviours/spawning.h"
+
+#include "logic/board/behaviours/activation.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/board/placements/placement.h"
+#include "logic/board/producers/producer_factory.h"
+#include "logic/board/producers/producers.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/serialization/table.h"
+
+namespace GameLogic {
+
+VANT_CLASS(SpawnState, "GameLogic.Player.Items",
+    Member(1, _cycleNumber, Named("currentCycleNumber")),
+    Member(2, _stepsInCycle, Named("spawnInCurrentCycle")),
+    Member(3, _nextStepTime, Named("nextEstimatedSpawnStorageFillTime")),
+    Member(4, _stepStartTime, Named("startTimeOfSpawnStorageFill")),
+    Member(5, _progress, Named("relativeTimeSpendOnSpawnStorageFill")),
+    Member(6, _waitingAmount, Named("tempFillForSpawnStorage")),
+    Member(7, _estimatedDecayTime, Named("estimatedDecayTime")),
+    Member(8, _countedUpTo, Named("lastTimeAddTime")));
+
+VANT_ABSTRACT(ISpawnCycle, "GameLogic.Player.Items");
+
+VANT_CLASS(SpawnCycle, "GameLogic.Player.Items",
+    Base(ISpawnCycle),
+    TypeCode(1),
+    Member(1, SpawnDelay),
+    Member(2, FirstCycleStartDelay),
+    Member(3, DelayBetweenCycles),
+    Member(4, HowManyAreGeneratedPerSpawn),
+    Member(5, SpawnAmountInCycle),
+    Member(6, HowManyCycles));
+
+VANT_CLASS(InfiniteSpawnEveryTenSeconds, "GameLogic.Player.Items",
+    Base(ISpawnCycle),
+    TypeCode(2),
+    AllowNoMembers);
+
+VANT_CLASS(SpawnThreeInEveryFiveSeconds, "GameLogic.Player.Items",
+    Base(ISpawnCycle),
+    TypeCode(3),
+    AllowNoMembers);
+
+VANT_CLASS(SpawnFeatures, "GameLogic.Player.Items",
+    Member(1, Spawn),
+    Member(2, Placement),
+    Member(3, SpawnCycle),
+    Member(4, StorageMax),
+    Member(6, DecayProducer),
+    Member(7, SpawnVisibility));
+
+VANT_RECORD(SpawnFeaturesSource, "GameLogic.Player.Items",
+    Field(ConfigKey),
+    Field(ProducerType),
+    Field(RandomMarker),
+    Field(InitialSequence),
+    Field(Item),
+    Field(Weight),
+    Field(SpawnStyle),
+    Field(SpawnCycleType),
+    Field(SpawnDelay),
+    Field(FirstCycleStartDelay),
+    Field(DelayBetweenCycles),
+    Field(HowManyAreGeneratedPerSpawn),
+    Field(SpawnAmountInCycle),
+    Field(HowManyCycles),
+    Field(StorageMax),
+    Field(DecayProducerType),
+    Field(DecayRandomMarker),
+    Field(DecayInitialSequence),
+    Field(DecayItem),
+    Field(DecayWeight),
+    Field(ProductVisibility));
+
+namespace {
+
+Shared<const IPlacement> PlacementOf(SpawnStyle style) {
+    switch (style) {
+        case SpawnStyle::NearHorizontalAndVertical: return MakeShared<CrossShapePlacement>();
+        case SpawnStyle::Near3x3: return MakeShared<Clockwise3x3Placement>();
+        case SpawnStyle::Near3x3Bigger: return MakeShared<ClockwiseLarger3x3Placement>();
+        case SpawnStyle::RandomSpot: return MakeShared<SpiralPlacement>();
+        default: throw ArgumentOutOfRangeException("No placement has the style " + ToString(style), "spawnStyle");
+    }
+}
+
+CycleTiming BurstsOfThree(VantDuration delayBetweenBursts, int32_t bursts) {
+    return {.StepDelay = VantDuration::FromMilliseconds(500),
+            .FirstCycleStartDelay = VantDuration::FromSeconds(1),
+            .DelayBetweenCycles = delayBetweenBursts,
+            .AmountPerStep = 1,
+            .StepsInCycle = 3,
+            .Cycles = bursts};
+}
+
+int32_t StoredSpawns(const MergeItemExtra& extra) {
+    return extra.SpawnStorageState ? extra.SpawnStorageState->GetCurrentAmount() : 0;
+}
+
+} // namespace
+
+Ptr<const SpawnState> SpawnState::GetBetter(Ptr<const SpawnState> a, Ptr<const SpawnState> b) {
+    return IsSecondBetter(a, b) ? b : a;
+}
+
+SpawnState SpawnState::Combine(Ptr<const SpawnState> a, Ptr<const SpawnState> b, VantTime timestamp) {
+    const Ptr<const SpawnState> better = GetBetter(a, b);
+    SpawnState combined = better ? *better : SpawnState(timestamp);
+    combined.SetNextStepTime(Earlier(a ? a->NextStepTime() : nullptr, b ? b->NextStepTime() : nullptr));
+    return combined;
+}
+
+void SpawnState::SkipGameTime(VantDuration duration) {
+    CycleState::SkipGameTime(duration);
+    if (_estimatedDecayTime) *_estimatedDecayTime -= duration;
+}
+
+SpawnCycle::SpawnCycle(const CycleTiming& timing)
+    : SpawnDelay(timing.StepDelay),
+      FirstCycleStartDelay(timing.FirstCycleStartDelay),
+      DelayBetweenCycles(timing.DelayBetweenCycles),
+      HowManyAreGeneratedPerSpawn(timing.AmountPerStep),
+      SpawnAmountInCycle(timing.StepsInCycle),
+      HowManyCycles(timing.Cycles) {}
+
+SpawnCycle::SpawnCycle(int64_t firstCycleStartDelay, int32_t spawnAmountInCycle, int32_t howManyAreGeneratedInCycle,
+                       int64_t spawnDelay, int64_t delayBetweenCycles, int32_t howManyCycles)
+    : SpawnCycle(CycleTiming{.StepDelay = VantDuration::FromMilliseconds(spawnDelay),
+                             .FirstCycleStartDelay = VantDuration::FromMilliseconds(firstCycleStartDelay),
+                             .DelayBetweenCycles = VantDuration::FromMilliseconds(delayBetweenCycles),
+                             .AmountPerStep = howManyAreGeneratedInCycle,
+                             .StepsInCycle = spawnAmountInCycle,
+                             .Cycles = howManyCycles}) {}
+
+CycleTiming SpawnCycle::Timing() const {
+    return {.StepDelay = SpawnDelay,
+            .FirstCycleStartDelay = FirstCycleStartDelay,
+            .DelayBetweenCycles = DelayBetweenCycles,
+            .AmountPerStep = HowManyAreGeneratedPerSpawn,
+            .StepsInCycle = SpawnAmountInCycle,
+            .Cycles = HowManyCycles};
+}
+
+CycleTiming InfiniteSpawnEveryTenSeconds::Timing() const {
+    return BurstsOfThree(VantDuration::FromSeconds(10), CycleTiming::Unlimited);
+}
+
+CycleTiming SpawnThreeInEveryFiveSeconds::Timing() const {
+    return BurstsOfThree(VantDuration::FromSeconds(5), 2);
+}
+
+Shared<const ISpawnCycle> ItemsConfigExtensions::ConstructSpawnCycle(std::string_view type, const CycleTiming& timing) {
+    if (type == "Infinite") return MakeShared<InfiniteSpawnEveryTenSeconds>();
+    if (type == "ThreeInFive") return MakeShared<SpawnThreeInEveryFiveSeconds>();
+    return MakeShared<SpawnCycle>(timing);
+}
+
+Shared<const IItemSpawner> SpawnFeatures::CreateProducer(ItemType itemType) {
+    return ActivationFeatures::CreateProducer(itemType);
+}
+
+bool SpawnFeatures::Spawnable() const {
+    return Spawn && !Spawn.As<EmptyProducer>();
+}
+
+F64 SpawnFeatures::GetAverageDiamondValuePerItem(IGenerationContext& context) const {
+    return Spawn->AverageItemValue(context);
+}
+
+SpawnFeatures SpawnFeaturesSource::ToConfigData(const IProducerFactory& producerFactory) const {
+    const CycleTiming timing{.StepDelay = SpawnDelay,
+                             .FirstCycleStartDelay = FirstCycleStartDelay,
+                             .DelayBetweenCycles = DelayBetweenCycles,
+                             .AmountPerStep = HowManyAreGeneratedPerSpawn,
+                             .StepsInCycle = SpawnAmountInCycle,
+                             .Cycles = HowManyCycles};
+    return {
+        .Spawn = producerFactory.Create(RollHistoryType::Spawning, ProducerType, RandomMarker, InitialSequence,
+                                        ZipWeights(Item, Weight)),
+        .Placement = PlacementOf(SpawnStyle),
+        .SpawnCycle = ItemsConfigExtensions::ConstructSpawnCycle(SpawnCycleType, timing),
+        .StorageMax = StorageMax,
+        .DecayProducer = producerFactory.Create(RollHistoryType::Decaying, DecayProducerType, DecayRandomMarker,
+                                                DecayInitialSequence, ZipWeights(DecayItem, DecayWeight)),
+        .SpawnVisibility = ProductVisibility,
+    };
+}
+
+bool MergeItem::SupportsSpawning() const {
+    return !IsInsideBubble() && Definition().SpawnFeatures->Spawnable();
+}
+
+bool MergeItem::CanSpawn() const {
+    return StoredSpawns(_extra) >= 1 && SupportsSpawning();
+}
+
+const IPlacement& MergeItem::SpawnPlacement() const {
+    return *Definition().SpawnFeatures->Placement;
+}
+
+bool MergeItem::SpawnStorageFull() const {
+    return SupportsSpawning() && StoredSpawns(_extra) >= Definition().SpawnFeatures->StorageMax;
+}
+
+Nullable<VantTime> MergeItem::NextSpawnStorageTimestamp() const {
+    return _extra.SpawnState ? _extra.SpawnState->NextStepTime() : nullptr;
+}
+
+Ptr<const ItemDefinition> MergeItem::SpawnsItemType(IGenerationContext& context) const {
+    return Definition().SpawnFeatures->Spawn->Produce(context);
+}
+
+void MergeItem::Spawn(bool takeFromStorageContainer, VantTime timestamp) {
+    if (!CanSpawn()) return;
+
+    // A full storage had stopped the timer.
+    if (SpawnStorageFull()) {
+        SetNewStartTimeOfSpawnStorageFill(timestamp);
+        CalculateNextEstimatedSpawnStorageFillTime(timestamp);
+    }
+    if (takeFromStorageContainer) _extra.SpawnStorageState->TryToTake(1);
+}
+
+SpawnReaction MergeItem::TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear) {
+    const Nullable<VantTime> due = NextSpawnStorageTimestamp();
+    if (!due || *due > timestamp) return SpawnReaction::Nothing;
+
+    if (hasEmptySpaceNear) {
+        StartNextSpawnStorageFill(timestamp);
+        return SpawnReaction::Spawn;
+    }
+    if (SpawnStorageFull()) return SpawnReaction::Nothing;
+
+    const SpawnFeatures& features = *Definition().SpawnFeatures;
+    const CycleState::Fill fill = _extra.SpawnState->FillStorage(
+        *_extra.SpawnStorageState, features.SpawnCycle->HowManyAreGeneratedToStorage(), features.StorageMax);
+    if (fill == CycleState::Fill::Complete) StartNextSpawnStorageFill(timestamp);
+    return fill == CycleState::Fill::Nothing ? SpawnReaction::Nothing : SpawnReaction::FillStorage;
+}
+
+void MergeItem::StartNextSpawnStorageFill(VantTime timestamp) {
+    Definition().SpawnFeatures->SpawnCycle->UpdateSpawnCycleData(*_extra.SpawnState);
+    SetNewStartTimeOfSpawnStorageFill(timestamp);
+    CalculateNextEstimatedSpawnStorageFillTime(timestamp);
+}
+
+Nullable<VantDuration> MergeItem::HowFarIsNextSpawnStorageFillStep(VantTime timestamp) const {
+    const Nullable<VantTime> next = NextSpawnStorageTimestamp();
+    if (!next) return nullptr;
+    return *next - timestamp;
+}
+
+Nullable<VantDuration> MergeItem::GetCurrentSpawnStateDuration() const {
+    const auto& cycle = Definition().SpawnFeatures->SpawnCycle;
+    if (!cycle || !_extra.SpawnState) return nullptr;
+    return cycle->BoostedStepDelay(*_extra.SpawnState, GetTimeBoostMultiplier());
+}
+
+bool MergeItem::IsOnSpawnCycleDelay() const {
+    return _extra.SpawnState && _extra.SpawnState->IsOnCycleDelay();
+}
+
+VantTime MergeItem::GetStartTimeOfSpawnStorageFill() const {
+    return _extra.SpawnState->StepStartTime();
+}
+
+void MergeItem::SetNewStartTimeOfSpawnStorageFill(VantTime timestamp) {
+    _extra.SpawnState->SetStepStartTime(timestamp);
+    _extra.SpawnState->ResetProgress(timestamp);
+}
+
+void MergeItem::CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime) {
+    const SpawnFeatures& features = *Definition().SpawnFeatures;
+    SpawnState& state = *_extra.SpawnState;
+    state.SetNextStepTime(
+        features.SpawnCycle->CalculateNextEstimatedStorageFillTime(state, GetTimeBoostMultiplier(), currentTime));
+    if (!state.NextStepTime() && features.DecaysWhenCyclesAreDone()) state.SetEstimatedDecayTime(state.StepStartTime());
+}
+
+void MergeItem::ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration) {
+    _extra.SpawnState->PostponeStepStart(duration);
+}
+
+void MergeItem::ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration) {
+    _extra.SpawnState->PostponeNextStep(duration);
+}
+
+} // namespace GameLogic

@@ -1,0 +1,120 @@
+// What falls due on an item next, and how boosters, time skips and stays in the inventory move its times.
+#include "logic/board/behaviours/activation.h"
+
+#include "logic/board/behaviours/booster.h"
+#include "logic/board/behaviours/bubble.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/decay.h"
+#include "logic/board/behaviours/spawning.h"
+#include "logic/board/items/merge_item.h"
+
+namespace GameLogic {
+
+namespace {
+
+/// Calls `count` for each of the item's running timers, apart from a chest's.
+void ForEachTimer(MergeItemExtra& extra, const auto& count) {
+    if (extra.ActivationState && !extra.ActivationState->Paused) count(*extra.ActivationState);
+    if (extra.SpawnState) count(*extra.SpawnState);
+    if (extra.DecayState) count(*extra.DecayState);
+}
+
+} // namespace
+
+ItemEvent MergeItem::NextEvent(SpawnCheck spawnCheck) const {
+    ItemEvent next{ItemActionType::None, GuaranteedFuture};
+    if (!IsItemVisible()) return next;
+
+    const auto consider = [&next](ItemActionType type, Nullable<VantTime> time) {
+        if (time && *time < next.Time) next = {type, *time};
+    };
+
+    consider(ItemActionType::Decay, GetEstimatedLifeEndTime());
+    if (_extra.ActivationState && SupportsActivation() && !IsActivationStorageFull()) {
+        consider(ItemActionType::ActivationStorageFill, GetNextEstimatedActivationStorageFillStep());
+    }
+    if (_extra.SpawnState && SupportsSpawning()) {
+        const bool hasNoStorage = Definition().SpawnFeatures->StorageMax == 0;
+        if (!SpawnStorageFull() || (hasNoStorage && spawnCheck(SpawnPlacement()))) {
+            consider(ItemActionType::SpawnStorageFillOrSpawn, NextSpawnStorageTimestamp());
+        }
+        if (CanSpawn() && spawnCheck(SpawnPlacement())) next = {ItemActionType::SpawnStorageHasStuff, VantTime::Epoch};
+    }
+    if (IsInsideBubble()) consider(ItemActionType::BubbleDies, GetBubbleEndTime());
+    return next;
+}
+
+ItemEvent MergeItem::GetNextEvent(SpawnCheck spawnCheck, VantTime timestampUpperBoundInclusive) const {
+    if (!IsItemVisible()) return {};
+    const ItemEvent next = NextEvent(spawnCheck);
+    return next.Time <= timestampUpperBoundInclusive ? next : ItemEvent();
+}
+
+F32 MergeItem::GetTimeBoostMultiplier() const {
+    return _extra.BoosterState ? _extra.BoosterState->BoostMultiplier : F32::One;
+}
+
+bool MergeItem::IsAffectedByBooster() const {
+    return SupportsActivation() || SupportsSpawning() || IsChest() || IsItemDecayableWithBoosterAcceleration();
+}
+
+void MergeItem::ApplyTimeBoostToTimes(VantTime timestamp) {
+    if (!_extra.BoosterState) {
+        ForEachTimer(_extra, [&](TimedProgress& timer) { timer.AddAbsoluteTime(timestamp); });
+        if (IsOpening(timestamp)) _extra.ChestState->AddAbsoluteTimeSpendOnOpen(timestamp);
+        return;
+    }
+
+    BoosterState& boost = *_extra.BoosterState;
+    if (timestamp <= boost.LastCalculationTime) return;
+
+    const VantDuration progress = ProgressMadeIn(timestamp - boost.LastCalculationTime, boost.BoostMultiplier);
+    ForEachTimer(_extra, [&](TimedProgress& timer) { timer.AddRelativeTime(progress, timestamp); });
+    if (IsOpening(timestamp)) {
+        ChestState& chest = *_extra.ChestState;
+        const VantTime since = VantTime::Max(boost.LastCalculationTime, chest.OpenStartTime());
+        chest.IncreaseRelativeTimeSpendOnOpen(ProgressMadeIn(timestamp - since, boost.BoostMultiplier));
+    }
+    boost.LastCalculationTime = timestamp;
+}
+
+void MergeItem::SetTimeMultiplier(F32 multiplier, VantTime timestamp) {
+    ApplyTimeBoostToTimes(timestamp);
+    if (multiplier == GetTimeBoostMultiplier()) return;
+
+    _extra.BoosterState = multiplier == F32::One ? nullptr : MakeOwned<BoosterState>(multiplier, timestamp);
+
+    if (_extra.DecayState && IsItemDecayableWithBoosterAcceleration()) CalculateNextEstimatedDecayEndTime(timestamp);
+    if (_extra.ActivationState && SupportsActivation()) CalculateNextEstimatedActivationStorageFillTime(timestamp);
+    if (_extra.SpawnState && SupportsSpawning()) CalculateNextEstimatedSpawnStorageFillTime(timestamp);
+    if (IsOpening(timestamp) && IsChest()) {
+        _extra.ChestState->CalculateEstimatedOpenEndTime(GetChestOpenDuration(), multiplier, timestamp);
+    }
+}
+
+void MergeItem::SkipGameTime(VantDuration duration) {
+    // A bubble bursts by the clock alone.
+    if (_extra.DecayState) _extra.DecayState->SkipGameTime(duration);
+    if (_extra.ActivationState) _extra.ActivationState->SkipGameTime(duration);
+    if (_extra.SpawnState) _extra.SpawnState->SkipGameTime(duration);
+    if (_extra.ChestState) _extra.ChestState->SkipGameTime(duration);
+}
+
+void MergeItem::AdjustTimesAfterPausing(VantDuration timeDifference) {
+    if (timeDifference < VantDuration::Zero) return;
+
+    if (_extra.ActivationState) {
+        ManualIncreaseOfNextEstimatedActivationStorageFillTime(timeDifference);
+        ManualIncreaseStartTimeOfActivationStorageFillTime(timeDifference);
+    }
+    if (_extra.SpawnState) {
+        ManualIncreaseOfNextEstimatedSpawnStorageFillTime(timeDifference);
+        ManualIncreaseStartTimeOfSpawnStorageFillTime(timeDifference);
+    }
+}
+
+void MergeItem::FixActivationRelativeTimesIfNeeded(VantTime timestamp) {
+    if (_extra.ActivationState) _extra.ActivationState->ResetProgress(timestamp);
+}
+
+} // namespace GameLogic
