@@ -2,23 +2,23 @@
 #pragma once
 
 #include "logic/config/game_feature_id.h"
-#include "logic/vocabulary.h"
+#include "logic/player/requirements/player_requirement.h"
 
 namespace GameLogic {
 
-struct GameFeatureSetting : IGameConfigData<GameFeatureId> {
-    using Requirements = std::vector<Shared<const PlayerRequirement>>;
+class IConfigurationResolver;
 
+struct GameFeatureSetting : IGameConfigData<GameFeatureId> {
     GameLogic::GameFeatureId GameFeatureId = GameLogic::GameFeatureId::None;
     bool IsEnabled = false;
-    Nullable<Requirements> PreviewRequirements;
-    Nullable<Requirements> UnlockRequirements;
+    Nullable<RequirementList> PreviewRequirements;
+    Nullable<RequirementList> UnlockRequirements;
 
     GameLogic::GameFeatureId ConfigKey() const { return GameFeatureId; }
     bool IsFeatureUnlocked(const PlayerModel& player) const;
     bool IsFeatureInPreview(const PlayerModel& player) const;
     /// Those of the preview first.
-    Requirements GetAllRequirements() const;
+    RequirementList GetAllRequirements() const;
     /// For developers.
     void CompleteAllRequirements(PlayerModel& player) const;
 };
@@ -26,20 +26,18 @@ VANT_DECLARE(GameFeatureSetting);
 
 /// The sheet row. Each four columns run in parallel, one element for each requirement.
 struct GameFeatureSettingSource {
-    using Column = std::vector<Nullable<std::string>>;
-
     GameLogic::GameFeatureId GameFeatureId = GameLogic::GameFeatureId::None;
     bool IsEnabled = false;
-    Column PreviewRequirementType;
-    Column PreviewRequirementId;
-    Column PreviewRequirementAmount;
-    Column PreviewRequirementAux0;
-    Column UnlockRequirementType;
-    Column UnlockRequirementId;
-    Column UnlockRequirementAmount;
-    Column UnlockRequirementAux0;
+    std::vector<std::string> PreviewRequirementType;
+    std::vector<std::string> PreviewRequirementId;
+    std::vector<int32_t> PreviewRequirementAmount;
+    std::vector<std::string> PreviewRequirementAux0;
+    std::vector<std::string> UnlockRequirementType;
+    std::vector<std::string> UnlockRequirementId;
+    std::vector<int32_t> UnlockRequirementAmount;
+    std::vector<std::string> UnlockRequirementAux0;
 
-    GameFeatureSetting ToConfigData(const IGameConfigDataResolver& resolver) const;
+    GameFeatureSetting ToConfigData(IConfigurationResolver& resolver) const;
 };
 VANT_DECLARE(GameFeatureSettingSource);
 

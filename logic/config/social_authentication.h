@@ -22,7 +22,8 @@ struct SocialAuthenticationReward : IGameConfigData<AuthenticationPlatform> {
     Currencies CurrencyReward = Currencies::None;
     int64_t CurrencyAmount = 0;
 
-    void AddToWallet(Wallet& wallet) const;
+    bool IsItemReward() const;
+    void AddRewardToWallet(Wallet& wallet) const;
 };
 VANT_DECLARE(SocialAuthenticationReward);
 

@@ -76,7 +76,7 @@ public:
     void AddScriptedEvent(Shared<const IScriptedEventCondition> condition, Shared<const ISerializedAction> action);
     /// Takes the event out of the model. Null when there is none with the id.
     Shared<const ScriptedEvent> TryGetScriptedEvent(int32_t id);
-    void AddMailToInbox(Shared<VantInGameMail> contents, Nullable<VantTime> sentAt = nullptr);
+    void AddMailToInbox(Shared<const VantInGameMail> contents, Nullable<VantTime> sentAt = nullptr);
 
     /// Dropped while the player is not online, unless forced.
     void SendAnalyticsEvent(const PlayerEventBase& event, bool force = false) const;
@@ -97,6 +97,10 @@ public:
     void SetPlayerLevel(int32_t level) override;
     IPlayerVantOfferGroups* OfferGroups() const override;
     std::unique_ptr<IModelRuntimeData> GetRuntimeData() const override;
+    Owned<RewardContextBase> MakeMailRewardContext(const std::string& mailType, const VantGuid& mailId) const override;
+    Owned<RewardContextBase> MakePurchaseRewardContext(const InAppPurchaseEvent& purchase) const override;
+    void OnInAppPurchaseReported(const InAppPurchaseReport& report) override;
+    void OnInAppPurchaseCompleted(const InAppPurchaseEvent& purchase) override;
     Shared<const ResolvedPurchaseContentBase> OnClaimedInAppProduct(const InAppPurchaseEvent& purchase,
                                                                     const InAppProductInfoBase& product) override;
 

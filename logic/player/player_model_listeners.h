@@ -8,7 +8,7 @@
 
 namespace GameLogic {
 
-class IVisualEffect;
+class IBoardVisualEffect;
 struct GarageCleanupPatternInfo;
 
 class IPlayerModelClientListener {
@@ -18,14 +18,14 @@ public:
 
     /// The timed update of the active board has run.
     virtual void AutomaticBoardStepRun(MergeBoardId boardId, const std::vector<MergeBoardAct>& acts) {}
-    virtual void RunVisualEffect(const IVisualEffect& effect) {}
+    virtual void RunVisualEffect(const IBoardVisualEffect& effect) {}
     virtual void TriggerDialogue(StoryDefinitionId dialogue) {}
     virtual void TriggerVideo(VideoId video) {}
     virtual void TriggerSlideShow(SlideShowId slideShow) {}
     virtual void ForceCompleteDirectorGroup(DCGroupId group) {}
     virtual void OnGarageCleanupSlotClaimed(GarageCleanupEventId eventId, int32_t rowIndex, int32_t columnIndex) {}
     virtual void OnGarageCleanupPatternsClaimed(GarageCleanupEventId eventId,
-                                                const std::vector<Ptr<const GarageCleanupPatternInfo>>& patterns,
+                                                const std::vector<GarageCleanupPatternInfo>& patterns,
                                                 int32_t lastClaimedRowIndex, int32_t lastClaimedColumnIndex) {}
 };
 

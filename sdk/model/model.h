@@ -56,6 +56,8 @@ public:
 
     /// Set by the model's owner; never serialized.
     int32_t LogicVersion = 0;
+    /// True while `ModelUtil` runs a tick or a committed action, which are all that may change the state.
+    bool IsRunningOperation = false;
 };
 VANT_DECLARE(IModel);
 

@@ -1,5 +1,6 @@
 #include "sdk/model/model_util.h"
 
+#include "sdk/core/scoped_flag.h"
 #include "sdk/model/actions/model_action.h"
 #include "sdk/model/model.h"
 
@@ -11,6 +12,7 @@ constexpr int64_t MillisecondsPerSecond = 1000;
 } // namespace
 
 VantActionResult RunAction(IModel& model, const ModelAction& action) {
+    const ScopedFlag running(model.IsRunningOperation);
     return action.InvokeExecute(model, /*commit=*/true);
 }
 
@@ -19,6 +21,7 @@ VantActionResult DryRunAction(IModel& model, const ModelAction& action) {
 }
 
 VantActionResult RunTick(IModel& model, IChecksumContext& checksumContext) {
+    const ScopedFlag running(model.IsRunningOperation);
     model.Tick(checksumContext);
     return VantActionResult::Success;
 }

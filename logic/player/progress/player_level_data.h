@@ -5,6 +5,8 @@
 
 namespace GameLogic {
 
+class IConfigurationResolver;
+
 struct PlayerLevelData : IGameConfigData<int32_t> {
     int32_t Level = 0;
     int32_t NextLevelExperience = 0;
@@ -18,12 +20,12 @@ VANT_DECLARE(PlayerLevelData);
 struct PlayerLevelDataSource {
     int32_t Level = 0;
     int32_t NextLevelExperience = 0;
-    std::vector<Nullable<std::string>> RewardType;
-    std::vector<Nullable<std::string>> RewardId;
-    std::vector<Nullable<std::string>> RewardAux0;
+    std::vector<std::string> RewardType;
+    std::vector<std::string> RewardId;
+    std::vector<std::string> RewardAux0;
     std::vector<int32_t> RewardAmount;
 
-    PlayerLevelData ToConfigData(const IGameConfigDataResolver& resolver) const;
+    PlayerLevelData ToConfigData(IConfigurationResolver& resolver) const;
 };
 VANT_DECLARE(PlayerLevelDataSource);
 

@@ -1,4 +1,4 @@
-// What a wallet reports about its changes. Every report comes after the balance has changed.
+// What a wallet reports about its changes. A balance has already changed when it is reported.
 #pragma once
 
 #include "logic/player/analytics_context.h"

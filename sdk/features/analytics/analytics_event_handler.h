@@ -17,6 +17,7 @@ public:
     explicit AnalyticsEventHandler(Handler handler) : _handler(std::move(handler)) {}
 
     static AnalyticsEventHandler NopHandler() { return {}; }
+    bool HasHandler() const { return _handler != nullptr; }
 
     void Event(const TModel& model, const TEvent& event) const {
         if (_handler) _handler(model, event);
