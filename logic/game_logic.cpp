@@ -7,6 +7,7 @@
 #include "logic/events/event_types.h"
 #include "logic/mail/mail_types.h"
 #include "logic/player/player_types.h"
+#include "logic/player/properties/property_parser.h"
 #include "logic/shop/shop_types.h"
 #include "sdk/config/cells/config_parser.h"
 #include "sdk/config/config_registration.h"
@@ -61,6 +62,7 @@ void InitializeGameLogicServices(const StartupExtensions& extensions) {
     AddConfigIntegrations(integrations);
     AddSdkMailIntegrations(integrations);
     AddMailIntegrations(integrations);
+    integrations.Add<PlayerPropertyParsers>("PlayerPropertyParsers");
     if (extensions.AddIntegrations) extensions.AddIntegrations(integrations);
     IntegrationRegistry::Init(integrations);
 
