@@ -67,6 +67,7 @@ public:
     VantTime LastModificationTime() const { return _lastModificationTime; }
     void MarkBoardModified(VantTime timestamp) { _lastModificationTime = timestamp; }
     bool HasEnded() const { return _hasEnded; }
+    void SetEnded(bool hasEnded) { _hasEnded = hasEnded; }
 
     static constexpr int32_t GetIndex(int32_t x, int32_t y, int32_t width) { return x + y * width; }
     int32_t GetIndex(Coordinate cell) const { return GetIndex(cell.X, cell.Y, _width); }

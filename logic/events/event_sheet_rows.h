@@ -68,6 +68,9 @@ struct ExtendableGameEventColumns : ActivableColumns {
     ConfigPrefabId HudButtonId;
 
     void FillIn(ExtendableGameEventInfo& info) const;
+
+private:
+    VantActivableParams UnscheduledParams() const;
 };
 
 } // namespace GameLogic

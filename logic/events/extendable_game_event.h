@@ -62,8 +62,6 @@ protected:
     void OnStartedActivation(IPlayerModelBase& player) override;
     void MarkLevelSeen();
     void MarkPointsSeen();
-    /// Sends the analytics event of a change of phase.
-    void ReportState(PlayerModel& player, const char* state) const;
 };
 
 template <class TInfo>

@@ -41,6 +41,8 @@ struct BoardEventSettings {
 };
 
 struct BoardEventInfo final : ExtendableGameEventInfo, BoardEventSettings {
+    static constexpr const char* KindId = "BoardEvent";
+
     VantRef<GameLogic::BoardInfo> BoardInfo;
     /// The task that is available at the start.
     VantRef<EventTaskInfo> EventInitTask;

@@ -24,6 +24,7 @@ struct BoardSizeInfo {
 
 /// The lists go by level, and nothing checks that their lengths agree.
 struct GarageCleanupEventInfo : VantActivableConfigData<GarageCleanupEventId> {
+    static constexpr const char* KindId = "GarageCleanupEvent";
     static constexpr BoardSizeInfo BoardSize{.Width = 5, .Height = 5};
 
     GameLogic::GarageCleanupEventId GarageCleanupEventId;

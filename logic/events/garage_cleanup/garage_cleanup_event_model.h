@@ -22,12 +22,9 @@ public:
     void StartLevel() { LevelStarted = true; }
     void ClaimSpawnerItem(PlayerModel& player);
     void ClearSpawnerItems(PlayerModel& player) const;
-    /// Fills an open slot, pays the patterns that this completes and then the slot, and completes the level if the
-    /// board is full. The caller takes the item. Returns those patterns, from the lowest tier.
-    std::vector<GarageCleanupPatternInfo> FillSlot(PlayerModel& player, int32_t row, int32_t column);
-    /// Pays each of the patterns that is filled and not yet claimed, and appends it to `claimed`.
-    void TryClaimPatterns(const std::vector<GarageCleanupPatternInfo>& patterns, PlayerModel& player,
-                          std::vector<GarageCleanupPatternInfo>& claimed);
+    /// Fills an open slot, pays the patterns that this completes and then the slot, completes the level if the board is
+    /// full, and tells the client listener. The caller takes the item.
+    void FillSlot(PlayerModel& player, int32_t row, int32_t column);
     void LevelCompleted(PlayerModel& player);
     void SetNextLevel(PlayerModel& player) { OpenLevel(player, Level + 1); }
     void ResetLevel(PlayerModel& player) { OpenLevel(player, 0); }
@@ -69,6 +66,11 @@ private:
 
     void OpenLevel(PlayerModel& player, int32_t level);
     void AddSpawnerItemToPocket(PlayerModel& player) const;
+    /// Pays each of the patterns that is filled and not yet claimed, and appends it to `claimed`.
+    void TryClaimPatterns(const std::vector<GarageCleanupPatternInfo>& patterns, PlayerModel& player,
+                          std::vector<GarageCleanupPatternInfo>& claimed);
+    /// `reward` may be null.
+    void Pay(Ptr<const GarageCleanupRewardInfo> reward, PlayerModel& player, GarageCleanupPatternId patternId) const;
     const GarageCleanupBoardInfo& CurrentBoard() const { return Info()->Boards->at(Level); }
     /// What the open slots ask for, row by row, leaving out rows that the config lacks.
     std::vector<ItemType> ItemsOfOpenSlots(const PlayerModel& player) const;
@@ -78,6 +80,8 @@ VANT_DECLARE(GarageCleanupEventModel);
 class PlayerGarageCleanupEventsModel final
     : public VantActivableSet<GarageCleanupEventId, GarageCleanupEventInfo, GarageCleanupEventModel> {
 public:
+    static bool IsFeatureUnlocked(const PlayerModel& player);
+
     /// Finalizes and starts events by their schedules. While the feature is locked it only ends the active ones.
     void OnGameTick(PlayerModel& player);
 

@@ -1,5 +1,4 @@
-// The builders of the story event boards, whose layouts stand in code. The server builds the same boards, so neither
-// the tables nor the order of the random draws may change.
+// The builders of the story event boards, whose layouts stand in code. A `TimedMergeBoard` names one by its id.
 #pragma once
 
 #include "logic/board/merge_board_id.h"

@@ -12,6 +12,8 @@ struct BoardEventInfo;
 struct EventOfferInfo;
 
 struct ShopEventInfo final : ExtendableGameEventInfo {
+    static constexpr const char* KindId = "ShopEvent";
+
     /// In the order of the shop.
     Nullable<std::vector<VantRef<EventOfferInfo>>> EventShopOfferInfos;
     /// The board events that run beside this one.

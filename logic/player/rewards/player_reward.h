@@ -39,6 +39,11 @@ VANT_DECLARE(PlayerReward);
 
 using RewardList = std::vector<Shared<const PlayerReward>>;
 
+/// Consumes each, in order.
+inline void GrantRewards(const RewardList& rewards, PlayerModel& player, const AnalyticsContext& context) {
+    for (const Shared<const PlayerReward>& reward : rewards) reward->Consume(player, &context);
+}
+
 /// Those of `rewards` that are of the given kind, in order.
 template <class Kind, class Reward>
 std::vector<Shared<const Kind>> RewardsOfType(const std::vector<Shared<const Reward>>& rewards) {
