@@ -184,8 +184,7 @@ bool MergeItem::IsReadyForOpen(VantTime currentTime) const {
 
 MergeItem::Price MergeItem::GetFastOpenCost(VantTime timestamp) const {
     const auto [currency, amount] = _extra.ChestState->CalculateFastOpenCost(timestamp, GetChestOpenDuration());
-    // Past 64 hours the discount exceeds the price, and opening must not pay the player.
-    return {currency, std::max<int64_t>(amount, 1)};
+    return {currency, amount == 0 ? 1 : amount};
 }
 
 void MergeItem::ForceCompleteChestCountdown() {

@@ -11,7 +11,7 @@ protected:
         Define(Booster_01);
         Define(Lamp_01, {.Bubble = From(BubbleFeaturesSource{None, Seconds(30), Currencies::Coins, 7, 40, None})});
         Define(Lamp_02, {.Bubble = From(BubbleFeaturesSource{.SpawnOdds = 15})});
-        AddChain(*Config, "Wood", {Wood_01, Wood_02});
+        AddChain(Config(), "Wood", {Wood_01, Wood_02});
     }
 
     /// The number of the rolls from 0 to 99 that bring a bubble.
@@ -28,11 +28,11 @@ protected:
 
 TEST_F(BubbleTest, AnItemInABubbleIsOutOfPlayUntilItIsOpened) {
     MergeItem item = Make(Wood_01, Visible, true);
-    EXPECT_FALSE(item.SupportsMerge() || item.CanBeSold(*Config));
+    EXPECT_FALSE(item.SupportsMerge() || item.CanBeSold(Config()));
     EXPECT_EQ(item.GetBubbleOpenCost(), MergeItem::Price(Currencies::Diamonds, 1000));
     EXPECT_EQ(item.GetBubbleReplacementItem()->ConfigKey, BronzeCoin_03);
     item.RemoveItemFromBubble();
-    EXPECT_TRUE(item.SupportsMerge() && item.CanBeSold(*Config));
+    EXPECT_TRUE(item.SupportsMerge() && item.CanBeSold(Config()));
 
     const MergeItem lamp = Make(Lamp_01, Visible, true);
     EXPECT_EQ(lamp.GetBubbleEndTime(), After(30));

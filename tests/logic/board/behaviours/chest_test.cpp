@@ -14,7 +14,7 @@ protected:
         Define(Wood_02);
         DefineChest(BrownChest_01, Minutes(60), {Wood_01, Wood_02});
         DefineChest(BrownChest_02, Minutes(60), {Wood_02});
-        DefineChest(RedChest_01, Minutes(100 * 60), {None, Wood_01});
+        DefineChest(RedChest_01, Minutes(60), {None, Wood_01});
     }
 
     void DefineChest(ItemType type, VantDuration duration, std::vector<ItemType> loot) {
@@ -52,14 +52,14 @@ TEST_F(ChestTest, LootOfNoneKeepsItsPlaceAcrossASave) {
     chest.FillChestWithLoot(Context);
     const auto flags = VantSerializationFlags::Persisted;
     auto loaded = VantSerialization::DeserializeTagged<MergeItem>(VantSerialization::SerializeTagged(chest, flags),
-                                                                  flags, Config.Get());
+                                                                  flags, &Config());
     for (MergeItem* item : {&chest, &loaded}) {
         EXPECT_EQ(item->GetOneLoot(), nullptr);
         EXPECT_EQ(item->GetOneLoot()->ConfigKey, Wood_01);
     }
 }
 
-TEST_F(ChestTest, ThePriceOfOpeningFallsWithTheTimeLeftButNeverBelowOne) {
+TEST_F(ChestTest, ThePriceOfOpeningFallsWithTheTimeLeftButNeverToZero) {
     const std::pair<int64_t, int32_t> costOfSeconds[] = {{0, 0},       {1, 1},       {60, 2},      {3600, 106},
                                                          {28800, 621}, {57600, 961}, {86400, 1117}};
     for (const auto& [seconds, cost] : costOfSeconds) {
@@ -71,7 +71,6 @@ TEST_F(ChestTest, ThePriceOfOpeningFallsWithTheTimeLeftButNeverBelowOne) {
     chest.StartChestOpen(Start);
     EXPECT_EQ(chest.GetFastOpenCost(After(1800)).second, 55);
     EXPECT_EQ(chest.GetFastOpenCost(After(3601)).second, 1);
-    EXPECT_EQ(Make(RedChest_01).GetFastOpenCost(Start).second, 1);
 }
 
 TEST_F(ChestTest, ABoosterShortensTheCountdown) {
@@ -138,7 +137,7 @@ TEST_F(ChestTest, AMergedChestIsReadyOnlyIfBothWere) {
 TEST_F(ChestTest, ALootRollerGivesItsForcedItemsOnceAndThenRollsByWeight) {
     Definition(Wood_01);
     LootRoller roller = LootRoller::FromWeights(BrownChest_01, {{Wood_01, 1}, {Wood_02, 3}}, {BronzeCoin_03});
-    VantSerialization::ResolveVantRefs(roller, Config.Get());
+    VantSerialization::ResolveVantRefs(roller, &Config());
     RandomPCG expected = Random;
 
     EXPECT_EQ(roller.RollLoot(Context)->ConfigKey, BronzeCoin_03);

@@ -19,7 +19,7 @@ protected:
     static constexpr Coordinate BelowTarget{2, 1};
 
     ConsumableTest() {
-        AddChain(*Config, "Wood", {Wood_01, Wood_02, Wood_03});
+        AddChain(Config(), "Wood", {Wood_01, Wood_02, Wood_03});
         Define(Toolbox_01,
                {.Activation = From(ActivationFeaturesSource{.ProducerType = "Constant",
                                                             .Item = {Wood_01},
@@ -74,7 +74,7 @@ TEST_F(ConsumableTest, ScissorsSplitAnItemForOneCharge) {
 
 TEST_F(ConsumableTest, ScissorsRefuseWhatHasNoLevelBelowOrNoRoom) {
     const auto chainId = MergeChainId::FromString("Booster");
-    Config->MergeChains.Add(MergeChainDefinition(chainId, {Booster_01, Booster_02}, {std::vector{Lamp_01, Lamp_02}}));
+    Config().MergeChains.Add(MergeChainDefinition(chainId, {Booster_01, Booster_02}, {std::vector{Lamp_01, Lamp_02}}));
     for (const ItemType type : {Booster_01, Booster_02, Lamp_01, Lamp_02}) {
         Define(type).MergeChainRef = VantRef<MergeChainDefinition>::FromKey(chainId);
     }

@@ -1,18 +1,15 @@
-// The setting of the item tests: a config that each test fills, and the state that producers draw from.
+// The setting of the item tests: short ways to define and make items, and a state of their own to draw from.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include "logic/board/items/merge_item.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/board/producers/producer_factory.h"
 #include "logic/board/producers/spawn_factory_state.h"
 #include "logic/board/producers/weighted_distribution_states.h"
-#include "logic/config/shared_game_config.h"
 #include "logic/player/statistics.h"
 #include "sdk/core/random/random_pcg.h"
+#include "tests/support/logic/logic_fixture.h"
 #include "tests/support/logic/test_items.h"
-#include "tests/support/model/config_fixtures.h"
 
 namespace GameLogic {
 
@@ -26,12 +23,12 @@ constexpr VantDuration Minutes(int32_t count) {
     return VantDuration::FromMinutes(count);
 }
 
-class ItemTest : public testing::Test {
+class ItemTest : public LogicTest {
 protected:
     using enum ItemType;
     using enum ItemVisibility;
 
-    static constexpr VantTime Start = VantTime::FromMillisecondsSinceEpoch(1'700'000'000'000);
+    static constexpr VantTime Start = StartTime;
     static constexpr auto HasRoom = [](const IPlacement&) { return true; };
     static constexpr auto HasNoRoom = [](const IPlacement&) { return false; };
 
@@ -45,17 +42,11 @@ protected:
     }
 
     ItemDefinition& Define(ItemType type, const ItemFeatures& features = {}) {
-        return AddItem(*Config, type, features);
+        return AddItem(Config(), type, features);
     }
 
     /// The first use ends the definitions.
-    const ItemDefinition& Definition(ItemType type) {
-        if (!std::exchange(_isFinished, true)) {
-            AddBasicItems(*Config);
-            FinishConfig(*Config);
-        }
-        return Config->Items[type];
-    }
+    const ItemDefinition& Definition(ItemType type) { return FinishedConfig().Items[type]; }
 
     MergeItem Make(ItemType type, ItemVisibility visibility = Visible, bool insideBubble = false) {
         return {Definition(type), Start, visibility, insideBubble};
@@ -66,15 +57,11 @@ protected:
         return {definition, Visible, MergeItem::CombineStates(definition, source, target, time, Context)};
     }
 
-    const Shared<SharedGameConfig> Config = MakeShared<SharedGameConfig>();
     GameLogic::Statistics Statistics;
     WeightedDistributionStates Distributions;
     SpawnFactoryState Sequences;
     RandomPCG Random = RandomPCG::CreateFromSeed(1);
-    GenerationContext Context{Statistics, Distributions, Sequences, Random, *Config};
-
-private:
-    bool _isFinished = false;
+    GenerationContext Context{Statistics, Distributions, Sequences, Random, Config()};
 };
 
 } // namespace GameLogic

@@ -1,0 +1,86 @@
+#include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/consumable.h"
+#include "logic/board/behaviours/sink.h"
+#include "logic/board/placements/placement.h"
+#include "sdk/config/sheets/game_config_helper.h"
+#include "sdk/config/sheets/spreadsheet_library_parser.h"
+#include "sdk/serialization/vant_serialization.h"
+#include "tests/logic/board/items/item_test.h"
+
+namespace GameLogic {
+namespace {
+
+using namespace VantSerialization;
+
+class ItemDefinitionTest : public ItemTest {
+protected:
+    static constexpr VantSerializationFlags Flags = VantSerializationFlags::IncludeAll;
+
+    template <class Row>
+    static Row Parse(std::string_view csv) {
+        const auto sheet = GameConfigHelper::ParseCsvToSpreadsheet("Items", csv);
+        return SpreadsheetLibraryParser::ParseSheet<ItemType, Row>(sheet).at(0).Item;
+    }
+};
+
+TEST_F(ItemDefinitionTest, ItemTypesKeepTheirNumbers) {
+    EXPECT_EQ(EnumValues<ItemType>().size(), 1550u);
+    const std::pair<const char*, int32_t> numbers[] = {{"Bottle_01", 30},
+                                                       {"BronzeCoin_03", 1472},
+                                                       {"TestPlantSpawner_06", 2499},
+                                                       {"GarageCleanupEventSpawner_01", 12091},
+                                                       {"PrototypeInfiniteEnergy_01", 251658272}};
+    for (const auto& [name, number] : numbers) EXPECT_EQ(static_cast<int32_t>(ParseEnum<ItemType>(name)), number);
+}
+
+TEST_F(ItemDefinitionTest, AnItemWithOnlyACommonRowHasNoBehaviour) {
+    Config().Items.Add(
+        Parse<ItemDefinitionSource>("ConfigKey,LevelNumber,Tags,MergeChain\nLamp_02,2,\"a, b\",").ToConfigData());
+    const MergeItem item = Make(Lamp_02);
+
+    EXPECT_TRUE(item.Definition().HasTag("b"));
+    EXPECT_EQ(item.MergeChain(), nullptr);
+    EXPECT_FALSE(item.SupportsMerge() || item.IsAffectedByBooster() || item.IsItemDecayable() || item.IsSink() ||
+                 item.IsConsumable() || item.IsCollectable() || item.IsBooster() || item.IsPortal() ||
+                 item.IsItemTimeStorage() || item.IsItemSupportingCharges());
+    EXPECT_TRUE(item.AllowNearMatching());
+    EXPECT_EQ(item.NextEvent(HasRoom).Type, ItemActionType::None);
+}
+
+TEST_F(ItemDefinitionTest, FeaturesFromSheetsWorkAfterTheWire) {
+    const ItemFeatures features{
+        .Activation = From(Parse<ActivationFeaturesSource>(
+            "ConfigKey,ProducerType,[Item],[Weight],PlacementStyle,FirstCycleStartDelay,HowManyCycles,StorageMax\n"
+            "Lamp_01,Constant,BronzeCoin_03,2,NearRandomSpot,1m,-1,4")),
+        .Sink = From(Parse<SinkFeaturesSource>(
+            "ConfigKey,FactoryType,[Scores],Reward\nLamp_01,Multiple,Egg_01;2,BronzeCoin_03")),
+        .Consumable = From(Parse<ConsumableFeaturesSource>("ConfigKey,LogicType,[LogicArgs]\nLamp_01,LevelUp,Gold"))};
+    const auto bytes = SerializeTagged(ItemDefinitionSource{.ConfigKey = Lamp_01}.ToConfigData(features), Flags);
+    const auto definition = DeserializeTagged<ItemDefinition>(bytes, Flags, &FinishedConfig());
+
+    const MergeItem item(*definition, Start);
+    EXPECT_EQ(item.GetNextEstimatedActivationStorageFillStep(), After(60));
+    EXPECT_EQ(item.ItemsPerActivation(), 2);
+    EXPECT_NE(definition->ActivationFeatures->Placement.As<SpiralPlacement>(), nullptr);
+    EXPECT_FALSE(definition->ActivationFeatures->DecayAfterLastCycleAndActivation());
+    EXPECT_EQ(item.GetSinkState()->GetProgress(), std::pair(0, 2));
+    EXPECT_EQ(item.SinkCompletionItem().ConfigKey, BronzeCoin_03);
+    EXPECT_EQ(definition->ConsumableFeatures->Logic.As<LevelUpConsumptionLogic>()->ApplicableTags().at(0), "Gold");
+}
+
+TEST_F(ItemDefinitionTest, AbsentMembersKeepTheirDefaults) {
+    const std::vector<uint8_t> keyOnly{0x0F, 0x02, 0x02, 0x02, 0x3C, 0x11};
+    auto definition = DeserializeTagged<ItemDefinition>(keyOnly, Flags);
+    EXPECT_EQ(definition->ConfigKey, Bottle_01);
+    EXPECT_EQ(definition->Tags, std::vector<std::string>());
+    EXPECT_EQ(definition->ChestFeatures, nullptr);
+
+    definition->Tags = nullptr;
+    const auto reread = DeserializeTagged<ItemDefinition>(SerializeTagged(*definition, Flags), Flags);
+    EXPECT_EQ(reread->Tags, nullptr);
+    EXPECT_EQ(reread->ChestFeatures, nullptr);
+    EXPECT_EQ(reread->MergeChainRef, nullptr);
+}
+
+} // namespace
+} // namespace GameLogic
