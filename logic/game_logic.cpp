@@ -1,5 +1,6 @@
 #include "logic/game_logic.h"
 
+#include "logic/analytics/game_analytics_types.h"
 #include "logic/board/board_types.h"
 #include "logic/board/items/item_types.h"
 #include "logic/config/server_game_config.h"
@@ -55,6 +56,7 @@ void RegisterGameLogicTypes(TypeList& types) {
     RegisterEventTypes(types);
     RegisterShopTypes(types);
     RegisterMailTypes(types);
+    RegisterGameAnalyticsTypes(types);
 }
 
 void InitializeGameLogicServices(const StartupExtensions& extensions) {
