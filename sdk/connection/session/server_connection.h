@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sdk/connection/messages/session_protocol_messages.h"
+#include "sdk/connection/session/commit_id_check_rule.h"
 #include "sdk/connection/session/session_errors.h"
 #include "sdk/connection/session/session_infos.h"
 #include "sdk/connection/session/session_util.h"
@@ -23,8 +24,6 @@
 #include "sdk/core/logging/log_channel.h"
 
 namespace Vantor {
-
-VANT_ENUM(ClientServerCommitIdCheckRule, Disabled = 0, OnlyIfDefined = 1, Strict = 2);
 
 class ServerConnection final : public std::enable_shared_from_this<ServerConnection> {
 public:
