@@ -1,6 +1,9 @@
 // What each kind of reward does to the player who receives it.
 #include <algorithm>
 
+#include "logic/analytics/currency_log_events.h"
+#include "logic/analytics/player_log_events.h"
+#include "logic/analytics/reward_analytics.h"
 #include "logic/board/behaviours/portal.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/config/shared_game_config.h"
@@ -8,7 +11,6 @@
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
-#include "logic/player/rewards/reward_reports.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/in_app_product_info.h"
@@ -75,7 +77,12 @@ void RewardItem::Consume(PlayerModel& player, const AnalyticsContext* context) c
             player.Wallet->AddItemToPocket(item.ConfigKey, MergeBoardId, boardEvent);
         }
     }
-    ReportItemsGained(player, *this, Copy(context));
+
+    player.EventStream().Event(PlayerEventGainedItem(item.ConfigKey, FromSupport, Source, Copy(context)));
+    AnalyticsPlayerItemRewardGained gained(player, Source);
+    gained.ItemName = EnumToString(item.ConfigKey);
+    gained.Amount = Amount;
+    player.SendAnalyticsEvent(gained);
 }
 
 void RewardIAP::Consume(PlayerModel& player, const AnalyticsContext* context) const {
@@ -85,7 +92,7 @@ void RewardIAP::Consume(PlayerModel& player, const AnalyticsContext* context) co
         return;
     }
     product->Consume(player);
-    ReportProductGained(player, *product);
+    player.EventStream().Event(PlayerEventGainedIAP(product->ConfigKey()));
 }
 
 void NegativeReward::Consume(PlayerModel& player, const AnalyticsContext* context) const {
@@ -98,7 +105,8 @@ void NegativeReward::Consume(PlayerModel& player, const AnalyticsContext* contex
 
     wallet.TryToUse(Currency, RemoveAmount, CurrencySink::SupportRemovedFromUser, ItemType::None, EventCurrencyId,
                     Copy(context));
-    ReportCurrencyRemoved(player, *this);
+    const int64_t totalAfterRemove = wallet.GetCurrencyAmount(Currency, EventCurrencyId);
+    player.EventStream().Event(PlayerEventSupportReducedCurrency(Currency, RemoveAmount, totalAfterRemove));
 }
 
 void RewardDecoration::Consume(PlayerModel& player, const AnalyticsContext* context) const {
