@@ -1,5 +1,6 @@
 #include "logic/mail/quillory_player_mail_item.h"
 
+#include "logic/analytics/mail_analytics.h"
 #include "logic/mail/legacy_mail.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/survey_mail.h"
@@ -52,6 +53,19 @@ void QuilloryPlayerMailItem::ConsumeRewards(IPlayerModelBase& player) {
     }
     HasBeenConsumed = true;
     ConsumedAt = player.CurrentTime();
+}
+
+void QuilloryPlayerMailItem::OnAddedToInbox(IPlayerModelBase& model) {
+    const auto* player = dynamic_cast<const PlayerModel*>(&model);
+    if (!player) return;
+
+    const Shared<const QuilloryMailContents> contents = Contents();
+    if (const auto* broadcast = contents.As<IBroadcastMailMessage>(); broadcast && broadcast->BroadcastId() >= 1)
+        player->SendAnalyticsEvent(AnalyticEventBroadcastReceived(*player, *broadcast));
+    if (const auto* survey = contents.As<SurveyInGameMail>()) {
+        player->SendAnalyticsEvent(
+            AnalyticsEventSurveyReady(*player, survey->SurveyId, survey->Questions, survey->Rewards()));
+    }
 }
 
 Shared<PlayerMailItem> QuilloryInGameMailIntegration::MakePlayerMailItem(Shared<const VantInGameMail> contents,
