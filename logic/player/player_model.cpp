@@ -178,6 +178,10 @@ Shared<const ResolvedPurchaseContentBase> PlayerModel::OnClaimedInAppProduct(con
     return content;
 }
 
+void PlayerModel::OnAuthenticationAttached(const AuthenticationKey& key) {
+    if (_reporter->IsHeard()) _reporter->ReportAuthentication(key);
+}
+
 void PlayerModel::OnInAppPurchaseReported(const InAppPurchaseReport& report) {
     if (_reporter->IsHeard()) _reporter->ReportPurchase(report);
 }

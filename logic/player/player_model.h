@@ -99,6 +99,7 @@ public:
     std::unique_ptr<IModelRuntimeData> GetRuntimeData() const override;
     Owned<RewardContextBase> MakeMailRewardContext(const std::string& mailType, const VantGuid& mailId) const override;
     Owned<RewardContextBase> MakePurchaseRewardContext(const InAppPurchaseEvent& purchase) const override;
+    void OnAuthenticationAttached(const AuthenticationKey& key) override;
     void OnInAppPurchaseReported(const InAppPurchaseReport& report) override;
     void OnInAppPurchaseCompleted(const InAppPurchaseEvent& purchase) override;
     Shared<const ResolvedPurchaseContentBase> OnClaimedInAppProduct(const InAppPurchaseEvent& purchase,

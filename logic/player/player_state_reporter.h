@@ -4,6 +4,7 @@
 #include "logic/player/wallet/wallet_events.h"
 
 namespace Vantor {
+struct AuthenticationKey;
 struct InAppPurchaseEvent;
 struct InAppPurchaseReport;
 } // namespace Vantor
@@ -24,6 +25,7 @@ public:
     void ReportFirstOpen() const;
     void ReportSessionStart() const;
     void ReportSessionEnd() const;
+    void ReportAuthentication(const AuthenticationKey& key) const;
     void ReportBoardActs(const std::vector<MergeBoardAct>& acts) const;
     void ReportPurchase(const InAppPurchaseReport& report) const;
     void ReportRevenue(const InAppPurchaseEvent& purchase) const;
