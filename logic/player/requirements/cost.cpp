@@ -8,20 +8,22 @@ namespace GameLogic {
 
 VANT_ABSTRACT(ICost, "GameLogic.Config.Costs");
 
-VANT_ABSTRACT(CurrencyCost, "GameLogic.Config.Costs",
-    Base(ICost),
-    Member(1, CurrencyAmount));
+// The protocol knows the kinds only under `ICost`, so a value declared as a `CurrencyCost` can only be null.
+VANT_ABSTRACT(CurrencyCost, "GameLogic.Config.Costs");
 
 VANT_CLASS(GameCurrencyCost, "GameLogic.Config.Costs",
-    Base(CurrencyCost), TypeCode(1),
+    Base(ICost), TypeCode(1),
+    Member(1, CurrencyAmount),
     Member(2, Type));
 
 VANT_CLASS(EventCurrencyCost, "GameLogic.Config.Costs",
-    Base(CurrencyCost), TypeCode(2),
+    Base(ICost), TypeCode(2),
+    Member(1, CurrencyAmount),
     Member(2, EventCurrencyId));
 
 VANT_CLASS(NoCost, "GameLogic.Config.Costs",
-    Base(CurrencyCost), TypeCode(3));
+    Base(ICost), TypeCode(3),
+    Member(1, CurrencyAmount));
 
 bool ICost::CanPay(const PlayerModel& player) const {
     int64_t difference = 0;

@@ -24,14 +24,16 @@ protected:
             Config().DynamicPurchaseProducts,
             "ItemId,[RewardType],[RewardId],[RewardAmount],[RewardAux0],[RewardType],[RewardId],[RewardAmount]\n"
             "RealMoney_StarterPack_01,Item,Lamp_01,2,Garage,Currency,Diamonds,80\n"
-            "RealMoney_ShopOffer,,,,,,,");
+            "RealMoney_ShopOffer,,,,,,,",
+            Config());
         AddRows<InAppProductConfigSource>(Config().InAppProducts,
                                           "ProductId,Price,PurchaseDefinition\n"
                                           "Starter,4.5,RealMoney_StarterPack_01\n"
-                                          "Slot,2,RealMoney_ShopOffer");
+                                          "Slot,2,RealMoney_ShopOffer",
+                                          Config());
     }
 
-    void AddOffers(std::string_view csv) { AddRows<QuilloryOfferSourceConfigItem>(Config().Offers, csv); }
+    void AddOffers(std::string_view csv) { AddRows<QuilloryOfferSourceConfigItem>(Config().Offers, csv, Config()); }
     const InAppProductInfo& Product(const char* id) {
         return FinishedConfig().InAppProducts[InAppProductId::FromString(id)];
     }
@@ -93,7 +95,8 @@ TEST_F(OffersTest, AGroupActivatesForThePlayerAndSurvivesStorage) {
     AddOffers("OfferId,CostType\nSoft,Free");
     AddRows<QuilloryOfferGroupSourceItem>(Config().OfferGroups,
                                           "GroupId,Placement,Offers,TitleLocId\n"
-                                          "Welcome,Shop,Soft,Welcome_Title");
+                                          "Welcome,Shop,Soft,Welcome_Title",
+                                          Config());
     ASSERT_TRUE(Execute(PlayerRefreshVantOffers()).IsSuccess());
 
     StoreAndRestore();

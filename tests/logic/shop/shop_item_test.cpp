@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "logic/player/requirements/cost.h"
 #include "logic/shop/shop_catalog.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/serialization/vant_serialization.h"
@@ -184,7 +185,8 @@ TEST_F(ShopItemTest, TabsListTheRowsThatThePlayerMaySee) {
                                 "EventSaleChristmas_Pack_01,Seasonal,RealMoney,,,Impossible\n"
                                 "EventSaleTinCan_Pack_01,TinCanEvent,RealMoney,,,\n"
                                 "EventSale_Pack_01,OrrithEvent,RealMoney,,,\n"
-                                "EventSaleQuessa_Pack_01,QuessaEvent,RealMoney,,,");
+                                "EventSaleQuessa_Pack_01,QuessaEvent,RealMoney,,,",
+                                Config());
     const PlayerModel& player = Player();
     const auto row = [&](ShopItemId id) { return &Config().ShopItems[id]; };
 
@@ -208,6 +210,10 @@ TEST_F(ShopItemTest, KindsKeepTheirWireForm) {
     EXPECT_EQ(SerializeTagged<IShopItem>(FlashSaleItem(), flags), (Bytes{14, 8, 17}));
     EXPECT_EQ(SerializeTagged<IPurchaseLimiter>(DailyPurchaseLimiter(3), flags), (Bytes{14, 6, 2, 2, 6, 17}));
     EXPECT_ANY_THROW(DeserializeTagged<IPurchaseLimiter>(Bytes{14, 4, 17})); // the reserved code 2
+
+    const GameCurrencyCost cost(Currencies::Coins, 5);
+    EXPECT_EQ(SerializeTagged<ICost>(cost, flags), (Bytes{14, 2, 2, 2, 10, 2, 4, 2, 17}));
+    EXPECT_ANY_THROW(SerializeTagged<CurrencyCost>(cost, flags));
 }
 
 } // namespace
