@@ -9,7 +9,7 @@ namespace GameLogic {
 VANT_CLASS(EventOfferModel, "Code.GameLogic.GameEvents",
     Base(VantActivableState),
     TypeCode(4),
-    Member(1, Info));
+    Member(1, Info, OnFailure(&Self::RetiredOffer)));
 
 VANT_CLASS(PlayerEventOfferModel, "Code.GameLogic.GameEvents",
     Base(VantActivableSet<EventOfferId, EventOfferInfo, EventOfferModel>),
@@ -19,6 +19,15 @@ VANT_CLASS(EventShopOfferPrecursorCondition, "Code.GameLogic.GameEvents",
     Base(VantActivablePrecursorCondition<EventOfferId>),
     TypeCode(2),
     Member(4, ShopEventId));
+
+Ptr<const EventOfferInfo> EventOfferModel::RetiredOffer(const VantMemberDeserializationFailureParams& failure) {
+    try {
+        std::rethrow_exception(failure.Exception);
+    } catch (const InvalidOperationException&) {
+        // The key was read and not found. Bytes that are no key at all fail in other ways, which pass through.
+        return nullptr;
+    }
+}
 
 std::vector<int32_t> PlayerEventOfferModel::GetAvailablePlacementIndexes(
     const std::vector<EventOfferId>& offerPlacements) {

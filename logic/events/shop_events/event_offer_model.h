@@ -10,6 +10,8 @@
 namespace GameLogic {
 
 class EventOfferModel final : public VantActivableState {
+    VANT_DECLARE_FRIEND(EventOfferModel);
+
 public:
     EventOfferModel() = default;
     explicit EventOfferModel(const EventOfferInfo& info) : Info(&info) {}
@@ -18,9 +20,12 @@ public:
     const VantActivableParams& ActivableParams() const override { return *Info->ActivableParams; }
     AnyConfigKey TryGetActivableId() const override { return AnyConfigKey(ActivableId()); }
 
+    /// Null while the config lacks the offer.
     Ptr<const EventOfferInfo> Info;
+
+private:
+    static Ptr<const EventOfferInfo> RetiredOffer(const VantMemberDeserializationFailureParams& failure);
 };
-VANT_DECLARE(EventOfferModel);
 
 class PlayerEventOfferModel final : public VantActivableSet<EventOfferId, EventOfferInfo, EventOfferModel> {
 public:

@@ -26,7 +26,8 @@ VANT_CLASS(ShopEventModel, "Code.GameLogic.GameEvents",
     Member(5, Points),
     Member(6, LastSeenPoints),
     Member(7, LastSeenLevel),
-    Member(12, CanBeResolved));
+    Member(12, CanBeResolved),
+    OnDeserialized(ReattachReturnedOffers));
 
 VANT_CLASS(PlayerShopEventsModel, "Code.GameLogic.GameEvents",
     Base(ExtendableEventSet<EventId, ShopEventInfo, ShopEventModel>),
@@ -51,6 +52,13 @@ const EventOfferInfo& ShopEventModel::GetOffer(EventOfferId offerId) const {
     const Ptr<const EventOfferInfo> offer = Info()->TryGetOffer(offerId);
     if (!offer) throw InvalidOperationException(Format("Shop event {0} has no offer {1}", ActivableId, offerId));
     return *offer;
+}
+
+void ShopEventModel::ReattachReturnedOffers() {
+    if (!IsValidState()) return;
+    for (const auto& offer : Info()->EventShopOfferInfos.OrEmpty()) {
+        if (EventOfferModel* state = EventOffers.TryGetState(*offer)) state->Info = &*offer;
+    }
 }
 
 void ShopEventModel::RefreshOffers(PlayerModel& player) {

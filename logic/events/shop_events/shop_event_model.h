@@ -12,6 +12,8 @@ namespace GameLogic {
 class BoardEventModel;
 
 class ShopEventModel final : public ExtendableGameEventState<ShopEventInfo> {
+    VANT_DECLARE_FRIEND(ShopEventModel);
+
 public:
     using ExtendableGameEventState::ExtendableGameEventState;
 
@@ -42,8 +44,9 @@ private:
     void Finalize(IPlayerModelBase& player) override;
 
     const EventOfferInfo& GetOffer(EventOfferId offerId) const;
+    /// A state that was saved while the config lacked its offer has lost the key, and gets it back with the offer.
+    void ReattachReturnedOffers();
 };
-VANT_DECLARE(ShopEventModel);
 
 class PlayerShopEventsModel final : public ExtendableEventSet<EventId, ShopEventInfo, ShopEventModel> {
 public:
