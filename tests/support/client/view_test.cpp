@@ -1,12 +1,18 @@
 #include "tests/support/client/view_test.h"
 
+#include "client/account/loc_man.h"
 #include "client/qml_module.h"
+#include "logic/config/build/text_sheets.h"
 
 namespace Client {
 
 ViewTest::ViewTest() {
     RegisterQmlModule();
     _imports += "import Client; ";
+
+    static const auto english = Vantor::MakeShared<Vantor::LocalizationLanguage>(
+        GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts").at(0));
+    LocMan::UseLanguage(english);
 }
 
 } // namespace Client

@@ -1,4 +1,4 @@
-// The fixture for the client's views: `EngineTest` with `import Client`.
+// The fixture for the client's views: `EngineTest` with `import Client` and the English texts.
 #pragma once
 
 #include "tests/support/engine/engine_test.h"
