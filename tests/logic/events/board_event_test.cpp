@@ -5,6 +5,7 @@
 #include "logic/events/game_event_extensions.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
+#include "logic/shop/items/shop_item.h"
 #include "sdk/features/analytics/analytics_event.h"
 #include "sdk/serialization/serialization_exceptions.h"
 #include "tests/logic/events/event_game.h"
@@ -198,6 +199,21 @@ TEST_F(BoardEventTest, ReportsEachPhaseOnce) {
     EXPECT_EQ(Join(" ", reports),
               "event_activated event_interacted_with event_soft_finalized event_extended_activation "
               "event_finalized completed event_resolved");
+}
+
+TEST_F(BoardEventTest, TheShopDeliversToItsPocketOnlyWhileItRuns) {
+    AddFair();
+    BoardShopItem bottle;
+    bottle.Item = Bottle_01;
+    bottle.BoardId = MergeBoardId::FromString("FairBoard");
+    bottle.PurchaseLimiter = MakeShared<NoLimitPurchaseLimiter>();
+
+    for (const int32_t hour : {13, 25, 73}) {
+        RunToHour(hour);
+        bottle.CallAfterPurchase(Player());
+    }
+    EXPECT_EQ(State(*this).PocketItems, std::vector{Bottle_01});
+    EXPECT_TRUE(Pocket().empty());
 }
 
 TEST_F(BoardEventTest, ANumberInPlaceOfTheTaskListReadsAsNoTasks) {
