@@ -17,8 +17,9 @@ using enum HotspotId;
 std::vector<HotspotId> Spans(std::initializer_list<std::pair<HotspotId, HotspotId>> spans) {
     std::vector<HotspotId> ids;
     for (const auto& [first, last] : spans) {
-        for (auto id = static_cast<int32_t>(first); id <= static_cast<int32_t>(last); ++id)
+        for (auto id = static_cast<int32_t>(first); id <= static_cast<int32_t>(last); ++id) {
             ids.push_back(HotspotId{id});
+        }
     }
     return ids;
 }

@@ -4,9 +4,10 @@
 
 #include "logic/board/behaviours/portal.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "logic/mail/quillory_in_game_mail.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/rewards/reward_values.h"
-#include "logic/player/rewards/social_media_reward_definition.h"
+#include "logic/player/rewards/social_media_reward.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/dynamic_purchase_definition.h"
 #include "logic/shop/in_app_product_info.h"
@@ -192,6 +193,30 @@ TEST_F(RewardsTest, AreStoredUnderTheirCodeWithTheSourceLast) {
                                     "02020a"
                                     "02c80116"
                                     "11"));
+}
+
+TEST_F(RewardsTest, ASocialMediaRewardTravelsAsAMailOfItemsThenCurrencies) {
+    const auto paying = [](Currencies currency) {
+        return SocialMediaFacebookReward({SocialMediaPlatform::Facebook,
+                                          "77",
+                                          "comment",
+                                          nullptr,
+                                          nullptr,
+                                          "",
+                                          {{ItemType::Bottle_01, 2}},
+                                          {{currency, 5}}});
+    };
+    const auto bytes = VantSerialization::SerializeTagged<SocialMediaRewardBase>(paying(Currencies::Energy),
+                                                                                 VantSerializationFlags::Persisted);
+    const auto received = VantSerialization::DeserializeTagged<SocialMediaRewardBase>(bytes);
+
+    EXPECT_EQ(received->GetRewardId(), "1:77");
+    const RewardList& attachments = Cast<QuilloryInGameMail>(*received->Mail).Rewards();
+    ASSERT_EQ(attachments.size(), 2U);
+    EXPECT_EQ(attachments[0]->ToString(), "Item Bottle_01 Garage 2");
+    EXPECT_EQ(attachments[1]->ToString(), "Currency Energy 5");
+    EXPECT_EQ(attachments[1]->Source, CurrencySource::SocialMediaReward);
+    EXPECT_THROW(paying(Currencies::Screws), InvalidOperationException);
 }
 
 TEST(SocialMediaRewardDefinitionTest, RewardsOnlyCommentsAndIgnoresThePlatformInItsId) {
