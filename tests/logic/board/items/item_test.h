@@ -1,6 +1,7 @@
 // The setting of the item tests: short ways to define and make items, and a state of their own to draw from.
 #pragma once
 
+#include "logic/board/coordinate.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/board/producers/producer_factory.h"
@@ -21,6 +22,10 @@ constexpr VantDuration Seconds(int64_t count) {
 }
 constexpr VantDuration Minutes(int32_t count) {
     return VantDuration::FromMinutes(count);
+}
+
+inline void PrintTo(Coordinate cell, std::ostream* out) {
+    *out << cell.X << ',' << cell.Y;
 }
 
 class ItemTest : public LogicTest {

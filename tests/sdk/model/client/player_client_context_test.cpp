@@ -9,6 +9,7 @@
 #include "sdk/model/journal/follower_journal.h"
 #include "sdk/model/player/player_listeners.h"
 #include "tests/support/model/test_player_model.h"
+#include "tests/support/sdk/allocations.h"
 #include "tests/support/sdk/captured_log.h"
 #include "tests/support/sdk/test_types.h"
 
@@ -317,19 +318,13 @@ TEST_F(PlayerClientContextTest, MemoryDoesNotGrowOverAnHourOfAcknowledgedPlay) {
 }
 
 TEST_F(PlayerClientContextTest, AChecksumAllocatesNothing) {
-    static thread_local int32_t numAllocations = 0;
-    __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++numAllocations; },
-                                              [](const volatile void*) {});
     clientPlayer->PushNotifications.SetFirebaseMessagingToken("a device with a long name", "a token with a long text");
     Connect(PerBatch, /*withChecks=*/false);
     ClientPlayerModelJournal& journal = client->Journal();
     journal.ForceComputeChecksum(journal.StagedPosition());
-    client->ExecuteAction(TestAddCoins(1));
 
-    ASSERT_GT(numAllocations, 0);
-    numAllocations = 0;
-    journal.ForceComputeChecksum(journal.StagedPosition());
-    EXPECT_EQ(numAllocations, 0);
+    ASSERT_GT(*CountAllocations([&] { client->ExecuteAction(TestAddCoins(1)); }), 0);
+    EXPECT_EQ(CountAllocations([&] { journal.ForceComputeChecksum(journal.StagedPosition()); }), 0);
 }
 
 #endif
