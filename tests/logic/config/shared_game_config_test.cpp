@@ -6,7 +6,9 @@
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_globals.h"
 #include "logic/config/suggested_version.h"
-#include "logic/player/player_extensions.h"
+#include "logic/events/board_events/board_event_info.h"
+#include "logic/events/levels/event_level_info.h"
+#include "logic/events/levels/event_levels.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/shop/in_app_product_info.h"
@@ -39,6 +41,21 @@ TEST_F(SharedGameConfigTest, ImportsWhatItExportedAndNeedsEveryEntry) {
     ASSERT_EQ(std::erase_if(entries, [](const ConfigArchiveEntry& entry) { return entry.Name() == "Offers.vtc"; }), 1);
     SharedGameConfig incomplete;
     EXPECT_THROW(import(incomplete), Exception);
+}
+
+TEST_F(SharedGameConfigTest, OnlyReferencesKnowTheFirstIdOfTheHalloweenEvent) {
+    EventLevels levels;
+    levels.SetId = EventLevelSetId::FromString("Track");
+    const EventLevelInfo& level = Config().EventLevels.Add({EventLevelId::FromString("First"), 10, {}});
+    levels.LevelsInfos = std::vector{VantRef<EventLevelInfo>::FromItem(level)};
+    BoardEventInfo event;
+    event.EventId = EventId::FromString("HalloweenEvent2021");
+    event.Levels = VantRef<EventLevels>::FromItem(Config().LevelSets.Add(std::move(levels)));
+    const BoardEventInfo& halloween = Config().BoardEvents.Add(std::move(event));
+
+    const auto firstId = EventId::FromString("HalloweenEvent");
+    EXPECT_EQ(FinishedConfig().TryResolve<BoardEventInfo>(firstId), &halloween);
+    EXPECT_FALSE(Config().BoardEvents.ContainsKey(firstId));
 }
 
 TEST_F(SharedGameConfigTest, AProductTagMustBeUnique) {

@@ -24,10 +24,13 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/byte_text.h"
 #include "sdk/features/mail/player_mail_item.h"
+#include "sdk/model/journal/state_checksum.h"
 #include "sdk/serialization/inspection/tagged_wire_dump.h"
+#include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/vant_serialization.h"
 #include "tests/support/logic/mid_game.h"
 #include "tests/support/logic/test_items.h"
+#include "tests/support/sdk/allocations.h"
 #include "tests/support/sdk/captured_log.h"
 
 namespace GameLogic {
@@ -146,6 +149,14 @@ TEST_F(PlayerModelTest, AMidGamePlayerComesBackFromStorageUnchanged) {
     EXPECT_EQ(StoreAndRestore().ProgressState->CountCompletedHotspots(), MidGame::NumCompletedHotspots);
     EXPECT_EQ(Discovered().size(), MidGame::NumDiscoveredItems);
     EXPECT_EQ(Store(), stored);
+}
+
+TEST_F(PlayerModelTest, TheChecksumOfAMidGamePlayerAllocatesNothing) {
+    const PlayerModel& player = MidGame::SetUp(*this);
+    FlatIOBuffer buffer;
+    const auto computeChecksum = [&] { JournalUtil::ComputeChecksum(buffer, player); };
+    computeChecksum();
+    EXPECT_EQ(CountAllocations(computeChecksum).ValueOr(0), 0);
 }
 
 TEST_F(PlayerModelTest, RestoringRepairsWhatHasGoneStale) {
