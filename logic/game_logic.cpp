@@ -1,5 +1,6 @@
 #include "logic/game_logic.h"
 
+#include "logic/actions/action_types.h"
 #include "logic/analytics/game_analytics_types.h"
 #include "logic/board/board_types.h"
 #include "logic/board/items/item_types.h"
@@ -57,6 +58,7 @@ void RegisterGameLogicTypes(TypeList& types) {
     RegisterShopTypes(types);
     RegisterMailTypes(types);
     RegisterGameAnalyticsTypes(types);
+    RegisterActionTypes(types);
 }
 
 void InitializeGameLogicServices(const StartupExtensions& extensions) {

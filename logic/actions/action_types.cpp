@@ -1,0 +1,11 @@
+#include "logic/actions/action_types.h"
+
+#include "logic/actions/board/board_action_types.h"
+
+namespace GameLogic {
+
+void RegisterActionTypes(TypeList& types) {
+    RegisterBoardActionTypes(types);
+}
+
+} // namespace GameLogic

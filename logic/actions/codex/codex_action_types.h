@@ -1,0 +1,10 @@
+// The actions of the codex.
+#pragma once
+
+#include "logic/vocabulary.h"
+
+namespace GameLogic {
+
+void RegisterCodexActionTypes(TypeList& types);
+
+} // namespace GameLogic
