@@ -8,22 +8,33 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_types.h"
 #include "logic/mail/mail_types.h"
+#include "logic/player/player_model.h"
 #include "logic/player/player_types.h"
 #include "logic/player/properties/property_parser.h"
 #include "logic/shop/shop_types.h"
-#include "sdk/config/cells/config_parser.h"
-#include "sdk/config/config_registration.h"
-#include "sdk/config/import/game_config_repository.h"
 #include "sdk/core/integration_registry.h"
-#include "sdk/features/activables/activable_repository.h"
-#include "sdk/features/analytics/analytics_event_registry.h"
-#include "sdk/features/mail/mail_types.h"
-#include "sdk/model/actions/model_action_repository.h"
-#include "sdk/model/model_types.h"
 #include "sdk/serialization/type_list.h"
-#include "sdk/serialization/vant_serialization.h"
 
 namespace GameLogic {
+namespace {
+
+void RegisterGameLogicTypes(TypeList& types) {
+    RegisterBoardTypes(types);
+    RegisterItemTypes(types);
+    RegisterPlayerTypes(types);
+    RegisterEventTypes(types);
+    RegisterShopTypes(types);
+    RegisterMailTypes(types);
+    RegisterGameAnalyticsTypes(types);
+    RegisterActionTypes(types);
+}
+
+void AddGameLogicIntegrations(Integrations& integrations) {
+    AddMailIntegrations(integrations);
+    integrations.Add<PlayerPropertyParsers>("PlayerPropertyParsers");
+}
+
+} // namespace
 
 const VantorCoreOptions& GlobalOptions() {
     static const VantorCoreOptions options = {
@@ -36,44 +47,21 @@ const VantorCoreOptions& GlobalOptions() {
     return options;
 }
 
+GameDeclarations GameLogicDeclarations() {
+    return {
+        .Options = GlobalOptions(),
+        .ConfigTypes = {&SharedGameConfig::StaticConfigType(), &ServerGameConfig::StaticConfigType()},
+        .MakePlayerModel = []() -> Shared<IPlayerModelBase> { return MakeShared<PlayerModel>(); },
+        .Types = {RegisterGameLogicTypes},
+        .Integrations = {AddGameLogicIntegrations},
+    };
+}
+
 void InitializeGameLogic(const StartupExtensions& extensions) {
-    TypeList types;
-    RegisterGameLogicTypes(types);
-    if (extensions.RegisterTypes) extensions.RegisterTypes(types);
-    VantSerialization::Initialize(types, GlobalOptions().SharedNamespaces);
-    InitializeGameLogicServices(extensions);
-}
-
-void RegisterGameLogicTypes(TypeList& types) {
-    RegisterModelTypes(types);
-    RegisterConfigTypes(types);
-    GameConfigRepository::InitializeSingleton(
-        {&SharedGameConfig::StaticConfigType(), &ServerGameConfig::StaticConfigType()});
-    GameConfigRepository::Instance().AddSerializableTypes(types);
-
-    RegisterBoardTypes(types);
-    RegisterItemTypes(types);
-    RegisterPlayerTypes(types);
-    RegisterEventTypes(types);
-    RegisterShopTypes(types);
-    RegisterMailTypes(types);
-    RegisterGameAnalyticsTypes(types);
-    RegisterActionTypes(types);
-}
-
-void InitializeGameLogicServices(const StartupExtensions& extensions) {
-    Integrations integrations;
-    AddConfigIntegrations(integrations);
-    AddSdkMailIntegrations(integrations);
-    AddMailIntegrations(integrations);
-    integrations.Add<PlayerPropertyParsers>("PlayerPropertyParsers");
-    if (extensions.AddIntegrations) extensions.AddIntegrations(integrations);
-    IntegrationRegistry::Init(integrations);
-
-    ConfigParser::Initialize();
-    ModelActionRepository::Initialize();
-    VantActivableRepository::InitializeSingleton();
-    AnalyticsEventRegistry::Initialize();
+    GameDeclarations game = GameLogicDeclarations();
+    if (extensions.RegisterTypes) game.Types.push_back(extensions.RegisterTypes);
+    if (extensions.AddIntegrations) game.Integrations.push_back(extensions.AddIntegrations);
+    VantorCore::Initialize(std::move(game));
 }
 
 } // namespace GameLogic

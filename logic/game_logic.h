@@ -2,11 +2,7 @@
 #pragma once
 
 #include "logic/vocabulary.h"
-#include "sdk/core/core_options.h"
-
-namespace Vantor {
-class Integrations;
-}
+#include "sdk/features/vantor_core.h"
 
 namespace GameLogic {
 
@@ -20,12 +16,10 @@ struct StartupExtensions {
     void (*AddIntegrations)(Integrations& integrations) = nullptr;
 };
 
-/// Once in a process, before anything is serialized.
-void InitializeGameLogic(const StartupExtensions& extensions = {});
+/// For `VantorSDKConfig::Game`.
+GameDeclarations GameLogicDeclarations();
 
-// The two halves of that, for a host that initializes the serializer itself in between.
-/// Those of the SDK's model and config included.
-void RegisterGameLogicTypes(TypeList& types);
-void InitializeGameLogicServices(const StartupExtensions& extensions = {});
+/// For a host without a connection, before anything is serialized. Only the first start-up of a process counts.
+void InitializeGameLogic(const StartupExtensions& extensions = {});
 
 } // namespace GameLogic

@@ -65,6 +65,14 @@ public:
     static ConfigArchive FromDirectory(const std::string& directory);
     void WriteToDirectory(const std::string& directory) const;
 
+    struct DirectoryIndex {
+        ContentHash Version;
+        VantTime CreatedAt;
+        std::vector<std::pair<std::string, ContentHash>> Entries;
+    };
+    /// Reads none of the entries' files.
+    static DirectoryIndex ReadDirectoryIndex(const std::string& directory);
+
     ContentHash Version() const { return _version; }
     VantTime CreatedAt() const { return _createdAt; }
     const std::vector<ConfigArchiveEntry>& Entries() const { return _entries; }

@@ -29,29 +29,35 @@ std::string_view FolderName(std::string_view directory) {
 
 } // namespace
 
-ConfigArchive ConfigArchive::FromDirectory(const std::string& directory) {
-    FileSystem& files = FileSystem::Current();
-    const std::vector<std::string> lines = files.ReadAllLines(JoinPath(directory, IndexFileName));
+ConfigArchive::DirectoryIndex ConfigArchive::ReadDirectoryIndex(const std::string& directory) {
+    const std::vector<std::string> lines = FileSystem::Current().ReadAllLines(JoinPath(directory, IndexFileName));
 
     const auto header = Split(lines.empty() ? std::string_view() : lines.front(), ' ');
     if (header.size() != 3 || header[0] != IndexFileHeaderMagic) {
         throw ParseError(Format("Invalid archive {0}/Index.txt header prefix", FolderName(directory)));
     }
-    const ContentHash version = ContentHash::ParseString(header[1]);
-    const VantTime createdAt = VantTime::FromMillisecondsSinceEpoch(ParseNumber<int64_t>(header[2]));
+    DirectoryIndex index{.Version = ContentHash::ParseString(header[1]),
+                         .CreatedAt = VantTime::FromMillisecondsSinceEpoch(ParseNumber<int64_t>(header[2]))};
 
-    std::vector<ConfigArchiveEntry> entries;
     for (const std::string& line : std::span(lines).subspan(1)) {
         if (IsBlank(line)) continue;
         const auto row = Split(line, ' ');
         if (row.size() != 2) {
             throw ParseError(Format("Invalid row in archive {0}/Index.txt: '{1}'", FolderName(directory), line));
         }
-        const ContentHash hash = ContentHash::ParseString(row[1]);
-        entries.emplace_back(std::string(row[0]), hash, CompressionAlgorithm::None,
-                             files.ReadAllBytes(EntryPath(directory, row[0])));
+        index.Entries.emplace_back(row[0], ContentHash::ParseString(row[1]));
     }
-    return {version, createdAt, std::move(entries)};
+    return index;
+}
+
+ConfigArchive ConfigArchive::FromDirectory(const std::string& directory) {
+    const DirectoryIndex index = ReadDirectoryIndex(directory);
+    std::vector<ConfigArchiveEntry> entries;
+    for (const auto& [name, hash] : index.Entries) {
+        entries.emplace_back(name, hash, CompressionAlgorithm::None,
+                             FileSystem::Current().ReadAllBytes(EntryPath(directory, name)));
+    }
+    return {index.Version, index.CreatedAt, std::move(entries)};
 }
 
 void ConfigArchive::WriteToDirectory(const std::string& directory) const {

@@ -1,0 +1,134 @@
+// Stands in for the network when the game has no server: a transport that answers the session protocol itself, from the
+// built-in config and a local player. It checks nothing. Everything happens on the main thread, inside `Open`, `Update`
+// or `EnqueueClose`.
+//
+// With `PersistState` the player is stored on a pause, when the connection ends, and a second after an action.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "sdk/connection/messages/session_protocol_messages.h"
+#include "sdk/connection/offline/offline_options.h"
+#include "sdk/connection/offline/offline_server.h"
+#include "sdk/connection/transport/message_transport.h"
+#include "sdk/core/logging/log_channel.h"
+#include "sdk/model/journal/journal_position.h"
+#include "sdk/model/player/player_listeners.h"
+
+namespace Vantor {
+
+class ISharedGameConfig;
+class OfflineStateFile;
+class PlayerActionBase;
+struct DefaultPersistedOfflineState;
+struct PlayerFlushActions;
+struct VantRequestMessage;
+
+/// Made while the SDK runs.
+class DefaultOfflineServer : public MessageTransport, public IOfflineServer, public IPlayerModelServerListenerCore {
+public:
+    static const EntityId OfflinePlayerId;
+    /// Actions come in bursts, and one store serves them all.
+    static constexpr VantDuration StoreDelay = VantDuration::FromSeconds(1);
+    static constexpr VantDuration DeletionRequestSafetyDelay = VantDuration::FromDays(7);
+
+    explicit DefaultOfflineServer(const VantorOfflineOptions& offlineOptions);
+
+    static std::string GetPersistedStatePath();
+
+    void SetDebugDiagnosticsRef(std::shared_ptr<TransportCounters> counters) override {}
+    void Open() override;
+    void EnqueueSendMessage(const MessagePtr& message) override;
+    void EnqueueClose() override;
+    Task<> EnqueueWriteFence() override { return CompletedTask(); }
+    void Dispose() override;
+
+    void Update() override;
+    void TryPersistState() override;
+    void SetPlayerJournal(Shared<IClientPlayerModelJournal> playerJournal) override;
+
+    /// The very model that the client acts on. Null before `SetPlayerJournal` and after the connection has ended.
+    IPlayerModelBase* PlayerModel() const;
+
+    void SendToClient(const MessagePtr& message);
+    void ExecutePlayerServerAction(const PlayerActionBase& action);
+    void EnqueueServerAction(const PlayerActionBase& action);
+    /// For a listener of the model: a real server would react only once it had received the action that is running.
+    void PostponeAction(std::function<void()> reaction);
+
+    void DynamicInAppPurchaseRequested(InAppProductId productId) override;
+    void StaticInAppPurchaseContextRequested(InAppProductId productId) override;
+    void InAppPurchased(const InAppPurchaseEvent& purchase, const InAppProductInfoBase& product) override;
+
+protected:
+    struct SessionPlayer {
+        Shared<IPlayerModelBase> Model;
+        bool IsNew = false;
+    };
+    using LanguageResource = std::pair<LanguageId, ContentHash>;
+
+    const LogChannel& Log() const { return _log; }
+
+    // For a game whose model has a server listener of its own. The model may outlive the server, so whoever overrides
+    // the first undoes it in the second.
+    virtual void SetSelfAsPlayerListener(IPlayerModelBase& player) {}
+    virtual void RemoveSelfAsPlayerListener(IPlayerModelBase& player) {}
+
+    virtual SessionPlayer CreatePlayerModelForSession(const SessionProtocol::SessionStartRequest& request,
+                                                      const Shared<const ISharedGameConfig>& gameConfig);
+    /// The place for migrations. Throwing makes the stored player count as unreadable.
+    virtual void OnPlayerRestored(IPlayerModelBase& player, int32_t storedSchemaVersion) {}
+    virtual void OnSessionStart(IPlayerModelBase& player) {}
+    virtual void HandleCustomMessage(const VantMessage& message);
+    virtual std::string GetBuiltinGameConfigDirectoryPath() const;
+    virtual std::string GetBuiltinGameConfigArchivePath() const;
+    /// The language that the session is to run in.
+    virtual LanguageResource GetLocalizationLanguageResource(const SessionProtocol::SessionResourceProposal& proposal,
+                                                             const ISharedGameConfig& gameConfig);
+    virtual void OnExecutedPlayerServerAction(const PlayerActionBase& action) {}
+
+    const Shared<const ISharedGameConfig>& GetBuiltinGameConfig();
+
+private:
+    struct JournalPositionedAction {
+        JournalPosition Position;
+        std::function<void()> Invoke;
+    };
+
+    void HandleMessage(const VantMessage& message);
+    void HandleRequest(const VantRequestMessage& request);
+    void AcknowledgeFlush(const PlayerFlushActions& flush);
+    void FlushPostponedActions(JournalPosition acknowledged);
+    VantSerialized<PlayerActionBase> Serialize(const PlayerActionBase& action) const;
+
+    // default_offline_server_session.cpp
+    void AcceptLogin();
+    void StartSession(const SessionProtocol::SessionStartRequest& request);
+    SessionProtocol::SessionResourceCorrection GetResourceCorrection(
+        const SessionProtocol::SessionResourceProposal& proposal);
+    Shared<IPlayerModelBase> TryRestorePlayer(const Shared<const ISharedGameConfig>& gameConfig);
+    void ScheduleStore();
+    void StoreIfDue();
+    void Store(Executor* workers);
+
+    const LogChannel _log;
+    const VantorOfflineOptions _offlineOptions;
+    const int32_t _logicVersion;
+    const std::shared_ptr<OfflineStateFile> _stateFile;
+
+    bool _isConnected = true;
+    std::deque<MessagePtr> _incomingMessages;
+    Shared<const ISharedGameConfig> _builtinGameConfig;
+    Shared<IClientPlayerModelJournal> _playerJournal;
+    std::deque<JournalPositionedAction> _postponedActions;
+
+    /// The player has run up to this time. After a suspension it lies far back, and the player is stored as of then,
+    /// so that the next session makes up for the gap.
+    VantTime _lastFrameAt;
+    /// On the scheduler's clock.
+    std::optional<VantDuration> _storeDueAt;
+};
+
+} // namespace Vantor
