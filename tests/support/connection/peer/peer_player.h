@@ -1,0 +1,49 @@
+// The server's copy of one player. It replays what the client has run, and compares the checksums.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "sdk/model/client/player_messages.h"
+#include "sdk/model/journal/follower_journal.h"
+#include "tests/support/connection/peer/peer_game.h"
+
+namespace Vantor {
+
+class PeerPlayer {
+public:
+    PeerPlayer(const PeerGame& game, Shared<const ISharedGameConfig> config, EntityId playerId);
+
+    const EntityId PlayerId;
+    /// The client's actions of all sessions, in the order in which they were replayed.
+    std::vector<Shared<const PlayerActionBase>> Actions;
+    int NumMismatches = 0;
+
+    /// Throws before the first session.
+    IPlayerModelBase& Model() const { return Cast<IPlayerModelBase>(_journal->StagedModel()); }
+    /// Changes the model behind the client's back.
+    void Tamper(const std::function<void(IPlayerModelBase&)>& change);
+
+    /// Creates the model, or takes it up as it was last verified.
+    SessionProtocol::InitialPlayerState StartSession(const SessionProtocol::SessionStartRequest& request,
+                                                     const std::string& deviceId, SessionToken token);
+    /// Gives the acknowledgement or the mismatch; null when there is nothing to say, as after a mismatch. Throws for a
+    /// flush that does not follow on from the one before.
+    MessagePtr Replay(const PlayerFlushActions& flush);
+    /// Gives the message that asks the client to run a server action. The copy here runs it where the client did.
+    MessagePtr Issue(Shared<const PlayerActionBase> serverAction);
+
+private:
+    Shared<IPlayerModelBase> CreateOrRestoreModel();
+    void Stage(const PlayerFlushActions::Operation& operation, std::span<const uint32_t> checksums);
+    Shared<const PlayerActionBase> TakeIssued(int32_t trackingId);
+
+    const PeerGame& _game;
+    const Shared<const ISharedGameConfig> _config;
+    Owned<ModelJournal::Follower> _journal;
+    bool _hasDiverged = false;
+    std::map<int32_t, Shared<const PlayerActionBase>> _issued;
+    int32_t _lastTrackingId = 0;
+};
+
+} // namespace Vantor
