@@ -1,0 +1,22 @@
+import QtQuick
+import Engine
+import Client
+
+// The main scene, from the back to the front. It is loaded once a session and its player exist.
+Item {
+    anchors.fill: parent
+
+    TabletUIScaler {}
+
+    // Services that draw nothing.
+
+    // The house.
+
+    // The board.
+
+    // The HUD.
+
+    // Popups, and what flies over them.
+
+    Story {}
+}
