@@ -3,6 +3,7 @@
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/config/shared_globals.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/player/inventory/board_inventory.h"
 #include "logic/player/player_model.h"
 #include "logic/player/player_modifier.h"
@@ -28,6 +29,13 @@ bool FeatureEnabled(const PlayerModel& player, GameFeatureId feature) {
 bool InventoryIsAtMaxSlots(const PlayerModel& player) {
     const InventorySettings& settings = *player.Config().InventorySettings;
     return std::ssize(settings.SlotPrices.OrEmpty()) <= player.GarageBoardInventory->Size - settings.StartingSize;
+}
+
+BoardEventModel* FindActiveEventOfBoard(PlayerModel& player, MergeBoardId boardId) {
+    for (BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
+        if (event->GetBoardIdentifier() == boardId) return event;
+    }
+    return nullptr;
 }
 
 const ItemDefinition* FirstItemInPocket(const PlayerModel& player, MergeBoardId boardId,

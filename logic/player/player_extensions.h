@@ -17,6 +17,10 @@ bool FeatureEnabled(const PlayerModel& player, GameFeatureId feature);
 /// Whether every slot with a listed price has been bought.
 bool InventoryIsAtMaxSlots(const PlayerModel& player);
 
+/// The first running event with that board, which holds the board's pocket. Null for the garage and the legacy boards,
+/// whose pockets are the wallet's.
+BoardEventModel* FindActiveEventOfBoard(PlayerModel& player, MergeBoardId boardId);
+
 /// Null for an empty pocket, and for an item that the config does not have.
 const ItemDefinition* FirstItemInPocket(const PlayerModel& player, MergeBoardId boardId,
                                         const BoardEventModel* boardEvent = nullptr);

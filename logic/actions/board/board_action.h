@@ -3,6 +3,7 @@
 
 #include "logic/actions/player_action.h"
 #include "logic/board/merge_board_id.h"
+#include "sdk/core/function_ref.h"
 
 namespace GameLogic {
 
@@ -18,5 +19,8 @@ struct BoardAction : PlayerAction {
 private:
     virtual VantActionResult ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const = 0;
 };
+
+/// Runs the checks that the actions on one item share: the cell is on the board, holds an item, and that is `wanted`.
+VantActionResult CheckItemAt(const MergeBoard& board, Coordinate cell, FunctionRef<bool(const MergeItem&)> wanted);
 
 } // namespace GameLogic

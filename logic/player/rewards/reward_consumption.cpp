@@ -9,6 +9,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/rewards/rewards.h"
@@ -22,14 +23,6 @@ namespace {
 Nullable<AnalyticsContext> Copy(const AnalyticsContext* context) {
     if (!context) return nullptr;
     return *context;
-}
-
-/// Null for the garage and the legacy boards, whose pockets are the wallet's.
-BoardEventModel* FindActiveEventOfBoard(PlayerModel& player, MergeBoardId boardId) {
-    for (BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
-        if (event->GetBoardIdentifier() == boardId) return event;
-    }
-    return nullptr;
 }
 
 template <class EventSet>
@@ -67,7 +60,7 @@ void RewardEventCurrency::Consume(PlayerModel& player, const AnalyticsContext* c
 
 void RewardItem::Consume(PlayerModel& player, const AnalyticsContext* context) const {
     const ItemDefinition& item = Item();
-    BoardEventModel* boardEvent = FindActiveEventOfBoard(player, MergeBoardId);
+    BoardEventModel* boardEvent = PlayerExtensions::FindActiveEventOfBoard(player, MergeBoardId);
     // A portal is the way into an event, so it must not wait behind other items.
     const bool goesFirst = item.PortalFeatures && item.PortalFeatures->IsPortal;
     for (int32_t i = 0; i < Amount; ++i) {

@@ -97,6 +97,9 @@ public:
     CurrencyUsageResult TryToPayCost(const ICost& cost, CurrencySink sink, ItemType item = {},
                                      MaybeContext context = nullptr);
 
+    /// Tells the listeners of a payment that the player was spared. No balance changes.
+    void ReportWaivedPayment(const CurrencyLoss& payment) { Report(payment); }
+
     // Event currencies. An entry, once made, stays: the maps are checksummed in insertion order.
     int64_t GetEventCurrencyCount(EventCurrencyId id) const;
     EventCurrencyAmounts GetAmountOfEventCurrencies() const;

@@ -1,25 +1,13 @@
 #include "logic/shop/items/shop_item.h"
 
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/in_app_product_info.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
-namespace {
-
-/// Null for the boards whose pockets the wallet holds, and when no running event has the board.
-BoardEventModel* EventOwningPocket(PlayerModel& player, MergeBoardId boardId) {
-    if (boardId == MergeBoardId::Garage || boardId.IsLegacyEvent()) return nullptr;
-
-    for (BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
-        if (event->GetBoardIdentifier() == boardId) return event;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 VANT_ABSTRACT(IShopItem, "GameLogic.Shop");
 
@@ -58,7 +46,7 @@ const InAppProductInfo& RealMoneyItem::Product() const {
 }
 
 void BoardShopItem::CallAfterPurchase(PlayerModel& player) const {
-    player.Wallet->AddItemToPocket(Item, BoardId, EventOwningPocket(player, BoardId));
+    player.Wallet->AddItemToPocket(Item, BoardId, PlayerExtensions::FindActiveEventOfBoard(player, BoardId));
     PurchaseLimiter->RecordPurchase(player, ShopItemId);
 }
 
