@@ -91,11 +91,7 @@ void AnalyticsEventPlayerSnapshot::GatherPurchases(const PlayerModel& player) {
 }
 
 void AnalyticsEventPlayerSnapshot::GatherBoards(const PlayerModel& player) {
-    std::vector<EventId> playedEvents;
-    for (const BoardEventModel* state : player.BoardEvents->GetActiveStates(player)) {
-        if (state->CompletedTaskCount > 0) playedEvents.push_back(state->ActivableId);
-    }
-    ActiveAndInteractedWithGameEvents = Join(";", playedEvents);
+    ActiveAndInteractedWithGameEvents = DescribePlayedBoardEvents(player);
 
     GarageInventorySlots = player.GarageBoardInventory->Size;
     GarageFreeInventorySlots = GarageInventorySlots - player.GarageBoardInventory->ItemCount();
@@ -145,6 +141,14 @@ AnalyticEventBoardState::AnalyticEventBoardState(const PlayerModel& player)
     for (const BoardEventModel* state : player.BoardEvents->GetActiveStates(player)) {
         EventGoals.AddOrReplace(state->ActivableId, state->AvailableTaskIds);
     }
+}
+
+std::string DescribePlayedBoardEvents(const PlayerModel& player) {
+    std::vector<EventId> playedEvents;
+    for (const BoardEventModel* state : player.BoardEvents->GetActiveStates(player)) {
+        if (state->CompletedTaskCount > 0) playedEvents.push_back(state->ActivableId);
+    }
+    return Join(";", playedEvents);
 }
 
 } // namespace GameLogic

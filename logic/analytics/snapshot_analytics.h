@@ -61,4 +61,7 @@ struct AnalyticEventBoardState final : ServersideEvent<AnalyticsEventType::Board
 };
 VANT_DECLARE(AnalyticEventBoardState);
 
+/// The running board events in which the player has completed a task, joined with ";".
+std::string DescribePlayedBoardEvents(const PlayerModel& player);
+
 } // namespace GameLogic
