@@ -2,7 +2,11 @@
 
 #include "logic/actions/board/board_action_types.h"
 #include "logic/actions/codex/codex_action_types.h"
+#include "logic/actions/debug/debug_action_types.h"
+#include "logic/actions/events/event_action_types.h"
 #include "logic/actions/progress/progress_action_types.h"
+#include "logic/actions/shop/shop_action_types.h"
+#include "logic/actions/social/social_action_types.h"
 #include "logic/actions/story/story_action_types.h"
 
 namespace GameLogic {
@@ -12,6 +16,10 @@ void RegisterActionTypes(TypeList& types) {
     RegisterStoryActionTypes(types);
     RegisterProgressActionTypes(types);
     RegisterCodexActionTypes(types);
+    RegisterSocialActionTypes(types);
+    RegisterEventActionTypes(types);
+    RegisterShopActionTypes(types);
+    RegisterDebugActionTypes(types);
 }
 
 } // namespace GameLogic

@@ -1,0 +1,10 @@
+// The actions of surveys and of social rewards.
+#pragma once
+
+#include "logic/vocabulary.h"
+
+namespace GameLogic {
+
+void RegisterSocialActionTypes(TypeList& types);
+
+} // namespace GameLogic
