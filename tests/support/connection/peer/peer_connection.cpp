@@ -94,7 +94,7 @@ void PeerConnection::Cut() {
 
 void PeerConnection::HandleMessage(const MessagePtr& message) {
     _peer.Log.Debug("Received {Message}", PrettyPrint::Compact(*message));
-    _peer.Received.push_back(message);
+    if (_peer.KeepsReceived) _peer.Received.push_back(message);
     if (message.As<Handshake::ClientAbandon>() || message.As<SessionStartAbort>()) _phase = Phase::Ended;
 
     switch (_phase) {

@@ -1,10 +1,24 @@
 #include "tests/support/connection/peer/peer_game.h"
 
 #include "sdk/connection/supervisor/config_downloader.h"
+#include "sdk/core/files/file_system.h"
+#include "sdk/features/vantor_core.h"
 
 namespace Vantor {
 
 using Correction = SessionProtocol::SessionResourceCorrection;
+
+PeerGame PeerGame::FromBuiltinData(const std::string& builtinDataPath) {
+    PeerGame game{VantorCore::Options(), VantorCore::MakePlayerModel,
+                  ConfigArchive::FromFile(JoinPath(builtinDataPath, "SharedGameConfig.vta"))};
+
+    const ConfigArchive languages = ConfigArchive::FromDirectory(JoinPath(builtinDataPath, "Localizations"));
+    for (const ConfigArchiveEntry& entry : languages.Entries()) {
+        const std::string_view name = entry.Name();
+        game.Languages.Add(LanguageId::FromString(name.substr(0, name.rfind('.'))), entry.Uncompress());
+    }
+    return game;
+}
 
 OrderedDictionary<LanguageId, ContentHash> PeerGame::LocalizationVersions() const {
     OrderedDictionary<LanguageId, ContentHash> versions;

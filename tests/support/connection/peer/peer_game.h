@@ -24,6 +24,9 @@ struct PeerGame {
     /// Every player is in these.
     std::vector<SessionProtocol::ActiveExperimentInfo> Experiments;
 
+    /// The game that the SDK's core was initialized with, on the config and the languages that ship with its client.
+    static PeerGame FromBuiltinData(const std::string& builtinDataPath);
+
     int32_t LogicVersion() const { return Options.SupportedLogicVersions.MaxVersion; }
     OrderedDictionary<LanguageId, ContentHash> LocalizationVersions() const;
     Shared<const ISharedGameConfig> ImportConfig() const;

@@ -50,6 +50,7 @@ struct PeerAccount {
 struct PeerState {
     const PeerGame Game;
     const LogChannel Log;
+    const bool KeepsReceived;
     const Shared<const ISharedGameConfig> Config = Game.ImportConfig();
 
     PeerScript Script;

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 TestPeer::TestPeer(PeerGame game, const TestPeerOptions& options)
-    : _state{std::move(game), options.Log},
+    : _state{std::move(game), options.Log, options.KeepsReceived},
       _usesTls(options.Identity.has_value()),
       _cdn(options.CdnPort),
       _listener(options.GamePort, options.Identity, [this](std::shared_ptr<PeerSocket> socket) {

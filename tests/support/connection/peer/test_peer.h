@@ -23,6 +23,8 @@ struct TestPeerOptions {
     std::optional<ServerIdentity> Identity;
     /// Written to on the peer's thread.
     LogChannel Log = LogChannel::Empty();
+    /// Every message stays in memory, for a test to look at.
+    bool KeepsReceived = true;
 };
 
 class TestPeer {
