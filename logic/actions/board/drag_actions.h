@@ -47,7 +47,7 @@ struct TryMergeBoardSink final : DragAction<MergeBoardAct> {
 };
 VANT_DECLARE(TryMergeBoardSink);
 
-/// Uses the dragged tool on the target. What comes of it is not marked as discovered.
+/// Uses the dragged tool on the target. Marking discoveries is left to the tool's own logic.
 struct TryMergeBoardConsumeIn final : DragAction<MergeBoardAct> {
     using DragAction::DragAction;
     VantActionResult ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const override;
