@@ -1,0 +1,38 @@
+import QtQuick
+import Engine
+import Client
+
+PopupFrame {
+    id: frame
+    objectName: "GenericPopup"
+    closable: popup.showCloseButton
+    onCloseClicked: popup.CloseMenuButton()
+
+    GenericPopup {
+        id: popup
+        panel: frame.panel
+        overlay: frame.overlay
+        headerLabel: frame.titleLabel
+        descriptionText: description
+        buttonPositiveLabelText: action.label
+    }
+    Well {
+        width: frame.contentWidth
+        height: Math.max(240, description.height + 2 * Theme.padding)
+
+        BodyText {
+            id: description
+            objectName: "Description"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gap
+            // A long report shrinks before it pushes the button off the lowest screen.
+            height: Math.min(implicitHeight, 760)
+        }
+    }
+    Button {
+        id: action
+        objectName: "ActionButton"
+        width: Math.min(Math.max(implicitWidth, 420), frame.contentWidth)
+        onClicked: popup.ClickedActionButton()
+    }
+}

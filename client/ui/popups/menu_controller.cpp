@@ -1,0 +1,243 @@
+#include "client/ui/popups/menu_controller.h"
+
+#include "client/map/hotspot_clickable.h"
+#include "client/map/map_camera.h"
+#include "client/story/director.h"
+#include "client/ui/popups/popup_catalog.h"
+#include "client/ui/popups/screen_navigation.h"
+#include "engine/app/application.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/scene/type_name.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using Vantor::CLog;
+
+namespace {
+
+MapCamera* MapCameraOrWarn() {
+    MapCamera* camera = MapCamera::Instance();
+    if (!camera) CLog::Warning("Cannot find MapCamera singleton, this OK in test scene, but not in Vellmoor scene");
+    return camera;
+}
+
+} // namespace
+
+void MenuController::OnAwake() {
+    for (const Ref<QQuickItem>& menu : _menus) {
+        auto* section = RequireComponent<IMenuSection>(menu);
+        AddSection(*section, section->MenuTag());
+    }
+    DisableBlockingLayer();
+}
+
+void MenuController::Open(std::string_view tag, AnyMenuState state, CurrentPopup current) {
+    if (IMenuSection* section = FindMenuWithTag(tag)) PushAndShow(*section, current, std::move(state));
+}
+
+IMenuSection* MenuController::FindMenuWithTag(std::string_view tag, Template* dynamicPopup) {
+    if (const auto known = _menuSections.find(tag); known != _menuSections.end()) return known->second;
+
+    const auto templateName = PopupCatalog::TemplateNameOf(tag);
+    Template* source = templateName ? FindTemplate(*templateName) : dynamicPopup;
+    if (!source) {
+        CLog::Error("[MENU] Cannot find menu with [tag={0}]", tag);
+        return nullptr;
+    }
+    return AddSection(*Instantiate<IMenuSection>(source, _popupContainer), std::string(tag));
+}
+
+IMenuSection* MenuController::AddSection(IMenuSection& section, std::string tag) {
+    if (!_menuSections.emplace(tag, &section).second) {
+        throw Vantor::DuplicateKeyException(Vantor::Format("[MENU] Two popups have the [tag={0}]", tag));
+    }
+    section.Install(*this, std::move(tag));
+    return &section;
+}
+
+void MenuController::PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state) {
+    StartTransition();
+    if (MapCamera* camera = MapCameraOrWarn()) camera->DisableInput(MapCamera::Holder::Menus);
+    HotspotClickable::DisableHotspotClicks();
+    if (section.NeedsBlockingLayer()) EnableBlockingLayer();
+
+    if (current == CurrentPopup::StaysVisible || !HasMenuOpen()) {
+        return MakeVisible(section, std::move(state), /*fadePanelBackground=*/true);
+    }
+    _callAfterMenuIsHidden = [this, &section, state = std::move(state)] {
+        MakeVisible(section, state, /*fadePanelBackground=*/false);
+    };
+    GetCurrentMenu()->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/false);
+}
+
+void MenuController::MakeVisible(IMenuSection& section, AnyMenuState state, bool fadePanelBackground) {
+    section.SetMenuState(state);
+    for (OpenPopup& below : _menuStack) below.StateWasReplaced |= below.Section == &section;
+    _menuStack.push_back({&section, std::move(state)});
+
+    BringToFront(section);
+    section.ShowMenu(/*showImmediately=*/false, fadePanelBackground);
+    OnMenuVisibilityChange.Invoke(true);
+    NotifyDirector();
+}
+
+void MenuController::BringToFront(const IMenuSection& section) {
+    // Otherwise the buttons of a larger popup below could still be reached.
+    if (section.NeedsBlockingLayer()) SetAsLastSibling(_blockingLayer);
+    SetAsLastSibling(section.GetGameObject());
+}
+
+void MenuController::ShowAfterOtherMenusHaveBeenHidden(IMenuSection& section, AnyMenuState state, bool hideNavigation) {
+    _queued = QueuedPopup{&section, std::move(state), hideNavigation};
+}
+
+bool MenuController::NavigateBack(const QObject* from) {
+    if (RefusesClick(from)) return false;
+
+    PopMenuAndShowPrevious();
+    return true;
+}
+
+bool MenuController::CloseCurrentMenu(const QObject* from) {
+    if (RefusesClick(from)) return false;
+
+    PopMenu();
+    return true;
+}
+
+void MenuController::PopMenuAndShowPrevious() {
+    if (!HasMenuOpen()) return;
+
+    _callAfterMenuIsHidden = [this] {
+        if (HasMenuOpen()) {
+            ShowCurrentAgain();
+        } else {
+            DoAfterLastMenuHasAnimatedAway();
+        }
+        NotifyDirector();
+    };
+    IMenuSection& closing = PopSection();
+    closing.HideMenu(/*hideImmediately=*/false, /*fadePanelBackground=*/!HasMenuOpen());
+}
+
+void MenuController::PopMenu() {
+    if (!HasMenuOpen()) return;
+
+    PopSection().HideMenu(/*hideImmediately=*/false, /*fadePanelBackground=*/true);
+    if (HasMenuOpen()) {
+        BringToFront(*GetCurrentMenu());
+    } else {
+        DoAfterLastMenuHasAnimatedAway();
+    }
+    NotifyDirector();
+}
+
+IMenuSection& MenuController::PopSection() {
+    StartTransition();
+    IMenuSection& section = *GetCurrentMenu();
+    _menuStack.pop_back();
+    return section;
+}
+
+void MenuController::ShowCurrentAgain() {
+    OpenPopup& current = _menuStack.back();
+    if (std::exchange(current.StateWasReplaced, false)) current.Section->SetMenuState(current.State);
+
+    BringToFront(*current.Section);
+    current.Section->ShowMenu(/*showImmediately=*/false, /*fadePanelBackground=*/false);
+}
+
+void MenuController::DoAfterLastMenuHasAnimatedAway() {
+    if (MapCamera* camera = MapCameraOrWarn()) camera->AllowInput(MapCamera::Holder::Menus);
+    DisableBlockingLayer();
+    OnMenuVisibilityChange.Invoke(false);
+    ShowQueuedPopup();
+    HotspotClickable::EnableHotspotClicks();
+}
+
+void MenuController::ShowQueuedPopup() {
+    std::optional<QueuedPopup> queued = std::exchange(_queued, std::nullopt);
+    if (!queued) return;
+
+    auto* navigation = FindInScene<IScreenNavigation>();
+    if (queued->HideNavigation && navigation) navigation->HideAllNavigationElements();
+    PushAndShow(*queued->Section, CurrentPopup::HidesFirst, std::move(queued->State));
+}
+
+void MenuController::ForceCloseAllPopups() {
+    for (const auto& [tag, section] : _menuSections) {
+        if (section->HasMenuState()) section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
+    }
+    _menuStack.clear();
+    if (MapCamera* camera = MapCamera::Instance()) camera->AllowInput(MapCamera::Holder::Menus);
+    DisableBlockingLayer();
+    OnMenuVisibilityChange.Invoke(false);
+}
+
+IMenuSection* MenuController::GetCurrentMenu() const {
+    return HasMenuOpen() ? _menuStack.back().Section : nullptr;
+}
+
+std::optional<std::string> MenuController::OpenMenuTag() const {
+    if (!HasMenuOpen()) return std::nullopt;
+    return GetCurrentMenu()->MenuTag();
+}
+
+bool MenuController::RefusesClick(const QObject* receiver) const {
+    if (!_isInTransition) return false;
+
+    CLog::Log("{0} received click before transition was completed!", ShortTypeName(typeid(*receiver)));
+    return true;
+}
+
+void MenuController::CompleteTransition() {
+    _isInTransition = false;
+    // Taken out first: the step tells the director, who may open a popup and so store the next one.
+    if (const auto step = std::exchange(_callAfterMenuIsHidden, nullptr)) step();
+}
+
+void MenuController::EnableBlockingLayer() {
+    SetActive(_blockingLayer, true);
+}
+
+void MenuController::DisableBlockingLayer() {
+    SetActive(_blockingLayer, false);
+}
+
+void MenuController::InputInBlockingLayer() {
+    CLog::Log("MenuController Blocking layer got input");
+    if (HasMenuOpen()) GetCurrentMenu()->NegativeActionDone();
+}
+
+void MenuController::Update() {
+    if (Input::BackKeyPressed()) HandleBackKey();
+}
+
+void MenuController::HandleBackKey() {
+    if (!_backButtonEnabled) return CLog::Log("Back button functionality disabled");
+    if (_isInTransition) return;
+
+    if (HasMenuOpen()) {
+        if (GetCurrentMenu()->DoesSupportHardwareBackButton()) PopMenuAndShowPrevious();
+        return;
+    }
+    if (Device::Current().Platform != RuntimePlatform::Android) return;
+
+    auto* navigation = FindInScene<IScreenNavigation>();
+    if (navigation && navigation->BoardIsVisible()) return navigation->TransitionFromMergeGrid();
+    Application::Instance().Quit();
+}
+
+void MenuController::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) HotspotClickable::EnableHotspotClicks();
+}
+
+void MenuController::NotifyDirector() const {
+    if (_allowDirectorAccess) Director::Instance()->NotifyDirectorThatSomethingHasChanged();
+}
+
+} // namespace Client

@@ -1,0 +1,121 @@
+// The popup stack of a scene. It makes each popup when it is first needed and keeps it, orders the hiding of one and
+// the showing of the next, keeps input from what lies behind them, and answers the back key. `PopupStack` is its
+// object.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "client/app/singleton.h"
+#include "client/ui/popups/menu_section.h"
+#include "logic/player/story/scripted_event_context.h"
+#include "sdk/core/events/event.h"
+
+namespace Client {
+
+/// What becomes of the current popup when another opens over it. It is shown again when that one closes.
+enum class CurrentPopup { StaysVisible, HidesFirst };
+
+constexpr CurrentPopup HideCurrentFirstIf(bool hide) {
+    return hide ? CurrentPopup::HidesFirst : CurrentPopup::StaysVisible;
+}
+
+class MenuController : public Singleton<MenuController>, public GameLogic::ISharedMenuController {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Popups that the scene already holds. Each sets its own `menuTag`.
+    ENGINE_REFERENCES(QQuickItem, menus)
+    /// A child of the container, kept directly under the current popup.
+    ENGINE_REFERENCE(QQuickItem, blockingLayer)
+    ENGINE_REFERENCE(QQuickItem, popupContainer)
+    ENGINE_PROPERTY(bool, allowDirectorAccess, true)
+
+public:
+    // Opening. None of these waits for a transition.
+
+    /// Finds the popup and pushes it. Without such a popup it logs an error, and nothing opens.
+    void Open(std::string_view tag, AnyMenuState state, CurrentPopup current = CurrentPopup::StaysVisible);
+    /// A tag that neither the scene nor the catalog knows is made from `dynamicPopup`, which gives an event or an offer
+    /// group an instance of its own. Null, with an error, when that is missing too.
+    IMenuSection* FindMenuWithTag(std::string_view tag, Engine::Template* dynamicPopup = nullptr);
+    void PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state);
+    /// Queues one popup, in place of any other, for the next time that the last open popup closes.
+    void ShowAfterOtherMenusHaveBeenHidden(IMenuSection& section, AnyMenuState state, bool hideNavigation);
+
+    // Closing.
+
+    /// `PopMenuAndShowPrevious` and `PopMenu` for a click, which `RefusesClick` may turn down.
+    bool NavigateBack(const QObject* from);
+    bool CloseCurrentMenu(const QObject* from);
+    void PopMenuAndShowPrevious();
+    /// Leaves the popup below as it is, and frees the screen without waiting for the tween.
+    void PopMenu();
+    /// Leaves hotspot taps off and the queued popup waiting, and does not tell the director.
+    void ForceCloseAllPopups();
+
+    bool HasMenuOpen() const { return !_menuStack.empty(); }
+    bool AnyPopupIsVisible() const override { return HasMenuOpen(); }
+    /// Null, and nothing, while no popup is open.
+    IMenuSection* GetCurrentMenu() const;
+    std::optional<std::string> OpenMenuTag() const;
+
+    // Transitions. Of two that overlap, the first to complete ends both.
+
+    bool IsInTransition() const { return _isInTransition; }
+    /// The first line of a click handler: true, with a line in the log, during a transition.
+    bool RefusesClick(const QObject* receiver) const;
+    void StartTransition() { _isInTransition = true; }
+    void CompleteTransition();
+
+    // Input.
+
+    void EnableBlockingLayer();
+    void DisableBlockingLayer();
+    Q_INVOKABLE void InputInBlockingLayer();
+    bool BackButtonEnabled() const { return _backButtonEnabled; }
+    void SetBackButtonEnabled(bool enabled) { _backButtonEnabled = enabled; }
+
+    /// True for every popup that opens, false when the last one has gone.
+    Vantor::Event<bool> OnMenuVisibilityChange;
+
+protected:
+    void OnAwake() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    struct OpenPopup {
+        IMenuSection* Section;
+        /// Kept because the same popup may be opened again further up, with another state.
+        AnyMenuState State;
+        bool StateWasReplaced = false;
+    };
+
+    struct QueuedPopup {
+        IMenuSection* Section;
+        AnyMenuState State;
+        bool HideNavigation;
+    };
+
+    IMenuSection* AddSection(IMenuSection& section, std::string tag);
+    void MakeVisible(IMenuSection& section, AnyMenuState state, bool fadePanelBackground);
+    void BringToFront(const IMenuSection& section);
+    IMenuSection& PopSection();
+    void ShowCurrentAgain();
+    void DoAfterLastMenuHasAnimatedAway();
+    void ShowQueuedPopup();
+    void HandleBackKey();
+    void NotifyDirector() const;
+
+    std::map<std::string, IMenuSection*, std::less<>> _menuSections;
+    /// The current popup is the last.
+    std::vector<OpenPopup> _menuStack;
+    std::optional<QueuedPopup> _queued;
+    std::function<void()> _callAfterMenuIsHidden;
+    bool _isInTransition = false;
+    bool _backButtonEnabled = true;
+};
+
+} // namespace Client
