@@ -4,6 +4,7 @@
 #include "logic/analytics/game_analytics_types.h"
 #include "logic/board/board_types.h"
 #include "logic/board/items/item_types.h"
+#include "logic/config/build/quillory_game_config_build.h"
 #include "logic/config/server_game_config.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_types.h"
@@ -19,6 +20,7 @@ namespace GameLogic {
 namespace {
 
 void RegisterGameLogicTypes(TypeList& types) {
+    types.Add<QuilloryGameConfigBuildParameters>();
     RegisterBoardTypes(types);
     RegisterItemTypes(types);
     RegisterPlayerTypes(types);
@@ -31,6 +33,7 @@ void RegisterGameLogicTypes(TypeList& types) {
 
 void AddGameLogicIntegrations(Integrations& integrations) {
     AddMailIntegrations(integrations);
+    integrations.Add<QuilloryGameConfigBuild>("QuilloryGameConfigBuild");
     integrations.Add<PlayerPropertyParsers>("PlayerPropertyParsers");
 }
 

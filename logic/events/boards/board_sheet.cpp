@@ -6,6 +6,7 @@
 #include "logic/board/board_query.h"
 #include "logic/config/build/config_extensions.h"
 #include "sdk/config/cells/config_lexer.h"
+#include "sdk/config/sheets/sheet_row.h"
 #include "sdk/config/sheets/spreadsheet_content.h"
 #include "sdk/core/text/format.h"
 
@@ -68,7 +69,8 @@ std::vector<BoardInfo> ReadBoards(const SpreadsheetContent& sheet) {
 
     std::vector<BoardInfo> boards;
     for (size_t first = 1; first < rows.size(); first += RowsPerBlock) {
-        boards.push_back(ReadBoard(rows.subspan(first, std::min(RowsPerBlock, rows.size() - first))));
+        const SheetRows block = rows.subspan(first, std::min(RowsPerBlock, rows.size() - first));
+        boards.push_back(SheetRow(sheet, first).Place().Blame([&] { return ReadBoard(block); }));
     }
     return boards;
 }

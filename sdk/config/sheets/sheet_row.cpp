@@ -15,13 +15,14 @@ std::string ColumnLetters(size_t column) {
 } // namespace
 
 std::string SheetPlace::ToString() const {
+    if (RowNumber == 0) return Format("sheet {0}", SheetName);
     if (!Column) return Format("sheet {0}, row {1}", SheetName, RowNumber);
     return Format("sheet {0}, cell {1}{2}", SheetName, ColumnLetters(*Column), RowNumber);
 }
 
 void SheetPlace::Rethrow(const std::exception& error) const {
     const bool hasPlaceAlready = dynamic_cast<const SheetError*>(&error) != nullptr;
-    if (hasPlaceAlready || RowNumber == 0) std::rethrow_exception(std::current_exception());
+    if (hasPlaceAlready || (RowNumber == 0 && SheetName.empty())) std::rethrow_exception(std::current_exception());
     throw SheetError(Format("{0} ({1})", error.what(), *this), std::current_exception());
 }
 

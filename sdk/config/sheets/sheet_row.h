@@ -17,7 +17,7 @@ VANT_EXCEPTION(SheetError, ParseError);
 
 struct SheetPlace {
     std::string SheetName;
-    /// From 1; 0 for something that came from no sheet.
+    /// From 1; 0 for the sheet as a whole, or, without a name, for something that came from no sheet.
     size_t RowNumber = 0;
     std::optional<size_t> Column;
 

@@ -164,7 +164,8 @@ TEST(BoardSheet, RefusesBadLayouts) {
          "Supplied board layout contains no visible items, board should have at least one Visible state that is not "
          "None item"},
     };
-    for (const auto& [rows, message] : cases) EXPECT_EQ(FailureOf([&] { Read(rows); }), message);
+    for (const auto& [rows, message] : cases)
+        EXPECT_EQ(FailureOf([&] { Read(rows); }), message + " (sheet Boards, row 2)");
 }
 
 TEST_F(EventConfigTest, ABoardRowHasItsStoredBytes) {

@@ -30,6 +30,8 @@ public:
     /// The config starts with English, the basic items, a tap that costs 1 energy, and an inventory of 5 slots with
     /// more at 10, 20 and 40 coins.
     TestGame();
+    /// On a config that has been imported.
+    explicit TestGame(Shared<SharedGameConfig> config) : _config(std::move(config)), _isConfigFinished(true) {}
 
     /// To be filled before the first use of the player.
     SharedGameConfig& Config() { return *_config; }

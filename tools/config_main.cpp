@@ -1,0 +1,134 @@
+// vellmoor-config: builds the game's content, and shows or exports what has been built.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "logic/config/build/game_content.h"
+#include "logic/config/build/item_sheet_export.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/game_logic.h"
+#include "sdk/config/sheets/game_config_helper.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/files/file_system.h"
+#include "sdk/serialization/inspection/tagged_wire_dump.h"
+
+namespace GameLogic {
+
+namespace {
+
+using Arguments = std::span<const std::string>;
+
+constexpr int FailureStatus = 1;
+constexpr int UsageStatus = 2;
+
+constexpr std::string_view Usage = R"(Usage:
+  vellmoor-config build SHEETS_DIR OUT_DIR [TEXTS_DIR]
+      Builds the sheets and the texts (by default the folder "texts" beside SHEETS_DIR) into OUT_DIR: the full
+      archive StaticGameConfig.vta, the client's SharedGameConfig.vta and the folder Localizations. After a fault
+      in them nothing is written.
+  vellmoor-config dump FILE
+      Prints a config archive, or a tagged payload such as a language, as text.
+  vellmoor-config export-items ARCHIVE OUT_DIR
+      Writes the archive's items, merge chains and flash sales into OUT_DIR as sheets.
+)";
+
+void Build(Arguments arguments) {
+    const std::string texts = arguments.size() > 2 ? arguments[2] : JoinPath(arguments[0], "../texts");
+    GameContent::Build(arguments[0], texts, VantTime::Now()).WriteTo(arguments[1]);
+}
+
+bool IsArchive(std::span<const uint8_t> bytes) {
+    uint32_t magic = 0;
+    for (const uint8_t byte : bytes.first(std::min(bytes.size(), sizeof magic))) magic = magic << 8 | byte;
+    return magic == ConfigArchive::FileHeaderMagic;
+}
+
+void PrintPayload(std::span<const uint8_t> bytes) {
+    fmt::print("{}\n", TaggedWireSerializer::ToString(bytes));
+}
+
+/// A full archive holds archives, and those hold payloads.
+void PrintArchive(std::span<const uint8_t> bytes, const std::string& outerName = "") {
+    const ConfigArchive archive = ConfigArchive::FromBytes(bytes);
+    fmt::print("archive {}, created at {}, {} entries\n", archive.Version().ToString(), archive.CreatedAt().ToString(),
+               archive.Entries().size());
+
+    for (const ConfigArchiveEntry& entry : archive.Entries()) {
+        const std::vector<uint8_t> contents = entry.Uncompress();
+        fmt::print("\n== {}{} ({} bytes)\n", outerName, entry.Name(), contents.size());
+        if (outerName.empty() && IsArchive(contents)) {
+            PrintArchive(contents, entry.Name() + "/");
+        } else {
+            PrintPayload(contents);
+        }
+    }
+}
+
+void Dump(Arguments arguments) {
+    const std::vector<uint8_t> bytes = FileSystem::Current().ReadAllBytes(arguments[0]);
+    if (IsArchive(bytes)) return PrintArchive(bytes);
+    PrintPayload(bytes);
+}
+
+void ExportItems(Arguments arguments) {
+    const auto sheets = ItemsEditorExtensions::ExportSheets(*ImportSharedConfig(ConfigArchive::FromFile(arguments[0])));
+
+    FileSystem& files = FileSystem::Current();
+    files.CreateDirectory(arguments[1]);
+    for (const SpreadsheetContent& sheet : sheets) {
+        files.ReplaceAtomically(JoinPath(arguments[1], sheet.Name() + ".csv"), GameConfigHelper::EncodeRawSheet(sheet));
+    }
+}
+
+struct Command {
+    std::string_view Name;
+    size_t MinArguments;
+    size_t MaxArguments;
+    void (*Run)(Arguments arguments);
+};
+
+constexpr Command Commands[] = {
+    {"build", 2, 3, Build},
+    {"dump", 1, 1, Dump},
+    {"export-items", 2, 2, ExportItems},
+};
+
+int RefuseUsage(std::string_view complaint) {
+    fmt::print(stderr, "vellmoor-config: {}\n{}", complaint, Usage);
+    return UsageStatus;
+}
+
+int Run(Arguments words) {
+    if (std::ranges::count(words, "--help") > 0) {
+        fmt::print("{}", Usage);
+        return 0;
+    }
+    if (words.empty()) return RefuseUsage("no command");
+
+    const Command* command = std::ranges::find(Commands, words.front(), &Command::Name);
+    if (command == std::end(Commands)) return RefuseUsage(fmt::format("unknown command '{}'", words.front()));
+    const Arguments arguments = words.subspan(1);
+    if (arguments.size() < command->MinArguments || arguments.size() > command->MaxArguments) {
+        return RefuseUsage(fmt::format("wrong number of arguments for {}", command->Name));
+    }
+
+    try {
+        InitializeGameLogic();
+        command->Run(arguments);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vellmoor-config: {}\n", error.what());
+        return FailureStatus;
+    }
+}
+
+} // namespace
+
+} // namespace GameLogic
+
+int main(int argc, char** argv) {
+    return GameLogic::Run(std::vector<std::string>(argv + 1, argv + argc));
+}
