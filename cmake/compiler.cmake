@@ -18,6 +18,10 @@ add_compile_options(-fwrapv -ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
 # std::stable_sort of libstdc++ 12 trips over a deprecation of its own.
 add_compile_options(-Wno-deprecated-declarations)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these falsely inside std::optional and std::string.
+    add_compile_options(-Wno-maybe-uninitialized -Wno-restrict)
+endif()
 add_link_options(-fuse-ld=mold)
 
 if(VELLMOOR_SANITIZERS)

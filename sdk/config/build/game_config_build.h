@@ -53,7 +53,9 @@ class GameConfigBuildTemplate : public IGameConfigBuild {
 public:
     /// For tools: the shared config as the steps leave it, with its references unresolved and nothing validated.
     Task<Shared<TSharedConfig>> BuildSharedAsync(Parameters parameters = nullptr) {
-        co_return (co_await BuildSharedOnly(std::move(parameters))).template ShareAs<TSharedConfig>();
+        const auto built = BuildSharedOnly(std::move(parameters));
+        co_await built;
+        co_return built.Result().template ShareAs<TSharedConfig>();
     }
 
 protected:

@@ -110,6 +110,7 @@ struct FixedPoint {
     static FixedPoint Atan(FixedPoint x, Precision precision = Precision::Standard);
     static FixedPoint Atan2(FixedPoint y, FixedPoint x, Precision precision = Precision::Standard);
 
+    friend constexpr bool operator==(FixedPoint, FixedPoint) = default;
     friend constexpr auto operator<=>(FixedPoint, FixedPoint) = default;
     friend constexpr FixedPoint operator-(FixedPoint x) { return FromRaw(-x.Raw); }
     friend constexpr FixedPoint operator+(FixedPoint a, FixedPoint b) { return FromRaw(a.Raw + b.Raw); }
