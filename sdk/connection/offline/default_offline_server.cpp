@@ -24,6 +24,8 @@ namespace {
 constexpr int32_t UnsynchronizedTrackingId = 0;
 constexpr int32_t SynchronizedTrackingId = 123;
 
+constexpr int32_t MessagesPerSessionAcknowledgement = 32;
+
 constexpr VantDuration SubscriptionLength = VantDuration::FromMinutes(10);
 
 template <class... Messages>
@@ -114,6 +116,7 @@ IPlayerModelBase* DefaultOfflineServer::PlayerModel() const {
 
 void DefaultOfflineServer::HandleMessage(const VantMessage& message) {
     _log.Debug("Received {Message}", PrettyPrint::Compact(message));
+    CountReceived(message);
 
     if (const auto* flush = dynamic_cast<const PlayerFlushActions*>(&message)) {
         AcknowledgeFlush(*flush);
@@ -132,6 +135,15 @@ void DefaultOfflineServer::HandleMessage(const VantMessage& message) {
                         ClientLifecycleHintUnpaused>(message)) {
         HandleCustomMessage(message);
     }
+}
+
+void DefaultOfflineServer::CountReceived(const VantMessage& message) {
+    if (!_numPayloadMessagesReceived || IsAnyOf<SessionControlMessage>(message)) return;
+
+    // The client keeps every message, to send it again, until it hears that it has arrived.
+    const int32_t count = ++*_numPayloadMessagesReceived;
+    if (count % MessagesPerSessionAcknowledgement != 0) return;
+    SendToClient(MakeShared<SessionAcknowledgementMessage>(SessionAcknowledgement{.NumReceived = count}));
 }
 
 void DefaultOfflineServer::HandleCustomMessage(const VantMessage& message) {

@@ -98,6 +98,7 @@ private:
     };
 
     void HandleMessage(const VantMessage& message);
+    void CountReceived(const VantMessage& message);
     void HandleRequest(const VantRequestMessage& request);
     void AcknowledgeFlush(const PlayerFlushActions& flush);
     void FlushPostponedActions(JournalPosition acknowledged);
@@ -120,6 +121,8 @@ private:
 
     bool _isConnected = true;
     std::deque<MessagePtr> _incomingMessages;
+    /// None until the session has started.
+    std::optional<int32_t> _numPayloadMessagesReceived;
     Shared<const ISharedGameConfig> _builtinGameConfig;
     Shared<IClientPlayerModelJournal> _playerJournal;
     std::deque<JournalPositionedAction> _postponedActions;

@@ -63,6 +63,7 @@ void DefaultOfflineServer::StartSession(const SessionStartRequest& request) {
         .PlayerModel = {*player, VantSerializationFlags::SendOverNetwork, _logicVersion}, .CurrentOperation = 1};
     success->LocalizationVersions = LocalizationVersionsOnDevice();
     success->ActiveExperiments = std::vector<ActiveExperimentInfo>();
+    _numPayloadMessagesReceived = 0;
     SendToClient(success);
 }
 

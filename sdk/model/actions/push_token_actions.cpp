@@ -21,7 +21,7 @@ void RemoveLegacyToken(IPlayerModelBase& player, const std::string& token) {
 
 VANT_CLASS(PlayerAddFirebaseMessagingToken, "Vantor.Core.Player",
     Base(PlayerActionCore<IPlayerModelBase>), TypeCode(ActionCodesCore::PlayerAddFirebaseMessagingToken),
-    Member(1, Token));
+    Member(1, Token, Hide));
 
 VantActionResult PlayerAddFirebaseMessagingToken::Execute(IPlayerModelBase& player, bool commit) const {
     const std::string& token = Token.OrEmpty();
@@ -46,7 +46,7 @@ VantActionResult PlayerAddFirebaseMessagingToken::Execute(IPlayerModelBase& play
 VANT_CLASS(PlayerServerCleanupRemoveFirebaseMessagingToken, "Vantor.Core.Player",
     Base(PlayerSynchronizedServerActionCore<IPlayerModelBase>),
     TypeCode(ActionCodesCore::PlayerServerCleanupRemoveFirebaseMessagingToken),
-    Member(1, Token));
+    Member(1, Token, Hide));
 
 VantActionResult PlayerServerCleanupRemoveFirebaseMessagingToken::Execute(IPlayerModelBase& player, bool commit) const {
     if (commit) {

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 VANT_CLASS(PlayerDevicePushNotifications, "Vantor.Core.Player",
-    Member(1, FirebaseMessagingToken));
+    Member(1, FirebaseMessagingToken, Hide));
 
 VANT_CLASS(PlayerPushNotifications, "Vantor.Core.Player",
     Member(1, _devices));

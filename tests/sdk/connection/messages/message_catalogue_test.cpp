@@ -59,7 +59,7 @@ Owned<VantMessage> FromHex(std::string_view hex) {
 }
 
 TEST(MessageCatalogue, EveryTypeSurvivesARoundTrip) {
-    ExpectAllTypesRoundTrip({"PlayerEventLog"});
+    ExpectAllTypesRoundTrip({"DefaultPlayerVantOfferGroupsModel", "PlayerEventLog"});
 }
 
 TEST(MessageCatalogue, TheCodesAndDirectionsAreTheServers) {

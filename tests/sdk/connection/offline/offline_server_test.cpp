@@ -1,0 +1,291 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "sdk/config/shared_game_config_base.h"
+#include "sdk/connection/localization/localization_manager.h"
+#include "sdk/connection/offline/default_offline_server.h"
+#include "sdk/connection/offline/offline_state_file.h"
+#include "sdk/connection/supervisor/connection_message_dispatcher.h"
+#include "sdk/connection/supervisor/vantor_connection.h"
+#include "sdk/features/purchases/in_app_purchase_event.h"
+#include "sdk/features/purchases/player_in_app_purchased.h"
+#include "sdk/features/purchases/subscriptions.h"
+#include "sdk/model/client/client_player_model_journal.h"
+#include "sdk/model/client/player_messages.h"
+#include "tests/support/connection/test_application.h"
+#include "tests/support/sdk/test_types.h"
+
+namespace Vantor {
+namespace {
+
+using DefaultIntegration::VantorClient::PlayerContext;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+VANT_USE_TYPES(RegisterTestApplicationTypes);
+
+const std::string StatePath = "/data/VantorPersistedState.vtb";
+constexpr VantDuration Hour = VantDuration::FromHours(1);
+constexpr VantDuration TwoSeconds = VantDuration::FromSeconds(2);
+
+class OfflineServerTest : public testing::Test {
+protected:
+    OfflineServerTest() {
+        app.Options.OfflineOptions.PersistState = true;
+        app.Options.ConnectionOptions.ConnectionDelegate = delegate;
+    }
+
+    void Earn(int32_t coins) { ASSERT_TRUE(PlayerContext()->ExecuteAction(TestAddCoins(coins)).IsSuccess()); }
+    DefaultOfflineServer& Server() { return Cast<DefaultOfflineServer>(*delegate->OfflineServer); }
+
+    int32_t StoredCoins() {
+        const auto state = OfflineStateFile(StatePath, LogChannel::Empty()).Read(TestPlayerModel::TestLogicVersion);
+        if (!state) return -1;
+        const auto config = TestGameConfig::Create();
+        return Cast<TestPlayerModel>(*state->PlayerModel.Deserialize(config.Get(), 1)).Coins;
+    }
+
+    TestApplication app;
+    std::shared_ptr<DefaultVantorConnectionDelegate> delegate = std::make_shared<DefaultVantorConnectionDelegate>();
+};
+
+TEST_F(OfflineServerTest, StartsAGuestAfterCorrectingTheConfigAndConfirmsWhatIsPlayed) {
+    app.Options.OfflineOptions.PersistState = false;
+    const TestPlayerModel& player = app.StartSession();
+
+    EXPECT_THAT(*player.PlayerName, testing::MatchesRegex("Guest [0-9]{1,5}"));
+    EXPECT_EQ(player.PlayerId, EntityId::Create(EntityKindCore::Player, 2));
+    EXPECT_EQ(player.SessionDeviceId, "fakedevice");
+    EXPECT_EQ(player.GameConfig->ArchiveVersion(), TestApplication::BuildConfig().Version());
+    EXPECT_TRUE(app.Log.Contains("ResourceCorrection"));
+
+    app.Log.Clear();
+    Earn(5);
+    app.RunFor(VantDuration::FromSeconds(6));
+    const auto confirmed = PlayerContext()->Journal().CheckpointModel();
+    EXPECT_EQ(Cast<TestPlayerModel>(*confirmed).Coins, 5);
+    EXPECT_GT(confirmed->CurrentTick, 60);
+    EXPECT_THAT(app.Log.Warnings(), IsEmpty());
+    EXPECT_THAT(app.Log.Errors(), IsEmpty());
+    EXPECT_THAT(app.Http.RequestedUrls, IsEmpty());
+
+    app.Quit();
+    EXPECT_FALSE(app.Files.FileExists(StatePath));
+    EXPECT_EQ(app.StartSession().Coins, 0);
+}
+
+TEST_F(OfflineServerTest, ALongSessionDoesNotPileUpSentMessages) {
+    app.Options.DebuggingOptions.EnablePlayerConsistencyChecks = false;
+    app.StartSession();
+    for (int action = 0; action < 200; ++action) {
+        Earn(1);
+        app.RunFrame();
+    }
+
+    ASSERT_EQ(VantorSDK::Connection().Status(), ConnectionStatus::Connected);
+    const auto session = VantorSDK::Connection().TryGetLoginSessionDebugDiagnostics();
+    EXPECT_EQ(session->NumSent, 200);
+    EXPECT_EQ(session->NumRememberedSent, 200 % 32);
+}
+
+TEST_F(OfflineServerTest, StoresAfterAnActionOnPauseOnCloseAndOnQuit) {
+    app.StartSession();
+    Earn(1);
+    app.RunFor(TwoSeconds);
+    EXPECT_EQ(StoredCoins(), 1);
+
+    app.Log.Clear();
+    app.RunFor(VantDuration::FromSeconds(11));
+    EXPECT_FALSE(app.Log.Contains("Persisting state")) << "Ticks alone are not worth a write";
+
+    Earn(1);
+    app.ApplicationPause.Invoke(true);
+    EXPECT_EQ(StoredCoins(), 2);
+    app.ApplicationPause.Invoke(false);
+
+    for (const bool flush : {true, false}) {
+        Earn(1);
+        const int32_t coins = app.Player().Coins;
+        VantorSDK::Connection().Close(flush);
+        EXPECT_EQ(StoredCoins(), coins);
+        EXPECT_EQ(app.StartSession().Coins, coins);
+    }
+
+    Earn(1);
+    app.Quit();
+    EXPECT_EQ(app.StartSession().Coins, 5);
+}
+
+TEST_F(OfflineServerTest, AStoreThatWaitsForAWorkerDoesNotUndoALaterOne) {
+    app.StartSession();
+    app.Log.Clear();
+    while (!app.Log.Contains("Persisting state")) {
+        app.Scheduler.Advance(TestApplication::FrameDuration);
+        Server().Update();
+    }
+    ASSERT_EQ(StoredCoins(), -1);
+
+    Earn(3);
+    Server().TryPersistState();
+    app.Scheduler.RunUntilIdle();
+    EXPECT_EQ(StoredCoins(), 3);
+}
+
+TEST_F(OfflineServerTest, ARestoredPlayerMakesUpForTheTimeAway) {
+    const auto name = app.StartSession().PlayerName;
+    app.Quit();
+    app.Scheduler.Clock.Advance(Hour);
+    EXPECT_EQ(app.StartSession().PlayerName, name);
+    EXPECT_THAT(app.Log.Lines(), Contains(HasSubstr("Elapsed time while state was persisted: 1h 0m 0.")));
+
+    // The session is lost after the suspension, and is stored then, but the player has not lived through it.
+    app.Log.Clear();
+    app.Scheduler.Clock.Advance(Hour + Hour);
+    app.RunFrame();
+    ASSERT_TRUE(VantorSDK::Connection().State().As<TransientError::AppTooLongSuspended>());
+    app.StartSession();
+    EXPECT_THAT(app.Log.Lines(), Contains(HasSubstr("Elapsed time while state was persisted: 2h 0m 0.")));
+}
+
+TEST_F(OfflineServerTest, APlayerOfAnotherSchemaVersionIsReplaced) {
+    app.Options.OfflineOptions.SupportedSchemaVersions = {1, 2};
+    app.StartSession();
+    Earn(4);
+    app.Quit();
+
+    app.Options.OfflineOptions.SupportedSchemaVersions = {1, 1};
+    EXPECT_EQ(app.StartSession().Coins, 0);
+    EXPECT_TRUE(app.Log.Contains("Persisted PlayerSchemaVersion 2 outside supported range"));
+}
+
+TEST_F(OfflineServerTest, UnreadableFilesAreMovedAsideOneBesideTheOther) {
+    app.StartSession();
+    app.Quit();
+    std::vector<uint8_t> halved = app.Files.ReadAllBytes(StatePath);
+    halved.resize(halved.size() / 2);
+
+    int number = 0;
+    for (const std::vector<uint8_t>& damaged : {halved, {}, {15, 0}}) {
+        app.Files.WriteAllBytes(StatePath, damaged);
+        app.Log.Clear();
+        app.StartSession();
+        app.Quit();
+        EXPECT_EQ(app.Files.ReadAllBytes(Format("{0}.unreadable-{1}", StatePath, ++number)), damaged);
+        EXPECT_THAT(app.Log.Warnings(), Contains(HasSubstr("cannot be read")));
+        EXPECT_EQ(StoredCoins(), 0);
+    }
+    EXPECT_EQ(app.Files.ReadAllBytes(StatePath + ".unreadable-1"), halved);
+}
+
+TEST_F(OfflineServerTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    app.Files.WriteAllText(StatePath, "precious");
+    const auto file = std::make_shared<OfflineStateFile>(StatePath, app.Log.Channel());
+    app.Files.InjectFault(0);
+    file->MoveAside(IOException("busy"));
+    file->Write({}, 1);
+    file->WriteOn(*app.Scheduler.Workers(), {}, 1);
+    app.Scheduler.RunUntilIdle();
+
+    EXPECT_EQ(app.Files.ReadAllText(StatePath), "precious");
+    EXPECT_EQ(app.Log.Errors().size(), 1u);
+}
+
+TEST_F(OfflineServerTest, WhicheverFileOperationFailsTheOldOrTheNewPlayerIsStored) {
+    for (const FileFault fault : {FileFault::Fail, FileFault::Tear, FileFault::Crash}) {
+        int n = 0;
+        for (bool hasStruck = true; hasStruck; ++n) {
+            const int32_t before = app.StartSession().Coins;
+            Server().TryPersistState();
+            Earn(1);
+            app.Log.Clear();
+
+            app.Files.InjectFault(n, fault);
+            app.Quit();
+            hasStruck = app.Files.HasFaultStruck();
+            app.Files.Heal();
+
+            EXPECT_EQ(app.Log.Errors().size(), hasStruck ? 1u : 0u) << n;
+            EXPECT_EQ(StoredCoins(), hasStruck ? before : before + 1) << n;
+        }
+        EXPECT_GT(n, 2);
+    }
+}
+
+TEST_F(OfflineServerTest, AReactionWaitsUntilItsCauseIsAcknowledgedAndACloseAnswersWhatIsQueued) {
+    app.StartSession();
+    std::vector<std::string> record;
+    const auto server = std::make_shared<DefaultOfflineServer>(VantorOfflineOptions());
+    server->OnReceive.SubscribePermanently([&](const MessagePtr& message) {
+        record.push_back(Cast<PlayerAckActions>(*message).UntilPosition().ToString());
+    });
+    server->OnError.SubscribePermanently([&](const TransportErrorPtr& error) { record.emplace_back(error->Name()); });
+    server->SetPlayerJournal(std::shared_ptr<IClientPlayerModelJournal>(&PlayerContext()->Journal(), [](auto*) {}));
+
+    const JournalPosition staged = PlayerContext()->Journal().StagedPosition();
+    server->PostponeAction([&] { record.push_back("reaction"); });
+    const auto flush = [&](std::vector<PlayerFlushActions::Operation> operations) {
+        server->EnqueueSendMessage(MakeShared<PlayerFlushActions>(operations, std::vector<uint32_t>(), 1));
+    };
+    flush({});
+    flush({{staged, nullptr, staged.Step}});
+    flush({{{39, 0, 0}, nullptr, 1}, {{40, 3, 0}, nullptr, 2}});
+    EXPECT_THAT(record, IsEmpty());
+
+    server->EnqueueClose();
+    EXPECT_THAT(record,
+                ElementsAre(staged.ToString(), JournalPosition{40, 3, 2}.ToString(), "reaction", "EnqueuedCloseError"));
+    server->Dispose();
+}
+
+TEST_F(OfflineServerTest, ValidatesASubscriptionForTenMinutes) {
+    const TestPlayerModel& player = app.StartSession();
+    const InAppProductId club = InAppProductId::FromString("Club");
+    ASSERT_TRUE(PlayerContext()
+                    ->ExecuteAction(PlayerInAppPurchased(
+                        InAppPurchaseEvent::ForGoogle("transaction", club, "g.Club", "receipt", "c2ln", "order"),
+                        "unused", 1.99, "EUR", 1, OfferPlacementId::FromString("Shop")))
+                    .IsSuccess());
+    app.RunFrame();
+    app.RunFrame();
+
+    const InAppPurchaseEvent& purchase = *player.PendingInAppPurchases["transaction"];
+    EXPECT_EQ(purchase.Status, InAppPurchaseStatus::ValidReceipt);
+    EXPECT_EQ(purchase.SubscriptionQueryResult->State->ExpirationTime, VantTime::Now() + VantDuration::FromMinutes(10));
+}
+
+TEST_F(OfflineServerTest, AnswersRequestsAboutTheAccount) {
+    const TestPlayerModel& player = app.StartSession();
+    const auto send = [&](const MessagePtr& message) {
+        VantorSDK::MessageDispatcher().SendMessage(message);
+        app.RunFrame();
+    };
+
+    send(MakeShared<PlayerScheduleDeletionRequest>());
+    EXPECT_EQ(player.DeletionStatus, PlayerDeletionStatus::ScheduledByUser);
+    EXPECT_EQ(player.ScheduledForDeletionAt, VantTime::Now() + VantDuration::FromDays(7));
+    send(MakeShared<PlayerCancelScheduledDeletionRequest>());
+    EXPECT_EQ(player.DeletionStatus, PlayerDeletionStatus::None);
+
+    send(MakeShared<PlayerChangeOwnNameRequest>("Ada"));
+    EXPECT_THAT(app.Log.Warnings(), Contains(HasSubstr("Received unknown message")));
+
+    Server().EnqueueServerAction(TestServerGrantCoins(9));
+    app.RunFrame();
+    EXPECT_EQ(player.Coins, 9);
+}
+
+TEST_F(OfflineServerTest, TheChosenLanguageOutlastsTheRun) {
+    app.StartSession();
+    const LanguageId finnish = LanguageId::FromString("fi");
+    VantorLocalizationManager& manager = VantorSDK::LocalizationManager();
+    ASSERT_TRUE(manager.SetCurrentLanguage(finnish, *manager.Languages()[finnish].BuiltinVersion));
+    app.Quit();
+
+    EXPECT_EQ(app.StartSession().Language->LanguageId, finnish);
+    EXPECT_EQ(VantorSDK::ActiveLanguage()->LanguageId, finnish);
+}
+
+} // namespace
+} // namespace Vantor
