@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "logic/game_logic.h"
 #include "sdk/core/time/vant_time.h"
 #include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/io/io_writer.h"
 #include "sdk/serialization/table.h"
 #include "sdk/serialization/vant_serialization.h"
-#include "tests/support/sdk/test_types.h"
 #include "wire_sample.pb.h"
 
 namespace Vantor {
@@ -105,7 +105,7 @@ WireYardstick::Board MakeMessage() {
 }
 
 void Write(benchmark::State& state) {
-    InitializeTestTypes();
+    GameLogic::InitializeGameLogic();
     const Board board = MakeBoard();
     FlatIOBuffer buffer;
     for (auto _ : state) {
@@ -125,7 +125,7 @@ void WriteProtobuf(benchmark::State& state) {
 BENCHMARK(WriteProtobuf)->Name("Wire/WriteProtobuf");
 
 void Read(benchmark::State& state) {
-    InitializeTestTypes();
+    GameLogic::InitializeGameLogic();
     const std::vector<uint8_t> bytes = VantSerialization::SerializeTagged(MakeBoard(), Flags);
     for (auto _ : state) benchmark::DoNotOptimize(VantSerialization::DeserializeTagged<Board>(bytes, Flags));
 }
