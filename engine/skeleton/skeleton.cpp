@@ -152,7 +152,7 @@ Bone Skeleton::FindBone(const QString& name) {
 }
 
 void Skeleton::Advance(float deltaSeconds) {
-    if (_tracks.Advance(deltaSeconds * TimeScale)) InvalidatePose();
+    if (_tracks.Advance(deltaSeconds * TimeScale)) RepaintIfPoseChanged();
     DeliverEvents();
 }
 
@@ -177,6 +177,14 @@ void Skeleton::TracksChanged() {
 void Skeleton::InvalidatePose() {
     _poseIsStale = true;
     Repaint();
+}
+
+// The rests of a looping animation draw nothing.
+void Skeleton::RepaintIfPoseChanged() {
+    const bool wasStale = std::exchange(_poseIsStale, true);
+    _previousPoses.swap(_poses);
+    EvaluatePose();
+    if (wasStale || _poses != _previousPoses) Repaint();
 }
 
 // What a listener causes is delivered after the event that it is handling, never inside it.

@@ -112,6 +112,7 @@ private:
     void LoadSkin(const QString& name);
     void TracksChanged();
     void InvalidatePose();
+    void RepaintIfPoseChanged();
     void DeliverEvents();
     void EvaluatePose();
     qreal ArtScale() const;
@@ -129,6 +130,7 @@ private:
 
     bool _poseIsStale = true;
     std::vector<BonePose> _poses;
+    std::vector<BonePose> _previousPoses;
     std::vector<PosedBone> _posed;
     std::vector<BonePicture> _pictures;
     std::pair<qreal, QRgb> _picturesLook; // the pixel density and tint that they were made for

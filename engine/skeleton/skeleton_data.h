@@ -25,6 +25,8 @@ struct BonePose {
     qreal Alpha = 1;
     qreal Fill = 1;
     const QString* Picture = nullptr; // set by a picture key; points into the skeleton's data
+
+    bool operator==(const BonePose&) const = default;
 };
 
 struct BoneData {

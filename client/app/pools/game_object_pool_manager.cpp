@@ -35,20 +35,27 @@ std::map<std::string, ObjectPoolStats> GameObjectPoolManager::Stats() const {
     return stats;
 }
 
+void GameObjectPoolManager::AddPool(const std::string& tag, Template* prototype, int howManyAtStart,
+                                    std::function<void(QQuickItem*)> prepare) {
+    if (_objectPools.contains(tag)) throw Vantor::DuplicateKeyException("Two pools have the tag '" + tag + "'");
+
+    const auto factory = [tag, prepare, prototype = Ref(prototype), storage = Ref(Object())](ElementPool& pool) {
+        ObjectPoolElement* element = CreateInstance(pool, prototype, storage, tag);
+        if (prepare) prepare(element->Object());
+        return element;
+    };
+    _objectPools.emplace(tag, std::make_shared<Pool>(tag, factory, howManyAtStart));
+}
+
 void GameObjectPoolManager::OnEnable() {
     UseAsPoolStorage(this);
 
-    decltype(_objectPools) pools;
-    for (const auto& entry : _pools) {
-        const std::string& tag = entry->_itemTag;
-        if (pools.contains(tag)) throw Vantor::DuplicateKeyException("Two pools have the tag '" + tag + "'");
-
-        const auto factory = [tag, prototype = entry->_prototype, storage = Ref(Object())](ElementPool& pool) {
-            return CreateInstance(pool, prototype, storage, tag);
-        };
-        pools.emplace(tag, std::make_shared<Pool>(tag, factory, entry->_howManyAtStart));
+    try {
+        for (const auto& entry : _pools) AddPool(entry->_itemTag, entry->_prototype, entry->_howManyAtStart);
+    } catch (...) {
+        _objectPools.clear();
+        throw;
     }
-    _objectPools = std::move(pools);
 }
 
 void GameObjectPoolManager::OnDisable() {

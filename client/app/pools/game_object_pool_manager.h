@@ -42,6 +42,10 @@ public:
     std::shared_ptr<ElementPool> TryGetPool(std::string_view poolTag) const override;
     std::map<std::string, ObjectPoolStats> Stats() const;
 
+    /// Adds a pool that the scene's list cannot know of. `prepare` is given each new object.
+    void AddPool(const std::string& tag, Engine::Template* prototype, int howManyAtStart,
+                 std::function<void(QQuickItem*)> prepare = {});
+
     /// The flat colour in which an item that the player has not discovered is drawn.
     QColor UndiscoveredItemTintColor() const { return _undiscoveredItemTintColor; }
 

@@ -3,6 +3,7 @@
 #include "client/app/pools/reward_sprite.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "engine/frame/guard.h"
+#include "logic/board/items/item_definition.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/core/logging/engine_log.h"
@@ -70,6 +71,14 @@ QQuickItem* GetFromPool(const IPoolsManager* manager, std::string_view tag) {
     return pool->Get()->Object();
 }
 
+QQuickItem* GetFromPool(const IPoolsManager* manager, std::string_view tag, ObjectArg parent) {
+    QQuickItem* object = GetFromPool(manager, tag);
+    SetParent(object, parent, Keep::Local);
+    SetLocalPosition(object, {});
+    SetLocalScale(object, 1);
+    return object;
+}
+
 void ReturnToPool(const IPoolsManager* manager, std::string_view tag, QQuickItem* object) {
     if (!manager) {
         return Warn(Format("[{0}] attempt to return to pool via no longer existing pool manager [tag={1}][object={2}]",
@@ -82,6 +91,12 @@ void ReturnToPool(const IPoolsManager* manager, std::string_view tag, QQuickItem
     } else {
         CLog::Error("[{0}] Attempt to return [object={1}] to a unknown pool [tag={2}]", LogTag, NameOf(object), tag);
     }
+}
+
+std::unique_ptr<ILoanedGameObject> Get(const IPoolsManager* manager, const GameLogic::ItemDefinition& item) {
+    auto loan = Borrow(manager, item.PoolTag);
+    RequireComponent<SkeletonAwareObjectPoolElement>(loan->Element())->ChangeSkin(std::to_string(item.LevelNumber));
+    return loan;
 }
 
 std::pair<std::unique_ptr<ILoanedGameObject>, RewardSprite*> GetSpriteContainer(const IPoolsManager* manager) {

@@ -7,6 +7,10 @@
 
 #include "client/app/pools/game_object_pool_manager.h"
 
+namespace GameLogic {
+struct ItemDefinition;
+}
+
 namespace Client {
 
 class RewardSprite;
@@ -28,6 +32,9 @@ inline constexpr std::string_view SpritePoolTag = "RewardSprite";
 QQuickItem* GetFromPool(const IPoolsManager* manager, std::string_view tag);
 void ReturnToPool(const IPoolsManager* manager, std::string_view tag, QQuickItem* object);
 
+/// Borrows an object and makes it the last child of `parent`, in its middle and unscaled.
+QQuickItem* GetFromPool(const IPoolsManager* manager, std::string_view tag, Engine::ObjectArg parent);
+
 /// Borrows an object and gives its component of class `T`.
 template <class T>
 T* Get(ElementPool& pool) {
@@ -38,6 +45,9 @@ template <class T>
 T* Get(const IPoolsManager* manager, std::string_view tag) {
     return Engine::RequireComponent<T>(GetFromPool(manager, tag));
 }
+
+/// Borrows the item's skeleton, in the skin of its level.
+std::unique_ptr<ILoanedGameObject> Get(const IPoolsManager* manager, const GameLogic::ItemDefinition& item);
 
 std::pair<std::unique_ptr<ILoanedGameObject>, RewardSprite*> GetSpriteContainer(const IPoolsManager* manager);
 

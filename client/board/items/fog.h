@@ -1,0 +1,19 @@
+// The crate over a hidden item and the cobweb over a locked one: one pooled skeleton, whose runner takes these events.
+#pragma once
+
+#include <QStringView>
+#include <string_view>
+
+namespace Client::Fog {
+
+inline constexpr std::string_view PoolTag = "FogItem";
+
+inline constexpr QStringView SetHalfFogEvent = u"SetHalfFog";
+inline constexpr QStringView TransitionFullFogToHalfFogEvent = u"TransitionFullFogToHalfFog";
+inline constexpr QStringView TransitionToHalfFogEvent = u"TransitionToHalfFog";
+inline constexpr QStringView TransitionFullFogToClearEvent = u"TransitionFullFogToClear";
+
+/// The skin of the next crate, from a fixed sequence that all views share and that looks random.
+QStringView NextSkin();
+
+} // namespace Client::Fog
