@@ -9,7 +9,6 @@
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/currencies.h"
 #include "sdk/serialization/table.h"
-#include "sdk/serialization/value_ref.h"
 
 namespace GameLogic {
 namespace {
@@ -36,6 +35,7 @@ struct TestMail {
 /// The inbox is checksummed, so the mail's id and time come from nothing that differs in a replay.
 void Deliver(const TestMail& text, PlayerModel& player, int32_t actionId, uint32_t index) {
     const auto mail = MakeShared<QuilloryInGameMail>(text.Topic, text.Content, text.Attachments, text.EndDay);
+    std::erase(*mail->Attachments, nullptr);
     mail->CreatedAt = player.CurrentTime();
     mail->Id = VantGuid::FromTimeAndValue(mail->CreatedAt, uint64_t{static_cast<uint32_t>(actionId)} << 32 | index);
     player.AddMailToInbox(mail);
@@ -51,7 +51,9 @@ VantActionResult AddDebugPlayerMails::Execute(PlayerModel& player, bool commit) 
     if (!commit) return ActionResult::Success;
 
     const auto item = [&](ItemType type, int32_t amount) -> Shared<const PlayerReward> {
-        return MakeShared<RewardItem>(MergeBoardId::Garage, player.Config().Items[type], amount, false, Source);
+        const ItemDefinition* definition = player.Config().LookupItem(type);
+        if (!definition) return nullptr;
+        return MakeShared<RewardItem>(MergeBoardId::Garage, *definition, amount, /*fromSupport=*/false, Source);
     };
     const auto decoration = DecorationId::FromString("Halloween2021_Decoration_14");
     const std::vector<TestMail> mails = {

@@ -6,7 +6,7 @@
 
 namespace GameLogic {
 
-/// Nine mails that show what the inbox can hold. Throws, before it adds any, when the config lacks one of their items.
+/// Nine mails that show what the inbox can hold. An item that the config lacks is left out.
 struct AddDebugPlayerMails final : PlayerAction {
     VantActionResult Execute(PlayerModel& player, bool commit) const override;
 };

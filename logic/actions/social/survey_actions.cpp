@@ -15,6 +15,10 @@ Shared<QuilloryInGameMail> MakeRewardMail(const std::string& localizationPrefix,
     auto mail = MakeShared<QuilloryInGameMail>();
     mail->UseLocalizationKeys(localizationPrefix);
     mail->Attachments = rewards;
+    if (!rewards) return mail;
+
+    // A penalty changes as it is paid off, so each run of an action needs its own.
+    for (Shared<const PlayerReward>& reward : *mail->Attachments) reward = DeepClone(*reward);
     return mail;
 }
 

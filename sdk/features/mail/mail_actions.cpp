@@ -6,7 +6,7 @@
 #include "sdk/model/player/player_model_base.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "sdk/serialization/table.h"
-#include "sdk/serialization/value_ref.h"
+#include "sdk/serialization/vant_serialized.h"
 
 namespace Vantor {
 namespace {
@@ -33,9 +33,11 @@ VantActionResult PlayerAddMail::Execute(IPlayerModelBase& player, bool commit) c
     if (FindMail(player, MailContents->Id)) return VantActionResult::DuplicateMailId;
 
     if (commit) {
-        // A copy, because this action runs twice and a penalty among the attachments changes as it is paid off.
+        // A copy down to the attachments, because this action runs twice and a penalty changes as it is paid off.
+        const VantSerialized<VantInGameMail> bytes(*MailContents, VantSerializationFlags::IncludeAll, nullptr);
         const auto& integration = IntegrationRegistry::Instance().Get<InGameMailIntegration>();
-        const Shared<PlayerMailItem> mail = integration.MakePlayerMailItem(DeepClone(*MailContents), SentAt);
+        const Shared<PlayerMailItem> mail =
+            integration.MakePlayerMailItem(bytes.Deserialize(player.GetDataResolver(), nullptr), SentAt);
         player.MailInbox.push_back(mail);
         mail->OnAddedToInbox(player);
         player.ClientListenerCore->OnNewInGameMail(*mail);

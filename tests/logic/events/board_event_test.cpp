@@ -8,7 +8,7 @@
 #include "logic/shop/items/shop_item.h"
 #include "sdk/features/analytics/analytics_event.h"
 #include "sdk/serialization/serialization_exceptions.h"
-#include "tests/logic/events/event_game.h"
+#include "tests/support/logic/event_game.h"
 
 namespace GameLogic {
 namespace {

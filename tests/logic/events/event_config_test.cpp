@@ -5,7 +5,7 @@
 #include "logic/events/levels/event_levels.h"
 #include "logic/events/shop_events/event_offer_info.h"
 #include "logic/events/shop_events/shop_event_info.h"
-#include "tests/logic/events/event_game.h"
+#include "tests/support/logic/event_game.h"
 
 namespace GameLogic {
 namespace {

@@ -3,7 +3,7 @@
 #include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
 #include "logic/player/player_model_listeners.h"
 #include "logic/player/wallet/wallet.h"
-#include "tests/logic/events/event_game.h"
+#include "tests/support/logic/event_game.h"
 
 namespace GameLogic {
 namespace {
@@ -12,52 +12,6 @@ using enum ItemType;
 using GarageCleanupTest = EventTest;
 
 const GarageCleanupEventId Spring = GarageCleanupEventId::FromString("Spring");
-
-void AddReward(EventGame& game, const char* id, const char* currency, const char* amount) {
-    game.Add<GarageCleanupRewardSource>(game.Config().GarageCleanupRewards, {{"ConfigKey", id},
-                                                                             {"RewardType", "Currency"},
-                                                                             {"RewardId", currency},
-                                                                             {"[RewardAux0]", ""},
-                                                                             {"RewardAmount", amount}});
-}
-
-/// Three levels. A slot pays a coin; the top row pays 10 gems, and the left column, in the tier above, 100.
-void AddSpring(EventGame& game) {
-    SharedGameConfig& config = game.Config();
-    for (const char* row : {"0", "1", "2", "3", "4"}) {
-        const bool isTop = row[0] == '0';
-        game.Add<GarageCleanupBoardRowSource>(config.GarageCleanupBoardRows,
-                                              {{"ConfigKey", "Shelf"},
-                                               {"Row", row},
-                                               {"Column", "Bottle_01, Bottle_02, Bottle_02, Bottle_02, Bottle_03"}});
-        game.Add<GarageCleanupPatternRowSource>(
-            config.GarageCleanupPatternRows,
-            {{"ConfigKey", "Top"}, {"Row", row}, {"Column", isTop ? "true, true, true, true, true" : "false"}});
-        game.Add<GarageCleanupPatternRowSource>(config.GarageCleanupPatternRows,
-                                                {{"ConfigKey", "Left"}, {"Row", row}, {"Column", "true"}});
-    }
-    AddReward(game, "Slot", "Coins", "1");
-    AddReward(game, "Small", "Diamonds", "10");
-    AddReward(game, "Large", "Diamonds", "100");
-    game.Add<GarageCleanupPatternSetSource>(config.GarageCleanupPatternSets, {{"ConfigKey", "Lines"},
-                                                                              {"Pattern1", "Top"},
-                                                                              {"Pattern1Reward", "Small"},
-                                                                              {"Pattern2", "Left"},
-                                                                              {"Pattern2Reward", "Large"},
-                                                                              {"[Pattern3]", ""},
-                                                                              {"[Pattern4]", ""}});
-    game.Add<GarageCleanupEventSourceConfigItem>(config.GarageCleanupEvents,
-                                                 Weekly + Row{{"ConfigKey", "Spring"},
-                                                              {"DisplayName", "Name"},
-                                                              {"Description", "Description"},
-                                                              {"IsEnabled", "true"},
-                                                              {"HudButtonId", "Button"},
-                                                              {"Board", "Shelf, Shelf, Shelf"},
-                                                              {"PatternSet", "Lines, Lines, Lines"},
-                                                              {"SpawnerItem", "Drawer_01, Drawer_02"},
-                                                              {"BoardCost", "25"},
-                                                              {"SlotFillReward", "Slot"}});
-}
 
 GarageCleanupEventModel& State(EventGame& game) {
     return *Ptr(game.Player().GarageCleanupEvents->TryGetState(Spring));
@@ -74,7 +28,7 @@ void FillRows(EventGame& game, int32_t first, int32_t last) {
 
 TEST(GarageCleanup, LivesThroughAllItsPhases) {
     EventGame::PlayWithAndWithoutSaving([](EventGame& game) {
-        AddSpring(game);
+        game.AddSpring();
         game.SetGarage({{Drawer_02, ItemVisibility::Visible}, {Bottle_01, ItemVisibility::Visible}});
 
         game.RunToHour(12);
@@ -138,7 +92,7 @@ struct ClaimRecorder : IPlayerModelClientListener {
 TEST(GarageCleanup, OneSlotCanCompleteSeveralPatterns) {
     ClaimRecorder recorder;
     EventGame game;
-    AddSpring(game);
+    game.AddSpring();
     game.RunToHour(24);
     PlayerModel& player = game.Player();
     player.ClientListener = &recorder;
@@ -161,7 +115,7 @@ TEST(GarageCleanup, OneSlotCanCompleteSeveralPatterns) {
 }
 
 TEST_F(GarageCleanupTest, LockingTheFeatureEndsTheEventWithoutFinalizingIt) {
-    AddSpring(*this);
+    AddSpring();
     RunToHour(24);
     State(*this).ClaimSpawnerItem(Player());
 

@@ -4,7 +4,7 @@
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
-#include "tests/logic/events/event_game.h"
+#include "tests/support/logic/event_game.h"
 
 namespace GameLogic {
 namespace {

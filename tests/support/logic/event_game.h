@@ -42,6 +42,9 @@ public:
     void AddFair(const Row& changes = {});
     void AddMarket(const Row& changes = {});
     void AddOffer(const std::string& id, const Row& changes = {});
+    /// A `Weekly` garage clean-up of three levels. A slot pays a coin; the top row pays 10 gems, and the left column,
+    /// in the tier above, 100.
+    void AddSpring();
     void SetFeatureEnabled(GameFeatureId feature, bool isEnabled);
 
     /// Runs to just after the hour, and then does what `PlayWithAndWithoutSaving` asks for.

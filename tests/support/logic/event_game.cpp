@@ -1,4 +1,4 @@
-#include "tests/logic/events/event_game.h"
+#include "tests/support/logic/event_game.h"
 
 #include "logic/board/merge_board.h"
 #include "logic/config/game_feature_setting.h"
@@ -7,11 +7,13 @@
 #include "logic/events/board_events/event_task_info.h"
 #include "logic/events/event_currency_info.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
 #include "logic/events/levels/event_levels.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/core/collections/sequences.h"
+#include "sdk/serialization/vant_serialization.h"
 #include "tests/support/logic/test_items.h"
 
 namespace GameLogic {
@@ -28,6 +30,14 @@ Row Named() {
 Row Extendable() {
     return {{"IsEnabled", "true"},  {"Levels", "Linear"},        {"HudButtonId", "Button"},
             {"MaxExtensions", "1"}, {"ExtensionDuration", "4h"}, {"ExtensionReviewDuration", "2h"}};
+}
+
+void AddReward(EventGame& game, const char* id, const char* currency, const char* amount) {
+    game.Add<GarageCleanupRewardSource>(game.Config().GarageCleanupRewards, {{"ConfigKey", id},
+                                                                             {"RewardType", "Currency"},
+                                                                             {"RewardId", currency},
+                                                                             {"[RewardAux0]", ""},
+                                                                             {"RewardAmount", amount}});
 }
 
 BoardInfo FairBoard() {
@@ -133,6 +143,43 @@ void EventGame::AddOffer(const std::string& id, const Row& changes) {
     const Row row{{"EventOfferId", id},          {"ShopEventId", "Market"}, {"IsEnabled", "true"},
                   {"CostType", "EventCurrency"}, {"CostId", "Tickets"},     {"CostAmount", "5"}};
     Add<EventShopOfferSourceConfigItem>(Config().EventOffers, row + Named() + Gems(10) + changes);
+}
+
+void EventGame::AddSpring() {
+    SharedGameConfig& config = Config();
+    for (const char* row : {"0", "1", "2", "3", "4"}) {
+        const bool isTop = row[0] == '0';
+        Add<GarageCleanupBoardRowSource>(config.GarageCleanupBoardRows,
+                                         {{"ConfigKey", "Shelf"},
+                                          {"Row", row},
+                                          {"Column", "Bottle_01, Bottle_02, Bottle_02, Bottle_02, Bottle_03"}});
+        Add<GarageCleanupPatternRowSource>(
+            config.GarageCleanupPatternRows,
+            {{"ConfigKey", "Top"}, {"Row", row}, {"Column", isTop ? "true, true, true, true, true" : "false"}});
+        Add<GarageCleanupPatternRowSource>(config.GarageCleanupPatternRows,
+                                           {{"ConfigKey", "Left"}, {"Row", row}, {"Column", "true"}});
+    }
+    AddReward(*this, "Slot", "Coins", "1");
+    AddReward(*this, "Small", "Diamonds", "10");
+    AddReward(*this, "Large", "Diamonds", "100");
+    Add<GarageCleanupPatternSetSource>(config.GarageCleanupPatternSets, {{"ConfigKey", "Lines"},
+                                                                         {"Pattern1", "Top"},
+                                                                         {"Pattern1Reward", "Small"},
+                                                                         {"Pattern2", "Left"},
+                                                                         {"Pattern2Reward", "Large"},
+                                                                         {"[Pattern3]", ""},
+                                                                         {"[Pattern4]", ""}});
+    Add<GarageCleanupEventSourceConfigItem>(config.GarageCleanupEvents,
+                                            Weekly + Row{{"ConfigKey", "Spring"},
+                                                         {"DisplayName", "Name"},
+                                                         {"Description", "Description"},
+                                                         {"IsEnabled", "true"},
+                                                         {"HudButtonId", "Button"},
+                                                         {"Board", "Shelf, Shelf, Shelf"},
+                                                         {"PatternSet", "Lines, Lines, Lines"},
+                                                         {"SpawnerItem", "Drawer_01, Drawer_02"},
+                                                         {"BoardCost", "25"},
+                                                         {"SlotFillReward", "Slot"}});
 }
 
 void EventGame::SetFeatureEnabled(GameFeatureId id, bool isEnabled) {
