@@ -11,6 +11,7 @@
 #include "engine/scene/type_name.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/core/logging/engine_log.h"
 
 namespace Client {
 
@@ -209,7 +210,7 @@ void MenuController::DisableBlockingLayer() {
 }
 
 void MenuController::InputInBlockingLayer() {
-    CLog::Log("MenuController Blocking layer got input");
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Log, "MenuController Blocking layer got input");
     if (HasMenuOpen()) GetCurrentMenu()->NegativeActionDone();
 }
 

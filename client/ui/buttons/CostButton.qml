@@ -1,0 +1,12 @@
+import QtQuick
+import Engine
+import Client
+
+// A price button that C++ fills through its `currencyButton`.
+PriceButton {
+    id: button
+
+    readonly property alias currencyButton: currencyButton
+
+    CurrencyButton { id: currencyButton; buttonLabel: button.label; currencyImage: button.picture }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Engine
+import Client
+
+// A countdown on a dark pill, led by a clock or, with `showsProgress`, by a dial that fills up. C++ takes its `timer`.
+Plate {
+    id: badge
+
+    property bool showsProgress: false
+    readonly property alias timer: timer
+    readonly property alias label: label
+
+    implicitWidth: label.implicitWidth + 1.7 * height
+    implicitHeight: 56
+    radius: height / 2
+    color: Theme.track
+
+    TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
+    Icon { visible: !badge.showsProgress; anchors.centerIn: face; size: face.width; source: "icons/clock" }
+    Plate {
+        id: face
+        visible: badge.showsProgress
+        anchors.verticalCenter: parent.verticalCenter
+        x: -0.08 * width
+        width: 1.16 * badge.height
+        height: width
+        radius: width / 2
+        color: Theme.paper
+        borderWidth: Theme.outline
+        borderColor: Theme.wood.edge
+
+        Icon { id: dial; anchors.centerIn: parent; size: face.width * 0.8; source: "symbols/circle"; color: Theme.green.base; fillMethod: Fill.Radial }
+    }
+    Label {
+        id: label
+        x: 1.2 * badge.height
+        width: badge.width - 1.6 * badge.height
+        height: badge.height
+        fontSize: badge.height * 0.58
+    }
+}
