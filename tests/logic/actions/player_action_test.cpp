@@ -1,5 +1,6 @@
 #include "logic/actions/board/buy_actions.h"
 #include "logic/actions/board/drag_actions.h"
+#include "sdk/model/actions/model_action_repository.h"
 #include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/actions/action_test.h"
 
@@ -40,6 +41,27 @@ TEST_F(ActionWireForm, TheReturnListStaysWithTheClient) {
     EXPECT_EQ(merge.MergeBoardId, MergeBoardId::Garage);
     EXPECT_EQ(merge.FromPosition, (Coordinate{1, 2}));
     EXPECT_EQ(merge.ToPosition, (Coordinate{3, 4}));
+}
+
+TEST(ActionCatalogue, EachCodeHasItsActionWithTheIssuerAndMarkOfItsRange) {
+    using enum ModelActionExecuteFlags;
+    StartGameLogic();
+    const auto& specs = ModelActionRepository::Instance().SpecFromCode;
+
+    EXPECT_EQ(specs.Count(), 154);
+    for (const int32_t reserved : {1201, 1202, 2100, 11025, 11028, 20030}) EXPECT_FALSE(specs.ContainsKey(reserved));
+
+    for (const auto& [code, spec] : specs) {
+        const bool isOfTheSdk = code >= 7000 && code < 9000;
+        if (isOfTheSdk) continue;
+
+        const bool isDebug = code == 1900 || (code >= 20000 && code < 20200);
+        const auto ofServer = code == 20204 ? FollowerUnsynchronized : FollowerSynchronized;
+        EXPECT_EQ(spec.HasCustomAttribute<DevelopmentOnlyAction>(), isDebug) << code;
+        EXPECT_EQ(ModelActionRepository::ResolveActionExecuteFlags(*spec.Type),
+                  code > 20200 ? ofServer : LeaderSynchronized)
+            << code;
+    }
 }
 
 } // namespace
