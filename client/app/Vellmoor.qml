@@ -17,6 +17,8 @@ Item {
     // The HUD.
 
     // Popups, and what flies over them.
+    PopupStack {}
 
     Story {}
+    ScreenOverlays {}
 }

@@ -16,6 +16,7 @@ struct LogLevelOverrideSpec {
     std::string ChannelName;
     Vantor::LogLevel LogLevel = Vantor::LogLevel::Debug;
 };
+VANT_DECLARE(LogLevelOverrideSpec);
 
 /// Another address of a deployment's server.
 struct ServerGatewaySpec {
@@ -25,6 +26,8 @@ struct ServerGatewaySpec {
     std::string ServerHost;
     int32_t ServerPort = 0;
 };
+VANT_DECLARE(ServerGatewaySpec);
+VANT_DECLARE(AnalyticsSettings);
 
 struct DeploymentSpec {
     /// The server's side of the session then runs inside the client.
@@ -52,6 +55,7 @@ struct DeploymentSpec {
     std::string EnvironmentNameForZVID;
     AnalyticsSettings Analytics;
 };
+VANT_DECLARE(DeploymentSpec);
 
 struct DeploymentConfig {
     /// Loads the asset on first use; throws `InvalidOperationException` if it is missing or damaged. A change to the
@@ -66,6 +70,7 @@ struct DeploymentConfig {
 private:
     static std::vector<DeploymentSpec> DefaultSpecs();
 };
+VANT_DECLARE(DeploymentConfig);
 
 /// This build's answers about its platform.
 namespace CheckDeviceVersion {

@@ -38,7 +38,7 @@ public:
     MainStateManager();
     ~MainStateManager() override;
 
-    /// Null until the start scene has been loaded once.
+    /// Null until the start scene has been loaded once, and if the SDK could not start.
     static Vantor::Ptr<MainStateManager> Instance();
     /// Whether a scene that was opened directly made this object, in place of the start scene.
     static bool WasForceSpawned();
@@ -88,6 +88,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     using PurchaseHandler = void (IPurchaseManager::*)(const Vantor::InAppPurchaseEvent&);
@@ -121,6 +122,14 @@ private:
     int32_t _updatesStarted = 0;
     int32_t _updatesEndedPrematurely = 0;
     int32_t _updatesEndedNormally = 0;
+};
+
+class SetFPS : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void Awake() override;
 };
 
 } // namespace Client

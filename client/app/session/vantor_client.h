@@ -24,6 +24,7 @@ struct SessionStartSuccess;
 namespace Client {
 
 class PlayerClientContext;
+class SdkHost;
 
 class VantorClient {
 public:
@@ -49,6 +50,9 @@ public:
     static std::string ConfigVersion();
     static std::string VantorDeploymentEnvironment();
 
+    /// Where the application's pauses and push tokens enter the SDK.
+    SdkHost& Host() const;
+
     /// Once a frame.
     void Update();
     void ClearSessionState();
@@ -59,15 +63,18 @@ public:
     void OnFirebaseTokenReceived(const std::string& token);
 
 private:
-    struct Host;
+    struct Sdk;
 
     void ListenToServer();
+    template <class Message, class Handler>
+    void AddPlayerListener(Handler handler);
     void ForceSessionStart();
+    void BeginSessionIfStarted();
     void BeginSession(const Vantor::SessionProtocol::SessionStartSuccess& start);
     void FlushSessionFuncs();
     void SettleValidatedPurchases();
 
-    std::unique_ptr<Host> _host;
+    std::unique_ptr<Sdk> _sdk;
     Vantor::Subscriptions _listeners;
     Vantor::Shared<const Vantor::SessionProtocol::SessionStartSuccess> _initialState;
     std::vector<std::function<void()>> _pendingSessionFuncs;

@@ -1,0 +1,17 @@
+import QtQuick
+import Engine
+import Client
+
+// What lasts for the whole run. The copy that a reloaded start scene brings removes itself.
+Item {
+    objectName: "VantorParent"
+
+    MainStateManager {}
+    SetFPS {}
+    DeepLinkController {}
+
+    Item {
+        AnalyticsCollector {}
+        DebugAnalyticsSink {}
+    }
+}

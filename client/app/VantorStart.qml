@@ -1,0 +1,14 @@
+import QtQuick
+import Engine
+import Client
+
+// The start scene, to which the game returns whenever it needs a new session.
+Item {
+    anchors.fill: parent
+
+    TabletUIScaler {}
+
+    VantorParent {}
+    LoadingScreen {}
+    PopupStack { allowDirectorAccess: false }
+}

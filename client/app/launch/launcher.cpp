@@ -1,0 +1,180 @@
+#include "client/app/launch/launcher.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+
+#include "client/app/deployment/build_info.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/loading/scene_loader_helper.h"
+#include "client/app/session/main_state_manager.h"
+#include "client/app/session/sdk_host.h"
+#include "client/qml_module.h"
+#include "engine/app/application.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/deep_links.h"
+#include "logic/game_logic.h"
+#include "sdk/connection/connection_types.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Vantor;
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: vellmoor [options] [deep link]
+
+Starts the game.
+
+  --deployment ID   the server environment, from content/DeploymentConfig.json (default: offline)
+  --data-dir DIR    where the game is saved (default: your folder for application data)
+  --size WxH        the size of the window, such as 540x960
+  --help            show this text
+
+The built config and texts are read from the folder 'content' beside the program's own, or from VELLMOOR_CONTENT_DIR.
+)";
+
+constexpr int UsageExitCode = 2;
+constexpr std::chrono::milliseconds SignalPollInterval(50);
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+QSize ParseSize(const QString& text) {
+    const auto match = QRegularExpression("^([1-9][0-9]{0,3})x([1-9][0-9]{0,3})$").match(text);
+    if (!match.hasMatch()) {
+        throw ArgumentException(Format("'{0}' is not a window size such as 540x960.", text.toStdString()));
+    }
+    return {match.captured(1).toInt(), match.captured(2).toInt()};
+}
+
+/// Qt would abort.
+void RequireDisplay() {
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
+        throw InvalidOperationException("There is no display to open a window on.");
+    }
+}
+
+/// Two games on one folder would overwrite each other's progress.
+void Claim(QLockFile& dataFolderLock) {
+    // The lock of a game that has crashed is still recognized as stale, by its process.
+    dataFolderLock.setStaleLockTime(0);
+    if (dataFolderLock.tryLock()) return;
+
+    throw IOException(Format(dataFolderLock.error() == QLockFile::LockFailedError
+                                 ? "The game is already running on the data folder '{0}'."
+                                 : "The data folder '{0}' cannot be written to.",
+                             Engine::DataFolder()));
+}
+
+void SelectDeployment(const QString& id) {
+    DeploymentConfig& config = DeploymentConfig::Instance();
+    if (!id.isEmpty()) config.SelectedSpecId = id.toStdString();
+
+    std::vector<std::string> known;
+    for (const DeploymentSpec& spec : config.Specs) known.push_back(spec.Id);
+    if (std::ranges::find(known, config.SelectedSpecId) == known.end()) {
+        throw ArgumentException(
+            Format("There is no deployment '{0}'. Choose one of: {1}.", config.SelectedSpecId, Join(", ", known)));
+    }
+    if (DeploymentConfig::Selected().LogLevel >= LogLevel::Warning) CLog::SetLevel(CLogLevel::OnlyErrors);
+}
+
+void CheckBuiltinLanguages(const std::string& folder) {
+    LanguageStore store(LogChannel::Empty(), folder, Engine::CacheFolder());
+    store.Open(LocalizationStorageFormat::Binary);
+    if (store.BuiltinLanguages().Count() == 0) throw IOException("There are no texts.");
+
+    for (const LanguageId language : store.BuiltinLanguages().Keys()) {
+        if (!store.LoadBuiltin(language)) throw IOException(Format("The texts in '{0}' cannot be read.", language));
+    }
+}
+
+void UseBuiltContent() {
+    const QString beside = QCoreApplication::applicationDirPath() + "/../content";
+    SdkEnvironment& environment = SdkEnvironment::Instance();
+    environment.BuiltinDataPath = QDir::cleanPath(qEnvironmentVariable("VELLMOOR_CONTENT_DIR", beside)).toStdString();
+
+    GameLogic::InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+    try {
+        environment.LoadBuiltinGameConfig();
+        CheckBuiltinLanguages(JoinPath(environment.BuiltinDataPath, "Localizations"));
+    } catch (const std::exception& error) {
+        throw IOException(Format("The game's content in '{0}' is missing or damaged: {1}", environment.BuiltinDataPath,
+                                 error.what()));
+    }
+}
+
+int RunUntilQuit(Engine::Application& application) {
+    // A signal handler may do no more than set a flag.
+    QTimer signalPoll;
+    signalPoll.callOnTimeout([&application] {
+        if (quitSignalled) application.Quit();
+    });
+    signalPoll.start(SignalPollInterval);
+    return application.Run();
+}
+
+int Play(const LaunchOptions& options, const QString& assetsFolder) {
+    RegisterQmlModule();
+    // Declared first: the game is saved as the application ends.
+    std::optional<QLockFile> dataFolderLock;
+    Engine::Application application({.Title = "Vellmoor",
+                                     .ContentFolders = {assetsFolder},
+                                     .DataFolder = options.DataFolder,
+                                     .WindowSize = options.WindowSize});
+    Claim(dataFolderLock.emplace(QString::fromStdString(Engine::DataFolder()) + "/vellmoor.lock"));
+    SelectDeployment(options.Deployment);
+    UseBuiltContent();
+    Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
+
+    SceneLoaderHelper::LoadVantorStart();
+    if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");
+    return RunUntilQuit(application);
+}
+
+} // namespace
+
+LaunchOptions LaunchOptions::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({{"deployment", "", "ID"}, {"data-dir", "", "DIR"}, {"size", "", "WxH"}});
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    if (!parser.parse(QStringList("vellmoor") + arguments)) throw ArgumentException(parser.errorText().toStdString());
+    if (parser.positionalArguments().size() > 1) throw ArgumentException("Only one deep link can be given.");
+
+    return {.Deployment = parser.value("deployment"),
+            .DataFolder = parser.value("data-dir"),
+            .WindowSize = parser.isSet("size") ? ParseSize(parser.value("size")) : QSize(),
+            .DeepLink = parser.positionalArguments().value(0),
+            .ShowHelp = parser.isSet("help")};
+}
+
+int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+
+    try {
+        const auto options = LaunchOptions::Parse(QStringList(arguments + 1, arguments + argumentCount));
+        if (options.ShowHelp) {
+            std::fputs(Usage, stdout);
+            return EXIT_SUCCESS;
+        }
+
+        RequireDisplay();
+        QCoreApplication::setApplicationName("Vellmoor");
+        QCoreApplication::setApplicationVersion(QString::fromStdString(BuildInfo::Version()));
+        const QGuiApplication qt(argumentCount, arguments);
+        return Play(options, assetsFolder);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vellmoor: %s\n", error.what());
+        return dynamic_cast<const ArgumentException*>(&error) ? UsageExitCode : EXIT_FAILURE;
+    }
+}
+
+} // namespace Client

@@ -1,0 +1,61 @@
+#include "client/app/offline/offline_server.h"
+
+#include "logic/player/player_migrations.h"
+#include "logic/player/player_model.h"
+#include "sdk/config/shared_game_config_base.h"
+#include "sdk/connection/localization/localization_manager.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
+
+namespace Client {
+
+using namespace Vantor;
+
+namespace {
+
+OfflineServer* latest = nullptr;
+
+} // namespace
+
+OfflineServer::OfflineServer(const VantorOfflineOptions& options) : DefaultOfflineServer(options) {
+    Log().Info("Initializing OfflineServer");
+    latest = this;
+}
+
+OfflineServer::~OfflineServer() {
+    if (latest == this) latest = nullptr;
+}
+
+Ptr<OfflineServer> OfflineServer::Instance() {
+    return latest;
+}
+
+Ptr<GameLogic::PlayerModel> OfflineServer::PlayerModel() const {
+    return dynamic_cast<GameLogic::PlayerModel*>(DefaultOfflineServer::PlayerModel());
+}
+
+void OfflineServer::AddQuestionnaireViaServer() {
+    PostponeAction([] {});
+}
+
+void OfflineServer::SetSelfAsPlayerListener(IPlayerModelBase& player) {
+    Cast<GameLogic::PlayerModel>(player).ServerListener = this;
+}
+
+void OfflineServer::RemoveSelfAsPlayerListener(IPlayerModelBase& player) {
+    Cast<GameLogic::PlayerModel>(player).ServerListener = &IPlayerModelServerListener::Empty();
+}
+
+void OfflineServer::OnPlayerRestored(IPlayerModelBase& player, int32_t storedSchemaVersion) {
+    GameLogic::PlayerMigrations::Migrate(Cast<GameLogic::PlayerModel>(player), storedSchemaVersion);
+}
+
+auto OfflineServer::GetLocalizationLanguageResource(const SessionProtocol::SessionResourceProposal& proposal,
+                                                    const ISharedGameConfig& gameConfig) -> LanguageResource {
+    for (const LanguageId language : {proposal.ClientActiveLanguage, gameConfig.DefaultLanguage().LanguageId}) {
+        const LanguageStatus* status = VantorSDK::LocalizationManager().Languages().TryGetValue(language);
+        if (status && status->BuiltinVersion) return {language, *status->BuiltinVersion};
+    }
+    return DefaultOfflineServer::GetLocalizationLanguageResource(proposal, gameConfig);
+}
+
+} // namespace Client

@@ -1,0 +1,31 @@
+// The game's share of the server that runs inside the client when the deployment names none.
+#pragma once
+
+#include "logic/player/player_model_listeners.h"
+#include "sdk/connection/offline/default_offline_server.h"
+
+namespace Client {
+
+class OfflineServer final : public Vantor::DefaultOfflineServer, public GameLogic::IPlayerModelServerListener {
+public:
+    explicit OfflineServer(const Vantor::VantorOfflineOptions& options);
+    ~OfflineServer() override;
+
+    /// The latest one made, or null.
+    static Vantor::Ptr<OfflineServer> Instance();
+    static Vantor::EntityId GetOfflinePlayerId() { return OfflinePlayerId; }
+
+    Vantor::Ptr<GameLogic::PlayerModel> PlayerModel() const;
+
+    /// Offline there are no questionnaires.
+    void AddQuestionnaireViaServer() override;
+
+private:
+    void SetSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
+    void RemoveSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
+    void OnPlayerRestored(Vantor::IPlayerModelBase& player, int32_t storedSchemaVersion) override;
+    LanguageResource GetLocalizationLanguageResource(const Vantor::SessionProtocol::SessionResourceProposal& proposal,
+                                                     const Vantor::ISharedGameConfig& gameConfig) override;
+};
+
+} // namespace Client

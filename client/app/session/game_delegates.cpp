@@ -1,0 +1,37 @@
+#include "client/app/session/game_delegates.h"
+
+#include "client/account/loc_man.h"
+#include "client/app/offline/offline_server.h"
+#include "client/app/session/client_global.h"
+#include "logic/config/shared_game_config.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
+
+namespace Client {
+
+using namespace Vantor;
+
+std::shared_ptr<MessageTransport> GameConnectionDelegate::CreateOfflineTransport(const VantorOfflineOptions& options) {
+    const auto server = std::make_shared<Client::OfflineServer>(options);
+    OfflineServer = server;
+    return server;
+}
+
+void GameConnectionDelegate::OnSessionStarted(int32_t logicVersion, Shared<const ISharedGameConfig> gameConfig) {
+    ClientGlobal::Instance() = {logicVersion, gameConfig.ShareAs<GameLogic::SharedGameConfig>()};
+}
+
+LocalizationManagerAutoBehaviorFlag GameLocalizationDelegate::AutoFlags() const {
+    using enum LocalizationManagerAutoBehaviorFlag;
+    return DownloadActiveLanguageUpdates | DownloadSomeVersionOfAllLanguages;
+}
+
+LanguageId GameLocalizationDelegate::GetAppStartDefaultLanguage(const OrderedSet<LanguageId>& availableLanguages) {
+    const LanguageId language = LanguageId::FromString(GameLogic::LocToString::Stringify(LocMan::DetectLanguage()));
+    return availableLanguages.Contains(language) ? language : LanguageId();
+}
+
+void GameLocalizationDelegate::OnActiveLanguageChanged() {
+    LocMan::UseLanguage(VantorSDK::ActiveLanguage());
+}
+
+} // namespace Client

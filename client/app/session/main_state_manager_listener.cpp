@@ -1,0 +1,78 @@
+// What the state manager makes of the player model's reports. They come in the middle of a tick or an action, so
+// whatever may execute another action is put off.
+#include "client/app/helpers/frame_timing.h"
+#include "client/app/session/main_state_manager.h"
+#include "client/shop/purchase_manager.h"
+#include "client/story/director.h"
+#include "engine/frame/guard.h"
+#include "logic/actions/story/directing_actions.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/player_model.h"
+#include "logic/player/story/slide_show.h"
+#include "logic/player/story/story_element_info.h"
+#include "logic/player/story/video.h"
+#include "sdk/features/purchases/in_app_purchase_event.h"
+
+namespace Client {
+
+using namespace GameLogic;
+using EngineExtensions::RunNextFrame;
+
+void MainStateManager::InAppPurchaseValidationFailed(const InAppPurchaseEvent& purchase) {
+    DelayPurchaseCallback(&IPurchaseManager::HandlePurchaseValidationFailure, purchase);
+}
+
+void MainStateManager::InAppPurchaseClaimed(const InAppPurchaseEvent& purchase) {
+    DelayPurchaseCallback(&IPurchaseManager::CompletePendingPurchase, purchase);
+}
+
+void MainStateManager::DuplicateInAppPurchaseCleared(const InAppPurchaseEvent& purchase) {
+    DelayPurchaseCallback(&IPurchaseManager::ClearDuplicatePendingPurchase, purchase);
+}
+
+void MainStateManager::DelayPurchaseCallback(PurchaseHandler handler, const InAppPurchaseEvent& purchase) {
+    _delayedIAPListenerActions.emplace_back([handler, purchase] {
+        if (IPurchaseManager* manager = IAPManager::Instance().PurchaseManager) (manager->*handler)(purchase);
+    });
+}
+
+void MainStateManager::AutomaticBoardStepRun(MergeBoardId boardId, const std::vector<MergeBoardAct>& acts) {
+    // A view's failure must not cut the model's tick short.
+    Engine::Guarded([&] { AutomaticBoardStepRan.Invoke(boardId, acts); });
+}
+
+void MainStateManager::RunVisualEffect(const IBoardVisualEffect& effect) {
+    Engine::Guarded([&] { VisualEffectRequested.Invoke(effect); });
+}
+
+void MainStateManager::TriggerDialogue(StoryDefinitionId dialogue) {
+    const StoryElementInfo* element = PlayerModel()->Config().StoryElements.TryGetValue(dialogue);
+    if (element) RunNextFrame(this, [this, element] { DialoguePlaybackRequested.Invoke(*element); });
+}
+
+void MainStateManager::TriggerVideo(VideoId video) {
+    const Video* found = PlayerModel()->Config().Videos.TryGetValue(video);
+    if (!found) return;
+
+    Engine::Guarded([&] { VideoPlaybackInitializing.Invoke(*found); });
+    RunNextFrame(this, [this, found] { VideoPlaybackRequested.Invoke(*found); });
+}
+
+void MainStateManager::TriggerSlideShow(SlideShowId slideShow) {
+    const SlideShow* found = PlayerModel()->Config().SlideShows.TryGetValue(slideShow);
+    if (!found) return;
+
+    Engine::Guarded([&] { SlideShowPlaybackInitializing.Invoke(*found); });
+    RunNextFrame(this, [this, found] { SlideShowPlaybackRequested.Invoke(*found); });
+}
+
+void MainStateManager::ForceCompleteDirectorGroup(DCGroupId group) {
+    RunNextFrame(this, [this, group] {
+        if (!PlayerModel()) return;
+
+        ExecuteAction(ProgressStateSetDirectorEventGroupCompleted(group));
+        Director::NotifyAboutChange();
+    });
+}
+
+} // namespace Client

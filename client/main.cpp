@@ -1,0 +1,5 @@
+#include "client/app/launch/launcher.h"
+
+int main(int argumentCount, char** arguments) {
+    return Client::Launch(argumentCount, arguments, VELLMOOR_ASSETS_DIR);
+}

@@ -1,0 +1,86 @@
+#include "tests/support/client/game_test.h"
+
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/loading/loading_controller.h"
+#include "client/app/loading/scene_loader_helper.h"
+#include "client/app/session/sdk_host.h"
+#include "engine/scene/scenes.h"
+#include "tests/support/sdk/seeded_entropy.h"
+
+namespace Client {
+
+using namespace Vantor;
+
+struct GameTest::World {
+    SeededEntropy Entropy;
+};
+
+GameTest::GameTest() : _world(std::make_unique<World>()) {}
+
+GameTest::~GameTest() {
+    Engine::Scenes::UnloadEverything();
+    SdkEnvironment::Instance() = {};
+}
+
+void GameTest::PrepareSession() {
+    SdkEnvironment& environment = SdkEnvironment::Instance();
+    environment.BuiltinDataPath = VELLMOOR_BUILD_DIR "/content";
+    environment.Scheduler = _scheduler;
+
+    DeploymentConfig::Instance().SelectedSpecId = "offline-checked";
+    DeploymentSpec& deployment = DeploymentConfig::Selected();
+    // Below this level the whole player is printed again and again, which would take most of a test's time.
+    deployment.LogLevel = LogLevel::Warning;
+    Configure(deployment, environment);
+}
+
+void GameTest::LoadStartScene() {
+    PrepareSession();
+    SceneLoaderHelper::LoadVantorStart();
+}
+
+bool GameTest::ReachMainScene() {
+    return StepUntil([] {
+        return Engine::Scenes::CurrentName() == SceneLoaderHelper::MainScene &&
+               !Engine::FindInScene<LoadingController>();
+    });
+}
+
+void GameTest::StartGame() {
+    LoadStartScene();
+    if (!ReachMainScene()) throw InvalidOperationException("The game did not get past its loading screen");
+}
+
+void GameTest::Restart(VantDuration away) {
+    ViewTest::Restart();
+    _scheduler->Advance(away);
+    StartGame();
+}
+
+void GameTest::RestartWith(const std::function<void(GameLogic::PlayerModel&)>& change) {
+    // The views go first: their last actions, and a frame, would have the consistency checks find the change.
+    Engine::DestroyObject(Engine::Scenes::Root());
+    Step();
+    change(Player());
+    Engine::Scenes::UnloadEverything();
+    Restart();
+}
+
+void GameTest::SkipTime(VantDuration duration) {
+    constexpr VantDuration Frame = VantDuration::FromSeconds(1);
+    for (VantDuration left = duration; left > VantDuration::Zero; left = left - Frame) {
+        const double seconds = static_cast<double>(std::min(left, Frame).Milliseconds) / 1000;
+        BeforeFrame(seconds);
+        App().RunFrame(seconds);
+    }
+    Step();
+}
+
+void GameTest::BeforeFrame(double seconds) {
+    _secondsOwed += seconds;
+    const auto milliseconds = std::llround(_secondsOwed * 1000);
+    _secondsOwed -= static_cast<double>(milliseconds) / 1000;
+    _scheduler->Advance(VantDuration::FromMilliseconds(milliseconds));
+}
+
+} // namespace Client

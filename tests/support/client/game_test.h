@@ -1,0 +1,64 @@
+// The fixture that runs the real game: the start scene, a session on the sample content, and the main scene. The
+// deployment is "offline-checked", so a view that changes the model outside an action fails the test.
+//
+//     TEST_F(GameTest, …) {
+//         StartGame();
+//         Click("Garage");
+//     }
+#pragma once
+
+#include "client/app/session/main_state_manager.h"
+#include "logic/player/player_model.h"
+#include "tests/support/client/view_test.h"
+#include "tests/support/sdk/manual_scheduler.h"
+
+namespace Client {
+
+struct DeploymentSpec;
+struct SdkEnvironment;
+
+class GameTest : public ViewTest {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Loads the start scene, and steps until the loading screen has gone. Throws if it does not.
+    void StartGame();
+    /// Only loads the start scene.
+    void LoadStartScene();
+    /// Prepares the SDK's surroundings for a test that loads a scene of its own.
+    void PrepareSession();
+    /// Steps until the main scene is there without a loading screen; false if it does not come.
+    [[nodiscard]] bool ReachMainScene();
+
+    /// Quits, lets the time pass, and starts the game again on the same data folder.
+    void Restart(Vantor::VantDuration away = Vantor::VantDuration::Zero);
+    /// Lets the player's time pass in frames of a second each, which is far cheaper than `Advance`.
+    void SkipTime(Vantor::VantDuration duration);
+
+    /// The live model. Throws outside a session.
+    GameLogic::PlayerModel& Player() const { return *VantorClient::PlayerModel(); }
+    template <std::derived_from<Vantor::PlayerActionBase> TAction>
+    Vantor::VantActionResult Execute(TAction action) {
+        return VantorClient::PlayerContext()->ExecuteAction(std::move(action));
+    }
+    /// Sets up a situation: changes the player, stores it, and restarts the game on it.
+    void RestartWith(const std::function<void(GameLogic::PlayerModel&)>& change);
+
+    /// Called before each start of the game, to change what it starts with.
+    virtual void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) {}
+    void BeforeFrame(double seconds) override;
+
+    /// All time is simulated, the wall clock's included.
+    Vantor::ManualScheduler& Scheduler() const { return *_scheduler; }
+
+private:
+    struct World;
+
+    std::shared_ptr<Vantor::ManualScheduler> _scheduler = std::make_shared<Vantor::ManualScheduler>();
+    std::unique_ptr<World> _world;
+    /// What the frames so far have left of a millisecond.
+    double _secondsOwed = 0;
+};
+
+} // namespace Client
