@@ -9,6 +9,7 @@ Item {
     TabletUIScaler {}
 
     // Services that draw nothing.
+    MainPools {}
 
     // The house.
 
@@ -18,6 +19,7 @@ Item {
 
     // Popups, and what flies over them.
     PopupStack {}
+    RewardFlights { id: flights }
 
     Story {}
     ScreenOverlays {}

@@ -5,7 +5,6 @@ import Client
 // A badge in a corner of an item that some task wants.
 Item {
     property alias source: icon.source
-    readonly property alias icon: icon
 
     width: 100
     height: 100

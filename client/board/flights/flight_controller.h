@@ -1,13 +1,14 @@
 // The scene's `IFlightControl`: each flight takes a `FlyingReward` from the pools and runs it above everything else.
 #pragma once
 
+#include "client/app/singleton.h"
 #include "client/board/flights/flight_control.h"
 
 namespace Client {
 
 struct Flight;
 
-class FlightController : public Engine::Component, public IFlightControl {
+class FlightController : public SceneBoundSingleton<FlightController>, public IFlightControl {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_STRING(flyingItemTag, "FlyingReward")

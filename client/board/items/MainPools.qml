@@ -6,11 +6,19 @@ import Client
 Item {
     component OneShot: Pool {
         id: pool
-        prototype: EffectSkeleton { source: "one_shot_effects#" + pool.itemTag; statesFile: "one_shot_effect" }
+        property string effect
+        itemTag: effect
+        prototype: Component {
+            EffectSkeleton { source: "one_shot_effects#" + pool.effect; statesFile: "one_shot_effect" }
+        }
     }
     component Looping: Pool {
         id: pool
-        prototype: EffectSkeleton { source: "looping_effects#" + pool.itemTag; statesFile: "looping_effect" }
+        property string effect
+        itemTag: effect
+        prototype: Component {
+            EffectSkeleton { source: "looping_effects#" + pool.effect; statesFile: "looping_effect" }
+        }
     }
 
     GameObjectPoolManager {
@@ -27,6 +35,10 @@ Item {
                 prototype: Picture { id: icon; width: 140; height: 140; RewardSprite { rewardIcon: icon } }
             },
             Pool {
+                itemTag: "FlyingSprite"
+                prototype: Picture { id: sprite; width: 90; height: 90; resolution: 1.5; RewardSprite { rewardIcon: sprite } }
+            },
+            Pool {
                 itemTag: "FlyingReward"
                 howManyAtStart: 6
                 prototype: Item {
@@ -35,49 +47,42 @@ Item {
                 }
             },
 
-            OneShot { itemTag: "AutoSpawn" },
-            OneShot { itemTag: "AutoSpawned" },
-            OneShot { itemTag: "ManualSpawn"; howManyAtStart: 1 },
-            OneShot { itemTag: "ManualSpawned"; howManyAtStart: 3 },
-            OneShot { itemTag: "MergeCombine"; howManyAtStart: 1 },
-            OneShot { itemTag: "MergeAppear"; howManyAtStart: 1 },
-            OneShot { itemTag: "MergeOut"; howManyAtStart: 1 },
-            OneShot { itemTag: "Select"; howManyAtStart: 1 },
-            OneShot { itemTag: "Sell" },
-            OneShot { itemTag: "Collect" },
-            OneShot { itemTag: "TransformOut" },
-            OneShot { itemTag: "TransformAppear" },
-            OneShot { itemTag: "Decay" },
-            OneShot { itemTag: "TimeSkip" },
-            OneShot { itemTag: "TakenFromInventory" },
-            OneShot { itemTag: "BubbleOpened" },
-            OneShot { itemTag: "RemoveDust" },
-            OneShot { itemTag: "LevelUp" },
+            OneShot { effect: "AutoSpawn" },
+            OneShot { effect: "AutoSpawned" },
+            OneShot { effect: "ManualSpawn"; howManyAtStart: 1 },
+            OneShot { effect: "ManualSpawned"; howManyAtStart: 3 },
+            OneShot { effect: "MergeCombine"; howManyAtStart: 1 },
+            OneShot { effect: "MergeAppear"; howManyAtStart: 1 },
+            OneShot { effect: "MergeOut"; howManyAtStart: 1 },
+            OneShot { effect: "Select"; howManyAtStart: 1 },
+            OneShot { effect: "Sell" },
+            OneShot { effect: "Collect" },
+            OneShot { effect: "TransformOut" },
+            OneShot { effect: "TransformAppear" },
+            OneShot { effect: "Decay" },
+            OneShot { effect: "TimeSkip" },
+            OneShot { effect: "TakenFromInventory" },
+            OneShot { effect: "BubbleOpened" },
+            OneShot { effect: "RemoveDust" },
+            OneShot { effect: "LevelUp" },
 
-            Looping { itemTag: "MergeHint"; howManyAtStart: 2 },
-            Looping { itemTag: "TapHint" },
-            Looping { itemTag: "ReadyToAutoSpawn" },
-            Looping { itemTag: "MergeGoalItem" },
-            Looping { itemTag: "ChestCanBeOpened" },
-            Looping { itemTag: "OpeningChest" },
-            Looping { itemTag: "ChestCanBeLooted" },
-            Looping { itemTag: "InBubble" },
-            Looping { itemTag: "Boosted" },
-            Looping { itemTag: "OnCycleDelay" },
-            Looping { itemTag: "DecayTimer" },
-            Looping { itemTag: "SinkProgressBar" },
+            Looping { effect: "MergeHint"; howManyAtStart: 2 },
+            Looping { effect: "TapHint" },
+            Looping { effect: "ReadyToAutoSpawn" },
+            Looping { effect: "MergeGoalItem" },
+            Looping { effect: "ChestCanBeOpened" },
+            Looping { effect: "OpeningChest" },
+            Looping { effect: "ChestCanBeLooted" },
+            Looping { effect: "InBubble" },
+            Looping { effect: "Boosted" },
+            Looping { effect: "OnCycleDelay" },
+            Looping { effect: "DecayTimer" },
+            Looping { effect: "SinkProgressBar" },
             Pool { itemTag: "TapHintWithText"; prototype: TapHintWithText {} },
 
             Pool { itemTag: "DailyTaskItem"; prototype: TaskMarker { source: "board/task_daily" } },
             Pool { itemTag: "GarageCleanupEventTaskItem"; prototype: TaskMarker { source: "board/task_cleanup" } },
-            Pool {
-                itemTag: "BoardEventTaskItem"
-                prototype: TaskMarker {
-                    id: marker
-                    source: "board/task_event"
-                    BoardEventTaskItemObjectPoolElement { defaultIcon: marker.icon }
-                }
-            }
+            Pool { itemTag: "BoardEventTaskItem"; prototype: TaskMarker { source: "board/task_event" } }
         ]
     }
     ItemPools { itemPrototype: CellSkeleton {} }

@@ -1,6 +1,5 @@
 // The effects and markers of a board item's view.
 #include "client/app/pools/object_pool_extensions.h"
-#include "client/board/effects/board_event_task_item_object_pool_element.h"
 #include "client/board/effects/item_effect_handler.h"
 #include "client/board/effects/item_effects_follower.h"
 #include "client/board/items/board_item_handler.h"
@@ -43,13 +42,12 @@ bool BoardItemHandler::IsEffectOn(ItemEffect effect) const {
     return found != _effects.end() && found->second->IsPlaying();
 }
 
-void BoardItemHandler::AddImageEffect(ItemEffect effect, const GameLogic::MergeItem* mergeItem) {
+void BoardItemHandler::AddImageEffect(ItemEffect effect) {
     if (HasImageEffect(effect)) return;
 
     const ItemEffectDefinition& definition = ItemEffectDefinitions::Of(effect);
     QQuickItem* marker = ObjectPoolExtensions::GetFromPool(_poolsManager, definition.effectTag, this);
     _imageEffects.emplace(effect, marker);
-    if (auto* eventMarker = GetComponent<BoardEventTaskItemObjectPoolElement>(marker)) eventMarker->Refresh(mergeItem);
     if (!definition.isFront) SetAsFirstSibling(marker);
 }
 

@@ -79,7 +79,7 @@ public:
     void StopLoopingAnimation(ItemEffect effect);
     /// An effect that is stopping counts as off.
     bool IsEffectOn(ItemEffect effect) const;
-    void AddImageEffect(ItemEffect effect, const GameLogic::MergeItem* mergeItem = nullptr);
+    void AddImageEffect(ItemEffect effect);
     void RemoveImageEffect(ItemEffect effect);
     bool HasImageEffect(ItemEffect effect) const { return _imageEffects.contains(effect); }
 
@@ -151,8 +151,8 @@ public:
     void PlayDailyTaskItemAnimation() { AddImageEffect(ItemEffect::DailyTaskItem); }
     void StopDailyTaskItemAnimation() { RemoveImageEffect(ItemEffect::DailyTaskItem); }
     bool IsDailyTaskItemAnimationOn() const { return HasImageEffect(ItemEffect::DailyTaskItem); }
-    void PlayBoardEventTaskItemAnimation(const GameLogic::MergeItem& item) {
-        AddImageEffect(ItemEffect::BoardEventTaskItem, &item);
+    void PlayBoardEventTaskItemAnimation(const GameLogic::MergeItem&) {
+        AddImageEffect(ItemEffect::BoardEventTaskItem);
     }
     void StopBoardEventTaskAnimation() { RemoveImageEffect(ItemEffect::BoardEventTaskItem); }
     bool IsBoardEventTaskItemAnimationOn() const { return HasImageEffect(ItemEffect::BoardEventTaskItem); }
