@@ -20,6 +20,7 @@ Item {
     // Popups, and what flies over them.
     PopupStack {}
     RewardFlights { id: flights }
+    AlertMessage {}
 
     Story {}
     ScreenOverlays {}

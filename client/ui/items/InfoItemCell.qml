@@ -23,7 +23,6 @@ Item {
         anchors.fill: parent
         source: "cell_mystery"
         statesFile: "cell_mystery"
-        runner.playbackDefaultAtStart: false
     }
     Badge { id: level; x: -0.2 * height; y: -0.2 * height; height: cell.size * 0.3; tone: Theme.teal; text: "1" }
 }

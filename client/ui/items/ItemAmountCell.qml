@@ -39,6 +39,5 @@ Pressable {
         height: width
         source: "cell_checkmark"
         statesFile: "cell_checkmark"
-        runner.playbackDefaultAtStart: false
     }
 }

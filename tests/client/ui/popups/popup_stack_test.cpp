@@ -1,0 +1,383 @@
+#include "client/map/hotspot_clickable.h"
+#include "client/map/map_camera.h"
+#include "client/story/director.h"
+#include "client/ui/popups/generic_popup.h"
+#include "client/ui/popups/openers/message_openers.h"
+#include "client/ui/popups/openers/shop_openers.h"
+#include "client/ui/popups/screen_navigation.h"
+#include "client/ui/popups/template_popup.h"
+#include "engine/app/screen.h"
+#include "engine/platform/device.h"
+#include "sdk/core/exceptions.h"
+#include "tests/support/client/view_test.h"
+#include "tests/support/logic/sample_game.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Vector2 BesideThePopup{540, 60};
+
+class FakeNavigation : public Component, public IScreenNavigation {
+public:
+    bool BoardIsVisible() const override { return OnBoard; }
+    void TransitionFromMergeGrid() override { OnBoard = false; }
+    void HideAllNavigationElements() override { Hidden = true; }
+
+    bool OnBoard = false;
+    bool Hidden = false;
+};
+
+class PopupStackTest : public ViewTest {
+protected:
+    PopupStackTest() {
+        QQuickItem* scene = Make(R"(Item {
+            id: scene
+            property int taps
+            objectName: "Scene"
+            anchors.fill: parent
+            MapCamera {}
+            Picture { anchors.fill: parent; source: "estate_backdrop"; preserveAspect: false; PointerEvents { onClicked: ++scene.taps } }
+            PopupStack {}
+        })");
+        Navigation = AddComponent<FakeNavigation>(scene);
+        _visibility = Menus().OnMenuVisibilityChange.Subscribe([this](bool visible) { Visibility.push_back(visible); });
+    }
+
+    static MenuController& Menus() { return *MenuController::Instance(); }
+    static IMenuSection& Generic() { return *Menus().FindMenuWithTag(MenuTags::genericPopupMenuTag); }
+    static IMenuSection& Note() { return *Menus().FindMenuWithTag(MenuTags::templatePopupMenuTag); }
+    static GenericPopupMenuState Message(std::string text = "Hello") { return {"Title", std::move(text), "OK"}; }
+
+    static bool Shows(const IMenuSection& popup) { return IsActive(FindChild(popup.GetGameObject(), "Panel")); }
+    static qreal Dimness(const IMenuSection& popup) {
+        return RequireComponent<Graphic>(FindChild(popup.GetGameObject(), "Overlay"))->Alpha();
+    }
+    static QQuickItem* CloseButtonOf(const IMenuSection& popup) {
+        return popup.GetGameObject()->property("closeButton").value<QQuickItem*>();
+    }
+
+    void Settle() { Advance(0.5); }
+    void Open(GenericPopupMenuState state, CurrentPopup current = CurrentPopup::StaysVisible) {
+        Menus().Open(MenuTags::genericPopupMenuTag, std::move(state), current);
+        Settle();
+    }
+    void OpenNote() {
+        ShowTemplatePopupMenu(Menus());
+        Settle();
+    }
+    void GoBack() {
+        PressBackKey();
+        Settle();
+    }
+    QString Description() const { return Find<Label>("Description")->Text(); }
+    int TapsOnTheScene() const { return Find("Scene")->property("taps").toInt(); }
+
+    FakeNavigation* Navigation;
+    std::vector<bool> Visibility;
+
+private:
+    Vantor::Subscription _visibility;
+};
+
+TEST_F(PopupStackTest, EveryWayOfClosingGivesTheScreenBack) {
+    const std::function<void()> ways[] = {
+        [&] { Click(CloseButtonOf(Generic())); },
+        [&] { Click("ActionButton"); },
+        [&] { Click(BesideThePopup); },
+        [&] { PressBackKey(); },
+    };
+    for (const auto& close : ways) {
+        Visibility.clear();
+        Open(Message());
+        Click("Description");
+        EXPECT_EQ(Menus().OpenMenuTag(), "genericPopupMenu");
+        EXPECT_TRUE(MapCamera::Instance()->IsInputDisabled());
+        EXPECT_FALSE(HotspotClickable::CanBeClicked());
+
+        close();
+        Settle();
+        EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition() || Shows(Generic()));
+        EXPECT_FALSE(MapCamera::Instance()->IsInputDisabled());
+        EXPECT_TRUE(HotspotClickable::CanBeClicked());
+        EXPECT_THAT(Visibility, ElementsAre(true, false));
+    }
+
+    EXPECT_EQ(TapsOnTheScene(), 0);
+    Click(BesideThePopup);
+    EXPECT_EQ(TapsOnTheScene(), 1);
+    EXPECT_EQ(FindAllInScene<GenericPopup>().size(), 1);
+}
+
+TEST_F(PopupStackTest, NothingClosesOrActsDuringATransition) {
+    int actions = 0;
+    Menus().Open(MenuTags::genericPopupMenuTag, GenericPopupMenuState{"Title", "Text", "OK", [&] { ++actions; }});
+    Step();
+    Click("ActionButton");
+    Click(BesideThePopup);
+    PressBackKey();
+    Settle();
+
+    EXPECT_EQ(actions, 0);
+    EXPECT_TRUE(Menus().HasMenuOpen());
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("GenericPopup received click before transition was completed!")));
+}
+
+TEST_F(PopupStackTest, APopupThatHidFirstComesBackFullyDimmed) {
+    OpenNote();
+    Open(Message(), CurrentPopup::HidesFirst);
+    EXPECT_FALSE(Shows(Note()));
+    EXPECT_TRUE(Shows(Generic()));
+
+    PressBackKey();
+    ASSERT_TRUE(StepUntil([] { return Shows(Note()); }));
+    EXPECT_NEAR(Dimness(Note()), 0.8, 0.01);
+    EXPECT_FALSE(Shows(Generic()));
+    EXPECT_THAT(Visibility, ElementsAre(true, true));
+}
+
+TEST_F(PopupStackTest, APopupBelowStaysVisibleButOutOfReach) {
+    int actions = 0;
+    Open({"Title", std::string(12, '\n'), "OK", [&] { ++actions; }});
+    Menus().PushAndShow(Note(), CurrentPopup::StaysVisible, TemplateMenuState{});
+    Settle();
+    EXPECT_TRUE(Shows(Generic()) && Shows(Note()));
+
+    Click("ActionButton");
+    Settle();
+    EXPECT_EQ(actions, 0);
+    EXPECT_FALSE(Shows(Note()));
+
+    Click("ActionButton");
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(PopupStackTest, APopupCanOpenOverItself) {
+    for (const CurrentPopup current : {CurrentPopup::StaysVisible, CurrentPopup::HidesFirst}) {
+        Open(Message("first"));
+        Open(Message("second"), current);
+        EXPECT_TRUE(Shows(Generic()));
+        EXPECT_EQ(Description(), "second");
+
+        GoBack();
+        EXPECT_TRUE(Shows(Generic()));
+        EXPECT_EQ(Description(), "first");
+        GoBack();
+        EXPECT_FALSE(Shows(Generic()));
+    }
+}
+
+TEST_F(PopupStackTest, TheQueuedPopupWaitsForTheLastToClose) {
+    OpenNote();
+    Open(Message("open"));
+    Menus().ShowAfterOtherMenusHaveBeenHidden(Generic(), Message("queued"), /*hideNavigation=*/true);
+
+    GoBack();
+    EXPECT_FALSE(Shows(Generic()) || Navigation->Hidden);
+    GoBack();
+    EXPECT_TRUE(Shows(Generic()) && Navigation->Hidden);
+    EXPECT_EQ(Description(), "queued");
+    EXPECT_TRUE(HotspotClickable::CanBeClicked());
+    EXPECT_TRUE(MapCamera::Instance()->IsInputDisabled());
+
+    GoBack();
+    EXPECT_FALSE(Menus().HasMenuOpen());
+}
+
+TEST_F(PopupStackTest, CloseCurrentMenuFreesTheScreenAtOnceButNotFromOtherHolders) {
+    MapCamera::Instance()->DisableInput(MapCamera::Holder::DialogueRunner);
+    OpenNote();
+
+    EXPECT_TRUE(Menus().CloseCurrentMenu(Navigation));
+    EXPECT_TRUE(Shows(Note()));
+    EXPECT_FALSE(IsActive(Find("BlockingLayer")));
+    EXPECT_TRUE(MapCamera::Instance()->IsInputDisabled());
+}
+
+TEST_F(PopupStackTest, ForceClosingEmptiesTheStackAndSkipsPopupsNeverOpened) {
+    const auto* unopened = Menus().FindMenuWithTag("event", FindTemplate("generic_popup"));
+    OpenNote();
+    Open(Message());
+    Menus().ShowAfterOtherMenusHaveBeenHidden(Generic(), Message(), false);
+
+    Menus().ForceCloseAllPopups();
+    Settle();
+    EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition());
+    EXPECT_FALSE(Shows(Note()) || Shows(Generic()) || Shows(*unopened));
+    EXPECT_THAT(Visibility, ElementsAre(true, true, false));
+
+    EXPECT_FALSE(HotspotClickable::CanBeClicked());
+    SetFocused(false);
+    SetFocused(true);
+    EXPECT_TRUE(HotspotClickable::CanBeClicked());
+}
+
+TEST_F(PopupStackTest, APopupOpenedRightAfterForceClosingStays) {
+    Open(Message());
+    Menus().ForceCloseAllPopups();
+    Open(Message());
+    EXPECT_TRUE(Shows(Generic()));
+    EXPECT_NEAR(Dimness(Generic()), 0.8, 0.01);
+}
+
+TEST_F(PopupStackTest, PoppingAnEmptyStackStartsNoTransition) {
+    Menus().PopMenuAndShowPrevious();
+    Menus().PopMenu();
+    EXPECT_FALSE(Menus().IsInTransition());
+}
+
+TEST_F(PopupStackTest, TheDirectorMayOpenAPopupWhenItHearsOfAClosing) {
+    OpenNote();
+    Open(Message());
+    bool opened = false;
+    const auto listening = Director::Instance()->SomethingHasChanged.Subscribe([&] {
+        if (std::exchange(opened, true)) return;
+        Menus().Open(MenuTags::genericPopupMenuTag, Message("story"), CurrentPopup::HidesFirst);
+    });
+
+    GoBack();
+    EXPECT_TRUE(Shows(Generic()));
+    EXPECT_EQ(Description(), "story");
+}
+
+TEST_F(PopupStackTest, WithNoPopupTheBackKeyLeavesTheBoardAndThenTheGame) {
+    Navigation->OnBoard = true;
+    Menus().SetBackButtonEnabled(false);
+    GoBack();
+    Menus().SetBackButtonEnabled(true);
+    Device::Current().Platform = RuntimePlatform::IPhonePlayer;
+    GoBack();
+    EXPECT_TRUE(Navigation->OnBoard);
+
+    Device::Current().Platform = RuntimePlatform::Android;
+    GoBack();
+    EXPECT_FALSE(Navigation->OnBoard || App().IsQuitting());
+    PressBackKey();
+    EXPECT_TRUE(App().IsQuitting());
+}
+
+TEST_F(PopupStackTest, AWrongTagOrStateOpensNothing) {
+    Menus().Open("lantern", TemplateMenuState{});
+    EXPECT_TRUE(TakeError("[MENU] Cannot find menu with [tag=lantern]"));
+    EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition());
+
+    EXPECT_THROW(Generic().SetMenuState(TemplateMenuState{}), Vantor::InvalidCastException);
+}
+
+TEST_F(PopupStackTest, EachDynamicTagKeepsAnInstanceOfItsOwn) {
+    Template* source = FindTemplate("template_popup");
+    IMenuSection* spring = Menus().FindMenuWithTag("eventSpring", source);
+    EXPECT_EQ(spring->MenuTag(), "eventSpring");
+    EXPECT_EQ(Menus().FindMenuWithTag("eventSpring", source), spring);
+    EXPECT_NE(Menus().FindMenuWithTag("eventAutumn", source), spring);
+}
+
+TEST_F(PopupStackTest, AConnectionErrorCannotBeClosedAndFollowsItsLivingError) {
+    int retries = 0;
+    std::string error = "Code 1328";
+    ShowConnectionErrorMessage(
+        Menus(), "Connection lost", "We could not reach Vellmoor. Please check your connection and try again.",
+        "Try again", [&] { ++retries; }, [&] { return error; });
+    Settle();
+    EXPECT_FALSE(IsActive(CloseButtonOf(Generic())));
+
+    error = "Code 1001";
+    Click("ActionButton");
+    Click("ActionButton");
+    Click(BesideThePopup);
+    GoBack();
+    EXPECT_EQ(retries, 2);
+    EXPECT_TRUE(Shows(Generic()));
+    EXPECT_TRUE(Description().endsWith("again.\n\nCode 1001"));
+    Screenshot("connection_error_popup");
+}
+
+TEST_F(PopupStackTest, TheMaintenanceNoticeCountsWholeMinutes) {
+    const std::pair<int64_t, const char*> cases[] = {{59'000, " 0 min"}, {59'600, " 1 min"}, {150'600, " 2 min"}};
+    for (const auto& [milliseconds, text] : cases) {
+        ShowMaintenanceModeUpcomingPopupMenu(Menus(), Vantor::VantDuration::FromMilliseconds(milliseconds));
+        EXPECT_THAT(Description().toStdString(), HasSubstr(text));
+    }
+}
+
+TEST_F(PopupStackTest, TheShopRefreshTakesThePlaceOfTheOpenPopupAndShowsItsCost) {
+    GameLogic::SampleGame game;
+    bool refreshed = false;
+    OpenNote();
+    ShowShopRefreshMessage(Menus(), game.Player(), [&] { refreshed = true; });
+    Settle();
+    EXPECT_FALSE(Shows(Note()));
+    EXPECT_TRUE(GetComponentInChildren<Label>(Find("ActionButton"))->Text().contains("20"));
+    Screenshot("shop_refresh_popup");
+
+    Click("ActionButton");
+    Settle();
+    EXPECT_TRUE(refreshed && Shows(Note()));
+}
+
+TEST_F(PopupStackTest, ALongMessageStaysOnEveryScreen) {
+    ShowSocialLoginFailedMessage(Menus(), QString("The service gave no answer. ").repeated(40).toStdString());
+    for (const int width : {432, 540, 720}) {
+        ResizeWindow(width, 960);
+        Settle();
+        Screenshot(QString("generic_popup_%1").arg(width));
+        EXPECT_GT(WorldRect(Find("ActionButton")).Min().y(), 0);
+        EXPECT_LT(WorldRect(CloseButtonOf(Generic())).Max().y(), Screen::Height());
+    }
+}
+
+class ListPopup : public PopupBase<TemplateMenuState> {
+public:
+    std::vector<std::string> Calls;
+
+protected:
+    void PopulateContent() override { Calls.push_back("populate"); }
+    void DisposeContent() override { Calls.push_back("dispose"); }
+    void OnHideStarted() override { Calls.push_back("hide"); }
+};
+
+TEST_F(PopupStackTest, APopupIsFilledAgainAndScrolledToItsTopWhenTheOneAboveCloses) {
+    QQuickItem* frame = Make(R"(PopupFrame {
+        ScrollRect { objectName: "List"; width: 500; height: 500; Item { width: 500; height: 2000 } }
+    })",
+                             Find("PopupStack"));
+    auto* list = Find<ScrollRect>("List");
+    auto* popup = AddComponent<ListPopup>(frame);
+    popup->setProperty("panel", frame->property("panel"));
+    popup->setProperty("overlay", frame->property("overlay"));
+    popup->setProperty("scrollRect", QVariant::fromValue(list));
+    popup->Install(Menus(), "list");
+
+    Menus().PushAndShow(*popup, CurrentPopup::StaysVisible, TemplateMenuState{});
+    Settle();
+    list->SetVerticalNormalizedPosition(0.2f);
+    Open(Message());
+    GoBack();
+    EXPECT_FLOAT_EQ(list->VerticalNormalizedPosition(), 1);
+
+    GoBack();
+    EXPECT_THAT(popup->Calls, ElementsAre("populate", "populate", "hide", "dispose"));
+}
+
+TEST_F(PopupStackTest, ADynamicPopupOnlyHoldsTheStackInTransition) {
+    QQuickItem* frame = Make(R"(PopupFrame {
+        id: frame
+        objectName: "Loose"
+        onCloseClicked: loose.HidePopup(DynamicPopup.Fast)
+        DynamicPopup { id: loose; targetPopup: frame.panel; overlayImage: frame.overlay }
+    })");
+    GetComponentInChildren<DynamicPopup>(frame)->ShowPopup(DynamicPopup::Standard);
+    EXPECT_TRUE(Menus().IsInTransition());
+    Settle();
+    EXPECT_FALSE(Menus().IsInTransition() || Menus().HasMenuOpen());
+
+    Click(frame->property("closeButton").value<QQuickItem*>());
+    EXPECT_FALSE(IsActive(FindChild(frame, "Panel")));
+}
+
+} // namespace
+} // namespace Client
