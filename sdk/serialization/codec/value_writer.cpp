@@ -234,8 +234,10 @@ private:
 
         Enter();
         const TypeInfo& keyType = type.IsDictionary() ? *type.Key : *type.Element;
+        const bool hasInt32Keys = WireKindOf(keyType) == TypeKind::Int32;
         type.Collection->ForEach(collection, [&](const void* key, const void* value) {
-            out = Write(_output.MakeRoom(out), keyType, key);
+            const Cursor at = _output.MakeRoom(out);
+            out = hasInt32Keys ? PutNumber(at, Load<int32_t>(key)) : Write(at, keyType, key);
             if (value) out = Write(_output.MakeRoom(out), *type.Element, value);
         });
         Leave();
