@@ -14,6 +14,8 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/core/files/file_system.h"
 #include "sdk/serialization/inspection/tagged_wire_dump.h"
+#include "sdk/serialization/io/io_reader.h"
+#include "sdk/serialization/wire_data_type.h"
 
 namespace GameLogic {
 
@@ -46,7 +48,20 @@ bool IsArchive(std::span<const uint8_t> bytes) {
     return magic == ConfigArchive::FileHeaderMagic;
 }
 
+/// A library is stored as a table: a count, and that many lists of members.
+void PrintTable(std::span<const uint8_t> bytes) {
+    IOReader reader(bytes);
+    reader.ReadByte();
+    const int32_t count = reader.ReadVarInt();
+    for (int32_t index = 0; index < count; ++index) {
+        std::string members;
+        TaggedWireSerializer::ToStringMembers(members, reader, /*depth=*/1);
+        fmt::print("row {} {{\n{}}}\n", index, members);
+    }
+}
+
 void PrintPayload(std::span<const uint8_t> bytes) {
+    if (!bytes.empty() && WireDataType{bytes.front()} == WireDataType::ObjectTable) return PrintTable(bytes);
     fmt::print("{}\n", TaggedWireSerializer::ToString(bytes));
 }
 

@@ -118,6 +118,14 @@ public:
         }
     }
 
+    /// The builder would do this too, but could not say where a broken reference stands.
+    void ResolveReferences() {
+        GameConfigBase& config = _builder.RawOutput();
+        for (const GameConfigEntryInfo& entry : config.ConfigType().Entries()) {
+            SheetPlace{std::string(entry.Name)}.Blame([&] { entry.In(config).ResolveVantRefs(_dataResolver); });
+        }
+    }
+
 private:
     /// Each sheet has a tracker of its own, so that a missing item can be blamed on the sheet that expected it.
     struct SheetResolver {
@@ -205,6 +213,7 @@ Task<> QuilloryGameConfigBuild::Build(GameConfigBuilder& shared, GameConfigBuild
     }
     AddTransformedEntries(entries);
     entries.VerifyExpectedReferences();
+    if (server) entries.ResolveReferences();
 }
 
 } // namespace GameLogic

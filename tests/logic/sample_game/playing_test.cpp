@@ -1,0 +1,188 @@
+// The sample game as a player meets it.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "logic/actions/board/drag_actions.h"
+#include "logic/actions/board/set_active_merge_board.h"
+#include "logic/actions/board/tap_actions.h"
+#include "logic/actions/progress/hotspot_actions.h"
+#include "logic/actions/progress/level_up_action.h"
+#include "logic/board/item_kinds.h"
+#include "logic/board/item_type.h"
+#include "logic/board/items/item_definition.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/board/merge_board.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/support/logic/sample_game.h"
+#include "tests/support/logic/scripted_player.h"
+
+namespace GameLogic {
+namespace {
+
+using enum ItemType;
+using enum ItemVisibility;
+
+class OpeningTest : public SampleGameTest {
+protected:
+    MergeBoard& Garage() { return *Player().GarageMergeBoard; }
+
+    std::vector<Coordinate> Find(ItemType type, ItemVisibility visibility) {
+        std::vector<Coordinate> cells = Garage().FindAllCoordinatesOfCertainItemType(type);
+        std::erase_if(cells, [&](Coordinate cell) {
+            return visibility == Visible ? !Garage()[cell]->IsItemVisible() : !Garage()[cell]->IsItemLocked();
+        });
+        return cells;
+    }
+
+    void Do(const ModelAction& action) {
+        ASSERT_TRUE(Execute(action).IsSuccess());
+        Tick();
+    }
+
+    /// The player may pick either of two equal items.
+    void Merge(ItemType type, ItemVisibility target) {
+        const std::vector<Coordinate> sources = Find(type, Visible);
+        const std::vector<Coordinate> targets = Find(type, target);
+        ASSERT_FALSE(sources.empty() || targets.empty()) << ToString(type);
+        Do(TryMergeBoardMerge(MergeBoardId::Garage, sources.front(), targets.back()));
+    }
+
+    void TapBarrelFor(ItemType product) {
+        const size_t before = Find(product, Visible).size();
+        const Coordinate barrel = Find(GardenToolBarrel_04, Visible).at(0);
+        Do(TryMergeBoardProcessActivationForCoordinate(MergeBoardId::Garage, barrel.X, barrel.Y));
+        EXPECT_EQ(Find(product, Visible).size(), before + 1) << ToString(product);
+    }
+
+    void Complete(HotspotId hotspot) {
+        Do(TryMakeHotspotVisible(hotspot));
+        Do(TryToCompleteHotspot(hotspot));
+    }
+
+    /// The items of the tutorial's three chains that are out of their crates.
+    std::multiset<ItemType> TutorialItems() {
+        std::multiset<ItemType> types;
+        for (const Shared<MergeItem>& item : Garage().GetBoardItems()) {
+            if (item && !item->IsItemInBox() && ToString(item->ItemType()).starts_with("Garden"))
+                types.insert(item->ItemType());
+        }
+        return types;
+    }
+};
+
+TEST_F(OpeningTest, TheTutorialUsesUpExactlyWhatLiesReady) {
+    Do(SetActiveMergeBoard(MergeBoardId::Garage));
+    Merge(GardenToolBarrel_01, Visible);
+    Merge(GardenToolBarrel_02, Visible);
+    Merge(GardenToolBarrel_03, PartiallyVisible);
+    TapBarrelFor(GardenTools_01);
+    TapBarrelFor(GardenGloves_01);
+    Merge(GardenGloves_01, PartiallyVisible);
+    Merge(GardenGloves_02, PartiallyVisible);
+    Complete(HotspotId::DrivewayRemoveTrash1);
+
+    TapBarrelFor(GardenTools_01);
+    TapBarrelFor(GardenTools_01);
+    Merge(GardenTools_01, PartiallyVisible);
+    Merge(GardenTools_01, Visible);
+    Merge(GardenTools_02, Visible);
+    Merge(GardenTools_03, PartiallyVisible);
+    Complete(HotspotId::DrivewayRemoveTree);
+
+    TapBarrelFor(GardenTools_01);
+    TapBarrelFor(GardenGloves_01);
+    Merge(GardenGloves_01, PartiallyVisible);
+    Merge(GardenGloves_02, PartiallyVisible);
+    Complete(HotspotId::VellmoorStairsRemoveTrash);
+
+    EXPECT_THAT(TutorialItems(), testing::UnorderedElementsAre(GardenToolBarrel_04, GardenTools_01));
+    Execute(TryToDoPlayerLevelUp());
+    EXPECT_EQ(Player().PlayerLevel(), 1);
+    EXPECT_FALSE(ProgressState::IsShopAvailable(Player()));
+}
+
+/// The parameter seeds the player's luck.
+class PlayingTest : public SampleGameTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    PlayingTest() { *Player().Random = RandomPCG::CreateFromSeed(GetParam()); }
+
+    VantDuration TimePlayed() { return Player().CurrentTime() - StartTime; }
+
+    int32_t CountItems(FunctionRef<bool(const MergeItem&)> matches) {
+        int32_t count = 0;
+        for (const Shared<MergeItem>& item : Player().GarageMergeBoard->GetBoardItems())
+            count += item && matches(*item);
+        return count;
+    }
+};
+
+TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
+    using Test = bool (MergeItem::*)() const;
+    std::map<std::string, Test> unseen = {
+        {"chest", &MergeItem::IsChest},
+        {"bubble", &MergeItem::IsInsideBubble},
+        {"tool", &MergeItem::IsConsumable},
+        {"sink", &MergeItem::IsSink},
+        {"spawner", &MergeItem::SupportsSpawning},
+        {"decay", &MergeItem::IsItemDecayable},
+    };
+    const auto isCovered = [](const MergeItem& item) { return !item.IsItemVisible(); };
+    const int32_t coveredAtFirst = CountItems(isCovered);
+
+    ScriptedPlayer script(*this, ScriptedPlayer::Scope::BoardOnly);
+    VantDuration timeIdle;
+    while (TimePlayed() < VantDuration::FromMinutes(15) && !HasFailure()) {
+        if (!script.Move()) timeIdle += ScriptedPlayer::TimePerMove;
+        std::erase_if(unseen, [&](const auto& kind) {
+            return CountItems([&](const MergeItem& item) { return item.IsItemVisible() && (item.*kind.second)(); }) > 0;
+        });
+    }
+
+    for (const auto& [kind, test] : unseen) ADD_FAILURE() << "The player met no " << kind;
+    EXPECT_GE(Player().PlayerLevel(), 3);
+    EXPECT_GT(Player().Wallet->GetAmountOfCoins(), StartupValues::CoinsAtStart);
+    EXPECT_LT(CountItems(isCovered), coveredAtFirst / 3);
+    EXPECT_LT(timeIdle, VantDuration::FromMinutes(1));
+}
+
+TEST_P(PlayingTest, EveryHotspotCanBeCompletedAndThatReachesLevelFive) {
+    const int32_t hotspotCount = Config().HotspotDefinitions.Count();
+    ScriptedPlayer script(*this, ScriptedPlayer::Scope::BoardAndHotspots);
+    while (Player().ProgressState->CountCompletedHotspots() < hotspotCount && !HasFailure()) {
+        ASSERT_LT(TimePlayed(), VantDuration::FromHours(1))
+            << Player().ProgressState->CountCompletedHotspots() << " hotspots done";
+        script.Move();
+    }
+    EXPECT_GE(Player().PlayerLevel(), 5);
+    EXPECT_GT(TimePlayed(), VantDuration::FromMinutes(20));
+
+    // What was played must also survive being stored.
+    EXPECT_EQ(StoreAndRestore().ProgressState->CountCompletedHotspots(), hotspotCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayingTest, testing::Values(1, 2, 3));
+
+TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelSix) {
+    const auto countRunning = [&] {
+        PlayerModel& player = Player();
+        return player.BoardEvents->GetActiveStates(player).size() + player.ShopEvents->GetActiveStates(player).size() +
+               player.GarageCleanupEvents->GetActiveStates(player).size();
+    };
+    Advance(VantDuration::FromHours(12));
+    EXPECT_EQ(countRunning(), 0);
+
+    Player().ProgressState->SetCurrentPlayerLevel(6);
+    Advance(VantDuration::FromMinutes(1));
+    EXPECT_EQ(countRunning(), 3);
+}
+
+} // namespace
+} // namespace GameLogic

@@ -1,0 +1,195 @@
+#include "tests/support/logic/scripted_player.h"
+
+#include "logic/actions/board/drag_actions.h"
+#include "logic/actions/board/item_actions.h"
+#include "logic/actions/board/set_active_merge_board.h"
+#include "logic/actions/board/storage_actions.h"
+#include "logic/actions/board/tap_actions.h"
+#include "logic/actions/operations/hotspot_operations.h"
+#include "logic/actions/operations/level_operations.h"
+#include "logic/actions/progress/hotspot_actions.h"
+#include "logic/actions/progress/level_up_action.h"
+#include "logic/board/behaviours/consumption_check.h"
+#include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/item_type.h"
+#include "logic/board/items/item_definition.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/board/merge_board.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/hotspots/hotspot_utilities.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+
+namespace GameLogic {
+
+namespace {
+
+/// With fewer free cells than this, the player stops hoarding.
+constexpr int32_t ElbowRoom = 3;
+
+} // namespace
+
+ScriptedPlayer::ScriptedPlayer(TestGame& game, Scope scope) : _game(game), _scope(scope) {
+    Do(SetActiveMergeBoard(MergeBoardId::Garage));
+}
+
+bool ScriptedPlayer::Move() {
+    const bool hasMoved = LevelUp() || WorkOnHotspots() || Merge() || EmptyPocket() || OpenChest() || FeedSink() ||
+                          UseTool() || Collect() || TapProducer() || MakeRoom();
+    _game.Advance(TimePerMove);
+    return hasMoved;
+}
+
+bool ScriptedPlayer::LevelUp() {
+    return MasterFunctions::CanPlayerLevelUp(_game.Player()) && Do(TryToDoPlayerLevelUp());
+}
+
+bool ScriptedPlayer::WorkOnHotspots() {
+    if (_scope == Scope::BoardOnly) return false;
+
+    PlayerModel& player = _game.Player();
+    const auto boards = player.GetMergeBoards(/*includeBoardEvents=*/false);
+    for (const HotspotId id : player.Config().HotspotDefinitions.Keys()) {
+        if (MasterFunctions::CheckIfHotspotCanBeMadeVisible(id, player.Config(), *player.ProgressState) ==
+            HotspotMakeVisibleAttempt::Ok) {
+            return Do(TryMakeHotspotVisible(id));
+        }
+        if (MasterFunctions::CheckIfHotspotCanBeCompleted(id, boards, player) == HotspotCompletionAttempt::Ok) {
+            return Do(TryToCompleteHotspot(id));
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::EmptyPocket() {
+    if (CountFreeCells() < ElbowRoom) return false;
+    if (_game.Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).empty()) return false;
+    return Do(TryToMovePocketItemToBoard(MergeBoardId::Garage, Board().FindFirstEmptySlot()));
+}
+
+bool ScriptedPlayer::OpenChest() {
+    const VantTime now = _game.Player().CurrentTime();
+    const Cells chests = FindFreeItems(std::mem_fn(&MergeItem::IsChest));
+    const bool isOneOpening =
+        std::ranges::any_of(chests, [&](Coordinate cell) { return Board()[cell]->IsOpening(now); });
+
+    for (const Coordinate cell : chests) {
+        if (Board()[cell]->CanBeOpened() && !isOneOpening) return Do(TryToStartChestOpen(MergeBoardId::Garage, cell));
+        if (Board()[cell]->IsReadyForOpen(now) && Board().HasEmptySpace()) {
+            return Do(TryMergeBoardProcessChestClickForCoordinate(MergeBoardId::Garage, cell.X, cell.Y));
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::Merge() {
+    const Cells sources = FindFreeItems([](const MergeItem& item) { return !item.IsChest(); });
+    // Cobwebs come first: those merges open the board up.
+    Cells targets = FindCells(std::mem_fn(&MergeItem::IsItemLocked));
+    targets.insert(targets.end(), sources.begin(), sources.end());
+
+    for (const Coordinate to : targets) {
+        const ItemType type = Board()[to]->ItemType();
+        for (const Coordinate from : sources) {
+            if (Board()[from]->ItemType() != type || !Board().WouldBeValidMergeAttempt(from, to)) continue;
+            if (CountSpare(type) < (Board()[to]->IsItemLocked() ? 1 : 2)) break;
+            return Do(TryMergeBoardMerge(MergeBoardId::Garage, from, to));
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::FeedSink() {
+    for (const Coordinate sink : FindFreeItems(std::mem_fn(&MergeItem::IsSink))) {
+        for (const Coordinate food : FindFreeItems([](const MergeItem& item) { return !item.SupportsMerge(); })) {
+            if (!Board().WouldBeValidSinkAttempt(food, sink) || CountSpare(Board()[food]->ItemType()) < 1) continue;
+            return Do(TryMergeBoardSink(MergeBoardId::Garage, food, sink));
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::UseTool() {
+    ConsumptionContext context(Board(), _game.Player());
+    for (const Coordinate tool : FindFreeItems(std::mem_fn(&MergeItem::IsConsumable))) {
+        for (const Coordinate target : FindCells([](const MergeItem& item) { return !item.IsItemInBox(); })) {
+            if (!Board().WouldBeValidConsumeAttempt(tool, target, context).Success) continue;
+            // A recharger is for a producer that has run dry.
+            if (Board()[target]->CanBeActivated() || Board()[target]->SupportsSpawning()) continue;
+            return Do(TryMergeBoardConsumeIn(MergeBoardId::Garage, tool, target));
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::Collect() {
+    const bool isCramped = CountFreeCells() < ElbowRoom;
+    const Cells cells = FindFreeItems([&](const MergeItem& item) {
+        return item.IsCollectable() && (isCramped || item.Definition().LevelNumber > 1 || !item.SupportsMerge());
+    });
+    return !cells.empty() && Do(TryMasterFunctionsCollectItemFromBoard(MergeBoardId::Garage, cells.front()));
+}
+
+bool ScriptedPlayer::TapProducer() {
+    const Cells producers = FindFreeItems(std::mem_fn(&MergeItem::CanBeActivated));
+    if (producers.empty() || !Board().HasEmptySpace() || !_game.Player().Wallet->HasEnoughEnergy(1)) return false;
+
+    const Coordinate cell = producers[_taps++ % producers.size()];
+    return Do(TryMergeBoardProcessActivationForCoordinate(MergeBoardId::Garage, cell.X, cell.Y));
+}
+
+bool ScriptedPlayer::MakeRoom() {
+    PlayerModel& player = _game.Player();
+    if (CountFreeCells() >= ElbowRoom || !ProgressState::GetCanSellItems(player)) return false;
+
+    const Cells clutter = FindFreeItems([&](const MergeItem& item) {
+        return item.CanBeSold(player.Config()) && !item.SupportsActivation() && !item.SupportsSpawning() &&
+               !item.IsChest() && !item.SupportsMerge() && CountSpare(item.ItemType()) > 0;
+    });
+    return !clutter.empty() && Do(TryMasterFunctionsSellItemFromBoard(MergeBoardId::Garage, clutter.front()));
+}
+
+bool ScriptedPlayer::Do(const ModelAction& action) {
+    const VantActionResult result = _game.Execute(action);
+    EXPECT_TRUE(result.IsSuccess()) << typeid(action).name() << ": " << result.ToString();
+    return result.IsSuccess();
+}
+
+MergeBoard& ScriptedPlayer::Board() {
+    return *_game.Player().GarageMergeBoard;
+}
+
+int32_t ScriptedPlayer::CountFreeCells() {
+    return static_cast<int32_t>(Board().GetAllEmptySlots().size());
+}
+
+ScriptedPlayer::Cells ScriptedPlayer::FindCells(FunctionRef<bool(const MergeItem&)> matches) {
+    Cells cells;
+    for (int32_t y = 0; y < MergeBoardConstants::MergeBoardHeight; ++y) {
+        for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth; ++x) {
+            const Shared<MergeItem> item = Board().TryGetItem({x, y});
+            if (item && matches(*item)) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+ScriptedPlayer::Cells ScriptedPlayer::FindFreeItems(FunctionRef<bool(const MergeItem&)> matches) {
+    return FindCells(
+        [&](const MergeItem& item) { return item.IsItemVisible() && !item.IsInsideBubble() && matches(item); });
+}
+
+int32_t ScriptedPlayer::CountSpare(ItemType type) {
+    const PlayerModel& player = _game.Player();
+    int32_t spare = Board().CountVisibleItemsOfType(type, /*areBubbleItemsAllowed=*/false);
+    for (const HotspotId id : player.ProgressState->GetVisibleHotspots()) {
+        const auto [items, counts] = HotspotUtilities::RequirementPair(player.Config().HotspotDefinitions[id]);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (items[i]->ConfigKey == type) spare -= counts[i];
+        }
+    }
+    return spare;
+}
+
+} // namespace GameLogic
