@@ -81,8 +81,8 @@ Item {
             Pool { itemTag: "TapHintWithText"; prototype: TapHintWithText {} },
 
             Pool { itemTag: "DailyTaskItem"; prototype: TaskMarker { source: "board/task_daily" } },
-            Pool { itemTag: "GarageCleanupEventTaskItem"; prototype: TaskMarker { source: "board/task_cleanup" } },
-            Pool { itemTag: "BoardEventTaskItem"; prototype: TaskMarker { source: "board/task_event" } }
+            Pool { itemTag: "GarageCleanupEventTaskItem"; prototype: TaskMarker { source: "board/task_cleanup"; place: 2 } },
+            Pool { itemTag: "BoardEventTaskItem"; prototype: TaskMarker { source: "board/task_event"; place: 1 } }
         ]
     }
     ItemPools { itemPrototype: CellSkeleton {} }

@@ -1,5 +1,8 @@
 #include "client/board/items/board_item_handler.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "tests/client/board/item_pools_test.h"
@@ -213,15 +216,15 @@ TEST_F(BoardItemTest, LoopingEffectsRestTogetherWheneverTheyBegan) {
         Advance(0.55);
     }
 
-    constexpr int Frames = 192;
-    int changedFrames = 0;
-    QImage previous = Screenshot();
-    for (int frame = 0; frame < Frames; frame += 4) {
+    int drawn = 0;
+    QObject::connect(&App().Window(), &QQuickWindow::afterRendering, _board, [&] { ++drawn; });
+    constexpr int SamplesOfOneBeat = 48;
+    for (int sample = 0; sample < SamplesOfOneBeat; ++sample) {
         Step(4);
-        const QImage shown = Screenshot();
-        if (std::exchange(previous, shown) != shown) changedFrames += 4;
+        QTest::qWait(12);
     }
-    EXPECT_THAT(changedFrames, AllOf(Gt(0), Lt(Frames / 4)));
+    EXPECT_THAT(drawn, AllOf(Gt(0), Lt(SamplesOfOneBeat / 3)));
+    App().Window().disconnect(_board);
 }
 
 TEST_F(BoardItemTest, EveryEffectPlaysAndGoesBackToItsPool) {
