@@ -1,0 +1,154 @@
+// The bar under the board: the selected item's picture, name and description, its countdown, and what can be done
+// with it. The board controller chooses the state; the bar keeps prices and producers up to date. `ItemBar` is its
+// object.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "engine/graphics/label.h"
+#include "engine/scene/component.h"
+#include "logic/board/coordinate.h"
+#include "logic/board/merge_board_id.h"
+#include "logic/vocabulary.h"
+
+Q_MOC_INCLUDE("client/board/indicators/skeleton_info_item_indicator.h")
+Q_MOC_INCLUDE("client/board/items/pooled_skeleton_ui_merge_item.h")
+Q_MOC_INCLUDE("client/ui/animation/tweened_objects.h")
+Q_MOC_INCLUDE("client/ui/buttons/currency_button.h")
+Q_MOC_INCLUDE("client/ui/timers/timer_control.h")
+
+namespace Client {
+
+class CurrencyButton;
+class PooledSkeletonUiMergeItem;
+class SkeletonInfoItemIndicator;
+class TimerControl;
+class TweenedItem;
+
+enum class ChestOpeningState {
+    Default, // it can be started
+    Opening,
+    CanBeOpened,
+    CanNotBeOpened, // another chest is opening
+};
+
+class ItemInfoArea : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Client::PooledSkeletonUiMergeItem, itemIcon)
+    ENGINE_REFERENCE(Client::TweenedItem, itemIconTweenedItem)
+    ENGINE_REFERENCE(Engine::Label, titleText)
+    ENGINE_REFERENCE(Client::TweenedItem, titleTweenedItem)
+    ENGINE_REFERENCE(Engine::Label, descriptionText)
+    ENGINE_REFERENCE(Client::TweenedItem, descriptionTweenedItem)
+    ENGINE_REFERENCE(Client::TimerControl, itemTimer)
+    ENGINE_REFERENCE(Client::TweenedItem, infoButton)
+
+    // Each group is named by the component that shows it.
+    ENGINE_REFERENCE(Client::TweenedItem, currencyGroup)
+    ENGINE_REFERENCE(Client::CurrencyButton, currencyButton)
+    ENGINE_REFERENCE(Engine::Label, currencyDescriptionText)
+    ENGINE_REFERENCE(Client::TweenedItem, undoGroup)
+    ENGINE_REFERENCE(Client::TweenedItem, speedUpGroup)
+    ENGINE_REFERENCE(Client::CurrencyButton, speedUpButton)
+    ENGINE_REFERENCE(Client::TweenedItem, sinkGroup)
+    ENGINE_REFERENCES(Client::SkeletonInfoItemIndicator, sinkItems)
+    ENGINE_REFERENCE(Client::TweenedItem, timerActivationGroup)
+    ENGINE_REFERENCE(Client::TimerControl, timerActivationGroupTimer)
+    ENGINE_REFERENCE(Engine::Label, timerActivationButtonText)
+    ENGINE_REFERENCE(Engine::Label, timerActivationDescriptionText)
+    ENGINE_REFERENCE(Client::TweenedItem, timerGroup)
+    ENGINE_REFERENCE(Client::TimerControl, timerGroupTimer)
+    ENGINE_REFERENCE(Engine::Label, timerGroupDescriptionText)
+    ENGINE_REFERENCE(Client::TweenedItem, amountGroup)
+    ENGINE_REFERENCE(Engine::Label, amountGroupValueText)
+    ENGINE_REFERENCE(Client::TweenedItem, genericActionGroup)
+    ENGINE_REFERENCE(Engine::Label, genericActionButtonText)
+
+public:
+    using Item = Vantor::Shared<GameLogic::MergeItem>;
+    using Callback = std::function<void()>;
+
+    // The states (item_info_states.cpp)
+    /// For a portal.
+    void SetActionState(const Item& selectedItem, Callback positiveAction);
+    /// The button is hidden without an action.
+    void SetGarageCleanupEventProducerState(const Item& selectedItem, Callback positiveAction);
+    void SetBubbleItemState(const Item& itemInBubble, Callback positive);
+    void SetPartiallyVisibleState(const Item& selectedItem, Callback positiveCallback);
+    /// `canOpenChest` is false while any chest of the board is opening.
+    void SetChestState(GameLogic::MergeBoardId newBoardId, GameLogic::Coordinate chestCoordinate, const Item& chest,
+                       bool canOpenChest);
+    void SetActiveBoosterState(const Item& selectedItem);
+    void SetInactiveBoosterState(const Item& selectedItem);
+    void SetInfiniteEnergyState(const Item& selectedItem);
+    void SetChargeState(const Item& selectedItem);
+    void SetTimeStorageState(const Item& selectedItem);
+    void ShowStandardSpawnerOrActivationItemInfo(const Item& selectedItem);
+    void SetUndoState(bool commonItem);
+    void DeselectItem();
+    /// Runs twice a second while the bar is enabled.
+    void Refresh();
+
+    // The buttons (item_info_buttons.cpp)
+    Q_INVOKABLE void ActionButtonClicked();
+    Q_INVOKABLE void SpeedUpButtonClicked();
+    Q_INVOKABLE void UndoButtonClicked();
+    Q_INVOKABLE void GenericActionButtonClicked();
+    Q_INVOKABLE void InfoButtonClicked();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+
+private:
+    enum class FeatureGroup { Currency, Undo, SpeedUp, Sink, TimerActivation, Timer, Amount, Action };
+    using FeatureGroups = std::initializer_list<FeatureGroup>;
+
+    // The pieces (item_info_area.cpp)
+    Engine::Routine RefreshRegularly();
+    /// What every state of an item begins with. Returns whether its texts are to be animated.
+    bool BeginState(const Item& item, std::string_view title, bool hasInfoButton);
+    void SetIcon(const GameLogic::MergeItem& item, bool animate);
+    void SetTitle(std::string_view text, bool animate);
+    void SetDescription(std::string_view text, bool animate);
+    void SetInfoButtonEnabled(bool enabled);
+    TweenedItem& GroupOf(FeatureGroup group) const;
+    void SetGroupEnabled(FeatureGroup group, bool enabled);
+    /// Hides all others.
+    void ShowGroups(FeatureGroups groups);
+    void ShowSinkItems(const GameLogic::MergeItem& sink);
+    void RefreshItemData(bool animate);
+
+    // item_info_states.cpp
+    void ShowStoredTime(std::string_view captionId, std::string_view time);
+    void ShowSaleAndSpeedUp();
+    bool ShowProducerCooldown();
+    void ShowDecayCountdown();
+    void UpdateChestState(bool canOpenChest);
+    void RefreshChest();
+    void RefreshProducer();
+    bool CanSellCurrentItem() const;
+    std::pair<GameLogic::Currencies, int64_t> SpeedUpCost() const;
+
+    // item_info_buttons.cpp
+    void BuyCurrentItem(std::pair<GameLogic::Currencies, int64_t> cost, Callback purchase);
+    void ChestButtonClicked();
+    void FastOpenChest();
+
+    Item _currentItem;
+    // Of the chest that was shown last.
+    GameLogic::MergeBoardId _boardId;
+    GameLogic::Coordinate _currentItemCoordinate = GameLogic::Coordinate::Invalid;
+    ChestOpeningState _chestState = ChestOpeningState::Default;
+    // The producer as it was last described.
+    bool _selectedItemCanBeActivated = false;
+    bool _selectedItemCanSpawn = false;
+
+    Callback _bubbleItemPositiveCallback;
+    Callback _unlockItemPositiveCallback;
+    Callback _genericActionItemPositiveCallback;
+};
+
+} // namespace Client
