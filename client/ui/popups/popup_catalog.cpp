@@ -18,6 +18,8 @@ constexpr Entry Entries[] = {
     {MenuTags::templatePopupMenuTag, "template_popup"},
 
     // The house and the HUD.
+    {MenuTags::playerLevelPopupMenuTag, "player_level_popup"},
+    {MenuTags::endOfContentPopupMenuTag, "end_of_content_popup"},
 
     // The board.
 };

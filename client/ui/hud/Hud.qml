@@ -1,0 +1,137 @@
+import QtQuick
+import Engine
+import Client
+
+// The title bar and the navigation's buttons. On a board the buttons keep to the lowest 150 units.
+Item {
+    id: hud
+
+    property alias vellmoorUi: navigation.vellmoorUi
+    readonly property alias titleBar: titleBar
+    readonly property alias pocket: pocket
+    readonly property alias garageButton: garage
+
+    objectName: "Hud"
+    anchors.fill: parent
+
+    NavigationController {
+        id: navigation
+        allButtonsParent: buttons
+        titleBar: titleBar
+        overlay: sheet
+        garageMergeGridButton: garage.tweened
+        maintenanceUpcomingButton: maintenance.tweened
+        backButton: back.tweened
+        pocketButtonGroup: pocket
+        pocketButtonItemGroup: pocketItem
+        mergeGridInventoryButton: inventory.tweened
+        itemInventoryEffect: inventoryEffect
+    }
+
+    component BoardBarButton: Pressable {
+        property alias tone: face.tone
+
+        width: 150
+        height: 132
+
+        Slab { id: face; anchors.fill: parent; radius: 38; gloss: 0.15; shadow: 8 }
+    }
+
+    Item {
+        id: buttons
+        anchors.fill: parent
+
+        RoundButton {
+            id: maintenance
+            objectName: "Maintenance"
+            visible: false
+            x: 28
+            y: titleBar.height + Theme.gap
+            tone: Theme.gold
+            symbol: "symbols/exclamation"
+            onClicked: navigation.MaintenanceButtonTapped()
+        }
+
+        Pressable {
+            id: garage
+            objectName: "Garage"
+            visible: false
+            anchors { right: parent.right; bottom: parent.bottom; margins: 40 }
+            width: 250
+            height: 250
+            onClicked: navigation.TransitionToGarage()
+
+            BoardButton {}
+            Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 172; source: "icons/garage" }
+            OutlinedText { x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
+        }
+
+        // As wide as the board above it.
+        Item {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+            width: 1040
+            height: 132
+
+            BoardBarButton {
+                id: back
+                objectName: "Back"
+                visible: false
+                anchors.right: parent.right
+                tone: Theme.green
+                onClicked: navigation.TransitionFromMergeGrid()
+
+                Symbol { anchors.centerIn: parent; tone: back.tone; size: 82; source: "symbols/home" }
+            }
+
+            Item {
+                id: pocket
+                objectName: "Pocket"
+                visible: false
+                anchors.centerIn: parent
+                width: pocketButton.width
+                height: pocketButton.height
+
+                PocketButton {}
+                BoardBarButton {
+                    id: pocketButton
+                    width: 190
+                    tone: Theme.gold
+                    onClicked: navigation.PocketButtonTapped()
+
+                    ItemHolder { id: pocketItem; objectName: "PocketItem"; anchors { centerIn: parent; verticalCenterOffset: -6 } size: 104 }
+                    Icon { x: parent.width - 42; y: -6; size: 54; source: "icons/gift" }
+                }
+            }
+
+            BoardBarButton {
+                id: inventory
+                objectName: "Inventory"
+                visible: false
+                tone: Theme.blue
+                onClicked: navigation.MergeGridInventoryButtonTapped()
+
+                AnimatedSkeleton {
+                    id: trunk
+                    anchors { centerIn: parent; verticalCenterOffset: -6 }
+                    width: 104
+                    height: 104
+                    source: "inventory_trunk"
+                    statesFile: "inventory_trunk"
+                    ItemInventoryEffect { id: inventoryEffect; animationRunner: trunk.runner }
+                }
+            }
+        }
+    }
+
+    TitleBar { id: titleBar; anchors.horizontalCenter: parent.horizontalCenter }
+
+    Plate {
+        id: sheetImage
+        objectName: "HudOverlay"
+        visible: false
+        anchors.fill: parent
+        SceneObject.hitTarget: true
+        Overlay { id: sheet; image: sheetImage }
+    }
+}

@@ -1,0 +1,34 @@
+// What the HUD's badges have to say about a player. None of these keeps any state.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "logic/vocabulary.h"
+
+namespace Client::HudRules {
+
+struct ToDoBadge {
+    /// The goals and event tasks that can be completed now. All garage clean-up events together count as one.
+    int Goals = 0;
+    bool HasUnseenEvent = false;
+
+    /// The dot gives way to the counter.
+    bool ShowsDot() const { return Goals == 0 && HasUnseenEvent; }
+};
+ToDoBadge ToDoBadgeOf(const GameLogic::PlayerModel& player);
+
+/// The stock has changed since the player last looked or, in the garage, there is a box that was never bought.
+bool ShopHasNews(const GameLogic::PlayerModel& player);
+bool HasUnseenOffers(const GameLogic::PlayerModel& player);
+bool HasDailyTasks(const GameLogic::PlayerModel& player);
+
+struct StoryEventTexts {
+    /// Empty once the time has run out.
+    std::string TimeLeft;
+    std::string Level;
+};
+/// Nothing unless a legacy story event is running or its rewards are waiting.
+std::optional<StoryEventTexts> StoryEventTextsOf(const GameLogic::PlayerModel& player);
+
+} // namespace Client::HudRules

@@ -1,0 +1,83 @@
+import QtQuick
+import Engine
+import Client
+
+PopupFrame {
+    id: frame
+    objectName: "PlayerLevelPopup"
+    tone: Theme.purple
+    onCloseClicked: popup.CloseMenuButton()
+
+    PlayerLevelPopup {
+        id: popup
+        panel: frame.panel
+        overlay: frame.overlay
+        headerLabel: frame.titleLabel
+        playerLevelText: level
+        playerExperienceProgressBar: bar
+        experienceText: bar.label
+        mainText: mainText
+        rewardsArea: rewards
+        rewardItems: [first.frame, second.frame, third.frame, fourth.frame]
+        completeButton: complete
+        buttonLabelText: complete.label
+        levelUpConfettiFx: confetti
+    }
+
+    Item {
+        width: 300
+        height: 280
+
+        Icon { anchors.centerIn: parent; size: 440; source: "symbols/rays"; color: Qt.alpha(Theme.gold.base, 0.55) }
+        Icon { anchors.centerIn: parent; size: 290; source: "icons/star" }
+        OutlinedText {
+            id: level
+            objectName: "PopupLevel"
+            anchors { centerIn: parent; verticalCenterOffset: 8 }
+            width: 150
+            height: 140
+            tone: Theme.purple
+            fontSize: 110
+        }
+        Item {
+            id: confetti
+            visible: false
+            anchors.centerIn: parent
+
+            Repeater {
+                model: 14
+                Item {
+                    rotation: index * 360 / 14
+                    Icon {
+                        y: -(index % 2 ? 150 : 110) - size / 2
+                        x: -size / 2
+                        size: index % 2 ? 34 : 24
+                        source: index % 2 ? "symbols/star" : "symbols/sparkle"
+                        color: [Theme.gold, Theme.red, Theme.blue, Theme.green][index % 4].base
+                        resolution: 2.5
+                    }
+                }
+            }
+            TweenAnimation { autoPlay: true; from: 0.5; to: 2.6; options { duration: 1.1; ease: Easing.OutCubic } }
+            TweenAnimation { autoPlay: true; kind: TweenAnimation.Fade; from: 1; to: 0; options { duration: 1.1; ease: Easing.InCubic } }
+        }
+    }
+    ProgressBar { id: bar; objectName: "PopupExperience"; width: 640; height: 68; tone: Theme.purple }
+    BodyText { id: mainText; objectName: "LevelText"; width: frame.contentWidth }
+    Well {
+        id: rewards
+        width: frame.contentWidth
+        height: 250
+
+        Row {
+            anchors { centerIn: parent; verticalCenterOffset: 6 }
+            spacing: 22
+
+            ItemCell { id: first; objectName: "LevelReward1"; size: 176 }
+            ItemCell { id: second; objectName: "LevelReward2"; size: 176 }
+            ItemCell { id: third; objectName: "LevelReward3"; size: 176 }
+            ItemCell { id: fourth; objectName: "LevelReward4"; size: 176 }
+        }
+    }
+    Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }
+}
