@@ -91,7 +91,15 @@ bool& TabletUIScaler::RecalculateDragLimits() {
 }
 
 void TabletUIScaler::Start() {
+    MatchScreen();
+    // A window can change its shape, and a narrow one that kept the design height would cut the views off.
+    _screenChanged = Screen::Changed().Subscribe(this, &TabletUIScaler::MatchScreen);
+}
+
+void TabletUIScaler::MatchScreen() {
     const bool isTablet = Screen::Aspect() > TabletAspectRatioThreshold;
+    if (std::exchange(_isTablet, isTablet) == isTablet) return;
+
     CLog::Log(isTablet ? "[ASPECT] Scaling matching height" : "[ASPECT] Scaling matching width");
     Screen::SetMatch(isTablet ? Screen::Match::Height : Screen::Match::Width);
     RecalculateDragLimits() = isTablet;

@@ -1,6 +1,8 @@
 // The HUD is laid out for one shape of phone. These adapt it to the screen's shape when a scene starts.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "sdk/core/enum.h"
 
@@ -43,6 +45,12 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void MatchScreen();
+
+    std::optional<bool> _isTablet;
+    Vantor::Subscription _screenChanged;
 };
 
 } // namespace Client

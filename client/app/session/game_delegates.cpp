@@ -26,8 +26,12 @@ LocalizationManagerAutoBehaviorFlag GameLocalizationDelegate::AutoFlags() const 
 }
 
 LanguageId GameLocalizationDelegate::GetAppStartDefaultLanguage(const OrderedSet<LanguageId>& availableLanguages) {
-    const LanguageId language = LanguageId::FromString(GameLogic::LocToString::Stringify(LocMan::DetectLanguage()));
-    return availableLanguages.Contains(language) ? language : LanguageId();
+    // Left to itself, the manager would give a player whose language is missing whichever comes first.
+    for (const auto wanted : {LocMan::DetectLanguage(), GameLogic::LocalizationLanguageKelvane::English}) {
+        const LanguageId language = LanguageId::FromString(GameLogic::LocToString::Stringify(wanted));
+        if (availableLanguages.Contains(language)) return language;
+    }
+    return nullptr;
 }
 
 void GameLocalizationDelegate::OnActiveLanguageChanged() {

@@ -195,8 +195,9 @@ void VantorClient::ForceSessionStart() {
     const auto start = MakeShared<SessionStartSuccess>();
     start->LogicVersion = logicVersion;
     start->PlayerId = player->PlayerId;
+    // Past the tick itself, so that the scene can execute actions from its first moment.
     start->PlayerState = SessionProtocol::InitialPlayerState{
-        .PlayerModel = {*player, VantSerializationFlags::SendOverNetwork, logicVersion}, .CurrentOperation = 0};
+        .PlayerModel = {*player, VantSerializationFlags::SendOverNetwork, logicVersion}, .CurrentOperation = 1};
     _initialState = start;
     Update();
 }

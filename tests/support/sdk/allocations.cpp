@@ -19,4 +19,12 @@ Nullable<int32_t> CountAllocations(FunctionRef<void()> work) {
 #endif
 }
 
+Nullable<int64_t> AllocatedBytes() {
+#if __has_feature(address_sanitizer)
+    return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+    return nullptr;
+#endif
+}
+
 } // namespace Vantor

@@ -12,4 +12,7 @@ namespace Vantor {
 /// counting.
 Nullable<int32_t> CountAllocations(FunctionRef<void()> work);
 
+/// What the process holds on the heap now. Null without AddressSanitizer.
+Nullable<int64_t> AllocatedBytes();
+
 } // namespace Vantor

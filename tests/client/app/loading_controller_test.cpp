@@ -1,0 +1,144 @@
+#include "client/app/loading/loading_controller.h"
+
+#include <QDeadlineTimer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "client/app/deployment/build_info.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/deployment/version_info.h"
+#include "engine/scene/scenes.h"
+#include "sdk/connection/supervisor/connection_message_dispatcher.h"
+#include "sdk/model/client/player_messages.h"
+#include "tests/support/client/game_test.h"
+#include "tests/support/sdk/allocations.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace Vantor;
+using testing::Contains;
+
+class LoadingTest : public GameTest {
+protected:
+    static LoadingController& Loading() { return *Ptr(FindInScene<LoadingController>()); }
+    QString Percentage() const { return GetComponentInChildren<Label>(Find("LoadingBar"))->Text(); }
+};
+
+TEST_F(LoadingTest, FillsItsBarLoadsTheMainSceneAndIsGoneWithinASecond) {
+    LoadStartScene();
+    Step();
+    EXPECT_EQ(Percentage(), "5%");
+    Loading().Load();
+    EXPECT_THAT(LogWarnings(), Contains("[Loading] Load called while loading in progress, ignoring"));
+
+    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "Vellmoor"; }));
+    EXPECT_EQ(Percentage(), "100%");
+    Loading().SetLoadingProgress(0.999f);
+    EXPECT_EQ(Percentage(), "99%");
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_LT(Time::Now(), 1);
+}
+
+TEST_F(LoadingTest, CanLoadTheMainSceneInTheBackground) {
+    LoadStartScene();
+    Loading().setProperty("loadSceneAsync", true);
+    const QDeadlineTimer patience(std::chrono::minutes(2));
+    while (Scenes::CurrentName() != "Vellmoor" && !patience.hasExpired()) Step();
+
+    Step();
+    EXPECT_EQ(Percentage(), "100%");
+    EXPECT_TRUE(ReachMainScene());
+}
+
+TEST_F(LoadingTest, WaitsWithChangingTipsWhileTheAccountIsScheduledForDeletion) {
+    StartGame();
+    VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerScheduleDeletionRequest>());
+    Step(2);
+    MainStateManager::Instance()->ReloadGame();
+    Advance(1);
+    const QString tip = Find<Label>("LoadingTip")->Text();
+    Advance(4);
+    EXPECT_NE(Find<Label>("LoadingTip")->Text(), tip);
+    EXPECT_EQ(Scenes::CurrentName(), "VantorStart");
+
+    for (const int width : {432, 540, 720}) {
+        ResizeWindow(width, 960);
+        Step();
+        Screenshot(QString("loading_%1").arg(width));
+    }
+
+    VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerCancelScheduledDeletionRequest>());
+    EXPECT_TRUE(ReachMainScene());
+}
+
+TEST_F(LoadingTest, AChangeOfLanguageAndALongPauseReloadWithoutAWord) {
+    StartGame();
+    MainStateManager::Instance()->VantorClient().ReconnectAfterLocalizationChange();
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "VantorStart");
+    ASSERT_TRUE(ReachMainScene());
+
+    SetMinimized(true);
+    Scheduler().Advance(VantDuration::FromMinutes(10));
+    SetMinimized(false);
+    Step();
+    EXPECT_EQ(Scenes::CurrentName(), "VantorStart");
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_LT(VantTime::Now() - Player().CurrentTime(), VantDuration::FromSeconds(1));
+}
+
+TEST_F(LoadingTest, AnErrorDuringTheFadeReplacesTheLoadingScreen) {
+    LoadStartScene();
+    ASSERT_TRUE(StepUntil([] { return Scenes::CurrentName() == "Vellmoor"; }));
+    MainStateManager::Instance()->DebugTriggerDisconnection();
+    Advance(1);
+
+    EXPECT_EQ(FindAllInScene<LoadingController>().size(), 1u);
+    Click("ActionButton");
+    EXPECT_FALSE(IsActive(Find("LoadingBar")));
+    EXPECT_TRUE(ReachMainScene());
+}
+
+TEST_F(LoadingTest, TwentyReloadsLeaveNothingBehind) {
+    const auto reload = [this](int times) {
+        for (int done = 0; done < times; ++done) {
+            MainStateManager::Instance()->ReloadGame();
+            ASSERT_TRUE(ReachMainScene());
+        }
+        App().Qml().collectGarbage();
+        Step();
+    };
+    const auto countObjects = [this] {
+        return App().Window().findChildren<QObject*>().size() + App().Qml().findChildren<QObject*>().size();
+    };
+    StartGame();
+    reload(3);
+    const auto objects = countObjects();
+    const Nullable<int64_t> bytes = AllocatedBytes();
+
+    reload(20);
+    EXPECT_EQ(countObjects(), objects);
+    EXPECT_EQ(FindAllInScene<MainStateManager>().size(), 1u);
+    if (!bytes) return;
+
+    // Room for the log that the fixture keeps; one player, scene or config for each reload would be far more.
+    constexpr int64_t Allowance = 200'000;
+    RecordProperty("GrowthInBytes", std::to_string(*AllocatedBytes() - *bytes));
+    EXPECT_LT(*AllocatedBytes() - *bytes, Allowance);
+}
+
+TEST_F(LoadingTest, TheVersionLineIsShortInProduction) {
+    LoadStartScene();
+    const VersionInfoUpdater& version = *FindInScene<VersionInfoUpdater>();
+    EXPECT_EQ(version.GetInfo(), "[offline-checked] None Version: " + BuildInfo::Version() +
+                                     " Hash: " + BuildInfo::CommitId().substr(0, 8));
+
+    DeploymentConfig::Selected().Id = "prod";
+    DeploymentConfig::Instance().SelectedSpecId = "prod";
+    EXPECT_EQ(version.GetInfo(), "None " + BuildInfo::Version());
+}
+
+} // namespace
+} // namespace Client

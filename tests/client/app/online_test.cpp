@@ -1,0 +1,201 @@
+// The real scenes against a test peer, over real sockets.
+#include <QDeadlineTimer>
+#include <thread>
+
+#include "client/account/loc_man.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/loading/loading_controller.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/social_sign_in.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/scene/scenes.h"
+#include "logic/actions/story/settings_actions.h"
+#include "logic/game_logic.h"
+#include "logic/player/game_settings.h"
+#include "sdk/connection/connection_types.h"
+#include "sdk/connection/messages/social_authentication_messages.h"
+#include "sdk/connection/supervisor/vantor_connection.h"
+#include "tests/support/client/game_test.h"
+#include "tests/support/connection/peer/test_peer.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace Vantor;
+using GameLogic::GameSettingsSetMusicOn;
+using testing::HasSubstr;
+using Refusal = SessionProtocol::SessionStartFailure::ReasonCode;
+
+class OnlineGameTest : public GameTest {
+protected:
+    ~OnlineGameTest() override { Scenes::UnloadEverything(); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        GameLogic::InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+        if (!peer) peer.emplace(PeerGame::FromBuiltinData(environment.BuiltinDataPath));
+        const ServerEndpoint endpoint = peer->Endpoint();
+        deployment.ServerHost = *endpoint.ServerHost;
+        deployment.ServerPort = endpoint.ServerPort;
+        deployment.CdnBaseUrl = *endpoint.CdnBaseUrl;
+        environment.References = {"localhost", "localhost", "localhost"};
+    }
+
+    /// Frames no faster than real time, or the client's time-outs would pass before the peer could answer.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
+        const QDeadlineTimer patience(std::chrono::minutes(1));
+        while (!condition() && !patience.hasExpired()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+            Step();
+        }
+        return condition();
+    }
+
+    [[nodiscard]] bool GetsIntoTheGame() {
+        return RunUntil([] { return Scenes::CurrentName() == "Vellmoor"; }) && ReachMainScene();
+    }
+
+    [[nodiscard]] bool ShowsAnErrorOnTheStartScene() {
+        const bool shown = RunUntil(
+            [] { return Scenes::CurrentName() == "VantorStart" && MenuController::Instance()->HasMenuOpen(); });
+        Advance(0.5);
+        return shown;
+    }
+
+    void Join() {
+        LoadStartScene();
+        ASSERT_TRUE(GetsIntoTheGame());
+    }
+
+    std::string Description() const { return Find<Label>("Description")->Text().toStdString(); }
+
+    bool IsMusicOnAtTheServer() {
+        return peer->With([](PeerState& state) {
+            return Cast<GameLogic::PlayerModel>(state.Accounts[0].Player.Model()).GameSettings->GetMusicOn();
+        });
+    }
+
+    void CutAndKeepSilent() {
+        peer->With([](PeerState& state) {
+            state.Script.IsSilent = true;
+            state.Cut(state.Accounts[0]);
+        });
+    }
+
+    std::optional<TestPeer> peer;
+};
+
+TEST_F(OnlineGameTest, ADroppedConnectionShowsTheIndicatorAndResumes) {
+    Join();
+    const GameLogic::PlayerModel* player = &Player();
+    const bool musicOn = player->GameSettings->GetMusicOn();
+    const Ref<QQuickItem> indicator = Find("ConnectionIndicator");
+
+    CutAndKeepSilent();
+    ASSERT_TRUE(RunUntil([] { return !VantorClient::Connection()->State().As<Connected>()->IsHealthy; }));
+    Step(14);
+    EXPECT_FALSE(indicator->isVisible());
+    Step();
+    EXPECT_TRUE(indicator->isVisible());
+    Execute(GameSettingsSetMusicOn(!musicOn));
+    Advance(0.6);
+    Screenshot("connection_indicator");
+
+    peer->SetScript({});
+    // Most of the time for which the client waits on the silent connection.
+    SkipTime(VantDuration::FromSeconds(8));
+    ASSERT_TRUE(RunUntil([&] { return !indicator->isVisible() && IsMusicOnAtTheServer() != musicOn; }));
+    EXPECT_EQ(&Player(), player);
+    EXPECT_EQ(peer->With([](PeerState& state) { return state.NumResumptions; }), 1);
+    EXPECT_EQ(peer->With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+}
+
+TEST_F(OnlineGameTest, AConnectionThatStaysAwayEndsOnTheStartScene) {
+    Join();
+    CutAndKeepSilent();
+    ASSERT_TRUE(RunUntil([this] { return IsActive(Find("ConnectionIndicator")); }));
+    SkipTime(VantDuration::FromSeconds(40));
+    ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
+    EXPECT_THAT(Description(), HasSubstr(LocMan::Get("connection_lost") + " (Error code 13"));
+    for (const int width : {432, 720, 540}) {
+        ResizeWindow(width, 960);
+        Step();
+        Screenshot(QString("connection_lost_%1").arg(width));
+    }
+
+    peer->SetScript({});
+    Click("ActionButton");
+    EXPECT_TRUE(GetsIntoTheGame());
+}
+
+TEST_F(OnlineGameTest, MaintenanceABanAndARequiredUpdateEachHaveTheirPopupAndARetry) {
+    Join();
+    const int32_t nextVersion = GameLogic::GlobalOptions().SupportedLogicVersions.MaxVersion + 1;
+    const std::tuple<const char*, PeerScript, std::string> refusals[] = {
+        {"maintenance",
+         {.LoginRefusal = Handshake::LoginFailureDueToMaintenanceResponse::Instance()},
+         LocMan::Get("Maintenance_Description")},
+        {"banned", {.SessionRefusal = Refusal::Banned}, LocMan::Get("Banned_Description")},
+        {"update_required", {.AcceptedLogicVersions = VantVersionRange{nextVersion, nextVersion}}, "A new version"},
+    };
+    for (const auto& [name, script, description] : refusals) {
+        SCOPED_TRACE(name);
+        peer->SetScript(script);
+        MainStateManager::Instance()->ReloadGame();
+        ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
+        EXPECT_THAT(Description(), HasSubstr(description));
+        Screenshot(name);
+        PressBackKey();
+        Advance(0.5);
+        EXPECT_FALSE(App().IsQuitting());
+
+        peer->SetScript({});
+        Click("ActionButton");
+        ASSERT_TRUE(GetsIntoTheGame());
+    }
+    EXPECT_THAT(OpenedAddresses(), testing::ElementsAre(testing::StartsWith("market://")));
+    EXPECT_EQ(peer->With([](PeerState& state) { return state.Accounts.size(); }), 1u);
+}
+
+TEST_F(OnlineGameTest, AChecksumMismatchIsReportedAndTheServersPlayerTakesOver) {
+    Join();
+    peer->With([](PeerState& state) {
+        state.Accounts[0].Player.Tamper(
+            [](IPlayerModelBase& player) { Cast<GameLogic::PlayerModel>(player).ScriptedEventNextId = 77; });
+    });
+    Execute(GameSettingsSetMusicOn(false));
+    ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
+    EXPECT_THAT(Description(), HasSubstr("(Error code 1328)"));
+    EXPECT_TRUE(RunUntil([this] { return peer->Received<PlayerChecksumMismatchDetails>().size() == 1; }));
+    EXPECT_TRUE(TakeError("Checksum mismatch"));
+
+    Click("ActionButton");
+    ASSERT_TRUE(GetsIntoTheGame());
+    EXPECT_EQ(Player().ScriptedEventNextId, 77);
+}
+
+TEST_F(OnlineGameTest, QuittingSendsTheLastActions) {
+    Join();
+    const bool musicOn = Player().GameSettings->GetMusicOn();
+    Execute(GameSettingsSetMusicOn(!musicOn));
+    Scenes::UnloadEverything();
+    EXPECT_TRUE(RunUntil([&] { return IsMusicOnAtTheServer() != musicOn; }));
+}
+
+TEST_F(OnlineGameTest, ASignInConflictOnTheFirstLevelTakesTheOtherPlayerUnasked) {
+    Join();
+    SocialSignIn::Instance().OnSocialAuthenticateResult(
+        {AuthenticationPlatform::GooglePlay,
+         "user",
+         /*isSuccess=*/true,
+         {Player(), VantSerializationFlags::SendOverNetwork, Player().LogicVersion}});
+    ASSERT_TRUE(RunUntil([this] { return !peer->Received<SocialAuthenticateResolveConflict>().empty(); }));
+    EXPECT_TRUE(peer->Received<SocialAuthenticateResolveConflict>()[0]->UseOther);
+
+    peer->With([](PeerState& state) { state.Send(state.Accounts[0], MakeShared<SocialAuthenticateForceReconnect>()); });
+    ASSERT_TRUE(RunUntil([] { return Scenes::CurrentName() == "VantorStart"; }));
+    EXPECT_TRUE(GetsIntoTheGame());
+}
+
+} // namespace
+} // namespace Client

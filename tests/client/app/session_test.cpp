@@ -1,0 +1,278 @@
+#include <QDir>
+#include <QFile>
+
+#include "client/account/loc_man.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/offline/offline_server.h"
+#include "client/app/session/player_data_manager.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/time/timer.h"
+#include "client/shop/purchase_manager.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
+#include "logic/actions/story/settings_actions.h"
+#include "logic/mail/quillory_in_game_mail.h"
+#include "logic/player/game_settings.h"
+#include "logic/player/player_model_listeners.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/rewards/rewards.h"
+#include "logic/player/story/dc_group_id.h"
+#include "logic/player/wallet/wallet.h"
+#include "sdk/connection/messages/login_debug_diagnostics.h"
+#include "sdk/connection/supervisor/connection_message_dispatcher.h"
+#include "sdk/features/mail/mail_actions.h"
+#include "sdk/features/mail/player_mail_item.h"
+#include "sdk/features/offers/offer_ids.h"
+#include "sdk/features/purchases/player_in_app_purchased.h"
+#include "sdk/model/client/player_messages.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class SessionTest : public GameTest {
+protected:
+    static MainStateManager& Manager() { return *MainStateManager::Instance(); }
+
+    /// A session without any view, which would execute actions of its own.
+    void StartBareSession() {
+        PrepareSession();
+        Make("VantorParent {}");
+        Connect();
+    }
+
+    void Connect() {
+        Manager().Connect();
+        ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() != nullptr; }));
+    }
+
+    VantGuid Deliver(Nullable<RewardList> attachments, int64_t endDay) {
+        const auto mail = MakeShared<QuilloryInGameMail>("Topic", "Text", std::move(attachments), endDay);
+        mail->Id = VantGuid::New();
+        EXPECT_TRUE(Execute(PlayerDebugAddMailToSelf(mail)).IsSuccess());
+        return mail->Id;
+    }
+
+    std::vector<VantGuid> Inbox() const {
+        std::vector<VantGuid> ids;
+        for (const auto& mail : Player().MailInbox) ids.push_back(mail->Id());
+        return ids;
+    }
+};
+
+TEST_F(SessionTest, ProgressOutlastsARestartAndTimeGoesOnMeanwhile) {
+    StartGame();
+    const bool musicOn = Player().GameSettings->GetMusicOn();
+    const VantTime before = Timer::StrictLogicTime();
+    StaticActionExecutor::Instance().ExecuteAction(GameSettingsSetMusicOn(!musicOn));
+
+    Restart(VantDuration::FromHours(3));
+    EXPECT_NE(PlayerDataManager::GameSettings()->GetMusicOn(), musicOn);
+    EXPECT_GE(Timer::StrictLogicTime() - before, VantDuration::FromHours(3));
+}
+
+TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
+    const QDir folder(QString::fromStdString(Engine::DataFolder()));
+    QFile save(folder.filePath("VantorPersistedState.vtb"));
+    ASSERT_TRUE(save.open(QIODevice::WriteOnly));
+    save.write("not a player");
+    save.close();
+
+    StartGame();
+    EXPECT_EQ(Player().PlayerLevel(), 1);
+    const QStringList aside = folder.entryList({"VantorPersistedState.vtb?*"});
+    ASSERT_EQ(aside.size(), 1);
+    QFile kept(folder.filePath(aside.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "not a player");
+}
+
+TEST_F(SessionTest, SpeaksTheDevicesLanguageIfItCan) {
+    for (const auto& [language, text] : {std::pair{QLocale::German, "Wartung"}, {QLocale::French, "Maintenance"}}) {
+        Engine::Scenes::UnloadEverything();
+        QDir(QString::fromStdString(Engine::DataFolder() + "/GameConfigCache")).removeRecursively();
+        QFile::remove(QString::fromStdString(Engine::DataFolder() + "/VantorPersistedState.vtb"));
+        Engine::Device::Current().Language = language;
+        StartBareSession();
+        EXPECT_EQ(LocMan::Get("Maintenance_Topic"), text);
+    }
+}
+
+TEST_F(SessionTest, ExecutingGivesTheRunningIdEvenForARefusal) {
+    StartBareSession();
+    const PlayerDeleteMail refused(VantGuid::New());
+    EXPECT_EQ(Manager().DryExecuteAction(refused), VantActionResult::InvalidMailId);
+
+    const int32_t first = Manager().ExecuteAction(GameSettingsSetMusicOn(true));
+    EXPECT_EQ(Manager().ExecuteAction(refused), first + 1);
+}
+
+TEST_F(SessionTest, TheEstimatedTimeRunsOnBetweenTicks) {
+    StartBareSession();
+    std::set<int64_t> leads;
+    for (int frame = 0; frame < 8; ++frame) {
+        Step();
+        leads.insert((Timer::EstimatedLogicTime() - Timer::StrictLogicTime()).Milliseconds);
+    }
+    EXPECT_GE(leads.size(), 4u);
+    EXPECT_GE(*leads.begin(), 0);
+    EXPECT_LE(*leads.rbegin(), 66);
+}
+
+TEST_F(SessionTest, AFrameWithAnErrorEndsBeforeTheModelAdvances) {
+    StartBareSession();
+    const LoginMainLoopDebugDiagnostics before = Manager().GetDebugDiagnostics();
+    Manager().DebugTriggerDisconnection();
+    Step();
+
+    const LoginMainLoopDebugDiagnostics after = Manager().GetDebugDiagnostics();
+    EXPECT_EQ(after.UpdatesStarted, before.UpdatesStarted + 1);
+    EXPECT_EQ(after.UpdatesEndedPrematurely, 1);
+    EXPECT_EQ(after.UpdatesEndedNormally, before.UpdatesEndedNormally);
+    EXPECT_THAT(Manager().ErrorState().ErrorString, testing::EndsWith(" (Error code 1331)"));
+    EXPECT_FALSE(PlayerDataManager::Wallet());
+    EXPECT_EQ(Engine::Scenes::CurrentName(), "VantorStart");
+}
+
+TEST_F(SessionTest, PlayerMessagesOutsideASessionAreDropped) {
+    PrepareSession();
+    Make("VantorParent {}");
+    const MessagePtr messages[] = {MakeShared<PlayerAckActions>(), MakeShared<PlayerChecksumMismatch>(),
+                                   MakeShared<PlayerExecuteUnsynchronizedServerAction>(),
+                                   MakeShared<PlayerEnqueueSynchronizedServerAction>()};
+    for (const MessagePtr& message : messages) VantorClient::MessageDispatcher()->OnReceiveMessage(message);
+
+    EXPECT_THAT(LogWarnings(), Contains(HasSubstr("outside a session")).Times(4));
+    Connect();
+}
+
+TEST_F(SessionTest, MailActsByItselfOneAFramePenaltiesFirst) {
+    StartBareSession();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    ASSERT_GT(diamonds, 0);
+    const VantGuid lasting = Deliver(nullptr, 100'000);
+    const VantGuid expired = Deliver(nullptr, 1);
+    Deliver(RewardList{MakeShared<NegativeReward>(Currencies::Diamonds, 1)}, 0);
+
+    Step();
+    EXPECT_THAT(Inbox(), ElementsAre(lasting, expired));
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds - 1);
+    Step(3);
+    EXPECT_THAT(Inbox(), ElementsAre(lasting));
+}
+
+struct MockPurchaseManager : IPurchaseManager {
+    MOCK_METHOD(bool, ReadyForPurchases, (), (const, override));
+    MOCK_METHOD(void, OnGameSessionStarted, (), (override));
+    MOCK_METHOD(void, HandlePurchaseValidationFailure, (const InAppPurchaseEvent&), (override));
+    MOCK_METHOD(void, CompletePendingPurchase, (const InAppPurchaseEvent&), (override));
+    MOCK_METHOD(void, ClearDuplicatePendingPurchase, (const InAppPurchaseEvent&), (override));
+};
+
+TEST_F(SessionTest, AValidatedPurchaseIsClaimedAndTheStoreHearsOfItOutsideTheAction) {
+    testing::StrictMock<MockPurchaseManager> store;
+    IAPManager::Instance().PurchaseManager = &store;
+    EXPECT_CALL(store, OnGameSessionStarted);
+    StartBareSession();
+
+    EXPECT_CALL(store, CompletePendingPurchase).WillOnce([this](const InAppPurchaseEvent& purchase) {
+        EXPECT_EQ(purchase.TransactionId, "transaction");
+        EXPECT_FALSE(Player().IsRunningOperation);
+    });
+    const auto purchase = InAppPurchaseEvent::ForGoogle("transaction", InAppProductId::FromString("gembag_01"),
+                                                        "vellmoor.gembag_01", "receipt", "c2ln", "order");
+    ASSERT_TRUE(Execute(PlayerInAppPurchased(purchase, "gems", 1.99, "EUR", 1, OfferPlacementId::FromString("Shop")))
+                    .IsSuccess());
+    Step(5);
+    EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
+}
+
+TEST_F(SessionTest, APushTokenWaitsForTheSessionAndIsRegisteredOnce) {
+    PrepareSession();
+    Make("VantorParent {}");
+    const auto& tokenReceived = Manager().VantorClient().Host().PushMessagingTokenReceived;
+    tokenReceived.Invoke("secret-token");
+    Connect();
+    EXPECT_THAT(Player().PushNotifications.GetFirebaseMessagingTokens(), ElementsAre("secret-token"));
+
+    const int32_t lastId = Manager().ExecuteAction(GameSettingsSetMusicOn(true));
+    tokenReceived.Invoke("secret-token");
+    EXPECT_EQ(Manager().ExecuteAction(GameSettingsSetMusicOn(true)), lastId + 1);
+}
+
+TEST_F(SessionTest, StoryRequestsAreAnnouncedAtOnceAndPlayedWhenTheFrameIsOver) {
+    StartBareSession();
+    std::vector<std::string> heard;
+    Subscriptions listeners;
+    listeners += Manager().VideoPlaybackInitializing.Subscribe([&] { heard.emplace_back("video soon"); });
+    listeners += Manager().VideoPlaybackRequested.Subscribe([&] { heard.emplace_back("video"); });
+    listeners += Manager().SlideShowPlaybackInitializing.Subscribe([&] { heard.emplace_back("slides soon"); });
+    listeners += Manager().SlideShowPlaybackRequested.Subscribe([&] { heard.emplace_back("slides"); });
+
+    IPlayerModelClientListener& listener = *Player().ClientListener;
+    listener.TriggerVideo(VideoId::FromString("Unknown"));
+    listener.TriggerVideo(VideoId::FromString("Prologue"));
+    listener.TriggerSlideShow(SlideShowId::FromString("Prologue"));
+    listener.ForceCompleteDirectorGroup(DCGroupId::GateOpen);
+    EXPECT_THAT(heard, ElementsAre("video soon", "slides soon"));
+    EXPECT_FALSE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::GateOpen));
+
+    Step();
+    EXPECT_THAT(heard, ElementsAre("video soon", "slides soon", "video", "slides"));
+    EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::GateOpen));
+}
+
+TEST_F(SessionTest, TheLaterOfTwoLogLevelsForAChannelWins) {
+    PrepareSession();
+    DeploymentConfig::Selected().LogLevelOverrides = {{"main", LogLevel::Error}, {"main", LogLevel::Debug}};
+    Make("VantorParent {}");
+    Manager().VantorClient().OnFirebaseTokenReceived("secret-token");
+
+    EXPECT_THAT(LogWarnings(),
+                Contains("Duplicate log level override for channel main: Error vs Debug. Using the latter."));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("Enqueued func to execute when session starts")));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("secret-token"))));
+}
+
+TEST_F(SessionTest, ASceneOpenedDirectlyGetsAThrowawayPlayerAtOnce) {
+    const QString spawner = "Item { VantorOfflineSpawner { vantorParentToSpawn: VantorParent {} } }";
+    PrepareSession();
+    Make(spawner);
+    ASSERT_TRUE(VantorClient::PlayerModel());
+    EXPECT_EQ(OfflineServer::Instance()->PlayerModel(), VantorClient::PlayerModel());
+    const VantTime start = Timer::StrictLogicTime();
+
+    Make(spawner);
+    Execute(GameSettingsSetMusicOn(false));
+    Advance(2);
+    EXPECT_EQ(Engine::FindAllInScene<MainStateManager>().size(), 1u);
+    EXPECT_GT(Timer::StrictLogicTime(), start);
+
+    const std::string savePath = OfflineServer::GetPersistedStatePath();
+    Engine::Scenes::UnloadEverything();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(savePath)));
+}
+
+TEST_F(SessionTest, ASceneOpenedDirectlyMayGoByWayOfTheStartScene) {
+    PrepareSession();
+    DeploymentConfig::Instance().SelectedSpecId = "localhost";
+    Make("Item { VantorOfflineSpawner { vantorParentToSpawn: VantorParent {} } }");
+    EXPECT_FALSE(MainStateManager::Instance());
+    EXPECT_FALSE(MainStateManager::WasForceSpawned());
+
+    PrepareSession();
+    AddAsset("direct.qml", "Item { RerouteViaVantorStart {} }");
+    Engine::Scenes::Load("direct");
+    EXPECT_TRUE(ReachMainScene());
+}
+
+} // namespace
+} // namespace Client
