@@ -1,0 +1,1 @@
+#include "client/board/controller/engine_board_controller.h"
