@@ -12,6 +12,7 @@
 #include "logic/board/producers/spawn_factory_state.h"
 #include "logic/board/producers/weighted_distribution_states.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/game_logic.h"
 #include "logic/player/statistics.h"
 #include "tests/support/logic/test_items.h"
 #include "tests/support/model/config_fixtures.h"
@@ -25,6 +26,7 @@ constexpr VantTime Start = VantTime::FromMillisecondsSinceEpoch(1'700'000'000'00
 constexpr int64_t HourInMilliseconds = 3'600'000;
 
 Shared<const SharedGameConfig> MakeConfig() {
+    InitializeGameLogic();
     const auto config = MakeShared<SharedGameConfig>();
     const auto bottles = MakeShared<ConstantProducer>(Bottle_01, 1);
     const ActivationFeatures activation{.ActivationSpawn = bottles,

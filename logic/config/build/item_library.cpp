@@ -130,7 +130,7 @@ std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(cons
     for (const auto& [id, origin] : reader.ItemIds()) {
         const Shared<const ItemDefinitionSource> source = common.GetOrDefault(id);
         if (!source)
-            origin.Blame([&] { throw KeyNotFoundException(Format("Missing Items.Common entry for {0}", id)); });
+            origin.Blame([&] { throw InvalidOperationException(Format("Missing Items.Common entry for {0}", id)); });
 
         const ItemFeatures features{
             .Merge = merge.GetOrDefault(id),

@@ -1,7 +1,12 @@
 // A seeded player does whatever comes to mind on two boards, of which one is saved and read back all the time.
 #include <set>
 
+#include "logic/board/behaviours/charges.h"
+#include "logic/board/behaviours/consumable.h"
+#include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/behaviours/sink.h"
+#include "logic/board/behaviours/time_container.h"
+#include "logic/player/progress/progress_state.h"
 #include "sdk/core/collections/sequences.h"
 #include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/board/board_test.h"
@@ -53,9 +58,23 @@ struct Game {
 class RandomPlayTest : public MergeBoardTest, public testing::WithParamInterface<uint64_t> {
 protected:
     static constexpr int32_t Size = 5;
-    static constexpr int32_t NumTurns = 1200;
-    static constexpr std::array Supplies{Bottle_04, Bottle_04, Bottle_05,     Drawer_01,  Drawer_01, Tree_01,
-                                         Flower_01, RedBox_01, BrownChest_01, Booster_01, Cow_01};
+    static constexpr int32_t NumTurns = 1500;
+    static constexpr std::array Supplies{Bottle_04,
+                                         Bottle_04,
+                                         Bottle_05,
+                                         Drawer_01,
+                                         Drawer_01,
+                                         Tree_01,
+                                         Flower_01,
+                                         RedBox_01,
+                                         BrownChest_01,
+                                         Booster_01,
+                                         Cow_01,
+                                         Wood_03,
+                                         PrototypeScissors_01,
+                                         PrototypeRecharger_01,
+                                         LevelUpBooster_01,
+                                         DustRemover_01};
 
     RandomPlayTest() {
         const auto into = [](ItemType type) { return MakeShared<MergeFeatures>(false, false, Always(type)); };
@@ -78,6 +97,17 @@ protected:
         Define(Cow_01,
                {.Sink = From(SinkFeaturesSource{
                     .FactoryType = "Simple", .Scores = {"Bottle_04;1"}, .Reward = Drawer_02, .FinalScore = 2})});
+
+        const auto tool = [](std::string logic) {
+            return From(ConsumableFeaturesSource{.LogicType = std::move(logic)});
+        };
+        AddChain(Config(), "Wood", {Wood_01, Wood_02, Wood_03});
+        Define(PrototypeScissors_01,
+               {.Consumable = tool("Scissors"), .Charges = From(ChargesFeaturesSource{.InitialCharges = 2})});
+        Define(PrototypeRecharger_01, {.Consumable = tool("Recharger"),
+                                       .TimeContainer = From(TimeContainerFeaturesSource{.InitialTime = Seconds(15)})});
+        Define(LevelUpBooster_01, {.Consumable = tool("LevelUp")});
+        Define(DustRemover_01, {.Consumable = tool("DustRemoval")});
     }
 
     /// `dice` is a copy, so that both games make the same choices.
@@ -87,7 +117,7 @@ protected:
         const Coordinate cell = board.GetCoord(dice.NextInt(Size * Size));
         const Shared<MergeItem> item = board[cell];
 
-        switch (dice.NextInt(12)) {
+        switch (dice.NextInt(13)) {
             case 0:
             case 1: {
                 const ItemDefinition& supply = Definition(dice.Choice(Supplies));
@@ -101,6 +131,7 @@ protected:
             case 5:
             case 6:
             case 7: return item ? Tap(board, cell, now, context) : MergeBoardActs();
+            case 8: DisturbTimers(board, dice, now); return {};
             default: {
                 const bool seeksATwin = item && dice.NextBool();
                 const Coordinate target = seeksATwin
@@ -108,6 +139,14 @@ protected:
                                               : board.GetCoord(dice.NextInt(Size * Size));
                 return Drag(board, cell, target, now, context);
             }
+        }
+    }
+
+    static void DisturbTimers(MergeBoard& board, RandomPCG dice, VantTime now) {
+        switch (dice.NextInt(6)) {
+            case 0: return board.PauseBoardItems();
+            case 1: return board.SkipGameTime(Seconds(dice.NextInt(30)), now);
+            default: return board.UnpauseBoardItems();
         }
     }
 
@@ -123,6 +162,9 @@ protected:
 
     static MergeBoardActs Drag(MergeBoard& board, Coordinate from, Coordinate to, VantTime now,
                                IGenerationContext& context) {
+        ProgressState progress;
+        ConsumptionContext use(board, progress, context);
+        if (board.WouldBeValidConsumeAttempt(from, to, use).Success) return board.ProcessConsumeIn(from, to, now, use);
         if (board.WouldBeValidSinkAttempt(from, to)) return board.ProcessSinkIn(from, to, now, context);
         if (board.WouldBeValidMergeAttempt(from, to))
             return board.ProcessMerge(from, to, now, AllSeen, true, FullChance, context);
@@ -164,9 +206,9 @@ TEST_P(RandomPlayTest, ABoardThatIsReadBackGoesOnLikeTheOriginal) {
     }
 
     using enum BoardStepResult;
-    EXPECT_THAT(steps,
-                testing::IsSupersetOf({AutoSpawned, AutoDecayed, ManualSpawned, ManualDecay, BoardStepResult::Merge,
-                                       Transform, BubbleDecay, Sold, BecameVisible, SpeedUpItem, LevelUpItem}));
+    EXPECT_THAT(steps, testing::IsSupersetOf({AutoSpawned, AutoDecayed, ManualSpawned, ManualDecay,
+                                              BoardStepResult::Merge, Transform, BubbleDecay, Sold, BecameVisible,
+                                              SpeedUpItem, LevelUpItem, Consumed}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Values(1, 2, 3));
