@@ -18,7 +18,7 @@ first checksum that differs. The same seed must end in the same checksum with ev
 
   --seed N      which game to play (1)
   --actions M   how many actions (10000)
-  --check       also run the journal's consistency checkers, which are slow
+  --check       also run the journal's consistency checkers, which are slow; the game is then another
 )";
 
 template <class Number>
@@ -34,9 +34,10 @@ int Run(const SoakOptions& options) {
         return 1;
     }
 
-    fmt::print("{} actions in {} sessions over {} days: {} succeeded, {} malformed ones threw\n", options.NumActions,
-               report.NumSessions, report.TimePlayed.Milliseconds / VantDuration::FromDays(1).Milliseconds,
-               report.NumSucceeded, report.NumRaised);
+    fmt::print("{} actions in {} sessions over {} days: {} succeeded\n", options.NumActions, report.NumSessions,
+               report.TimePlayed.Milliseconds / VantDuration::FromDays(1).Milliseconds, report.NumSucceeded);
+    fmt::print("thrown by malformed actions: {}\n", report.Raised.Count());
+    for (const std::string& error : report.Raised) fmt::print("  {}\n", error);
     fmt::print("never succeeded: {}\n", report.NeverSucceeded.size());
     for (const std::string& kind : report.NeverSucceeded) fmt::print("  {}\n", kind);
     fmt::print("checksum {:08X}\n", report.Checksum);

@@ -49,7 +49,7 @@ VantActionResult SetGameEventSeenState::Execute(PlayerModel& player, bool commit
     if (!commit) return ActionResult::Success;
 
     event->IsEventSeen = IsSeen;
-    ReportTaskUnlocked(player, EventId, event->Info()->EventInitTask.Key());
+    if (const auto& firstTask = event->Info()->EventInitTask) ReportTaskUnlocked(player, EventId, firstTask.Key());
     return ActionResult::Success;
 }
 

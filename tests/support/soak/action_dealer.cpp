@@ -122,6 +122,12 @@ private:
         if (key == &TypeOf<StoryDefinitionId>()) return from(_config.StoryElements);
         if (key == &TypeOf<ItemType>()) return from(_config.Items);
         if (key == &TypeOf<LanguageId>()) return from(_config.Languages);
+        if (Is<Ptr<const QuilloryOfferInfo>>(reference)) {
+            from(_config.Offers);
+            // Only the purchase for a game currency names this type, and an offer for real money has no such price.
+            _isMalformed |= reference.As<Ptr<const QuilloryOfferInfo>>()->InAppProduct != nullptr;
+            return;
+        }
         if (key == &TypeOf<VantOfferId>()) return from(_config.Offers);
         if (key == &TypeOf<VantOfferGroupId>()) return from(_config.OfferGroups);
         if (Is<Ptr<const BoardEventInfo>>(reference)) return from(_config.BoardEvents);

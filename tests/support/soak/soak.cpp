@@ -137,9 +137,9 @@ private:
             Play(dealt.Action);
         } catch (const Divergence&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             if (!dealt.IsMalformed) throw;
-            ++_report.NumRaised;
+            _report.Raised.Add(Format("{0}: {1}", kind->Name, error.what()));
             _isSessionLost = true;
         }
     }

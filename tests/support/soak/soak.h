@@ -25,8 +25,8 @@ struct SoakReport {
     uint32_t Checksum = 0;
     int32_t NumSessions = 0;
     int64_t NumSucceeded = 0;
-    /// Malformed actions that threw, each of which cost the client its session.
-    int32_t NumRaised = 0;
+    /// What malformed actions threw, each text once. Every throw costs the client its session.
+    OrderedSet<std::string> Raised;
     VantDuration TimePlayed;
     /// By ascending type code.
     std::vector<std::string> NeverSucceeded;

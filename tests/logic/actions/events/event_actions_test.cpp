@@ -143,6 +143,13 @@ TEST_F(EventActions, WhatTheViewsHaveShownIsNoted) {
     }
 }
 
+TEST_F(EventActions, AnEventWithoutAFirstTaskIsSeenWithoutAReport) {
+    AddEvents({{"InitialTask", ""}});
+    RunToHour(24);
+    EXPECT_TRUE(Succeeds(SetGameEventSeenState(Fair)));
+    EXPECT_TRUE(FairState().IsEventSeen && ReportedNames().empty());
+}
+
 TEST_F(EventActions, AnExtensionIsSoldInTheReviewUpToTheSafetyMargin) {
     AddEvents({{"ExtensionPurchaseSafetyMargin", "1h"}});
     const PlayerPreparePurchaseGameEventExtension prepare(FairInfo());
