@@ -12,14 +12,24 @@ Item {
     MainPools {}
 
     // The house.
+    HouseView { id: house }
 
     // The board.
 
     // The HUD.
+    Hud { id: hud; vellmoorUi: house.ui }
 
     // Popups, and what flies over them.
     PopupStack {}
-    RewardFlights { id: flights }
+    RewardFlights {
+        id: flights
+        coinsTarget: hud.titleBar.coins
+        diamondsTarget: hud.titleBar.diamonds
+        experienceTarget: hud.titleBar.level
+        energyTarget: hud.titleBar.energy
+        pocketTarget: hud.pocket
+        boardButtonTarget: hud.garageButton
+    }
     AlertMessage {}
 
     Story {}

@@ -6,9 +6,9 @@ import Client
 Item {
     // Where rewards fly to.
     readonly property alias level: star
-    readonly property Item energy: energyCounter.target
-    readonly property Item coins: coinCounter.target
-    readonly property Item diamonds: diamondCounter.target
+    readonly property alias energy: energyCounter
+    readonly property alias coins: coinCounter
+    readonly property alias diamonds: diamondCounter
 
     objectName: "TitleBar"
     width: 1080
@@ -60,7 +60,7 @@ Item {
         objectName: "Energy"
         x: 272
         y: 36
-        width: energyCounter.width
+        width: energyCounter.fullWidth
         height: energyCounter.height
         onClicked: controller.BuyMoreEnergyButtonClicked()
 

@@ -62,7 +62,7 @@ PopupFrame {
             TweenAnimation { autoPlay: true; kind: TweenAnimation.Fade; from: 1; to: 0; options { duration: 1.1; ease: Easing.InCubic } }
         }
     }
-    ProgressBar { id: bar; objectName: "PopupExperience"; width: 640; height: 68; tone: Theme.purple }
+    ProgressBar { id: bar; objectName: "PopupExperience"; label.objectName: "PopupExperienceText"; width: 640; height: 68; tone: Theme.purple }
     BodyText { id: mainText; objectName: "LevelText"; width: frame.contentWidth }
     Well {
         id: rewards

@@ -138,7 +138,8 @@ void TitleBarController::UpdateProgressBar() {
 void TitleBarController::BumpLevelText() {
     _playerLevelTextTween.Kill();
     SetLocalScale(_playerLevelText, 1);
-    _playerLevelTextTween = TweenLocalScale(_playerLevelText, _levelTextTweenScale, _levelTextTweenOptions);
+    _playerLevelTextTween =
+        TweenLocalScale(_playerLevelText, _levelTextTweenScale, _levelTextTweenOptions).SetLoops(2, LoopType::Yoyo);
 }
 
 void TitleBarController::StartLevelUpPulse() {

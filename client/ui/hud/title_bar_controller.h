@@ -24,9 +24,10 @@ class TitleBarController : public SceneBoundSingleton<TitleBarController> {
     /// The bar's value without any experience: that much of it lies under the level's icon.
     ENGINE_PROPERTY(float, levelAndExperienceProgressBarMinValue, 0.35f)
     ENGINE_PROPERTY(Engine::TweenOptions, progressBarTweenOptions, 0.5f, Engine::Ease::OutCubic)
-    /// The curves of these two must return to where they began.
+    /// It is repeated from its start, so its curve should return there.
     ENGINE_PROPERTY(Engine::TweenOptions, experienceIconTweenOptions, 0.9f, QEasingCurve::SineCurve)
-    ENGINE_PROPERTY(Engine::TweenOptions, levelTextTweenOptions, 0.5f, QEasingCurve::SineCurve)
+    /// There and back.
+    ENGINE_PROPERTY(Engine::TweenOptions, levelTextTweenOptions, 0.25f, Engine::Ease::OutQuad)
     ENGINE_PROPERTY(float, experienceIconTweenScale, 1.15f)
     ENGINE_PROPERTY(float, levelTextTweenScale, 1.6f)
 

@@ -1,0 +1,165 @@
+#include "client/ui/hud/navigation_controller.h"
+
+#include "client/analytics/builders/board_analytics.h"
+#include "client/app/session/vantor_client.h"
+#include "client/app/time/timer.h"
+#include "client/audio/audio_player.h"
+#include "client/board/controller/engine_board_controller.h"
+#include "client/events/timed_merge_board_state_changer.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/message_openers.h"
+#include "logic/board/merge_board.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace GameLogic;
+
+namespace {
+
+constexpr double TimerPeriodSeconds = 1;
+
+IBoardController& BoardView() {
+    return *EngineBoardController::Instance();
+}
+
+MergeBoardId IdOf(Ptr<MergeBoard> board) {
+    return board ? board->GetBoardIdentifier() : MergeBoardId();
+}
+
+} // namespace
+
+void NavigationController::Start() {
+    // A session may end between the loading of the scene and its first frame.
+    if (!VantorClient::PlayerModel()) return;
+
+    Subscribe();
+    OnMaintenanceModeChanged();
+    ShowStartLayout();
+    CallRepeatedly(0, TimerPeriodSeconds, [this] { UpdateEventTimers(); });
+}
+
+void NavigationController::Subscribe() {
+    const WalletEvents& wallet = *Player().Wallet->Events;
+    for (const auto* pocketChanged :
+         {&wallet.PocketContentChanged, &wallet.EventPocketContentChanged, &wallet.LiveOpsEventPocketContentChanged}) {
+        _subscriptions += pocketChanged->Subscribe([this](const PocketChange&) { RecheckPocketItemIcon(); });
+    }
+    _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { OnMaintenanceModeChanged(); });
+
+    if (_timedEventMergeGridButton) {
+        connect(_timedEventMergeGridButton, &TweenedButton::OnHidden, this,
+                [this] { SetActiveIfPresent(_timedEventTimeLeftText, false); });
+    }
+    if (_adventureGoalsButton) {
+        connect(_adventureGoalsButton, &TweenedButton::OnHidden, this, [this] {
+            SetActiveIfPresent(_eventLevelText, false);
+            SetActiveIfPresent(_eventBoardTimedEventTimeLeftText, false);
+        });
+    }
+}
+
+void NavigationController::Update() {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return;
+
+    UpdateToDoBadges(*player);
+    FollowPocket();
+}
+
+bool NavigationController::BoardIsVisible() const {
+    return BoardView().BoardIsVisible();
+}
+
+bool NavigationController::AllowMergeBoardTransition() {
+    return !PopupIsOpen() && VantorClient::PlayerModel() && BoardView().VisualStatus() == MenuStatus::Hidden;
+}
+
+void NavigationController::TransitionToMergeBoard(PlayerModel& playerModel, MergeBoardId mergeBoardId,
+                                                  bool forceVisualRebuild) {
+    bool isLegacyEvent = false;
+    bool isLiveOpsEvent = false;
+    const Ptr<MergeBoard> target = playerModel.TryGetMergeBoard(mergeBoardId, isLegacyEvent, isLiveOpsEvent);
+    if (!target || target->HasEnded()) return;
+
+    IBoardController& view = BoardView();
+    const Ptr<MergeBoard> origin = view.BoardIsVisible() ? view.CurrentBoard() : nullptr;
+    if (origin == target) return;
+
+    MenuController::Instance()->ForceCloseAllPopups();
+    HideUi();
+    if (origin) {
+        view.StopPlay(false);
+        view.OnBoardTransition();
+    }
+    NavigationAnalyticsExtensions::TransitionToBoard(Analytics(), IdOf(origin), IdOf(target));
+    view.SelectMergeBoard(playerModel, target, isLegacyEvent, isLiveOpsEvent, {}, mergeBoardId.IsLegacyEvent(),
+                          forceVisualRebuild);
+    view.Show([mergeBoardId] { BoardView().ToggleBackground(mergeBoardId); });
+}
+
+void NavigationController::TransitionFromMergeGrid() {
+    IBoardController& view = BoardView();
+    if (PopupIsOpen() || view.VisualStatus() != MenuStatus::Visible) return;
+
+    PlayClick();
+    NavigationAnalyticsExtensions::TransitionToVellmoor(Analytics(), IdOf(view.CurrentBoard()));
+    view.Hide(false);
+    RestoreUi();
+}
+
+void NavigationController::TransitionToGarage() {
+    if (!AllowMergeBoardTransition()) return;
+
+    PlayClick();
+    TransitionToMergeBoard(Player(), MergeBoardId::Garage, false);
+}
+
+void NavigationController::TransitionToEventBoard() {
+    if (!AllowMergeBoardTransition()) return;
+
+    PlayClick();
+    PlayerModel& player = Player();
+    if (player.ProgressState->GetCurrentEventBoardStatus() != CalendarBoardEventStatus::Started) return;
+
+    if (TimedMergeBoardStateChanger::CheckIfThereIsStillTimeLeft(Timer::StrictLogicTime(), *player.ProgressState)) {
+        TransitionToMergeBoard(player, player.EventMergeBoard->GetBoardIdentifier(), false);
+    } else {
+        TimedMergeBoardStateChanger::TryToChangeToRewardCollection(player, Analytics());
+    }
+}
+
+void NavigationController::TransitionToBoard(std::string_view boardType) {
+    if (boardType == "Garage") return TransitionToGarage();
+    if (boardType == "Event") return TransitionToEventBoard();
+    CLog::Error("Unknown board to transition to [board={0}]", boardType);
+}
+
+void NavigationController::MergeGridInventoryButtonTapped() {
+    if (PopupIsOpen()) return;
+
+    PlayClick();
+}
+
+void NavigationController::MaintenanceButtonTapped() {
+    PlayClick();
+    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+}
+
+PlayerModel& NavigationController::Player() {
+    return *VantorClient::PlayerModel();
+}
+
+bool NavigationController::PopupIsOpen() {
+    return MenuController::Instance()->HasMenuOpen();
+}
+
+void NavigationController::PlayClick() {
+    AudioExtensions::Click(SharedAudioPlayer());
+}
+
+} // namespace Client
