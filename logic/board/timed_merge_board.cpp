@@ -31,7 +31,7 @@ VANT_RECORD(TimedMergeBoardSource, "TimedMergeBoards",
     Field(CompleteRequirementAmount),
     Field(CompleteRequirementAux0));
 
-VANT_CLASS(TimedMergeBoardLiveConfig, "TimedMergeBoards",
+VANT_CLASS(TimedMergeBoardLiveConfig, "",
     Member(1, MergeBoardId),
     Member(2, IsEnabled));
 

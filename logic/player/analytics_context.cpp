@@ -17,7 +17,7 @@ Nullable<std::string> TextOf(const auto& id) {
 
 } // namespace
 
-VANT_CLASS(AnalyticsContext, "GameLogic",
+VANT_CLASS(AnalyticsContext, "GameLogic.Player",
     Base(RewardContextBase), TypeCode(1),
     Member(1, Context),
     Member(2, Target));

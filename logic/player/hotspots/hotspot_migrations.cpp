@@ -38,7 +38,6 @@ HotspotRemapping RightGarden() {
     };
 }
 
-// The order shows in the change stamp of the visible hotspots, which is checksummed.
 constexpr HotspotId SecondDriveway[] = {
     Driveway2AddtilesFlowerBedRoundLeft,
     Driveway2AddFlowersRoundLeft,

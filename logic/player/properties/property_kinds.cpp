@@ -7,11 +7,11 @@ namespace GameLogic {
 VANT_STRUCT(SurveyString, "GameLogic.Player.Properties",
     Member(1, Id));
 
-VANT_CLASS(HotspotConstant, "GameLogic.Player.Properties",
+VANT_CLASS(HotspotConstant, "Vantor.Core.Player.PlayerPropertyConstant",
     Base(PlayerPropertyConstant), TypeCode(7),
     Member(1, Value, Named("_value")));
 
-VANT_CLASS(SurveyStringConstant, "GameLogic.Player.Properties",
+VANT_CLASS(SurveyStringConstant, "Vantor.Core.Player.PlayerPropertyConstant",
     Base(PlayerPropertyConstant), TypeCode(9),
     Member(1, Value, Named("_value")));
 

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "logic/analytics/board_analytics.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -19,11 +21,16 @@
 #include "logic/player/player_migrations.h"
 #include "logic/player/player_model_listeners.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/story/dc_group_id.h"
 #include "logic/player/wallet/wallet.h"
+#include "logic/shop/dynamic_purchase_definition.h"
+#include "logic/shop/in_app_product_info.h"
+#include "logic/shop/in_app_product_rewards.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/byte_text.h"
 #include "sdk/features/mail/player_mail_item.h"
+#include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/model/journal/state_checksum.h"
 #include "sdk/serialization/inspection/tagged_wire_dump.h"
 #include "sdk/serialization/io/io_buffer.h"
@@ -105,6 +112,64 @@ TEST_F(PlayerModelTest, OnlyTheActiveBoardTicks) {
     Tick(2);
     EXPECT_THAT(Discovered(), ElementsAre(Moth_01, Moth_02));
     EXPECT_THAT(listener.SteppedBoards, ElementsAre(MergeBoardId::Garage));
+}
+
+TEST_F(PlayerModelTest, ABubbleThatBurstsInATickIsReportedWithItsPrice) {
+    BubbleFeatures bubble = BubbleFeatures::Placeholder();
+    bubble.BubbleDuration = Hour;
+    bubble.OpenQuantity = 7;
+    const ItemDefinition& moth = AddItem(Config(), Moth_01, {.Bubble = MakeShared<BubbleFeatures>(bubble)});
+    SetGarage({{Moth_01, Visible}});
+    *Player().GarageMergeBoard->GetItemAtPosition({0, 0}) = MergeItem(moth, StartTime, Visible, /*insideBubble=*/true);
+    Player().ActiveMergeBoardId = MergeBoardId::Garage;
+    Player().IsOnline = true;
+    std::vector<std::pair<ItemType, int32_t>> reported;
+    Player().AnalyticsEventHandler = PlayerAnalyticsEventHandler([&](auto&, const PlayerEventBase& event) {
+        const auto* expired = dynamic_cast<const AnalyticsEventBubbleExpired*>(&event);
+        if (expired) reported.emplace_back(expired->ItemInBubble, expired->BubbleCostInDiamonds);
+    });
+
+    Advance(Hour * 2);
+
+    EXPECT_THAT(reported, ElementsAre(std::pair{Moth_01, 7}));
+}
+
+TEST_F(PlayerModelTest, AClaimedProductIsPaidOutAndItsContentRecorded) {
+    DynamicPurchaseDefinition contents;
+    contents.ItemId = ShopItemId::RealMoney_GemsBag_01;
+    contents.Rewards = RewardList{MakeShared<RewardDiamonds>(80, CurrencySource::IAPPurchase)};
+    const auto bag = InAppProductId::FromString("Bag");
+    InAppProductInfo product;
+    product.ProductId = bag;
+    product.PurchaseDefinition = VantRef<DynamicPurchaseDefinition>::FromKey(contents.ItemId);
+    Config().DynamicPurchaseProducts.Add(std::move(contents));
+    Config().InAppProducts.Add(std::move(product));
+
+    const auto content = Player().OnClaimedInAppProduct(InAppPurchaseEvent(), Config().InAppProducts[bag]);
+
+    EXPECT_EQ(Player().Wallet->GetAmountOfHardDiamonds(), 80);
+    const auto& gained = *Cast<ResolvedPurchaseGameContent>(*content).GainedCurrencies;
+    ASSERT_EQ(gained.size(), 1U);
+    EXPECT_EQ(gained[0]->CurrencyType, Currencies::Diamonds);
+    EXPECT_EQ(gained[0]->Amount, 80);
+}
+
+TEST_F(PlayerModelTest, ALoginRestartsTheTicksAndDropsSurveysByTheWallClock) {
+    for (const VantDuration remaining : {-Hour, Hour}) {
+        const auto survey = MakeShared<SurveyInGameMail>();
+        survey->ExpireAt = StartTime + remaining;
+        Player().AddMailToInbox(survey);
+    }
+    Tick(3);
+    Player().ActiveMergeBoardId = MergeBoardId::Garage;
+
+    Player().OnPlayerLogin(StartTime + Hour * 2, "1.2.3");
+
+    EXPECT_EQ(Player().CurrentTime(), StartTime + Hour * 2);
+    EXPECT_EQ(Player().ActiveMergeBoardId, nullptr);
+    EXPECT_EQ(Player().Stats.LastClientVersion, "1.2.3");
+    ASSERT_EQ(Player().MailInbox.size(), 1U);
+    EXPECT_EQ(Cast<SurveyInGameMail>(*Player().MailInbox[0]->Contents).ExpireAt, StartTime + Hour);
 }
 
 TEST_F(PlayerModelTest, InfiniteEnergyAddsUpAndSurvivesTheTickInWhichItEnds) {
