@@ -174,6 +174,20 @@ TEST_F(OnlineGameTest, AChecksumMismatchIsReportedAndTheServersPlayerTakesOver) 
     EXPECT_EQ(Player().ScriptedEventNextId, 77);
 }
 
+TEST_F(OnlineGameTest, AFailedPartnerSignInIsToldOfAndTheWrongMethodForgetsTheDevice) {
+    Join();
+    VantorClient::Connection()->CloseWithError(false, MakeShared<TerminalError::SocialAuthenticationLoginFailed>());
+    ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
+    EXPECT_EQ(Description(), LocMan::Get("Zelvaro_ID_LoginError"));
+    ASSERT_TRUE(RunUntil([] { return MainStateManager::Instance()->ConnectionEstablished(); }));
+
+    EXPECT_TRUE(DeviceCredentialsStore().TryGetCredentials().Credentials);
+    VantorClient::Connection()->CloseWithError(false, MakeShared<TerminalError::WrongAuthenticationMethod>());
+    Step(3);
+    EXPECT_FALSE(DeviceCredentialsStore().TryGetCredentials().Credentials);
+    EXPECT_EQ(VantorClient::Connection()->Status(), ConnectionStatus::Error);
+}
+
 TEST_F(OnlineGameTest, QuittingSendsTheLastActions) {
     Join();
     const bool musicOn = Player().GameSettings->GetMusicOn();
