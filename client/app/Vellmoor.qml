@@ -15,6 +15,7 @@ Item {
     HouseView { id: house }
 
     // The board.
+    BoardView { id: board }
 
     // The HUD.
     Hud { id: hud; vellmoorUi: house.ui }
@@ -23,6 +24,7 @@ Item {
     PopupStack {}
     RewardFlights {
         id: flights
+        board: board.controller
         coinsTarget: hud.titleBar.coins
         diamondsTarget: hud.titleBar.diamonds
         experienceTarget: hud.titleBar.level

@@ -12,7 +12,7 @@
 #include "logic/board/merge_board_id.h"
 #include "logic/vocabulary.h"
 
-Q_MOC_INCLUDE("client/board/indicators/skeleton_info_item_indicator.h")
+#include "client/board/indicators/skeleton_info_item_indicator.h"
 Q_MOC_INCLUDE("client/board/items/pooled_skeleton_ui_merge_item.h")
 Q_MOC_INCLUDE("client/ui/animation/tweened_objects.h")
 Q_MOC_INCLUDE("client/ui/buttons/currency_button.h")

@@ -182,7 +182,6 @@ private:
     GameLogic::MergeBoard& Board() const { return *CurrentBoard(); }
     /// Null also off the board, and without a board.
     Vantor::Shared<MergeItem> ItemAt(Coordinate cell) const;
-    ItemInfoArea& ItemBar() const;
     bool IsEventBoard() const { return _isLegacyEvent || _isLiveOpsEventBoard; }
     bool IsWaitingForMergeConfirmation() const;
     void CheckEventBoardEnd();
@@ -216,6 +215,7 @@ private:
     ProcessClickActionType ChooseClickAction(const MergeItem& item, Coordinate cell) const;
     bool IsInventoryInReach() const;
     void CancelDrag();
+    void HideTargetIndicators();
 
     // board_selection.cpp
     void FollowSelection();
@@ -229,7 +229,7 @@ private:
     void ProcessSelection(Coordinate cell);
     void ProcessSale(Coordinate cell);
     void ProcessPocketEmptying(Coordinate cell);
-    static void UsePortal(const MergeItem& portal);
+    static void TravelThrough(const MergeItem& portal);
 
     // board_drops.cpp
     void ResolveDrop();
@@ -239,9 +239,9 @@ private:
     bool CanMoveToInventory(Coordinate cell) const;
     void MoveToInventory(Coordinate cell);
     void PerformDrop(MergeResult result, Coordinate from, Coordinate to);
-    void PerformMove(Coordinate from, Coordinate to);
-    void PerformSwap(Coordinate from, Coordinate to);
-    void ReturnDraggedItem(Coordinate from);
+    /// Both return the cell that the dragged item is in afterwards.
+    Coordinate PerformMove(Coordinate from, Coordinate to);
+    Coordinate PerformSwap(Coordinate from, Coordinate to);
 
     // board_playback.cpp. Those that return a bool say whether the task highlights may be out of date.
     void SpreadMergeBoardActs(const GameLogic::SpreadMergeBoardActs& effect);
@@ -250,7 +250,6 @@ private:
     bool ProcessAct(const MergeBoardAct& act);
     bool ProcessAutoSpawnedOrManualSpawnedAct(const MergeBoardAct& act);
     void ProcessMergeAct(const MergeBoardAct& act);
-    void ProcessManualDecayAutoDecaySoldOrCollectedAct(const MergeBoardAct& act);
     void ProcessCollectionAct(const GameLogic::ItemDefinition& collected, Coordinate cell);
     void PlayTimeSkipWave(Coordinate origin);
     void ProcessTransformAct(Coordinate cell);
@@ -297,7 +296,8 @@ private:
     Engine::Ref<BoardItemHandler> _draggedItem;
     bool _nearInventoryEffectShowing = false;
 
-    Engine::Ref<Engine::Component> _itemInfoArea;
+    /// The board can be played without it.
+    Engine::Ref<ItemInfoArea> _itemInfoArea;
     Vantor::Subscriptions _subscriptions;
 };
 

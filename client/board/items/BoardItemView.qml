@@ -9,4 +9,6 @@ Item {
 
     BoardItemHandler { id: handler }
     ItemEffectsFollower {}
+    Draggable { isMovable: handler.movable }
+    Actionable {}
 }

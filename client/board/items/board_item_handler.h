@@ -61,6 +61,7 @@ public:
 
     /// The item on show, which lags behind the board while a merge or a transformation plays.
     Vantor::Ptr<const ItemDefinition> CurrentItem() const { return _currentItem; }
+    bool IsChangingItem() const { return _pendingChange.has_value(); }
     ItemVisibility GetItemVisibility() const { return _itemVisibility; }
     bool IsInBubble() const { return _inBubble; }
 
@@ -134,6 +135,8 @@ public:
     bool IsTapHintAnimationOn() const;
 
     // Progress effects, from 0 to 1. Each is played before it is updated.
+    void PlayProgressAnimation(ItemEffect effect);
+    void UpdateProgress(ItemEffect effect, float progress);
     void PlayCycleDelayAnimation() { PlayProgressAnimation(ItemEffect::OnCycleDelay); }
     void StopCycleDelayAnimation() { StopLoopingAnimation(ItemEffect::OnCycleDelay); }
     void UpdateCycleDelayProgress(float progress) { UpdateProgress(ItemEffect::OnCycleDelay, progress); }
@@ -185,8 +188,6 @@ private:
     void DismantleEffects();
     void PlaySpawned(ItemEffect effect, bool dragIsOngoing);
     void PlayChange(ItemEffect out, ItemEffect appear, PendingChange change);
-    void PlayProgressAnimation(ItemEffect effect);
-    void UpdateProgress(ItemEffect effect, float progress);
 
     const IPoolsManager* _poolsManager = nullptr;
     Engine::Ref<SkeletonHandler> _itemSkeleton;

@@ -33,6 +33,8 @@ public:
     float GetEventProgress() const { return BoardModel ? BoardModel->GetProgress() : 0; }
     /// What a slot of the current board asks for.
     ItemType GetRequiredItem(const PlayerModel& player, int32_t row, int32_t column) const;
+    /// What the open slots ask for, row by row, leaving out rows that the config lacks.
+    std::vector<ItemType> ItemsOfOpenSlots(const PlayerModel& player) const;
     const GarageCleanupPatternSetInfo& GetPatternSet() const;
 
     /// Both look at the started levels of all the player's active clean-ups.
@@ -72,8 +74,6 @@ private:
     /// `reward` may be null.
     void Pay(Ptr<const GarageCleanupRewardInfo> reward, PlayerModel& player, GarageCleanupPatternId patternId) const;
     const GarageCleanupBoardInfo& CurrentBoard() const { return Info()->Boards->at(Level); }
-    /// What the open slots ask for, row by row, leaving out rows that the config lacks.
-    std::vector<ItemType> ItemsOfOpenSlots(const PlayerModel& player) const;
 };
 VANT_DECLARE(GarageCleanupEventModel);
 
