@@ -6,14 +6,6 @@
 
 namespace GameLogic {
 
-int32_t CountItemsAtHand(const PlayerModel& player, ItemType type) {
-    int32_t count = 0;
-    for (const Ptr<MergeBoard> board : player.GetMergeBoards()) {
-        count += board->CountVisibleItemsOfType(type, /*areBubbleItemsAllowed=*/false);
-    }
-    return count;
-}
-
 void LendEventItem(PlayerModel& player, ItemType type) {
     player.Wallet->AddItemToFirstSlotInPocket(type, MergeBoardId::Garage);
 }

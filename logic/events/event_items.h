@@ -1,13 +1,10 @@
-// Items that an event asks for, and items that it lends to the player's main board and takes back.
+// Items that an event lends to the player's main board and takes back.
 #pragma once
 
 #include "logic/board/item_type.h"
 #include "logic/vocabulary.h"
 
 namespace GameLogic {
-
-/// What the player could hand in: the visible items of the type on all boards, other than those in bubbles.
-int32_t CountItemsAtHand(const PlayerModel& player, ItemType type);
 
 /// Puts the item first in the main board's pocket.
 void LendEventItem(PlayerModel& player, ItemType type);

@@ -25,7 +25,8 @@ std::vector<MergeBoardWithEndTime> PlayerModel::GetMergeBoardsWithEndTime(bool i
     if (!includeBoardEvents) return boards;
 
     for (const BoardEventModel* event : BoardEvents->GetActiveStates(*this)) {
-        if (!event->Info()->HasCustomBoard()) continue;
+        // A config update can name a board for an event that has started without one.
+        if (!event->Info()->HasCustomBoard() || !event->MergeBoard) continue;
         boards.push_back({event->MergeBoard, event->LatestActivation ? event->LatestActivation->EndAt : nullptr});
     }
     return boards;

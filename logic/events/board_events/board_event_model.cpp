@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/board/items/item_definition.h"
+#include "logic/actions/operations/counting_operations.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -47,17 +47,6 @@ VANT_CLASS(PlayerBoardEventsModel, "Code.GameLogic.GameEvents",
     TypeCode(2),
     Attribute(VantActivableSetAttribute::Of<Self>(BoardEventInfo::KindId)),
     Member(1, StaleExtensionPurchaseInfos));
-
-namespace {
-
-bool HasItemsFor(const EventTaskInfo& task, const PlayerModel& player) {
-    return std::ranges::all_of(task.RequiredItems(), [&](const auto& required) {
-        const auto& [item, amount] = required;
-        return CountItemsAtHand(player, ConfigKeyOf(*item)) >= amount;
-    });
-}
-
-} // namespace
 
 Nullable<std::vector<EventTaskId>> BoardEventModel::WorkaroundVantMember15(
     const VantMemberDeserializationFailureParams& failure) {
@@ -179,8 +168,10 @@ RewardList BoardEventModel::CompleteTask(EventTaskId taskId, PlayerModel& player
 }
 
 int32_t BoardEventModel::GetCountOfCanCompletableTasks(const PlayerModel& player) const {
+    const auto boards = player.GetMergeBoards();
     const auto canComplete = [&](EventTaskId taskId) {
-        return HasItemsFor(player.Config().EventTasks[taskId], player);
+        return MasterFunctions::AllItemsCanBeFoundFromBoards(boards,
+                                                             player.Config().EventTasks[taskId].RequiredItems());
     };
     return static_cast<int32_t>(std::ranges::count_if(AvailableTaskIds.OrEmpty(), canComplete));
 }

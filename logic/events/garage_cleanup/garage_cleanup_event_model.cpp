@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "logic/actions/operations/counting_operations.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
@@ -131,11 +132,12 @@ std::vector<ItemType> GarageCleanupEventModel::ItemsOfOpenSlots(const PlayerMode
 }
 
 int32_t GarageCleanupEventModel::CountFillableSlots(const PlayerModel& player) {
+    const auto boards = player.GetMergeBoards();
     int32_t count = 0;
     for (const GarageCleanupEventModel* state : player.GarageCleanupEvents->GetActiveStates(player)) {
         if (!state->LevelStarted) continue;
         for (const ItemType item : state->ItemsOfOpenSlots(player)) {
-            if (CountItemsAtHand(player, item) > 0) ++count;
+            if (MasterFunctions::CountVisibleItemTypes(boards, item) > 0) ++count;
         }
     }
     return count;

@@ -2,6 +2,7 @@
 #include "logic/analytics/trigger_events.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/events/boards/board_info.h"
 #include "logic/events/game_event_extensions.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
@@ -176,6 +177,18 @@ TEST_F(BoardEventTest, RunsWithoutABoardOrAFirstTask) {
 
     RunToHour(72);
     EXPECT_FALSE(State(*this).RequestExtension) << "No tasks are left";
+}
+
+TEST_F(BoardEventTest, GoesOnWithoutABoardThatTheConfigGainedAfterItsStart) {
+    AddFair({{"Board", ""}});
+    SetGarage({{Bottle_01, ItemVisibility::Visible}});
+    RunToHour(24);
+    for (BoardEventInfo& info : Config().BoardEvents.MutableValues())
+        info.BoardInfo = VantRef<BoardInfo>::FromItem(Config().Boards[MergeBoardId::FromString("FairBoard")]);
+
+    RunToHour(25);
+    EXPECT_EQ(Player().GetMergeBoards().size(), 2U) << "The garage and the story event's board";
+    EXPECT_EQ(State(*this).GetCountOfCanCompletableTasks(Player()), 1);
 }
 
 TEST_F(BoardEventTest, ReportsEachPhaseOnce) {
