@@ -5,6 +5,7 @@
 #include "client/app/time/timer.h"
 #include "client/audio/audio_player.h"
 #include "client/board/controller/engine_board_controller.h"
+#include "client/board/popups/supply_openers.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -143,6 +144,7 @@ void NavigationController::MergeGridInventoryButtonTapped() {
     if (PopupIsOpen()) return;
 
     PlayClick();
+    ShowMergeGridInventoryPopupMenu(*MenuController::Instance());
 }
 
 void NavigationController::MaintenanceButtonTapped() {

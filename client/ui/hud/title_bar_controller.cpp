@@ -4,6 +4,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/audio/audio_player.h"
+#include "client/board/popups/supply_openers.h"
 #include "client/ui/hud/player_level_popup.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/actions/operations/level_operations.h"
@@ -165,6 +166,7 @@ void TitleBarController::OpenPlayerLevelMenu() {
 
 void TitleBarController::BuyMoreEnergyButtonClicked() {
     AudioExtensions::Click(SharedAudioPlayer());
+    ShowBuyEnergyPopupMenu(*MenuController::Instance());
 }
 
 } // namespace Client

@@ -1,0 +1,114 @@
+#include "client/ui/hud/player_level_popup.h"
+
+#include "client/ui/hud/end_of_content_popup.h"
+#include "logic/player/progress/player_level_data.h"
+#include "logic/player/progress/progress_state.h"
+#include "tests/client/ui/hud/hud_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using testing::HasSubstr;
+
+class PlayerLevelPopupTest : public HudTest {
+protected:
+    void Open() {
+        Click("Level");
+        Advance(1.2);
+    }
+
+    /// The sample game gives items at every level that can be left.
+    RewardList& RewardsOfThisLevel() {
+        return *const_cast<PlayerLevelData*>(Player().ProgressState->CurrentLevelData(Player()))->Rewards;
+    }
+};
+
+TEST_F(PlayerLevelPopupTest, ShowsWhatIsMissingAndOffersNoButton) {
+    Give(Currencies::Experience, 4);
+    Open();
+    EXPECT_EQ(TextOf("PopupLevel"), "1");
+    EXPECT_EQ(TextOf("PopupExperienceText"), "4/10");
+    EXPECT_FLOAT_EQ(Find<Slider>("PopupExperience")->Value(), 0.4f);
+    EXPECT_THAT(TextOf("LevelText"), HasSubstr("Collect stars"));
+    EXPECT_TRUE(Shows("LevelReward2"));
+    EXPECT_FALSE(Shows("LevelReward3"));
+    EXPECT_FALSE(Shows("LevelUp"));
+}
+
+TEST_F(PlayerLevelPopupTest, LevelsUpOnceAndShowsTheNewLevelWhenARewardLands) {
+    Give(Currencies::Experience, 40);
+    Open();
+    EXPECT_EQ(TextOf("PopupExperienceText"), "10/10");
+    ScreenshotEachShape("player_level");
+
+    Click("LevelUp");
+    Click("LevelUp");
+    Advance(0.3);
+    Screenshot("player_level_flights");
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), 2u);
+    EXPECT_EQ(TextOf("LevelNumber"), "2");
+    EXPECT_EQ(TextOf("PopupLevel"), "1");
+
+    ASSERT_TRUE(StepUntil([&] { return TextOf("PopupLevel") == "2"; }));
+    EXPECT_EQ(TextOf("PopupExperienceText"), "25/25");
+    EXPECT_TRUE(Shows("LevelReward3"));
+    Advance(1);
+    Click("LevelUp");
+    EXPECT_EQ(Player().PlayerLevel(), 3);
+}
+
+TEST_F(PlayerLevelPopupTest, LandingAfterThePopupHasClosedLeavesItEmpty) {
+    Give(Currencies::Experience, 10);
+    Open();
+    Click("LevelUp");
+    PressBackKey();
+    Advance(2);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    EXPECT_EQ(TextOf("PopupLevel"), "");
+}
+
+TEST_F(PlayerLevelPopupTest, LevelWithoutItemsIsRefreshedAtOnce) {
+    RewardsOfThisLevel().clear();
+    Give(Currencies::Experience, 10);
+    Open();
+    Click("LevelUp");
+    EXPECT_EQ(TextOf("PopupLevel"), "2");
+}
+
+TEST_F(PlayerLevelPopupTest, FillsOnlyTheCellsThatItHas) {
+    RewardList& rewards = RewardsOfThisLevel();
+    rewards = RewardList(6, rewards.front());
+    Open();
+    EXPECT_TRUE(Shows("LevelReward4"));
+    Screenshot("player_level_full");
+}
+
+TEST_F(PlayerLevelPopupTest, LevelBeyondTheTableShowsAFullBarAndNoRewards) {
+    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(99); });
+    Advance(0.6);
+    Open();
+    EXPECT_FLOAT_EQ(Find<Slider>("Experience")->Value(), 1);
+    EXPECT_THAT(LogWarnings(), testing::Contains(HasSubstr("[playerModel.PlayerLevel=99] exceeds")));
+    EXPECT_FLOAT_EQ(Find<Slider>("PopupExperience")->Value(), 1);
+    EXPECT_THAT(TextOf("LevelText"), HasSubstr("highest level"));
+    EXPECT_FALSE(Shows("LevelReward1"));
+}
+
+using EndOfContentPopupTest = HudTest;
+
+TEST_F(EndOfContentPopupTest, ShowsItsTextAndClosesByTheBackKey) {
+    ShowEndOfContentPopupMenu(*MenuController::Instance());
+    Advance(0.6);
+    EXPECT_THAT(TextOf("EndOfContentText"), HasSubstr("for now"));
+    Screenshot("end_of_content");
+
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_FALSE(Shows("EndOfContentText"));
+}
+
+} // namespace
+} // namespace Client
