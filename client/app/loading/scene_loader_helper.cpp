@@ -7,6 +7,8 @@ namespace Client {
 
 void SceneLoaderHelper::LoadVantorStart() {
     if (auto* loadingScreen = Engine::FindInScene<LoadingController>()) loadingScreen->Destroy();
+    // Its views have lost their player, and this spares them the start or update that they would still get.
+    if (Engine::Scenes::CurrentName() == MainScene) Engine::DestroyObject(Engine::Scenes::Root());
     Engine::Scenes::Load(StartScene);
 }
 
