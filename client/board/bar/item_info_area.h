@@ -107,21 +107,23 @@ private:
     using FeatureGroups = std::initializer_list<FeatureGroup>;
 
     // The pieces (item_info_area.cpp)
+    static GameLogic::PlayerModel& Player();
     Engine::Routine RefreshRegularly();
     /// What every state of an item begins with. Returns whether its texts are to be animated.
-    bool BeginState(const Item& item, std::string_view title, bool hasInfoButton);
+    bool BeginState(Item item, bool hasInfoButton);
     void SetIcon(const GameLogic::MergeItem& item, bool animate);
     void SetTitle(std::string_view text, bool animate);
     void SetDescription(std::string_view text, bool animate);
     void SetInfoButtonEnabled(bool enabled);
     TweenedItem& GroupOf(FeatureGroup group) const;
     void SetGroupEnabled(FeatureGroup group, bool enabled);
-    /// Hides all others.
-    void ShowGroups(FeatureGroups groups);
+    void DeactivateGroups(FeatureGroups keep);
+    void ShowOnlyGroup(FeatureGroup group);
     void ShowSinkItems(const GameLogic::MergeItem& sink);
     void RefreshItemData(bool animate);
 
     // item_info_states.cpp
+    void BeginToolState(const Item& tool, FeatureGroup group);
     void ShowStoredTime(std::string_view captionId, std::string_view time);
     void ShowSaleAndSpeedUp();
     bool ShowProducerCooldown();
@@ -129,7 +131,6 @@ private:
     void UpdateChestState(bool canOpenChest);
     void RefreshChest();
     void RefreshProducer();
-    bool CanSellCurrentItem() const;
     std::pair<GameLogic::Currencies, int64_t> SpeedUpCost() const;
 
     // item_info_buttons.cpp

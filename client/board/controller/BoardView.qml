@@ -51,7 +51,7 @@ Item {
             scale: Math.min(1, (root.height - root.topBand - root.bottomBand) / height)
         }
 
-        // The item bar.
+        ItemBar {}
 
         // Over the bar, across which an item is dragged to the inventory.
         Item {

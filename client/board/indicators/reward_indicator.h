@@ -2,13 +2,13 @@
 #pragma once
 
 #include "client/board/items/pooled_skeleton_ui_merge_item.h"
+#include "client/ui/popups/menu_controller.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 
 namespace Client {
 
 class IconLibrary;
-class MenuController;
 
 class RewardIndicatorBase : public PooledSkeletonUiMergeItem {
     Q_OBJECT
@@ -51,7 +51,7 @@ public:
 private:
     Vantor::Shared<const GameLogic::PlayerReward> _reward;
     /// Empty for a reward of which there is no more to tell.
-    Engine::Ref<Engine::Component> _menus;
+    Engine::Ref<MenuController> _menus;
 };
 
 } // namespace Client

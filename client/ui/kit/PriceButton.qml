@@ -17,8 +17,8 @@ Pressable {
     readonly property alias picture: icon
 
     readonly property Tone shownTone: interactable ? tone : Theme.grey
-    readonly property real room: width - 2 * Theme.gap
-    readonly property real lineHeight: height * (caption.visible ? 0.42 : 0.58)
+    readonly property real room: width - 2 * Math.min(Theme.gap, 0.09 * width)
+    property real lineHeight: height * (caption.visible ? 0.42 : 0.58)
 
     implicitWidth: 320
     implicitHeight: Theme.buttonHeight * (caption.visible ? 1.2 : 1)

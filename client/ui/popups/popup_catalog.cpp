@@ -22,6 +22,13 @@ constexpr Entry Entries[] = {
     {MenuTags::endOfContentPopupMenuTag, "end_of_content_popup"},
 
     // The board.
+    {MenuTags::boxItemInfoPopupMenuTag, "box_info_popup"},
+    {MenuTags::buyMoreEnergyMenuTag, "buy_more_energy_popup"},
+    {MenuTags::confirmationDialogTag, "confirmation_dialog_popup"},
+    {MenuTags::inventoryPopupMenuTag, "inventory_popup"},
+    {MenuTags::itemInfoPopupMenuTag, "item_info_popup"},
+    {MenuTags::mergeResultConfirmationDialogTag, "merge_result_confirmation_dialog_popup"},
+    {MenuTags::notEnoughSomethingPopupMenuTag, "not_enough_popup"},
 };
 
 static_assert(std::ranges::all_of(Entries,

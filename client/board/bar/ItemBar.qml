@@ -1,0 +1,207 @@
+import QtQuick
+import Engine
+import Client
+
+// The bar under the board. Its texts take the room that the groups on the right leave.
+Slab {
+    id: bar
+
+    readonly property alias area: area
+    readonly property bool showsItem: title.text !== ""
+    readonly property real buttonWidth: 204
+    readonly property real buttonHeight: 126
+
+    objectName: "ItemBar"
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 155 }
+    width: 1048
+    height: 170
+    SceneObject.hitTarget: true
+    tone: Theme.cream
+    radius: 36
+    borderColor: Theme.wood.dark
+    lip: 8
+    gloss: 0
+    shadow: 12
+
+    ItemInfoArea {
+        id: area
+        itemIcon: icon
+        itemIconTweenedItem: iconTween
+        titleText: title
+        titleTweenedItem: titleTween
+        descriptionText: description
+        descriptionTweenedItem: descriptionTween
+        itemTimer: itemTimer.timer
+        infoButton: infoTween
+        currencyGroup: currencyGroup.tweened
+        currencyButton: price.currencyButton
+        currencyDescriptionText: price.captionLabel
+        undoGroup: undoGroup.tweened
+        speedUpGroup: speedUpGroup.tweened
+        speedUpButton: speedUp.currencyButton
+        sinkGroup: sinkGroup.tweened
+        sinkItems: [sink1.indicator, sink2.indicator, sink3.indicator, sink4.indicator]
+        timerActivationGroup: activationGroup.tweened
+        timerActivationGroupTimer: activationTimer.timer
+        timerActivationButtonText: activation.label
+        timerActivationDescriptionText: activationCaption
+        timerGroup: timerGroup.tweened
+        timerGroupTimer: storedTime.timer
+        timerGroupDescriptionText: timerCaption
+        amountGroup: amountGroup.tweened
+        amountGroupValueText: amount
+        genericActionGroup: actionGroup.tweened
+        genericActionButtonText: action.label
+    }
+
+    Well {
+        id: well
+        x: 18
+        y: 16
+        width: 132
+        height: 132
+        radius: 26
+        opacity: bar.showsItem ? 1 : 0
+
+        Item {
+            anchors.fill: parent
+
+            TweenedItem { id: iconTween; showAnimations: [iconPop] }
+            TweenAnimation { id: iconPop; from: 0.5; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
+            PooledSkeletonUiMergeItem { id: icon; visualParent: holder }
+            ItemHolder { id: holder; anchors.centerIn: parent; size: 116 }
+        }
+    }
+    Pressable {
+        objectName: "ItemInfoButton"
+        visible: false
+        // The whole picture is the button.
+        anchors.fill: well
+        onClicked: area.InfoButtonClicked()
+
+        TweenedItem { id: infoTween; showAnimations: [infoPop] }
+        Icon {
+            x: parent.width - 36
+            y: -12
+            size: 50
+            source: "icons/info"
+
+            TweenAnimation { id: infoPop; from: 0; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
+        }
+    }
+    TimerBadge {
+        id: itemTimer
+        objectName: "ItemTimer"
+        visible: false
+        anchors.horizontalCenter: well.horizontalCenter
+        y: 126
+        width: 148
+        height: 38
+        showsProgress: true
+    }
+
+    Heading {
+        id: title
+        objectName: "ItemTitle"
+        x: 180
+        y: 12
+        width: groups.x - x - Theme.smallGap
+        height: 50
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        fontSize: 38
+
+        TweenedItem { id: titleTween; showAnimations: [titleFade] }
+        TweenAnimation { id: titleFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
+    }
+    BodyText {
+        id: description
+        objectName: "ItemDescription"
+        x: bar.showsItem ? title.x : Theme.padding
+        y: bar.showsItem ? 62 : 16
+        width: bar.showsItem ? title.width : bar.width - 2 * x
+        height: 150 - y
+        alignment: bar.showsItem ? Qt.AlignLeft | Qt.AlignTop : Qt.AlignCenter
+        color: Theme.softInk
+        fontSize: bar.showsItem ? 30 : 36
+
+        TweenedItem { id: descriptionTween; showAnimations: [descriptionFade] }
+        TweenAnimation { id: descriptionFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
+    }
+
+    Row {
+        id: groups
+        x: bar.width - width - 18
+        height: bar.height - bar.lip
+        spacing: 12
+
+        ItemBarGroup {
+            id: sinkGroup
+            objectName: "SinkGroup"
+
+            Row {
+                spacing: 8
+
+                RequirementCell { id: sink1; size: 92; showsName: false }
+                RequirementCell { id: sink2; size: 92; showsName: false }
+                RequirementCell { id: sink3; size: 92; showsName: false }
+                RequirementCell { id: sink4; size: 92; showsName: false }
+            }
+        }
+        ItemBarGroup {
+            id: timerGroup
+
+            Caption { id: timerCaption }
+            TimerBadge { id: storedTime; objectName: "StoredTime" }
+        }
+        ItemBarGroup {
+            id: amountGroup
+
+            Caption { textKey: "UI_UsesLeft" }
+            Heading { id: amount; objectName: "UsesLeft" }
+        }
+        ItemBarGroup {
+            id: activationGroup
+
+            Row {
+                spacing: 18
+
+                CenteredColumn {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+
+                    Caption { id: activationCaption; visible: text !== "" }
+                    TimerBadge { id: activationTimer; objectName: "ActivationTimer"; height: 50 }
+                }
+                Button { id: activation; objectName: "ActivationButton"; width: bar.buttonWidth; height: 108; onClicked: area.ActionButtonClicked() }
+            }
+        }
+        ItemBarGroup {
+            id: actionGroup
+
+            Button { id: action; objectName: "GenericActionButton"; width: bar.buttonWidth; height: 108; onClicked: area.GenericActionButtonClicked() }
+        }
+        ItemBarGroup {
+            id: speedUpGroup
+
+            CostButton {
+                id: speedUp
+                objectName: "SpeedUpButton"
+                width: bar.buttonWidth
+                height: bar.buttonHeight
+                tone: Theme.purple
+                captionKey: "StatusBar_SpeedUp"
+                onClicked: area.SpeedUpButtonClicked()
+            }
+        }
+        ItemBarGroup {
+            id: currencyGroup
+
+            CostButton { id: price; objectName: "PriceButton"; width: bar.buttonWidth; height: bar.buttonHeight; onClicked: area.ActionButtonClicked() }
+        }
+        ItemBarGroup {
+            id: undoGroup
+
+            Button { objectName: "UndoButton"; width: 250; height: 108; tone: Theme.blue; textKey: "Button_Undo_Sell"; onClicked: area.UndoButtonClicked() }
+        }
+    }
+}

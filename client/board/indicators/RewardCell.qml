@@ -1,0 +1,44 @@
+import QtQuick
+import Engine
+import Client
+
+// A reward on a card, with its name below. C++ takes its `indicator`.
+Pressable {
+    id: cell
+
+    property real size: 190
+    readonly property alias indicator: indicator
+
+    width: size
+    height: texts.y + texts.height
+    onClicked: indicator.InfoButtonPressed()
+
+    SkeletonRewardItemIndicator {
+        id: indicator
+        visualParent: holder
+        visualsGroup: card
+        image: image
+        amountParent: amount
+        amountLabel: amount.label
+        nameLabel: name
+        levelLabel: level
+        infoImage: info
+    }
+    Card {
+        id: card
+        width: cell.size
+        height: cell.size
+
+        ItemHolder { id: holder; anchors { centerIn: parent; verticalCenterOffset: -4 } size: cell.size * 0.76 }
+        Icon { id: image; anchors.centerIn: holder; size: cell.size * 0.62 }
+        Icon { id: info; x: cell.size - 0.8 * size; y: -0.2 * size; size: cell.size * 0.28; source: "icons/info" }
+        Badge { id: amount; objectName: "Amount"; x: cell.size - width + 8; y: cell.size - height + 4; height: cell.size * 0.3; tone: Theme.teal }
+    }
+    Column {
+        id: texts
+        y: cell.size + 6
+
+        Caption { id: name; objectName: "Name"; width: cell.size; color: Theme.ink }
+        Caption { id: level; width: cell.size; fontSize: 28 }
+    }
+}

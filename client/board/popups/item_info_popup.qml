@@ -1,0 +1,39 @@
+import QtQuick
+import Engine
+import Client
+
+PopupFrame {
+    id: frame
+    objectName: "ItemInfoPopup"
+    panelWidth: 980
+    onCloseClicked: popup.CloseMenuButton()
+
+    ItemInfoPopup {
+        id: popup
+        panel: frame.panel
+        overlay: frame.overlay
+        headerLabel: frame.titleLabel
+        additionalItemInfoLabel: additional
+        infoItemParent: levels
+        infoItemPrefab: ChainCard {
+            id: card
+            width: 166
+            height: 166
+
+            ItemInfoPopupItem {
+                visualParent: card.holder
+                label: card.levelLabel
+                undiscovered: card.undiscovered
+                highlight: card.highlight
+                nextSeparator: card.arrow
+            }
+        }
+    }
+    Well {
+        width: frame.contentWidth
+        height: levels.height + 96
+
+        Grid { id: levels; objectName: "Levels"; anchors.horizontalCenter: parent.horizontalCenter; y: 40; columns: 4; columnSpacing: 36; rowSpacing: 46 }
+    }
+    BodyText { id: additional; objectName: "AdditionalText"; visible: text !== ""; width: frame.contentWidth }
+}

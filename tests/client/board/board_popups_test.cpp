@@ -1,0 +1,229 @@
+#include "client/board/indicators/codex_indicators.h"
+#include "client/board/indicators/reward_indicator.h"
+#include "client/board/popups/confirmation_openers.h"
+#include "client/board/popups/item_info_openers.h"
+#include "client/board/popups/supply_openers.h"
+#include "client/ui/art/art_libraries.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/chains/merge_chain_definition.h"
+#include "logic/board/producers/producers.h"
+#include "logic/player/inventory/board_inventory.h"
+#include "logic/player/rewards/rewards.h"
+#include "tests/client/board/board_panels_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using testing::ElementsAre;
+
+class BoardPopupsTest : public BoardPanelsTest {
+protected:
+    void Ask(MergeResult result) {
+        PromptMergeConfirmation(
+            Menus(), result, Board().TryGetItem({0, 0}), Board().TryGetItem({1, 0}), [this] { _answers += "yes"; },
+            [this] { _answers += "no"; });
+    }
+
+    std::vector<std::string> OddsShown() const {
+        std::vector<std::string> odds;
+        for (QQuickItem* badge : AllShown(Find("BoxInfoPopup"), "Odds")) {
+            odds.push_back(badge->property("text").toString().toStdString());
+        }
+        return odds;
+    }
+
+    static Change Storing(std::vector<ItemType> types) {
+        return [types](PlayerModel& player) {
+            for (const ItemType type : types) {
+                const VantTime now = player.CurrentTime();
+                player.GarageBoardInventory->AddItemToInventory(MakeShared<MergeItem>(player.Config().Items[type], now),
+                                                                now);
+            }
+        };
+    }
+
+    std::string _answers;
+};
+
+TEST_F(BoardPopupsTest, EveryWayOutOfTheMergeConfirmationIsOneAnswer) {
+    Play({{{0, 0}, ItemType::LevelDownBoosterScissors_01}, {{1, 0}, ItemType::Wood_03}});
+    const std::pair<std::function<void()>, const char*> ways[] = {
+        {[&] { Click("Confirm"), Click("Cancel"); }, "yes"},
+        {[&] { Click("Cancel"), Click("Confirm"); }, "no"},
+        {[&] { PressBackKey(); }, "no"},
+        {[&] { Click(Engine::Vector2(20, 400)); }, "no"},
+        {[&] { Menus().ForceCloseAllPopups(); }, "no"},
+    };
+    for (const auto& [leave, answer] : ways) {
+        _answers.clear();
+        Ask(MergeResult::Consumed);
+        Step(3);
+        Click("Cancel");
+        Settle();
+        EXPECT_EQ(_answers, "") << "while it was still growing";
+        EXPECT_EQ(TextOf("Question"), LocMan::Get("Popup_Merge_Confirmation_Instructions_Split"));
+        EXPECT_TRUE(Shows("ToItem"));
+        Screenshot("merge_confirmation");
+
+        leave();
+        Settle();
+        EXPECT_EQ(_answers, answer);
+        EXPECT_FALSE(Menus().HasMenuOpen());
+    }
+
+    Ask(MergeResult::Move);
+    EXPECT_TRUE(Shows("FromItem"));
+    EXPECT_FALSE(Shows("ToItem"));
+}
+
+TEST_F(BoardPopupsTest, ARareItemIsSoldOnlyAfterConfirmation) {
+    Play({{{0, 0}, ItemType::Toolbox_04}});
+    Select({0, 0});
+    Push("PriceButton");
+    Screenshot("sell_confirmation");
+    Push("Cancel");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::Toolbox_04);
+
+    Push("PriceButton");
+    Push("Confirm");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+}
+
+TEST_F(BoardPopupsTest, SellsEnergy) {
+    Play({}, Without(Currencies::Energy));
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Push("Energy");
+    Screenshot("buy_energy");
+    Push("BuyEnergy");
+    EXPECT_GT(Player().Wallet->GetAmountOfEnergy(), 10);
+    EXPECT_LT(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+}
+
+TEST_F(BoardPopupsTest, TheInventoryGivesBackItemsAndSellsSlots) {
+    Play({}, Storing({ItemType::Wood_01, ItemType::Tools_03, ItemType::Wood_01}));
+    Push("Inventory");
+    Screenshot("inventory");
+    const auto stored = AllShown(Find("InventoryPopup"), "StoredItem");
+    ASSERT_EQ(stored.size(), 3);
+    Push(stored[0]);
+    Push(stored[2]);
+    const BoardInventory& inventory = *Player().GarageBoardInventory;
+    ASSERT_EQ(inventory.ItemCount(), 1);
+    EXPECT_EQ(inventory.Entries[0].Item->ItemType(), ItemType::Wood_01);
+
+    Push("BuySlot");
+    EXPECT_EQ(inventory.Size, 5);
+    EXPECT_EQ(Find("Cells")->childItems().size(), 6);
+    Push("BuySlot");
+    EXPECT_EQ(inventory.Size, 5);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::notEnoughSomethingPopupMenuTag);
+
+    Push("ActionButton");
+    EXPECT_EQ(AllShown(Find("InventoryPopup"), "StoredItem").size(), 1);
+    Push("StoredItemInfo");
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);
+    Menus().ForceCloseAllPopups();
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(BoardPopupsTest, TheChainHidesLevelsThatAreNeitherKnownNorSelected) {
+    Play({{{0, 0}, ItemType::Butterfly_02}, {{1, 0}, ItemType::GardenTools_05}});
+    Select({0, 0});
+    Push("ItemInfoButton");
+    EXPECT_EQ(Find("Levels")->childItems().size(), 4);
+    EXPECT_EQ(AllShown(Find("Levels"), "Undiscovered").size(), 3);
+    EXPECT_EQ(AllShown(Find("Levels"), "Separator").size(), 3);
+    EXPECT_EQ(AllShown(Find("Levels")->childItems()[1], "Highlight").size(), 1);
+
+    PressBackKey();
+    Settle();
+    Select({1, 0});
+    Push("ItemInfoButton");
+    EXPECT_EQ(Find("Levels")->childItems().size(), 7);
+    Screenshot("item_info");
+}
+
+TEST_F(BoardPopupsTest, OnlyTheShopTellsTheOddsOfAChestAndEachEntryHasItsOwn) {
+    Play({{{0, 0}, ItemType::BrownChest_02}});
+    Select({0, 0});
+    Push("ItemInfoButton");
+    EXPECT_EQ(Find("Cells")->childItems().size(), 7);
+    EXPECT_THAT(OddsShown(), ElementsAre());
+    Menus().ForceCloseAllPopups();
+
+    ItemDefinition chest = Definition(ItemType::BrownChest_01);
+    auto loot = MakeShared<RandomProducer>(
+        std::vector<std::pair<ItemType, int32_t>>{{ItemType::Wood_01, 1}, {ItemType::Wood_01, 7}});
+    for (ItemOdds& entry : loot->OddsList)
+        entry.Type = VantRef<ItemDefinition>::FromItem(Definition(ItemType::Wood_01));
+    ChestFeatures features = *chest.ChestFeatures;
+    features.LootProducer = loot;
+    chest.ChestFeatures = MakeShared<ChestFeatures>(features);
+    ShowShopItemInfoPopupMenu(Menus(), chest.MergeChain(), chest, CurrentPopup::StaysVisible);
+    Settle();
+    EXPECT_THAT(OddsShown(), ElementsAre("12.5%", "87.5%"));
+    Screenshot("box_info");
+    Menus().ForceCloseAllPopups();
+    Settle();
+}
+
+TEST_F(BoardPopupsTest, ARequirementLosesItsCheckMarkWhenItIsSetAgain) {
+    Play({});
+    QQuickItem* cell = Make("RequirementCell { property Component mark: Item { objectName: 'EventMark' } }");
+    auto* indicator = Engine::RequireComponent<SkeletonInfoItemIndicator>(cell);
+    auto* mark = cell->property("mark").value<Engine::Template*>();
+    const auto marks = [&] {
+        return std::pair(AllShown(cell, "Checkmark").size(), AllShown(cell, "EventMark").size());
+    };
+
+    indicator->SetIndicator(Definition(ItemType::Wood_01), 5, 5, nullptr, mark);
+    EXPECT_EQ(marks(), std::pair(0ul, 1ul));
+    indicator->SetIndicator(Definition(ItemType::Wood_01), 3, 5, nullptr, mark);
+    Step();
+    EXPECT_EQ(marks(), std::pair(0ul, 0ul));
+    indicator->SetIndicator("icons/coin", "Coins", 5, 5, true);
+    EXPECT_EQ(marks(), std::pair(1ul, 0ul));
+}
+
+TEST_F(BoardPopupsTest, ARewardShowsAnAmountOfOneOnlyForACurrency) {
+    Play({});
+    QQuickItem* cell = Make("RewardCell {}");
+    const auto showsAmount = [&](Shared<const PlayerReward> reward) {
+        Engine::RequireComponent<SkeletonRewardItemIndicator>(cell)->SetIndicator(reward, Player(), Menus(),
+                                                                                  DefaultIconLibrary());
+        return !AllShown(cell, "Amount").empty();
+    };
+    const auto wood = [&](int amount) {
+        return MakeShared<RewardItem>(MergeBoardId::Garage, Definition(ItemType::Wood_01), amount, false,
+                                      CurrencySource{});
+    };
+    EXPECT_TRUE(showsAmount(MakeShared<RewardCoins>(1, CurrencySource{})));
+    EXPECT_FALSE(showsAmount(wood(1)));
+    EXPECT_TRUE(showsAmount(wood(2)));
+}
+
+TEST_F(BoardPopupsTest, ACodexCellKeepsAnUndiscoveredItemSecretAndStillOpensItsChain) {
+    Play({});
+    QQuickItem* cell = Make("CodexItemCell { x: 400; y: 800 }");
+    const ItemDefinition& item = Definition(ItemType::Butterfly_04);
+    auto* indicator = Engine::RequireComponent<SkeletonCodexItemIndicator>(cell);
+    indicator->SetIndicator(*item.MergeChain(), item, std::bind_front(ShowItemInfoPopupMenu, std::ref(Menus())), 3,
+                            false);
+    EXPECT_EQ(indicator->SkeletonHandler(), nullptr);
+    Push(cell);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);
+}
+
+TEST(RewardExtensionsTest, HintsAndIndicatorsOrderTheCurrenciesDifferently) {
+    using namespace RewardExtensions;
+    EXPECT_EQ(HintArgs({5, 10, 7}), std::pair(5, RewardType::Diamonds));
+    EXPECT_EQ(HintArgs({0, 10, 7}), std::pair(7, RewardType::Experience));
+    EXPECT_EQ(IndicatorArgs({0, 10, 7, true}), IndicatorType::Coins);
+    EXPECT_EQ(IndicatorArgs({.HasItems = true}), IndicatorType::GenericReward);
+}
+
+} // namespace
+} // namespace Client

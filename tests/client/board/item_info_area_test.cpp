@@ -1,0 +1,137 @@
+#include "client/board/bar/item_info_area.h"
+
+#include "client/ui/popups/menu_tags.h"
+#include "tests/client/board/board_panels_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+
+class ItemBarTest : public BoardPanelsTest {
+protected:
+    bool Says(std::string_view key) const { return TextOf("ItemDescription") == LocMan::Get(key); }
+    bool IsOpening(Coordinate cell) const { return Board().TryGetItem(cell)->IsOpening(Player().CurrentTime()); }
+};
+
+TEST_F(ItemBarTest, ShowsNoPriceWhileTheShopIsLocked) {
+    StartOnBoard({{{0, 0}, ItemType::Wood_02}});
+    EXPECT_TRUE(Says("StatusBar_DefaultDescription"));
+    Screenshot("bar_empty");
+
+    Select({0, 0});
+    EXPECT_EQ(TextOf("ItemTitle"), LocMan::GetItemWithLevelText(ItemType::Wood_02, 2));
+    EXPECT_FALSE(Shows("PriceButton"));
+}
+
+TEST_F(ItemBarTest, SellsAndUndoes) {
+    Play({{{0, 0}, ItemType::Wood_03}});
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    Select({0, 0});
+    Screenshot("bar_sell");
+    Push("PriceButton");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+    EXPECT_GT(Player().Wallet->GetAmountOfCoins(), coins);
+    Screenshot("bar_undo");
+
+    Push("UndoButton");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::Wood_03);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
+    EXPECT_FALSE(Shows("UndoButton"));
+}
+
+TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
+    Play({{{0, 0}, ItemType::EnergyChest_01}, {{1, 0}, ItemType::BrownChest_01}});
+    Select({0, 0});
+    Screenshot("bar_chest");
+    Push("ActivationButton");
+    EXPECT_TRUE(IsOpening({0, 0}));
+    EXPECT_TRUE(Shows("ItemTimer"));
+    Screenshot("bar_chest_opening");
+
+    Select({1, 0});
+    EXPECT_TRUE(Says("StatusBar_AlreadyOpeningChestDescription"));
+    EXPECT_FALSE(Shows("ActivationButton") || Shows("PriceButton"));
+
+    Select({0, 0});
+    SkipTime(VantDuration::FromSeconds(31));
+    EXPECT_TRUE(Says("StatusBar_ChestCanBeOpenedDescription"));
+    EXPECT_FALSE(Shows("PriceButton"));
+}
+
+TEST_F(ItemBarTest, AFreedChestIsShownWithItsOwnCell) {
+    Play({{{0, 0}, ItemType::EnergyChest_01},
+          {{2, 0}, ItemType::BrownChest_01, ItemVisibility::PartiallyVisible},
+          {{4, 0}, ItemType::BrownChest_02, ItemVisibility::Visible, true}},
+         [](PlayerModel& player) { player.Wallet->AddDiamonds(10'000, {}); });
+    Select({0, 0});
+    Select({2, 0});
+    Screenshot("bar_locked");
+    Push("PriceButton");
+    EXPECT_TRUE(Board().TryGetItem({2, 0})->IsItemVisible());
+    EXPECT_FALSE(IsOpening({0, 0}));
+    EXPECT_TRUE(Shows("ActivationButton"));
+
+    Select({4, 0});
+    Screenshot("bar_bubble");
+    Push("PriceButton");
+    Push("ActivationButton");
+    EXPECT_TRUE(IsOpening({4, 0}));
+    EXPECT_FALSE(IsOpening({0, 0}) || IsOpening({2, 0}));
+
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Push("PriceButton");
+    EXPECT_LT(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    EXPECT_TRUE(Says("StatusBar_ChestCanBeOpenedDescription"));
+}
+
+TEST_F(ItemBarTest, ARefusedFastOpenChangesNothingAndAnUnaffordableOneSaysSo) {
+    Play({{{0, 0}, ItemType::BrownChest_02}}, Without(Currencies::Diamonds));
+    Select({0, 0});
+    Push("ActivationButton");
+    Push("PriceButton");
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::notEnoughSomethingPopupMenuTag);
+    Screenshot("not_enough");
+    Push("ActionButton");
+
+    Find<ItemInfoArea>("ItemBar")->SetChestState(MergeBoardId::Garage, {5, 5}, Board().TryGetItem({0, 0}), false);
+    Push("PriceButton");
+    EXPECT_TRUE(Says("StatusBar_OpeningChestDescription"));
+    EXPECT_FALSE(Menus().HasMenuOpen());
+}
+
+TEST_F(ItemBarTest, FollowsAProducerThroughItsCooldown) {
+    Play({{{3, 4}, ItemType::GardenToolBarrel_04}});
+    Select({3, 4});
+    for (int taps = 0; taps < 60 && Board().TryGetItem({3, 4})->CanBeActivated(); ++taps) Tap({3, 4});
+    Settle();
+    EXPECT_TRUE(Shows("ItemTimer"));
+    Screenshot("bar_cooldown");
+
+    Push("SpeedUpButton");
+    EXPECT_TRUE(Board().TryGetItem({3, 4})->CanBeActivated());
+    EXPECT_FALSE(Shows("ItemTimer"));
+}
+
+TEST_F(ItemBarTest, EachKindOfItemShowsItsOwnGroupAlone) {
+    const std::pair<ItemType, const char*> kinds[] = {{ItemType::WoodChipper_01, "SinkGroup"},
+                                                      {ItemType::Booster_01, "StoredTime"},
+                                                      {ItemType::LevelDownBoosterScissors_01, "UsesLeft"},
+                                                      {ItemType::InfiniteEnergySmall_01, "StoredTime"},
+                                                      {ItemType::SunquillEntranceEnter_01, "GenericActionButton"},
+                                                      {ItemType::TimeSkipBoosterSingle_01, "StoredTime"}};
+    std::vector<Placed> items;
+    for (const auto& [type, group] : kinds) items.push_back({{static_cast<int>(items.size()), 0}, type});
+    Play(items);
+
+    for (int x = 0; const auto& [type, group] : kinds) {
+        Select({x++, 0});
+        Screenshot(QString("bar_kind_%1").arg(x));
+        for (const auto& other : kinds) {
+            EXPECT_EQ(Shows(other.second), std::string_view(other.second) == group) << x << " " << other.second;
+        }
+    }
+}
+
+} // namespace
+} // namespace Client
