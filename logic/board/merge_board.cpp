@@ -62,7 +62,9 @@ Coordinate MergeBoard::GetCoord(int32_t index) const {
 Generator<PlacedItem> MergeBoard::Items() const {
     for (int32_t x = 0; x < _width; ++x) {
         for (int32_t y = 0; y < _height; ++y) {
-            if (const Coordinate cell{x, y}; At(cell)) co_yield {cell, At(cell)};
+            // Named, because g++ 12 destroys the members of a temporary in a co_yield twice.
+            const PlacedItem placed{{x, y}, At({x, y})};
+            if (placed.Item) co_yield placed;
         }
     }
 }
