@@ -6,6 +6,7 @@
 #include "client/audio/audio_player.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/story/director.h"
+#include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/actions/operations/level_operations.h"
@@ -66,7 +67,7 @@ void PlayerLevelPopup::UpdatePlayerLevelRelatedUI() {
         _rewards = level->Rewards.OrEmpty();
         _rewards.resize(std::min<size_t>(_rewards.size(), _rewardItems.size()));
     }
-    ShowRewards();
+    ShowRewards(*player);
     ShowOffer(*player);
 }
 
@@ -86,14 +87,14 @@ void PlayerLevelPopup::ShowExperience(const PlayerModel& player) {
         TweenValue(bar, bar->Value(), fraction, _progressBarTweenOptions, [bar](float value) { bar->SetValue(value); });
 }
 
-void PlayerLevelPopup::ShowRewards() {
+void PlayerLevelPopup::ShowRewards(const PlayerModel& player) {
     SetActive(_rewardsArea, !_rewards.empty());
     for (size_t index = 0; index < _rewardItems.size(); ++index) {
-        ItemFrame* cell = _rewardItems[index];
+        SkeletonRewardItemIndicator* cell = _rewardItems[index];
         SetActive(cell, index < _rewards.size());
         if (index >= _rewards.size()) continue;
 
-        if (const auto* item = dynamic_cast<const RewardItem*>(&*_rewards[index])) cell->SetItem(item->Item());
+        cell->SetIndicator(_rewards[index], player, Menus(), DefaultIconLibrary());
         SetLocalScale(cell, 0);
         _rewardItemTweens.push_back(TweenLocalScale(cell, 1, _rewardItemAppearTweenOptions)
                                         .SetDelay(_rewardItemTweenSpacing * static_cast<float>(index)));
@@ -137,14 +138,14 @@ bool PlayerLevelPopup::StartRewardFlights() {
 
     bool started = false;
     for (size_t index = 0; index < _rewards.size(); ++index) {
-        const auto* item = dynamic_cast<const RewardItem*>(&*_rewards[index]);
+        const auto* item = _rewards[index].As<RewardItem>();
         if (!item) continue;
 
         // A level gives one of each item, whatever amount its row names.
         const RewardList given{
             MakeShared<RewardItem>(MergeBoardId::Garage, item->Item(), 1, false, CurrencySource::GameEventLevelUp)};
-        RewardAnimationController::Instance()->AnimateRewardsCollection(WorldPosition(_rewardItems[index]), given,
-                                                                        std::nullopt, refreshOnce);
+        RewardAnimationController::Instance()->AnimateRewardsCollection(
+            WorldPosition(_rewardItems[index]->VisualsGroup()), given, std::nullopt, refreshOnce);
         started = true;
     }
     return started;
@@ -152,7 +153,7 @@ bool PlayerLevelPopup::StartRewardFlights() {
 
 void PlayerLevelPopup::DisposeRewardItems() {
     for (const Tween& tween : std::exchange(_rewardItemTweens, {})) tween.Kill();
-    for (ItemFrame* cell : _rewardItems) cell->ReleaseItem();
+    for (SkeletonRewardItemIndicator* cell : _rewardItems) cell->Dispose();
     _rewards.clear();
 }
 

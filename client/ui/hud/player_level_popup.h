@@ -1,7 +1,7 @@
 // The popup behind the title bar's level: the experience so far, the level's rewards, and the button that levels up.
 #pragma once
 
-#include "client/ui/items/item_frame.h"
+#include "client/board/indicators/reward_indicator.h"
 #include "client/ui/popups/popup_base.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/label.h"
@@ -24,7 +24,7 @@ class PlayerLevelPopup : public PopupBase<PlayerLevelPopupMenuState> {
     ENGINE_REFERENCE(Engine::Label, mainText)
     /// Hidden at a level without rewards.
     ENGINE_REFERENCE(QQuickItem, rewardsArea)
-    ENGINE_REFERENCES(Client::ItemFrame, rewardItems)
+    ENGINE_REFERENCES(Client::SkeletonRewardItemIndicator, rewardItems)
     ENGINE_REFERENCE(QQuickItem, completeButton)
     ENGINE_REFERENCE(Engine::Label, buttonLabelText)
     ENGINE_REFERENCE(QQuickItem, levelUpConfettiFx)
@@ -43,7 +43,7 @@ protected:
 private:
     void UpdatePlayerLevelRelatedUI();
     void ShowExperience(const GameLogic::PlayerModel& player);
-    void ShowRewards();
+    void ShowRewards(const GameLogic::PlayerModel& player);
     void ShowOffer(const GameLogic::PlayerModel& player);
     bool StartRewardFlights();
     void DisposeRewardItems();

@@ -18,13 +18,14 @@ PopupFrame {
         experienceText: bar.label
         mainText: mainText
         rewardsArea: rewards
-        rewardItems: [first.frame, second.frame, third.frame, fourth.frame]
+        rewardItems: [first.indicator, second.indicator, third.indicator, fourth.indicator]
         completeButton: complete
         buttonLabelText: complete.label
         levelUpConfettiFx: confetti
     }
 
     Item {
+        z: 1
         width: 300
         height: 280
 
@@ -67,16 +68,16 @@ PopupFrame {
     Well {
         id: rewards
         width: frame.contentWidth
-        height: 250
+        height: 320
 
         Row {
             anchors { centerIn: parent; verticalCenterOffset: 6 }
             spacing: 22
 
-            ItemCell { id: first; objectName: "LevelReward1"; size: 176 }
-            ItemCell { id: second; objectName: "LevelReward2"; size: 176 }
-            ItemCell { id: third; objectName: "LevelReward3"; size: 176 }
-            ItemCell { id: fourth; objectName: "LevelReward4"; size: 176 }
+            RewardCell { id: first; objectName: "LevelReward1"; size: 176 }
+            RewardCell { id: second; objectName: "LevelReward2"; size: 176 }
+            RewardCell { id: third; objectName: "LevelReward3"; size: 176 }
+            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176 }
         }
     }
     Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }

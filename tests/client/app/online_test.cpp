@@ -157,6 +157,26 @@ TEST_F(OnlineGameTest, MaintenanceABanAndARequiredUpdateEachHaveTheirPopupAndARe
     EXPECT_EQ(peer->With([](PeerState& state) { return state.Accounts.size(); }), 1u);
 }
 
+TEST_F(OnlineGameTest, AnAnnouncedMaintenanceHasAButtonUntilItIsCalledOff) {
+    Join();
+    const auto announce = [this](Nullable<ScheduledMaintenanceMode> schedule) {
+        peer->With([&](PeerState& state) {
+            state.Send(state.Accounts[0], MakeShared<UpdateScheduledMaintenanceMode>(schedule));
+        });
+    };
+    const Ref<QQuickItem> button = Find("Maintenance");
+    EXPECT_FALSE(IsActive(button));
+
+    announce(ScheduledMaintenanceMode{.StartAt = Player().CurrentTime() + VantDuration::FromHours(1)});
+    ASSERT_TRUE(RunUntil([&] { return IsActive(button); }));
+    Screenshot("maintenance_button");
+    Click(button);
+    EXPECT_TRUE(MenuController::Instance()->HasMenuOpen());
+
+    announce(nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !IsActive(button); }));
+}
+
 TEST_F(OnlineGameTest, AChecksumMismatchIsReportedAndTheServersPlayerTakesOver) {
     Join();
     peer->With([](PeerState& state) {

@@ -1,6 +1,7 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/hud/player_level_popup.h"
+#include "client/ui/popups/menu_tags.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/progress/progress_state.h"
@@ -125,6 +126,30 @@ TEST_F(NavigationTest, DropAreaLiesAroundTheInventoryButtonOnceThatHasBeenShown)
     EXPECT_TRUE(isNear(0.59f, -0.59f));
     EXPECT_FALSE(isNear(0.61f, 0));
     EXPECT_FALSE(isNear(0, 0.61f));
+}
+
+TEST_F(NavigationTest, InventoryButtonAndEnergyCounterOpenTheirPopups) {
+    ReachLevelTwo();
+    EnterGarage();
+    for (const auto& [button, tag] : {std::pair("Inventory", MenuTags::inventoryPopupMenuTag),
+                                      std::pair("Energy", MenuTags::buyMoreEnergyMenuTag)}) {
+        Click(button);
+        Advance(0.6);
+        EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), tag);
+        PressBackKey();
+        Advance(0.6);
+    }
+}
+
+TEST_F(NavigationTest, StoryEventWhoseTimeHasRunOutGoesOnToItsRewards) {
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->StartNewEventBoard(MergeBoardId::LegacyEventCassimer, player.CurrentTime());
+        player.ProgressState->EventBoardIsGenerated();
+    });
+    Advance(0.6);
+    Navigation().TransitionToBoard("Event");
+    EXPECT_EQ(Player().ProgressState->GetCurrentEventBoardStatus(), CalendarBoardEventStatus::CollectReward);
+    EXPECT_EQ(BoardStatus(), MenuStatus::Hidden);
 }
 
 /// Gives the HUD the buttons that the game's own scene leaves out.
