@@ -1,5 +1,6 @@
 #include "logic/analytics/currency_log_events.h"
 
+#include "logic/analytics/player_event_codes.h"
 #include "logic/board/item_type.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
@@ -25,7 +26,7 @@ Nullable<AnalyticsContext> CopyOf(const AnalyticsContext* context) {
 } // namespace
 
 VANT_CLASS(PlayerEventUsedCurrency, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(1),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::CurrencyUsed),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Currency used", .SendToAnalytics = false}),
     Member(1, Currency),
     Member(2, Amount),
@@ -51,15 +52,15 @@ std::string PlayerEventUsedCurrencyBase::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventUsedCoins, "Game.Logic",
-    Base(PlayerEventUsedCurrencyBase), TypeCode(16),
+    Base(PlayerEventUsedCurrencyBase), TypeCode(PlayerEvents::CoinsUsed),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Coins used", .SendToAnalytics = false}));
 
 VANT_CLASS(PlayerEventUsedGems, "Game.Logic",
-    Base(PlayerEventUsedCurrencyBase), TypeCode(17),
+    Base(PlayerEventUsedCurrencyBase), TypeCode(PlayerEvents::GemsUsed),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gems used", .SendToAnalytics = false}));
 
 VANT_CLASS(PlayerEventUsedEventCurrency, "Game.Logic",
-    Base(PlayerEventUsedCurrencyBase), TypeCode(18),
+    Base(PlayerEventUsedCurrencyBase), TypeCode(PlayerEvents::EventCurrencyUsed),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Event Currency used", .SendToAnalytics = false}));
 
 VANT_ABSTRACT(PlayerEventGainedCurrency, "Game.Logic",
@@ -70,7 +71,7 @@ VANT_ABSTRACT(PlayerEventGainedCurrency, "Game.Logic",
     Member(4, AnalyticsContext));
 
 VANT_CLASS(PlayerEventGainedGems, "Game.Logic",
-    Base(PlayerEventGainedCurrency), TypeCode(3),
+    Base(PlayerEventGainedCurrency), TypeCode(PlayerEvents::GemsGained),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gained gems", .SendToAnalytics = false}));
 
 std::string PlayerEventGainedGems::EventDescription() const {
@@ -79,7 +80,7 @@ std::string PlayerEventGainedGems::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventGainedEnergy, "Game.Logic",
-    Base(PlayerEventGainedCurrency), TypeCode(13),
+    Base(PlayerEventGainedCurrency), TypeCode(PlayerEvents::GainedEnergy),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gained energy", .SendToAnalytics = false}));
 
 std::string PlayerEventGainedEnergy::EventDescription() const {
@@ -88,7 +89,7 @@ std::string PlayerEventGainedEnergy::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventGainedCoins, "Game.Logic",
-    Base(PlayerEventGainedCurrency), TypeCode(15),
+    Base(PlayerEventGainedCurrency), TypeCode(PlayerEvents::CoinsGained),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gained coins", .SendToAnalytics = false}),
     Member(100, ItemType));
 

@@ -1,5 +1,6 @@
 #include "logic/analytics/player_log_events.h"
 
+#include "logic/analytics/player_event_codes.h"
 #include "logic/board/item_type.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
@@ -7,7 +8,7 @@
 namespace GameLogic {
 
 VANT_CLASS(PlayerEventSoldItem, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(2),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::ItemSold),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Item sold", .SendToAnalytics = false}),
     Member(1, Currency),
     Member(2, Amount),
@@ -18,7 +19,7 @@ std::string PlayerEventSoldItem::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventSupportReducedCurrency, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(4),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::SupportReducedCurrency),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Support removed currency", .SendToAnalytics = false}),
     Member(1, Currency),
     Member(2, Amount),
@@ -29,7 +30,7 @@ std::string PlayerEventSupportReducedCurrency::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventGainedItem, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(5),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::GainedItem),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gained/gifted item", .SendToAnalytics = false}),
     Member(1, ItemType),
     Member(2, IsSupportGiven),
@@ -41,7 +42,7 @@ std::string PlayerEventGainedItem::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventGainedIAP, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(6),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::GainedIAP),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Gifted IAP", .SendToAnalytics = false}),
     Member(2, ProductId));
 
@@ -50,7 +51,7 @@ std::string PlayerEventGainedIAP::EventDescription() const {
 }
 
 VANT_CLASS(PlayerDailyTaskCompleted, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(7),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::CompletedDailyTask),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Completed daily task", .SendToAnalytics = false}),
     Member(1, Wanted),
     Member(2, Reward));
@@ -60,7 +61,7 @@ std::string PlayerDailyTaskCompleted::EventDescription() const {
 }
 
 VANT_CLASS(PlayerDailyTaskFinalRewardCollected, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(8),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::DailyTaskFinalRewardCollected),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Daily task final reward collected", .SendToAnalytics = false}),
     Member(1, Reward));
 
@@ -69,7 +70,7 @@ std::string PlayerDailyTaskFinalRewardCollected::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventSupportRemovedItem, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(10),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::SupportRemovedItem),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Support removed item", .SendToAnalytics = false}),
     Member(1, ItemType),
     Member(2, BoardId));
@@ -79,7 +80,7 @@ std::string PlayerEventSupportRemovedItem::EventDescription() const {
 }
 
 VANT_CLASS(PlayerMovedItemFromPocketToBoard, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(11),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::ItemMovedFromPocketToBoard),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Item moved from pocket to board", .SendToAnalytics = false}),
     Member(1, Item),
     Member(2, BoardId));
@@ -89,7 +90,7 @@ std::string PlayerMovedItemFromPocketToBoard::EventDescription() const {
 }
 
 VANT_CLASS(PlayerPocketChanged, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(12),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::PocketChanged),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Pocket changed", .SendToAnalytics = false}),
     Member(1, Item),
     Member(2, BoardId),
@@ -101,7 +102,7 @@ std::string PlayerPocketChanged::EventDescription() const {
 }
 
 VANT_CLASS(PlayerEventGarageCleanupStarted, "Game.Logic",
-    Base(PlayerEventBase), TypeCode(14),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::GarageCleanupStarted),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Garage cleanup event started", .SendToAnalytics = false}),
     Member(1, EventId));
 

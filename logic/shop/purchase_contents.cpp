@@ -1,5 +1,6 @@
 #include "logic/shop/purchase_contents.h"
 
+#include "logic/analytics/player_event_codes.h"
 #include "logic/player/rewards/rewards.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
@@ -15,7 +16,7 @@ VANT_CLASS(GameEventExtensionDynamicPurchaseContent, "GameLogic.Shop",
     Member(1, EventId));
 
 VANT_CLASS(StaleGameEventExtensionPurchase, "GameLogic.Shop",
-    Base(PlayerEventBase), TypeCode(9),
+    Base(PlayerEventBase), TypeCode(PlayerEvents::GameEventExtended),
     Attribute(AnalyticsEventAttribute{.DisplayName = "Game event extended while being stale", .SendToAnalytics = false}),
     Member(1, EventId));
 

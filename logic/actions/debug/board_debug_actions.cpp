@@ -172,6 +172,7 @@ VANT_CLASS(ReplaceItemsOnBoard, "GameLogic.Player.Actions.Development",
 VantActionResult ReplaceItemsOnBoard::Execute(PlayerModel& player, bool commit) const {
     const Ptr<GameLogic::MergeBoard> board = player.TryGetMergeBoard(MergeBoard);
     if (!board) return ActionResult::InvalidMergeBoardId;
+    if (!ReplacementItem) return ActionResult::InvalidItemType;
     if (!commit) return ActionResult::Success;
 
     const auto hasTag = [this](const MergeItem& item) { return Tag && item.Definition().HasTag(*Tag); };

@@ -9,6 +9,7 @@
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/currencies.h"
 #include "sdk/serialization/table.h"
+#include "sdk/serialization/vant_serialized.h"
 
 namespace GameLogic {
 namespace {
@@ -99,7 +100,11 @@ VANT_CLASS(AddSurveyMailAction, "GameLogic.Player.Actions.Development",
     Member(1, SurveyMessage));
 
 VantActionResult AddSurveyMailAction::Execute(PlayerModel& player, bool commit) const {
-    if (commit && SurveyMessage) player.AddMailToInbox(SurveyMessage);
+    if (!commit || !SurveyMessage) return ActionResult::Success;
+
+    // A copy down to the rewards, because this action runs twice and a penalty changes as it is paid off.
+    const VantSerialized<VantInGameMail> bytes(*SurveyMessage, VantSerializationFlags::IncludeAll, nullptr);
+    player.AddMailToInbox(bytes.Deserialize(player.GetDataResolver(), nullptr));
     return ActionResult::Success;
 }
 

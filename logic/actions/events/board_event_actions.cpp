@@ -14,6 +14,10 @@
 namespace GameLogic {
 namespace {
 
+BoardEventModel* StateOf(PlayerModel& player, Ptr<const BoardEventInfo> info) {
+    return info ? player.BoardEvents->TryGetState(*info) : nullptr;
+}
+
 void ReportTaskUnlocked(const PlayerModel& player, EventId eventId, EventTaskId taskId) {
     ServerSideAnalyticsExtensions::ReportBoardEventTaskChange(player, eventId, taskId, {}, /*wasUnlocked=*/true,
                                                               /*wasCompleted=*/false);
@@ -29,7 +33,7 @@ VANT_CLASS(BoardEventPhaseNoted, "GameLogic.Player.Actions.Basic",
     Member(4, EventInfo));
 
 VantActionResult BoardEventPhaseNoted::Execute(PlayerModel& player, bool commit) const {
-    BoardEventModel* event = player.BoardEvents->TryGetState(*EventInfo);
+    BoardEventModel* event = StateOf(player, EventInfo);
     if (!event) return ActionResult::EventNotFound;
     if (!commit) return ActionResult::Success;
 
@@ -116,7 +120,7 @@ VANT_CLASS(ResolveBoardEvent, "GameLogic.Player.Actions.Basic",
     Member(1, EventInfo));
 
 VantActionResult ResolveBoardEvent::Execute(PlayerModel& player, bool commit) const {
-    BoardEventModel* event = player.BoardEvents->TryGetState(*EventInfo);
+    BoardEventModel* event = StateOf(player, EventInfo);
     if (!event) return ActionResult::EventNotFound;
     if (!event->CanBeResolved) return ActionResult::EventUnableToResolve;
     if (commit) event->Resolve(player);
@@ -128,7 +132,7 @@ VANT_CLASS(SkipBoardEventExtension, "GameLogic.Player.Actions.Basic",
     Member(1, EventInfo));
 
 VantActionResult SkipBoardEventExtension::Execute(PlayerModel& player, bool commit) const {
-    BoardEventModel* event = player.BoardEvents->TryGetState(*EventInfo);
+    BoardEventModel* event = StateOf(player, EventInfo);
     if (!event) return ActionResult::EventNotFound;
     if (commit) event->SkipExtension();
     return ActionResult::Success;
@@ -139,6 +143,7 @@ VANT_CLASS(PlayerPreparePurchaseGameEventExtension, "GameLogic.Player.Actions.Ba
     Member(1, EventInfo));
 
 VantActionResult PlayerPreparePurchaseGameEventExtension::Execute(PlayerModel& player, bool commit) const {
+    if (!EventInfo) return ActionResult::EventCannotBeExtended;
     const EventId eventId = EventInfo->EventId;
     if (!player.BoardEvents->CanExtendLatestActivation(eventId, player)) return ActionResult::EventCannotBeExtended;
 
@@ -147,6 +152,7 @@ VantActionResult PlayerPreparePurchaseGameEventExtension::Execute(PlayerModel& p
         return ActionResult::EventExtensionBeyondSafetyMargin;
     }
 
+    if (!EventInfo->ExtensionInAppProduct) return ActionResult::EventCannotBeExtended;
     const InAppProductInfo& product = *EventInfo->ExtensionInAppProduct;
     if (std::string error; !player.CanSetPendingDynamicInAppPurchase(product, &error)) {
         player.Log.Warning("{Action}: {Error}", TypeName(), error);

@@ -64,7 +64,7 @@ VANT_CLASS(ResolveShopEvent, "GameLogic.Player.Actions.Basic",
     Member(1, EventInfo));
 
 VantActionResult ResolveShopEvent::Execute(PlayerModel& player, bool commit) const {
-    ShopEventModel* event = player.ShopEvents->TryGetState(*EventInfo);
+    ShopEventModel* event = EventInfo ? player.ShopEvents->TryGetState(*EventInfo) : nullptr;
     if (!event) return ActionResult::EventNotFound;
     if (!event->CanBeResolved) return ActionResult::EventUnableToResolve;
     if (commit) event->Resolve(player);

@@ -39,6 +39,9 @@ VANT_CLASS(PlayerPreparePurchaseSoftCurrencyVantOffer, "GameLogic.Player.Actions
     Member(3, MergeBoardId));
 
 VantActionResult PlayerPreparePurchaseSoftCurrencyVantOffer::Execute(PlayerModel& player, bool commit) const {
+    if (!OfferGroupInfo) return VantActionResult::VantOfferGroupHasNoState;
+    if (!OfferInfo) return VantActionResult::VantOfferNotInGroup;
+
     const QuilloryOfferGroupInfo& group = *OfferGroupInfo;
     const QuilloryOfferInfo& offer = *OfferInfo;
     IPlayerVantOfferGroups& groups = *player.VantOfferGroups;

@@ -30,6 +30,8 @@ VANT_CLASS(SocialMediaRewardAction, "GameLogic.Player.Actions",
     Member(1, SocialMediaReward, Named("_socialMediaReward")));
 
 VantActionResult SocialMediaRewardAction::Execute(PlayerModel& player, bool commit) const {
+    if (!SocialMediaReward || !SocialMediaReward->Reward) return ActionResult::SocialRewardNoRewards;
+
     const std::string rewardId = SocialMediaReward->GetRewardId();
     if (player.SocialRewardsClaimed.Contains(rewardId)) return ActionResult::SocialRewardAlreadyClaimed;
 

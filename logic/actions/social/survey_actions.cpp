@@ -18,7 +18,9 @@ Shared<QuilloryInGameMail> MakeRewardMail(const std::string& localizationPrefix,
     if (!rewards) return mail;
 
     // A penalty changes as it is paid off, so each run of an action needs its own.
-    for (Shared<const PlayerReward>& reward : *mail->Attachments) reward = DeepClone(*reward);
+    for (Shared<const PlayerReward>& reward : *mail->Attachments) {
+        if (reward) reward = DeepClone(*reward);
+    }
     return mail;
 }
 

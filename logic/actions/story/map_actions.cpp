@@ -29,6 +29,7 @@ VANT_CLASS(ProgressStateUpdateStoredEngineAnimationState, "GameLogic.Player.Acti
     Member(2, AnimationName));
 
 VantActionResult ProgressStateUpdateStoredEngineAnimationState::Execute(PlayerModel& player, bool commit) const {
+    if (!GameObjectName) return VantActionResult::UnknownError;
     if (commit) player.ProgressState->UpdateStoredEngineAnimationState(*GameObjectName, AnimationName);
     return ActionResult::Success;
 }

@@ -16,6 +16,7 @@ VANT_CLASS(VideoPlaybackFinished, "GameLogic.Player.Actions.Basic",
 
 VantActionResult VideoPlaybackFinished::Execute(PlayerModel& player, bool commit) const {
     if (!commit) return ActionResult::Success;
+    if (!Video) return VantActionResult::UnknownError;
 
     player.Log.Warning("[Playback] Video playback completed [video={0}]", Video.Key());
     RunActions(Video->CompleteActions, player);
@@ -28,7 +29,10 @@ VANT_CLASS(SlideShowPlaybackFinished, "GameLogic.Player.Actions.Basic",
     Member(1, SlideShow));
 
 VantActionResult SlideShowPlaybackFinished::Execute(PlayerModel& player, bool commit) const {
-    if (commit) RunActions(SlideShow->CompleteActions, player);
+    if (!commit) return ActionResult::Success;
+    if (!SlideShow) return VantActionResult::UnknownError;
+
+    RunActions(SlideShow->CompleteActions, player);
     return ActionResult::Success;
 }
 
@@ -37,7 +41,10 @@ VANT_CLASS(DialoguePlaybackFinished, "GameLogic.Player.Actions.Basic",
     Member(1, Dialogue));
 
 VantActionResult DialoguePlaybackFinished::Execute(PlayerModel& player, bool commit) const {
-    if (commit) RunActions(Dialogue->CompleteActions, player);
+    if (!commit) return ActionResult::Success;
+    if (!Dialogue) return VantActionResult::UnknownError;
+
+    RunActions(Dialogue->CompleteActions, player);
     return ActionResult::Success;
 }
 

@@ -1,5 +1,12 @@
 #include "logic/actions/board/buy_actions.h"
 #include "logic/actions/board/drag_actions.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/actions/events/shop_event_actions.h"
+#include "logic/actions/shop/offer_actions.h"
+#include "logic/actions/social/social_reward_actions.h"
+#include "logic/actions/story/map_actions.h"
+#include "logic/actions/story/playback_actions.h"
 #include "sdk/model/actions/model_action_repository.h"
 #include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/actions/action_test.h"
@@ -41,6 +48,26 @@ TEST_F(ActionWireForm, TheReturnListStaysWithTheClient) {
     EXPECT_EQ(merge.MergeBoardId, MergeBoardId::Garage);
     EXPECT_EQ(merge.FromPosition, (Coordinate{1, 2}));
     EXPECT_EQ(merge.ToPosition, (Coordinate{3, 4}));
+}
+
+using MalformedActions = ActionTest;
+
+TEST_F(MalformedActions, ANullReferenceIsRefused) {
+    EXPECT_TRUE(Refuses(BoardEventPhaseNoted(), ActionResult::EventNotFound));
+    EXPECT_TRUE(Refuses(ResolveBoardEvent(), ActionResult::EventNotFound));
+    EXPECT_TRUE(Refuses(SkipBoardEventExtension(), ActionResult::EventNotFound));
+    EXPECT_TRUE(Refuses(ResolveShopEvent(), ActionResult::EventNotFound));
+    EXPECT_TRUE(Refuses(PlayerPreparePurchaseGameEventExtension(), ActionResult::EventCannotBeExtended));
+    EXPECT_TRUE(Refuses(PlayerPreparePurchaseSoftCurrencyVantOffer(), VantActionResult::VantOfferGroupHasNoState));
+    EXPECT_TRUE(Refuses(SocialMediaRewardAction(), ActionResult::SocialRewardNoRewards));
+    EXPECT_TRUE(Refuses(ProgressStateUpdateStoredEngineAnimationState(), VantActionResult::UnknownError));
+    EXPECT_TRUE(RefusesOnCommit(VideoPlaybackFinished(), VantActionResult::UnknownError));
+    EXPECT_TRUE(RefusesOnCommit(SlideShowPlaybackFinished(), VantActionResult::UnknownError));
+    EXPECT_TRUE(RefusesOnCommit(DialoguePlaybackFinished(), VantActionResult::UnknownError));
+
+    Development::ReplaceItemsOnBoard replace;
+    replace.MergeBoard = Garage;
+    EXPECT_TRUE(Refuses(replace, ActionResult::InvalidItemType));
 }
 
 TEST(ActionCatalogue, EachCodeHasItsActionWithTheIssuerAndMarkOfItsRange) {

@@ -8,6 +8,7 @@
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/requirements/requirements.h"
+#include "logic/player/rewards/rewards.h"
 #include "sdk/features/mail/mail_actions.h"
 #include "sdk/features/mail/player_mail_item.h"
 #include "tests/logic/actions/action_test.h"
@@ -164,6 +165,17 @@ TEST_F(DebugActions, TestMailsAreDistinctAndTheSameInAReplay) {
     EXPECT_TRUE(SucceedsIdly(AddSurveyMailAction()));
     EXPECT_TRUE(Succeeds(AddSurveyMailAction(MakeShared<SurveyInGameMail>())));
     EXPECT_EQ(Player().MailInbox.size(), 11U);
+}
+
+TEST_F(DebugActions, ASurveyMailSharesNoRewardWithItsAction) {
+    const auto survey = MakeShared<SurveyInGameMail>();
+    survey->PromisedReward = RewardList{MakeShared<NegativeReward>(Currencies::Coins, 1'000'000)};
+    EXPECT_TRUE(Succeeds(AddSurveyMailAction(survey)));
+
+    SpendAll(Currencies::Coins);
+    const uint32_t penniless = Checksum();
+    survey->Rewards().front()->Consume(Player(), nullptr);
+    EXPECT_EQ(Checksum(), penniless);
 }
 
 } // namespace
