@@ -30,15 +30,6 @@ void RunAll(std::deque<std::function<void()>>& queue) {
     }
 }
 
-/// The session must end even if the server's state cannot be read.
-PlayerChecksumMismatchDetails Resolve(IPlayerClientContext& context, const PlayerChecksumMismatch& mismatch) {
-    try {
-        return context.ResolveChecksumMismatch(mismatch);
-    } catch (const std::exception& error) {
-        return {mismatch.Tick, {}, "Unable to compute diff: " + DescribeException(error)};
-    }
-}
-
 void ReportAnalyticsEvent(IVantorClientAnalyticsDelegate& delegate, const LogChannel& log,
                           const AnalyticsEventBase& payload, const IModel* model) {
     const AnalyticsEventSpec& spec = AnalyticsEventRegistry::Instance().GetEventSpec(DynamicTypeOf(payload));
@@ -230,7 +221,7 @@ IPlayerModelBase& DefaultClient::Player() const {
 
 void DefaultClient::OnChecksumMismatch(const PlayerChecksumMismatch& mismatch) {
     _mainLog.Warning("Received PlayerChecksumMismatch from server, resolving details and ending session");
-    const auto details = MakeShared<PlayerChecksumMismatchDetails>(Resolve(*_playerContext, mismatch));
+    const auto details = MakeShared<PlayerChecksumMismatchDetails>(_playerContext->ResolveChecksumMismatch(mismatch));
     VantorSDK::MessageDispatcher().SendMessage(details);
 
     Shared<const PlayerActionBase> action;

@@ -201,7 +201,14 @@ Shared<const PlayerActionBase> DefaultPlayerClientContext::TakeActionToSend(cons
 
 PlayerChecksumMismatchDetails DefaultPlayerClientContext::ResolveChecksumMismatch(
     const PlayerChecksumMismatch& mismatch) {
-    return ReportChecksumMismatch(_playerJournal, mismatch, _logicVersion);
+    try {
+        return ReportChecksumMismatch(_playerJournal, mismatch, _logicVersion);
+    } catch (const std::exception& error) {
+        // The caller ends the session with this report, so there must be one even if the server's state is unreadable.
+        const std::string reason = DescribeException(error);
+        _log.Error("Unable to compare states for mismatch on tick {Tick}: {Error}", mismatch.Tick, reason);
+        return {mismatch.Tick, {}, "Unable to compute diff: " + reason};
+    }
 }
 
 } // namespace Vantor

@@ -2,6 +2,8 @@
 
 #include "sdk/core/hashing/murmur_hash.h"
 #include "sdk/core/logging/log_channel.h"
+#include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/model/model.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "sdk/serialization/inspection/tagged_wire_dump.h"
@@ -9,6 +11,37 @@
 #include "sdk/serialization/vant_serialization.h"
 
 namespace Vantor {
+namespace {
+
+/// Blanks in `dump` every text that the value holds in or under a member marked `Hide`.
+void MaskHiddenTexts(std::string& dump, ValueView wrapped, bool isHidden) {
+    // A reference is written as its key, so nothing of the item that it names is in the dump.
+    if (wrapped.IsNull() || wrapped.Kind() == TypeKind::ConfigItemPointer) return;
+
+    const ValueView value = wrapped.Unwrap();
+    const auto maskPart = [&](ValueView part) { MaskHiddenTexts(dump, part, isHidden); };
+    if (value.Kind() == TypeKind::String) {
+        if (isHidden && !value.AsText().empty()) dump = ReplaceAll(dump, Format("\"{0}\"", value.AsText()), "<hidden>");
+    } else if (value.Type().IsSequence()) {
+        value.ForEachElement(maskPart);
+    } else if (value.Type().IsDictionary()) {
+        value.ForEachEntry([&](ValueView, ValueView entry) { maskPart(entry); });
+    } else if (value.Type().IsObject()) {
+        for (const MemberInfo& member : value.Type().Members) {
+            if (!member.IsSerialized) continue;
+            const bool hidesPart = isHidden || member.Has(MemberMarks::Hide);
+            value.VisitMember(member, [&](ValueView part) { MaskHiddenTexts(dump, part, hidesPart); });
+        }
+    }
+}
+
+/// A dump knows nothing of types, so by itself it would show the tokens that the printer leaves out.
+std::string WithoutSecrets(std::string dump, const IModel& model) {
+    MaskHiddenTexts(dump, ValueView::Of(model), /*isHidden=*/false);
+    return dump;
+}
+
+} // namespace
 
 uint32_t JournalUtil::ComputeChecksum(FlatIOBuffer& buffer, const IModel& model) {
     Serialize(buffer, model, VantSerializationFlags::ComputeChecksum, model.LogicVersion);
@@ -56,8 +89,8 @@ std::string ChecksumUtil::PrintDifference(const LogChannel& log, const NamedStat
     }
     log.Warning("Full {A} state: {State}", a.Name, PrettyPrint::Verbose(a.Model));
     log.Warning("Full {B} state: {State}", b.Name, PrettyPrint::Verbose(b.Model));
-    log.Warning("Serialized {A} state: {SerializedState}", a.Name, dumpOfA);
-    log.Warning("Serialized {B} state: {SerializedState}", b.Name, dumpOfB);
+    log.Warning("Serialized {A} state: {SerializedState}", a.Name, WithoutSecrets(dumpOfA, a.Model));
+    log.Warning("Serialized {B} state: {SerializedState}", b.Name, WithoutSecrets(dumpOfB, b.Model));
     return diff;
 }
 

@@ -9,6 +9,7 @@
 #include "logic/player/wallet/wallet.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/features/mail/mail_actions.h"
+#include "sdk/model/journal/state_checksum.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "sdk/serialization/value_ref.h"
 #include "tests/support/logic/logic_fixture.h"
@@ -135,6 +136,10 @@ TEST_F(MailTest, ASurveysTokenIsStoredButNeverPrinted) {
     const VantGuid id = Deliver(Survey()).Id();
     Execute(PlayerConsumeMail(id));
     EXPECT_TRUE(log.Contains("Consuming mail"));
+    FlatIOBuffer bytes;
+    JournalUtil::ComputeChecksum(bytes, Player());
+    const ChecksumUtil::NamedState state{"Client", Player(), bytes.Contents()};
+    ChecksumUtil::PrintDifference(log.Channel(), state, state);
     EXPECT_FALSE(log.Contains("bearer-secret"));
 
     const Shared<SurveyInGameMail> other = Survey();

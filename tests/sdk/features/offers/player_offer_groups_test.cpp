@@ -223,6 +223,41 @@ TEST_F(Offers, PreparingChecksTheOfferAndThePurchaseCountsIt) {
     EXPECT_EQ(prepare(Tea), VantActionResult::VantOfferNotPurchasable);
 }
 
+TEST_F(Offers, ARestoredPlayerFollowsTheNewConfigAndASessionStartRefreshes) {
+    Group& cafe = AddGroup("Cafe", "Shop", {&Tea});
+    AddGroup("Bakery", "Shop", {&Cake}).Priority = 1;
+    Begin();
+    Player->OnSessionStarted();
+    EXPECT_EQ(OnSale(), "Cafe: Tea");
+
+    cafe.ActivableParams->IsEnabled = false;
+    Player->CurrentTick = 7;
+    Reload(Config);
+    Player->OnRestoredFromPersistedState(Hour(1), Hours(1));
+    EXPECT_EQ(Player->CurrentTime(), Hour(1));
+    EXPECT_EQ(Groups().TryGetState(cafe)->LatestActivation->EndAt, Hour(1));
+
+    Player->OnSessionStarted();
+    EXPECT_EQ(OnSale(), "Bakery: Cake");
+    EXPECT_EQ(Groups().TryGetState(cafe)->NumFinalized, 1);
+}
+
+TEST_F(Offers, APlayersCountsAreStoredWithThePurchasesFirst) {
+    DefaultVantOfferPerPlayerState state;
+    state.NumActivatedByPlayer = 5;
+    state.NumPurchasedByPlayer = 3;
+    state.LatestActivation.Emplace();
+
+    const std::vector<uint8_t> expected{0x0E, 0xC8, 0x01,       // type code 100
+                                        0x02, 0xC8, 0x01, 0x06, // 100: purchases
+                                        0x02, 0xCA, 0x01, 0x0A, // 101: activations
+                                        0x0F, 0xCC, 0x01, 0x02, 0x02, 0x06,
+                                        0x00, 0x0F, 0x08, 0x00, 0x11, // 102: an activation without an end
+                                        0x11};
+    EXPECT_EQ(VantSerialization::SerializeTagged<VantOfferPerPlayerStateBase>(state, VantSerializationFlags::Persisted),
+              expected);
+}
+
 TEST_F(Offers, TheModelReadsOnlyItsOwnTypeCode) {
     using Base = PlayerVantOfferGroupsModelBase<Group>;
     const auto flags = VantSerializationFlags::IncludeAll;

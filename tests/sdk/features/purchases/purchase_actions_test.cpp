@@ -11,7 +11,10 @@
 #include "sdk/features/purchases/in_app_purchase_validation.h"
 #include "sdk/features/purchases/player_in_app_purchased.h"
 #include "sdk/features/purchases/prepare_purchase_actions.h"
+#include "sdk/model/client/client_player_model_journal.h"
+#include "sdk/model/journal/follower_journal.h"
 #include "sdk/model/player/player_listeners.h"
+#include "sdk/serialization/vant_serialization.h"
 #include "tests/support/model/config_fixtures.h"
 #include "tests/support/model/recording_player_model.h"
 #include "tests/support/sdk/captured_log.h"
@@ -174,6 +177,50 @@ TEST_F(PurchaseTest, ConfirmedDynamicContentIsGrantedBeforeTheProductsOwn) {
     EXPECT_TRUE(log.Contains("Offer Coins (in Spring) purchased, but it has no config"));
     EXPECT_EQ(player->InAppPurchaseHistory.at(0)->ResolvedDynamicContent->Rewards.size(), 1u);
     EXPECT_EQ(player->PendingDynamicPurchaseContents.Count(), 0);
+}
+
+TEST_F(PurchaseTest, BothSidesGrantAPurchaseOnceThoughTheClientHearsOfEachAnswerLater) {
+    const auto serverPlayer = TestPlayerModel::Create<Buyer>(config);
+    for (const auto& side : {player, serverPlayer}) {
+        side->SetPendingDynamicInAppPurchase(config->InAppProducts[Bundle], CoinOffer(50), "bundle", nullptr);
+    }
+    ClientPlayerModelJournal client(log.Channel(), player, 1, nullptr, /*enableConsistencyChecks=*/true,
+                                    /*computeChecksums=*/true);
+    ModelJournal::Follower server(log.Channel());
+    server.Setup(serverPlayer, client.StagedPosition());
+
+    const auto play = [&](const Shared<const ModelAction>& action) {
+        const Result result = client.StageAction(action);
+        EXPECT_EQ(server.StageAction(action, std::array{client.StagedChecksum()}), result);
+        EXPECT_FALSE(server.Commit(server.StagedPosition()).HasConflict);
+        client.Commit(client.StagedPosition());
+        return result;
+    };
+    const auto answer = [&](const Shared<const ModelAction>& action) {
+        server.ModifyHistoryInPlace([&](JournalPosition, IModel& model) { action->InvokeExecute(model, true); });
+        EXPECT_EQ(play(MakeShared<TestAddCoins>(1)), Result::Success);
+        client.ExecuteUnsynchronizedServerActionBlock([&] { client.StageAction(action); });
+    };
+
+    answer(MakeShared<PlayerConfirmPendingDynamicPurchaseContent>(Bundle));
+    play(MakeShared<PlayerInAppPurchased>(Purchase(Bundle), "unused", 4.99, "EUR", 1, OfferPlacementId()));
+    answer(MakeShared<PlayerInAppPurchaseValidated>(Transaction, Status::ValidReceipt));
+    EXPECT_EQ(play(MakeShared<PlayerClaimPendingInAppPurchase>(Transaction)), Result::Success);
+    EXPECT_EQ(play(MakeShared<PlayerClaimPendingInAppPurchase>(Transaction)), Result::InvalidInAppTransactionState);
+
+    EXPECT_EQ(player->Coins, 52);
+    EXPECT_EQ(ChecksumOf(*client.CheckpointModel()), ChecksumOf(*serverPlayer));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, APreparedRecordComesBackFromStorageConfirmed) {
+    PrepareBundle(50);
+    const auto statusAfter = [&](VantSerializationFlags flags) {
+        return VantSerialization::CloneTagged(player->PendingDynamicPurchaseContents[Bundle], flags).Status;
+    };
+    EXPECT_EQ(statusAfter(VantSerializationFlags::SendOverNetwork),
+              PendingDynamicPurchaseContentStatus::RequestedByClient);
+    EXPECT_EQ(statusAfter(VantSerializationFlags::Persisted), PendingDynamicPurchaseContentStatus::ConfirmedByServer);
 }
 
 TEST_F(PurchaseTest, UnconfirmedDynamicContentStaysAndThePurchaseFailsSilently) {

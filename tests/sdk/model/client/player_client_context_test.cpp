@@ -296,6 +296,15 @@ TEST_F(PlayerClientContextTest, AMismatchOutsideTheJournalIsReportedWithoutClien
     EXPECT_TRUE(client->ResolveChecksumMismatch({5, 0, nullptr, nullptr}).Action.IsEmpty()) << "tick 5 has no action";
 }
 
+TEST_F(PlayerClientContextTest, AMismatchWithAnUnreadableServerStateIsStillReported) {
+    Connect();
+    Advance(200);
+
+    const auto details = client->ResolveChecksumMismatch({2, -1, std::vector<uint8_t>{15, 2, 99}, nullptr});
+    EXPECT_EQ(details.TickNumber, 2);
+    EXPECT_THAT(*details.PlayerModelDiff, StartsWith("Unable to compute diff: "));
+}
+
 // These two ask the sanitizer's allocator, which the tests are always built with.
 #if __has_feature(address_sanitizer)
 

@@ -70,6 +70,24 @@ TEST(StateChecksumTest, CoversTransientMembersAndNotThoseMarkedNoChecksum) {
     EXPECT_TRUE(buffer.IsEmpty());
 }
 
+TEST(StateChecksumTest, NoPartOfADifferenceShowsAHiddenMember) {
+    const auto client = TestPlayerModel::Create();
+    const auto server = TestPlayerModel::Create();
+    client->PushNotifications.SetFirebaseMessagingToken("phone", "secret of the phone");
+    server->FirebaseMessagingTokensLegacy = {"old secret"};
+    FlatIOBuffer clientBytes;
+    FlatIOBuffer serverBytes;
+    JournalUtil::ComputeChecksum(clientBytes, *client);
+    JournalUtil::ComputeChecksum(serverBytes, *server);
+
+    CapturedLog log;
+    ChecksumUtil::PrintDifference(log.Channel(), {"Client", *client, clientBytes.Contents()},
+                                  {"Server", *server, serverBytes.Contents()});
+    EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_TRUE(log.Contains("#1 = <hidden>"));
+    EXPECT_TRUE(log.Contains("\"phone\""));
+}
+
 class LeaderJournalTest : public Test {
 protected:
     void SetUp() override { journal.Setup(player, At(10, 1)); }
