@@ -71,6 +71,7 @@ Slab {
             PooledSkeletonUiMergeItem { id: icon; visualParent: holder }
             ItemHolder { id: holder; anchors.centerIn: parent; size: 116 }
         }
+        Icon { visible: undoGroup.visible && holder.children.length === 0; anchors.centerIn: parent; size: 88; source: "icons/coin" }
     }
     Pressable {
         objectName: "ItemInfoButton"

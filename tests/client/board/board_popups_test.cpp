@@ -2,9 +2,11 @@
 #include "client/board/indicators/reward_indicator.h"
 #include "client/board/popups/confirmation_openers.h"
 #include "client/board/popups/item_info_openers.h"
+#include "client/board/popups/item_info_popup.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/producers/producers.h"
@@ -129,6 +131,33 @@ TEST_F(BoardPopupsTest, TheInventoryGivesBackItemsAndSellsSlots) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
+TEST_F(BoardPopupsTest, AFullGarageLeavesAStoredItemInItsCell) {
+    std::vector<Placed> everywhere;
+    for (int cell = 0; cell < 7 * 9; ++cell) everywhere.push_back({{cell % 7, cell / 7}, ItemType::Wood_03});
+    Play(everywhere, Storing({ItemType::Wood_01}));
+    Push("Inventory");
+    Push("StoredItem");
+    EXPECT_EQ(Player().GarageBoardInventory->ItemCount(), 1);
+    EXPECT_TRUE(Shows("StoredItem"));
+}
+
+TEST_F(BoardPopupsTest, ABoxListsWhatAnyKindOfSpawnerGives) {
+    Play({});
+    ItemDefinition box = Definition(ItemType::Toolbox_04);
+    ActivationFeatures features = *box.ActivationFeatures;
+    auto spawner = MakeShared<ConstantProducer>(ItemType::Wood_01, 1);
+    spawner->Products = {VantRef<ItemDefinition>::FromItem(Definition(ItemType::Wood_01))};
+    features.ActivationSpawn = spawner;
+    box.ActivationFeatures = MakeShared<ActivationFeatures>(features);
+
+    Menus().Open(MenuTags::boxItemInfoPopupMenuTag, ItemInfoPopupMenuState{box.MergeChain(), &box, true});
+    Settle();
+    EXPECT_EQ(Find("Cells")->childItems().size(), 1);
+    EXPECT_THAT(OddsShown(), ElementsAre());
+    Menus().ForceCloseAllPopups();
+    Settle();
+}
+
 TEST_F(BoardPopupsTest, TheChainHidesLevelsThatAreNeitherKnownNorSelected) {
     Play({{{0, 0}, ItemType::Butterfly_02}, {{1, 0}, ItemType::GardenTools_05}});
     Select({0, 0});
@@ -144,6 +173,12 @@ TEST_F(BoardPopupsTest, TheChainHidesLevelsThatAreNeitherKnownNorSelected) {
     Push("ItemInfoButton");
     EXPECT_EQ(Find("Levels")->childItems().size(), 7);
     Screenshot("item_info");
+    ResizeWindow(432, 960);
+    Settle();
+    Screenshot("item_info_narrow");
+    ResizeWindow(720, 960);
+    Settle();
+    Screenshot("item_info_wide");
 }
 
 TEST_F(BoardPopupsTest, OnlyTheShopTellsTheOddsOfAChestAndEachEntryHasItsOwn) {

@@ -1,6 +1,8 @@
 #include "client/board/bar/item_info_area.h"
 
+#include "client/board/bar/board_item_info_panel.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/board/behaviours/collectable.h"
 #include "tests/client/board/board_panels_test.h"
 
 namespace Client {
@@ -113,6 +115,29 @@ TEST_F(ItemBarTest, FollowsAProducerThroughItsCooldown) {
     EXPECT_FALSE(Shows("ItemTimer"));
 }
 
+TEST_F(ItemBarTest, CountsDownAnActiveBooster) {
+    Play({{{0, 0}, ItemType::Booster_02}});
+    Find<ItemInfoArea>("ItemBar")->SetActiveBoosterState(Board().TryGetItem({0, 0}));
+    EXPECT_EQ(Find("ActivationButton")->property("text"), "II");
+
+    const auto* time = Find("ActivationTimer")->property("label").value<Engine::Label*>();
+    const QString before = time->Text();
+    SkipTime(VantDuration::FromSeconds(3));
+    EXPECT_NE(time->Text(), before);
+}
+
+TEST_F(ItemBarTest, DescribesEndlessEnergyWithAllItsHours) {
+    Play({});
+    // The sample's own endless energy lasts minutes, so this borrows a description that has a place for a number.
+    ItemDefinition endless = Definition(ItemType::Energy_01);
+    endless.CollectableFeatures = MakeShared<CollectableFeatures>(
+        CollectableFeatures{true, MakeShared<InfiniteEnergyCollectAction>(VantDuration::FromHours(26))});
+    auto* bar = Find<ItemInfoArea>("ItemBar");
+    bar->SetInfiniteEnergyState(MakeShared<MergeItem>(endless, Player().CurrentTime()));
+    EXPECT_THAT(TextOf("ItemDescription"), testing::HasSubstr("26"));
+    bar->DeselectItem();
+}
+
 TEST_F(ItemBarTest, EachKindOfItemShowsItsOwnGroupAlone) {
     const std::pair<ItemType, const char*> kinds[] = {{ItemType::WoodChipper_01, "SinkGroup"},
                                                       {ItemType::Booster_01, "StoredTime"},
@@ -131,6 +156,15 @@ TEST_F(ItemBarTest, EachKindOfItemShowsItsOwnGroupAlone) {
             EXPECT_EQ(Shows(other.second), std::string_view(other.second) == group) << x << " " << other.second;
         }
     }
+}
+
+using InfoPanelTest = ViewTest;
+
+TEST_F(InfoPanelTest, FadesToItsNewContent) {
+    Engine::RequireComponent<BoardItemInfoPanel>(Make("InfoPanel {}"))->UpdateInfoPanel(UndoContent(false));
+    Advance(1);
+    EXPECT_EQ(Find<Engine::Label>("PanelDescription")->Text().toStdString(),
+              LocMan::Get("UndoSellDescriptionRareItem"));
 }
 
 } // namespace
