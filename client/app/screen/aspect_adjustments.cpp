@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/app/screen.h"
-#include "engine/app/service.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -47,10 +46,6 @@ const Adjustment* TryGetAdjustment() {
     return found == std::end(Adjustments) ? nullptr : found;
 }
 
-struct TabletState {
-    bool RecalculateDragLimits = false;
-};
-
 } // namespace
 
 KnownAspects AspectRatioTweaker::Classify(float aspect) {
@@ -86,10 +81,6 @@ void BottomButtonsCanvasScaler::Start() {
     if (drop) SetAnchoredPosition(_rect, {_valueX, _valueY - *drop});
 }
 
-bool& TabletUIScaler::RecalculateDragLimits() {
-    return Service<TabletState>().RecalculateDragLimits;
-}
-
 void TabletUIScaler::Start() {
     MatchScreen();
     // A window can change its shape, and a narrow one that kept the design height would cut the views off.
@@ -102,7 +93,6 @@ void TabletUIScaler::MatchScreen() {
 
     CLog::Log(isTablet ? "[ASPECT] Scaling matching height" : "[ASPECT] Scaling matching width");
     Screen::SetMatch(isTablet ? Screen::Match::Height : Screen::Match::Width);
-    RecalculateDragLimits() = isTablet;
 }
 
 } // namespace Client

@@ -39,10 +39,6 @@ class TabletUIScaler : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
 
-public:
-    /// Set when a scene starts on such a screen. The board view clears it when it has worked out its limits anew.
-    static bool& RecalculateDragLimits();
-
 protected:
     void Start() override;
 

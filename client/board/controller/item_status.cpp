@@ -88,6 +88,9 @@ void SetTapHint(BoardItemHandler& view, bool on, bool withTapText) {
 } // namespace
 
 void ItemStatus::Show(const MergeItem& item, BoardItemHandler& view) const {
+    // A crate must not give away what is in it.
+    if (item.IsItemInBox()) return;
+
     SetProgress(view, ItemEffect::OnCycleDelay, CycleProgress(item, *this));
     SetLooping(view, ItemEffect::Boosted, item.IsItemUnderBoostEffect() && item.IsAffectedByBooster());
     SetTapHint(view, item.SupportsActivation() && item.CanBeActivated(), PlayerLevel < FirstLevelWithoutTapText);

@@ -62,7 +62,6 @@ TEST_F(ScreenTest, ATabletKeepsTheDesignHeightUntilItsWindowNarrows) {
     Make("Item { TabletUIScaler {} }");
     Step();
     EXPECT_FLOAT_EQ(Screen::Height(), 1920);
-    EXPECT_TRUE(TabletUIScaler::RecalculateDragLimits());
 
     ResizeWindow(432, 960);
     EXPECT_FLOAT_EQ(Screen::Width(), 1080);

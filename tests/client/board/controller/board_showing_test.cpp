@@ -1,4 +1,8 @@
+#include "client/board/items/board_item_handler.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "engine/app/screen.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/player/progress/progress_state.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -91,6 +95,40 @@ TEST_F(BoardShowingTest, LeavingDuringADragDropsNothing) {
     EnterGarage();
     EXPECT_EQ(TypeAt({3, 3}), Wood_01);
     EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(BoardShowingTest, AnimationsThatLeavingCutsShortEndOnTheReturn) {
+    StartOnBoard({{{0, 0}, TimeSkipBooster_02}, {{5, 8}, Wood_01}, {{6, 8}, Wood_01}});
+    DragItem({5, 8}, {6, 8});
+    Tap({0, 0});
+    Tap({0, 0});
+    LeaveBoard();
+    EnterGarage();
+
+    EXPECT_TRUE(SettlesOnModel());
+    EXPECT_TRUE(StepUntil([] { return !Controller().ViewAt({6, 8})->IsEffectOn(ItemEffect::TimeSkip); }));
+}
+
+TEST_F(BoardShowingTest, AStoryEventsBoardClosesAtItsEndButNeverDuringADrag) {
+    const MergeBoardId event = MergeBoardId::LegacyEventCassimer;
+    StartGame();
+    RestartWith([&](PlayerModel& player) {
+        player.EventMergeBoard = MakeOwned<MergeBoard>(event, 7, 9, player.CurrentTime());
+        player.ProgressState->StartNewEventBoard(event, player.CurrentTime() + VantDuration::FromSeconds(10));
+        player.ProgressState->EventBoardIsGenerated();
+    });
+    Execute(AddItemToBoardDebug(event, {0, 0}, Wood_01, ItemVisibility::Visible, false));
+    NavigationController::Instance()->TransitionToMergeBoard(Player(), event, false);
+    Advance(1);
+
+    Carry({0, 0}, PointOf({0, 0}, {0.3f, 0}));
+    SkipTime(VantDuration::FromSeconds(30));
+    EXPECT_TRUE(Controller().BoardIsVisible(event));
+
+    Release();
+    Advance(1);
+    EXPECT_FALSE(Controller().BoardIsVisible());
+    EXPECT_EQ(Player().ProgressState->GetCurrentEventBoardStatus(), CalendarBoardEventStatus::CollectReward);
 }
 
 } // namespace
