@@ -1,0 +1,117 @@
+// The cost of one whole frame, drawing included, under the software renderer. The real game on a full board with
+// merges animating may cost three times what 63 moving pictures do in a plain scene.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cmath>
+
+#include "client/app/deployment/deployment_config.h"
+#include "engine/graphics/picture_cache.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+
+constexpr int Columns = 7;
+constexpr int Rows = 9;
+constexpr int CellSize = 144;
+
+/// Borrows a test fixture for its application, and draws every frame that it steps.
+template <class Fixture>
+class Stage : public Fixture {
+protected:
+    void DrawFrame() {
+        this->Step();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&this->App().Window(), &draw);
+    }
+
+    /// `prepare` runs before each frame.
+    void Measure(benchmark::State& state, const std::function<void()>& prepare) {
+        int64_t drawn = 0;
+        const QObject listener;
+        QObject::connect(&this->App().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++drawn; });
+        for (auto _ : state) {
+            prepare();
+            DrawFrame();
+        }
+        if (drawn < state.iterations()) state.SkipWithError("Not every frame was drawn");
+    }
+
+private:
+    void TestBody() override {}
+};
+
+class BareSprites : public Stage<EngineTest> {
+public:
+    void Run(benchmark::State& state) {
+        const QTemporaryDir folder;
+        RasterizePicture("icons/gift", {65, 65}).save(folder.filePath("gift.png"));
+        const QString source = QUrl::fromLocalFile(folder.filePath("gift.png")).toString();
+        std::vector<QQuickItem*> pictures;
+        for (int cell = 0; cell < Columns * Rows; ++cell) {
+            pictures.push_back(Make(QString("Image { width: 130; height: 130; source: '%1' }").arg(source)));
+        }
+
+        Measure(state, [&] {
+            const QPointF lift(0, 8 + 8 * std::sin(6 * Time::Now()));
+            for (int cell = 0; cell < Columns * Rows; ++cell) {
+                pictures[cell]->setPosition(QPointF(cell % Columns, cell / Columns) * CellSize + lift);
+            }
+        });
+    }
+};
+
+class MergingBoard : public Stage<BoardTest> {
+public:
+    /// Twice as fast as a quick player: the next merge comes while the last is still sparkling.
+    static constexpr int FramesPerMerge = 15;
+    static constexpr int Merges = 21;
+
+    void Run(benchmark::State& state) {
+        std::vector<Placed> items;
+        for (int cell = 0; cell < Columns * Rows; ++cell) {
+            items.push_back({{cell % Columns, cell / Columns}, GameLogic::ItemType::Tools_02});
+        }
+        StartOnBoard(items);
+        Advance(1);
+        DrawFrame();
+
+        int frame = 0;
+        Measure(state, [&] {
+            const int merge = frame / FramesPerMerge;
+            const Coordinate from{merge % Columns, merge / Columns * 3};
+            const Coordinate to{from.X, from.Y + 1};
+            switch (frame++ % FramesPerMerge) {
+                case 0: return Press(PointOf(from));
+                case 1: return MoveTo(PointOf(from, {0, -0.4f}));
+                case 2: return MoveTo(PointOf(from, {0, -0.7f}));
+                case 3: return MoveTo(PointOf(to));
+                case 4: return Release();
+            }
+        });
+        if (Board().CountItemsOfType(GameLogic::ItemType::Tools_03) < Merges) state.SkipWithError("A merge was missed");
+    }
+
+private:
+    /// As the game is played: without the consistency checks.
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
+};
+
+template <class Scene>
+void Frame(benchmark::State& state) {
+    Scene().Run(state);
+}
+BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<MergingBoard>)
+    ->Name("Frame/Board")
+    ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Client
