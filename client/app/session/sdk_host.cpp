@@ -55,6 +55,8 @@ SdkHost::SdkHost()
 
 SdkHost::~SdkHost() {
     VantorSDK::Shutdown();
+    // Ahead of the other services: a download on one of its workers may still be using the HTTP client.
+    _environment.Scheduler.reset();
 }
 
 VantorServices SdkHost::Services() {

@@ -1,4 +1,5 @@
 // Each way in which a server or a network fails must end in its own error. The sockets are real and time is simulated.
+#include "sdk/connection/incidents/incident_uploader.h"
 #include "sdk/connection/incidents/incident_util.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "tests/sdk/connection/online/online_fixture.h"
@@ -188,6 +189,25 @@ TEST_F(OnlineFailure, AnUnansweredSessionStartTimesOutAndIsReportedOnceWithoutTh
     EXPECT_THAT(text, HasSubstr("Saving credentials"));
     EXPECT_THAT(text, Not(HasSubstr(AuthToken())));
     EXPECT_THAT(StoredIncidents(), SizeIs(1));
+}
+
+TEST_F(OnlineFailure, AnUploadedIncidentQuotesTheLoginButNotItsToken) {
+    ASSERT_TRUE(StartSession());
+    EngineLog::Write(EngineLogType::Exception, "InvalidOperationException: broken");
+    ASSERT_TRUE(RunUntil([&] { return !peer->Received<PlayerAvailableIncidentReports>().empty(); }));
+    const auto id = peer->Received<PlayerAvailableIncidentReports>()[0]->IncidentHeaders->at(0).IncidentId;
+
+    SendToClient(MakeShared<PlayerRequestIncidentReportUploads>(std::vector{id}));
+    PassTime(VantDuration::FromSeconds(static_cast<int64_t>(PlayerIncidentUploader::UploadCooldownSeconds)) + Second);
+    ASSERT_TRUE(RunUntil([&] { return !peer->Received<PlayerUploadIncidentReport>().empty(); }));
+    const auto upload = peer->Received<PlayerUploadIncidentReport>()[0];
+    const auto delivered = PlayerIncidentUtil::DecompressNetworkDeliveredIncident(*upload->Payload);
+    const std::string text = PrettyPrinter::Verbose(*delivered.Report);
+    EXPECT_THAT(text, HasSubstr("LoginResponse{"));
+    EXPECT_THAT(text, Not(HasSubstr(AuthToken())));
+
+    SendToClient(MakeShared<PlayerAckIncidentReportUpload>(id));
+    EXPECT_TRUE(RunUntil([&] { return StoredIncidents().empty(); }));
 }
 
 TEST_F(OnlineFailure, ASessionThatFallsSilentTurnsUnhealthyAndThenTimesOut) {

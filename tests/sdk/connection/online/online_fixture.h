@@ -62,6 +62,7 @@ protected:
     MemoryFileSystem& files = _app.Files;
     /// For the next launch. It has no waits between attempts.
     ConnectionConfig& config = _app.Options.ConnectionOptions.ConnectionConfig;
+    VantorOfflineOptions& offlineOptions = _app.Options.OfflineOptions;
     /// The one that the client trusts.
     TestCertificateAuthority authority;
     std::optional<TestPeer> peer;

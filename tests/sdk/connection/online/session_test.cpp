@@ -99,5 +99,29 @@ TEST_P(OnlineSession, EveryActionArrivesOnceAndInOrderWhereverTheConnectionIsCut
     EXPECT_TRUE(RunUntil([&] { return IsHealthy(); }));
 }
 
+class OfflineSession : public OnlineTest {
+protected:
+    OfflineSession() : OnlineTest(Time::Real) { offlineOptions.PersistState = true; }
+
+    [[nodiscard]] bool StartOffline() {
+        StartClient(ServerEndpoint{});
+        return RunUntil([] { return DefaultIntegration::VantorClient::PlayerContext() != nullptr; });
+    }
+};
+
+TEST_F(OfflineSession, AWorkerStoresThePlayerWhileThePlayGoesOn) {
+    ASSERT_TRUE(StartOffline());
+    int32_t numCoins = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        AddCoins(1);
+        ++numCoins;
+        return files.FileExists("/data/VantorPersistedState.vtb");
+    }));
+
+    StopClient();
+    ASSERT_TRUE(StartOffline());
+    EXPECT_EQ(Player().Coins, numCoins);
+}
+
 } // namespace
 } // namespace Vantor
