@@ -9,7 +9,7 @@ VantWireDataTypeMismatchDeserializationException::VantWireDataTypeMismatchDeseri
     const TypeInfo& attemptedType, WireDataType expected, WireDataType encountered, int32_t offset)
     : VantSerializationException(
           Format("Unexpected WireType {0} when reading value of type {1} at offset {2}, expected {3}", encountered,
-                 attemptedType.Name, offset, expected)),
+                 attemptedType.QualifiedName, offset, expected)),
       AttemptedType(&attemptedType),
       ExpectedWireDataType(expected),
       EncounteredWireDataType(encountered) {}

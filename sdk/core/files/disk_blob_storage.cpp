@@ -19,7 +19,8 @@ Task<std::optional<std::vector<uint8_t>>> DiskBlobStorage::GetAsync(const std::s
     }
 }
 
-Task<bool> DiskBlobStorage::PutAsync(const std::string& fileName, std::span<const uint8_t> bytes) {
+Task<bool> DiskBlobStorage::PutAsync(const std::string& fileName, std::span<const uint8_t> bytes,
+                                     const BlobStoragePutHints&) {
     const std::string path = PathOf(fileName);
     _fileSystem.CreateDirectory(DirectoryOf(path));
     _fileSystem.ReplaceAtomically(path, bytes);

@@ -15,7 +15,8 @@ public:
 
     Task<std::optional<std::vector<uint8_t>>> GetAsync(const std::string& fileName) override;
     /// A reader never sees half a blob.
-    Task<bool> PutAsync(const std::string& fileName, std::span<const uint8_t> bytes) override;
+    Task<bool> PutAsync(const std::string& fileName, std::span<const uint8_t> bytes,
+                        const BlobStoragePutHints& hints = {}) override;
     Task<> DeleteAsync(const std::string& fileName) override;
 
     /// The bare names of the files directly in a sub-folder, or in the folder itself for an empty name.

@@ -6,6 +6,8 @@
 #include <map>
 #include <thread>
 
+#include "sdk/core/text/unicode.h"
+
 namespace Vantor {
 namespace {
 
@@ -29,12 +31,6 @@ HttpFailure FailureOf(CURLcode code) {
         case CURLE_OPERATION_TIMEDOUT: return HttpFailure::Timeout;
         default: return HttpFailure::Other;
     }
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
 /// The user's exceptions to their proxy, and this machine, which a proxy could never reach.
@@ -133,11 +129,11 @@ private:
     }
 
     void OnHeaderLine(std::string_view line) {
-        line = Trimmed(line);
+        line = Trim(line);
         if (line.starts_with("HTTP/")) {
             BeginResponse(line);
         } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-            _response.Headers.emplace_back(line.substr(0, colon), Trimmed(line.substr(colon + 1)));
+            _response.Headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
         } else if (line.empty() && IsFinalResponse() && _request.OnHeadersReceived) {
             std::exchange(_request.OnHeadersReceived, nullptr)();
         }
@@ -148,7 +144,7 @@ private:
         constexpr size_t CodeLength = 3;
         const std::string_view status = statusLine.substr(statusLine.find(' ') + 1);
         _response = {.StatusCode = std::stoi(std::string(status.substr(0, CodeLength))),
-                     .ReasonPhrase = std::string(Trimmed(status.substr(CodeLength)))};
+                     .ReasonPhrase = std::string(Trim(status.substr(CodeLength)))};
     }
 
     bool IsFinalResponse() const {

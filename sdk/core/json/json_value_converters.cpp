@@ -134,6 +134,10 @@ constexpr JsonConverter NumberedConverter{
         writer.WriteEndObject();
     },
     [](JsonReader& reader, ValueRef value, const Options&) {
+        // As the key of a dictionary, a kind is only its name.
+        if (value.Kind() == TypeKind::EntityKind && reader.TokenType() == JsonToken::String) {
+            return value.SetInteger(EntityKind::FromName(reader.Text()).Value());
+        }
         ReadProperties(reader, value.Type(), [&](const std::string& name) {
             if (!EqualsIgnoreCase(name, NumberProperty(value.Kind()))) return false;
             value.SetInteger(ReadNumber<int32_t>(reader, value.Type()));

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "sdk/serialization/io/io_reader.h"
+#include "sdk/serialization/io/io_writer.h"
 #include "sdk/serialization/recycling_serializer.h"
 #include "sdk/serialization/tagged_wire_serializer.h"
 #include "tests/sdk/serialization/hex_bytes.h"
 #include "tests/sdk/serialization/sample_types.h"
+#include "tests/support/sdk/allocations.h"
 
 namespace Samples {
 namespace {
@@ -56,6 +58,30 @@ TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
             ASSERT_EQ(dense.Inner && dense.Inner->Last == 1, index % 5 == 0);
         }
     }
+}
+
+TEST(Codec, WritesIntoAReusedBufferWithoutAllocating) {
+    auto lit = MakeOwned<LitShape>();
+    lit->AllLamps = {LampRef("a"), nullptr};
+    lit->Porches.Add(LampRef("b"), Porch{.Lamp = LampRef("a")});
+    std::vector<Owned<Shape>> shapes;
+    shapes.push_back(std::move(lit));
+    shapes.push_back(MakeOwned<Circle>());
+
+    Containers value{.Switches = {true, false}, .Seasons = {Season::Autumn}, .Mutable = MakeShared<Note>()};
+    value.Lamps.Add(LampId::FromString("a"));
+    value.Layers.Emplace().Add("é", std::move(shapes));
+    value.Notes.assign(100, {.Value = {.Text = std::string(100, 'x')}});
+
+    FlatIOBuffer buffer(0);
+    const auto write = [&] {
+        IOWriter writer(buffer, IOWriter::Mode::Truncate);
+        SerializeTagged(writer, value, ComputeChecksum);
+    };
+    // The first write grows the buffer, which shows that the counter works.
+    EXPECT_GT(CountAllocations(write).ValueOr(1), 0);
+    EXPECT_EQ(CountAllocations(write).ValueOr(0), 0);
+    EXPECT_EQ(buffer.ToArray(), SerializeTagged(value, ComputeChecksum));
 }
 
 TEST(Codec, SkipsUnknownTagsAndKeepsTheDefaultsOfAbsentMembers) {
@@ -114,11 +140,11 @@ TEST(Codec, RefusesMalformedValues) {
         const char* Message;
     } cases[] = {
         {TypeOf<Point>(), "0F 00",
-         "Unexpected WireType NullableStruct when reading value of type Point at offset 1, expected Struct"},
+         "Unexpected WireType NullableStruct when reading value of type Samples.Point at offset 1, expected Struct"},
         {TypeOf<Point>(), "10 0C 02 00 11",
-         "Unexpected WireType String when reading value of type Int32 at offset 3, expected VarInt"},
+         "Unexpected WireType String when reading value of type System.Int32 at offset 3, expected VarInt"},
         {TypeOf<std::vector<int32_t>>(), "12 00 0C",
-         "Unexpected WireType String when reading value of type Int32 at offset 3, expected VarInt"},
+         "Unexpected WireType String when reading value of type System.Int32 at offset 3, expected VarInt"},
         {TypeOf<Point>(), "10 14 12 00 11", "Unknown wire type at offset 2: ObjectTable"},
         {TypeOf<Point>(), "10 21 12 00 11", "Unknown wire type at offset 2: 33"},
         {TypeOf<Owned<IRound>>(), "0E 04 11", "Unknown derived type of IRound: 2;"},

@@ -23,8 +23,20 @@ using enum VantSerializationFlags;
 struct Mood : DynamicEnum<Mood> {
     using DynamicEnum::DynamicEnum;
     static constexpr const char* TypeName = "Mood";
-    static std::vector<Mood> DeclaredValues() { return {{4, "Calm"}}; }
+    static std::vector<Mood> DeclaredValues() { return {{4, "Calm"}, {-70, "Cross"}}; }
 };
+
+struct Temper {
+    Mood Now;
+    Nullable<Mood> Before;
+    std::vector<Mood> History;
+    OrderedDictionary<Mood, Mood> Next;
+};
+VANT_STRUCT(Temper, "Samples",
+    Member(1, Now),
+    Member(2, Before),
+    Member(3, History),
+    Member(4, Next));
 
 /// The value must give these bytes, which must read back (also across segments), skip whole and fail when cut short.
 void ExpectGolden(ValueView value, const char* hex) {
@@ -198,6 +210,21 @@ TEST(GoldenBytes, FlagsAndVersionsLeaveMembersOut) {
     };
     for (const auto& [flags, version, hex] : cases)
         EXPECT_EQ(SerializeTagged(Flagged(), flags, version), FromHex(hex)) << hex;
+}
+
+TEST(GoldenBytes, DynamicEnumsAreTheirIds) {
+    const Mood calm = Mood::FromName("Calm");
+    const Mood cross = Mood::FromName("Cross");
+    Temper temper{.Now = cross, .Before = calm, .History = {calm, cross}};
+    temper.Next.Add(cross, calm);
+    ExpectGolden(temper, "10 | 02 02 8B01 | 15 04 02 08 | 12 06 04 02 08 8B01 | 13 08 02 02 02 8B01 08 | 11");
+    ExpectGolden(Nullable<Mood>(), "15 00");
+
+    // The whole element comes back, not only its id.
+    const Temper read = CloneTagged(temper, IncludeAll);
+    EXPECT_EQ(read.Now.Name(), "Cross");
+    EXPECT_TRUE(read.Now.IsValid());
+    EXPECT_EQ(read.Next[cross].Name(), "Calm");
 }
 
 TEST(GoldenBytes, AnUnknownDynamicEnumIdIsRefused) {

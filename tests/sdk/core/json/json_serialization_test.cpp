@@ -190,6 +190,13 @@ TEST(JsonSerialization, ConfigItemsTravelAsKeysUnlessForced) {
         << "the saw is its own upgrade";
 }
 
+TEST(JsonSerialization, AnEntityKindIsAKeyByItsName) {
+    const std::string json = R"({"Guild":1,"Player":2})";
+    const auto counts = Deserialize<OrderedDictionary<EntityKind, int32_t>>(json);
+    EXPECT_EQ(counts[EntityKindCore::Player], 2);
+    EXPECT_EQ(SerializeToString(counts), json);
+}
+
 TEST(JsonReader, HelpsConvertersThatReadByHand) {
     const auto refuses = [](const char* message) { return ThrowsMessage<InvalidOperationException>(StrEq(message)); };
     JsonReader reader(R"({"a":1})");
