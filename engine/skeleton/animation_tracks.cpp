@@ -118,8 +118,13 @@ bool AnimationTracks::Advance(float deltaSeconds) {
 
 void AnimationTracks::Apply(std::span<BonePose> poses) const {
     std::ranges::transform(_data->Bones, poses.begin(), &BoneData::Setup);
+
+    // What cleared tracks left behind goes first, or a one-shot on a high track would mask the lower ones for good.
     for (const Track& track : _tracks) {
-        const TrackEntry* shown = track.Current ? track.Current.get() : track.Cleared.get();
+        if (track.Cleared) ApplyEntry(*track.Cleared, *_data, poses);
+    }
+    for (const Track& track : _tracks) {
+        const TrackEntry* shown = track.Current.get();
         if (!shown) continue;
         if (!track.FadingOut || track.MixTime >= track.MixDuration) {
             ApplyEntry(*shown, *_data, poses);

@@ -55,7 +55,10 @@ void TweenPlayback::Seek(double elapsed) {
 }
 
 void TweenPlayback::SeekEnd() {
-    if (!IsEndless()) Seek(Delay + static_cast<double>(Duration) * Loops);
+    const double end = Delay + static_cast<double>(Duration) * Loops;
+    // An update callback that completes its own tween is called again by the jump, and must not jump once more.
+    const bool isEnding = _started && _elapsed >= end;
+    if (!IsEndless() && !isEnding) Seek(end);
 }
 
 void TweenPlayback::Rewind() {

@@ -3,7 +3,7 @@ import Engine
 import Client
 
 // Makes anything a button that shrinks under the finger. C++ takes it as an Engine::Button, or its `tweened` as a
-// TweenedButton when it wants to show and hide it.
+// TweenedButton when it wants to show and hide it. Only the signals of `tweened` keep quiet during those animations.
 ButtonBase {
     readonly property alias tweened: tweened
 

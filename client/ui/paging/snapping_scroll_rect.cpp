@@ -54,6 +54,16 @@ void SnappingScrollRect::OnPointerUp(const PointerEvent& event) {
     if (std::abs(swiped / std::max(AverageChildWidth(), 1.0f)) > _snapThreshold) {
         page = swiped > 0 ? NearestPrevious() : NearestNext();
     }
+    Announce(page);
+}
+
+// The scroll view has moved by now, since an item hears of an event before its components.
+void SnappingScrollRect::OnWheel(const PointerEvent& event) {
+    const float notches = event.Delta.x() + event.Delta.y();
+    if (notches != 0 && !BeingInteracted()) Announce(notches > 0 ? NearestPrevious() : NearestNext());
+}
+
+void SnappingScrollRect::Announce(int page) {
     Q_EMIT aboutToSnap(page);
     AboutToSnap.Invoke(page);
 }

@@ -8,7 +8,10 @@
 
 namespace Client {
 
-class SnappingScrollRect : public Engine::Component, public Engine::IPointerHandler, public Engine::IDragHandler {
+class SnappingScrollRect : public Engine::Component,
+                           public Engine::IPointerHandler,
+                           public Engine::IDragHandler,
+                           public Engine::IWheelHandler {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCE(QQuickItem, contentContainer)
@@ -35,6 +38,8 @@ public:
     // A swipe that begins on a button of a page arrives only as a drag.
     void OnBeginDrag(const Engine::PointerEvent& event) override { OnPointerDown(event); }
     void OnEndDrag(const Engine::PointerEvent& event) override { OnPointerUp(event); }
+    /// The wheel turns the page, where it would otherwise leave the view between two.
+    void OnWheel(const Engine::PointerEvent& event) override;
 
     Vantor::Event<int> AboutToSnap;
 
@@ -46,6 +51,7 @@ protected:
 
 private:
     Engine::ScrollRect* ScrollRect() const { return Engine::RequireComponent<Engine::ScrollRect>(this); }
+    void Announce(int page);
 
     Engine::Tween _snappingTweener;
     std::optional<Engine::Vector2> _startDragPosition;

@@ -90,6 +90,16 @@ TEST_F(SkeletonTest, AClearedTrackKeepsItsPoseUntilItPlaysSomethingElse) {
     EXPECT_THAT(_events, ElementsAre("end Turn", "end <empty>"));
 }
 
+TEST_F(SkeletonTest, AClearedTrackGivesWayToALowerOneThatPlays) {
+    _doll->SetAnimation(1, "Slide", false);
+    Advance(1.5);
+    _doll->ClearTrack(1);
+    EXPECT_THAT(Body(), IsNear(150, 10));
+
+    _doll->SetAnimation(0, "Slide", true);
+    EXPECT_THAT(Body(), IsNear(50, 10));
+}
+
 TEST_F(SkeletonTest, MixingFadesFromTheOldAnimation) {
     _doll->Data().SetMix("Grow", "Turn", 1);
     _doll->SetAnimation(0, "Grow", false);

@@ -1,3 +1,4 @@
+#include "engine/graphics/graphic.h"
 #include "engine/tween/item_tweens.h"
 #include "engine/tween/tween_animation.h"
 #include "tests/support/engine/engine_test.h"
@@ -86,6 +87,14 @@ TEST_F(TweenTest, KillingIsSilentAndCompletingIsImmediate) {
     EXPECT_FALSE(IsTweening(_item));
 }
 
+TEST_F(TweenTest, MayBeCompletedByItsOwnUpdateCallback) {
+    const Tween tween = Linear(0, 10, 1).OnComplete(Note('c'));
+    tween.OnUpdate([tween] { tween.Complete(); });
+    Step();
+    EXPECT_EQ(_value, 10);
+    EXPECT_EQ(_notes, "c");
+}
+
 TEST_F(TweenTest, EndsWithItsTargetOrOwnerEvenFromInsideItsOwnCallback) {
     auto owner = std::make_unique<QObject>();
     Linear(0, 1, 0).SetOwner(owner.get()).OnComplete(Note('o'));
@@ -134,6 +143,18 @@ TEST_F(TweenTest, SequenceIsEasedAsAWholeAndStopsWhenACallbackKillsIt) {
     EXPECT_NEAR(_value, 25, 0.01);
     Advance(1);
     EXPECT_EQ(_notes, "");
+}
+
+TEST_F(TweenTest, AColourStaysInRangeWhenItsEaseOvershootsAndAlphaLeavesItAlone) {
+    auto* graphic = RequireComponent<Graphic>(Make("Plate { color: 'red' }"));
+    TweenColor(graphic, Qt::blue, 1).SetEase(Ease::OutBack);
+    Advance(0.6);
+    EXPECT_EQ(graphic->Color().rgba(), qRgb(0, 0, 255));
+
+    Advance(0.5);
+    TweenAlpha(graphic, 0.2f, 1);
+    Advance(1);
+    EXPECT_EQ(graphic->Color().rgba(), qRgba(0, 0, 255, 51));
 }
 
 TEST_F(TweenTest, PunchAndShakeSwingAndComeToRestWhereTheyBegan) {

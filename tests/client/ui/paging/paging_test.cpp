@@ -45,6 +45,15 @@ TEST_F(PagerTest, ASwipePastTheThresholdTurnsThePage) {
     EXPECT_EQ(_snapping->ApproximateElement(), 2);
 }
 
+TEST_F(PagerTest, TheWheelTurnsWholePagesAndStopsAtTheEnds) {
+    AddPages(3);
+    for (const auto [notches, page] : {std::pair(1, 0), {-1, 1}, {-1, 2}, {-1, 2}, {1, 1}}) {
+        TurnWheel({500, 1700}, notches);
+        Advance(0.5);
+        EXPECT_NEAR(_snapping->ApproximateElement(), page, 1e-3);
+    }
+}
+
 TEST_F(PagerTest, ASwipeThatBeginsOnAButtonSnapsToo) {
     AddPages(2, "Item { width: 1000; height: 500; PointerEvents {} }");
     EXPECT_EQ(Swipe(-300), 1);
