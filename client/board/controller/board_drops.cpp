@@ -51,10 +51,17 @@ void EngineBoardController::ResolveDrop() {
     }
 
     _intents.FinishedDrag.reset();
+    Coordinate cellToSelect = drop.From;
     if (drop.NearInventoryButton && CanMoveToInventory(drop.From)) {
         MoveToInventory(drop.From);
     } else {
-        PerformDrop(result, drop.From, target);
+        cellToSelect = PerformDrop(result, drop.From, target);
+    }
+    // The bar has shown the dragged item, so its buttons must not go on to act on an earlier selection.
+    if (ItemAt(cellToSelect)) {
+        SelectItemAt(cellToSelect);
+    } else {
+        DeselectItem();
     }
     ForceBoardItemsDrawOrderUpdate();
     _mergeHint.RestartWait();
@@ -125,28 +132,29 @@ void EngineBoardController::MoveToInventory(Coordinate cell) {
     RemoveView(cell);
 }
 
-void EngineBoardController::PerformDrop(MergeResult result, Coordinate from, Coordinate to) {
+Coordinate EngineBoardController::PerformDrop(MergeResult result, Coordinate from, Coordinate to) {
     // The view goes back to its cell unless the outcome sends it elsewhere, which also covers an action that fails.
     MoveViewTo(ViewAt(from), from);
 
     switch (result) {
-        case MergeResult::Nothing: Log("Doing nothing"); return SelectItemAt(from);
-        case MergeResult::InvalidPosition: Log("Doing invalid"); return SelectItemAt(from);
-        case MergeResult::Move: Log("Doing a move"); return SelectItemAt(PerformMove(from, to));
-        case MergeResult::Swap: Log("Doing a swap"); return SelectItemAt(PerformSwap(from, to));
+        case MergeResult::Nothing: Log("Doing nothing"); return from;
+        case MergeResult::InvalidPosition: Log("Doing invalid"); return from;
+        case MergeResult::Move: Log("Doing a move"); return PerformMove(from, to);
+        case MergeResult::Swap: Log("Doing a swap"); return PerformSwap(from, to);
         case MergeResult::MergeHappens:
             Log("Doing a merge");
             Game().ExecuteAction(TryMergeBoardMerge(_boardId, from, to, _unprocessedActs));
-            return SelectItemAt(to);
+            return to;
         case MergeResult::SinkEats:
             Log("Doing a sink");
             Game().ExecuteAction(TryMergeBoardSink(_boardId, from, to, _unprocessedActs));
-            return SelectItemAt(to);
+            return to;
         case MergeResult::Consumed:
             Log("Doing a consumption");
             Game().ExecuteAction(TryMergeBoardConsumeIn(_boardId, from, to, _unprocessedActs));
-            return SelectItemAt(from);
+            return from;
     }
+    return from;
 }
 
 Coordinate EngineBoardController::PerformMove(Coordinate from, Coordinate to) {

@@ -96,7 +96,10 @@ void EngineBoardController::SellAttempt(Coordinate cell) {
     const Shared<MergeItem> item = ItemAt(cell);
     if (!item || !item->CanBeSold(Player().Config())) return;
 
-    const auto sell = [this, cell] { _intents.Sale = cell; };
+    // The item may turn into another while the player is being asked.
+    const auto sell = [this, cell, item] {
+        if (ItemAt(cell).Get() == item.Get()) _intents.Sale = cell;
+    };
     const auto& needConfirmation = Player().Config().SharedGlobals->ItemsRequiringSellConfirmation.OrEmpty();
     if (std::ranges::count(needConfirmation, item->ItemType()) > 0) {
         PromptSellConfirmation(*MenuController::Instance(), item, sell);

@@ -238,7 +238,8 @@ private:
     void EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to);
     bool CanMoveToInventory(Coordinate cell) const;
     void MoveToInventory(Coordinate cell);
-    void PerformDrop(MergeResult result, Coordinate from, Coordinate to);
+    /// Returns the cell to select.
+    Coordinate PerformDrop(MergeResult result, Coordinate from, Coordinate to);
     /// Both return the cell that the dragged item is in afterwards.
     Coordinate PerformMove(Coordinate from, Coordinate to);
     Coordinate PerformSwap(Coordinate from, Coordinate to);

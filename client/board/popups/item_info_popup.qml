@@ -5,7 +5,7 @@ import Client
 PopupFrame {
     id: frame
     objectName: "ItemInfoPopup"
-    panelWidth: 980
+    panelWidth: 940
     onCloseClicked: popup.CloseMenuButton()
 
     ItemInfoPopup {
@@ -17,8 +17,8 @@ PopupFrame {
         infoItemParent: levels
         infoItemPrefab: ChainCard {
             id: card
-            width: 166
-            height: 166
+            width: 160
+            height: 160
 
             ItemInfoPopupItem {
                 visualParent: card.holder

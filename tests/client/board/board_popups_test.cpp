@@ -6,11 +6,13 @@
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/producers/producers.h"
 #include "logic/player/inventory/board_inventory.h"
+#include "logic/player/player_extensions.h"
 #include "logic/player/rewards/rewards.h"
 #include "tests/client/board/board_panels_test.h"
 
@@ -91,6 +93,29 @@ TEST_F(BoardPopupsTest, ARareItemIsSoldOnlyAfterConfirmation) {
     Push("PriceButton");
     Push("Confirm");
     EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+}
+
+TEST_F(BoardPopupsTest, AConfirmedSaleSparesWhatTheItemHasTurnedIntoMeanwhile) {
+    Play({{{0, 0}, ItemType::Toolbox_04}});
+    Select({0, 0});
+    Push("PriceButton");
+    Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {0, 0}));
+    Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::Wood_03, ItemVisibility::Visible, false));
+    Push("Confirm");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::Wood_03);
+}
+
+TEST_F(BoardPopupsTest, BuyingTheLastSlotEndsTheOffer) {
+    Play({}, [](PlayerModel& player) {
+        player.Wallet->AddCoins(10'000, {});
+        while (!PlayerExtensions::InventoryIsAtMaxSlots(player)) ++player.GarageBoardInventory->Size;
+        --player.GarageBoardInventory->Size;
+    });
+    Push("Inventory");
+    Push("BuySlot");
+    EXPECT_TRUE(PlayerExtensions::InventoryIsAtMaxSlots(Player()));
+    EXPECT_THAT(AllShown(Find("InventoryPopup"), "BuySlot"), ElementsAre());
+    EXPECT_EQ(Find("Cells")->childItems().size(), Player().GarageBoardInventory->Size);
 }
 
 TEST_F(BoardPopupsTest, SellsEnergy) {

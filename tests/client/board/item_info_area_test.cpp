@@ -42,6 +42,21 @@ TEST_F(ItemBarTest, SellsAndUndoes) {
     EXPECT_FALSE(Shows("UndoButton"));
 }
 
+TEST_F(ItemBarTest, LetsGoOfADraggedItemThatLeavesTheBoardAndOfTheSelectionBeforeIt) {
+    Play({{{0, 0}, ItemType::Tools_02}, {{1, 0}, ItemType::Tools_01}, {{2, 0}, ItemType::LevelUpBooster_01}});
+    Settle();
+    const std::pair<Coordinate, Engine::Vector2> drags[] = {{{1, 0}, Engine::WorldRect(Find("Inventory")).Center()},
+                                                            {{2, 0}, PointOf({0, 0})}};
+    for (const auto& [from, to] : drags) {
+        Select({0, 0});
+        Drag(PointOf(from), to);
+        Settle();
+        ASSERT_EQ(TypeAt(from), ItemType::None);
+        EXPECT_TRUE(Says("StatusBar_DefaultDescription"));
+        EXPECT_EQ(Controller().SelectedCoordinate(), Coordinate::Invalid);
+    }
+}
+
 TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
     Play({{{0, 0}, ItemType::EnergyChest_01}, {{1, 0}, ItemType::BrownChest_01}});
     Select({0, 0});
