@@ -118,8 +118,8 @@ TEST_F(ConfigToolTest, AFaultIsNamedWithItsSheetAndLeavesTheEarlierOutputAlone) 
          "StrawberryFair",
          "PlumFair",
          {"Cannot find reference", "[key=PlumFair]", "sheet EventTasks"}},
-        {"sheets/CodexCategories.csv", "Tools_04", "Bottle_01", {"Bottle_01", "CodexCategories"}},
-        {"sheets/Items.Sink.csv", "WoodChipper_02", "Bottle_01", {"Bottle_01", "Items"}},
+        {"sheets/CodexCategories.csv", "Tools_04", "Bottle_01", {"Bottle_01", "sheet CodexCategories, row 3"}},
+        {"sheets/Items.Sink.csv", "WoodChipper_02", "Bottle_01", {"Bottle_01", "sheet Items.Sink, row 3"}},
         {"sheets/Languages.csv", "de,", "fr,", {"Languages", "'fr'"}},
         {"texts/hotspots.csv", ",Auffahrt", "", {"hotspots.csv", "HotspotTitle_Driveway"}},
     };

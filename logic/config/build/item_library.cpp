@@ -48,7 +48,7 @@ private:
 
 class ItemSheetReader {
 public:
-    ItemSheetReader(const GameConfigBuilder& builder, const SheetsByName& sheets)
+    ItemSheetReader(GameConfigBuilder& builder, const SheetsByName& sheets)
         : _builder(builder), _sheets(sheets), _producers(ParseItemSequences()) {}
 
     /// Every item and variant of the sheets read so far, with the first row that names it.
@@ -66,8 +66,9 @@ public:
     template <class Source, class Features = decltype(Source().ToConfigData(ProducerFactory()))>
     ItemParts<Features> Read(std::string_view sheetName, ItemParts<Features> parts = {}) {
         for (const auto& row : Parse<ItemType, Source>(sheetName)) {
-            parts.Add(Mention(row),
-                      row.Origin.Blame([&] { return MakeShared<Features>(row.Item.ToConfigData(_producers)); }));
+            const auto part = row.Origin.Blame([&] { return MakeShared<Features>(row.Item.ToConfigData(_producers)); });
+            _builder.TrackReferences(ValueRef::Of(*part), part, row.VariantIdMaybe, row.Origin);
+            parts.Add(Mention(row), part);
         }
         return parts;
     }
@@ -93,7 +94,7 @@ private:
         return sequences;
     }
 
-    const GameConfigBuilder& _builder;
+    GameConfigBuilder& _builder;
     const SheetsByName& _sheets;
     ProducerFactory _producers;
     OrderedDictionary<ItemId, SheetPlace> _itemIds;
@@ -107,7 +108,7 @@ const SpreadsheetContent& SheetNamed(const SheetsByName& sheets, std::string_vie
     return *sheet;
 }
 
-std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(const GameConfigBuilder& builder,
+std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(GameConfigBuilder& builder,
                                                                             const SheetsByName& sheets) {
     ItemSheetReader reader(builder, sheets);
     const auto common = reader.ReadCommon();

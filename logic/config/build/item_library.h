@@ -43,7 +43,7 @@ inline constexpr std::string_view All[] = {
 const SpreadsheetContent& SheetNamed(const SheetsByName& sheets, std::string_view name);
 
 /// One row for each item, and one for each variant in which any of its sheets differs, in the order of first mention.
-std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(const GameConfigBuilder& builder,
+std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(GameConfigBuilder& builder,
                                                                             const SheetsByName& sheets);
 
 } // namespace GameLogic

@@ -17,6 +17,7 @@
 #include "logic/events/garage_cleanup/garage_cleanup_pattern_info.h"
 #include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
 #include "logic/events/levels/event_level_info.h"
+#include "logic/events/levels/event_levels.h"
 #include "logic/events/shop_events/event_offer_info.h"
 #include "logic/events/shop_events/shop_event_info.h"
 #include "logic/player/daily_tasks/daily_task_definition.h"
@@ -59,6 +60,13 @@ constexpr std::string_view EntriesRequiringTransform[] = {
 };
 constexpr std::string_view ServerEntries[] = {"ServerGlobals", "PlayerExperiments"};
 // clang-format on
+
+void RunPostLoad(GameConfigBuilder& builder) {
+    GameConfigBase& config = builder.RawOutput();
+    for (const GameConfigEntryInfo& entry : config.ConfigType().Entries()) {
+        SheetPlace{std::string(entry.Name)}.Blame([&] { entry.In(config).PostLoad(); });
+    }
+}
 
 /// The steps that make an entry of the shared config from its sheets.
 class SharedEntries {
@@ -118,11 +126,23 @@ public:
         }
     }
 
-    /// The builder would do this too, but could not say where a broken reference stands.
-    void ResolveReferences() {
-        GameConfigBase& config = _builder.RawOutput();
-        for (const GameConfigEntryInfo& entry : config.ConfigType().Entries()) {
-            SheetPlace{std::string(entry.Name)}.Blame([&] { entry.In(config).ResolveVantRefs(_dataResolver); });
+    /// Loading the config checks all this too, but cannot say in which sheet a fault stands.
+    void Validate() {
+        _builder.ResolveReferences();
+        RunPostLoad(_builder);
+
+        const auto& config = _builder.RawOutput<SharedGameConfig>();
+        SheetPlace{"PlayerSegments"}.Blame([&] { PlayerSegmentInfoBase::CheckInternalReferences(config); });
+        try {
+            ValidateRows(config.ShopEvents);
+            ValidateRows(config.BoardEvents);
+        } catch (const SheetError&) {
+            // An event answers for the rows that it lists, and one of those may be the place to look.
+            ValidateRows(config.EventLevels);
+            ValidateRows(config.LevelSets);
+            ValidateRows(config.EventOffers);
+            ValidateRows(config.EventTasks);
+            throw;
         }
     }
 
@@ -141,6 +161,13 @@ private:
     template <class Key, class Source>
     std::vector<VariantConfigItem<Key, Source>> Parse(std::string_view name) const {
         return _builder.ParseLibrarySheetItems<Key, Source>(SheetNamed(_sheets, name));
+    }
+
+    template <class Library>
+    void ValidateRows(const Library& library) const {
+        for (const auto& row : library.Values()) {
+            _builder.OriginOf(row).Blame([&] { row.Validate(_builder.RawOutput<SharedGameConfig>()); });
+        }
     }
 
     GameConfigBuilder& _builder;
@@ -213,7 +240,10 @@ Task<> QuilloryGameConfigBuild::Build(GameConfigBuilder& shared, GameConfigBuild
     }
     AddTransformedEntries(entries);
     entries.VerifyExpectedReferences();
-    if (server) entries.ResolveReferences();
+    if (!server) co_return;
+
+    entries.Validate();
+    RunPostLoad(*server);
 }
 
 } // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include "sdk/config/import/game_config_entry_format.h"
 #include "sdk/core/logging/debug_log.h"
+#include "sdk/serialization/vant_serialization.h"
 
 namespace Vantor {
 
@@ -61,8 +62,29 @@ void GameConfigBuilder::AssignEmpty(std::string_view entryName) {
     AssignBaselineConfigEntryBuildResult(entryName, std::move(*empty));
 }
 
+void GameConfigBuilder::TrackReferences(ValueRef value, std::any owner, Nullable<std::string> variantId,
+                                        SheetPlace origin) {
+    _unresolved.push_back({value, std::move(owner), std::move(variantId), std::move(origin)});
+}
+
+void GameConfigBuilder::ResolveReferences() {
+    // An entry that nobody has built is the real fault, which `Finalize` goes on to report.
+    for (const GameConfigEntryInfo& entry : _output.ConfigType().Entries()) {
+        if (entry.RequireArchiveEntry && !entry.In(_output).IsAssigned()) return;
+    }
+    for (const TrackedValue& tracked : std::exchange(_unresolved, {})) {
+        tracked.Origin.Blame([&] {
+            const IGameConfigDataResolver& resolver =
+                tracked.VariantId ? _resolvers.OfVariant(ExperimentVariantPair::Parse(*tracked.VariantId))
+                                  : _resolvers.Baseline();
+            VantSerialization::ResolveVantRefsIn(tracked.Value, &resolver);
+        });
+    }
+}
+
 GameConfigBuildOutput GameConfigBuilder::Finalize(VantTime createdAt, const ConfigArchive* parentArchive,
                                                   const ByVariant<GameConfigPatch>& parentVariantPatches) {
+    ResolveReferences();
     _output.OnImported(_resolvers.Baseline());
     _output.BuildTimeValidate();
     return {ConfigArchive(createdAt, CollectArchiveEntries(parentArchive)),

@@ -2,6 +2,7 @@
 // stay unresolved until `Finalize`, so entries can be built in any order.
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -136,12 +137,29 @@ public:
         return GameConfigJson::ParseJsonLibrary<TItem>(fileName, bytes);
     }
 
+    // Faults that show only once all entries are there can still name the row that caused them.
+
+    /// Has `ResolveReferences` resolve the references of a value that `owner` keeps alive. Assigned rows are tracked
+    /// already; this is for the parts of an item that is put together from several sheets.
+    void TrackReferences(ValueRef value, std::any owner, Nullable<std::string> variantId, SheetPlace origin);
+    /// Resolves what has been tracked, each value as its variant sees the config. `Finalize` begins with this.
+    void ResolveReferences();
+    /// Nowhere, for an item that this build has not made from a row.
+    SheetPlace OriginOf(const IGameConfigItem& item) const { return _origins.GetValueOrDefault(&item); }
+
     /// Resolves and validates the config, and packs it. What this build has not made is taken from the parent.
     GameConfigBuildOutput Finalize(VantTime createdAt, const ConfigArchive* parentArchive = nullptr,
                                    const ByVariant<GameConfigPatch>& parentVariantPatches = {});
 
 private:
     using LibraryRow = VariantConfigItem<AnyConfigKey, ConfigItemMap::Item>;
+
+    struct TrackedValue {
+        ValueRef Value;
+        std::any Owner;
+        Nullable<std::string> VariantId;
+        SheetPlace Origin;
+    };
 
     const GameConfigEntryType& TypeOfEntry(std::string_view entryName, bool mustBeLibrary) const;
 
@@ -164,6 +182,8 @@ private:
     OrderedSet<std::string> _builtEntries;
     OrderedDictionary<std::string, VariantEntryPatches> _variantPatchesByEntry;
     std::vector<ConfigArchiveEntry> _customArchiveEntries;
+    std::vector<TrackedValue> _unresolved;
+    OrderedDictionary<const IGameConfigItem*, SheetPlace> _origins;
     /// What the parent had in the rebuilt entries. Its other entries point into these until `Finalize`.
     std::vector<Owned<IGameConfigEntry>> _replacedEntries;
 };

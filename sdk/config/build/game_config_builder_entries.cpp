@@ -138,6 +138,13 @@ void GameConfigBuilder::AssignLibraryRows(std::string_view entryName, const std:
         row.Origin.Blame([&] { AddToPatch(patches.For(*row.VariantIdMaybe), baseline.EnumerateAll(), row.Item); });
     }
     AssignConfigEntryBuildResult(entryName, std::move(baseline), patches.Result());
+
+    const bool isResolved = _output.ConfigType().GetEntry(entryName).ResolveContainedVantRefs;
+    const ConfigItemMap items(*type.ContentType);
+    for (const LibraryRow& row : rows) {
+        _origins.AddOrReplace(row.Item.Get(), row.Origin);
+        if (isResolved) TrackReferences(items.ValueOf(*row.Item), row.Item, row.VariantIdMaybe, row.Origin);
+    }
 }
 
 std::vector<VariantConfigStructureMember> GameConfigBuilder::ParseStructureRows(const SpreadsheetContent& sheet,
@@ -174,6 +181,13 @@ void GameConfigBuilder::AssignConfigKeyValueStructureBuildResult(
         });
     }
     AssignConfigEntryBuildResult(entryName, std::move(*baseline), patches.Result());
+
+    if (!_output.ConfigType().GetEntry(entryName).ResolveContainedVantRefs) return;
+    for (const VariantConfigStructureMember& row : members) {
+        const auto copy = std::make_shared<BoxedValue>(row.Member.MemberValue.Type());
+        copy->Ref().Assign(row.Member.MemberValue.View());
+        TrackReferences(copy->Ref(), copy, row.VariantIdMaybe, row.Origin);
+    }
 }
 
 } // namespace Vantor

@@ -41,5 +41,18 @@ TEST(FaultySheets, FailTheBuildWithTheirMessages) {
     for (const Fault& fault : faults) EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message));
 }
 
+TEST(FaultySheets, AFaultThatOnlyTheWholeConfigShowsStillNamesItsPlace) {
+    StartGameLogic();
+    const Fault faults[] = {
+        {"BoardEvents", "FairJam, ", "", "in the EventTasks. (sheet BoardEvents, row 3)"},
+        {"EventLevels", "StrawberryCart", "PlumCart", "(sheet EventLevels, row 8)"},
+        {"OfferGroups", "FlashHourglass", "FlashDuster", "multiple times (sheet OfferGroups)"},
+        {"PlayerExperiments", "Plenty,plenty", "Plenty,", "amount of entries (sheet PlayerExperiments)"},
+        {"Items.Activation", "Plenty,,,,20s,,,,,,,,,,,,", "Plenty,,,,20s,,,,,,,,,,,,Bottle_01",
+         "(sheet Items.Activation, row 4)"},
+    };
+    for (const Fault& fault : faults) EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message));
+}
+
 } // namespace
 } // namespace GameLogic

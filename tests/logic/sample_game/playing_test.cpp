@@ -2,11 +2,16 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "logic/actions/board/drag_actions.h"
+#include "logic/actions/board/item_actions.h"
 #include "logic/actions/board/set_active_merge_board.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/actions/debug/event_debug_actions.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/actions/events/story_event_actions.h"
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/item_kinds.h"
@@ -14,8 +19,10 @@
 #include "logic/board/items/item_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "logic/events/legacy/legacy_layout.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/hotspots/hotspot_id.h"
@@ -182,6 +189,66 @@ TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelSix) {
     Player().ProgressState->SetCurrentPlayerLevel(6);
     Advance(VantDuration::FromMinutes(1));
     EXPECT_EQ(countRunning(), 3);
+}
+
+TEST_F(SampleGameTest, TheTreasureHuntOpensAtLevelSevenAndPaysForRosettes) {
+    const MergeBoardId hunt = MergeBoardId::LegacyEventCassimer;
+    EXPECT_FALSE(ProgressState::UnfoldEventCalendarView(Player()));
+    Player().ProgressState->SetCurrentPlayerLevel(7);
+    EXPECT_TRUE(ProgressState::UnfoldEventCalendarView(Player()));
+    ASSERT_TRUE(Execute(StartNewEventBoard(hunt)).IsSuccess());
+    ASSERT_TRUE(Execute(SetActiveMergeBoard(hunt)).IsSuccess());
+
+    MergeBoard& board = *Player().EventMergeBoard;
+    // An item that the sheets lack would leave its cell empty.
+    EXPECT_EQ(std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !item; }), 1);
+
+    const auto move = [&](const std::vector<Coordinate>& cells) {
+        const auto isFree = [&](Coordinate cell) { return board[cell] && board[cell]->IsItemVisible(); };
+        for (const Coordinate from : cells | std::views::filter(isFree)) {
+            if (board[from]->IsCollectable()) return Execute(TryMasterFunctionsCollectItemFromBoard(hunt, from));
+            for (const Coordinate to : cells) {
+                if (from != to && board[to] && board.WouldBeValidMergeAttempt(from, to))
+                    return Execute(TryMergeBoardMerge(hunt, from, to));
+            }
+            if (board[from]->CanBeActivated() && board.HasEmptySpace() && Player().Wallet->HasEnoughEnergy(1))
+                return Execute(TryMergeBoardProcessActivationForCoordinate(hunt, from.X, from.Y));
+        }
+        return ActionResult::Success;
+    };
+    const int32_t firstPrize = 42;
+    for (int32_t moves = 0; Player().ProgressState->GetEventProgress(hunt) < firstPrize; ++moves) {
+        ASSERT_LT(moves, 600) << Player().ProgressState->GetEventProgress(hunt) << " points";
+        ASSERT_TRUE(move(LegacyLayout::AllCells()).IsSuccess());
+        Advance(ScriptedPlayer::TimePerMove);
+    }
+
+    ASSERT_TRUE(Execute(SetCurrentEventBoardToCollection()).IsSuccess());
+    ASSERT_TRUE(Execute(EndCurrentEventBoard()).IsSuccess());
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), 3);
+}
+
+TEST_F(SampleGameTest, TheJamContestPaysOnlyWhenItIsOver) {
+    const EventId contest = EventId::FromString("JamContest");
+    const auto waitUntilRunningIs = [&](bool isRunning) {
+        for (int32_t hours = 0; Player().BoardEvents->IsActive(contest, Player()) != isRunning; hours += 6) {
+            ASSERT_LT(hours, 7 * 24);
+            Advance(VantDuration::FromHours(6));
+        }
+    };
+    Player().ProgressState->SetCurrentPlayerLevel(8);
+    ASSERT_NO_FATAL_FAILURE(waitUntilRunningIs(true));
+    const auto diamondsBefore = Player().Wallet->GetAmountOfDiamonds();
+
+    for (const char* task : {"JamPick", "JamWeigh", "JamJar"}) {
+        ASSERT_TRUE(Execute(DebugCompleteCurrentEventTask(contest, EventTaskId::FromString(task))).IsSuccess());
+    }
+    ASSERT_TRUE(Execute(UpdateBoardEventLastSeenState(contest)).IsSuccess());
+    ASSERT_NO_FATAL_FAILURE(waitUntilRunningIs(false));
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore);
+
+    EXPECT_TRUE(Execute(ResolveBoardEvent(Config().BoardEvents[contest])).IsSuccess());
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore + 10);
 }
 
 } // namespace

@@ -128,8 +128,10 @@ TEST(GameConfigBuild, FaultySheetsEndTheBuild) {
         {"Pets", head + "Size/Tiny",
          "Shared Game Config entry Pets has patch for variant 'Size/Tiny' which hasn't been configured in the "
          "PlayerExperiments configuration"},
-        {"Pets", head + ",eel,,ghost", "Failed to resolve config data reference to 'ghost' of type PetInfo"},
-        {"Pets", head + "Legs/Three,,,ghost", "Failed to resolve config data reference to 'ghost' of type PetInfo"},
+        {"Pets", head + ",eel,,ghost",
+         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, row 4)"},
+        {"Pets", head + "Legs/Three,,,ghost",
+         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, row 4)"},
         {"Pets", head + ",eel,\"a,b\"", "Pets item eel has the aliases a and b, but an archive holds one per item"},
         {"Keepers", "Badge,Likes\n7,", "VantRef<AnimalInfo>: cannot have null key (sheet Keepers, row 2)"},
         {"ZooGlobals", "Motto,a\nMotto,b",
@@ -147,6 +149,11 @@ TEST(GameConfigBuild, FaultySheetsEndTheBuild) {
     };
     for (const auto& [name, csv, message] : cases) {
         Sheets sheets = SampleSheets();
+        if (name == std::string_view("Pets")) {
+            // Their variants refer to pets that the faulty sheets lack.
+            sheets["Keepers"] = "Badge,Likes\n7,dog";
+            sheets["ZooGlobals"] = "TicketPrice,10";
+        }
         sheets[name] = csv;
         EXPECT_THAT([&] { BuildZoo(sheets); }, ThrowsMessage<Exception>(StrEq(message)));
     }
