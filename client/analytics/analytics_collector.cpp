@@ -25,14 +25,23 @@ void AnalyticsCollector::Start() {
 }
 
 Routine AnalyticsCollector::FollowPlayer() {
-    using namespace GenericAnalyticsExtensions;
-    co_await WaitUntil([] { return VantorClient::PlayerModel() != nullptr; });
+    // The collector outlives a session, and each session has a model of its own.
+    while (true) {
+        co_await WaitUntil([] { return VantorClient::PlayerModel() != nullptr; });
 
-    const PlayerModel& player = *VantorClient::PlayerModel();
+        const PlayerModel* player = VantorClient::PlayerModel().Get();
+        ListenTo(*player);
+        co_await WaitUntil([player] { return VantorClient::PlayerModel().Get() != player; });
+        _playerEvents = {};
+    }
+}
+
+void AnalyticsCollector::ListenTo(const PlayerModel& player) {
+    using namespace GenericAnalyticsExtensions;
     _playerEvents += player.Wallet->Events->CurrencyAdded.Subscribe(
-        [this](const CurrencyGain& gain) { CurrencyReceived(*this, *VantorClient::PlayerModel(), gain); });
+        [this, &player](const CurrencyGain& gain) { CurrencyReceived(*this, player, gain); });
     _playerEvents += player.Wallet->Events->CurrencyRemoved.Subscribe(
-        [this](const CurrencyLoss& loss) { CurrencySpent(*this, *VantorClient::PlayerModel(), loss); });
+        [this, &player](const CurrencyLoss& loss) { CurrencySpent(*this, player, loss); });
     _playerEvents +=
         player.ProgressState->ItemDiscovered.Subscribe([this](ItemType item) { ItemDiscovered(*this, item); });
     UpdateSessionProperties(*this, player);

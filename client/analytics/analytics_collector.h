@@ -32,6 +32,7 @@ protected:
 private:
     bool CollectionAllowed() const;
     Engine::Routine FollowPlayer();
+    void ListenTo(const GameLogic::PlayerModel& player);
 
     /// Components of the same object, in the scene's order.
     std::vector<IAnalyticsSink*> _controlledSinks;

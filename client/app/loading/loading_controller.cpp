@@ -5,6 +5,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/account_openers.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "engine/platform/device.h"
 #include "engine/platform/random.h"
@@ -107,6 +108,8 @@ Routine LoadingController::LoadGame() {
         co_await EndOfFrame();
         SetLoadingProgress(std::clamp(LoadingProgress() + _connectionProgressPerFrame, 0.0f, _connectionBarPercent));
     }
+    while (!VantorClient::PlayerModel()) co_await EndOfFrame();
+    if (!HasPlayableAccount()) ShowAccountDeleteScheduledPopup(*MenuController::Instance(), /*fromGameLoading=*/true);
     while (!HasPlayableAccount()) co_await EndOfFrame();
 
     if (_persistOnSceneLoad) Scenes::KeepAcrossLoads(this);

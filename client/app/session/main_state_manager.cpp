@@ -9,6 +9,8 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/time/wall_clock_time.h"
 #include "client/shop/purchase_manager.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/account_openers.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/application.h"
 #include "engine/frame/guard.h"
@@ -207,8 +209,9 @@ bool MainStateManager::HandleConnectionError() {
     if (error.As<TerminalError::PlayerIsBanned>()) {
         LeaveWithError({"banned", ActionAfterError::Banned});
     } else if (error.As<TerminalError::WrongAuthenticationMethod>()) {
-        // The error stays, and this runs in every frame, until a sign-in replaces the connection.
+        // The error stays, and this runs in every frame, until the player's answer replaces the connection.
         DeviceCredentialsStore().ClearCredentials();
+        AskToSignIn();
     } else if (error.As<TerminalError::SocialAuthenticationLoginFailed>()) {
         _errorState = {"zelvaro id login failed", ActionAfterError::ZelvaroIDLoginFailed};
         connection.CloseWithError(/*flushEnqueuedMessages=*/true, MakeShared<SocialAuthenticateMustReconnectState>());
@@ -222,6 +225,14 @@ bool MainStateManager::HandleConnectionError() {
         LeaveWithError(ConnectionErrorState::Of(*error, connection.Statistics()));
     }
     return true;
+}
+
+void MainStateManager::AskToSignIn() {
+    if (_stackAskingToSignIn) return;
+
+    MenuController* menus = MenuController::Instance();
+    _stackAskingToSignIn = menus;
+    ShowSignedOutMessage(*menus);
 }
 
 void MainStateManager::LeaveWithError(ConnectionErrorState error) {

@@ -96,6 +96,7 @@ private:
     void RunFrame();
     void RunDelayedPurchaseCallbacks();
     bool HandleConnectionError();
+    void AskToSignIn();
     void LeaveWithError(ConnectionErrorState error);
     void RunAutomaticMailActions();
     void OnChecksumMismatch(const Vantor::PlayerChecksumMismatch& mismatch);
@@ -105,6 +106,7 @@ private:
     void InAppPurchaseValidationFailed(const Vantor::InAppPurchaseEvent& purchase) override;
     void InAppPurchaseClaimed(const Vantor::InAppPurchaseEvent& purchase) override;
     void DuplicateInAppPurchaseCleared(const Vantor::InAppPurchaseEvent& purchase) override;
+    void OnPlayerScheduledForDeletionChanged() override;
     void AutomaticBoardStepRun(GameLogic::MergeBoardId boardId,
                                const std::vector<GameLogic::MergeBoardAct>& acts) override;
     void RunVisualEffect(const GameLogic::IBoardVisualEffect& effect) override;
@@ -117,6 +119,8 @@ private:
     std::unique_ptr<Client::VantorClient> _vantorClient;
     Vantor::Subscriptions _subscriptions;
     ConnectionErrorState _errorState;
+    /// The popup stack that asks the player to sign in. It goes with its scene.
+    Engine::Ref<Engine::Component> _stackAskingToSignIn;
     std::vector<std::function<void()>> _delayedIAPListenerActions;
     std::size_t _lastActionedMailCount = 0;
     int32_t _updatesStarted = 0;

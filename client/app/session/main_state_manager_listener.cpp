@@ -4,6 +4,8 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/shop/purchase_manager.h"
 #include "client/story/director.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/account_openers.h"
 #include "engine/frame/guard.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -33,6 +35,13 @@ void MainStateManager::DuplicateInAppPurchaseCleared(const InAppPurchaseEvent& p
 void MainStateManager::DelayPurchaseCallback(PurchaseHandler handler, const InAppPurchaseEvent& purchase) {
     _delayedIAPListenerActions.emplace_back([handler, purchase] {
         if (IPurchaseManager* manager = IAPManager::Instance().PurchaseManager) (manager->*handler)(purchase);
+    });
+}
+
+void MainStateManager::OnPlayerScheduledForDeletionChanged() {
+    RunNextFrame(this, [this] {
+        if (!PlayerModel() || PlayerModel()->DeletionStatus == PlayerDeletionStatus::None) return;
+        ShowAccountDeleteScheduledPopup(*MenuController::Instance(), /*fromGameLoading=*/false);
     });
 }
 

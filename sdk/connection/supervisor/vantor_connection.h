@@ -56,6 +56,8 @@ public:
     void Close(bool flushEnqueuedMessages);
     void CloseWithError(bool flushEnqueuedMessages, ConnectionStatePtr error);
     void Reconnect(bool flushEnqueuedMessages);
+    /// The next connection registers as a new device. What is stored is `CredentialsStore`'s to clear.
+    void ForgetCredentials() { _credentials = {}; }
 
     /// Messages wait, in order, for as long as this is set. Closing and connecting clear it.
     void SuspendMessageProcessing(bool isSuspended) { _messageDispatchSuspended = isSuspended; }

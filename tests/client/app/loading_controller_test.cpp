@@ -7,6 +7,7 @@
 #include "client/app/deployment/build_info.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/deployment/version_info.h"
+#include "client/ui/popups/menu_controller.h"
 #include "engine/scene/scenes.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"
 #include "sdk/model/client/player_messages.h"
@@ -52,25 +53,34 @@ TEST_F(LoadingTest, CanLoadTheMainSceneInTheBackground) {
     EXPECT_TRUE(ReachMainScene());
 }
 
-TEST_F(LoadingTest, WaitsWithChangingTipsWhileTheAccountIsScheduledForDeletion) {
+TEST_F(LoadingTest, AScheduledDeletionLeadsOutOfTheGameAndCanBeCalledOff) {
+    StartGame();
+    VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerScheduleDeletionRequest>());
+    Advance(0.6);
+    EXPECT_TRUE(Find<Label>("Description")->Text().contains("will be deleted in"));
+    Click("ActionButton");
+    Advance(1);
+    ASSERT_EQ(Scenes::CurrentName(), "VantorStart");
+    ScreenshotEachShape("deletion_scheduled");
+
+    Click("ActionButton");
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_EQ(Player().DeletionStatus, PlayerDeletionStatus::None);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+}
+
+TEST_F(LoadingTest, WaitsWithChangingTipsAndNoTimeOut) {
     StartGame();
     VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerScheduleDeletionRequest>());
     Step(2);
     MainStateManager::Instance()->ReloadGame();
     Advance(1);
+    MenuController::Instance()->ForceCloseAllPopups();
     const QString tip = Find<Label>("LoadingTip")->Text();
     Advance(4);
     EXPECT_NE(Find<Label>("LoadingTip")->Text(), tip);
     EXPECT_EQ(Scenes::CurrentName(), "VantorStart");
-
-    for (const int width : {432, 540, 720}) {
-        ResizeWindow(width, 960);
-        Step();
-        Screenshot(QString("loading_%1").arg(width));
-    }
-
-    VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerCancelScheduledDeletionRequest>());
-    EXPECT_TRUE(ReachMainScene());
+    ScreenshotEachShape("loading");
 }
 
 TEST_F(LoadingTest, AChangeOfLanguageAndALongPauseReloadWithoutAWord) {

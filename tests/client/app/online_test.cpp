@@ -99,7 +99,7 @@ TEST_F(OnlineGameTest, ADroppedConnectionShowsTheIndicatorAndResumes) {
     EXPECT_TRUE(indicator->isVisible());
     Execute(GameSettingsSetMusicOn(!musicOn));
     Advance(0.6);
-    Screenshot("connection_indicator");
+    ScreenshotEachShape("connection_indicator");
 
     peer->SetScript({});
     // Most of the time for which the client waits on the silent connection.
@@ -117,11 +117,7 @@ TEST_F(OnlineGameTest, AConnectionThatStaysAwayEndsOnTheStartScene) {
     SkipTime(VantDuration::FromSeconds(40));
     ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
     EXPECT_THAT(Description(), HasSubstr(LocMan::Get("connection_lost") + " (Error code 13"));
-    for (const int width : {432, 720, 540}) {
-        ResizeWindow(width, 960);
-        Step();
-        Screenshot(QString("connection_lost_%1").arg(width));
-    }
+    ScreenshotEachShape("connection_lost");
 
     peer->SetScript({});
     Click("ActionButton");
@@ -144,7 +140,7 @@ TEST_F(OnlineGameTest, MaintenanceABanAndARequiredUpdateEachHaveTheirPopupAndARe
         MainStateManager::Instance()->ReloadGame();
         ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
         EXPECT_THAT(Description(), HasSubstr(description));
-        Screenshot(name);
+        ScreenshotEachShape(name);
         PressBackKey();
         Advance(0.5);
         EXPECT_FALSE(App().IsQuitting());
@@ -194,18 +190,31 @@ TEST_F(OnlineGameTest, AChecksumMismatchIsReportedAndTheServersPlayerTakesOver) 
     EXPECT_EQ(Player().ScriptedEventNextId, 77);
 }
 
-TEST_F(OnlineGameTest, AFailedPartnerSignInIsToldOfAndTheWrongMethodForgetsTheDevice) {
+TEST_F(OnlineGameTest, AFailedPartnerSignInIsToldOf) {
     Join();
     VantorClient::Connection()->CloseWithError(false, MakeShared<TerminalError::SocialAuthenticationLoginFailed>());
     ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
     EXPECT_EQ(Description(), LocMan::Get("Zelvaro_ID_LoginError"));
     ASSERT_TRUE(RunUntil([] { return MainStateManager::Instance()->ConnectionEstablished(); }));
+    Click("ActionButton");
+    EXPECT_TRUE(GetsIntoTheGame());
+}
 
-    EXPECT_TRUE(DeviceCredentialsStore().TryGetCredentials().Credentials);
-    VantorClient::Connection()->CloseWithError(false, MakeShared<TerminalError::WrongAuthenticationMethod>());
-    Step(3);
+TEST_F(OnlineGameTest, TheWrongSignInMethodForgetsTheDeviceAndOffersAGuestAccount) {
+    Join();
+    const EntityId before = Player().PlayerId;
+    peer->SetScript({.SessionRefusal = Refusal::WrongAuthenticationPlatform});
+    MainStateManager::Instance()->ReloadGame();
+    ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
+    EXPECT_EQ(Description(), LocMan::Get("SignedOut_Description"));
     EXPECT_FALSE(DeviceCredentialsStore().TryGetCredentials().Credentials);
     EXPECT_EQ(VantorClient::Connection()->Status(), ConnectionStatus::Error);
+    ScreenshotEachShape("signed_out");
+
+    peer->SetScript({});
+    Click("ActionButton");
+    ASSERT_TRUE(GetsIntoTheGame());
+    EXPECT_NE(Player().PlayerId, before);
 }
 
 TEST_F(OnlineGameTest, QuittingSendsTheLastActions) {

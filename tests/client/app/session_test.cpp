@@ -106,6 +106,44 @@ TEST_F(SessionTest, SpeaksTheDevicesLanguageIfItCan) {
     }
 }
 
+/// German has been downloaded once, and is no longer built in.
+class DownloadedLanguageTest : public SessionTest {
+protected:
+    void Configure(DeploymentSpec&, SdkEnvironment& environment) override {
+        const QString built = QString::fromStdString(environment.BuiltinDataPath);
+        const QString data = QString::fromStdString(Engine::DataFolder());
+        const auto copy = [&](const QString& source, const QString& target) {
+            ASSERT_TRUE(QFileInfo(data + target).dir().mkpath(".") && QFile::copy(built + source, data + target));
+        };
+        copy("/SharedGameConfig.vta", "/builtin/SharedGameConfig.vta");
+        copy("/Localizations/en.vtc", "/builtin/Localizations/en.vtc");
+
+        QFile index(built + "/Localizations/Index.txt");
+        QFile indexWithoutGerman(data + "/builtin/Localizations/Index.txt");
+        ASSERT_TRUE(index.open(QFile::ReadOnly) && indexWithoutGerman.open(QFile::WriteOnly));
+        while (!index.atEnd()) {
+            const QByteArray line = index.readLine();
+            if (line.startsWith("de.vtc")) {
+                const QString version = line.trimmed().split(' ').last();
+                copy("/Localizations/de.vtc", "/GameConfigCache/Localizations/de.vtc/" + version);
+            } else {
+                indexWithoutGerman.write(line);
+            }
+        }
+        environment.BuiltinDataPath = (data + "/builtin").toStdString();
+    }
+};
+
+TEST_F(DownloadedLanguageTest, OfflineItGivesWayToTheConfigsDefault) {
+    Engine::Device::Current().Language = QLocale::German;
+    PrepareSession();
+    Make("VantorParent {}");
+    ASSERT_EQ(LocMan::Get("Maintenance_Topic"), "Wartung");
+
+    Connect();
+    EXPECT_EQ(LocMan::Get("Maintenance_Topic"), "Maintenance");
+}
+
 TEST_F(SessionTest, ExecutingGivesTheRunningIdEvenForARefusal) {
     StartBareSession();
     const PlayerDeleteMail refused(VantGuid::New());

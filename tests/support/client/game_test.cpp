@@ -76,6 +76,15 @@ void GameTest::SkipTime(VantDuration duration) {
     Step();
 }
 
+void GameTest::ScreenshotEachShape(const QString& name) {
+    constexpr int Height = 960;
+    for (const int width : {432, 720, 540}) {
+        ResizeWindow(width, Height);
+        Step(2);
+        Screenshot(name + "_" + QString::number(100 * width / Height));
+    }
+}
+
 void GameTest::BeforeFrame(double seconds) {
     _secondsOwed += seconds;
     const auto milliseconds = std::llround(_secondsOwed * 1000);

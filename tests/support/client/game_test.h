@@ -36,6 +36,9 @@ protected:
     /// Lets the player's time pass in frames of a second each, which is far cheaper than `Advance`.
     void SkipTime(Vantor::VantDuration duration);
 
+    /// Saves a picture for a tall phone, a tablet and, last, an ordinary phone.
+    void ScreenshotEachShape(const QString& name);
+
     /// The live model. Throws outside a session.
     GameLogic::PlayerModel& Player() const { return *VantorClient::PlayerModel(); }
     template <std::derived_from<Vantor::PlayerActionBase> TAction>

@@ -27,15 +27,6 @@ protected:
     void SetLevel(int32_t level) {
         ASSERT_EQ(Execute(GameLogic::ChangePlayerLevelTo(level)), Vantor::VantActionResult::Success);
     }
-
-    /// Saves a picture for a tall phone, a tablet and, last, an ordinary phone.
-    void ScreenshotEachShape(const QString& name) {
-        for (const auto& [width, height] : {std::pair(432, 960), std::pair(720, 960), std::pair(540, 960)}) {
-            ResizeWindow(width, height);
-            Step(2);
-            Screenshot(name + "_" + QString::number(100 * width / height));
-        }
-    }
 };
 
 } // namespace Client

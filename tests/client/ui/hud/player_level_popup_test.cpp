@@ -103,7 +103,7 @@ TEST_F(EndOfContentPopupTest, ShowsItsTextAndClosesByTheBackKey) {
     ShowEndOfContentPopupMenu(*MenuController::Instance());
     Advance(0.6);
     EXPECT_THAT(TextOf("EndOfContentText"), HasSubstr("for now"));
-    Screenshot("end_of_content");
+    ScreenshotEachShape("end_of_content");
 
     PressBackKey();
     Advance(0.6);

@@ -18,8 +18,10 @@ using PopupsInGameTest = GameTest;
 TEST_F(PopupsInGameTest, TheMainSceneShowsPopupsAndAlerts) {
     StartGame();
     MenuController& menus = *MenuController::Instance();
+    MessagingController::Instance()->ShowAlertMessage("This item has already reached its highest level.");
+    Advance(0.5);
+    ScreenshotEachShape("alert");
     ShowTemplatePopupMenu(menus);
-    MessagingController::Instance()->ShowAlertMessage("The board is full.");
     Advance(0.5);
     EXPECT_TRUE(menus.HasMenuOpen() && IsActive(Find("Alert")));
 
