@@ -4,7 +4,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRenderNode>
+#include <algorithm>
 #include <map>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -68,6 +70,9 @@ QSGNode* UpdateTextureNodes(QSGNode* root, QQuickWindow& window, const std::vect
     return root;
 }
 
+/// How far an edge may move for its image to fall on whole pixels.
+constexpr qreal SnapPixels = 1.5;
+
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
 // images to worker threads. Most images were painted for the very size they are shown at, and can just be copied.
 class PainterNode : public QSGRenderNode {
@@ -92,36 +97,44 @@ public:
         void* resource = _window.rendererInterface()->getResource(&_window, QSGRendererInterface::PainterResource);
         QPainter& painter = *static_cast<QPainter*>(resource);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
-        // Rectangle by rectangle, as Qt has its fast paths only for a plain clip.
-        for (const QRect& area : *state->clipRegion()) {
-            painter.resetTransform();
-            painter.setClipRect(area);
-            for (const PlacedImage& placed : _images) Draw(painter, placed, area);
+        const QTransform itemToWindow = matrix()->toTransform();
+        for (const PlacedImage& placed : _images) {
+            Draw(painter, placed, placed.Transform * itemToWindow, *state->clipRegion());
         }
     }
 
 private:
-    /// How far an edge may move for its image to fall on whole pixels.
-    static constexpr qreal SnapPixels = 1.5;
+    /// Qt hands a taller stretch of filtering to worker threads, and waking them costs more than the work.
+    static constexpr int BandPixels = 90;
 
-    void Draw(QPainter& painter, const PlacedImage& placed, const QRect& area) const {
-        const QTransform toWindow = placed.Transform * matrix()->toTransform();
+    void Draw(QPainter& painter, const PlacedImage& placed, const QTransform& toWindow, const QRegion& dirty) const {
         const QRectF shown = toWindow.mapRect(placed.Rect);
-        if (!shown.adjusted(-SnapPixels, -SnapPixels, SnapPixels, SnapPixels).intersects(area)) return;
-        painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
+        const QRect reach = shown.adjusted(-SnapPixels, -SnapPixels, SnapPixels, SnapPixels).toAlignedRect();
+        if (!dirty.intersects(reach)) return;
 
         const qreal ratio = painter.device()->devicePixelRatio();
         const QSizeF misfit = placed.Image.size() - shown.size() * ratio;
         const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
-        if (upright && std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1) {
-            painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-            painter.drawImage((shown.topLeft() * ratio).toPoint(), placed.Image);
-        } else {
-            painter.setTransform(toWindow);
-            painter.drawImage(placed.Rect, placed.Image);
+        const bool copied = upright && std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
+        const int band = copied ? reach.height() : qCeil(BandPixels / ratio);
+        painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
+        // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied);
+
+        for (const QRect& area : dirty) {
+            for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
+                painter.resetTransform();
+                painter.setClipRect(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
+                if (copied) {
+                    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+                    painter.drawImage((shown.topLeft() * ratio).toPoint(), placed.Image);
+                } else {
+                    painter.setTransform(toWindow);
+                    painter.drawImage(placed.Rect, placed.Image);
+                }
+            }
         }
     }
 
@@ -131,6 +144,81 @@ private:
     QRectF _bounds;
 };
 
+bool IsOpaque(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left(), area.width());
+        if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) != 255; })) return false;
+    }
+    return true;
+}
+
+/// The pixels within an image's soft or rounded edge, if nothing shows through them.
+QRect OpaqueCore(const QImage& image) {
+    constexpr int WidestEdge = 64;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return {};
+
+    for (int edge = 0; edge <= WidestEdge; edge += 4) {
+        const QRect core = image.rect().adjusted(edge, edge, -edge, -edge);
+        if (!core.isEmpty() && IsOpaque(image, core)) return core;
+    }
+    return {};
+}
+
+// Draws nothing. It lies right under a large image and tells the renderer which part of the scene that image hides, so
+// that a sparkle on the board does not have the tray, the backdrop and the house painted again beneath it.
+class CoverNode : public QSGRenderNode {
+public:
+    static bool IsWorthwhile(const std::vector<PlacedImage>& images, qreal alpha) {
+        constexpr int SmallestSide = 256;
+        if (images.size() != 1) return false;
+
+        const PlacedImage& placed = images.front();
+        return alpha * placed.Opacity >= 1 && !placed.Transform.isRotating() &&
+               std::min(placed.Image.width(), placed.Image.height()) >= SmallestSide;
+    }
+
+    void Show(const PlacedImage& placed) {
+        const QImage& image = placed.Image;
+        if (std::exchange(_imageKey, image.cacheKey()) != image.cacheKey()) _core = OpaqueCore(image);
+
+        // The image may be snapped or filtered, and the renderer rounds outwards.
+        constexpr int Margin = 4;
+        const QRectF sure = _core.adjusted(Margin, Margin, -Margin, -Margin);
+        const QTransform pixelsToRect(placed.Rect.width() / image.width(), 0, 0, placed.Rect.height() / image.height(),
+                                      placed.Rect.x(), placed.Rect.y());
+        _hidden = sure.isEmpty() ? QRectF() : (pixelsToRect * placed.Transform).mapRect(sure);
+        markDirty(DirtyMaterial);
+    }
+
+    QRectF rect() const override { return _hidden; }
+    RenderingFlags flags() const override { return BoundedRectRendering | OpaqueRendering; }
+    void render(const RenderState*) override {}
+
+private:
+    qint64 _imageKey = 0;
+    QRect _core;
+    QRectF _hidden;
+};
+
+class SoftwareNode : public QSGNode {
+public:
+    explicit SoftwareNode(QQuickWindow& window) : _painter(new PainterNode(window)) { appendChildNode(_painter); }
+
+    void Show(const std::vector<PlacedImage>& images, qreal alpha) {
+        _painter->Show(images, alpha);
+        if (!CoverNode::IsWorthwhile(images, alpha)) {
+            delete std::exchange(_cover, nullptr);
+            return;
+        }
+        if (!_cover) prependChildNode(_cover = new CoverNode);
+        _cover->Show(images.front());
+    }
+
+private:
+    PainterNode* _painter;
+    CoverNode* _cover = nullptr;
+};
+
 } // namespace
 
 QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha) {
@@ -138,7 +226,7 @@ QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector
         return UpdateTextureNodes(root, window, images, alpha);
     }
 
-    auto* node = root ? static_cast<PainterNode*>(root) : new PainterNode(window);
+    auto* node = root ? static_cast<SoftwareNode*>(root) : new SoftwareNode(window);
     node->Show(images, alpha);
     return node;
 }

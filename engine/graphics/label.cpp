@@ -1,5 +1,6 @@
 #include "engine/graphics/label.h"
 
+#include <QCache>
 #include <QPainter>
 #include <algorithm>
 
@@ -22,6 +23,13 @@ constexpr qreal SmallLetterPixels = 40;
 
 struct Translation {
     Label::Translator Translate = std::identity();
+};
+
+// A player sees the same few texts again and again. They have a small cache of their own, so that a countdown does not
+// push the pictures out of theirs.
+struct PaintedTexts {
+    static constexpr qsizetype Bytes = 4 << 20;
+    QCache<QString, PlacedImage> Images{Bytes};
 };
 
 qreal AlignedOffset(qreal spare, bool centred, bool atEnd) {
@@ -95,6 +103,18 @@ void Label::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
 void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
     if (_parsed->Characters.isEmpty() || size().isEmpty()) return;
 
+    // Letters that are being animated never look the same twice.
+    const bool reusable = _characterScales.isEmpty();
+    const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
+                                          _fontSize, _fontWeight, _richText, _wrap, _alignment.toInt(), Color().rgb(),
+                                          _outlineColor.rgba(), _outlineWidth, _drop) +
+                        _fontFamily + u'|' + _text;
+    QCache<QString, PlacedImage>& painted = Service<PaintedTexts>().Images;
+    if (const PlacedImage* known = reusable ? painted.object(key) : nullptr) {
+        images.push_back(*known);
+        return;
+    }
+
     const Placement placement = Place();
     const TextPaint paint{Color().rgb(), _outlineColor, _outlineWidth, _drop, _characterScales};
     const QRectF bounds = placement.Block->PaintBounds(paint);
@@ -110,6 +130,7 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
         placement.Block->Paint(painter, paint);
     }
     images.push_back({image, rect});
+    if (reusable) painted.insert(key, new PlacedImage(images.back()), image.sizeInBytes());
 }
 
 void Label::Show(const QString& text) {

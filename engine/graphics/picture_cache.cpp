@@ -18,7 +18,7 @@ namespace Engine {
 namespace {
 
 constexpr QStringView GlyphPrefix = u"glyph:";
-constexpr qsizetype CacheBytes = 96 << 20;
+constexpr qsizetype CacheBytes = 48 << 20;
 constexpr int MaxTextureSide = 4096;
 
 // Fill amounts are rounded to this many steps, so that a running timer reuses its images.

@@ -14,7 +14,9 @@ QQuickItem* HitTestBelow(QQuickItem& item, Vector2 point) {
     if (item.clip() && !ContainsWorldPoint(&item, point)) return nullptr;
 
     QList<QQuickItem*> children = item.childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
+        std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    }
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* hit = HitTestBelow(**child, point)) return hit;
     }

@@ -224,12 +224,15 @@ bool ContainsWorldPoint(ObjectArg object, Vector2 point) {
 }
 
 bool LaysOutChildren(ObjectArg object) {
+    // Asking by name is slow, and no row or column draws anything.
+    if (object->flags().testFlag(QQuickItem::ItemHasContents)) return false;
     return object->inherits("QQuickBasePositioner") || object->inherits("QQuickLayout");
 }
 
 void UpdateLayout(ObjectArg object) {
     // Children first, because a row or a column takes its size from them.
-    for (QQuickItem* child : object->childItems()) {
+    const QList<QQuickItem*> children = object->childItems();
+    for (QQuickItem* child : children) {
         if (child->isVisible()) UpdateLayout(child);
     }
     if (LaysOutChildren(object)) object->ensurePolished();

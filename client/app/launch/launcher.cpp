@@ -2,8 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
 #include <csignal>
@@ -60,6 +62,17 @@ void RequireDisplay() {
     if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty)) {
         throw InvalidOperationException("There is no display to open a window on.");
     }
+}
+
+/// Without a graphics card OpenGL is emulated, and redraws the whole window for every sparkle: that takes three times
+/// the processor time and twice the memory of Qt's software renderer, which looks the same.
+void ChooseRenderer() {
+#ifdef Q_OS_LINUX
+    const bool isChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    const bool hasCard = std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                                             [](const char* device) { return QFile::exists(device); });
+    if (!isChosen && !hasCard) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
 }
 
 /// Two games on one folder would overwrite each other's progress.
@@ -170,6 +183,7 @@ int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
         QCoreApplication::setApplicationName("Vellmoor");
         QCoreApplication::setApplicationVersion(QString::fromStdString(BuildInfo::Version()));
         const QGuiApplication qt(argumentCount, arguments);
+        ChooseRenderer();
         return Play(options, assetsFolder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellmoor: %s\n", error.what());

@@ -56,6 +56,51 @@ TEST_F(GraphicsTest, AFilledPictureKeepsTheRightQuarters) {
     }
 }
 
+TEST_F(GraphicsTest, ALargeImageHidesOnlyWhatItReallyCovers) {
+    AddAsset("holed.svg", R"(<svg viewBox="0 0 10 10">
+        <path d="M0 0h10v10h-10zM4 4h2v2h-2z" fill-rule="evenodd" fill="#00f"/></svg>)");
+    Make(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    QQuickItem* group =
+        Make(R"(Item { Plate { objectName: "Lid"; width: 800; height: 800; radius: 100; color: "blue" } })");
+    Make(R"(Picture { y: 1000; width: 800; height: 800; source: "holed" })");
+    const auto redAt = [&](int x, int y) { return Screenshot().pixelColor(x, y).red(); };
+
+    EXPECT_EQ(redAt(200, 200), 0);
+    EXPECT_EQ(redAt(8, 8), 255) << "beside a rounded corner";
+    EXPECT_EQ(redAt(200, 700), 255) << "through a hole";
+
+    group->setOpacity(0.5);
+    EXPECT_NEAR(redAt(200, 200), 128, 3);
+    group->setOpacity(1);
+    Find("Lid")->setProperty("color", QColor(0, 0, 255, 128));
+    EXPECT_NEAR(redAt(200, 200), 128, 3);
+}
+
+TEST_F(GraphicsTest, ATextThatWasPaintedBeforeFollowsEveryChangeOfItsLook) {
+    QQuickItem* label =
+        Make(R"(Label { text: "<i>Old</i> oak"; width: 300; height: 200; outlineColor: "red"; outlineWidth: 3 })");
+    const std::pair<const char*, QVariant> changes[] = {
+        {"color", QColor(Qt::green)},
+        {"outlineColor", QColor(Qt::blue)},
+        {"outlineWidth", 6},
+        {"drop", 6},
+        {"fontSize", 70},
+        {"fontFamily", "Noto Sans"},
+        {"fontWeight", 400},
+        {"richText", false},
+        {"wrap", true},
+        {"alignment", int(Qt::AlignLeft)},
+        {"width", 600},
+        {"height", 40},
+        {"text", "Elm"},
+    };
+    for (const auto& [property, value] : changes) {
+        const QImage before = Screenshot();
+        ASSERT_TRUE(label->setProperty(property, value)) << property;
+        EXPECT_TRUE(Screenshot() != before) << property;
+    }
+}
+
 TEST_F(GraphicsTest, APictureStaysSharpWhenTheWindowGrowsAndAMissingOneIsNamed) {
     AddAsset("half.svg", R"(<svg viewBox="0 0 10 10"><rect width="5" height="10" fill="#fff"/></svg>)");
     QQuickItem* picture = Make(R"(Picture { source: "half"; width: 40; height: 40 })");
