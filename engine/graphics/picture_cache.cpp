@@ -170,6 +170,10 @@ QImage CachedImage(const QString& key, const std::function<QImage()>& paint) {
     return image;
 }
 
+qsizetype CachedImageBytes() {
+    return Service<Pictures>().Images.totalCost();
+}
+
 QImage TransparentImage(QSize pixels) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -23,6 +23,8 @@ QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& 
 
 /// The image that `key` stands for, painted by `paint` unless it is among those used lately.
 QImage CachedImage(const QString& key, const std::function<QImage()>& paint);
+/// What the images that are kept for that take up.
+qsizetype CachedImageBytes();
 
 QImage TransparentImage(QSize pixels);
 

@@ -1,0 +1,314 @@
+// A seeded monkey plays the real game, without waiting for any animation. For another or a longer run:
+//
+//     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
+#include <malloc.h>
+
+#include "client/ui/popups/menu_controller.h"
+#include "engine/app/screen.h"
+#include "engine/controls/button.h"
+#include "engine/graphics/picture_cache.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
+#include "logic/actions/operations/level_operations.h"
+#include "logic/config/shared_game_config.h"
+#include "tests/client/play/board_moves.h"
+#include "tests/support/client/board_test.h"
+#include "tests/support/sdk/allocations.h"
+#include "tests/support/soak/dice.h"
+
+namespace Client {
+namespace {
+
+using namespace BoardMoves;
+using namespace Engine;
+using namespace GameLogic;
+
+constexpr int StepsBetweenCheckups = 25;
+/// By then the pools are full and every popup has been made, so the heap has no more reason to grow.
+constexpr int WarmUpSteps = 5000;
+constexpr int64_t ToleratedGrowthBytes = 8 << 20;
+
+int Setting(const char* name, int fallback) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+double InMegabytes(int64_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+class MonkeyTest : public BoardTest {
+protected:
+    void TakeStep() {
+        static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Habits[] = {
+            {20, &MonkeyTest::MergeAPair},   {14, &MonkeyTest::UseAnItem},   {4, &MonkeyTest::FeedASinkOrUseATool},
+            {8, &MonkeyTest::TapACell},      {8, &MonkeyTest::DragAnywhere}, {2, &MonkeyTest::DragToTheInventory},
+            {14, &MonkeyTest::PushAButton},  {4, &MonkeyTest::TapAnywhere},  {4, &MonkeyTest::GoBack},
+            {6, &MonkeyTest::Pause},         {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
+            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},
+        };
+        // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
+        if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
+        if (!Controller().BoardIsVisible() && _dice.OneIn(2)) return PushAButton();
+
+        int32_t totalWeight = 0;
+        for (const auto& [weight, habit] : Habits) totalWeight += weight;
+        int32_t roll = _dice.Below(totalWeight);
+        for (const auto& [weight, habit] : Habits) {
+            if ((roll -= weight) < 0) return (this->*habit)();
+        }
+    }
+
+    /// Gets back to the board as a person would, and checks that it shows the model and still answers.
+    void CheckUp() {
+        ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
+            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+        ASSERT_TRUE(SettlesOnModel());
+
+        // A second try, since an item may expire or be pushed aside under the finger.
+        ASSERT_TRUE(AnswersADrag() || AnswersADrag() || !IsBoardInReach()) << "The board is frozen";
+    }
+
+    /// Without the picture cache, which has a limit of its own, and the lines of the log, which the fixture keeps.
+    int64_t HeapBytes() const {
+        const struct mallinfo2 heap = mallinfo2();
+        const Nullable<int64_t> sanitized = AllocatedBytes();
+        int64_t bytes = sanitized.HasValue() ? *sanitized : static_cast<int64_t>(heap.uordblks + heap.hblkhd);
+        const std::vector<std::string> lines = LogLines();
+        for (const std::string& line : lines) bytes -= std::ssize(line);
+        return bytes - CachedImageBytes() - static_cast<int64_t>(std::bit_ceil(lines.size()) * sizeof(std::string));
+    }
+
+    int CountLogged(std::string_view text) const {
+        return static_cast<int>(
+            std::ranges::count_if(LogLines(), [&](const std::string& line) { return line.find(text) != line.npos; }));
+    }
+
+    static MenuController& Menus() { return *MenuController::Instance(); }
+
+    const int _seed = Setting("MONKEY_SEED", 1);
+    const int _steps = Setting("MONKEY_STEPS", 300);
+
+private:
+    void MergeAPair() { DragOneOf(FindMerges(ShownBoard())); }
+
+    void FeedASinkOrUseATool() {
+        DragOneOf(_dice.OneIn(2) ? FindFeedings(ShownBoard()) : FindToolUses(ShownBoard(), Player()));
+    }
+
+    void UseAnItem() {
+        const Coordinate cell = AnyOf(FindFreeItems(ShownBoard(), [](const MergeItem& item) {
+            return item.SupportsActivation() || item.IsCollectable() || item.IsChest() || item.IsPortal();
+        }));
+        for (int taps = 2 + _dice.Below(3); taps > 0; --taps) TapAt(Near(cell));
+    }
+
+    void TapACell() { TapAt(Near(AnyItem())); }
+    void TapAnywhere() { TapAt(AnyPoint()); }
+
+    void DragAnywhere() {
+        const Vector2 from = _dice.OneIn(5) ? AnyPoint() : Near(AnyItem());
+        Swipe(from, _dice.OneIn(5) ? AnyPoint() : Near(_dice.Pick(AllCells)));
+    }
+
+    void DragToTheInventory() { Swipe(Near(AnyItem()), WorldRect(Find("Inventory")).Center()); }
+
+    void PushAButton() {
+        QQuickItem* root = Menus().HasMenuOpen() ? Find("PopupStack") : Screen::Canvas();
+        if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(root))) TapAt(WorldRect(button).Center());
+        Step(_dice.Below(12));
+    }
+
+    void LevelUp() {
+        if (!MasterFunctions::CanPlayerLevelUp(Player())) return TapACell();
+
+        TapAt(WorldRect(Find("Level")).Center());
+        Step(20 + _dice.Below(40));
+        if (QQuickItem* button = FindObject("LevelUp")) TapAt(WorldRect(button).Center());
+    }
+
+    void GoBack() {
+        // At the house the key would quit the game.
+        if (Menus().HasMenuOpen() || Controller().BoardIsVisible()) PressBackKey();
+        Step(_dice.Below(12));
+    }
+
+    void Pause() {
+        if (_dice.OneIn(8)) return SkipTime(VantDuration::FromSeconds(_dice.Below(40)));
+        Step(_dice.Below(40));
+        if (IsBoardInReach() && _dice.OneIn(3)) EXPECT_TRUE(SettlesOnModel() || !IsBoardInReach()) << ShowsModel().message();
+    }
+
+    void UseTwoFingers() {
+        for (const int finger : {0, 1}) {
+            TouchDown(finger, _dice.OneIn(3) ? AnyPoint() : Near(AnyItem()));
+            Step(_dice.Below(2));
+            if (_dice.OneIn(2)) TouchMove(finger, AnyPoint());
+            Step(_dice.Below(2));
+        }
+        const int first = _dice.Below(2);
+        for (const int finger : {first, 1 - first}) {
+            TouchUp(finger);
+            Step(_dice.Below(2));
+        }
+    }
+
+    /// Something that can also happen while the pointer is down.
+    void Interrupt() {
+        switch (_dice.Below(6)) {
+            case 0:
+                SetFocused(false);
+                Step(_dice.Below(3));
+                return SetFocused(true);
+            case 1:
+                SetMinimized(true);
+                SkipTime(VantDuration::FromSeconds(_dice.Below(5)));
+                return SetMinimized(false);
+            case 2: return ResizeWindow(_dice.Pick({432, 540, 720}), 960);
+            case 3: return GoBack();
+            case 4: return SkipTime(VantDuration::FromSeconds(_dice.Below(20)));
+            default: return ReceiveAGift();
+        }
+    }
+
+    /// Brings within a short run what a player meets over weeks, and keeps the board from clogging.
+    void ReceiveAGift() {
+        const MergeBoardId boardId = ShownBoard().GetBoardIdentifier();
+        const Cells empty = ShownBoard().GetAllEmptySlots();
+        if (empty.size() < 3) {
+            for (int count = 0; count < 4; ++count) {
+                const Coordinate cell = _dice.Pick(AllCells);
+                if (ShownBoard()[cell]) Execute(RemoveItemFromBoardDebug(boardId, cell));
+            }
+        } else if (_dice.OneIn(3)) {
+            const Currencies currency = _dice.Pick({Currencies::Experience, Currencies::Diamonds, Currencies::Coins});
+            Execute(AddCurrencyDebug(currency, 30, nullptr));
+        } else {
+            const ItemType type = _dice.Pick(Player().Config().Items.Keys());
+            const Coordinate cell = _dice.Pick(empty);
+            const ItemVisibility visibility = _dice.OneIn(8) ? ItemVisibility::PartiallyVisible : ItemVisibility::Visible;
+            if (type != ItemType::None) Execute(AddItemToBoardDebug(boardId, cell, type, visibility, false));
+        }
+        Step(_dice.Below(2));
+    }
+
+    void DragOneOf(const std::vector<Move>& moves) {
+        if (moves.empty()) return UseAnItem();
+
+        const Move move = _dice.Pick(moves);
+        const Vector2 from = Near(move.From);
+        Swipe(from, Near(move.To));
+    }
+
+    /// Any part of a gesture may share its frame with the next.
+    void TapAt(Vector2 point) {
+        Press(point);
+        Step(_dice.OneIn(20) ? 20 : _dice.Below(2));
+        Release();
+        Step(_dice.Below(3));
+    }
+
+    void Swipe(Vector2 from, Vector2 to) {
+        Press(from);
+        for (const Vector2 point : {(from + to) / 2, to}) {
+            MoveTo(point);
+            Step(_dice.Below(2));
+            if (_dice.OneIn(25)) Interrupt();
+        }
+        Release();
+        Step(_dice.Below(4));
+    }
+
+    MergeBoard& ShownBoard() const { return Controller().CurrentBoard() ? Board() : *Player().GarageMergeBoard; }
+
+    Coordinate AnyOf(const Cells& cells) { return cells.empty() ? _dice.Pick(AllCells) : _dice.Pick(cells); }
+    Coordinate AnyItem() { return AnyOf(FindItems(ShownBoard(), [](const MergeItem&) { return true; })); }
+
+    /// From -0.5 to 0.5 on both axes.
+    Vector2 AnyOffset() {
+        const float x = static_cast<float>(_dice.Below(1001));
+        const float y = static_cast<float>(_dice.Below(1001));
+        return Vector2(x, y) / 1000 - Vector2(0.5f, 0.5f);
+    }
+    Vector2 Near(Coordinate cell) { return PointOf(cell, AnyOffset() * 0.8f); }
+    Vector2 AnyPoint() { return WorldRect(Screen::Canvas()).Center() + AnyOffset() * SizeOf(Screen::Canvas()); }
+
+    bool IsBoardInReach() const {
+        return Controller().IsMergeGridVisible() && !Menus().HasMenuOpen() && !Menus().IsInTransition() &&
+               !IsActive(Find("ScreenTransition"));
+    }
+
+    bool ApproachTheBoard() {
+        // What the last gesture asked for may still be waiting for its frame.
+        Step(2);
+        if (Menus().HasMenuOpen()) {
+            PressBackKey();
+        } else if (Controller().VisualStatus() == MenuStatus::Hidden && IsActive(Find("Garage"))) {
+            Click("Garage");
+        }
+        return IsBoardInReach();
+    }
+
+    bool AnswersADrag() {
+        if (!SettlesOnModel()) return false;
+        const Cells movable = FindFreeItems(Board(), [](const MergeItem& item) { return item.CanBeMoved(); });
+        const Cells empty = Board().GetAllEmptySlots();
+        if (movable.empty() || empty.empty()) return true;
+
+        const Coordinate from = _dice.Pick(movable);
+        const Coordinate to = _dice.Pick(empty);
+        const Shared<MergeItem> item = Board()[from];
+        Drag(PointOf(from), PointOf(to), 3);
+        if (Board()[from] != item) return true;
+        Advance(1);
+        return false;
+    }
+
+    Dice _dice{static_cast<uint64_t>(_seed)};
+};
+
+TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
+    // Into the week's fair, so that its portal leads somewhere.
+    Scheduler().Advance(VantDuration::FromDays(2));
+    StartGame();
+    EnterGarage();
+    // Enough for the second level, which opens selling, bubbles and the inventory.
+    Execute(AddCurrencyDebug(Currencies::Experience, 10, nullptr));
+    int popups = 0;
+    int stepsAtEvents = 0;
+    const Subscription counting = Menus().OnMenuVisibilityChange.Subscribe([&](bool opens) { popups += opens; });
+
+    int64_t warmHeap = 0;
+    for (int step = 1; step <= _steps; ++step) {
+        SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
+        TakeStep();
+        stepsAtEvents += Controller().BoardIsVisible() && !Controller().BoardIsVisible(MergeBoardId::Garage);
+        if (step % StepsBetweenCheckups == 0) CheckUp();
+        EXPECT_FALSE(TakeError("")) << "Logged: " << LogLines().back();
+        if (HasFailure()) {
+            Screenshot(QString("monkey_%1").arg(_seed));
+            const std::vector<std::string> lines = LogLines();
+            for (const std::string& line : lines | std::views::drop(std::max<ptrdiff_t>(0, std::ssize(lines) - 20))) {
+                std::puts(line.c_str());
+            }
+            return;
+        }
+
+        if (step % 250 == 0) Screenshot();
+        if (step == WarmUpSteps) warmHeap = HeapBytes();
+        if (step % 1000 == 0) {
+            std::printf("step %d: level %d, %d merges, %d popups, %d steps at events, heap %.1f MB, pictures %.1f MB\n", step, Player().PlayerLevel(),
+                        CountLogged("Doing a merge"), popups, stepsAtEvents, InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
+            std::fflush(stdout);
+        }
+    }
+
+    if (_steps > WarmUpSteps) EXPECT_LT(HeapBytes() - warmHeap, ToleratedGrowthBytes);
+    // A monkey that never gets anywhere proves nothing.
+    EXPECT_GT(CountLogged("Doing a merge"), _steps / 50);
+    EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
+    EXPECT_GT(popups, _steps / 200);
+    EXPECT_GT(Player().PlayerLevel(), 1);
+}
+
+} // namespace
+} // namespace Client
