@@ -40,10 +40,10 @@ class MonkeyTest : public BoardTest {
 protected:
     void TakeStep() {
         static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Habits[] = {
-            {20, &MonkeyTest::MergeAPair},   {14, &MonkeyTest::UseAnItem},   {4, &MonkeyTest::FeedASinkOrUseATool},
-            {8, &MonkeyTest::TapACell},      {8, &MonkeyTest::DragAnywhere}, {2, &MonkeyTest::DragToTheInventory},
-            {14, &MonkeyTest::PushAButton},  {4, &MonkeyTest::TapAnywhere},  {4, &MonkeyTest::GoBack},
-            {6, &MonkeyTest::Pause},         {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
+            {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},    {4, &MonkeyTest::FeedASinkOrUseATool},
+            {8, &MonkeyTest::TapACell},     {8, &MonkeyTest::DragAnywhere},  {2, &MonkeyTest::DragToTheInventory},
+            {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},   {4, &MonkeyTest::GoBack},
+            {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
             {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},
         };
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
@@ -135,7 +135,8 @@ private:
     void Pause() {
         if (_dice.OneIn(8)) return SkipTime(VantDuration::FromSeconds(_dice.Below(40)));
         Step(_dice.Below(40));
-        if (IsBoardInReach() && _dice.OneIn(3)) EXPECT_TRUE(SettlesOnModel() || !IsBoardInReach()) << ShowsModel().message();
+        if (IsBoardInReach() && _dice.OneIn(3))
+            EXPECT_TRUE(SettlesOnModel() || !IsBoardInReach()) << ShowsModel().message();
     }
 
     void UseTwoFingers() {
@@ -185,7 +186,8 @@ private:
         } else {
             const ItemType type = _dice.Pick(Player().Config().Items.Keys());
             const Coordinate cell = _dice.Pick(empty);
-            const ItemVisibility visibility = _dice.OneIn(8) ? ItemVisibility::PartiallyVisible : ItemVisibility::Visible;
+            const ItemVisibility visibility =
+                _dice.OneIn(8) ? ItemVisibility::PartiallyVisible : ItemVisibility::Visible;
             if (type != ItemType::None) Execute(AddItemToBoardDebug(boardId, cell, type, visibility, false));
         }
         Step(_dice.Below(2));
@@ -221,7 +223,9 @@ private:
     MergeBoard& ShownBoard() const { return Controller().CurrentBoard() ? Board() : *Player().GarageMergeBoard; }
 
     Coordinate AnyOf(const Cells& cells) { return cells.empty() ? _dice.Pick(AllCells) : _dice.Pick(cells); }
-    Coordinate AnyItem() { return AnyOf(FindItems(ShownBoard(), [](const MergeItem&) { return true; })); }
+    Coordinate AnyItem() {
+        return AnyOf(FindItems(ShownBoard(), [](const MergeItem&) { return true; }));
+    }
 
     /// From -0.5 to 0.5 on both axes.
     Vector2 AnyOffset() {
@@ -296,8 +300,9 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         if (step % 250 == 0) Screenshot();
         if (step == WarmUpSteps) warmHeap = HeapBytes();
         if (step % 1000 == 0) {
-            std::printf("step %d: level %d, %d merges, %d popups, %d steps at events, heap %.1f MB, pictures %.1f MB\n", step, Player().PlayerLevel(),
-                        CountLogged("Doing a merge"), popups, stepsAtEvents, InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
+            std::printf("step %d: level %d, %d merges, %d popups, %d steps at events, heap %.1f MB, pictures %.1f MB\n",
+                        step, Player().PlayerLevel(), CountLogged("Doing a merge"), popups, stepsAtEvents,
+                        InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
             std::fflush(stdout);
         }
     }

@@ -50,9 +50,12 @@ protected:
     /// Tries each thing once, as soon as the board allows it, and in between plays on.
     void Play() {
         std::map<std::string, bool (PlayThroughTest::*)()> untried{
-            {"a level-up", &PlayThroughTest::LevelUp},       {"a chest", &PlayThroughTest::EmptyAChest},
-            {"a bubble", &PlayThroughTest::PopABubble},      {"a tool", &PlayThroughTest::UseATool},
-            {"a sink", &PlayThroughTest::FeedASink},         {"a sale", &PlayThroughTest::SellAndUndo},
+            {"a level-up", &PlayThroughTest::LevelUp},
+            {"a chest", &PlayThroughTest::EmptyAChest},
+            {"a bubble", &PlayThroughTest::PopABubble},
+            {"a tool", &PlayThroughTest::UseATool},
+            {"a sink", &PlayThroughTest::FeedASink},
+            {"a sale", &PlayThroughTest::SellAndUndo},
             {"the inventory", &PlayThroughTest::StoreAndFetch},
         };
 
@@ -62,7 +65,8 @@ protected:
                 SCOPED_TRACE(thing.first);
                 return (this->*thing.second)();
             });
-            if (!(EmptyPocket() || Collect() || Merge() || Spawn() || MakeRoom())) SkipTime(VantDuration::FromSeconds(10));
+            if (!(EmptyPocket() || Collect() || Merge() || Spawn() || MakeRoom()))
+                SkipTime(VantDuration::FromSeconds(10));
             EXPECT_TRUE(SettlesOnModel()) << "after move " << move;
         }
         Screenshot("play_through");
@@ -231,7 +235,8 @@ private:
         if (clutter.size() < 2 || Board().GetAllEmptySlots().size() < 3) return false;
 
         Advance(PopupSeconds);
-        for (const Coordinate cell : {clutter[0], clutter[1]}) Drag(PointOf(cell), WorldRect(Find("Inventory")).Center());
+        for (const Coordinate cell : {clutter[0], clutter[1]})
+            Drag(PointOf(cell), WorldRect(Find("Inventory")).Center());
         EXPECT_EQ(Player().GarageBoardInventory->ItemCount(), 2);
         Push("Inventory");
         Push("StoredItem");
