@@ -49,7 +49,7 @@ Item {
             y: titleBar.height + Theme.gap
             tone: Theme.gold
             symbol: "symbols/exclamation"
-            onClicked: navigation.MaintenanceButtonTapped()
+            tweened.onPressed: navigation.MaintenanceButtonTapped()
         }
 
         Pressable {
@@ -59,7 +59,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: 40 }
             width: 250
             height: 250
-            onClicked: navigation.TransitionToGarage()
+            tweened.onPressed: navigation.TransitionToGarage()
 
             BoardButton {}
             Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
@@ -79,7 +79,7 @@ Item {
                 visible: false
                 anchors.right: parent.right
                 tone: Theme.green
-                onClicked: navigation.TransitionFromMergeGrid()
+                tweened.onPressed: navigation.TransitionFromMergeGrid()
 
                 Symbol { anchors.centerIn: parent; tone: back.tone; size: 82; source: "symbols/home" }
             }
@@ -109,7 +109,7 @@ Item {
                 objectName: "Inventory"
                 visible: false
                 tone: Theme.blue
-                onClicked: navigation.MergeGridInventoryButtonTapped()
+                tweened.onPressed: navigation.MergeGridInventoryButtonTapped()
 
                 AnimatedSkeleton {
                     id: trunk

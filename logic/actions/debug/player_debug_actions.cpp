@@ -114,7 +114,7 @@ VANT_CLASS(AddCurrencyDebug, "GameLogic.Player.Actions.Development",
     Member(3, EventCurrencyId));
 
 VantActionResult AddCurrencyDebug::Execute(PlayerModel& player, bool commit) const {
-    if (!NamesABalance(Currency, EventCurrencyId)) return VantActionResult::UnknownError;
+    if (Amount < 0 || !NamesABalance(Currency, EventCurrencyId)) return VantActionResult::UnknownError;
     if (commit)
         player.Wallet->AddCurrency(Currency, Amount, CurrencySource::DebugMenu, ItemType::None, EventCurrencyId);
     return ActionResult::Success;

@@ -53,6 +53,7 @@ void BoardTest::EnterGarage() {
 }
 
 void BoardTest::LeaveBoard() {
+    Advance(0.3);
     Click("Back");
     AwaitStatus(MenuStatus::Hidden);
 }

@@ -95,6 +95,7 @@ TEST_F(DebugActions, AnActivationSaysWhyItGivesNothing) {
 
 TEST_F(DebugActions, CurrenciesAndChestsComeFromNowhere) {
     EXPECT_TRUE(Succeeds(AddCurrencyDebug(Currencies::Coins, 50, nullptr)));
+    EXPECT_TRUE(Refuses(AddCurrencyDebug(Currencies::Coins, -1, nullptr), VantActionResult::UnknownError));
     EXPECT_EQ(Wallet().GetAmountOfCoins(), StartupValues::CoinsAtStart + 50);
     Wallet().AddCoins(10, CurrencySource::IAPPurchase);
     EXPECT_TRUE(Succeeds(RemoveAllCurrencyDebug(Currencies::Coins, nullptr)));
