@@ -83,6 +83,14 @@ protected:
             std::ranges::count_if(LogLines(), [&](const std::string& line) { return line.find(text) != line.npos; }));
     }
 
+    /// No item of the sample game asks for a confirmation, and the board stands still while one is open.
+    void MakeSomeMergesAsk() {
+        for (const ItemType type : {ItemType::GardenTools_02, ItemType::GardenGloves_02, ItemType::Wood_02}) {
+            const_cast<ItemDefinition&>(Player().Config().Items[type])
+                .ConfirmableMergeResults->push_back("MergeHappens");
+        }
+    }
+
     static MenuController& Menus() { return *MenuController::Instance(); }
 
     const int _seed = Setting("MONKEY_SEED", 1);
@@ -274,6 +282,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     // Into the week's fair, so that its portal leads somewhere.
     Scheduler().Advance(VantDuration::FromDays(2));
     StartGame();
+    MakeSomeMergesAsk();
     EnterGarage();
     // Enough for the second level, which opens selling, bubbles and the inventory.
     Execute(AddCurrencyDebug(Currencies::Experience, 10, nullptr));
