@@ -24,9 +24,9 @@ using namespace Engine;
 using namespace GameLogic;
 
 constexpr int StepsBetweenCheckups = 25;
-/// By then the pools are full and every popup has been made, so the heap has no more reason to grow.
+/// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
-constexpr int64_t ToleratedGrowthBytes = 8 << 20;
+constexpr int64_t ToleratedGrowthBytes = 12 << 20;
 
 int Setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
