@@ -76,14 +76,13 @@ Slab {
     Pressable {
         objectName: "ItemInfoButton"
         visible: false
-        // The whole picture is the button.
-        anchors.fill: well
+        // The whole picture is the button, with the badge that sticks out of its corner.
+        anchors { fill: well; topMargin: -12; rightMargin: -14 }
         onClicked: area.InfoButtonClicked()
 
         TweenedItem { id: infoTween; showAnimations: [infoPop] }
         Icon {
-            x: parent.width - 36
-            y: -12
+            anchors.right: parent.right
             size: 50
             source: "icons/info"
 
