@@ -134,7 +134,7 @@ Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<con
     if (state->PlayerSchemaVersion < supported.MinVersion || state->PlayerSchemaVersion > supported.MaxVersion) {
         _log.Info("Persisted PlayerSchemaVersion {SchemaVersion} outside supported range ({SupportedSchemaVersions})",
                   state->PlayerSchemaVersion, supported);
-        return nullptr;
+        throw InvalidDataException("another version of the game has stored it");
     }
 
     const Shared<IPlayerModelBase> player = state->PlayerModel.Deserialize(gameConfig.Get(), _logicVersion);

@@ -149,7 +149,7 @@ TEST_F(OfflineServerTest, ARestoredPlayerMakesUpForTheTimeAway) {
     EXPECT_THAT(app.Log.Lines(), Contains(HasSubstr("Elapsed time while state was persisted: 2h 0m 0.")));
 }
 
-TEST_F(OfflineServerTest, APlayerOfAnotherSchemaVersionIsReplaced) {
+TEST_F(OfflineServerTest, APlayerOfAnotherSchemaVersionIsReplacedAndKeptAside) {
     app.Options.OfflineOptions.SupportedSchemaVersions = {1, 2};
     app.StartSession();
     Earn(4);
@@ -158,6 +158,7 @@ TEST_F(OfflineServerTest, APlayerOfAnotherSchemaVersionIsReplaced) {
     app.Options.OfflineOptions.SupportedSchemaVersions = {1, 1};
     EXPECT_EQ(app.StartSession().Coins, 0);
     EXPECT_TRUE(app.Log.Contains("Persisted PlayerSchemaVersion 2 outside supported range"));
+    EXPECT_TRUE(app.Files.FileExists(Format("{0}.unreadable-1", StatePath)));
 }
 
 TEST_F(OfflineServerTest, UnreadableFilesAreMovedAsideOneBesideTheOther) {
