@@ -77,7 +77,7 @@ MergeItem::Price MergeItem::GetUnlockValue() const {
 }
 
 bool MergeItem::CanBeSpedUp() const {
-    if (!IsItemVisible()) return false;
+    if (!IsItemVisible() || IsInsideBubble()) return false;
     return (SupportsSpawning() && !CanSpawn()) || (SupportsActivation() && !CanBeActivated() && !ActivationPaused());
 }
 

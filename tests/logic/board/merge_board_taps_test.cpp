@@ -123,6 +123,10 @@ TEST_F(BoardTapTest, ASpeedUpSkipsTheShorterWaitAndOnATieThatOfTheSpawn) {
     Board.ProcessSpeedUpForCoordinate(Cell, After(4));
     EXPECT_EQ(item->NextSpawnStorageTimestamp(), After(11));
     EXPECT_EQ(item->GetNextEstimatedActivationStorageFillStep(), After(4));
+
+    item = Put(Cell, Drawer_01, Visible, /*inBubble=*/true);
+    EXPECT_TRUE(Board.ProcessSpeedUpForCoordinate(Cell, After(4)).empty());
+    EXPECT_EQ(item->NextSpawnStorageTimestamp(), After(10));
 }
 
 TEST_F(BoardTapTest, ALevelUpNeedsAProductForTheItemWithItself) {
