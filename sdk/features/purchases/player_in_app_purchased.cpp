@@ -88,8 +88,19 @@ Shared<InAppPurchaseEvent> MakePending(IPlayerModelBase& player, const InAppPurc
     return purchase;
 }
 
+/// The content that the purchase is about to take from its confirmed record. Only that names the offer group of the
+/// analytics, not what the client's report carried.
+Shared<const DynamicPurchaseContent> ConfirmedContent(const IPlayerModelBase& player,
+                                                      const InAppProductInfoBase& product) {
+    if (!product.HasDynamicContent) return nullptr;
+    const PendingDynamicPurchaseContent* record = player.PendingDynamicPurchaseContents.TryGetValue(product.ProductId);
+    if (!record || record->Status != PendingDynamicPurchaseContentStatus::ConfirmedByServer) return nullptr;
+    return record->Content;
+}
+
 InAppPurchaseReport MakeReport(const PlayerInAppPurchased& action, const InAppPurchaseEvent& purchase,
-                               const InAppProductInfoBase& product, const ISharedGameConfig& config) {
+                               const InAppProductInfoBase& product, const DynamicPurchaseContent* confirmedContent,
+                               const ISharedGameConfig& config) {
     const std::string& analyticsId = purchase.GameProductAnalyticsId.OrEmpty();
     InAppPurchaseReport report{.Purchase = purchase,
                                .Product = product,
@@ -99,7 +110,7 @@ InAppPurchaseReport MakeReport(const PlayerInAppPurchased& action, const InAppPu
                                .CurrencyCode = action.CurrencyCode,
                                .GroupId = VantOfferGroupId::FromString("Unknown"),
                                .PlacementId = action.DefaultPlacementId};
-    if (const auto* offer = purchase.DynamicContent.As<VantOfferGroupOfferDynamicPurchaseContent>()) {
+    if (const auto* offer = dynamic_cast<const VantOfferGroupOfferDynamicPurchaseContent*>(confirmedContent)) {
         report.GroupId = offer->GroupId;
         if (const auto* group = config.TryGetVantOfferGroup(offer->GroupId)) report.PlacementId = group->Placement;
     }
@@ -152,8 +163,10 @@ VantActionResult PlayerInAppPurchased::Execute(IPlayerModelBase& player, bool co
     if (const auto result = CheckPlatformProductId(player.Log, *Event, *product); !result.IsSuccess()) return result;
 
     if (commit) {
+        const Shared<const DynamicPurchaseContent> confirmedContent = ConfirmedContent(player, *product);
         const Shared<InAppPurchaseEvent> purchase = MakePending(player, *Event, *product);
-        player.OnInAppPurchaseReported(MakeReport(*this, *purchase, *product, *player.GameConfig));
+        player.OnInAppPurchaseReported(
+            MakeReport(*this, *purchase, *product, confirmedContent.Get(), *player.GameConfig));
     }
     return VantActionResult::Success;
 }

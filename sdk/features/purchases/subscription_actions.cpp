@@ -28,9 +28,11 @@ VantActionResult PlayerUpdateSubscriptionInstanceState::Execute(IPlayerModelBase
         "{SubscriptionState}",
         productId, query.OriginalTransactionId, query.State);
 
+    // The query is compared with what was known before it, so a state that the store no longer reports is logged
+    // too, although the instance keeps it as its last known one.
     const Nullable<SubscriptionInstanceState> knownBefore = instance->LastKnownState;
     instance->UpdateState(query.StateQueriedAt, query.State, /*clearReuseDisablement=*/false);
-    if (instance->LastKnownState != knownBefore) {
+    if (query.State != knownBefore) {
         const SubscriptionModel& subscription = subscriptions.Subscriptions.At(productId);
         player.EventStream().Event(PlayerEventIAPSubscriptionStateUpdated(productId, query.OriginalTransactionId,
                                                                           query.State, subscription.GetExpirationTime(),

@@ -44,10 +44,10 @@ public:
         config->_offerGroups = &config->OfferGroups;
         BuildConfigFromCsv(*config, {{"Languages", "LanguageId\nen"},
                                      {"InAppProducts",
-                                      "ProductId,Type,Price,HasDynamicContent,GoogleId,AppleId\n"
-                                      "Gems,Consumable,2,false,g.Gems,a.Gems\n"
-                                      "Bundle,Consumable,5,true,g.Bundle,a.Bundle\n"
-                                      "Club,Subscription,3,false,g.Club,a.Club"}});
+                                      "ProductId,Type,Price,HasDynamicContent,GoogleId,AppleId,DevelopmentId\n"
+                                      "Gems,Consumable,2,false,g.Gems,a.Gems,d.Gems\n"
+                                      "Bundle,Consumable,5,true,g.Bundle,a.Bundle,d.Bundle\n"
+                                      "Club,Subscription,3,false,g.Club,a.Club,d.Club"}});
 
         DefaultVantOfferGroupInfo spring;
         spring.GroupId = VantOfferGroupId::FromString("Spring");
@@ -243,6 +243,14 @@ TEST_F(PurchaseTest, AClientCannotNameItsOwnContent) {
     Judge(Status::ValidReceipt);
     EXPECT_EQ(Claim(), Result::Success);
     EXPECT_EQ(player->Coins, 0);
+}
+
+TEST_F(PurchaseTest, OnlyAConfirmedRecordNamesTheOfferGroupOfTheReport) {
+    PrepareBundle(50);
+    const auto development = InAppPurchaseEvent::ForDevelopment(Transaction, Bundle, "d.Bundle", "receipt", "signed",
+                                                                "offer", CoinOffer(50));
+    EXPECT_EQ(Report(development), Result::Success);
+    EXPECT_THAT(player->Record, ElementsAre("server: validate", "reported Bundle in Unknown at Shop"));
 }
 
 TEST_F(PurchaseTest, BadVerdictsGrantNothing) {

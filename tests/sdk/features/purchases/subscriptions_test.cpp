@@ -68,10 +68,22 @@ TEST_F(SubscriptionActionsTest, StateMovesOnlyForwardAndOnlyChangesAreLogged) {
     EXPECT_THAT(player->TakeRecord(), ElementsAre("PlayerEventIAPSubscriptionStateUpdated"));
 
     EXPECT_EQ(Update("original", 6, State(1, 60)), Result::Success);
-    EXPECT_EQ(Update("original", 7, nullptr), Result::Success);
     EXPECT_THAT(player->Record, IsEmpty());
+
+    // A state that the store no longer reports is logged as gone, but stays the last known one.
+    EXPECT_EQ(Update("original", 7, nullptr), Result::Success);
+    EXPECT_THAT(player->TakeRecord(), ElementsAre("PlayerEventIAPSubscriptionStateUpdated"));
     EXPECT_EQ(Subscription().GetRawExpirationTime(), Day(60));
     EXPECT_EQ(Subscription().GetRenewalStatus(), Renewal::NotExpectedToRenew);
+    EXPECT_FALSE(Subscription().SubscriptionInstances["original"].StateWasAvailableAtLastQuery);
+}
+
+TEST_F(SubscriptionActionsTest, NoStateWhereNoneWasKnownLogsNothing) {
+    player->IAPSubscriptions->SetSubscriptionInstanceState(Club, {"unknown", Day(5), nullptr}, true);
+    EXPECT_EQ(Update("unknown", 6, nullptr), Result::Success);
+    EXPECT_THAT(player->Record, IsEmpty());
+    EXPECT_EQ(Update("unknown", 7, State(1, 30)), Result::Success);
+    EXPECT_THAT(player->Record, ElementsAre("PlayerEventIAPSubscriptionStateUpdated"));
 }
 
 TEST_F(SubscriptionActionsTest, ReuseIsLoggedOnceAndOutlastsUpdates) {
