@@ -60,6 +60,34 @@ TEST(VantSchedule, AnOccasionHasItsPhasesInThePlayersTimeZone) {
     EXPECT_FALSE(Schedule(Utc, start, {.Hours = 4}).IsEnabledAt(now));
 }
 
+TEST(VantSchedule, ClampsTheDayAndFollowsTheOffsetOfEachQuestion) {
+    const VantCalendarDateTime leapDay(2024, 2, 29, 10, 0, 0);
+    const Schedule yearly(Utc, leapDay, {.Hours = 4}, {.Hours = 4}, {}, {}, Period{.Years = 1});
+    const Schedule local(VantScheduleTimeMode::Local, leapDay, {.Hours = 4}, {}, {}, {}, Period{.Years = 1});
+    struct Case {
+        const Schedule& Of;
+        int32_t OffsetHours;
+        const char* Now;
+        const char* Start;
+        const char* EndingSoon;
+    };
+    const Case cases[] = {
+        {yearly, 0, "2025-01-01", "2025-02-28T10:00:00", "2025-02-28T10:00:00"},
+        {yearly, 0, "2028-02-29T13:59:59", "2028-02-29T10:00:00", "2028-02-29T10:00:00"},
+        {yearly, 9, "2026-03-01", "2027-02-28T10:00:00", "2027-02-28T10:00:00"},
+        {local, 2, "2025-02-28T08:00:00", "2025-02-28T08:00:00", "2025-02-28T12:00:00"},
+        {local, -5, "2025-02-28T08:00:00", "2025-02-28T15:00:00", "2025-02-28T19:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Now);
+        const auto occasion =
+            c.Of.TryGetCurrentOrNextEnabledOccasion({At(c.Now), VantDuration::FromHours(c.OffsetHours)});
+        ASSERT_TRUE(occasion);
+        EXPECT_EQ(occasion->EnabledRange.Start, At(c.Start));
+        EXPECT_EQ(occasion->EndingSoonStartsAt, At(c.EndingSoon));
+    }
+}
+
 TEST(VantSchedule, RefusesPeriodsThatDoNotFitTogether) {
     const Period day{.Days = 1};
     const Period negative{.Hours = -1};
