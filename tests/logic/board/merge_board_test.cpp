@@ -1,5 +1,6 @@
 #include "logic/board/item_kinds.h"
 #include "logic/board/merge_math.h"
+#include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/board/board_test.h"
 
 namespace GameLogic {
@@ -59,6 +60,28 @@ TEST_F(BoardGridTest, TheLargerBoostFactorWinsAndReachesEmptyCells) {
     Board.ClearBoard(After(1));
     EXPECT_EQ(Board.GetAllEmptySlots().size(), 63);
     EXPECT_EQ(Board.GetBoostedCoordinates().Count(), 4);
+}
+
+TEST_F(BoardGridTest, TheEndedFlagIsKeptAsItWasSaved) {
+    using namespace VantSerialization;
+    MergeBoard board(MergeBoardId::Test, 2, 1, VantTime::Epoch);
+    board.SetEnded(true);
+    const std::vector<uint8_t> bytes = SerializeTagged(board, VantSerializationFlags::Persisted);
+    // No tag 4; the cells come first, and the flag last.
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0x0F, 0x02,                              // a board
+                                           0x12, 0x02, 0x04, 0x0F, 0x00, 0x00,      // two empty cells
+                                           0x10, 0x04, 0x02, 0x02, 0x00, 0x11,      // created
+                                           0x10, 0x06, 0x02, 0x02, 0x00, 0x11,      // modified
+                                           0x02, 0x0A, 0x04, 0x02, 0x0C, 0x02,      // 2 by 1
+                                           0x0C, 0x0E, 0x08, 'T',  'e',  's',  't', // its id
+                                           0x02, 0x10, 0x01, 0x11}));               // ended
+
+    Board = std::move(*DeserializeTagged<MergeBoard>(bytes, VantSerializationFlags::Persisted, &Config()));
+    Put({1, 0}, Vase_01);
+    Board.ProcessMove({1, 0}, {0, 0}, After(1));
+    Board.ClearBoard(After(2));
+    EXPECT_TRUE(Board.HasEnded());
+    EXPECT_EQ(Board.GetBoardIdentifier(), MergeBoardId::Test);
 }
 
 TEST_F(BoardGridTest, ARewardGoesToTheNearestEmptyCell) {
