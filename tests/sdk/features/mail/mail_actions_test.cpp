@@ -149,5 +149,15 @@ TEST_F(MailTest, TheInboxIsSavedAndHashed) {
     EXPECT_EQ(loaded->Coins, 7);
 }
 
+TEST(MailWireForms, AnUnknownTypeOfItemOrContentsFailsTheRead) {
+    // An abstract value and its type code, 7, as a zigzag varint. No table has that code.
+    EXPECT_THAT([] { VantSerialization::DeserializeTagged<Shared<PlayerMailItem>>(std::vector<uint8_t>{0x0E, 0x0E}); },
+                testing::ThrowsMessage<VantSerializationException>(
+                    testing::StrEq("Unknown derived type of PlayerMailItem: 7;")));
+    EXPECT_THAT([] { VantSerialization::DeserializeTagged<Shared<VantInGameMail>>(std::vector<uint8_t>{0x0E, 0x0E}); },
+                testing::ThrowsMessage<VantSerializationException>(
+                    testing::StrEq("Unknown derived type of VantInGameMail: 7;")));
+}
+
 } // namespace
 } // namespace Vantor
