@@ -223,6 +223,20 @@ TEST_F(Activables, AStateOutlivesTheAbsenceOfItsItem) {
     EXPECT_EQ(ChecksumOf(*Player), checksum);
 }
 
+TEST_F(Activables, OfTwoStatesOfOneActivableTheOneInUseWins) {
+    StartAt(0);
+    const auto withoutFairs = MakeShared<FairConfig>();
+    FinishConfig(*withoutFairs);
+    Reload(withoutFairs);
+
+    // The item is known again, here by the rules before the player is, so a second state begins beside the first.
+    EXPECT_TRUE(StartAt(5));
+    EXPECT_EQ(Activation().StartedAt, Hour(5));
+    Reload(Config);
+    EXPECT_EQ(Activation().StartedAt, Hour(5));
+    EXPECT_EQ(State().NumActivated, 1);
+}
+
 TEST_F(Activables, StatesStayWhereTheyAreWhileTheSetGrows) {
     StartAt(0);
     const FairState* first = &State();
