@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "sdk/core/dynamic_enum.h"
+#include "sdk/core/ids/content_hash.h"
+#include "sdk/core/ids/entity_id.h"
 #include "sdk/core/ids/entity_kind.h"
 #include "sdk/core/ids/vant_guid.h"
 #include "sdk/core/math/fixed_vectors.h"
+#include "sdk/core/math/int_vectors.h"
+#include "sdk/core/random/random_pcg.h"
+#include "sdk/core/time/vant_time.h"
+#include "sdk/core/version_range.h"
 #include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/io/io_reader.h"
 #include "sdk/serialization/io/io_writer.h"
@@ -143,6 +149,20 @@ TEST(GoldenBytes, Objects) {
     ExpectGolden(Diary("T", nullptr), "0F 02 | 0C 02 02 54 | 0E 04 00 | 0C 06 02 30 | 11");
     ExpectGolden(Weighted<bool>{true, 2}, "10 | 02 02 01 | 02 04 04 | 11");
     ExpectGolden(VantSerialized<int32_t>(1, Persisted, nullptr), "10 | 0D 02 04 02 02 | 02 04 08 | 11");
+}
+
+// Saved players are made of these.
+TEST(GoldenBytes, CoreValues) {
+    ExpectGolden(VantTime::FromMillisecondsSinceEpoch(1'000), "10 | 02 02 D0 0F | 11");
+    ExpectGolden(VantDuration::FromMilliseconds(-1), "10 | 02 02 01 | 11");
+    ExpectGolden(Nullable<VantTime>(), "0F 00");
+    ExpectGolden(Nullable<VantTime>(VantTime::Epoch), "0F 02 | 02 02 00 | 11");
+    ExpectGolden(RandomPCG(), "0F 02 | 02 02 00 | 11");
+    ExpectGolden(RandomPCG(0), "0F 02 | 02 02 B2 DA E9 A5 98 C2 BB 84 1A | 11");
+    ExpectGolden(EntityId::Create(EntityKindCore::Player, 2), "10 | 02 02 82 80 80 80 80 80 80 80 04 | 11");
+    ExpectGolden(ContentHash{UInt128(1, 5)}, "10 | 03 02 85 80 80 80 80 80 80 80 80 02 | 11");
+    ExpectGolden(IntVector2{-1, 2}, "10 | 02 02 01 | 02 04 04 | 11");
+    ExpectGolden(VantVersionRange(3, 7), "0F 02 | 02 02 06 | 02 04 0E | 11");
 }
 
 TEST(GoldenBytes, DerivedTypesMergeInheritedMembersByTag) {
