@@ -2,6 +2,7 @@
 #include "logic/board/chains/merge_chain_catalogue.h"
 #include "logic/board/timed_merge_board.h"
 #include "logic/config/build/configuration_resolver.h"
+#include "logic/player/requirements/requirements.h"
 #include "logic/player/rewards/rewards.h"
 #include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/board/board_test.h"
@@ -132,11 +133,22 @@ TEST_F(MergeChainTest, ATimedBoardMustNameAGenerator) {
                                                   .GeneratorId = MergeBoardGeneratorId::FromString("OrrithType")}
                                 .ToConfigData();
     EXPECT_NO_THROW(board.Validate(Config()));
+    EXPECT_EQ(board.Requirements(), RequirementList());
 
     board.GeneratorId = MergeBoardGeneratorId::FromString("Maze");
     EXPECT_THAT([&] { board.GenerateBoard(Context, Config(), Start); },
                 testing::ThrowsMessage<InvalidOperationException>(
                     "Timed merge board [id=OrrithEvent] references non-existing generator [id=Maze]"));
+
+    // The type column leads; shorter columns give empty texts and 0.
+    board =
+        TimedMergeBoardSource{
+            .RequirementType = {"Level", "Level"}, .RequirementAmount = {3}, .CompleteRequirementType = {"IsDeveloper"}}
+            .ToConfigData();
+    ASSERT_EQ(board.Requirements().size(), 2);
+    EXPECT_EQ(board.Requirements()[0].As<PlayerLevelRequirement>()->Min, 3);
+    EXPECT_EQ(board.Requirements()[1].As<PlayerLevelRequirement>()->Min, 0);
+    EXPECT_TRUE(board.CompleteRequirements().at(0).As<PlayerIsDeveloperRequirement>());
 }
 
 } // namespace
