@@ -97,6 +97,16 @@ TEST(SdkEventsTest, AClientEventIsNoPlayerEvent) {
                 ThrowsMessage<VantSerializationException>(HasSubstr("Unknown derived type of PlayerEventBase: 1902;")));
 }
 
+TEST(SdkEventsTest, HaveTheBytesThatTheServerWrites) {
+    EXPECT_THAT(SerializeTagged<PlayerEventBase>(PlayerEventDeleted(), Flags::IncludeAll),
+                ElementsAre(0x0E, 0xE4, 0x0F, 0x11)); // code 1010, no members
+    EXPECT_THAT(SerializeTagged(PlayerEventDeleted(), Flags::IncludeAll), ElementsAre(0x0F, 0x02, 0x11));
+    EXPECT_THAT(SerializeTagged(PlayerEventClientDisconnected({5}), Flags::ComputeChecksum),
+                ElementsAre(0x0F, 0x02, 0x10, 0x06, 0x02, 0x02, 0x05, 0x11, 0x11)); // only tag 3, in every target
+    EXPECT_THAT(SerializeTagged(Shared<const PlayerEventBase>(), Flags::IncludeAll), ElementsAre(0x0E, 0x00));
+    EXPECT_THAT(SerializeTagged(Owned<AnalyticsEventBase>(), Flags::IncludeAll), ElementsAre(0x0E, 0x00));
+}
+
 /// Writes a class by hand, for bytes that no table would produce.
 class HandWrittenObject {
 public:
