@@ -3,9 +3,12 @@
 #include "sdk/features/analytics/purchase_events.h"
 #include "sdk/features/purchases/in_app_product_info.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
+#include "sdk/model/actions/account_actions.h"
 #include "sdk/model/entity_id_remapper.h"
 #include "sdk/model/model_util.h"
 #include "sdk/model/player/player_listeners.h"
+#include "sdk/serialization/io/io_buffer.h"
+#include "sdk/serialization/io/io_writer.h"
 #include "tests/support/model/test_player_model.h"
 #include "tests/support/sdk/round_trip.h"
 #include "tests/support/sdk/test_types.h"
@@ -153,6 +156,71 @@ TEST(PlayerRecordsTest, HaveTheirStoredBytesAndTexts) {
     EXPECT_EQ(SessionToken{0xAB}.ToString(), "SessionToken(00000000000000AB)");
     EXPECT_EQ(PlayerTimeZoneInfo{VantDuration::FromHours(-40)}.GetCorrected().CurrentUtcOffset,
               VantDuration::FromHours(-18));
+}
+
+/// The bytes of a value of wire type `wireType`, as another program may have written them.
+template <class Write>
+std::vector<uint8_t> Written(WireDataType wireType, const Write& write) {
+    FlatIOBuffer buffer;
+    IOWriter writer(buffer);
+    writer.WriteByte(static_cast<uint8_t>(wireType));
+    write(writer);
+    writer.Dispose();
+    return buffer.ToArray();
+}
+
+void WriteTag(IOWriter& writer, WireDataType wireType, int32_t tag) {
+    writer.WriteByte(static_cast<uint8_t>(wireType));
+    writer.WriteVarInt(tag);
+}
+
+TEST(PlayerRecordsTest, AreReadAsTheyStandAndRefuseWhatCannotBe) {
+    using VantSerialization::DeserializeTagged;
+    constexpr auto EndStruct = static_cast<uint8_t>(WireDataType::EndStruct);
+
+    const auto stats = Written(WireDataType::NullableStruct, [&](IOWriter& writer) {
+        writer.WriteVarInt(1);
+        WriteTag(writer, WireDataType::VarInt, 5);
+        writer.WriteVarInt(99);
+        WriteTag(writer, WireDataType::VarInt, 3);
+        writer.WriteVarInt(4);
+        writer.WriteByte(EndStruct);
+    });
+    EXPECT_EQ(DeserializeTagged<PlayerStatisticsCore>(stats)->TotalLogins, 4) << "the unused tag 5 is skipped";
+
+    const auto statsOfCodeTwo = Written(WireDataType::AbstractStruct, [](IOWriter& writer) { writer.WriteVarInt(2); });
+    EXPECT_THAT(
+        [&] { DeserializeTagged<PlayerStatisticsBase>(statsOfCodeTwo); },
+        ThrowsMessage<VantSerializationException>(HasSubstr("Unknown derived type of PlayerStatisticsBase: 2;")));
+
+    using Devices = OrderedDictionary<std::string, PlayerAttachedDevice>;
+    const auto devicesOfCount = [](int32_t count) {
+        return Written(WireDataType::KeyValueCollection, [&](IOWriter& writer) {
+            writer.WriteVarInt(count);
+            writer.WriteByte(static_cast<uint8_t>(WireDataType::String));
+            writer.WriteByte(static_cast<uint8_t>(WireDataType::NullableStruct));
+        });
+    };
+    EXPECT_THAT([&] { DeserializeTagged<Devices>(devicesOfCount(16385)); },
+                ThrowsMessage<Exception>(HasSubstr("Invalid value collection size 16385 (maximum allowed is 16384)")));
+    EXPECT_FALSE(DeserializeTagged<Nullable<Devices>>(devicesOfCount(-1)).HasValue());
+    const Nullable<Devices> none = DeserializeTagged<Nullable<Devices>>(devicesOfCount(0));
+    EXPECT_TRUE(none.HasValue() && none->Count() == 0);
+
+    const auto deletion = Written(WireDataType::NullableStruct, [&](IOWriter& writer) {
+        writer.WriteVarInt(1);
+        WriteTag(writer, WireDataType::VarInt, 2);
+        writer.WriteVarInt(3);
+        writer.WriteByte(EndStruct);
+    });
+    EXPECT_EQ(static_cast<int32_t>(
+                  DeserializeTagged<PlayerSetIsScheduledForDeletionAt>(deletion)->ScheduledForDeletionStatus),
+              3)
+        << "an enumeration is not range-checked";
+
+    EXPECT_THAT(VantSerialization::SerializeTagged(CountryId(), VantSerializationFlags::Persisted),
+                ElementsAre(0x10, 0x0C, 0x02, 0x01, EndStruct))
+        << "a null text is the length -1";
 }
 
 TEST(PlayerRecordsTest, AllTypesRoundTrip) {
