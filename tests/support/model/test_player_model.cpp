@@ -26,6 +26,10 @@ VANT_CLASS(TestServerGrantCoins, "Tests",
     Base(PlayerSynchronizedServerActionBase), TypeCode(9002),
     Member(1, Amount));
 
+VANT_CLASS(TestFinishTrade, "Tests",
+    Base(PlayerTransactionFinalizingActionBase), TypeCode(9004),
+    Member(1, Amount));
+
 VANT_CLASS(TestNonDeterministicAction, "Tests",
     Base(PlayerActionBase), TypeCode(9003), Attribute(DevelopmentOnlyAction{}));
 
@@ -59,6 +63,11 @@ VantActionResult TestServerGrantCoins::Execute(TestPlayerModel& player, bool com
     return VantActionResult::Success;
 }
 
+VantActionResult TestFinishTrade::Execute(TestPlayerModel& player, bool commit) const {
+    if (commit) player.Coins += Amount;
+    return VantActionResult::Success;
+}
+
 VantActionResult TestNonDeterministicAction::Execute(TestPlayerModel& player, bool commit) const {
     static int32_t numExecutions = 0;
     if (commit) player.Coins += ++numExecutions;
@@ -67,7 +76,7 @@ VantActionResult TestNonDeterministicAction::Execute(TestPlayerModel& player, bo
 
 void RegisterTestModelTypes(TypeList& types) {
     RegisterModelTypes(types);
-    types.Add<TestPlayerModel, TestAddCoins, TestServerGrantCoins, TestNonDeterministicAction>();
+    types.Add<TestPlayerModel, TestAddCoins, TestServerGrantCoins, TestFinishTrade, TestNonDeterministicAction>();
 }
 
 uint32_t ChecksumOf(const IModel& model) {

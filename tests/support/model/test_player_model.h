@@ -79,13 +79,23 @@ struct TestServerGrantCoins final : PlayerSynchronizedServerActionCore<TestPlaye
 };
 VANT_DECLARE(TestServerGrantCoins);
 
+/// What the client stages when a trade with another entity has gone through.
+struct TestFinishTrade final : PlayerTransactionFinalizingActionCore<TestPlayerModel> {
+    int32_t Amount = 0;
+
+    TestFinishTrade() = default;
+    explicit TestFinishTrade(int32_t amount) : Amount(amount) {}
+    VantActionResult Execute(TestPlayerModel& player, bool commit) const override;
+};
+VANT_DECLARE(TestFinishTrade);
+
 /// Breaks the rules on purpose: no two executions add the same number of coins.
 struct TestNonDeterministicAction final : PlayerActionCore<TestPlayerModel> {
     VantActionResult Execute(TestPlayerModel& player, bool commit) const override;
 };
 VANT_DECLARE(TestNonDeterministicAction);
 
-/// These types and the SDK's. The model has type code 9000, and the actions have 9001 to 9003.
+/// These types and the SDK's. The model has type code 9000, and the actions have 9001 to 9004.
 void RegisterTestModelTypes(TypeList& types);
 
 /// The state checksum, for comparing models.

@@ -220,12 +220,22 @@ TEST_F(PlayerClientContextTest, ServerActionsAreFlushedAsMarkers) {
     Connect();
     SendSynchronized(7, MakeShared<TestServerGrantCoins>(5));
     SendUnsynchronized(8, PlayerSetIsOnline(true));
+    const auto trade = MakeShared<TestFinishTrade>(3);
+    enqueued[9] = trade;
+    client->HandleGuildTransactionResponse(trade, 9);
     client->FlushActions();
 
     const auto operations = OperationsOf(*flushes.at(0));
-    EXPECT_EQ(Cast<PlayerSynchronizedServerActionMarker>(*operations.at(0).Action).TrackingId, 7);
-    EXPECT_EQ(Cast<PlayerUnsynchronizedServerActionMarker>(*operations.at(1).Action).TrackingId, 8);
+    ASSERT_THAT(operations, SizeIs(3));
+    const auto& synchronized = Cast<PlayerSynchronizedServerActionMarker>(*operations[0].Action);
+    const auto& unsynchronized = Cast<PlayerUnsynchronizedServerActionMarker>(*operations[1].Action);
+    EXPECT_THAT(std::tie(synchronized.TrackingId, synchronized.Id), FieldsAre(7, 0));
+    EXPECT_THAT(std::tie(unsynchronized.TrackingId, unsynchronized.Id), FieldsAre(8, 0));
+    EXPECT_EQ(unsynchronized.ClientExecutedAction, nullptr);
+    EXPECT_EQ(Cast<PlayerSynchronizedServerActionMarker>(*operations[2].Action).TrackingId, 9);
     EXPECT_TRUE(clientPlayer->IsOnline);
+    EXPECT_EQ(clientPlayer->Coins, 8);
+    EXPECT_FALSE(Serve().HasConflict);
 }
 
 TEST_F(PlayerClientContextTest, WhileDisconnectedItRunsASecondOfTicksAtMostAndSendsNothing) {
