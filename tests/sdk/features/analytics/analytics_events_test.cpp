@@ -163,6 +163,15 @@ TEST(PlayerEventLogTest, APayloadOfAnotherWireTypeBecomesASubstituteThatNamesIt)
     EXPECT_THAT(*failure.EventPayloadBytesTruncated, ElementsAre(4, 'h', 'i'));
 }
 
+TEST(PlayerEventLogTest, AnEntryTravelsOnlyAsItsOwnType) {
+    EXPECT_THAT([] { SerializeTagged<VantEventLogEntry>(PlayerEventLogEntry(), Flags::IncludeAll); },
+                ThrowsMessage<VantSerializationException>(StrEq(
+                    "Unknown derived type of VantEventLogEntry: PlayerEventLogEntry. The derived type must have the "
+                    "[VantSerializableDerived] attribute.")));
+    EXPECT_EQ(DeserializeTagged<VantEventLogEntry>(Bytes{static_cast<uint8_t>(WireDataType::AbstractStruct), 0}),
+              nullptr);
+}
+
 TEST(PlayerEventLogTest, LegacySegmentListsAreMigratedWhenRead) {
     const auto oldestAfterReading = [](const std::vector<int32_t>& segmentIds) {
         HandWrittenObject log;
