@@ -6,6 +6,10 @@ namespace Client {
 
 using namespace Engine;
 
+bool EngineExtensions::IsAssetTemplate(ObjectArg object) {
+    return object->window() == nullptr;
+}
+
 void KeepAliveDuringSceneChanges::Awake() {
     Scenes::KeepAcrossLoads(this);
 }

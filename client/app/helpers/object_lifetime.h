@@ -5,6 +5,11 @@
 
 namespace Client {
 
+namespace EngineExtensions {
+/// True for an object that no loaded scene holds: a template's object, made but never put on the screen.
+bool IsAssetTemplate(Engine::ObjectArg object);
+} // namespace EngineExtensions
+
 class KeepAliveDuringSceneChanges : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT

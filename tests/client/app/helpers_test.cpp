@@ -2,6 +2,7 @@
 #include "client/app/helpers/colors.h"
 #include "client/app/helpers/frame_timing.h"
 #include "client/app/helpers/math_extensions.h"
+#include "client/app/helpers/object_lifetime.h"
 #include "client/app/helpers/scroll_arithmetic.h"
 #include "client/app/helpers/string_helper.h"
 #include "client/app/helpers/table_maker.h"
@@ -67,6 +68,12 @@ TEST(ColorsTest, ChannelsAreCutWhenWrittenAndAlphaComesLastWhenRead) {
 TEST(StringHelperTest, NamesArePrintableAsciiUpToCode127) {
     for (const char* name : {"", "a ~", "\x7f"}) EXPECT_TRUE(StringHelper::CheckIfUseableASCIIName(name)) << name;
     for (const char* name : {"a\tb", "å"}) EXPECT_FALSE(StringHelper::CheckIfUseableASCIIName(name)) << name;
+
+    using Names = std::vector<std::string>;
+    for (const Names& names : {Names{}, Names{"a"}, Names{"a", "A", "b"}}) {
+        EXPECT_TRUE(StringHelper::CheckThatStringElementsAreUnique(names)) << names.size();
+    }
+    EXPECT_FALSE(StringHelper::CheckThatStringElementsAreUnique(Names{"a", "b", "a"}));
 }
 
 TEST(MathExtensionsTest, ModWrapsAndCurvesStopAtTheirEnds) {
@@ -82,6 +89,12 @@ TEST_F(HelpersTest, TagSearchGoesDepthFirstAndSkipsTheParent) {
         Item { Item { objectName: 'c'; SceneObject.tag: 'Debris' } } })");
     EXPECT_THAT(TransformExtensions::FindGameObjectsWithTagInChildren(root, "Debris"),
                 ElementsAre(Find("a"), Find("b"), Find("c")));
+}
+
+TEST_F(HelpersTest, OnlyAnObjectOutsideTheLoadedScenesIsATemplate) {
+    EXPECT_FALSE(EngineExtensions::IsAssetTemplate(Make("Item { visible: false }")));
+    const std::unique_ptr<QQuickItem> loose(new QQuickItem);
+    EXPECT_TRUE(EngineExtensions::IsAssetTemplate(loose.get()));
 }
 
 TEST_F(HelpersTest, ATableIsFilledUnderItsHeaders) {
