@@ -63,5 +63,13 @@ TEST_F(AnimatorTest, DisablingHoldsTheStateAndDeactivationForgetsIt) {
     EXPECT_THROW(_animator->Play("Dance"), Vantor::ArgumentException);
 }
 
+TEST_F(AnimatorTest, MayDestroyItsObjectWhenAStateEnds) {
+    const Ref<QQuickItem> item = _item;
+    QObject::connect(_animator, &Animator::StateExited, _animator, [&] { DestroyObject(_item); });
+    _animator->SetTrigger("Reveal");
+    Advance(2);
+    EXPECT_FALSE(item);
+}
+
 } // namespace
 } // namespace Engine

@@ -52,6 +52,15 @@ TEST_F(TweenedButtonTest, GrowsFromNothingAndIgnoresClicksMeanwhile) {
     EXPECT_FALSE(IsActive(_button));
 }
 
+TEST_F(TweenedButtonTest, MayBeDestroyedByItsOwnClick) {
+    const Engine::Ref<TweenedButton> button = _button;
+    QObject::connect(_button, &TweenedButton::Pressed, [this] { DestroyObject(_button); });
+    Click(_button);
+    Advance(0.2);
+    EXPECT_FALSE(button);
+    EXPECT_EQ(_notes, "p");
+}
+
 using TweenedObjectsTest = ViewTest;
 
 TEST_F(TweenedObjectsTest, ScalePopsAfterItsDelayAndRotationGoesOn) {
