@@ -15,6 +15,7 @@ void ScrollInputFieldFixer::Start() {
 void ScrollInputFieldFixer::OnBeginDrag(const PointerEvent& event) {
     if (!IsSetUp()) return;
 
+    _isDragging = true;
     _input->setFocus(false);
     _scrollRect->OnBeginDrag(event);
 }
@@ -24,11 +25,14 @@ void ScrollInputFieldFixer::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollInputFieldFixer::OnEndDrag(const PointerEvent& event) {
-    if (IsSetUp()) _scrollRect->OnEndDrag(event);
+    if (!IsSetUp()) return;
+
+    _isDragging = false;
+    _scrollRect->OnEndDrag(event);
 }
 
 void ScrollInputFieldFixer::OnPointerClick(const PointerEvent& event) {
-    if (IsSetUp() && !event.Dragging) _input->forceActiveFocus(Qt::MouseFocusReason);
+    if (IsSetUp() && !_isDragging && !event.Dragging) _input->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 } // namespace Client

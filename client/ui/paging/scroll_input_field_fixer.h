@@ -25,6 +25,8 @@ private:
 
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     Engine::Ref<QQuickItem> _input;
+    /// Also refuses a tap of another finger while one drags.
+    bool _isDragging = false;
 };
 
 } // namespace Client

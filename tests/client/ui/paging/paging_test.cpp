@@ -132,6 +132,15 @@ TEST_F(ScrollAddOnsTest, ATextFieldIsFocusedByATapAndScrollsByADrag) {
     Drag({200, 1600}, {200, 1700});
     EXPECT_FALSE(Find("field")->hasActiveFocus());
     EXPECT_LT(view->VerticalNormalizedPosition(), 0.8);
+
+    TouchDown(0, {200, 1500});
+    TouchMove(0, {200, 1600});
+    Step();
+    TouchDown(1, {200, 1650});
+    TouchUp(1);
+    EXPECT_FALSE(Find("field")->hasActiveFocus()) << "a tap of another finger during a drag";
+    TouchUp(0);
+    Step();
 }
 
 } // namespace
