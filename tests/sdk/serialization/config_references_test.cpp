@@ -26,6 +26,12 @@ TEST_F(ConfigReferences, AReferenceHasItsItemOnlyOnceResolved) {
     const VantRef<LampInfo> resolved = unresolved.CreateResolved(Config);
     EXPECT_EQ(&*resolved, &Config.B);
     EXPECT_EQ(resolved.ToString(), "(resolved: b)");
+
+    // Equal keys make equal references only while neither is resolved; once resolved, the item decides.
+    EXPECT_TRUE(unresolved == LampRef("old"));
+    EXPECT_FALSE(resolved == unresolved);
+    EXPECT_FALSE(unresolved == resolved);
+    EXPECT_TRUE(resolved == LampRef("b").CreateResolved(Config));
     EXPECT_THAT(
         [&] { LampRef("c").CreateResolved(Config); },
         ThrowsMessage<InvalidOperationException>("Failed to resolve config data reference to 'c' of type LampInfo"));
