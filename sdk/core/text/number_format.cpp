@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -178,7 +179,7 @@ std::string LayOutGeneral(DecimalNumber number, int plainDigits) {
 template <class Real>
 std::string FormatReal(Real value, std::string_view specifier, int plainDigits) {
     constexpr Real Infinity = std::numeric_limits<Real>::infinity();
-    if (value != value) return "NaN";
+    if (std::isnan(value)) return "NaN";
     if (value == Infinity) return "Infinity";
     if (value == -Infinity) return "-Infinity";
 
