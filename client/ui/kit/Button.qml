@@ -31,6 +31,9 @@ Pressable {
             id: caption
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - 2 * button.sidePadding - button.iconRoom)
+            // A long translation takes a second line before it shrinks.
+            height: Math.min(implicitHeight, button.height - 1.5 * face.lip)
+            wrap: true
             tone: button.shownTone
             fontSize: Theme.buttonSize * button.height / Theme.buttonHeight
         }

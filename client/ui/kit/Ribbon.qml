@@ -34,6 +34,7 @@ Item {
         OutlinedText {
             id: title
             anchors { fill: parent; margins: Theme.gap; topMargin: 4; bottomMargin: 20 }
+            wrap: true
             tone: ribbon.tone
             fontSize: ribbon.height * 0.48
         }

@@ -18,6 +18,7 @@ ToggleBase {
     OutlinedText {
         id: caption
         anchors { fill: parent; margins: Theme.smallGap; topMargin: 4 }
+        wrap: true
         tone: tab.tone
         color: tab.isOn ? "white" : Theme.softInk
         outlineWidth: tab.isOn ? 3.5 : 0

@@ -3,6 +3,7 @@
 
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
+#include "engine/graphics/label.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -123,6 +124,19 @@ TEST_F(KitTest, PopupFrameGrowsWithItsContentAndReportsItsCloseButton) {
 
     Click("CloseButton");
     EXPECT_EQ(frame->property("closes"), 1);
+}
+
+TEST_F(KitTest, ALongCaptionTakesASecondLineInsteadOfShrinkingAway) {
+    Make(R"(Column {
+        Button { objectName: "Short"; width: 260; text: "Free" }
+        Button { objectName: "Long"; width: 260; text: "Jetzt kostenlos sammeln" }
+    })");
+    Step();
+    const auto* shortCaption = Find("Short")->findChild<Label*>();
+    const auto* longCaption = Find("Long")->findChild<Label*>();
+    EXPECT_EQ(shortCaption->height(), shortCaption->implicitHeight());
+    EXPECT_GT(longCaption->height(), 1.5 * shortCaption->height());
+    EXPECT_LT(longCaption->height(), Find("Long")->height());
 }
 
 TEST_F(KitTest, TabsOfAGroupKeepExactlyOneOn) {
