@@ -77,7 +77,9 @@ void DynamicListBase::RefreshItemPositions() {
 }
 
 void DynamicListBase::UpdateVisibility() {
-    const Rect viewport = LocalRect(Viewport());
+    // Cells count across from the content's left edge, wherever the viewport's pivot lies.
+    Rect viewport = LocalRect(Viewport());
+    viewport.X = 0;
     const float scrolled = AnchoredPosition(Content())[ScrollAxis()];
 
     for (int index = 0; index < std::ssize(_items); ++index) {

@@ -109,6 +109,12 @@ TEST_F(DynamicListTest, ALongListReusesAScreenfulOfCellsAndLeavesNoHoles) {
     EXPECT_LE(_list->CellsMade, 8);
 }
 
+TEST_F(DynamicListTest, CellsAcrossARowShowWhereverTheViewsPivotLies) {
+    _list->Object()->setTransformOrigin(QQuickItem::Top);
+    Show({1, 2, 3, 4, 5, 6, 7, 8}, 4);
+    EXPECT_EQ(_list->CellsMade, 8);
+}
+
 TEST_F(DynamicListTest, AnItemThatComesBackWithItsCellIsVisibleAndNotFilledAgain) {
     ShowFifty();
     ScrollTo(50);
