@@ -76,6 +76,47 @@ VANT_ENUM(AnalyticsEventType,
 
 namespace AnalyticsCustomEventNames {
 
+constexpr std::string_view MergeGoalUnlocked = "merge_goal_unlocked";
+constexpr std::string_view MergeGoalCompleted = "merge_goal_completed";
+constexpr std::string_view BubbleExpired = "bubble_expired";
+constexpr std::string_view ItemMerge = "item_merge";
+constexpr std::string_view LevelUp = "level_up";
+constexpr std::string_view InfoEvent = "info_event";
+constexpr std::string_view EventProgressCollected = "event_progress_collected";
+constexpr std::string_view BubblePurchased = "bubble_purchase";
+constexpr std::string_view EventStateChanged = "event_state_changed";
+constexpr std::string_view Tutorial = "tutorial_step_completed";
+constexpr std::string_view EventRewardsCollected = "event_rewards_received";
+constexpr std::string_view DailyTaskCompleted = "daily_task_action";
+constexpr std::string_view FirstOpen = "first_open";
+constexpr std::string_view SessionStart = "session_start";
+constexpr std::string_view ItemDiscovered = "item_discovered";
+constexpr std::string_view PurchaseEvent = "iap_purchased";
+constexpr std::string_view AttachAuthMethod = "attach_auth_method";
+constexpr std::string_view SessionEnd = "session_end";
+constexpr std::string_view PlayerRewardGained = "player_reward_gained";
+constexpr std::string_view DecorationSlotChanged = "decoration_slot_changed";
+constexpr std::string_view BoardEventTaskChanged = "board_event_task_changed";
+constexpr std::string_view GameEventLevelUp = "game_event_level_up";
+constexpr std::string_view SurveyReady = "survey_ready";
+constexpr std::string_view SurveyResultsReceived = "survey_results_received";
+constexpr std::string_view ToSAccepted = "terms_of_service_accepted";
+constexpr std::string_view PlayerIncident = "player_incident";
+constexpr std::string_view IAPRevenue = "iap_revenue";
+constexpr std::string_view Snapshot = "snapshot";
+constexpr std::string_view GameEventStateChanged = "game_event_state_changed";
+constexpr std::string_view BoosterUsed = "booster_used";
+constexpr std::string_view BoardStateSnapshot = "boardstate_snapshot";
+constexpr std::string_view ChainCompletionRewardClaimed = "chain_completion_reward_claimed";
+constexpr std::string_view Traits12SurveyCompleted = "12traits_completed";
+constexpr std::string_view Traits12SurveyStarted = "12traits_started";
+constexpr std::string_view PlayersSegments = "players_segments";
+constexpr std::string_view GarageCleanupSlotFilled = "garage_cleanup_slot_filled";
+constexpr std::string_view GarageCleanupEventVisited = "garage_cleanup_event_visited";
+constexpr std::string_view GarageCleanupBuyNextLevel = "garage_cleanup_buy_next_level";
+constexpr std::string_view GarageCleanupSpawnerItemClaimed = "garage_cleanup_spawner_item_claimed";
+constexpr std::string_view VideoPlaybackFinished = "video_playback_finished";
+
 /// The name of the enumerator itself for a kind that has no name of its own.
 std::string CustomEventName(AnalyticsEventType type);
 

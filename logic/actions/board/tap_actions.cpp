@@ -159,8 +159,8 @@ VantActionResult ProcessBubbleClick::ExecuteOn(MergeBoard& board, PlayerModel& p
 
     const MergeBoardActs acts = board.ProcessBubbleClickForCoordinate(ClickPosition, player.CurrentTime());
     MasterFunctions::SetItemsDiscoveredBasedOnBoardActs(acts, board, *player.ProgressState);
-    // Popping a bubble is a single act.
-    if (!acts.empty()) {
+    // Popping a bubble is a single act, so this reports the purchase once.
+    for ([[maybe_unused]] const MergeBoardAct& act : acts) {
         player.SendAnalyticsEvent(
             AnalyticsEventBubblePurchased(player, item->ItemType(), static_cast<int32_t>(payment.Amount)));
     }

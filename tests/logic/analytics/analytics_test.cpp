@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "logic/analytics/analytics_event_type.h"
 #include "logic/analytics/board_analytics.h"
 #include "logic/analytics/economy_analytics.h"
 #include "logic/analytics/game_event_reports.h"
@@ -148,6 +149,22 @@ TEST_F(AnalyticsTest, AnEventWhoseMembersAreAllAbsentStillHasADescription) {
         BoxedValue event(*kind);
         EXPECT_NO_THROW(event.View().As<AnalyticsServersideEventBase>().EventDescription()) << kind->Name;
     }
+}
+
+TEST(AnalyticsEventNames, FortyThreeKindsHaveANameOfTheirOwnAndTheRestAreCalledByTheirKind) {
+    using namespace AnalyticsCustomEventNames;
+    int32_t named = 0;
+    for (const AnalyticsEventType type : EnumValues<AnalyticsEventType>())
+        named += CustomEventName(type) != ToString(type);
+    EXPECT_EQ(named, 43);
+
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::TutorialStepCompleted), Tutorial);
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::SurveyResults), SurveyResultsReceived);
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::RevenueEvent), "iap_revenue");
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::CurrencySinkEvent), "spend_virtual_currency");
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::CurrencyGainEvent), "earn_virtual_currency");
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::BroadcastReceived), "inbox_item_added");
+    EXPECT_EQ(CustomEventName(AnalyticsEventType::DialogueSkip), "DialogueSkip");
 }
 
 } // namespace
