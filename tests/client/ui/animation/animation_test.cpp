@@ -231,6 +231,18 @@ TEST_F(AnimationTest, RestorerBringsBackTheStoredStateOnActivation) {
     SetActive(item, true);
     Step();
     EXPECT_EQ(item->x(), 2);
+
+    QQuickItem* after = Make(R"(Item {
+        visible: false
+        StateAnimator {
+            AnimatorState { name: "Shut"; KeyTrack { property: "x"; keys: [[0, 1]] } }
+            AnimatorState { name: "Open"; KeyTrack { property: "x"; keys: [[0, 2]] } }
+        }
+        AnimatorRestorer { stateToRestore: "Open" }
+    })");
+    SetActive(after, true);
+    Step();
+    EXPECT_EQ(after->x(), 2) << "a restorer written after its animator";
 }
 
 } // namespace
