@@ -5,6 +5,8 @@
 #include "sdk/connection/incidents/incident_util.h"
 #include "sdk/connection/messages/client_internal_messages.h"
 #include "sdk/core/random/random_pcg.h"
+#include "sdk/core/text/byte_text.h"
+#include "sdk/serialization/vant_serialization.h"
 #include "tests/support/sdk/captured_log.h"
 #include "tests/support/sdk/manual_scheduler.h"
 #include "tests/support/sdk/memory_file_system.h"
@@ -67,6 +69,35 @@ TEST(IncidentIdTest, HoldsABigEndianTimeAndALittleEndianSuffix) {
     EXPECT_EQ(GetOccurredAtFromIncidentId(id), VantTime{1000});
     EXPECT_EQ(GetSuffixFromIncidentId(id), 1u);
     EXPECT_THROW(GetSuffixFromIncidentId("3e8"), ArgumentException);
+}
+
+TEST(IncidentReportTest, KindMembersComeBeforeTheBaseAndAMissingStackTraceIsNoReason) {
+    PlayerIncidentReport::UnhandledExceptionError report;
+    report.IncidentId = EncodeIncidentId(VantTime{1000}, 1);
+    report.OccurredAt = VantTime{1000};
+    report.ExceptionMessage = "m";
+    report.ExceptionName = "N";
+
+    EXPECT_EQ(ToHexString(
+                  VantSerialization::SerializeTagged<PlayerIncidentReport>(report, VantSerializationFlags::IncludeAll)),
+              "0e04"
+              "0c02026d"
+              "0c0401"
+              "0c06024e"
+              "0cc80140" +
+                  ToHexString(std::span(reinterpret_cast<const uint8_t*>(report.IncidentId.data()), 32)) +
+                  "10cc010202d00f11"
+                  "12ce0101"
+                  "0fd00100"
+                  "0fd20100"
+                  "0fd40100"
+                  "11");
+    EXPECT_EQ(report.Header().Reason, "");
+
+    report.StackTrace = "  first line  \nsecond line";
+    EXPECT_EQ(report.Header().Reason, "first line");
+    report.StackTrace = std::string(257, 'x');
+    EXPECT_EQ(report.Header().Reason, std::string(256, 'x'));
 }
 
 TEST_F(IncidentsTest, ALoggedExceptionIsAnnouncedUploadedAndThenDeleted) {

@@ -30,11 +30,15 @@ const SessionToken Token{42};
 /// Records what it is given; the test raises its events.
 struct PuppetTransport : MessageTransport {
     std::vector<MessagePtr> Sent;
+    std::shared_ptr<Executor> ClosedOn;
 
     void SetDebugDiagnosticsRef(std::shared_ptr<TransportCounters>) override {}
     void Open() override {}
     void EnqueueSendMessage(const MessagePtr& message) override { Sent.push_back(message); }
-    void EnqueueClose() override { OnError.Invoke(MakeShared<EnqueuedCloseError>()); }
+    void EnqueueClose() override {
+        ClosedOn = Executor::Current();
+        OnError.Invoke(MakeShared<EnqueuedCloseError>());
+    }
     Task<> EnqueueWriteFence() override { return {}; }
     void Dispose() override {}
 
@@ -271,6 +275,19 @@ TEST_F(ServerConnectionTest, OnlyAPauseThatOutlastsItsLimitCloses) {
     connection->OnApplicationPause(Seconds(90));
     scheduler.Advance(Seconds(90));
     EXPECT_THAT(Error(), HasSubstr("EnqueuedCloseError"));
+}
+
+TEST_F(ServerConnectionTest, AnOfflinePauseClosesOnTheMainThreadThatTheOfflineServerBelongsTo) {
+    for (const bool isOffline : {false, true}) {
+        SCOPED_TRACE(isOffline ? "offline" : "online");
+        setup.Endpoint.ServerHost = isOffline ? "" : "game.test";
+        StartSession();
+
+        connection->OnApplicationPause(Seconds(90));
+        scheduler.Advance(Seconds(90));
+        EXPECT_THAT(Error(), HasSubstr("EnqueuedCloseError"));
+        EXPECT_EQ(Transport().ClosedOn, isOffline ? scheduler.MainThread() : scheduler.Workers());
+    }
 }
 
 TEST(SessionUtilTest, TheChecksumChainCatchesADifferentMessage) {
