@@ -134,6 +134,37 @@ TEST(MessageCatalogue, InheritedMembersAndTagGapsHaveTheirBytes) {
               "11");
 }
 
+TEST(MessageCatalogue, SocialAuthenticationPayloadsHaveTheirBytes) {
+    const SocialAuthenticateResult result(AuthenticationPlatform::ZelvaroId, "u", true);
+    EXPECT_EQ(HexOf<VantResponse>(result),
+              "0e04"
+              "020214"
+              "0c040275"
+              "020601"
+              "1008"
+              "0d0201"
+              "020400"
+              "11"
+              "11");
+
+    const uint64_t lateTimestamp = (uint64_t{1} << 63) + 5;
+    const SocialAuthenticationClaimGameCenter claim("u", "k", lateTimestamp, "s", "a", "b");
+    EXPECT_EQ(HexOf<SocialAuthenticationClaimBase>(claim),
+              "0e06"
+              "0c020275"
+              "0c04026b"
+              "020685808080808080808001"
+              "0c080273"
+              "0c0a0261"
+              "0c0c0262"
+              "11");
+    const auto read = VantSerialization::DeserializeTagged<SocialAuthenticationClaimBase>(
+        VantSerialization::SerializeTagged<SocialAuthenticationClaimBase>(claim,
+                                                                          VantSerializationFlags::SendOverNetwork));
+    EXPECT_EQ(Cast<SocialAuthenticationClaimGameCenter>(*read).Timestamp, lateTimestamp);
+    EXPECT_EQ(SocialAuthenticationClaimGameCenter2020().Platform(), AuthenticationPlatform::GameCenter2020);
+}
+
 TEST(MessageCatalogue, ATerminationHasAKnownReasonOrNone) {
     EXPECT_TRUE(Cast<SessionForceTerminateMessage>(*FromHex("0ed2010e02101111"))
                     .Reason.As<SessionForceTerminateReason::PlayerBanned>());
