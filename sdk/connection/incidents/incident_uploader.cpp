@@ -149,10 +149,6 @@ void PlayerIncidentUploader::UploadTooLargeNotice(const std::string& incidentId,
 }
 
 void PlayerIncidentUploader::Send(const std::string& incidentId, std::vector<uint8_t> compressed) {
-    if (std::ssize(compressed) > PlayerIncidentUtil::MaxCompressedPayloadSize) {
-        throw InvalidOperationException(Format("Too large payload ({0}, max={1}) for PlayerUploadIncidentReport",
-                                               compressed.size(), PlayerIncidentUtil::MaxCompressedPayloadSize));
-    }
     _dispatcher.SendMessage(MakeShared<PlayerUploadIncidentReport>(incidentId, std::move(compressed)));
     _isUploading = true;
 }

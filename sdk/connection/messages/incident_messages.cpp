@@ -1,8 +1,20 @@
 #include "sdk/connection/messages/incident_messages.h"
 
+#include "sdk/connection/incidents/incident_util.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
 
 namespace Vantor {
+
+PlayerUploadIncidentReport::PlayerUploadIncidentReport(Nullable<std::string> incidentId,
+                                                       Nullable<std::vector<uint8_t>> payload)
+    : IncidentId(std::move(incidentId)), Payload(std::move(payload)) {
+    const size_t size = Payload.OrEmpty().size();
+    if (size <= PlayerIncidentUtil::MaxCompressedPayloadSize) return;
+    throw InvalidOperationException(Format("Too large payload ({0}, max={1}) for PlayerUploadIncidentReport", size,
+                                           PlayerIncidentUtil::MaxCompressedPayloadSize));
+}
 
 VANT_CLASS(PlayerIncidentHeader, "Vantor.Core.Debugging",
     Member(1, IncidentId),

@@ -40,8 +40,8 @@ VANT_DECLARE(PlayerRequestIncidentReportUploads);
 
 struct PlayerUploadIncidentReport final : VantMessage {
     PlayerUploadIncidentReport() = default;
-    PlayerUploadIncidentReport(Nullable<std::string> incidentId, Nullable<std::vector<uint8_t>> payload)
-        : IncidentId(std::move(incidentId)), Payload(std::move(payload)) {}
+    /// Throws `InvalidOperationException` for a payload that is larger than the server takes.
+    PlayerUploadIncidentReport(Nullable<std::string> incidentId, Nullable<std::vector<uint8_t>> payload);
 
     Nullable<std::string> IncidentId;
     Nullable<std::vector<uint8_t>> Payload;

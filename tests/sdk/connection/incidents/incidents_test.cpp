@@ -100,6 +100,19 @@ TEST(IncidentReportTest, KindMembersComeBeforeTheBaseAndAMissingStackTraceIsNoRe
     EXPECT_EQ(report.Header().Reason, std::string(256, 'x'));
 }
 
+TEST(IncidentReportTest, TheUploadAndTheReceiverTakeTheSameLargestPayload) {
+    std::vector<uint8_t> payload(MaxCompressedPayloadSize);
+    EXPECT_NO_THROW(PlayerUploadIncidentReport("id", payload));
+    // Zeros are no deflate stream, but they are not refused for their size.
+    EXPECT_THAT([&] { DecompressNetworkDeliveredIncident(payload); },
+                testing::Not(testing::ThrowsMessage<std::exception>(testing::HasSubstr("too large"))));
+
+    payload.push_back(0);
+    EXPECT_THROW(PlayerUploadIncidentReport("id", payload), InvalidOperationException);
+    EXPECT_THAT([&] { DecompressNetworkDeliveredIncident(payload); },
+                testing::ThrowsMessage<ArgumentException>(testing::HasSubstr("too large")));
+}
+
 TEST_F(IncidentsTest, ALoggedExceptionIsAnnouncedUploadedAndThenDeleted) {
     for (int line = 0; line < 200; ++line) EngineLog::Write(EngineLogType::Log, std::to_string(line));
     EngineLog::Write(EngineLogType::Exception, "FormatException: no\nsecond line");
