@@ -6,6 +6,8 @@ namespace {
 
 /// How long a pause may be held up for the last messages to leave.
 constexpr VantDuration SuspendFlushTimeout = VantDuration::FromMilliseconds(100);
+/// A wait is counted in whole milliseconds; less than one is not worth blocking for.
+constexpr VantDuration ShortestSuspendFlushWait = VantDuration::FromMilliseconds(1);
 
 template <class... Kinds>
 bool IsAnyOf(const ConnectionStatePtr& state) {
@@ -75,7 +77,7 @@ void SdkRuntime::AwaitFlushBeforeSuspend() {
 
     Scheduler& scheduler = *Components->Services.Scheduler;
     const VantDuration remaining = flush->Deadline - scheduler.Uptime();
-    if (remaining <= VantDuration::Zero || scheduler.BlockUntilDone(flush->Fence, remaining)) return;
+    if (remaining < ShortestSuspendFlushWait || scheduler.BlockUntilDone(flush->Fence, remaining)) return;
     _log.Warning("Network flush on before app suspend is taking too much time. Will not block suspend any further.");
 }
 
