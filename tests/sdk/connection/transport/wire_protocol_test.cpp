@@ -58,6 +58,22 @@ TEST(WireProtocol, ADecodingErrorQuotesThePayloadUnlessItMayHoldTokens) {
     }
 }
 
+TEST(WireProtocol, TheReaderGrowsAtOnceToWhatAPacketNeeds) {
+    constexpr size_t PayloadSize = 20'000;
+    PacketReader reader;
+    EXPECT_EQ(reader.FreeSpace(), 8192u);
+
+    reader.Append(Bytes{0x01, 0, PayloadSize >> 8, PayloadSize & 0xFF});
+    EXPECT_FALSE(reader.TryReadPacket());
+    EXPECT_EQ(reader.FreeSpace(), PayloadSize) << "the larger of 16384 and 20004 bytes, four of them taken";
+
+    reader.Append(Bytes(PayloadSize - 1));
+    EXPECT_FALSE(reader.TryReadPacket());
+    reader.Append(Bytes{0});
+    EXPECT_EQ(reader.TryReadPacket()->Payload.size(), PayloadSize);
+    EXPECT_EQ(reader.FreeSpace(), PayloadSize + WireProtocol::PacketHeaderSize) << "and never shrinks";
+}
+
 TEST(WireProtocol, InflatingStopsAtTheLimit) {
     const Bytes bomb = CompressUtil::DeflateCompress(Bytes(size_t{WireProtocol::MaxInflatedPayloadSize} + 1));
     Bytes packet = WireProtocol::EncodePacket(WirePacketType::Message, bomb);
