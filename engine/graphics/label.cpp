@@ -105,9 +105,9 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
 
     // Letters that are being animated never look the same twice.
     const bool reusable = _characterScales.isEmpty();
-    const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
-                                          _fontSize, _fontWeight, _richText, _wrap, _alignment.toInt(), Color().rgb(),
-                                          _outlineColor.rgba(), _outlineWidth, _drop) +
+    const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%g|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
+                                          _fontSize, _fontWeight, _richText, _wrap, _oneLineShrink, _alignment.toInt(),
+                                          Color().rgb(), _outlineColor.rgba(), _outlineWidth, _drop) +
                         _fontFamily + u'|' + _text;
     QCache<QString, PlacedImage>& painted = Service<PaintedTexts>().Images;
     if (const PlacedImage* known = reusable ? painted.object(key) : nullptr) {
@@ -183,6 +183,16 @@ Label::Placement Label::Place() const {
     }
     if (!block->Size().isEmpty())
         shrink = std::min({shrink, room.width() / block->Size().width(), room.height() / block->Size().height()});
+    // The steps above go by whole factors, so a text that fits on one line may also show larger unwrapped.
+    if (_wrap && !block->Size().isEmpty()) {
+        std::unique_ptr<TextBlock> line = LayOut(0);
+        const qreal lineShrink =
+            std::min({1.0, room.width() / line->Size().width(), room.height() / line->Size().height()});
+        if (lineShrink > shrink || (_oneLineShrink > 0 && lineShrink >= _oneLineShrink)) {
+            block = std::move(line);
+            shrink = lineShrink;
+        }
+    }
 
     const QSizeF spare = size() - block->Size() * shrink;
     const qreal left = AlignedOffset(spare.width(), _alignment & Qt::AlignHCenter, _alignment & Qt::AlignRight);

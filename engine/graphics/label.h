@@ -24,6 +24,8 @@ class Label : public Graphic {
     Q_PROPERTY(int fontSize MEMBER _fontSize NOTIFY layoutChanged)
     Q_PROPERTY(int fontWeight MEMBER _fontWeight NOTIFY layoutChanged)
     Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY layoutChanged)
+    /// A wrapping text stays on one line while that shows it at this share of its size or more, as a caption should.
+    Q_PROPERTY(qreal oneLineShrink MEMBER _oneLineShrink NOTIFY layoutChanged)
     Q_PROPERTY(Qt::Alignment alignment MEMBER _alignment NOTIFY layoutChanged)
     Q_PROPERTY(QColor outlineColor MEMBER _outlineColor NOTIFY lookChanged)
     Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY lookChanged)
@@ -77,6 +79,7 @@ private:
     int _fontSize = 40;
     int _fontWeight = 700;
     bool _wrap = false;
+    qreal _oneLineShrink = 0;
     Qt::Alignment _alignment = Qt::AlignCenter;
     QColor _outlineColor = Qt::black;
     qreal _outlineWidth = 0;

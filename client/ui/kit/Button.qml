@@ -31,9 +31,10 @@ Pressable {
             id: caption
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, button.width - 2 * button.sidePadding - button.iconRoom)
-            // A long translation takes a second line before it shrinks.
+            // A long translation takes a second line before it shrinks far.
             height: Math.min(implicitHeight, button.height - 1.5 * face.lip)
             wrap: true
+            oneLineShrink: Theme.oneLineShrink
             tone: button.shownTone
             fontSize: Theme.buttonSize * button.height / Theme.buttonHeight
         }

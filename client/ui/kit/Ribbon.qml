@@ -35,6 +35,7 @@ Item {
             id: title
             anchors { fill: parent; margins: Theme.gap; topMargin: 4; bottomMargin: 20 }
             wrap: true
+            oneLineShrink: Theme.oneLineShrink
             tone: ribbon.tone
             fontSize: ribbon.height * 0.48
         }

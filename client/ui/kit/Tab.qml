@@ -19,6 +19,7 @@ ToggleBase {
         id: caption
         anchors { fill: parent; margins: Theme.smallGap; topMargin: 4 }
         wrap: true
+        oneLineShrink: Theme.oneLineShrink
         tone: tab.tone
         color: tab.isOn ? "white" : Theme.softInk
         outlineWidth: tab.isOn ? 3.5 : 0

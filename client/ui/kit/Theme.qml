@@ -39,4 +39,6 @@ QtObject {
     readonly property real outline: 4
     readonly property real popupWidth: 920
     readonly property real buttonHeight: 128
+    // A caption that one line holds at this share of its size or more stays on one line; a longer one takes a second.
+    readonly property real oneLineShrink: 0.75
 }

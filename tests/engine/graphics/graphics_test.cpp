@@ -175,6 +175,16 @@ TEST_F(GraphicsTest, ALabelWrapsToItsWidthAndShrinksToItsHeight) {
     }
 }
 
+TEST_F(GraphicsTest, ACaptionStaysOnOneLineWhileThatShrinksItLittle) {
+    QQuickItem* label = Make(R"(Label { text: "Collect all"; wrap: true })");
+    label->setSize({label->implicitWidth() * 0.85, label->implicitHeight() * 2.5});
+    const int wrapped = Ink().height();
+    label->setProperty("oneLineShrink", 0.75);
+    EXPECT_LT(Ink().height(), wrapped * 0.6);
+    label->setProperty("oneLineShrink", 0.9);
+    EXPECT_EQ(Ink().height(), wrapped);
+}
+
 TEST_F(GraphicsTest, ALabelFindsTheLinkUnderAPoint) {
     auto* label =
         RequireComponent<Label>(Make(R"(Label { width: 800; text: 'Read <link="tos">these terms</link> now<br>x' })"));
