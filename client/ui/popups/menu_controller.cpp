@@ -170,6 +170,8 @@ void MenuController::ShowQueuedPopup() {
 }
 
 void MenuController::ForceCloseAllPopups() {
+    // A popup that waited for another to hide, or for one above it to close, would come back over the emptied stack.
+    _callAfterMenuIsHidden = nullptr;
     for (const auto& [tag, section] : _menuSections) {
         if (section->HasMenuState()) section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
     }

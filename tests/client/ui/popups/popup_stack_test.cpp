@@ -216,6 +216,33 @@ TEST_F(PopupStackTest, ForceClosingEmptiesTheStackAndSkipsPopupsNeverOpened) {
     EXPECT_TRUE(HotspotClickable::CanBeClicked());
 }
 
+TEST_F(PopupStackTest, ForceClosingDropsWhatWaitedForAHideToComplete) {
+    // One popup was about to take the place of another, and one was about to come back from under a closing one.
+    OpenNote();
+    Menus().Open(MenuTags::genericPopupMenuTag, Message(), CurrentPopup::HidesFirst);
+    Menus().ForceCloseAllPopups();
+    Settle();
+    EXPECT_FALSE(Menus().HasMenuOpen() || Shows(Generic()) || Shows(Note()));
+
+    OpenNote();
+    Open(Message());
+    Menus().ShowAfterOtherMenusHaveBeenHidden(Generic(), Message("queued"), false);
+    Visibility.clear();
+    Menus().PopMenuAndShowPrevious();
+    Menus().ForceCloseAllPopups();
+    Settle();
+    EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition() || Shows(Generic()) || Shows(Note()));
+    EXPECT_THAT(Visibility, ElementsAre(false));
+    EXPECT_FALSE(HotspotClickable::CanBeClicked());
+
+    // Popups that have closed before are hidden again, and that too completes.
+    Menus().ForceCloseAllPopups();
+    Settle();
+    EXPECT_FALSE(Menus().IsInTransition());
+    Click(BesideThePopup);
+    EXPECT_EQ(TapsOnTheScene(), 1);
+}
+
 TEST_F(PopupStackTest, APopupOpenedRightAfterForceClosingStays) {
     Open(Message());
     Menus().ForceCloseAllPopups();

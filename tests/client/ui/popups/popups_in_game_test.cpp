@@ -23,6 +23,7 @@ TEST_F(PopupsInGameTest, TheMainSceneShowsPopupsAndAlerts) {
     ScreenshotEachShape("alert");
     ShowTemplatePopupMenu(menus);
     Advance(0.5);
+    ScreenshotEachShape("template_popup");
     EXPECT_TRUE(menus.HasMenuOpen() && IsActive(Find("Alert")));
 
     Click(Vector2{540, 60});
