@@ -9,10 +9,27 @@
 namespace Vantor {
 namespace {
 
+/// What the log says when the disk cache lets a download down.
+struct CacheWarnings {
+    std::string_view LookupFailed;
+    std::string_view Unreadable;
+    std::string_view DeleteFailed;
+};
+
+constexpr CacheWarnings ArchiveCacheWarnings{
+    "ConfigArchive disk lookup failed: {Error}",
+    "Failed to read ConfigArchive from cache. Purging: {Error}",
+    "Failed to delete ConfigArchive from cache: {Error}",
+};
+constexpr CacheWarnings PatchesCacheWarnings{
+    "GameConfigSpecializationPatches disk lookup failed: {Error}",
+    "Failed to read GameConfigSpecializationPatches from cache. Purging: {Error}",
+    "Failed to delete GameConfigSpecializationPatches from cache: {Error}",
+};
+
 /// A blob that is read as a `T`, with `T::FromBytes`.
 struct BlobRequest {
-    /// What the log calls it.
-    std::string_view Kind;
+    const CacheWarnings* Warnings;
     std::string Name;
     ContentHash Version;
     std::string UrlSuffix;
@@ -28,8 +45,7 @@ void Purge(const ConfigDownloader& downloader, const BlobRequest& request) {
     try {
         OpenCache(downloader).DeleteAsync(request.CacheFileName()).Result();
     } catch (const std::exception&) {
-        downloader.Retries.Log.Warning("Failed to delete {Kind} from cache: {Error}", request.Kind,
-                                       std::current_exception());
+        downloader.Retries.Log.Warning(request.Warnings->DeleteFailed, std::current_exception());
     }
 }
 
@@ -40,14 +56,14 @@ std::optional<T> TryReadFromCache(const ConfigDownloader& downloader, const Blob
     try {
         bytes = std::move(OpenCache(downloader).GetAsync(request.CacheFileName()).Result());
     } catch (const std::exception&) {
-        log.Warning("{Kind} disk lookup failed: {Error}", request.Kind, std::current_exception());
+        log.Warning(request.Warnings->LookupFailed, std::current_exception());
     }
     if (!bytes) return std::nullopt;
 
     try {
         return T::FromBytes(*bytes);
     } catch (const std::exception&) {
-        log.Warning("Failed to read {Kind} from cache. Purging: {Error}", request.Kind, std::current_exception());
+        log.Warning(request.Warnings->Unreadable, std::current_exception());
         Purge(downloader, request);
         return std::nullopt;
     }
@@ -90,7 +106,7 @@ Task<ConfigDownloader::MaybePatches> DownloadPatches(ConfigDownloader downloader
     if (version == ContentHash::None) co_return std::nullopt;
     if (downloader.IsOfflineMode) throw InvalidOperationException("offline mode does not support patching");
 
-    const BlobRequest request{"GameConfigSpecializationPatches", std::string(ConfigDownloader::PatchesName), version};
+    const BlobRequest request{&PatchesCacheWarnings, std::string(ConfigDownloader::PatchesName), version};
     co_return co_await Download<GameConfigSpecializationPatches>(downloader, request, token);
 }
 
@@ -110,7 +126,7 @@ Task<ConfigArchive> ConfigDownloader::DownloadConfigArchiveAsync(std::string_vie
                                                                  const Nullable<std::string>& urlSuffix,
                                                                  CancellationToken token) const {
     if (IsOfflineMode) return ReadBuiltInArchive(JoinPath(StreamingAssetsPath, Format("{0}.vta", name)), version);
-    return Download<ConfigArchive>(*this, {"ConfigArchive", std::string(name), version, urlSuffix.OrEmpty()},
+    return Download<ConfigArchive>(*this, {&ArchiveCacheWarnings, std::string(name), version, urlSuffix.OrEmpty()},
                                    std::move(token));
 }
 

@@ -77,7 +77,9 @@ TEST_F(ConfigDownloads, ADamagedCacheFileIsReplacedInTheSameCall) {
                   patches.Version);
     }
     EXPECT_EQ(cdn.Requests().size(), 2u);
-    EXPECT_THAT(log.Warnings(), testing::ElementsAre(HasSubstr("Purging"), HasSubstr("Purging")));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(
+                                    HasSubstr("Failed to read ConfigArchive from cache. Purging: "),
+                                    HasSubstr("Failed to read GameConfigSpecializationPatches from cache. Purging: ")));
 }
 
 TEST_F(ConfigDownloads, AMaximumOfFourMeansFiveTries) {
