@@ -60,7 +60,8 @@ auto VantorLocalizationManager::DownloadAsync(std::shared_ptr<VantorLocalization
         // Trying again would not make an unusable id any better.
         LanguageStore::BlobNameOf(language);
         co_return co_await DownloadWithRetriesAsync(
-            environment.Scheduler, FetchRetryPolicy::For("Localization", self->_log, environment.FetchSettings()),
+            environment.Scheduler,
+            FetchRetryPolicy::For(FetchSubject::Localization, self->_log, environment.FetchSettings()),
             [self, cdn = environment.CdnAddress(), language, version] {
                 return FetchOnceAsync(self, cdn, language, version);
             },

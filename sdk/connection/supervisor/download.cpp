@@ -18,16 +18,21 @@ DownloadStatus DownloadStatus::Of(const TaskBase& task) {
     }
 }
 
-FetchRetryPolicy FetchRetryPolicy::For(std::string subject, LogChannel log, const ConnectionConfig& config) {
-    return {std::move(subject), std::move(log), config.ConfigFetchAttemptsMaxCount, config.ConfigFetchTimeout};
+FetchRetryPolicy FetchRetryPolicy::For(FetchSubject subject, LogChannel log, const ConnectionConfig& config) {
+    return {subject, std::move(log), config.ConfigFetchAttemptsMaxCount, config.ConfigFetchTimeout};
 }
 
 bool FetchRetryPolicy::ShouldRetry(int32_t numRetries, const std::exception_ptr& error) const {
+    const bool isConfig = Subject == FetchSubject::Configuration;
     if (MaxRetries != ConnectionConfig::Unlimited && numRetries >= MaxRetries) {
-        Log.Warning("{Subject} fetching failed, will not retry anymore: {Exception}", Subject, error);
+        Log.Warning(isConfig ? "Configuration fetching failed, will not retry anymore: {Exception}"
+                             : "Localization fetching failed, will not retry anymore: {Exception}",
+                    error);
         return false;
     }
-    Log.Debug("{Subject} fetching failed, will retry (retryno={RetryNo}): {Exception}", Subject, numRetries + 1, error);
+    Log.Debug(isConfig ? "Configuration fetching failed, will retry (retryno={RetryNo}): {Exception}"
+                       : "Localization fetching failed, will retry (retryno={RetryNo}): {Exception}",
+              numRetries + 1, error);
     return true;
 }
 

@@ -47,14 +47,16 @@ private:
     Task<T> _task;
 };
 
+/// What is fetched, which the log lines name.
+enum class FetchSubject { Configuration, Localization };
+
 struct FetchRetryPolicy {
-    /// What the log calls the thing fetched: "Configuration" or "Localization".
-    std::string Subject;
+    FetchSubject Subject = FetchSubject::Configuration;
     LogChannel Log;
     int32_t MaxRetries = 0;
     VantDuration Timeout;
 
-    static FetchRetryPolicy For(std::string subject, LogChannel log, const ConnectionConfig& config);
+    static FetchRetryPolicy For(FetchSubject subject, LogChannel log, const ConnectionConfig& config);
 
     /// Whether to go on after the given number of retries. Logs the error either way.
     bool ShouldRetry(int32_t numRetries, const std::exception_ptr& error) const;

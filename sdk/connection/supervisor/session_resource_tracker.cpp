@@ -64,17 +64,20 @@ void SessionResourceTracker::BeginDownloads(const SessionProtocol::SessionResour
 SessionResourceTracker::PollResult SessionResourceTracker::Poll() {
     Shared<ConnectionState> error;
     bool hasAnyArrived = false;
-    const auto poll = [&](auto& pending, std::string_view what, const auto& takeIntoUse) {
+    const auto poll = [&](auto& pending, std::string_view failure, const auto& takeIntoUse) {
         if (error || !PollDownload(pending.get(), error)) return;
         const auto download = std::move(pending);
-        if (error) return _log.Debug("Failure while fetching {What}: {State}", what, *error);
+        if (error) return _log.Debug(failure, *error);
         takeIntoUse(*download);
         hasAnyArrived = true;
     };
 
-    poll(_missingLocalization, "localizations", [](auto& download) { download.SetAsActiveLocalization(); });
-    poll(_missingArchive, "game configs", [this](auto& download) { _archive = download.GetResult(); });
-    poll(_missingPatches, "game patches", [this](auto& download) { _patches = download.GetResult(); });
+    poll(_missingLocalization, "Failure while fetching localizations: {State}",
+         [](auto& download) { download.SetAsActiveLocalization(); });
+    poll(_missingArchive, "Failure while fetching game configs: {State}",
+         [this](auto& download) { _archive = download.GetResult(); });
+    poll(_missingPatches, "Failure while fetching game patches: {State}",
+         [this](auto& download) { _patches = download.GetResult(); });
 
     const bool isAnyPending = _missingLocalization || _missingArchive || _missingPatches;
     return {hasAnyArrived && !isAnyPending && !error, error};

@@ -33,7 +33,7 @@ bool VantorConnection::HandleCredentialsChanged(const LoginCredentialsChangedInf
 ConfigDownloader VantorConnection::Downloader() const {
     return {.Scheduler = _services.Network.Tasks,
             .Http = _services.Http,
-            .Retries = FetchRetryPolicy::For("Configuration", _services.Logs.Config, Config),
+            .Retries = FetchRetryPolicy::For(FetchSubject::Configuration, _services.Logs.Config, Config),
             .IsOfflineMode = _endpoint.IsOfflineMode(),
             .CdnAddress = _cdnAddress,
             .PersistentDataPath = _services.PersistentDataPath,

@@ -45,7 +45,7 @@ protected:
     ManualScheduler scheduler;
     ConfigDownloader downloader{scheduler,
                                 http,
-                                FetchRetryPolicy::For("Configuration", log.Channel(), {}),
+                                FetchRetryPolicy::For(FetchSubject::Configuration, log.Channel(), {}),
                                 false,
                                 VantorCdnAddress::Create(cdn.Url(), true),
                                 "/data",
