@@ -173,6 +173,15 @@ TEST_F(ServerConnectionTest, EachFaultyAnswerEndsTheConnectionWithItsError) {
         {[&] { AcceptLogin(), AcceptSession(), Receive<SessionAcknowledgementMessage>(); }, "MissingAcknowledgement"},
         {[&] { AcceptLogin(), AcceptSession(), Receive<SessionAcknowledgementMessage>(SessionAcknowledgement{1}); },
          "TheirNumReceivedTooHigh"},
+        {[&] {
+             SessionStartSuccess stateless;
+             stateless.QueryId = 1;
+             AcceptLogin(), Receive<SessionStartSuccess>(stateless);
+         },
+         "without a player state"},
+        {[&] { AcceptLogin(), Receive<SessionResumeSuccess>(); }, "don't have a session"},
+        {[&] { AcceptLogin(), AcceptSession(), Receive<SessionForceTerminateMessage>(); },
+         "SessionForceTerminatedError"},
     };
     for (const auto& [answer, error] : cases) {
         Connect();
@@ -184,6 +193,17 @@ TEST_F(ServerConnectionTest, EachFaultyAnswerEndsTheConnectionWithItsError) {
         EXPECT_THAT(Error(), HasSubstr(error));
         EXPECT_THAT(received, IsEmpty());
     }
+}
+
+TEST_F(ServerConnectionTest, AHeaderThatRefusesTheSessionIsToldBeforeTheDisconnection) {
+    connection = ServerConnection::Create(scheduler, setup);
+    Transport().OnError.Invoke(MakeShared<ProtocolStatusError>(ProtocolStatus::InMaintenance));
+
+    EXPECT_THAT(Error(), HasSubstr("ProtocolStatusError"));
+    ASSERT_GE(received.size(), 2u);
+    const auto& refusal = dynamic_cast<const ConnectionHandshakeFailure&>(**(received.end() - 2));
+    EXPECT_EQ(refusal.ProtocolStatus, ProtocolStatus::InMaintenance);
+    EXPECT_EQ(connection->GetLoginServerConnectionDebugDiagnostics().OtherErrors, 1);
 }
 
 TEST_F(ServerConnectionTest, OnlyTheCorrectionOfTheLatestRequestCounts) {
