@@ -1,6 +1,7 @@
 #include "client/app/session/game_delegates.h"
 
 #include "client/account/loc_man.h"
+#include "client/account/zelvaro_integration.h"
 #include "client/app/offline/offline_server.h"
 #include "client/app/session/client_global.h"
 #include "logic/config/shared_game_config.h"
@@ -18,6 +19,10 @@ std::shared_ptr<MessageTransport> GameConnectionDelegate::CreateOfflineTransport
 
 void GameConnectionDelegate::OnSessionStarted(int32_t logicVersion, Shared<const ISharedGameConfig> gameConfig) {
     ClientGlobal::Instance() = {logicVersion, gameConfig.ShareAs<GameLogic::SharedGameConfig>()};
+}
+
+Shared<const SocialAuthenticationClaimBase> GameConnectionDelegate::GetSocialAuthLoginCredentials() {
+    return ZelvaroIntegration::GetCurrentAccountCredentials();
 }
 
 LocalizationManagerAutoBehaviorFlag GameLocalizationDelegate::AutoFlags() const {

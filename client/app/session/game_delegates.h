@@ -10,6 +10,7 @@ public:
     std::shared_ptr<Vantor::MessageTransport> CreateOfflineTransport(
         const Vantor::VantorOfflineOptions& options) override;
     void OnSessionStarted(int32_t logicVersion, Vantor::Shared<const Vantor::ISharedGameConfig> gameConfig) override;
+    Vantor::Shared<const Vantor::SocialAuthenticationClaimBase> GetSocialAuthLoginCredentials() override;
 };
 
 class GameLocalizationDelegate final : public Vantor::DefaultVantorLocalizationDelegate {

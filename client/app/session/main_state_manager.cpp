@@ -1,5 +1,6 @@
 #include "client/app/session/main_state_manager.h"
 
+#include "client/account/zelvaro_integration.h"
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/connection_analytics.h"
 #include "client/app/deployment/deployment_config.h"
@@ -9,8 +10,6 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/time/wall_clock_time.h"
 #include "client/shop/purchase_manager.h"
-#include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/openers/account_openers.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/application.h"
 #include "engine/frame/guard.h"
@@ -94,6 +93,7 @@ void MainStateManager::Awake() {
 
     // A forced session begins inside the client's constructor, and already reports to the instance.
     State().Instance = this;
+    if (ZelvaroIntegration::CheckAuthentication()) _errorState = {"not authenticated", ActionAfterError::Authenticate};
     try {
         _vantorClient = std::make_unique<Client::VantorClient>();
     } catch (...) {
@@ -211,10 +211,10 @@ bool MainStateManager::HandleConnectionError() {
     } else if (error.As<TerminalError::WrongAuthenticationMethod>()) {
         // The error stays, and this runs in every frame, until the player's answer replaces the connection.
         DeviceCredentialsStore().ClearCredentials();
-        AskToSignIn();
+        ZelvaroIntegration::Instance().ShowZelvaroLoginWindow();
     } else if (error.As<TerminalError::SocialAuthenticationLoginFailed>()) {
         _errorState = {"zelvaro id login failed", ActionAfterError::ZelvaroIDLoginFailed};
-        connection.CloseWithError(/*flushEnqueuedMessages=*/true, MakeShared<SocialAuthenticateMustReconnectState>());
+        ZelvaroIntegration::Instance().LoginFailed();
     } else if (const auto reason = ReasonToReconnect(error)) {
         DebugLog::Debug("Got {0}, reconnecting", *reason);
         ReloadGame();
@@ -225,14 +225,6 @@ bool MainStateManager::HandleConnectionError() {
         LeaveWithError(ConnectionErrorState::Of(*error, connection.Statistics()));
     }
     return true;
-}
-
-void MainStateManager::AskToSignIn() {
-    if (_stackAskingToSignIn) return;
-
-    MenuController* menus = MenuController::Instance();
-    _stackAskingToSignIn = menus;
-    ShowSignedOutMessage(*menus);
 }
 
 void MainStateManager::LeaveWithError(ConnectionErrorState error) {

@@ -96,7 +96,6 @@ private:
     void RunFrame();
     void RunDelayedPurchaseCallbacks();
     bool HandleConnectionError();
-    void AskToSignIn();
     void LeaveWithError(ConnectionErrorState error);
     void RunAutomaticMailActions();
     void OnChecksumMismatch(const Vantor::PlayerChecksumMismatch& mismatch);
@@ -119,8 +118,6 @@ private:
     std::unique_ptr<Client::VantorClient> _vantorClient;
     Vantor::Subscriptions _subscriptions;
     ConnectionErrorState _errorState;
-    /// The popup stack that asks the player to sign in. It goes with its scene.
-    Engine::Ref<Engine::Component> _stackAskingToSignIn;
     std::vector<std::function<void()>> _delayedIAPListenerActions;
     std::size_t _lastActionedMailCount = 0;
     int32_t _updatesStarted = 0;
