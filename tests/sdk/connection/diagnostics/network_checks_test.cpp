@@ -143,6 +143,26 @@ TEST_F(NetworkChecksTest, TheNetworkIsUnreachableFromTheSecondFailureUntilAnyAns
     EXPECT_EQ(http.Exchanges.size(), 3u);
 }
 
+TEST_F(NetworkChecksTest, FiveFailedProbesWaitFourAndAHalfSecondsBeforeGivingUp) {
+    const auto box = std::make_shared<NetworkProbeResultBox>();
+    const auto probe = RunNetworkProbeAsync(scheduler, http, log.Channel(), "https://cdn.test/", {}, box);
+    for (const int64_t pause : {500, 1000, 1000, 1000}) {
+        http.Fail();
+        scheduler.Advance(Ms(pause - 1));
+        EXPECT_FALSE(probe.IsDone());
+        scheduler.Advance(Ms(1));
+    }
+    http.Fail();
+    EXPECT_EQ(http.Exchanges.size(), 5u);
+    EXPECT_EQ(box->load(), false);
+    EXPECT_FALSE(log.Contains("All network probes failed"));
+
+    scheduler.Advance(Ms(1000));
+    scheduler.Await(probe);
+    EXPECT_TRUE(log.Contains("All network probes failed. Network is not reachable."));
+    EXPECT_EQ(http.Exchanges.size(), 5u);
+}
+
 TEST_F(NetworkChecksTest, DiagnosticsNameTheFirstStepThatFailsOnEachPath) {
     network.Listen(1, WireProtocol::EncodeProtocolHeader(ProtocolStatus::ClusterRunning, "GAME"));
     network.Listen(2, WireProtocol::EncodeProtocolHeader(ProtocolStatus::InMaintenance, "GAME"));
