@@ -85,6 +85,19 @@ TEST_F(VantorSDKTest, APauseBeforeTheFirstStartIsOnlyRecorded) {
     EXPECT_EQ(VantorSDK::ApplicationPauseStatus(), ApplicationPauseStatus::Running);
 }
 
+TEST_F(VantorSDKTest, OnlyTheFirstFrameMayReportAResumeWithoutAPause) {
+    app.Launch();
+    app.Log.Clear();
+    app.ApplicationPause.Invoke(false);
+    EXPECT_THAT(app.Log.Lines(), testing::IsEmpty());
+
+    app.RunFrame();
+    app.ApplicationPause.Invoke(false);
+    EXPECT_THAT(app.Log.Lines(),
+                ElementsAre(HasSubstr("Received application unpause while application was already running. Ignored.")));
+    EXPECT_EQ(VantorSDK::ApplicationPauseStatus(), ApplicationPauseStatus::Running);
+}
+
 TEST_F(VantorSDKTest, OnlyAPauseAnnouncedJustBeforeMayLastLonger) {
     app.StartSession();
     VantorSDK::OnApplicationAboutToBePaused("sign-in", Seconds(300));
