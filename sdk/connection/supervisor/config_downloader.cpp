@@ -74,7 +74,9 @@ Task<T> FetchFromCdn(ConfigDownloader downloader, BlobRequest request) {
     HttpBlobProvider cdn(downloader.Http, downloader.Scheduler,
                          downloader.CdnAddress.GetSubdirectoryAddress(ConfigDownloader::CdnFolderName),
                          request.UrlSuffix);
-    const IBlobProvider::Blob bytes = (co_await cdn.GetAsync(request.Name, request.Version)).value();
+    // Two statements: g++ cannot deduce the type of a member call on a parenthesized co_await.
+    const auto fetched = co_await cdn.GetAsync(request.Name, request.Version);
+    const IBlobProvider::Blob bytes = fetched.value();
 
     // Parsed before it is stored, so that a damaged download cannot spoil the tries that follow.
     T parsed = T::FromBytes(bytes);
