@@ -169,6 +169,8 @@ private:
     void SetPocketButtonGroupState(bool enabled);
 
     std::unique_ptr<ILoanedGameObject> _pocketItemIcon;
+    /// The borrowed view. Kept at its full size, whatever the animations of a pooled item do to it.
+    Engine::Ref<QQuickItem> _pocketItemView;
     GameLogic::ItemType _pocketItemType = GameLogic::ItemType::None;
     MenuStatus _pocketButtonStatus = MenuStatus::Initializing;
     /// What the group is, or is on its way to being.

@@ -37,6 +37,7 @@ void NavigationController::SetPocketButtonVisibility(bool isVisible) {
 }
 
 void NavigationController::FollowPocket() {
+    if (_pocketItemView) SetLocalScale(_pocketItemView, 1);
     if (!_recheckPocketItemIcon || !BoardIsVisible()) return;
 
     // The request stands for as long as the first item is the one that is shown.
@@ -60,9 +61,11 @@ void NavigationController::UpdateIconOfPocketButton(const ItemDefinition* item) 
     if (TypeOf(item) == _pocketItemType) return;
 
     _pocketItemIcon.reset();
+    _pocketItemView = nullptr;
     if (item) {
         _pocketItemIcon = ObjectPoolExtensions::Get(GameObjectPoolManager::Instance(), *item);
-        SetLocalScale(_pocketItemIcon->AttachTo(_pocketButtonItemGroup), 1);
+        _pocketItemView = _pocketItemIcon->AttachTo(_pocketButtonItemGroup);
+        SetLocalScale(_pocketItemView, 1);
     }
     _pocketItemType = TypeOf(item);
 }

@@ -91,7 +91,11 @@ TEST_F(NavigationTest, PocketAppearsWithItsFirstItemAndEmptiesOntoTheBoard) {
 
     for (const ItemType item : Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage)) {
         const int32_t before = Player().GarageMergeBoard->CountVisibleItemsOfType(item, false);
-        EXPECT_EQ(ChildrenOf(Find("PocketItem")).size(), 1u);
+        ASSERT_EQ(ChildrenOf(Find("PocketItem")).size(), 1u);
+        QQuickItem* view = ChildrenOf(Find("PocketItem")).front();
+        SetLocalScale(view, 0.4f);
+        Step();
+        EXPECT_THAT(LocalScale(view), IsNear(1, 1));
         Click("Pocket");
         Advance(0.7);
         EXPECT_EQ(Player().GarageMergeBoard->CountVisibleItemsOfType(item, false), before + 1);
