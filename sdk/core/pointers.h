@@ -82,6 +82,9 @@ public:
     void Reset() { *this = nullptr; }
     [[nodiscard]] T* Release() { return std::exchange(_object, nullptr); }
 
+    /// Where the object's address is kept, for code that reads holders without knowing `T`.
+    static constexpr size_t ObjectOffset() { return offsetof(Owned, _object); }
+
 private:
     static void Delete(T* object) { std::default_delete<T>()(object); }
 

@@ -103,6 +103,8 @@ template <class Pointer, TypeKind Kind = TypeKind::Pointer>
 struct PointerDescriber final : HolderAccess {
     using T = Pointer::ElementType;
 
+    constexpr PointerDescriber() : HolderAccess(IsOwned) {}
+
     static void Fill(TypeInfo& type) {
         DescribeValue<Pointer>(type, Kind, "GameConfigDataContent", "Vantor.Core.Config");
         type.Holder = &AccessInstance<PointerDescriber>;
@@ -115,6 +117,17 @@ struct PointerDescriber final : HolderAccess {
         *static_cast<Pointer*>(holder) = Pointer(Owned<T>(static_cast<T*>(element)));
     }
 
+private:
+    static constexpr bool IsOwned = [] {
+        if constexpr (std::is_same_v<Pointer, Owned<T>>) {
+            static_assert(std::is_standard_layout_v<Pointer> && Pointer::ObjectOffset() == 0);
+            return true;
+        } else {
+            return false;
+        }
+    }();
+
+public:
     bool TryShare(void* holder, const void* source) const override {
         constexpr bool isShareable = std::is_const_v<T> && std::is_copy_assignable_v<Pointer>;
         if constexpr (isShareable) *static_cast<Pointer*>(holder) = *static_cast<const Pointer*>(source);
@@ -176,6 +189,14 @@ struct CollectionDescriber final : CollectionAccess {
             static_cast<Container*>(collection)->push_back(std::move(*static_cast<T*>(element)));
         }
         return nullptr;
+    }
+
+    const OrderedTable* OrderedStorage(const void* collection) const override {
+        if constexpr (IsSet) {
+            return &static_cast<const Container*>(collection)->Storage();
+        } else {
+            return nullptr;
+        }
     }
 
     void Rehash(void* collection) const override {

@@ -77,6 +77,9 @@ public:
     size_t size() const { return static_cast<size_t>(Count()); }
     bool empty() const { return IsEmpty(); }
 
+    /// The table itself, which the serializer walks without an iterator's checks.
+    const Detail::OrderedTable& Storage() const { return _table; }
+
     /// Order counts, as it does in the serialized bytes.
     bool operator==(const OrderedSet& other) const { return Detail::HaveSameSequence(*this, other); }
 

@@ -68,6 +68,11 @@ public:
         return static_cast<Item*>(_items)[slot];
     }
 
+    /// The item in `slot`, for code that does not know its type.
+    const void* ItemAt(int32_t slot) const {
+        return static_cast<const std::byte*>(_items) + static_cast<size_t>(slot) * _traits->Size;
+    }
+
     /// The slot whose item has this hash and satisfies `matches`, or None.
     template <typename Item, typename Matches>
     int32_t Find(uint32_t hash, Matches matches) const {

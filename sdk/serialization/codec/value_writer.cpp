@@ -1,3 +1,4 @@
+#include "sdk/core/collections/ordered_table.h"
 #include "sdk/core/ids/vant_guid.h"
 #include "sdk/core/references/vant_ref.h"
 #include "sdk/core/text/format.h"
@@ -22,6 +23,9 @@ constexpr size_t MaxSmallStepSize = sizeof(WriteStep::Prefix) + MaxVarIntSize<ui
 static_assert((WriteStep::MaxSmallStepsInARow + 2) * MaxSmallStepSize + StagedOutput::MaxStagedText <=
               StagedOutput::Room);
 
+/// How many numbers of 32 bits may follow one `MakeRoom`, each with the word that it may scribble.
+constexpr size_t NumbersPerRoom = StagedOutput::Room / sizeof(uint64_t);
+
 template <class Integer>
 [[gnu::always_inline]] inline Cursor PutNumber(Cursor out, Integer value) {
     return StagedOutput::PutNumber(out, value);
@@ -37,6 +41,11 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
     for (size_t offset = 0; offset < type.Size; offset += sizeof(Raw))
         out = PutBigEndian(out, Load<Raw>(Advance(value, offset)));
     return out;
+}
+
+/// The element of a nullable or a pointer, or null.
+[[gnu::always_inline]] inline const void* HeldBy(const HolderAccess& access, const void* holder) {
+    return access.IsPlainPointer ? Load<const void*>(holder) : access.Get(holder);
 }
 
 int32_t NullFormOf(WireDataType wireType) {
@@ -104,37 +113,43 @@ public:
         out = _output.MakeRoom(out);
         const void* current = object;
         for (const WriteStep* step = type.Plan->WriteSteps.data();; ++step) {
-            const WriteStep::Op action = step->Action;
             const void* value = Advance(current, step->Offset);
-            const size_t prefixSize = step->PrefixSize;
             Store(out, step->Prefix);
-            out += prefixSize;
+            out += step->PrefixSize;
 
-            if (action == Int32) {
-                out = PutNumber(out, Load<int32_t>(value));
-            } else if (action == Int64) {
-                out = PutNumber(out, Load<int64_t>(value));
-            } else if (action == Bool) {
-                out = PutLittleEndian(out, Load<bool>(value));
-            } else if (action == LeaveHeld) {
-                current = object;
-            } else if (action == End) {
-                break;
-            } else if (action == EnterHeld) {
-                if (const void* held = step->Type->Holder->Get(value)) {
-                    current = held;
-                } else {
-                    out = PutNumber(out, AbsentFlag);
-                    step += step->GuardedSteps;
-                }
-                out = _output.MakeRoom(out);
-            } else {
-                out = _output.MakeRoom(WriteLargeStep(out, *step, value));
-                if (action == Condition && !Includes(*step->Member)) step += step->GuardedSteps;
+            switch (step->Action) {
+                case Int32: out = PutNumber(out, Load<int32_t>(value)); continue;
+                case Int64: out = PutNumber(out, Load<int64_t>(value)); continue;
+                case Bool: out = PutLittleEndian(out, Load<bool>(value)); continue;
+                case LeaveHeld: current = object; continue;
+                case End: Leave(); return out;
+                case EnterHeld:
+                    if (const void* held = HeldByStep(*step, value)) {
+                        current = held;
+                    } else {
+                        out = PutNumber(out, AbsentFlag);
+                        step += step->GuardedSteps;
+                    }
+                    break;
+                case HeldObject:
+                    if (const void* held = HeldByStep(*step, value)) {
+                        out = WriteMembers(PutNumber(out, PresentFlag), *step->Type->Element, held);
+                    } else {
+                        out = PutNumber(out, AbsentFlag);
+                    }
+                    break;
+                case String: out = _output.PutString(out, At<std::string>(value)); break;
+                case Reference: out = WriteKey(out, At<VantRefBase>(value).KeyObject()); break;
+                case List: out = WriteList(out, *step->Type, value); break;
+                case Value: out = Write(out, *step->Type, value); break;
+                case Property: out = WriteProperty(out, *step->Member, value); break;
+                case Nothing: break;
+                case Condition:
+                    if (!Includes(*step->Member)) step += step->GuardedSteps;
+                    break;
             }
+            out = _output.MakeRoom(out);
         }
-        Leave();
-        return out;
     }
 
 private:
@@ -148,15 +163,8 @@ private:
         return !HasAnyFlag(member.Flags, _context.ExcludeFlags) && IsVersionInRange(member, _context.LogicVersion);
     }
 
-    [[gnu::always_inline]] Cursor WriteLargeStep(Cursor out, const WriteStep& step, const void* value) {
-        switch (step.Action) {
-            case WriteStep::Op::HeldObject: return WriteHeldObject(out, *step.Type, value);
-            case WriteStep::Op::String: return _output.PutString(out, At<std::string>(value));
-            case WriteStep::Op::List: return WriteList(out, *step.Type, value);
-            case WriteStep::Op::Value: return Write(out, *step.Type, value);
-            case WriteStep::Op::Property: return WriteProperty(out, *step.Member, value);
-            default: return out;
-        }
+    [[gnu::always_inline]] static const void* HeldByStep(const WriteStep& step, const void* holder) {
+        return step.IsPlainPointer ? Load<const void*>(holder) : step.Type->Holder->Get(holder);
     }
 
     [[gnu::noinline]] Cursor WriteProperty(Cursor out, const MemberInfo& property, const void* object) {
@@ -169,7 +177,11 @@ private:
     }
 
     Cursor WriteKey(Cursor out, const AnyConfigKey& key) {
-        return key.Type() ? Write(out, *key.Type(), key.Address()) : PutNumber(out, NullLength);
+        const TypeInfo* keyType = key.Type();
+        if (!keyType) return PutNumber(out, NullLength);
+        // Most items are keyed by an enumeration.
+        if (WireKindOf(*keyType) == TypeKind::Int32) return PutNumber(out, Load<int32_t>(key.Address()));
+        return Write(out, *keyType, key.Address());
     }
 
     [[gnu::noinline]] Cursor WriteKeyOfItem(Cursor out, ValueView pointer) {
@@ -182,12 +194,12 @@ private:
     }
 
     [[gnu::always_inline]] Cursor WriteHeldObject(Cursor out, const TypeInfo& type, const void* holder) {
-        const void* object = type.Holder->Get(holder);
+        const void* object = HeldBy(*type.Holder, holder);
         return object ? WriteMembers(PutNumber(out, PresentFlag), *type.Element, object) : PutNumber(out, AbsentFlag);
     }
 
     Cursor WriteHolder(Cursor out, const TypeInfo& type, const void* holder) {
-        const void* element = type.Holder->Get(holder);
+        const void* element = HeldBy(*type.Holder, holder);
         if (!element) return PutNumber(out, NullFormOf(type.WireType));
 
         // The wire types are the same where the element has a null form of its own.
@@ -217,10 +229,9 @@ private:
     }
 
     Cursor WriteInt32s(Cursor out, const void* first, size_t count) {
-        constexpr size_t BatchSize = StagedOutput::Room / sizeof(uint64_t);
         for (size_t index = 0; index < count;) {
             out = _output.MakeRoom(out);
-            for (const size_t end = std::min(index + BatchSize, count); index < end; ++index) {
+            for (const size_t end = std::min(index + NumbersPerRoom, count); index < end; ++index) {
                 out = PutNumber(out, Load<int32_t>(Advance(first, index * sizeof(int32_t))));
             }
         }
@@ -233,14 +244,39 @@ private:
         out = PutWireType(out, type.Element->WireType);
 
         Enter();
-        const TypeInfo& keyType = type.IsDictionary() ? *type.Key : *type.Element;
-        const bool hasInt32Keys = WireKindOf(keyType) == TypeKind::Int32;
-        type.Collection->ForEach(collection, [&](const void* key, const void* value) {
-            const Cursor at = _output.MakeRoom(out);
-            out = hasInt32Keys ? PutNumber(at, Load<int32_t>(key)) : Write(at, keyType, key);
-            if (value) out = Write(_output.MakeRoom(out), *type.Element, value);
-        });
+        if (const Detail::OrderedTable* set = type.Collection->OrderedStorage(collection)) {
+            out = WriteSet(out, *type.Element, *set);
+        } else {
+            const TypeInfo& keyType = type.IsDictionary() ? *type.Key : *type.Element;
+            const bool hasInt32Keys = WireKindOf(keyType) == TypeKind::Int32;
+            type.Collection->ForEach(collection, [&](const void* key, const void* value) {
+                const Cursor at = _output.MakeRoom(out);
+                out = hasInt32Keys ? PutNumber(at, Load<int32_t>(key)) : Write(at, keyType, key);
+                if (value) out = Write(_output.MakeRoom(out), *type.Element, value);
+            });
+        }
         Leave();
+        return out;
+    }
+
+    /// Large sets of numbers and ids are common in a player's state, so their elements are written without a call each.
+    Cursor WriteSet(Cursor out, const TypeInfo& elementType, const Detail::OrderedTable& set) {
+        constexpr int32_t None = Detail::OrderedTable::None;
+        if (WireKindOf(elementType) == TypeKind::Int32) {
+            for (int32_t slot = set.First(); slot != None;) {
+                // Gathered first: the bytes written could alias the table, so writing as it is walked would reload it.
+                int32_t numbers[NumbersPerRoom];
+                size_t count = 0;
+                for (; count < NumbersPerRoom && slot != None; ++count, slot = set.Next(slot))
+                    numbers[count] = Load<int32_t>(set.ItemAt(slot));
+
+                out = _output.MakeRoom(out);
+                for (size_t index = 0; index < count; ++index) out = PutNumber(out, numbers[index]);
+            }
+            return out;
+        }
+        for (int32_t slot = set.First(); slot != None; slot = set.Next(slot))
+            out = Write(_output.MakeRoom(out), elementType, set.ItemAt(slot));
         return out;
     }
 

@@ -20,6 +20,7 @@ Op OpFor(const MemberInfo& member) {
         case TypeKind::Bool: return Op::Bool;
         case TypeKind::String: return Op::String;
         case TypeKind::List: return Op::List;
+        case TypeKind::VantRef: return Op::Reference;
         default: return IsHeldObject(*member.Type) ? Op::HeldObject : Op::Value;
     }
 }
@@ -97,6 +98,7 @@ private:
         step.Offset = offset;
         step.Type = member ? member->Type : nullptr;
         step.Member = member;
+        step.IsPlainPointer = (op == Op::EnterHeld || op == Op::HeldObject) && member->Type->Holder->IsPlainPointer;
     }
 
     std::vector<WriteStep> _steps;

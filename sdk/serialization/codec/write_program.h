@@ -23,6 +23,7 @@ struct WriteStep {
         EnterHeld, // goes on inside the held object or, when that is null, skips the next `GuardedSteps`
         HeldObject,
         String,
+        Reference, // a `VantRef`, written as its key
         List,
         Value, // of any other type
         Property,
@@ -35,6 +36,7 @@ struct WriteStep {
     uint64_t Prefix = 0;
     uint8_t PrefixSize = 0;
     Op Action = Op::Nothing;
+    bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address
     uint32_t GuardedSteps = 0;
     size_t Offset = 0;
     const TypeInfo* Type = nullptr;

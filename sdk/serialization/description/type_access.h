@@ -9,6 +9,9 @@
 #include "sdk/core/function_ref.h"
 
 namespace Vantor {
+namespace Detail {
+class OrderedTable;
+}
 
 class AnyConfigKey;
 struct IGameConfigItem;
@@ -30,6 +33,11 @@ public:
 /// A nullable or an owning pointer.
 class HolderAccess {
 public:
+    /// True where the holder begins with its element's address, which the codec then loads without a call.
+    const bool IsPlainPointer = false;
+
+    constexpr explicit HolderAccess(bool isPlainPointer = false) : IsPlainPointer(isPlainPointer) {}
+
     /// The element, or null.
     virtual const void* Get(const void* holder) const = 0;
     /// A nullable: replaces the element with a default one and returns it.
@@ -63,6 +71,8 @@ public:
     virtual void* Add(void* collection, void* key) const = 0;
     /// Mends the lookup after keys were changed in place.
     virtual void Rehash(void* collection) const {}
+    /// A set's table, whose items are its elements: walking it needs no call for each of them. Null for others.
+    virtual const Detail::OrderedTable* OrderedStorage(const void* collection) const { return nullptr; }
 };
 
 class ConfigItemAccess {

@@ -1,5 +1,7 @@
 // The bytes here were worked out by hand. The server and every stored file rely on them.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "sdk/core/dynamic_enum.h"
@@ -191,6 +193,32 @@ TEST(GoldenBytes, Collections) {
     ExpectGolden(OrderedDictionary<std::string, int32_t>{{"b", 1}, {"a", 2}}, "13 04 0C 02 | 02 62 02 | 02 61 04");
     ExpectGolden(OrderedDictionary<std::string, int32_t>{}, "13 00 0C 02");
     ExpectGolden(Nullable<OrderedDictionary<std::string, int32_t>>(), "13 01");
+}
+
+// A set is written in the order of its additions, which removing and adding again changes.
+TEST(GoldenBytes, SetsAfterRemovals) {
+    OrderedSet<int32_t> numbers{1, 2, 3};
+    numbers.Remove(1);
+    numbers.Add(64); // takes the place that 1 had
+    numbers.Add(1);
+    ExpectGolden(numbers, "12 08 02 | 04 | 06 | 80 01 | 02");
+
+    OrderedSet<std::string> texts{"a", "b"};
+    texts.Remove("a");
+    texts.Add("c");
+    ExpectGolden(texts, "12 04 0C | 02 62 | 02 63");
+
+    // More numbers than are written between two checks for room.
+    std::vector<int32_t> list;
+    OrderedSet<int32_t> set;
+    for (int32_t number = -1'000; number < 100'000; number += 997) {
+        list.push_back(number);
+        set.Add(number);
+    }
+    set.Remove(-1'000);
+    set.Add(-1'000);
+    std::rotate(list.begin(), list.begin() + 1, list.end());
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), SerializeTagged(list, IncludeAll));
 }
 
 TEST(GoldenBytes, ConfigItems) {
