@@ -13,8 +13,11 @@
 #include "tests/support/sdk/captured_log.h"
 #include "tests/support/sdk/test_types.h"
 
+#ifdef __clang__
 #if __has_feature(address_sanitizer)
+#define ASKS_THE_ALLOCATOR
 #include <sanitizer/allocator_interface.h>
+#endif
 #endif
 
 namespace Vantor {
@@ -316,7 +319,7 @@ TEST_F(PlayerClientContextTest, AMismatchWithAnUnreadableServerStateIsStillRepor
 }
 
 // These two ask the sanitizer's allocator, which the tests are always built with.
-#if __has_feature(address_sanitizer)
+#ifdef ASKS_THE_ALLOCATOR
 
 TEST_F(PlayerClientContextTest, MemoryDoesNotGrowOverAnHourOfAcknowledgedPlay) {
     Connect(PerActionSingleTickPerFrame, /*withChecks=*/false);
