@@ -44,6 +44,8 @@ void OrderedTable::Reserve(int32_t wanted, const ItemTraits& traits) {
 
 void OrderedTable::Remove(int32_t slot) {
     Link& link = _links[slot];
+    // The freed slot is the next to be taken, which keeps the order only if it was the last.
+    if (slot != _last) _isInSlotOrder = false;
 
     int32_t* inChain = &BucketOf(link.Hash);
     while (*inChain != slot) inChain = &_links[*inChain].BucketNext;
@@ -93,6 +95,7 @@ void OrderedTable::ResetLinks() {
     _count = 0;
     _nextFree = 0;
     _first = _last = None;
+    _isInSlotOrder = true;
 }
 
 void OrderedTable::DestroyItems() noexcept {
@@ -113,6 +116,7 @@ void OrderedTable::Swap(OrderedTable& other) noexcept {
     std::swap(_nextFree, other._nextFree);
     std::swap(_first, other._first);
     std::swap(_last, other._last);
+    std::swap(_isInSlotOrder, other._isInSlotOrder);
     // Versions stay with their tables, where the iterators look for them.
     NoteModification();
     other.NoteModification();

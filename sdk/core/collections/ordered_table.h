@@ -73,6 +73,10 @@ public:
         return static_cast<const std::byte*>(_items) + static_cast<size_t>(slot) * _traits->Size;
     }
 
+    /// The first of the `Count()` items when they fill the first slots in the order of insertion, as they do until an
+    /// item other than the last is removed; else null. Walking them so needs no link.
+    const void* ItemsInOrder() const { return _isInSlotOrder ? _items : nullptr; }
+
     /// The slot whose item has this hash and satisfies `matches`, or None.
     template <typename Item, typename Matches>
     int32_t Find(uint32_t hash, Matches matches) const {
@@ -160,6 +164,7 @@ private:
     int32_t _first = None;
     int32_t _last = None;
     uint32_t _version = 0;
+    bool _isInSlotOrder = true; // the items fill slots 0 to Count() - 1, and the free slots follow in ascending order
 };
 
 struct WholeItem {

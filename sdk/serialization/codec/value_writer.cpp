@@ -263,6 +263,8 @@ private:
     Cursor WriteSet(Cursor out, const TypeInfo& elementType, const Detail::OrderedTable& set) {
         constexpr int32_t None = Detail::OrderedTable::None;
         if (WireKindOf(elementType) == TypeKind::Int32) {
+            if (const void* first = set.ItemsInOrder())
+                return WriteInt32s(out, first, static_cast<size_t>(set.Count()));
             for (int32_t slot = set.First(); slot != None;) {
                 // Gathered first: the bytes written could alias the table, so writing as it is walked would reload it.
                 int32_t numbers[NumbersPerRoom];
@@ -273,6 +275,12 @@ private:
                 out = _output.MakeRoom(out);
                 for (size_t index = 0; index < count; ++index) out = PutNumber(out, numbers[index]);
             }
+            return out;
+        }
+        if (const void* first = set.ItemsInOrder()) {
+            const void* const end = Advance(first, static_cast<size_t>(set.Count()) * elementType.Size);
+            for (const void* at = first; at != end; at = Advance(at, elementType.Size))
+                out = Write(_output.MakeRoom(out), elementType, at);
             return out;
         }
         for (int32_t slot = set.First(); slot != None; slot = set.Next(slot))

@@ -203,10 +203,25 @@ TEST(GoldenBytes, SetsAfterRemovals) {
     numbers.Add(1);
     ExpectGolden(numbers, "12 08 02 | 04 | 06 | 80 01 | 02");
 
+    numbers.Remove(1); // the last, whose place is taken again by the next
+    numbers.Add(5);
+    ExpectGolden(numbers, "12 08 02 | 04 | 06 | 80 01 | 0A");
+
+    OrderedSet<int32_t> untouched{1, 2, 3, 4};
+    untouched.Remove(4); // the last: the others keep their places, and the next two take the free ones in turn
+    untouched.Remove(3);
+    untouched.Add(5);
+    untouched.Add(6);
+    ExpectGolden(untouched, "12 08 02 | 02 | 04 | 0A | 0C");
+
     OrderedSet<std::string> texts{"a", "b"};
     texts.Remove("a");
     texts.Add("c");
     ExpectGolden(texts, "12 04 0C | 02 62 | 02 63");
+    texts.Remove("c");
+    texts.Add("d");
+    ExpectGolden(texts, "12 04 0C | 02 62 | 02 64");
+    ExpectGolden(OrderedSet<std::string>{"b", "a", "c"}, "12 06 0C | 02 62 | 02 61 | 02 63");
 
     // More numbers than are written between two checks for room.
     std::vector<int32_t> list;
@@ -215,6 +230,7 @@ TEST(GoldenBytes, SetsAfterRemovals) {
         list.push_back(number);
         set.Add(number);
     }
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), SerializeTagged(list, IncludeAll));
     set.Remove(-1'000);
     set.Add(-1'000);
     std::rotate(list.begin(), list.begin() + 1, list.end());
