@@ -8,8 +8,11 @@
 // being enumerated throws.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <ranges>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -241,5 +244,28 @@ private:
 
     Table _table;
 };
+
+/// The pairs of `keyOf(element)` and `valueOf(element)` in the order of `source`; a repeated key throws as `From`
+/// does.
+template <typename Range, typename KeySelector, typename ValueSelector>
+auto ToOrderedDictionary(const Range& source, KeySelector keyOf, ValueSelector valueOf) {
+    using K = std::remove_cvref_t<std::invoke_result_t<KeySelector&, const std::ranges::range_value_t<Range>&>>;
+    using V = std::remove_cvref_t<std::invoke_result_t<ValueSelector&, const std::ranges::range_value_t<Range>&>>;
+    OrderedDictionary<K, V> dictionary;
+    if constexpr (requires { source.size(); }) dictionary.Reserve(static_cast<int32_t>(source.size()));
+    for (const auto& element : source) {
+        K key = std::invoke(keyOf, element);
+        if (!dictionary.AddIfAbsent(key, std::invoke(valueOf, element))) {
+            Detail::ThrowRepeatedKey(typeid(V), Detail::KeyText<K>(key));
+        }
+    }
+    return dictionary;
+}
+
+/// The elements of `source` by `keyOf(element)`.
+template <typename Range, typename KeySelector>
+auto ToOrderedDictionary(const Range& source, KeySelector keyOf) {
+    return ToOrderedDictionary(source, std::move(keyOf), [](const auto& element) { return element; });
+}
 
 } // namespace Vantor

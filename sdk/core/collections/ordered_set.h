@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ranges>
 #include <vector>
 
 #include "sdk/core/collections/ordered_table.h"
@@ -92,5 +93,11 @@ private:
 
     Table _table;
 };
+
+/// The first occurrence of each element of `source`, in order; repeats are skipped, as `From` skips them.
+template <typename Range>
+OrderedSet<std::ranges::range_value_t<Range>> ToOrderedSet(const Range& source) {
+    return OrderedSet<std::ranges::range_value_t<Range>>::From(source);
+}
 
 } // namespace Vantor

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sdk/core/exceptions.h"
+#include "sdk/core/nullable.h"
 
 namespace Vantor {
 
@@ -48,6 +49,19 @@ bool Contains(Range&& source, const Value& value) {
 template <class Range, class Prefix>
 bool StartsWith(Range&& source, Prefix&& prefix) {
     return std::ranges::mismatch(source, prefix).in2 == std::ranges::end(prefix);
+}
+
+/// Equal lengths and equal elements, position by position.
+template <class List>
+bool ArrayEqual(const List& a, const List& b) {
+    return std::ranges::equal(a, b);
+}
+
+/// Two nulls are equal; a null list equals no list, not even an empty one.
+template <class List>
+bool ArrayEqual(const Nullable<List>& a, const Nullable<List>& b) {
+    if (!a || !b) return !a && !b;
+    return ArrayEqual(*a, *b);
 }
 
 /// -1 for equal lists; the length of the shorter one if it is a beginning of the other.
@@ -141,6 +155,12 @@ std::vector<std::pair<ElementOf<List>, int32_t>> CycleWithIndex(const List& list
 template <class List>
 std::vector<ElementOf<List>> Cycle(const List& list) {
     return Unpack(CycleWithIndex(list)).first;
+}
+
+template <class T>
+std::vector<T> Repeated(int32_t count, const T& value) {
+    if (count < 0) throw ArgumentOutOfRangeException("Count must not be negative", "count");
+    return std::vector<T>(static_cast<size_t>(count), value);
 }
 
 /// A source that is longer than `minSize` is not cut.

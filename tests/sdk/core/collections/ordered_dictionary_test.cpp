@@ -122,6 +122,24 @@ TEST(OrderedDictionary, HoldsMoveOnlyRecursiveAndIncompleteValues) {
     EXPECT_EQ(*tree.Children["branch"].Leaves[9], 10);
 }
 
+TEST(OrderedDictionary, BuiltFromASequenceKeepsItsOrderAndRefusesRepeatedKeys) {
+    struct Row {
+        std::string Name;
+        int Weight;
+    };
+    const std::vector<Row> rows{{"pear", 3}, {"fig", 1}, {"apple", 2}};
+    const auto byName = ToOrderedDictionary(rows, &Row::Name, &Row::Weight);
+    EXPECT_THAT(byName.Keys(), ElementsAre("pear", "fig", "apple"));
+    EXPECT_EQ(byName["apple"], 2);
+    EXPECT_EQ(ToOrderedDictionary(rows, &Row::Weight).At(1).Name, "fig");
+
+    const std::vector<Row> repeated{{"fig", 1}, {"fig", 2}};
+    EXPECT_THAT(
+        [&] { ToOrderedDictionary(repeated, &Row::Name, &Row::Weight); },
+        ThrowsMessage<ArgumentException>(StrEq("Multiple items (of type int) in input with the same key 'fig'")));
+    EXPECT_THAT(ToOrderedSet(std::vector{3, 1, 3, 2, 1}), ElementsAre(3, 1, 2));
+}
+
 TEST(OrderedSet, KeepsFirstOccurrencesAndPutsReAddedElementsLast) {
     OrderedSet<std::string> set{"a", "b", "a", "c"};
     EXPECT_TRUE(set.Remove("b"));

@@ -38,6 +38,20 @@ TEST(Sequences, ListsOfDifferentLengths) {
     EXPECT_EQ(FindMismatchIndex(three, three), -1);
 }
 
+TEST(Sequences, NullListsEqualOnlyEachOther) {
+    using List = Nullable<std::vector<int>>;
+    EXPECT_TRUE(ArrayEqual(List(), List()));
+    EXPECT_FALSE(ArrayEqual(List(), List(std::vector<int>())));
+    EXPECT_FALSE(ArrayEqual(List(std::vector{1, 2}), List()));
+    EXPECT_TRUE(ArrayEqual(List(std::vector{1, 2}), List(std::vector{1, 2})));
+    EXPECT_FALSE(ArrayEqual(std::vector{1, 2}, std::vector{1, 2, 3}));
+    EXPECT_FALSE(ArrayEqual(std::vector{1, 2}, std::vector{2, 1}));
+
+    EXPECT_THAT(Repeated(3, std::string("x")), ElementsAre("x", "x", "x"));
+    EXPECT_TRUE(Repeated(0, 5).empty());
+    EXPECT_THROW(Repeated(-1, 5), ArgumentOutOfRangeException);
+}
+
 TEST(Sequences, ACycleEnds) {
     const std::vector<char> cycle = Cycle(std::string("abc"));
     ASSERT_EQ(cycle.size(), 1000U);
