@@ -1,5 +1,6 @@
-// A small buffer in front of an `IOWriter`. Its cursor is passed from function to function instead of being kept in an
-// object, because a cursor in memory has to be stored and loaded again around every byte that is written.
+// A buffer in front of an `IOWriter`: the writer's own segment where that has room enough, else a small array of its
+// own. Its cursor is passed from function to function instead of being kept in an object, because a cursor in memory
+// has to be stored and loaded again around every byte that is written.
 #pragma once
 
 #include <bit>
@@ -22,21 +23,22 @@ public:
 
     explicit StagedOutput(IOWriter& writer) : _writer(writer) {}
 
-    Cursor Start() { return _bytes; }
+    Cursor Start() { return Acquire(); }
 
-    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _bytes + Capacity - Room ? Flush(out) : out; }
+    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _end - Room ? Flush(out) : out; }
 
+    /// Hands what was written to the writer.
     [[gnu::noinline]] Cursor Flush(Cursor out) {
-        _writer.WriteBytes({_bytes, out});
-        return _bytes;
+        Commit(out);
+        return Acquire();
     }
 
     /// For what is too rare or too long to be staged: `write` gets the writer itself.
     template <class Write>
     Cursor Bypass(Cursor out, Write write) {
-        out = Flush(out);
+        Commit(out);
         write(_writer);
-        return out;
+        return Acquire();
     }
 
     Cursor PutString(Cursor out, std::string_view text) {
@@ -59,7 +61,25 @@ public:
 
 private:
     static constexpr size_t Capacity = 4096;
+    /// Less free space in the writer's segment is not worth a flush for each `Room`.
+    static constexpr size_t MinDirectSpace = 4 * Room;
     static constexpr uint64_t HighBits = 0x8080808080808080;
+
+    Cursor Acquire() {
+        const std::span<uint8_t> free = _writer.FreeSpace();
+        _isDirect = free.size() >= MinDirectSpace;
+        _start = _isDirect ? free.data() : _bytes;
+        _end = _isDirect ? free.data() + free.size() : _bytes + Capacity;
+        return _start;
+    }
+
+    void Commit(Cursor out) {
+        if (_isDirect) {
+            _writer.Advance(out);
+        } else {
+            _writer.WriteBytes({_start, out});
+        }
+    }
 
     /// False when the text is not ASCII, and so needs a check of its encoding.
     static bool CopyAscii(Cursor out, std::string_view text) {
@@ -111,6 +131,9 @@ private:
     }
 
     IOWriter& _writer;
+    Cursor _start = nullptr;
+    Cursor _end = nullptr; // values may scribble up to here
+    bool _isDirect = false;
     uint8_t _bytes[Capacity];
 };
 

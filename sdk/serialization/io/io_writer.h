@@ -74,6 +74,15 @@ public:
     void WriteFloat(float value) { WriteLittleEndian(value); }
     void WriteDouble(double value) { WriteLittleEndian(value); }
 
+    /// The free bytes after the cursor in the current segment, for a caller that writes them directly and then says
+    /// with `Advance` how far it got. They may be few, even none.
+    std::span<uint8_t> FreeSpace() {
+        RequireOpen();
+        return {_cursor, _limit};
+    }
+    /// Moves the cursor to `end`, which lies within `FreeSpace()`.
+    void Advance(uint8_t* end) { _cursor = end; }
+
     /// Bytes that are not UTF-8 become U+FFFD, since no reader would accept them.
     void WriteString(std::string_view text);
     void WriteString(std::nullopt_t) { WriteVarInt(ByteEncoding::NullLength); }

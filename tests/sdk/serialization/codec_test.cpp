@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/io/io_reader.h"
 #include "sdk/serialization/io/io_writer.h"
 #include "sdk/serialization/recycling_serializer.h"
@@ -57,6 +58,17 @@ TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
             ASSERT_EQ(dense.Optional && dense.Optional->Cache == 9, index % 2 == 0 && flags == IncludeAll);
             ASSERT_EQ(dense.Inner && dense.Inner->Last == 1, index % 5 == 0);
         }
+    }
+
+    // The bytes go straight into a segment that has room enough, and through a buffer of the writer's own otherwise.
+    const Bytes flat = SerializeTagged(written, IncludeAll);
+    for (const int32_t segmentSize : {1, 3, 1'000, 5'000}) {
+        SegmentedIOBuffer segments(segmentSize);
+        {
+            IOWriter writer(segments);
+            WriteTagged(writer, ValueView::Of(written), IncludeAll);
+        }
+        ASSERT_EQ(segments.ToArray(), flat) << segmentSize;
     }
 }
 
