@@ -3,7 +3,6 @@
 #include "logic/actions/action_codes.h"
 #include "logic/analytics/game_event_reports.h"
 #include "logic/board/item_type.h"
-#include "logic/config/shared_game_config.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/player_model.h"
 #include "logic/player/requirements/cost.h"
@@ -18,14 +17,11 @@ VANT_CLASS(TryPlayerPurchaseEventShopOffer, "GameLogic.Player.Actions.Multi",
     Member(2, EventOfferId));
 
 VantActionResult TryPlayerPurchaseEventShopOffer::Execute(PlayerModel& player, bool commit) const {
-    // The price is asked before the state is looked up: asking gives the wallet an entry for an event currency.
-    const ShopEventInfo* info = player.Config().ShopEvents.TryGetValue(EventId);
-    if (!info) return ActionResult::EventNotFound;
-    const Ptr<const EventOfferInfo> offer = info->TryGetOffer(EventOfferId);
+    ShopEventModel* event = player.ShopEvents->TryGetState(EventId);
+    if (!event) return ActionResult::EventNotFound;
+    const Ptr<const EventOfferInfo> offer = event->Info()->TryGetOffer(EventOfferId);
     if (!offer) return ActionResult::EventOfferNotFound;
     if (!player.Wallet->CanAfford(*offer->Cost)) return ActionResult::UnableToAffordPrice;
-    ShopEventModel* event = player.ShopEvents->TryGetState(*info);
-    if (!event) return ActionResult::EventNotFound;
     if (!commit) return ActionResult::Success;
 
     const CurrencyUsageResult payment =

@@ -62,27 +62,17 @@ TEST_F(EventActions, AnEventThatThePlayerHasNoStateOfIsNotFound) {
     for (const EventId id : {Fair, Market, Unknown, EventId()}) {
         refusesAll(SetGameEventSeenState(id), UpdateBoardEventLastSeenState(id),
                    TryCompleteCurrentEventTask(id, Task("Start")), TryClaimBoardEventLevelReward(id),
+                   TryPlayerPurchaseEventShopOffer(id, Prize), TryPlayerPurchaseEventShopOffer(id, Elsewhere),
                    TryClaimShopEventLevelReward(id), UpdateShopEventLastSeenState(id),
                    DebugCompleteCurrentEventTask(id, Task("Start")), DebugReachTargetBoardEventLevel(id, 1),
                    DebugReachTargetShopEventLevel(id, 1));
         EXPECT_TRUE(SucceedsIdly(AddEventPoints(id, 5)));
-        if (id != Market) EXPECT_TRUE(Refuses(TryPlayerPurchaseEventShopOffer(id, Prize), ActionResult::EventNotFound));
     }
     refusesAll(BoardEventPhaseNoted(FairInfo()), ResolveBoardEvent(FairInfo()), SkipBoardEventExtension(FairInfo()),
                ResolveShopEvent(MarketInfo()), StartBoardEvent(Market), StartShopEvent(Fair), EndBoardEvent(Market),
                EndShopEvent(Fair), DebugPlayerPurchaseEventShopOffer(Fair, Prize));
     EXPECT_TRUE(Refuses(DebugPlayerExpireShopOffer(Fair, Prize), ActionResult::EventOfferNotFound));
     EXPECT_TRUE(Refuses(DebugPlayerExpireShopOffer(Market, Prize), ActionResult::EventIsNotActive));
-}
-
-TEST_F(EventActions, AnOfferIsFoundAndPricedBeforeThePlayersStateOfItsEvent) {
-    AddEvents();
-    EXPECT_TRUE(Refuses(TryPlayerPurchaseEventShopOffer(Market, Elsewhere), ActionResult::EventOfferNotFound));
-    EXPECT_EQ(Execute(TryPlayerPurchaseEventShopOffer(Market, Prize)), ActionResult::UnableToAffordPrice);
-
-    Player().Wallet->AddEventCurrency(Tickets, 5, CurrencySource::TestCase);
-    EXPECT_TRUE(Refuses(TryPlayerPurchaseEventShopOffer(Market, Prize), ActionResult::EventNotFound));
-    EXPECT_EQ(TicketCount(), 5);
 }
 
 TEST_F(EventActions, ATaskTakesItsItemsFromAllBoardsAndOnlyWhileItIsAvailable) {
