@@ -1,5 +1,6 @@
 #include "sdk/connection/messages/handshake_messages.h"
 
+#include "sdk/core/exceptions.h"
 #include "sdk/serialization/table.h"
 
 namespace Vantor {
@@ -12,6 +13,25 @@ const MessagePtr& Handshake::SocialAuthenticationLoginFailure::Instance() {
 const MessagePtr& Handshake::LoginFailureDueToMaintenanceResponse::Instance() {
     static const MessagePtr instance = MakeShared<LoginFailureDueToMaintenanceResponse>();
     return instance;
+}
+
+Handshake::ClientHello::ClientHello(Nullable<std::string> clientVersion, Nullable<std::string> buildNumber,
+                                    Nullable<VantVersionRange> supportedLogicVersions, uint32_t fullProtocolHash,
+                                    Nullable<std::string> commitId, VantTime timestamp, uint32_t appLaunchId,
+                                    uint32_t clientSessionNonce, uint32_t clientSessionConnectionNdx,
+                                    ClientPlatform platform, int32_t loginProtocolVersion)
+    : ClientVersion(std::move(clientVersion)),
+      BuildNumber(std::move(buildNumber)),
+      SupportedLogicVersions(std::move(supportedLogicVersions)),
+      FullProtocolHash(fullProtocolHash),
+      CommitId(std::move(commitId)),
+      Timestamp(timestamp),
+      AppLaunchId(appLaunchId),
+      ClientSessionNonce(clientSessionNonce),
+      ClientSessionConnectionNdx(clientSessionConnectionNdx),
+      Platform(platform),
+      LoginProtocolVersion(loginProtocolVersion) {
+    if (!SupportedLogicVersions) throw ArgumentNullException("supportedLogicVersions");
 }
 
 VANT_CLASS(Handshake::ServerHello, "Vantor.Core.Message",

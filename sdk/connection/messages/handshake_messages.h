@@ -32,6 +32,14 @@ struct ServerHello final : VantMessage {
 
 /// The first message of every connection.
 struct ClientHello final : VantMessage {
+    /// For reading only: a hello that the client sends always names the logic versions that it speaks.
+    ClientHello() = default;
+    /// A null `supportedLogicVersions` throws ArgumentNullException.
+    ClientHello(Nullable<std::string> clientVersion, Nullable<std::string> buildNumber,
+                Nullable<VantVersionRange> supportedLogicVersions, uint32_t fullProtocolHash,
+                Nullable<std::string> commitId, VantTime timestamp, uint32_t appLaunchId, uint32_t clientSessionNonce,
+                uint32_t clientSessionConnectionNdx, ClientPlatform platform, int32_t loginProtocolVersion);
+
     Nullable<std::string> ClientVersion;
     Nullable<std::string> BuildNumber;
     Nullable<VantVersionRange> SupportedLogicVersions;

@@ -1,8 +1,26 @@
 #include "sdk/connection/messages/session_protocol_messages.h"
 
+#include "sdk/core/exceptions.h"
 #include "sdk/serialization/table.h"
 
 namespace Vantor {
+
+SessionProtocol::SessionStartRequest::SessionStartRequest(int32_t queryId, Nullable<std::string> deviceModel,
+                                                          Nullable<PlayerTimeZoneInfo> timeZoneInfo,
+                                                          SessionResourceProposal resourceProposal, bool isDryRun,
+                                                          Shared<const ISessionStartRequestGamePayload> gamePayload,
+                                                          CompressionAlgorithmSet supportedArchiveCompressions,
+                                                          Vantor::ClientAppPauseStatus clientAppPauseStatus)
+    : QueryId(queryId),
+      DeviceModel(std::move(deviceModel)),
+      TimeZoneInfo(std::move(timeZoneInfo)),
+      ResourceProposal(std::move(resourceProposal)),
+      IsDryRun(isDryRun),
+      GamePayload(std::move(gamePayload)),
+      SupportedArchiveCompressions(std::move(supportedArchiveCompressions)),
+      ClientAppPauseStatus(clientAppPauseStatus) {
+    if (!TimeZoneInfo) throw ArgumentNullException("timeZoneInfo");
+}
 
 VANT_ABSTRACT(ISessionStartSuccessGamePayload, "Vantor.Core.Message");
 

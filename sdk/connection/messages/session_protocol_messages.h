@@ -36,6 +36,15 @@ struct ISessionStartRequestGamePayload {
 };
 
 struct SessionStartRequest final : VantMessage {
+    /// For reading only: a request that the client sends always carries its time zone.
+    SessionStartRequest() = default;
+    /// A null `timeZoneInfo` throws ArgumentNullException.
+    SessionStartRequest(int32_t queryId, Nullable<std::string> deviceModel, Nullable<PlayerTimeZoneInfo> timeZoneInfo,
+                        SessionResourceProposal resourceProposal, bool isDryRun,
+                        Shared<const ISessionStartRequestGamePayload> gamePayload,
+                        CompressionAlgorithmSet supportedArchiveCompressions,
+                        Vantor::ClientAppPauseStatus clientAppPauseStatus);
+
     /// Numbers the requests of one server connection; the answer carries it back.
     int32_t QueryId = 0;
     Nullable<std::string> DeviceModel;

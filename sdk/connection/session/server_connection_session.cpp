@@ -11,16 +11,11 @@ namespace Vantor {
 using namespace SessionProtocol;
 
 void ServerConnection::SendSessionStartRequest() {
-    const auto request = MakeShared<SessionStartRequest>();
     // Each request has its own number, by which the answer to an earlier one is known to be stale.
-    request->QueryId = ++_currentSessionStartQueryId;
-    request->DeviceModel = _setup.Config.DeviceModel;
-    request->TimeZoneInfo = _setup.GetTimeZoneInfo();
-    request->ResourceProposal = _setup.ResourceProposal;
-    request->GamePayload = _setup.Config.SessionStartGamePayload;
-    request->SupportedArchiveCompressions = CompressUtil::GetSupportedDecompressionAlgorithms();
-    request->ClientAppPauseStatus = _setup.PauseStatus;
-    SendDirectly(request);
+    SendDirectly(MakeShared<SessionStartRequest>(
+        ++_currentSessionStartQueryId, _setup.Config.DeviceModel, _setup.GetTimeZoneInfo(), _setup.ResourceProposal,
+        false, _setup.Config.SessionStartGamePayload, CompressUtil::GetSupportedDecompressionAlgorithms(),
+        _setup.PauseStatus));
 }
 
 void ServerConnection::RetrySessionStart(SessionResourceProposal proposal, ClientAppPauseStatus pauseStatus) {

@@ -89,7 +89,7 @@ ResumeResult HandleResume(SessionParticipantState* participant, const SessionRes
 
     ValidateAckResult result = ValidateAck(*participant, theirs.Acknowledgement);
     const auto* valid = std::get_if<ValidAck>(&result);
-    if (!valid) return result;
+    if (!valid) return Failure{FailureKind::ValidateAckFailure, Format("Value={0}", std::get<Failure>(result))};
     if (valid->TheirNumReceived < participant->NumForgottenSent()) {
         return Failure{FailureKind::WeHaveForgottenTooMany,
                        Format("OurNumSent={0}, OurNumRememberedSent={1}, TheirNumReceived={2}", participant->NumSent,

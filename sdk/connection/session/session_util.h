@@ -43,6 +43,8 @@ VANT_ENUM(FailureKind,
     ChecksumMismatch,
     WeHaveNoSession,
     TokenMismatch,
+    /// A resumption whose acknowledgement failed; the details name that failure.
+    ValidateAckFailure,
     WeHaveForgottenTooMany);
 
 /// Why the other side's account of the session cannot be squared with ours.

@@ -17,7 +17,8 @@ using NetworkErrorLoggingUtil::GetMinimalDescription;
 
 /// The session's watchdog relies on hearing from the task this often.
 constexpr VantDuration MaxCycleInterval = VantDuration::FromSeconds(5);
-constexpr VantDuration LastWriteGrace = VantDuration::FromSeconds(1);
+/// How long a read and a write still in flight at the end, together, may take to finish before the stream closes.
+constexpr VantDuration LastOperationsGrace = VantDuration::FromSeconds(1);
 constexpr VantDuration Never = VantDuration::FromMilliseconds(std::numeric_limits<int64_t>::max());
 constexpr uint32_t KeepalivePingValue = 1;
 
@@ -82,18 +83,10 @@ Task<> AbandonConnectionStream(Task<OpenedStream> opening, VantTime startedAt) {
 }
 
 std::vector<uint8_t> EncodeClientHello(const StreamTransportConfig& config) {
-    Handshake::ClientHello hello;
-    hello.ClientVersion = config.Version;
-    hello.BuildNumber = config.BuildNumber;
-    hello.SupportedLogicVersions = config.SupportedLogicVersions;
-    hello.FullProtocolHash = config.FullProtocolHash;
-    hello.CommitId = config.CommitId;
-    hello.Timestamp = VantTime::Now();
-    hello.AppLaunchId = config.AppLaunchId;
-    hello.ClientSessionNonce = config.ClientSessionNonce;
-    hello.ClientSessionConnectionNdx = config.ClientSessionConnectionNdx;
-    hello.Platform = config.Platform;
-    hello.LoginProtocolVersion = config.LoginProtocolVersion;
+    const Handshake::ClientHello hello(config.Version, config.BuildNumber, config.SupportedLogicVersions,
+                                       config.FullProtocolHash, config.CommitId, VantTime::Now(), config.AppLaunchId,
+                                       config.ClientSessionNonce, config.ClientSessionConnectionNdx, config.Platform,
+                                       config.LoginProtocolVersion);
     return WireProtocol::EncodeMessage(hello);
 }
 
@@ -122,7 +115,9 @@ public:
         }
 
         Raise(&MessageTransport::OnError, error);
-        if (_write) co_await _state.Tasks.WaitFor(_write, LastWriteGrace);
+        const VantDuration graceEnd = Now() + LastOperationsGrace;
+        if (_read) co_await _state.Tasks.WaitFor(_read, VantDuration::Max(graceEnd - Now(), VantDuration::Zero));
+        if (_write) co_await _state.Tasks.WaitFor(_write, VantDuration::Max(graceEnd - Now(), VantDuration::Zero));
     }
 
 private:

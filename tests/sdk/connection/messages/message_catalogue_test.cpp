@@ -134,6 +134,22 @@ TEST(MessageCatalogue, InheritedMembersAndTagGapsHaveTheirBytes) {
               "11");
 }
 
+TEST(MessageCatalogue, TheClientsOpeningMessagesRefuseToGoWithoutVersionsOrTimeZone) {
+    const auto hello = [](Nullable<VantVersionRange> versions) {
+        return Handshake::ClientHello("1.0", "7", versions, 0, "c", VantTime(), 0, 0, 0, ClientPlatform::Android, 1);
+    };
+    EXPECT_EQ(hello(VantVersionRange(3, 5)).SupportedLogicVersions->MaxVersion, 5);
+    EXPECT_THAT([&] { hello(nullptr); }, ThrowsMessage<ArgumentNullException>(HasSubstr("supportedLogicVersions")));
+
+    const auto request = [](Nullable<PlayerTimeZoneInfo> timeZone) {
+        return SessionProtocol::SessionStartRequest(1, "phone", timeZone, {}, false, nullptr, {},
+                                                    ClientAppPauseStatus::Running);
+    };
+    EXPECT_EQ(request(PlayerTimeZoneInfo{VantDuration::FromHours(2)}).TimeZoneInfo->CurrentUtcOffset,
+              VantDuration::FromHours(2));
+    EXPECT_THAT([&] { request(nullptr); }, ThrowsMessage<ArgumentNullException>(HasSubstr("timeZoneInfo")));
+}
+
 TEST(MessageCatalogue, SocialAuthenticationPayloadsHaveTheirBytes) {
     const SocialAuthenticateResult result(AuthenticationPlatform::ZelvaroId, "u", true);
     EXPECT_EQ(HexOf<VantResponse>(result),

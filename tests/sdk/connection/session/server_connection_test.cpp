@@ -19,6 +19,7 @@ using namespace SessionProtocol;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 VantDuration Seconds(int count) {
     return VantDuration::FromSeconds(count);
@@ -322,7 +323,9 @@ TEST(SessionUtilTest, TheChecksumChainCatchesADifferentMessage) {
 
     EXPECT_TRUE(std::holds_alternative<SessionUtil::ValidAck>(exchange(1, 1)));
     EXPECT_TRUE(std::holds_alternative<SessionUtil::ValidAck>(exchange(2, 2)));
-    EXPECT_EQ(std::get<SessionUtil::Failure>(exchange(3, 4)).Kind, SessionUtil::FailureKind::ChecksumMismatch);
+    const auto mismatch = std::get<SessionUtil::Failure>(exchange(3, 4));
+    EXPECT_EQ(mismatch.Kind, SessionUtil::FailureKind::ValidateAckFailure);
+    EXPECT_THAT(mismatch.ToString(), StartsWith("ValidateAckFailure{ Value=ChecksumMismatch{ OurChecksum="));
 
     SessionUtil::LimitRememberedSentQueue(sender, 0);
     const auto result = SessionUtil::HandleResume(&sender, {{}, SessionAcknowledgement{2}});

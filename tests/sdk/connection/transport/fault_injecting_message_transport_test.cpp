@@ -71,6 +71,8 @@ TEST_F(FaultInjection, AFrozenStreamTimesOutAlthoughTheServerTalks) {
     Wait(14);
 
     EXPECT_THAT(seen->Events, ElementsAre("read stall", "ReadTimeoutError"));
+    // The read that timed out is still in flight, and is given a second before the stream closes.
+    Wait(1);
     EXPECT_TRUE(Server().IsClosedByClient());
 }
 

@@ -198,6 +198,26 @@ TEST_F(StreamTransport, FencesAndTheCloseWaitForWhatIsQueued) {
     EXPECT_THAT(log.Warnings(), ElementsAre("Enqueuing message to a closing transport"));
 }
 
+TEST_F(StreamTransport, AReadStillInFlightAtTheEndHasOneSecondBeforeTheStreamCloses) {
+    for (const bool dataArrives : {false, true}) {
+        SCOPED_TRACE(dataArrives ? "data arrives" : "silence");
+        Connect();
+        transport->EnqueueClose();
+        Settle();
+        EXPECT_THAT(seen->Events, ElementsAre("EnqueuedCloseError"));
+
+        Wait(0.5);
+        EXPECT_FALSE(Server().IsClosedByClient());
+        if (dataArrives) {
+            Send(SessionPong(1));
+        } else {
+            Wait(0.5);
+        }
+        EXPECT_TRUE(Server().IsClosedByClient());
+        EXPECT_THAT(seen->Events, ElementsAre("EnqueuedCloseError"));
+    }
+}
+
 TEST_F(StreamTransport, ClosingBeforeOpeningReportsLaterAndForbidsTheOpen) {
     Use(MakeTransport());
     EXPECT_FALSE(transport->EnqueueWriteFence());
