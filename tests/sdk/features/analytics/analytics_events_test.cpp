@@ -163,13 +163,42 @@ TEST(PlayerEventLogTest, APayloadOfAnotherWireTypeBecomesASubstituteThatNamesIt)
     EXPECT_THAT(*failure.EventPayloadBytesTruncated, ElementsAre(4, 'h', 'i'));
 }
 
-TEST(PlayerEventLogTest, AnEntryTravelsOnlyAsItsOwnType) {
-    EXPECT_THAT([] { SerializeTagged<VantEventLogEntry>(PlayerEventLogEntry(), Flags::IncludeAll); },
-                ThrowsMessage<VantSerializationException>(StrEq(
-                    "Unknown derived type of VantEventLogEntry: PlayerEventLogEntry. The derived type must have the "
-                    "[VantSerializableDerived] attribute.")));
-    EXPECT_EQ(DeserializeTagged<VantEventLogEntry>(Bytes{static_cast<uint8_t>(WireDataType::AbstractStruct), 0}),
-              nullptr);
+template <class Base, class Derived>
+void ExpectToTravelOnlyAsItself(const std::string& baseName, const std::string& derivedName) {
+    SCOPED_TRACE(baseName);
+    EXPECT_THAT([] { SerializeTagged<Base>(Derived(), Flags::IncludeAll); },
+                ThrowsMessage<VantSerializationException>(
+                    StrEq("Unknown derived type of " + baseName + ": " + derivedName +
+                          ". The derived type must have the [VantSerializableDerived] attribute.")));
+    EXPECT_EQ(DeserializeTagged<Base>(Bytes{static_cast<uint8_t>(WireDataType::AbstractStruct), 0}), nullptr);
+}
+
+TEST(PlayerEventLogTest, TheLogAndItsEntriesTravelOnlyAsTheirOwnTypes) {
+    using Entry = EntityEventLogEntry<PlayerEventBase, PlayerEventDeserializationFailureSubstitute>;
+    using Log = EntityEventLog<PlayerEventBase, PlayerEventDeserializationFailureSubstitute, PlayerEventLogEntry>;
+    ExpectToTravelOnlyAsItself<VantEventLogEntry, PlayerEventLogEntry>("VantEventLogEntry", "PlayerEventLogEntry");
+    ExpectToTravelOnlyAsItself<Entry, PlayerEventLogEntry>(
+        "EntityEventLogEntry<PlayerEventBase,PlayerEventDeserializationFailureSubstitute>", "PlayerEventLogEntry");
+    ExpectToTravelOnlyAsItself<VantEventLog<PlayerEventLogEntry>, PlayerEventLog>("VantEventLog<PlayerEventLogEntry>",
+                                                                                  "PlayerEventLog");
+    ExpectToTravelOnlyAsItself<Log, PlayerEventLog>(
+        "EntityEventLog<PlayerEventBase,PlayerEventDeserializationFailureSubstitute,PlayerEventLogEntry>",
+        "PlayerEventLog");
+}
+
+TEST(PlayerEventLogTest, TheBasesMembersKeepTheirTags) {
+    PlayerEventLog log;
+    log.RunningEntryId = 3;
+    log.PendingSegments.emplace_back().Entries.emplace_back(VantEventLogEntry::BaseParams{.SequentialId = 2},
+                                                            VantTime(), 1, MakeShared<PlayerEventDeleted>());
+    const auto read = CloneTagged(log, Flags::IncludeAll);
+    EXPECT_EQ(read->RunningEntryId, 3);
+    ASSERT_THAT(read->PendingSegments, SizeIs(1));
+    const PlayerEventLogEntry& entry = read->PendingSegments[0].Entries.at(0);
+    EXPECT_EQ(entry.SequentialId, 2);
+    EXPECT_EQ(entry.PayloadSchemaVersion, 1);
+    EXPECT_NE(dynamic_cast<const PlayerEventDeleted*>(entry.Payload.Get()), nullptr);
+    EXPECT_EQ(VantDescribeType(TypeTag<PlayerEventLog::PendingSegment>()).Name, "VantEventLog.PendingSegment");
 }
 
 TEST(PlayerEventLogTest, LegacySegmentListsAreMigratedWhenRead) {
@@ -184,11 +213,11 @@ TEST(PlayerEventLogTest, LegacySegmentListsAreMigratedWhenRead) {
             log.EndStruct();
         }
 
-        auto read = DeserializeTagged<PlayerEventLog>(log.Finish());
-        const int32_t oldest = read.OldestAvailableSegmentId;
-        EXPECT_EQ(read.NumAvailablePersistedSegments(), 9 - oldest);
-        read.ForgetAllPersistedSegments();
-        EXPECT_EQ(CloneTagged(read, Flags::Persisted).OldestAvailableSegmentId, 9) << "the migration runs only once";
+        const auto read = DeserializeTagged<PlayerEventLog>(log.Finish());
+        const int32_t oldest = read->OldestAvailableSegmentId;
+        EXPECT_EQ(read->NumAvailablePersistedSegments(), 9 - oldest);
+        read->ForgetAllPersistedSegments();
+        EXPECT_EQ(CloneTagged(*read, Flags::Persisted)->OldestAvailableSegmentId, 9) << "the migration runs only once";
         return oldest;
     };
 
