@@ -53,19 +53,7 @@ void TestPlayerModel::GameTick(IChecksumContext& checksumContext) {
 
 VantActionResult TestAddCoins::Execute(TestPlayerModel& player, bool commit) const {
     if (player.Coins + Amount < 0) return NotEnoughTestCoins;
-
-    if (commit) player.Coins += Amount;
-    return VantActionResult::Success;
-}
-
-VantActionResult TestServerGrantCoins::Execute(TestPlayerModel& player, bool commit) const {
-    if (commit) player.Coins += Amount;
-    return VantActionResult::Success;
-}
-
-VantActionResult TestFinishTrade::Execute(TestPlayerModel& player, bool commit) const {
-    if (commit) player.Coins += Amount;
-    return VantActionResult::Success;
+    return TestCoinsAction::Execute(player, commit);
 }
 
 VantActionResult TestNonDeterministicAction::Execute(TestPlayerModel& player, bool commit) const {

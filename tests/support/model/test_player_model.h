@@ -60,32 +60,34 @@ VANT_DECLARE(TestPlayerModel);
 
 VANT_ACTION_RESULT(NotEnoughTestCoins);
 
-/// Refused when it would leave fewer than none.
-struct TestAddCoins final : PlayerActionCore<TestPlayerModel> {
+/// An action of any kind that hands the player `Amount` test coins.
+template <class Core>
+struct TestCoinsAction : Core {
     int32_t Amount = 0;
 
-    TestAddCoins() = default;
-    explicit TestAddCoins(int32_t amount) : Amount(amount) {}
+    TestCoinsAction() = default;
+    explicit TestCoinsAction(int32_t amount) : Amount(amount) {}
+    VantActionResult Execute(TestPlayerModel& player, bool commit) const override {
+        if (commit) player.Coins += Amount;
+        return VantActionResult::Success;
+    }
+};
+
+/// Refused when it would leave fewer than none.
+struct TestAddCoins final : TestCoinsAction<PlayerActionCore<TestPlayerModel>> {
+    using TestCoinsAction::TestCoinsAction;
     VantActionResult Execute(TestPlayerModel& player, bool commit) const override;
 };
 VANT_DECLARE(TestAddCoins);
 
-struct TestServerGrantCoins final : PlayerSynchronizedServerActionCore<TestPlayerModel> {
-    int32_t Amount = 0;
-
-    TestServerGrantCoins() = default;
-    explicit TestServerGrantCoins(int32_t amount) : Amount(amount) {}
-    VantActionResult Execute(TestPlayerModel& player, bool commit) const override;
+struct TestServerGrantCoins final : TestCoinsAction<PlayerSynchronizedServerActionCore<TestPlayerModel>> {
+    using TestCoinsAction::TestCoinsAction;
 };
 VANT_DECLARE(TestServerGrantCoins);
 
 /// What the client stages when a trade with another entity has gone through.
-struct TestFinishTrade final : PlayerTransactionFinalizingActionCore<TestPlayerModel> {
-    int32_t Amount = 0;
-
-    TestFinishTrade() = default;
-    explicit TestFinishTrade(int32_t amount) : Amount(amount) {}
-    VantActionResult Execute(TestPlayerModel& player, bool commit) const override;
+struct TestFinishTrade final : TestCoinsAction<PlayerTransactionFinalizingActionCore<TestPlayerModel>> {
+    using TestCoinsAction::TestCoinsAction;
 };
 VANT_DECLARE(TestFinishTrade);
 
