@@ -78,7 +78,7 @@ private:
     void OnCurrentCdnAddressUpdated(const VantorCdnAddress& currentAddress) override { CdnAddress = currentAddress; }
     void OnScheduledMaintenanceModeUpdated(const MaintenanceModeState& maintenanceMode) override;
     void OnSessionStarted(const SessionProtocol::SessionStartSuccess& sessionStart) override;
-    void SuppressIncidentReportForNextNetworkError() override { _indicentReportedForCurrentError = true; }
+    void SuppressIncidentReportForNextNetworkError() override { _suppressIncidentForNextError = true; }
 
     void StartComponents(VantorSDKConfig config);
     void StartLogging(const VantorSDKConfig& config);
@@ -100,6 +100,8 @@ private:
     std::optional<PendingFlush> _pendingFlushBeforeAppSuspend;
     bool _onlyOnceInitCompleted = false;
     bool _indicentReportedForCurrentError = false;
+    /// The error that the connection is about to end in has been reported otherwise.
+    bool _suppressIncidentForNextError = false;
     bool _maintenanceModeChanged = false;
     bool _pendingClientUnpausedMessage = false;
 };

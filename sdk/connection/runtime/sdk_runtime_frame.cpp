@@ -55,11 +55,16 @@ void SdkRuntime::CloseIfSuspendedTooLong() {
 
 void SdkRuntime::ReportConnectionError() {
     const ConnectionStatePtr state = Connection()->State();
-    const bool isReportable = IsReportable(state);
-    const bool wasReported = std::exchange(_indicentReportedForCurrentError, isReportable);
-    if (isReportable && !wasReported) {
-        Run->IncidentTracker->ReportNetworkError(Connection()->DescribeForIncident(*state));
+    if (!IsReportable(state)) {
+        _indicentReportedForCurrentError = false;
+        // A suppression waits, through the frames in which the connection is still winding down, for the state that
+        // it ends in.
+        if (!IsAnyOf<Connecting, Connected>(state)) _suppressIncidentForNextError = false;
+        return;
     }
+    if (std::exchange(_indicentReportedForCurrentError, true)) return;
+    if (std::exchange(_suppressIncidentForNextError, false)) return;
+    Run->IncidentTracker->ReportNetworkError(Connection()->DescribeForIncident(*state));
 }
 
 void SdkRuntime::AnnounceMaintenanceMode() {

@@ -80,6 +80,7 @@ void SdkRuntime::Stop() {
     for (auto& tasks = Run->CleanupTasks; !tasks.empty(); tasks.pop_back()) tasks.back()();
 
     _indicentReportedForCurrentError = false;
+    _suppressIncidentForNextError = false;
     _maintenanceModeChanged = false;
     Run.reset();
 }

@@ -172,6 +172,8 @@ TEST_F(OnlineFailure, AServerThatNeverGreetsTimesOut) {
 }
 
 TEST_F(OnlineFailure, AnUnansweredSessionStartTimesOutAndIsReportedOnceWithoutTheToken) {
+    // The status check holds the final error back for many frames after the report has gone.
+    peer->Cdn().Script(TestPeer::StatusHintPath, {{.Misbehaviour = HttpMisbehaviour::NeverAnswer}});
     peer->SetScript({.Rewrite = Withhold<SessionStartFailure>});
     StartClient();
     ASSERT_TRUE(RunUntil([&] { return log.Contains("Saving credentials"); }));
@@ -179,16 +181,22 @@ TEST_F(OnlineFailure, AnUnansweredSessionStartTimesOutAndIsReportedOnceWithoutTh
     PassTime(config.ServerSessionInitTimeout - Second);
     EXPECT_FALSE(log.Contains("Client failed to start session"));
     PassTime(Second);
-    EXPECT_EQ(AwaitError(), "timeout_stream_handshake_done");
-
     ASSERT_TRUE(RunUntil([&] { return !peer->Received<SessionStartAbortReasonTrailer>().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Session start incident report sent."); }));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_TRUE(Connection().State().As<Connecting>());
+
+    PassTime(config.ServerStatusHintConnectTimeout);
+    EXPECT_EQ(AwaitError(), "timeout_stream_handshake_done");
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_THAT(StoredIncidents(), SizeIs(1));
+
     const auto trailer = peer->Received<SessionStartAbortReasonTrailer>()[0];
     const auto delivered = PlayerIncidentUtil::DecompressNetworkDeliveredIncident(*trailer->Incident);
     EXPECT_EQ(*delivered.Report->SubType(), "Timeout");
     const std::string text = PrettyPrinter::Verbose(*delivered.Report);
     EXPECT_THAT(text, HasSubstr("Saving credentials"));
     EXPECT_THAT(text, Not(HasSubstr(AuthToken())));
-    EXPECT_THAT(StoredIncidents(), SizeIs(1));
 }
 
 TEST_F(OnlineFailure, AnUploadedIncidentQuotesTheLoginButNotItsToken) {
