@@ -128,6 +128,26 @@ TEST_F(MergeChainTest, AMechanicMayRestartTheTimersAndEmptyTheStorages) {
     EXPECT_EQ(upgrade(Drawer_02), std::pair(0, After(15)));
 }
 
+TEST_F(MergeChainTest, ATimedBoardRowTellsANullListFromAnEmptyOne) {
+    TimedMergeBoard board;
+    board.Id = MergeBoardId::FromString("X");
+    board.Duration = VantDuration::FromHours(1);
+    board.CompletesRequirements = RequirementList();
+    const std::vector<uint8_t> expected{0x0F, 0x02,                                           // present
+                                        0x0C, 0x02, 0x02, 'X',                                // id
+                                        0x10, 0x04, 0x02, 0x02, 0x80, 0xBA, 0xB7, 0x03, 0x11, // an hour
+                                        0x0C, 0x06, 0x01, 0x12, 0x08, 0x01, 0x02, 0x0A, 0x01, // nulls
+                                        0x12, 0x0C, 0x00, 0x0E,                               // an empty list
+                                        0x11};
+    EXPECT_EQ(VantSerialization::SerializeTagged(board, VantSerializationFlags::IncludeAll), expected);
+
+    const auto read =
+        VantSerialization::DeserializeTagged<TimedMergeBoard>(expected, VantSerializationFlags::IncludeAll);
+    EXPECT_EQ(read->PlayerRequirements, nullptr);
+    EXPECT_EQ(read->CompletesRequirements, RequirementList());
+    EXPECT_EQ(read->Duration, VantDuration::FromHours(1));
+}
+
 TEST_F(MergeChainTest, ATimedBoardMustNameAGenerator) {
     TimedMergeBoard board = TimedMergeBoardSource{.Id = MergeBoardId::LegacyEventOrrith,
                                                   .GeneratorId = MergeBoardGeneratorId::FromString("OrrithType")}

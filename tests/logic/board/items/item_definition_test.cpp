@@ -68,6 +68,27 @@ TEST_F(ItemDefinitionTest, FeaturesFromSheetsWorkAfterTheWire) {
     EXPECT_EQ(definition->ConsumableFeatures->Logic.As<LevelUpConsumptionLogic>()->ApplicableTags().at(0), "Gold");
 }
 
+TEST_F(ItemDefinitionTest, ARowWritesEveryMemberInTagOrder) {
+    ItemDefinition row;
+    row.ConfigKey = Bottle_01;
+    row.Movable = true;
+    std::vector<uint8_t> expected{0x0F, 0x02,                                                  // present
+                                  0x02, 0x02, 0x3C,                                            // key
+                                  0x0C, 0x04, 0x00, 0x0C, 0x06, 0x01,                          // "" and no skin
+                                  0x02, 0x08, 0x00, 0x02, 0x0A, 0x01,                          // level 0, movable
+                                  0x07, 0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}; // no cost
+    // The thirteen behaviours, none of them present.
+    for (uint8_t tag = 7; tag <= 19; ++tag) expected.insert(expected.end(), {0x0F, uint8_t(2 * tag), 0x00});
+    expected.insert(expected.end(), {0x12, 0x28, 0x00, 0x0C,         // no tags
+                                     0x0C, 0x2A, 0x01,               // no chain
+                                     0x12, 0x2C, 0x00, 0x0C, 0x11}); // nothing to confirm
+    EXPECT_EQ(SerializeTagged(row, Flags), expected);
+
+    // A tag that the reader does not know is passed over, and any byte but 0 is true.
+    const std::vector<uint8_t> unusual{0x0F, 0x02, 0x0C, 0x2E, 0x02, 'x', 0x02, 0x0A, 0x05, 0x11};
+    EXPECT_TRUE(DeserializeTagged<ItemDefinition>(unusual, Flags)->Movable);
+}
+
 TEST_F(ItemDefinitionTest, AbsentMembersKeepTheirDefaults) {
     const std::vector<uint8_t> keyOnly{0x0F, 0x02, 0x02, 0x02, 0x3C, 0x11};
     auto definition = DeserializeTagged<ItemDefinition>(keyOnly, Flags);
