@@ -98,9 +98,11 @@ TEST_F(BoardDragTest, AMergeRevealsItsNeighboursDepthFirst) {
     EXPECT_EQ(Board.LastModificationTime(), After(1));
 }
 
-TEST_F(BoardDragTest, AMergeIntoLevelFiveThrowsOutExperienceUnlessItIsExperience) {
+TEST_F(BoardDragTest, AMergeIntoLevelFiveThrowsOutExperienceUnlessItIsExperienceOrEventProgress) {
     AddChain(Config(), "Experience", {Experience_04, Experience_05});
+    AddChain(Config(), "EventProgress", {EventProgress_04, EventProgress_05});
     EXPECT_EQ(MergeTwo(Experience_04), Texts{"Merge 0,0>3,3 @1000"});
+    EXPECT_EQ(MergeTwo(EventProgress_04), Texts{"Merge 0,0>3,3 @1000"});
     EXPECT_EQ(MergeTwo(Bottle_04), (Texts{"Merge 0,0>3,3 @1000", "ManualSpawned 3,3>3,2 @1000"}));
     EXPECT_EQ(TypeAt({3, 2}), Experience_01);
 }

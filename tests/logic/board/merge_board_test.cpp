@@ -60,6 +60,11 @@ TEST_F(BoardGridTest, TheLargerBoostFactorWinsAndReachesEmptyCells) {
     Board.ClearBoard(After(1));
     EXPECT_EQ(Board.GetAllEmptySlots().size(), 63);
     EXPECT_EQ(Board.GetBoostedCoordinates().Count(), 4);
+
+    // Also when the stronger booster comes first in row order.
+    Put({0, 0}, Booster_02);
+    Put({2, 0}, Booster_01);
+    EXPECT_EQ(Put({1, 0}, Bottle_01)->GetTimeBoostMultiplier(), F32::Half);
 }
 
 TEST_F(BoardGridTest, TheEndedFlagIsKeptAsItWasSaved) {
