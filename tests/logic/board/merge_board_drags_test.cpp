@@ -153,6 +153,9 @@ TEST_F(BoardDragTest, ASinkTurnsIntoItsRewardWhenItHasEnough) {
     EXPECT_FALSE(Board.WouldBeValidSinkAttempt(From, To));
 
     Put(From, Vase_01);
+    Put(To, Cow_01, PartiallyVisible);
+    EXPECT_FALSE(Board.WouldBeValidSinkAttempt(From, To));
+    Put(To, Cow_01);
     EXPECT_TRUE(Board.WouldBeValidSinkAttempt(From, To));
     EXPECT_EQ(Describe(Board.ProcessSinkIn(From, To, After(1), Context)), Texts{"SinkIn 0,0>3,3 @1000"});
     Put(From, Vase_01);
