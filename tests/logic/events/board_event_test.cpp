@@ -4,9 +4,12 @@
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/boards/board_info.h"
 #include "logic/events/game_event_extensions.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/items/shop_item.h"
+#include "sdk/core/text/byte_text.h"
 #include "sdk/features/analytics/analytics_event.h"
 #include "sdk/serialization/serialization_exceptions.h"
 #include "tests/support/logic/event_game.h"
@@ -227,6 +230,55 @@ TEST_F(BoardEventTest, TheShopDeliversToItsPocketOnlyWhileItRuns) {
     }
     EXPECT_EQ(State(*this).PocketItems, std::vector{Bottle_01});
     EXPECT_TRUE(Pocket().empty());
+}
+
+// Stored players and the server's replay read these bytes: a difference is a change of format.
+TEST_F(BoardEventTest, EventStatesKeepTheirStoredBytes) {
+    AddOffer("First");
+    AddMarket({{"Offers", "First"}});
+    AddFair();
+    AddSpring();
+    const SharedGameConfig& config = FinishedConfig();
+
+    BoardEventModel fair(config.BoardEvents[Fair]);
+    fair.Points = 3;
+    fair.PocketItems = {Bottle_01};
+    fair.AvailableTaskIds = std::vector{EventTaskId::FromString("Start")};
+    fair.IsPlayable = true;
+    fair.EventOfferModel = MakeOwned<EventOfferModel>(config.EventOffers[EventOfferId::FromString("First")]);
+    ShopEventModel market(config.ShopEvents[EventId::FromString("Market")]);
+    market.LastSeenLevel = 2;
+    market.CanBeResolved = true;
+    GarageCleanupEventModel spring(config.GarageCleanupEvents[GarageCleanupEventId::FromString("Spring")]);
+    spring.Level = 1;
+    spring.LevelStarted = true;
+
+    // Members of the activable state (tags 100 to 104) and of the extendable event (200 to 202), all unset.
+    const std::string activable = "02c80100 02ca0100 0fcc0100 02ce0100 0fd00100";
+    const std::string extendable = "0f900300 02920300 02940300";
+    const auto bytesOf = [](const VantActivableState& state) {
+        return ToHexString(VantSerialization::SerializeTagged(state, VantSerializationFlags::Persisted));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        // Code 2; tags 1 to 5, 7, the offer as a plain struct under 9, 11 to 15, 17 to 19, 21 and 22.
+        {bytesOf(fair), "0e04 0c020846616972 020400 020606 0f0800 120a02023c 020e00 0f12020c020a4669727374" +
+                            activable +
+                            "11 021600 021800 021a00 021c01 121e020c0a5374617274 022200 022400 022600 "
+                            "022a00 022c00" +
+                            activable + extendable + "11"},
+        // Code 3; the offers as a set under 2, then tags 4 to 7 and 12.
+        {bytesOf(market),
+         "0e06 0c020c4d61726b6574 0f0402 13c801000c0f 13ca01000c0f 11 020800 020a00 020c00 020e04 "
+         "021801" +
+             activable + extendable + "11"},
+        // Code 5; no board yet.
+        {bytesOf(spring), "0e0a 0c020c537072696e67 020402 0f0600 020801 020a00" + activable + "11"},
+    };
+    for (const auto& [actual, expected] : cases) {
+        std::string compact = expected;
+        std::erase(compact, ' ');
+        EXPECT_EQ(actual, compact);
+    }
 }
 
 TEST_F(BoardEventTest, ANumberInPlaceOfTheTaskListReadsAsNoTasks) {
