@@ -22,6 +22,7 @@ using Cursor = StagedOutput::Cursor;
 constexpr size_t MaxSmallStepSize = sizeof(WriteStep::Prefix) + MaxVarIntSize<uint64_t>;
 static_assert((WriteStep::MaxSmallStepsInARow + 2) * MaxSmallStepSize + StagedOutput::MaxStagedText <=
               StagedOutput::Room);
+static_assert((WriteStep::MaxSmallStepsInARow + 1) * MaxSmallStepSize + PointerRun::MaxSize <= StagedOutput::Room);
 
 /// How many numbers of 32 bits may follow one `MakeRoom`, each with the word that it may scribble.
 constexpr size_t NumbersPerRoom = StagedOutput::Room / sizeof(uint64_t);
@@ -48,10 +49,43 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
     return access.IsPlainPointer ? Load<const void*>(holder) : access.Get(holder);
 }
 
-int32_t NullFormOf(WireDataType wireType) {
-    const bool hasFlagOrCode = wireType == WireDataType::NullableStruct || wireType == WireDataType::AbstractStruct ||
-                               IsNullablePrimitiveWireType(wireType);
-    return hasFlagOrCode ? AbsentFlag : NullLength;
+/// At most `NumbersPerRoom` numbers. Those of a set of ids mostly take the same number of bytes, and numbers of one
+/// size are written without a branch for each.
+[[gnu::always_inline]] inline Cursor PutInt32s(Cursor out, std::span<const int32_t> numbers) {
+    constexpr uint32_t MinOfTwoBytes = uint32_t{1} << VarIntBitsPerByte;
+    constexpr uint32_t MinOfThreeBytes = uint32_t{1} << 2 * VarIntBitsPerByte;
+
+    bool areAllOneByte = true;
+    bool areAllTwoBytes = true;
+    for (const int32_t number : numbers) {
+        const uint32_t value = ZigZag(number);
+        areAllOneByte &= value < MinOfTwoBytes;
+        areAllTwoBytes &= value - MinOfTwoBytes < MinOfThreeBytes - MinOfTwoBytes;
+    }
+
+    if (areAllTwoBytes) {
+        for (size_t index = 0; index < numbers.size(); ++index) {
+            const uint32_t value = ZigZag(numbers[index]);
+            const auto bytes =
+                static_cast<uint16_t>((value & VarIntPayload) | VarIntContinues | (value >> VarIntBitsPerByte) << 8);
+            PutLittleEndian(out + 2 * index, bytes);
+        }
+        return out + 2 * numbers.size();
+    }
+    if (areAllOneByte) {
+        for (size_t index = 0; index < numbers.size(); ++index)
+            out[index] = static_cast<uint8_t>(ZigZag(numbers[index]));
+        return out + numbers.size();
+    }
+    for (const int32_t number : numbers) out = PutNumber(out, number);
+    return out;
+}
+
+/// Whether every pointer of the run is null: a test of them all at once, for most objects leave most of them so.
+[[gnu::always_inline]] inline bool IsAllNull(const PointerRun& run, const void* object) {
+    uintptr_t any = 0;
+    for (const uint32_t offset : run.Offsets) any |= Load<uintptr_t>(Advance(object, offset));
+    return any == 0;
 }
 
 /// Room is made before each element and each run of small steps; the functions for single values count on it.
@@ -112,7 +146,8 @@ public:
         Enter();
         out = _output.MakeRoom(out);
         const void* current = object;
-        for (const WriteStep* step = type.Plan->WriteSteps.data();; ++step) {
+        const WriteProgram& program = type.Plan->Writing;
+        for (const WriteStep* step = program.Steps.data();; ++step) {
             const void* value = Advance(current, step->Offset);
             Store(out, step->Prefix);
             out += step->PrefixSize;
@@ -146,6 +181,13 @@ public:
                 case Nothing: break;
                 case Condition:
                     if (!Includes(*step->Member)) step += step->GuardedSteps;
+                    break;
+                case NullRun:
+                    if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllNull(run, current)) {
+                        std::memcpy(out, run.Bytes.data(), run.Bytes.size());
+                        out += run.Size;
+                        step += step->GuardedSteps;
+                    }
                     break;
             }
             out = _output.MakeRoom(out);
@@ -230,10 +272,12 @@ private:
 
     Cursor WriteInt32s(Cursor out, const void* first, size_t count) {
         for (size_t index = 0; index < count;) {
-            out = _output.MakeRoom(out);
-            for (const size_t end = std::min(index + NumbersPerRoom, count); index < end; ++index) {
-                out = PutNumber(out, Load<int32_t>(Advance(first, index * sizeof(int32_t))));
-            }
+            // Copied first: the bytes written could alias the numbers, which would then be loaded again for each.
+            int32_t numbers[NumbersPerRoom];
+            const size_t chunk = std::min(NumbersPerRoom, count - index);
+            std::memcpy(numbers, Advance(first, index * sizeof(int32_t)), chunk * sizeof(int32_t));
+            out = PutInt32s(_output.MakeRoom(out), std::span(numbers, chunk));
+            index += chunk;
         }
         return out;
     }
@@ -272,8 +316,7 @@ private:
                 for (; count < NumbersPerRoom && slot != None; ++count, slot = set.Next(slot))
                     numbers[count] = Load<int32_t>(set.ItemAt(slot));
 
-                out = _output.MakeRoom(out);
-                for (size_t index = 0; index < count; ++index) out = PutNumber(out, numbers[index]);
+                out = PutInt32s(_output.MakeRoom(out), std::span(numbers, count));
             }
             return out;
         }

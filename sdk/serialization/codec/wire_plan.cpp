@@ -45,7 +45,7 @@ void ThrowNoWireForm(const TypeInfo& type) {
     throw NotImplementedException("Unable to resolve WireType for " + type.Name);
 }
 
-WirePlan::WirePlan(const TypeInfo& type) : WriteSteps(CompileWriteProgram(type)) {
+WirePlan::WirePlan(const TypeInfo& type) : Writing(CompileWriteProgram(type)) {
     Members.reserve(type.SerializedMembers.size());
     for (const MemberInfo* member : type.SerializedMembers) {
         Members.push_back({.Form = ShortcutFor(*member),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/serialization/codec/write_program.h"
+#include "sdk/serialization/io/byte_encoding.h"
 #include "sdk/serialization/type_info.h"
 
 namespace Vantor {
@@ -44,7 +45,7 @@ struct WirePlan {
     const Member* Find(int32_t tagId) const;
 
     std::vector<Member> Members; // for reading, by ascending tag
-    std::vector<WriteStep> WriteSteps;
+    WriteProgram Writing;
 };
 
 /// The kind that decides a value's bytes: an enumeration is written as its underlying integer.
@@ -55,6 +56,13 @@ inline TypeKind WireKindOf(const TypeInfo& type) {
 /// A nullable or a pointer of a class or a struct: a presence flag, then the members.
 inline bool IsHeldObject(const TypeInfo& type) {
     return type.IsHolder() && (type.Element->Kind == TypeKind::Class || type.Element->Kind == TypeKind::Struct);
+}
+
+/// What a null holder of this wire type is written as: a presence flag of its own, or the null length.
+inline int32_t NullFormOf(WireDataType wireType) {
+    const bool hasFlagOrCode = wireType == WireDataType::NullableStruct || wireType == WireDataType::AbstractStruct ||
+                               IsNullablePrimitiveWireType(wireType);
+    return hasFlagOrCode ? AbsentFlag : ByteEncoding::NullLength;
 }
 
 /// Whether the member has flags or a version range.

@@ -3,6 +3,7 @@
 // tags) become one prefix, which is copied as a word.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct WriteStep {
         Property,
         Nothing,
         Condition, // skips the next `GuardedSteps` unless `Member` is to be written
+        NullRun,   // when all pointers of the `PointerRun` are null, writes its bytes and skips the next `GuardedSteps`
     };
 
     static constexpr int MaxSmallStepsInARow = 8;
@@ -38,12 +40,32 @@ struct WriteStep {
     Op Action = Op::Nothing;
     bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address
     uint32_t GuardedSteps = 0;
+    uint32_t Run = 0; // of `NullRun`: the index of its `PointerRun`
     size_t Offset = 0;
     const TypeInfo* Type = nullptr;
     const MemberInfo* Member = nullptr;
 };
 
+/// Members in a row that hold their values through plain pointers. Most objects leave most of their optional parts
+/// null, and then the bytes of the whole run are constant: one test and one copy, instead of a step for each.
+struct PointerRun {
+    static constexpr size_t MaxMembers = 8;
+    /// Each member takes at most a wire type, a tag and a null form.
+    static constexpr size_t MaxSize = 64;
+
+    /// Of the pointers, from the object that the steps are on. Those that the run does not need repeat the first.
+    std::array<uint32_t, MaxMembers> Offsets{};
+    /// Copied whole, as a block, of which the first `Size` count.
+    std::array<uint8_t, MaxSize> Bytes{};
+    uint8_t Size = 0;
+};
+
+struct WriteProgram {
+    std::vector<WriteStep> Steps;
+    std::vector<PointerRun> PointerRuns;
+};
+
 /// The steps for the members of `type` and their end marker. The last one is `End`.
-std::vector<WriteStep> CompileWriteProgram(const TypeInfo& type);
+WriteProgram CompileWriteProgram(const TypeInfo& type);
 
 } // namespace Vantor

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "sdk/serialization/io/io_buffer.h"
@@ -69,6 +71,101 @@ TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
             WriteTagged(writer, ValueView::Of(written), IncludeAll);
         }
         ASSERT_EQ(segments.ToArray(), flat) << segmentSize;
+    }
+}
+
+TEST(Codec, WritesLongListsOfNumbersOfOneSizeAndOfMixedSizes) {
+    std::vector<int32_t> numbers;
+    for (int32_t index = 0; index < 50; ++index) numbers.push_back(index % 2 == 0 ? index : -64 + index);
+    for (int32_t index = 0; index < 50; ++index) numbers.push_back(index % 2 == 0 ? 64 + index : -8'192 + index);
+    numbers.insert(numbers.end(), {63, -64, -65, 8'191, 8'192, -8'192, -8'193, INT32_MIN});
+    // What each number is alone, without its wire type.
+    const auto listOf = [](std::span<const int32_t> elements) {
+        Bytes bytes = SerializeTagged(static_cast<int32_t>(elements.size()), IncludeAll);
+        bytes.front() = 0x12;
+        bytes.push_back(0x02);
+        for (const int32_t element : elements) {
+            const Bytes alone = SerializeTagged(element, IncludeAll);
+            bytes.insert(bytes.end(), alone.begin() + 1, alone.end());
+        }
+        return bytes;
+    };
+
+    EXPECT_EQ(SerializeTagged(numbers, IncludeAll), listOf(numbers));
+    OrderedSet<int32_t> set;
+    set.AddRange(numbers);
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), listOf(numbers));
+    // Now it is walked by its links.
+    set.Remove(numbers.front());
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), listOf(std::span(numbers).subspan(1)));
+}
+
+Bytes Concat(std::initializer_list<std::span<const uint8_t>> parts) {
+    Bytes joined;
+    for (const std::span<const uint8_t> part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+/// Optional parts in a row, as the states of an item's behaviours are: the writer takes a row of null pointers at once.
+struct Fittings {
+    Owned<Note> A, B;
+    Owned<Shape> C;
+    Shared<Note> D;
+    Owned<Note> E, F, G, H, I, J, K, L, M, Spare, N;
+};
+VANT_CLASS(Fittings, "Samples",
+    Member(1, A), Member(2, B), Member(3, C), Member(4, D), Member(5, E), Member(6, F), Member(7, G), Member(8, H),
+    Member(9, I), Member(10, J), Member(11, K), Member(12, L), Member(13, M), Member(14, Spare, NoChecksum),
+    Member(15, N));
+
+struct Cabinet {
+    int32_t Width = 1;
+    Fittings Shelf;
+    Owned<Fittings> Drawer;
+};
+VANT_CLASS(Cabinet, "Samples",
+    Member(1, Width),
+    Member(2, Shelf),
+    Member(3, Drawer));
+
+TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
+    constexpr int32_t NumParts = 15;
+    const auto fit = [](Fittings& fittings, int32_t tag) {
+        ValueRef::Of(fittings).EditMember(*TypeOf<Fittings>().FindMemberByTagId(tag), [&](ValueRef part) {
+            tag == 3 ? part.Emplace(TypeOf<Circle>()) : part.Emplace();
+        });
+    };
+    const auto bytesOf = [](int32_t tag, bool isSet) {
+        Bytes bytes{static_cast<uint8_t>(tag == 3 ? 0x0E : 0x0F), static_cast<uint8_t>(2 * tag)};
+        const char* value = !isSet     ? "00"
+                            : tag == 3 ? "90 03 | 02 02 00 | 02 04 00 | 02 06 00 | 11"
+                                       : "02 | 0C 02 01 | 10 04 02 02 0E 11 | 02 C8 01 06 | 11";
+        return Concat({bytes, FromHex(value)});
+    };
+
+    // None set, all set, and each alone: on its own, in the middle of another object, and behind a pointer there.
+    std::vector<std::vector<int32_t>> cases = {{}, {}};
+    for (int32_t tag = 1; tag <= NumParts; ++tag) {
+        cases[1].push_back(tag);
+        cases.push_back({tag});
+    }
+    for (const std::vector<int32_t>& setTags : cases) {
+        Cabinet cabinet{.Drawer = MakeOwned<Fittings>()};
+        for (const int32_t tag : setTags) {
+            fit(cabinet.Shelf, tag);
+            fit(*cabinet.Drawer, tag);
+        }
+        for (const VantSerializationFlags flags : {IncludeAll, ComputeChecksum}) {
+            Bytes parts;
+            for (int32_t tag = 1; tag <= NumParts; ++tag) {
+                const bool isSet = std::ranges::find(setTags, tag) != setTags.end();
+                if (tag != 14 || flags != ComputeChecksum) parts = Concat({parts, bytesOf(tag, isSet)});
+            }
+            SCOPED_TRACE(ToHexString(parts));
+            EXPECT_EQ(SerializeTagged(cabinet.Shelf, flags), Concat({FromHex("0F 02"), parts, FromHex("11")}));
+            EXPECT_EQ(SerializeTagged(cabinet, flags), Concat({FromHex("0F 02 | 02 02 02 | 0F 04 02"), parts,
+                                                               FromHex("11 | 0F 06 02"), parts, FromHex("11 | 11")}));
+        }
     }
 }
 

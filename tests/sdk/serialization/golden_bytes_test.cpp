@@ -189,6 +189,9 @@ TEST(GoldenBytes, Collections) {
     ExpectGolden(std::vector<int32_t>{0, -1, 63, -64, 64, 8'191, 8'192, 1'048'575, 1'048'576, INT32_MAX, INT32_MIN},
                  "12 16 02 | 00 | 01 | 7E | 7F | 80 01 | FE 7F | 80 80 01 | FE FF 7F | 80 80 80 01 | FE FF FF FF 0F | "
                  "FF FF FF FF 0F");
+    ExpectGolden(std::vector<int32_t>{-64, 0, 63}, "12 06 02 | 7F | 00 | 7E");
+    ExpectGolden(std::vector<int32_t>{64, -65, 8'191, -8'192}, "12 08 02 | 80 01 | 81 01 | FE 7F | FF 7F");
+    ExpectGolden(std::vector<int32_t>{-8'192, 8'192}, "12 04 02 | FF 7F | 80 80 01");
     ExpectGolden(std::vector<bool>{true, false}, "12 04 02 | 01 | 00");
     ExpectGolden(std::deque<Season>{Season::Autumn}, "12 02 02 | 06");
     ExpectGolden(OrderedSet<std::string>{"b", "a"}, "12 04 0C | 02 62 | 02 61");
