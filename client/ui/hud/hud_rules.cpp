@@ -10,6 +10,8 @@
 #include "logic/events/game_event_extensions.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/events/legacy/event_progress_definition.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_local_calendar.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -23,10 +25,15 @@ using namespace GameLogic;
 
 namespace {
 
+// Only merge goals and areas to unlock are tasks; the other kinds of hotspot ask nothing of the player.
 int CountCompletableMergeGoals(const PlayerModel& player) {
     const std::vector<Ptr<MergeBoard>> boards = player.GetMergeBoards();
     return static_cast<int>(std::ranges::count_if(player.ProgressState->GetVisibleHotspots(), [&](HotspotId hotspot) {
-        return MasterFunctions::CheckIfHotspotCanBeCompleted(hotspot, boards, player) == HotspotCompletionAttempt::Ok;
+        const HotspotDefinition* definition = player.Config().HotspotDefinitions.TryGetValue(hotspot);
+        const bool isTask =
+            definition && (definition->Type == HotspotType::MergeGoal || definition->Type == HotspotType::UnlockArea);
+        return isTask &&
+               MasterFunctions::CheckIfHotspotCanBeCompleted(hotspot, boards, player) == HotspotCompletionAttempt::Ok;
     }));
 }
 
