@@ -15,6 +15,7 @@
 #include "logic/player/player_model.h"
 #include "logic/player/player_model_listeners.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/serialization/serialization_exceptions.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -93,12 +94,16 @@ VANT_CLASS(RestoreGarageBoardFromExisting, "GameLogic.Player.Actions.Development
     Member(1, GarageMergeBoardVantor));
 
 VantActionResult RestoreGarageBoardFromExisting::Execute(PlayerModel& player, bool commit) const {
-    if (!commit) return ActionResult::Success;
-
-    Owned<MergeBoard> board = GarageMergeBoardVantor.Deserialize(player.GetDataResolver(), player.LogicVersion);
+    // Bytes that make no board are refused, in a dry run too, rather than lose the session.
+    Owned<MergeBoard> board;
+    try {
+        board = GarageMergeBoardVantor.Deserialize(player.GetDataResolver(), player.LogicVersion);
+    } catch (const VantSerializationException&) {
+        return VantActionResult::UnknownError;
+    }
     if (!board) return VantActionResult::UnknownError;
 
-    player.GarageMergeBoard = std::move(board);
+    if (commit) player.GarageMergeBoard = std::move(board);
     return ActionResult::Success;
 }
 

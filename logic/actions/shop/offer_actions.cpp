@@ -11,6 +11,15 @@
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
+namespace {
+
+/// The wallet takes coins and diamonds only; an offer sold for money has no such price.
+bool HasGameCurrencyPrice(const QuilloryOfferInfo& offer) {
+    const Currencies currency = Cast<CurrencyCost>(*offer.OfferCost).Currency();
+    return currency == Currencies::Coins || currency == Currencies::Diamonds;
+}
+
+} // namespace
 
 VANT_CLASS(PlayerOfferImpressionDiscovered, "GameLogic.Player.Actions.Multi",
     Base(PlayerAction), TypeCode(QuilloryActionCodes::Multi::PlayerOfferImpressionDiscovered),
@@ -58,6 +67,7 @@ VantActionResult PlayerPreparePurchaseSoftCurrencyVantOffer::Execute(PlayerModel
         return VantActionResult::VantOfferNotPurchasable;
     }
     if (!commit) return ActionResult::Success;
+    if (!HasGameCurrencyPrice(offer)) return ActionResult::NotEnoughCurrency;
 
     const auto context = AnalyticsContext::ForOffer(MergeBoardId.ToString(), offer.OfferId);
     const CurrencyUsageResult payment =

@@ -24,7 +24,8 @@ struct ForceSetActivablePhaseAction : TCore {
         : KindId(kindId), ActivableIdStr(std::move(activableIdStr)), Phase(phase) {}
 
     VantActionResult Execute(IPlayerModelBase& player, bool commit) const final {
-        if (commit) DebugForceSetActivablePhase(player, KindId, *ActivableIdStr, Phase);
+        // A missing id fails in the lookups as an empty one does.
+        if (commit) DebugForceSetActivablePhase(player, KindId, ActivableIdStr.OrEmpty(), Phase);
         return VantActionResult::Success;
     }
 };

@@ -14,6 +14,8 @@ VANT_CLASS(PlayerUpdateSubscriptionInstanceState, "Vantor.Core.InAppPurchase",
     Member(1, SubscriptionQueryResult));
 
 VantActionResult PlayerUpdateSubscriptionInstanceState::Execute(IPlayerModelBase& player, bool commit) const {
+    // A missing result names no transaction, so no instance of one.
+    if (!SubscriptionQueryResult) return VantActionResult::NoSuchSubscription;
     const Vantor::SubscriptionQueryResult& query = *SubscriptionQueryResult;
     PlayerSubscriptionsModel& subscriptions = *player.IAPSubscriptions;
 

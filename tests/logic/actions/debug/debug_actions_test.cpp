@@ -34,6 +34,11 @@ TEST_F(DebugActions, ItemsAreAddedAndRemovedOnlyOnTheBoard) {
     EXPECT_TRUE(Refuses(RemoveItemFromBoardDebug(Nowhere, Here), VantActionResult::UnknownError));
     EXPECT_TRUE(Refuses(RemoveItemFromBoardDebug(Garage, OffTheBoard), ActionResult::InvalidCoordinate));
     EXPECT_TRUE(SucceedsIdly(ResetBoardDebug(Nowhere)));
+    for (Nullable<std::vector<uint8_t>> bytes :
+         {Nullable<std::vector<uint8_t>>({1, 2, 3}), Nullable<std::vector<uint8_t>>()}) {
+        const RestoreGarageBoardFromExisting garbled({std::move(bytes), VantSerializationFlags::IncludeAll});
+        EXPECT_TRUE(Refuses(garbled, VantActionResult::UnknownError));
+    }
 
     EXPECT_TRUE(Succeeds(add(Garage, Here, Lamp_01)));
     EXPECT_TRUE(Progress().HasItemBeenDiscovered(Lamp_01));

@@ -22,15 +22,21 @@ protected:
                                                "OfferId,CostType,CostId,CostAmount,FlashSalePriceModifier,"
                                                "MaxPurchasesPerActivation,[RewardType],[RewardId],[RewardAmount]\n"
                                                "Gems,Currency,Coins,100,20,3,Currency,Diamonds,5\n"
-                                               "Other,Currency,Coins,1,0,1,Currency,Diamonds,5",
+                                               "Other,Currency,Coins,1,0,1,Currency,Diamonds,5\n"
+                                               "Bundle,IAP,,,,,Currency,Diamonds,5",
                                                Config());
         AddRows<QuilloryOfferGroupSourceItem>(Config().OfferGroups,
-                                              "GroupId,Placement,Offers,TitleLocId\nSale,Shop,Gems,Title", Config());
+                                              "GroupId,Placement,Offers,TitleLocId\n"
+                                              "Sale,Shop,Gems,Title\n"
+                                              "Bundles,Popup,Bundle,Title",
+                                              Config());
     }
 
-    const QuilloryOfferGroupInfo& Group() { return FinishedConfig().OfferGroups[VantOfferGroupId::FromString("Sale")]; }
-    PlayerPreparePurchaseSoftCurrencyVantOffer Purchase(const char* offer) {
-        return {Group(), FinishedConfig().Offers[VantOfferId::FromString(offer)], Garage};
+    const QuilloryOfferGroupInfo& Group(const char* group = "Sale") {
+        return FinishedConfig().OfferGroups[VantOfferGroupId::FromString(group)];
+    }
+    PlayerPreparePurchaseSoftCurrencyVantOffer Purchase(const char* offer, const char* group = "Sale") {
+        return {Group(group), FinishedConfig().Offers[VantOfferId::FromString(offer)], Garage};
     }
 };
 
@@ -49,6 +55,11 @@ TEST_F(OfferActions, EachPurchaseRaisesThePriceAndAnUnpaidOneIsRefused) {
     }
     EXPECT_EQ(Wallet().GetAmountOfDiamonds(), StartupValues::DiamondsAtStart + 15);
     EXPECT_TRUE(Refuses(Purchase("Gems"), VantActionResult::VantOfferNotPurchasable));
+}
+
+TEST_F(OfferActions, AnOfferSoldForMoneyCannotBePaidInCoins) {
+    Execute(PlayerRefreshVantOffers());
+    EXPECT_TRUE(RefusesOnCommit(Purchase("Bundle", "Bundles"), ActionResult::NotEnoughCurrency));
 }
 
 TEST_F(OfferActions, AnImpressionIsReportedOnceForEachActivation) {

@@ -270,6 +270,17 @@ TEST_F(Activables, AForcedPhaseHoldsUntilItIsReleased) {
     EXPECT_EQ(State().NumActivated, 3);
 }
 
+TEST_F(Activables, AForcedPhaseOfAnUnknownActivableFailsInTheLookups) {
+    const auto force = [&](std::string_view kind, Nullable<std::string> id) {
+        PlayerDebugForceSetActivablePhase action(VantActivableKindId::FromString(kind), "", Phase::Active);
+        action.ActivableIdStr = std::move(id);
+        return action.Execute(*Player, true);
+    };
+    EXPECT_THROW(force("Unknown", "Spring"), KeyNotFoundException);
+    EXPECT_THROW(force("Fair", "Autumn"), KeyNotFoundException);
+    EXPECT_THROW(force("Fair", nullptr), ArgumentException);
+}
+
 TEST_F(Activables, AnEventIsFinalizedOnlyWhenItCanNoLongerBeExtended) {
     Params = Daily();
     Fair.Extension = {

@@ -63,6 +63,7 @@ protected:
 
 TEST_F(SubscriptionActionsTest, StateMovesOnlyForwardAndOnlyChangesAreLogged) {
     EXPECT_EQ(Update("other", 6, State(1, 60)), Result::NoSuchSubscription);
+    EXPECT_EQ(player->Run(PlayerUpdateSubscriptionInstanceState()), Result::NoSuchSubscription);
     EXPECT_EQ(Update("original", 4, State(1, 60)), Result::ExistingSubscriptionStateIsNewer);
     EXPECT_EQ(Update("original", 5, State(1, 60)), Result::Success);
     EXPECT_THAT(player->TakeRecord(), ElementsAre("PlayerEventIAPSubscriptionStateUpdated"));
