@@ -7,6 +7,7 @@
 #include "logic/shop/offers/player_quillory_offers_group_model.h"
 #include "logic/shop/offers/quillory_offer_info.h"
 #include "sdk/features/offers/offer_actions.h"
+#include "sdk/serialization/vant_serialization.h"
 #include "tests/logic/shop/shop_test.h"
 #include "tests/support/logic/test_items.h"
 
@@ -43,8 +44,12 @@ protected:
 TEST_F(OffersTest, AProductGivesAndDescribesItsRewards) {
     const InAppProductInfo& starter = Product("Starter");
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    std::vector<Nullable<std::string>> targets;
+    const Subscription analytics = Player().Wallet->Events->CurrencyAdded.Subscribe(
+        [&](const CurrencyGain& gain) { targets.push_back(gain.Context ? gain.Context->Target : nullptr); });
     starter.Consume(Player());
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 80);
+    EXPECT_THAT(targets, testing::ElementsAre("RealMoney_StarterPack_01"));
     EXPECT_EQ(Player().Wallet->GetAmountOfHardDiamonds(), 80);
     EXPECT_THAT(GaragePocket(), testing::ElementsAre(ItemType::Lamp_01, ItemType::Lamp_01));
 
@@ -58,6 +63,22 @@ TEST_F(OffersTest, AProductGivesAndDescribesItsRewards) {
 
     EXPECT_TRUE(Product("Slot").IsCurrencyOnly());
     EXPECT_TRUE(Product("Slot").ResolvedContent()->GainedItems->empty());
+}
+
+TEST_F(OffersTest, AProductWritesItsOwnMembersAfterTheStores) {
+    using namespace VantSerialization;
+    InAppProductInfo product;
+    product.HasDynamicContent = true;
+    product.IAPTags = IAPTags::FlashSale;
+    const Bytes bytes = SerializeTagged(product, VantSerializationFlags::Persisted);
+    // HasDynamicContent is the last of the store's tags, 107; the product's own start at 201, with a null reference.
+    const Bytes tail = {2, 0xD6, 0x01, 1, 2, 0x92, 0x03, 108, 2, 0x94, 0x03, 1, 12, 0x96, 0x03, 1, 17};
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - tail.size()));
+
+    Bytes unknownTag = bytes;
+    unknownTag[unknownTag.size() - tail.size() + 7] = 120; // 60, which names no tag
+    EXPECT_EQ(static_cast<int32_t>(DeserializeTagged<InAppProductInfo>(unknownTag)->IAPTags), 60);
 }
 
 TEST_F(OffersTest, AnOfferIsPricedByItsProductOrElseItsCost) {

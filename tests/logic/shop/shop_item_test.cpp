@@ -211,6 +211,18 @@ TEST_F(ShopItemTest, KindsKeepTheirWireForm) {
     EXPECT_EQ(SerializeTagged<IPurchaseLimiter>(DailyPurchaseLimiter(3), flags), (Bytes{14, 6, 2, 2, 6, 17}));
     EXPECT_ANY_THROW(DeserializeTagged<IPurchaseLimiter>(Bytes{14, 4, 17})); // the reserved code 2
 
+    // The two kinds keep their curve and limiter under different tags, and so do the two saturated curves their caps.
+    EnergyItem energy;
+    energy.ShopItemId = ShopItemId::EnergyItem_ItemRecharge;
+    energy.EnergyAmount = 5;
+    EXPECT_EQ(SerializeTagged<IShopItem>(energy, flags), (Bytes{14, 6, 2, 2, 14, 14, 4, 0, 14, 6, 0, 2, 8, 10, 17}));
+    const auto nineAt = [](int32_t typeCode, int32_t tag) {
+        return DeserializeTagged<Shared<IPriceCurve>>(
+            Bytes{14, uint8_t(typeCode * 2), 7, uint8_t(tag * 2), 0, 0, 0, 9, 0, 0, 0, 0, 17});
+    };
+    EXPECT_EQ(nineAt(PriceCurveTypes::LinearSaturated, 2).As<SaturatedLinearPriceCurve>()->MaxPrice, 9);
+    EXPECT_EQ(nineAt(PriceCurveTypes::PowerSaturated, 4).As<SaturatedPowerPriceCurve>()->Max, 9);
+
     const GameCurrencyCost cost(Currencies::Coins, 5);
     EXPECT_EQ(SerializeTagged<ICost>(cost, flags), (Bytes{14, 2, 2, 2, 10, 2, 4, 2, 17}));
     EXPECT_ANY_THROW(SerializeTagged<CurrencyCost>(cost, flags));
