@@ -270,6 +270,37 @@ TEST_F(Activables, AForcedPhaseHoldsUntilItIsReleased) {
     EXPECT_EQ(State().NumActivated, 3);
 }
 
+TEST_F(Activables, AForcedPhaseShowsTimesOfItsOwn) {
+    Params = Daily();
+    const auto status = [&](int32_t hour) {
+        GoTo(Hour(hour));
+        const Status shown = *Set().TryGetVisibleStatus(Fair, *Player);
+        EXPECT_TRUE(shown.IsDebugStatus);
+        return shown;
+    };
+
+    Force(Phase::Preview);
+    const VantDuration second = VantDuration::FromSeconds(1);
+    EXPECT_EQ(Ptr(status(5).As<Status::InPreview>())->ScheduleEnabledRange,
+              (VantTimeRange{Hour(5) + second, Hour(5) + second * 2}));
+    EXPECT_EQ(State().LatestActivation, nullptr);
+
+    GoTo(Hour(6));
+    Force(Phase::Review);
+    const Status::InReview review = *Ptr(status(7).As<Status::InReview>());
+    EXPECT_EQ(review.ActivationStartedAt, Hour(6));
+    EXPECT_EQ(review.ActivationEndedAt, Hour(6));
+    EXPECT_EQ(review.VisibilityEndsAt, nullptr);
+    EXPECT_EQ(review.ScheduleEnabledRange, nullptr);
+
+    // Already forced, so only the phase changes: the ended activation stays.
+    Force(Phase::EndingSoon);
+    const Status::EndingSoon endingSoon = *Ptr(status(8).As<Status::EndingSoon>());
+    EXPECT_EQ(endingSoon.EndingSoonStartedAt, Hour(6));
+    EXPECT_EQ(endingSoon.ActivationEndsAt, Hour(6));
+    EXPECT_EQ(State().NumActivated, 1);
+}
+
 TEST_F(Activables, AForcedPhaseOfAnUnknownActivableFailsInTheLookups) {
     const auto force = [&](std::string_view kind, Nullable<std::string> id) {
         PlayerDebugForceSetActivablePhase action(VantActivableKindId::FromString(kind), "", Phase::Active);
