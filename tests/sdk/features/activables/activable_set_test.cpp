@@ -2,6 +2,7 @@
 #include "sdk/features/activables/activable_repository.h"
 #include "tests/sdk/features/activables/fair_game.h"
 #include "tests/support/model/config_fixtures.h"
+#include "tests/support/sdk/manual_clock.h"
 
 namespace Vantor::Fairs {
 namespace {
@@ -131,6 +132,13 @@ TEST_F(Activables, CooldownAndLimitsHoldBackAllButTheFirstActivation) {
     EXPECT_FALSE(StartAt(1));
     EXPECT_FALSE(StartAt(4));
     EXPECT_TRUE(StartAt(5));
+
+    // The list for views goes by the device's clock, whatever the model's time.
+    ManualClock clock(Hour(8));
+    GoTo(Hour(20));
+    EXPECT_EQ(Set().GetItemsAtCoolDown().size(), 1U);
+    clock.Set(Hour(10));
+    EXPECT_THAT(Set().GetItemsAtCoolDown(), testing::IsEmpty());
     EXPECT_FALSE(StartAt(100));
 
     Params.MaxActivations = nullptr;
@@ -154,6 +162,12 @@ TEST_F(Activables, TheLastConsumptionEndsTheActivationWithoutAReview) {
     EXPECT_EQ(State().TotalNumConsumed, 3);
     EXPECT_EQ(Activation().NumConsumed, 2);
     EXPECT_EQ(std::ranges::count(Heard, "consumed Fair/Spring"), 3);
+
+    GoTo(Hour(12));
+    Set().ForceEndActivation(Fair, *Player);
+    EXPECT_EQ(Activation().EndAt, Hour(11));
+    EXPECT_EQ(Activation().CooldownEndAt, Hour(14));
+    EXPECT_TRUE(Log.Contains("Force-ended activation of Spring"));
 }
 
 TEST_F(Activables, ATransientOneIsActiveOnlyWhileItsSegmentMatches) {
