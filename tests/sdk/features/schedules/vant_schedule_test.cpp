@@ -110,6 +110,9 @@ TEST(VantSchedule, RefusesPeriodsThatDoNotFitTogether) {
         EXPECT_THAT([&] { Schedule(Utc, January31, c.Duration, c.EndingSoon, c.Preview, c.Review, c.Recurrence); },
                     testing::ThrowsMessage<ArgumentException>(testing::StartsWith(c.Message)));
     }
+    // Months count as 28 days on the side that must fit and as 31 on the side that must hold it.
+    EXPECT_NO_THROW(Schedule(Utc, January31, {.Days = 30}, {.Months = 1}));
+    EXPECT_NO_THROW(Schedule(Utc, January31, {.Months = 1}, {}, day, day, Period{.Months = 1}));
     EXPECT_THROW(VantCalendarDateTime(2023, 2, 29, 0, 0, 0), ArgumentOutOfRangeException);
 }
 
