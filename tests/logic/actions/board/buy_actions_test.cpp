@@ -20,13 +20,13 @@ constexpr ShopItemId Box = ShopItemId::DailyDeal_BlueBox;
 class BuyActions : public ActionTest {
 protected:
     /// A box for the garage, or 40 energy.
-    void Offer(ShopItemId id, int32_t diamonds) {
+    void Offer(ShopItemId id, int32_t diamonds, MergeBoardId board = Garage) {
         DefaultConfigurationResolver resolver(Config());
         const ShopItemInfoSource row{.ShopItemId = id,
                                      .Type = id == Box ? "BoardShopItem" : "EnergyItem",
                                      .Item = BlueBox_01,
                                      .Quantity = 40,
-                                     .BoardId = Garage,
+                                     .BoardId = board,
                                      .PurchaseLimitType = "NoLimitButRecord",
                                      .PriceCurveType = "Constant",
                                      .PriceCurveCurrency = Currencies::Diamonds,
@@ -75,6 +75,13 @@ TEST_F(BuyActions, OnlyWhatIsOnSaleCanBeBought) {
     EXPECT_TRUE(RefusesOnCommit(BuyEnergy(Garage, Recharge), ActionResult::CannotBuyEnergy));
     EXPECT_TRUE(RefusesOnCommit(BuyEnergy(Garage, Box), ActionResult::CannotBuyEnergy));
     EXPECT_TRUE(Refuses(BuyInShop(Recharge, Garage), ActionResult::ShopItemNotCurrentlyBeingSold));
+}
+
+TEST_F(BuyActions, AnItemForTheBoardOfAnEventThatIsNotOnIsNotSoldAndCostsNothing) {
+    Offer(Box, 5, MergeBoardId::FromString("FairBoard"));
+    const auto diamonds = Wallet().GetAmountOfDiamonds();
+    EXPECT_TRUE(RefusesOnCommit(BuyInShop(Box, Garage), ActionResult::ShopItemNotCurrentlyBeingSold));
+    EXPECT_EQ(Wallet().GetAmountOfDiamonds(), diamonds);
 }
 
 TEST_F(BuyActions, ANegativePriceIsRefused) {
