@@ -47,6 +47,11 @@ std::vector<uint8_t> ConfigArchiveEntry::Uncompress() const {
     throw InvalidOperationException("unsupported compression mode");
 }
 
+std::shared_ptr<const std::vector<uint8_t>> ConfigArchiveEntry::ShareUncompressed() const {
+    if (_compression == CompressionAlgorithm::None) return _rawBytes;
+    return std::make_shared<const std::vector<uint8_t>>(Uncompress());
+}
+
 std::string ConfigArchiveEntry::ToString() const {
     return Format("{0}#{1}", _name, _hash);
 }

@@ -30,6 +30,8 @@ public:
     const std::vector<uint8_t>& RawBytes() const { return *_rawBytes; }
     /// Inflates anew on every call.
     std::vector<uint8_t> Uncompress() const;
+    /// The same bytes, without a copy when the entry is stored uncompressed.
+    std::shared_ptr<const std::vector<uint8_t>> ShareUncompressed() const;
 
     std::string ToString() const;
 

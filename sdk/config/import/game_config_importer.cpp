@@ -20,8 +20,8 @@ bool GameConfigImporter::Contains(std::string_view fileName) const {
     return _archive.BaselineArchive().ContainsEntryWithName(fileName);
 }
 
-std::vector<uint8_t> GameConfigImporter::ImportRawBytes(std::string_view fileName) const {
-    return _archive.BaselineArchive().GetEntryByName(fileName).Uncompress();
+std::shared_ptr<const std::vector<uint8_t>> GameConfigImporter::ImportRawBytes(std::string_view fileName) const {
+    return _archive.BaselineArchive().GetEntryByName(fileName).ShareUncompressed();
 }
 
 void GameConfigImporter::ImportInto(GameConfigBase& config, const GameConfigEntryInfo& entry) const {
@@ -36,7 +36,7 @@ Owned<IGameConfigEntry> GameConfigImporter::ImportBinaryLibrary(const GameConfig
     Owned<IGameConfigEntry> library = ImportPatchedContent(type, fileName);
     const std::string aliasFileName = GameConfigEntryFormat::AliasTableFileName(EntryNameOf(fileName));
     if (Contains(aliasFileName)) {
-        GameConfigEntryFormat::ReadAliases(type, ImportRawBytes(aliasFileName), Cast<GameConfigLibraryBase>(*library));
+        GameConfigEntryFormat::ReadAliases(type, *ImportRawBytes(aliasFileName), Cast<GameConfigLibraryBase>(*library));
     }
     return library;
 }
@@ -49,7 +49,7 @@ Owned<IGameConfigEntry> GameConfigImporter::ImportBinaryKeyValueStructure(const 
 Owned<IGameConfigEntry> GameConfigImporter::ImportPatchedContent(const GameConfigEntryType& type,
                                                                  std::string_view fileName) const {
     const std::string_view entryName = EntryNameOf(fileName);
-    Owned<IGameConfigEntry> entry = GameConfigEntryFormat::ReadContent(type, ImportRawBytes(fileName));
+    Owned<IGameConfigEntry> entry = GameConfigEntryFormat::ReadContent(type, *ImportRawBytes(fileName));
     for (const GameConfigPatchEnvelope& envelope : _archive.Envelopes()) {
         envelope.PatchEntryContentInPlace(*entry, entryName, type);
     }

@@ -1,6 +1,7 @@
 // Reads single entries from a patched archive, which must outlive it. Their references are left unresolved.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,8 @@ public:
     explicit GameConfigImporter(const PatchedConfigArchive& archive) : _archive(archive) {}
 
     bool Contains(std::string_view fileName) const;
-    std::vector<uint8_t> ImportRawBytes(std::string_view fileName) const;
+    /// Uncompressed, and shared with the archive where it holds them so.
+    std::shared_ptr<const std::vector<uint8_t>> ImportRawBytes(std::string_view fileName) const;
 
     /// Fills the config's member from the entry's file, which must be there.
     void ImportInto(GameConfigBase& config, const GameConfigEntryInfo& entry) const;
