@@ -103,7 +103,7 @@ template <class Pointer, TypeKind Kind = TypeKind::Pointer>
 struct PointerDescriber final : HolderAccess {
     using T = Pointer::ElementType;
 
-    constexpr PointerDescriber() : HolderAccess(IsOwned) {}
+    constexpr PointerDescriber() : HolderAccess(IsOwned, IsShared) {}
 
     static void Fill(TypeInfo& type) {
         DescribeValue<Pointer>(type, Kind, "GameConfigDataContent", "Vantor.Core.Config");
@@ -117,7 +117,14 @@ struct PointerDescriber final : HolderAccess {
         *static_cast<Pointer*>(holder) = Pointer(Owned<T>(static_cast<T*>(element)));
     }
 
+    void Share(void* holder, std::shared_ptr<void> owner, void* element) const override {
+        if constexpr (IsShared) {
+            *static_cast<Pointer*>(holder) = Pointer(std::shared_ptr<T>(std::move(owner), static_cast<T*>(element)));
+        }
+    }
+
 private:
+    static constexpr bool IsShared = std::is_same_v<Pointer, Shared<T>>;
     static constexpr bool IsOwned = [] {
         if constexpr (std::is_same_v<Pointer, Owned<T>>) {
             static_assert(std::is_standard_layout_v<Pointer> && Pointer::ObjectOffset() == 0);

@@ -1,6 +1,7 @@
 #include "sdk/serialization/type_info.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 
 #include "sdk/core/exceptions.h"
@@ -19,6 +20,62 @@ void AppendHierarchy(const TypeInfo& type, std::vector<const TypeInfo*>& hierarc
 
 struct FreeStorage {
     void operator()(void* storage) const { ::operator delete(storage); }
+};
+
+[[noreturn]] void ThrowNoDefaultConstructor(const TypeInfo& type) {
+    throw InvalidOperationException(Format("No default constructor found for {0}", type.Name));
+}
+
+/// Where a shared object goes: right behind its control block, which is allocated with room for it.
+struct ObjectPlace {
+    size_t Size;
+    void* Address = nullptr;
+};
+
+template <class T>
+class AllocatorWithObjectRoom {
+public:
+    using value_type = T;
+
+    explicit AllocatorWithObjectRoom(ObjectPlace& place) : _place(&place) {}
+    template <class U>
+    AllocatorWithObjectRoom(const AllocatorWithObjectRoom<U>& other) : _place(other._place) {}
+
+    T* allocate(size_t count) {
+        const size_t offset = (count * sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        auto* block = static_cast<std::byte*>(::operator new(offset + _place->Size));
+        _place->Address = block + offset;
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* block, size_t) noexcept { ::operator delete(block); }
+
+    bool operator==(const AllocatorWithObjectRoom&) const { return true; }
+
+private:
+    template <class U>
+    friend class AllocatorWithObjectRoom;
+
+    // Used only while the control block is allocated; the copy that it keeps frees it without.
+    ObjectPlace* _place;
+};
+
+/// Lives in the control block, and destroys the object behind it.
+class SharedObject {
+public:
+    SharedObject(const TypeInfo& type, const ObjectPlace& place) : _type(type), _address(place.Address) {
+        type.Construct(_address);
+    }
+    SharedObject(const SharedObject&) = delete;
+    SharedObject& operator=(const SharedObject&) = delete;
+    ~SharedObject() {
+        if (_type.Destroy) _type.Destroy(_address);
+    }
+
+    void* Address() const { return _address; }
+
+private:
+    const TypeInfo& _type;
+    void* _address;
 };
 
 } // namespace
@@ -56,12 +113,20 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& base) const {
 }
 
 void* TypeInfo::New() const {
-    if (!Construct || IsAbstract())
-        throw InvalidOperationException(Format("No default constructor found for {0}", Name));
+    if (!Construct || IsAbstract()) ThrowNoDefaultConstructor(*this);
 
     std::unique_ptr<void, FreeStorage> storage(::operator new(Size));
     Construct(storage.get());
     return storage.release();
+}
+
+std::shared_ptr<void> TypeInfo::NewShared() const {
+    if (!Construct || IsAbstract()) ThrowNoDefaultConstructor(*this);
+
+    ObjectPlace place{.Size = Size};
+    auto owner = std::allocate_shared<SharedObject>(AllocatorWithObjectRoom<SharedObject>(place), *this, place);
+    void* const object = owner->Address();
+    return {std::move(owner), object};
 }
 
 void TypeInfo::Delete(void* object) const noexcept {

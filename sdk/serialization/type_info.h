@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -229,6 +230,8 @@ struct TypeInfo {
 
     /// A default-constructed object that `delete` can free.
     void* New() const;
+    /// A default-constructed object in one allocation with its count of owners, which destroy it as this type.
+    std::shared_ptr<void> NewShared() const;
     void Delete(void* object) const noexcept;
 
     /// The type's own attribute of type `A`, else that of the nearest base that has one, else null.

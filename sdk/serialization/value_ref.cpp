@@ -267,6 +267,14 @@ ValueRef ValueRef::Emplace(const TypeInfo& type) const {
         return {type, Type().Holder->Emplace(Address())};
     }
 
+    if (Type().Holder->IsSharedPointer) {
+        std::shared_ptr<void> owner = type.NewShared();
+        const ValueRef created(type, owner.get());
+        void* element = created.AddressAs(elementType);
+        Type().Holder->Share(Address(), std::move(owner), element);
+        return created;
+    }
+
     BoxedValue object(type);
     const ValueRef created = object.Ref();
     void* element = created.AddressAs(elementType);

@@ -45,6 +45,12 @@ ConfigItemMap::Item ConfigItemMap::Adopt(BoxedValue value) {
     return std::shared_ptr<IGameConfigItem>(const_cast<IGameConfigItem*>(access.AsItem(value.Release())));
 }
 
+ConfigItemMap::Item ConfigItemMap::New(const TypeInfo& itemType) {
+    std::shared_ptr<void> owner = itemType.NewShared();
+    auto* const item = const_cast<IGameConfigItem*>(itemType.ConfigItem->AsItem(owner.get()));
+    return std::shared_ptr<IGameConfigItem>(std::move(owner), item);
+}
+
 std::vector<uint8_t> ConfigItemMap::ToTable() const {
     std::vector<const void*> objects;
     objects.reserve(_items.size());
@@ -56,7 +62,7 @@ ConfigItemMap ConfigItemMap::FromTable(const TypeInfo& itemType, std::span<const
                                        const IGameConfigDataResolver* resolver) {
     ConfigItemMap map(itemType);
     std::vector<Item> items;
-    const auto addItem = [&] { return map.ValueOf(*items.emplace_back(Adopt(BoxedValue(itemType)))).Address(); };
+    const auto addItem = [&] { return map.ValueOf(*items.emplace_back(New(itemType))).Address(); };
     if (!VantSerialization::ReadTable(bytes, itemType, addItem, resolver)) {
         throw VantSerializationException("Imported a null table as " + map.LibraryName());
     }

@@ -42,6 +42,8 @@ public:
     ValueRef ValueOf(IGameConfigItem& item) const;
     /// Takes over a value whose type is a config item's.
     static Item Adopt(BoxedValue value);
+    /// A default item of the type, in one allocation with its count of owners.
+    static Item New(const TypeInfo& itemType);
 
     /// The table form, in which an archive holds a library.
     std::vector<uint8_t> ToTable() const;

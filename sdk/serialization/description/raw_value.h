@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "sdk/serialization/type_info.h"
 
@@ -48,6 +50,12 @@ inline void Reset(const TypeInfo& type, void* address) noexcept {
 /// Gives a nullable or a pointer a new default element, and returns that.
 inline void* EmplaceElement(const TypeInfo& holderType, void* holder) {
     if (holderType.Kind == TypeKind::Nullable) return holderType.Holder->Emplace(holder);
+    if (holderType.Holder->IsSharedPointer) {
+        std::shared_ptr<void> owner = holderType.Element->NewShared();
+        void* const element = owner.get();
+        holderType.Holder->Share(holder, std::move(owner), element);
+        return element;
+    }
 
     void* element = holderType.Element->New();
     holderType.Holder->Adopt(holder, element);

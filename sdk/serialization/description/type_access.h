@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 #include "sdk/core/function_ref.h"
@@ -35,8 +36,11 @@ class HolderAccess {
 public:
     /// True where the holder begins with its element's address, which the codec then loads without a call.
     const bool IsPlainPointer = false;
+    /// True for a shared pointer, which takes its element with `Share` rather than `Adopt`.
+    const bool IsSharedPointer = false;
 
-    constexpr explicit HolderAccess(bool isPlainPointer = false) : IsPlainPointer(isPlainPointer) {}
+    constexpr explicit HolderAccess(bool isPlainPointer = false, bool isSharedPointer = false)
+        : IsPlainPointer(isPlainPointer), IsSharedPointer(isSharedPointer) {}
 
     /// The element, or null.
     virtual const void* Get(const void* holder) const = 0;
@@ -44,6 +48,8 @@ public:
     virtual void* Emplace(void* holder) const { return nullptr; }
     /// A pointer: takes over an element made by `TypeInfo::New`.
     virtual void Adopt(void* holder, void* element) const {}
+    /// A shared pointer: points at `element`, which is part of the object that `owner` keeps alive.
+    virtual void Share(void* holder, std::shared_ptr<void> owner, void* element) const {}
     /// A shared pointer to something immutable: shares the element of `source`. Other holders answer false.
     virtual bool TryShare(void* holder, const void* source) const { return false; }
 };

@@ -47,6 +47,20 @@ TEST(ValueRef, RefusesWhatTheTypeCannotHold) {
     EXPECT_THROW(ValueRef::Of(shape).Emplace(TypeOf<Note>()), InvalidCastException);
 }
 
+TEST(ValueRef, EmplacesASharedObjectThatLivesAsLongAsAnyOwner) {
+    Shared<const Shape> shape;
+    static_cast<Circle*>(ValueRef::Of(shape).Emplace(TypeOf<Circle>()).Address())->Hooks = std::string(100, 'h');
+    ASSERT_TRUE(shape.As<Circle>());
+    EXPECT_EQ(shape.As<Circle>()->Hooks.size(), 100);
+
+    const std::weak_ptr<const Shape> watch = shape.ToStd();
+    Shared<const Shape> other = shape;
+    shape.Reset();
+    EXPECT_FALSE(watch.expired());
+    other.Reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(DeepClone, SharesOnlyWhatCannotChange) {
     const SampleConfig config;
     Containers original{.Constant = MakeShared<Circle>(), .Mutable = MakeShared<Note>()};
