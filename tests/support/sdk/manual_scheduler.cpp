@@ -10,7 +10,8 @@ namespace {
 
 /// A condition may also be met by another thread that posts nothing.
 constexpr std::chrono::milliseconds PollInterval(2);
-constexpr std::chrono::milliseconds SocketGrace(250);
+/// Far longer than sockets take even on a loaded machine: a flush that is given up drops what it was to send.
+constexpr std::chrono::seconds SocketGrace(10);
 
 } // namespace
 

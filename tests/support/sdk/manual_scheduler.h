@@ -46,7 +46,7 @@ public:
     VantDuration Uptime() const override;
     Subscription StartTimer(VantDuration delay, Work work) override;
     void RunMainThreadWork() override;
-    /// Gives real sockets a moment first, then lets simulated time pass.
+    /// Gives real sockets a long real time first, then lets simulated time pass.
     bool BlockUntilDone(const TaskBase& task, VantDuration timeout) override;
 
 private:
