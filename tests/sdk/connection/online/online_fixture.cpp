@@ -64,7 +64,7 @@ void OnlineTest::StopClient() {
 
 void OnlineTest::Frame() {
     // Even on real threads the player's clock is the simulated one, which makes a fast test tick like a long game.
-    if (_threads) _app.Scheduler.Clock.Advance(TestApplication::FrameDuration);
+    if (_threads && !_isClockHeld) _app.Scheduler.Clock.Advance(TestApplication::FrameDuration);
     _app.Scheduler.RunUntilIdle();
     VantorClient::Update();
     _app.EndOfFrame.Invoke();
@@ -75,6 +75,13 @@ bool OnlineTest::RunUntil(const std::function<bool()>& condition) {
         Frame();
         return condition();
     });
+}
+
+bool OnlineTest::RunUntilWithoutTicks(const std::function<bool()>& condition) {
+    _isClockHeld = true;
+    const bool holds = RunUntil(condition);
+    _isClockHeld = false;
+    return holds;
 }
 
 bool OnlineTest::WaitUntil(const std::function<bool()>& condition) {

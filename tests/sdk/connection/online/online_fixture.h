@@ -35,6 +35,8 @@ protected:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
     /// The same without frames.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition);
+    /// Runs frames in which the player's clock stands still even on real threads, so that they add no ticks.
+    [[nodiscard]] bool RunUntilWithoutTicks(const std::function<bool()>& condition);
     void PassTime(VantDuration duration);
     void PassTimeWithoutFrames(VantDuration duration) { _app.Scheduler.Advance(duration); }
     void SetPaused(bool isPaused) { _app.ApplicationPause.Invoke(isPaused); }
@@ -74,6 +76,7 @@ private:
     void OnFailedToStartSession(const ConnectionLostEvent& lost) override { OnSessionLost(lost); }
 
     std::optional<std::string> _error;
+    bool _isClockHeld = false;
     CurlHttpClient _http;
     std::optional<ThreadScheduler> _threads;
     std::optional<Executor::Scope> _mainThread;

@@ -15,12 +15,13 @@ protected:
         if (GetParam()) StartPeer({.Identity = authority.Issue("IP:127.0.0.1")});
     }
 
-    /// Waits until the peer has verified all that the client has run, and compares the two players.
+    /// Waits until the peer has verified all that the client has run, and compares the two players. No ticks are added
+    /// meanwhile: the peer could replay them before the client hears that they are verified.
     void ExpectAgreement() {
         Context().FlushActions();
         ModelJournal& journal = Cast<ClientPlayerModelJournal>(Context().Journal());
-        const JournalPosition flushed = journal.StagedPosition();
-        ASSERT_TRUE(RunUntil([&] { return journal.CheckpointPosition() >= flushed; }));
+        ASSERT_TRUE(
+            RunUntilWithoutTicks([&] { return !journal.WalkJournal(journal.CheckpointPosition()).MoveNext(); }));
 
         const uint32_t verified = ChecksumOf(*journal.CheckpointModel());
         peer->With([&](PeerState& state) {
