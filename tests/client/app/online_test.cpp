@@ -1,5 +1,6 @@
 // The real scenes against a test peer, over real sockets.
 #include <QDeadlineTimer>
+#include <QUrl>
 #include <thread>
 
 #include "client/account/loc_man.h"
@@ -27,6 +28,11 @@ using GameLogic::GameSettingsSetMusicOn;
 using testing::HasSubstr;
 using Refusal = SessionProtocol::SessionStartFailure::ReasonCode;
 
+const DeploymentSpec& ShippedLocalDeployment() {
+    const std::vector<DeploymentSpec>& specs = DeploymentConfig::Instance().Specs;
+    return *std::ranges::find(specs, "localhost", &DeploymentSpec::Id);
+}
+
 class OnlineGameTest : public GameTest {
 protected:
     ~OnlineGameTest() override { Scenes::UnloadEverything(); }
@@ -37,7 +43,10 @@ protected:
         const ServerEndpoint endpoint = peer->Endpoint();
         deployment.ServerHost = *endpoint.ServerHost;
         deployment.ServerPort = endpoint.ServerPort;
-        deployment.CdnBaseUrl = *endpoint.CdnBaseUrl;
+        // On the peer's port, but along the path of the shipped local deployment, which `test-peer` must serve.
+        QUrl cdn(QString::fromStdString(*endpoint.CdnBaseUrl));
+        cdn.setPath(QUrl(QString::fromStdString(ShippedLocalDeployment().CdnBaseUrl)).path());
+        deployment.CdnBaseUrl = cdn.toString().toStdString();
         environment.References = {"localhost", "localhost", "localhost"};
     }
 
