@@ -8,6 +8,7 @@
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/type_name.h"
 #include "sdk/serialization/description/type_names.h"
+#include "sdk/serialization/shared_object_arena.h"
 
 namespace Vantor {
 namespace {
@@ -32,24 +33,33 @@ struct ObjectPlace {
     void* Address = nullptr;
 };
 
+/// The memory of a shared object and its control block, from the current arena if there is one.
 template <class T>
 class AllocatorWithObjectRoom {
 public:
     using value_type = T;
 
-    explicit AllocatorWithObjectRoom(ObjectPlace& place) : _place(&place) {}
+    explicit AllocatorWithObjectRoom(ObjectPlace& place) : _place(&place), _arena(SharedObjectArena::Current()) {}
     template <class U>
-    AllocatorWithObjectRoom(const AllocatorWithObjectRoom<U>& other) : _place(other._place) {}
+    AllocatorWithObjectRoom(const AllocatorWithObjectRoom<U>& other) : _place(other._place), _arena(other._arena) {}
 
     T* allocate(size_t count) {
         const size_t offset = (count * sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-        auto* block = static_cast<std::byte*>(::operator new(offset + _place->Size));
+        const size_t size = offset + _place->Size;
+        auto* block = static_cast<std::byte*>(_arena ? _arena->Allocate(size) : ::operator new(size));
         _place->Address = block + offset;
         return reinterpret_cast<T*>(block);
     }
-    void deallocate(T* block, size_t) noexcept { ::operator delete(block); }
 
-    bool operator==(const AllocatorWithObjectRoom&) const { return true; }
+    void deallocate(T* block, size_t) noexcept {
+        if (_arena) {
+            _arena->Release();
+        } else {
+            ::operator delete(block);
+        }
+    }
+
+    bool operator==(const AllocatorWithObjectRoom& other) const { return _arena == other._arena; }
 
 private:
     template <class U>
@@ -57,6 +67,7 @@ private:
 
     // Used only while the control block is allocated; the copy that it keeps frees it without.
     ObjectPlace* _place;
+    SharedObjectArena* _arena;
 };
 
 /// Lives in the control block, and destroys the object behind it.

@@ -230,7 +230,8 @@ struct TypeInfo {
 
     /// A default-constructed object that `delete` can free.
     void* New() const;
-    /// A default-constructed object in one allocation with its count of owners, which destroy it as this type.
+    /// A default-constructed object in one allocation with its count of owners, which destroy it as this type. The
+    /// memory comes from this thread's current `SharedObjectArena`, if there is one.
     std::shared_ptr<void> NewShared() const;
     void Delete(void* object) const noexcept;
 

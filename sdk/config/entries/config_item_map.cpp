@@ -1,6 +1,7 @@
 #include "sdk/config/entries/config_item_map.h"
 
 #include "sdk/core/text/format.h"
+#include "sdk/serialization/shared_object_arena.h"
 #include "sdk/serialization/vant_serialization.h"
 
 namespace Vantor {
@@ -62,6 +63,7 @@ ConfigItemMap ConfigItemMap::FromTable(const TypeInfo& itemType, std::span<const
                                        const IGameConfigDataResolver* resolver) {
     ConfigItemMap map(itemType);
     std::vector<Item> items;
+    const SharedObjectArena::Scope arena; // the items, and the shared objects within them
     const auto addItem = [&] { return map.ValueOf(*items.emplace_back(New(itemType))).Address(); };
     if (!VantSerialization::ReadTable(bytes, itemType, addItem, resolver)) {
         throw VantSerializationException("Imported a null table as " + map.LibraryName());
