@@ -125,7 +125,10 @@ TEST_F(OnlineGameTest, AConnectionThatStaysAwayEndsOnTheStartScene) {
     ASSERT_TRUE(RunUntil([this] { return IsActive(Find("ConnectionIndicator")); }));
     SkipTime(VantDuration::FromSeconds(40));
     ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
-    EXPECT_THAT(Description(), HasSubstr(LocMan::Get("connection_lost") + " (Error code 13"));
+    // Seconds pass in single frames here, so whether the last try at resuming is still connecting or already waits for
+    // the silent server depends on how fast the sockets are, and so does what the player is told.
+    EXPECT_THAT(Description(), testing::AnyOf(HasSubstr(LocMan::Get("connection_lost") + " (Error code 13"),
+                                              HasSubstr(LocMan::Get("could_not_connect") + " (Error code 13")));
     ScreenshotEachShape("connection_lost");
 
     peer->SetScript({});
