@@ -25,7 +25,7 @@ public:
 
     Cursor Start() { return Acquire(); }
 
-    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _end - Room ? Flush(out) : out; }
+    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _roomEnd ? Flush(out) : out; }
 
     /// Hands what was written to the writer.
     [[gnu::noinline]] Cursor Flush(Cursor out) {
@@ -69,7 +69,9 @@ private:
         const std::span<uint8_t> free = _writer.FreeSpace();
         _isDirect = free.size() >= MinDirectSpace;
         _start = _isDirect ? free.data() : _bytes;
-        _end = _isDirect ? free.data() + free.size() : _bytes + Capacity;
+        // Values may scribble up to the end.
+        const Cursor end = _isDirect ? free.data() + free.size() : _bytes + Capacity;
+        _roomEnd = end - Room;
         return _start;
     }
 
@@ -132,7 +134,7 @@ private:
 
     IOWriter& _writer;
     Cursor _start = nullptr;
-    Cursor _end = nullptr; // values may scribble up to here
+    Cursor _roomEnd = nullptr; // the last cursor that leaves `Room`
     bool _isDirect = false;
     uint8_t _bytes[Capacity];
 };

@@ -91,7 +91,10 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
 /// Room is made before each element and each run of small steps; the functions for single values count on it.
 class ValueWriter {
 public:
-    ValueWriter(const VantSerializationContext& context, StagedOutput& output) : _context(context), _output(output) {}
+    ValueWriter(const VantSerializationContext& context, IOWriter& writer) : _context(context), _output(writer) {}
+
+    Cursor Start() { return _output.Start(); }
+    void Finish(Cursor out) { _output.Flush(out); }
 
     Cursor Write(Cursor out, const TypeInfo& type, const void* value) {
         switch (type.Kind) {
@@ -332,26 +335,26 @@ private:
     }
 
     const VantSerializationContext& _context;
-    StagedOutput& _output;
+    // Held here rather than by reference, so that checking for room takes one load.
+    StagedOutput _output;
     int32_t _depth = 0;
 };
 
 } // namespace
 
 void Codec::SerializeObject(const VantSerializationContext& context, IOWriter& writer, ValueView value) {
-    StagedOutput output(writer);
-    const Cursor out = PutWireType(output.Start(), value.Type().WireType);
-    output.Flush(ValueWriter(context, output).Write(out, value.Type(), value.Address()));
+    ValueWriter valueWriter(context, writer);
+    const Cursor out = PutWireType(valueWriter.Start(), value.Type().WireType);
+    valueWriter.Finish(valueWriter.Write(out, value.Type(), value.Address()));
 }
 
 void Codec::SerializeTable(const VantSerializationContext& context, IOWriter& writer, const TypeInfo& itemType,
                            Nullable<std::span<const void* const>> items) {
-    StagedOutput output(writer);
-    ValueWriter valueWriter(context, output);
-    Cursor out = PutWireType(output.Start(), WireDataType::ObjectTable);
+    ValueWriter valueWriter(context, writer);
+    Cursor out = PutWireType(valueWriter.Start(), WireDataType::ObjectTable);
     out = PutNumber(out, items ? static_cast<int32_t>(items->size()) : NullLength);
     for (const void* item : items.OrEmpty()) out = valueWriter.WriteMembers(out, itemType, Detail::NotNull(item));
-    output.Flush(out);
+    valueWriter.Finish(out);
 }
 
 ValueView Codec::AsDerivedType(const VantSerializationContext& context, const TypeInfo& base, const void* object) {
