@@ -81,10 +81,11 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
     return out;
 }
 
-/// Whether every pointer of the run is null: a test of them all at once, for most objects leave most of them so.
-[[gnu::always_inline]] inline bool IsAllNull(const PointerRun& run, const void* object) {
-    uintptr_t any = 0;
-    for (const uint32_t offset : run.Offsets) any |= Load<uintptr_t>(Advance(object, offset));
+/// Whether all the storage of the run is zero: a test of it all at once, for most objects leave most of it so.
+[[gnu::always_inline]] inline bool IsAllZero(const PointerRun& run, const void* object) {
+    uint64_t any = 0;
+    for (const uint32_t offset : run.WordOffsets) any |= Load<uint64_t>(Advance(object, offset));
+    for (const uint32_t offset : run.HalfWordOffsets) any |= Load<uint32_t>(Advance(object, offset));
     return any == 0;
 }
 
@@ -186,7 +187,7 @@ public:
                     if (!Includes(*step->Member)) step += step->GuardedSteps;
                     break;
                 case NullRun:
-                    if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllNull(run, current)) {
+                    if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllZero(run, current)) {
                         std::memcpy(out, run.Bytes.data(), run.Bytes.size());
                         out += run.Size;
                         step += step->GuardedSteps;

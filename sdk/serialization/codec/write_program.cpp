@@ -28,21 +28,38 @@ Op OpFor(const MemberInfo& member) {
     }
 }
 
-/// A run of one would only add a step.
-constexpr size_t MinPointerRunSize = 2;
+/// A run of one pointer would only add a step.
+constexpr size_t MinPointersInARun = 2;
 
 /// Each member of a run is its wire type, its tag and its null form.
-static_assert(PointerRun::MaxMembers * (1 + ByteEncoding::MaxVarIntSize<uint32_t> + 1) <= PointerRun::MaxSize);
+static_assert((PointerRun::MaxWords + PointerRun::MaxHalfWords) * (1 + ByteEncoding::MaxVarIntSize<uint32_t> + 1) <=
+              PointerRun::MaxSize);
 
-/// What the member's steps write when its plain pointer is null, or nothing when it has no such pointer or is written
-/// only at times.
-std::optional<int32_t> NullFormInAPointerRun(const MemberInfo& member, size_t offset) {
+/// What a member of a run is while its storage is zero.
+struct ZeroForm {
+    int32_t Written; // after the wire type and the tag
+    size_t Size;     // of the storage
+    bool IsPointer;
+};
+
+/// Nothing when the member may not join a run: when it is written only at times, or is neither a plain pointer nor a
+/// number.
+std::optional<ZeroForm> ZeroFormOf(const MemberInfo& member, size_t offset) {
+    if (member.IsProperty() || IsConditional(member) || offset > std::numeric_limits<uint32_t>::max()) {
+        return std::nullopt;
+    }
     const TypeInfo& type = *member.Type;
-    const bool isPlainPointer = type.IsHolder() && type.Holder->IsPlainPointer;
-    if (!isPlainPointer || member.IsProperty() || IsConditional(member)) return std::nullopt;
-    if (offset > std::numeric_limits<uint32_t>::max()) return std::nullopt;
-    // A held object is skipped with its flag; any other holder is written by its own type.
-    return OpFor(member) == Op::HeldObject ? AbsentFlag : NullFormOf(type.WireType);
+    switch (OpFor(member)) {
+        case Op::Int32: return ZeroForm{0, sizeof(int32_t), false};
+        case Op::Int64: return ZeroForm{0, sizeof(int64_t), false};
+        // A held object is skipped with its flag; any other holder is written by its own type.
+        case Op::HeldObject:
+        case Op::Value:
+            if (!type.IsHolder() || !type.Holder->IsPlainPointer) return std::nullopt;
+            return ZeroForm{OpFor(member) == Op::HeldObject ? AbsentFlag : NullFormOf(type.WireType), sizeof(void*),
+                            true};
+        default: return std::nullopt;
+    }
 }
 
 class ProgramCompiler {
@@ -57,8 +74,7 @@ private:
     void AddMembers(const TypeInfo& type, size_t objectOffset) {
         const std::span<const MemberInfo* const> members = type.SerializedMembers;
         for (size_t index = 0; index < members.size();) {
-            if (const size_t runSize = PointerRunSizeAt(members.subspan(index), objectOffset);
-                runSize >= MinPointerRunSize) {
+            if (const size_t runSize = PointerRunSizeAt(members.subspan(index), objectOffset); runSize > 0) {
                 AddPointerRun(members.subspan(index, runSize), objectOffset);
                 index += runSize;
                 continue;
@@ -70,31 +86,47 @@ private:
         AddByte(static_cast<uint8_t>(WireDataType::EndStruct));
     }
 
+    /// The members of the longest run that begins and ends with a pointer, or none when that has too few pointers.
     static size_t PointerRunSizeAt(std::span<const MemberInfo* const> members, size_t objectOffset) {
         size_t size = 0;
-        while (size < std::min(members.size(), PointerRun::MaxMembers) &&
-               NullFormInAPointerRun(*members[size], objectOffset + members[size]->Offset)) {
-            ++size;
+        size_t words = 0;
+        size_t halfWords = 0;
+        size_t pointers = 0;
+        for (size_t index = 0; index < members.size(); ++index) {
+            const std::optional<ZeroForm> form = ZeroFormOf(*members[index], objectOffset + members[index]->Offset);
+            if (!form || (index == 0 && !form->IsPointer)) break;
+            (form->Size == sizeof(uint64_t) ? words : halfWords) += 1;
+            if (words > PointerRun::MaxWords || halfWords > PointerRun::MaxHalfWords) break;
+            if (form->IsPointer) {
+                ++pointers;
+                size = index + 1;
+            }
         }
-        return size;
+        return pointers >= MinPointersInARun ? size : 0;
     }
 
-    /// A test of all the pointers, then the members' own steps for when one of them is set.
+    /// A test of all the storage at once, then the members' own steps for when any of it is set.
     void AddPointerRun(std::span<const MemberInfo* const> members, size_t objectOffset) {
         PointerRun& run = _pointerRuns.emplace_back();
         const auto put = [&](int32_t number) {
             uint8_t* const out = run.Bytes.data() + run.Size;
             run.Size += static_cast<uint8_t>(ByteEncoding::PutVarInt(out, number) - out);
         };
-        for (size_t index = 0; index < run.Offsets.size(); ++index) {
-            const MemberInfo& member = *members[index < members.size() ? index : 0];
-            run.Offsets[index] = static_cast<uint32_t>(objectOffset + member.Offset);
-        }
+        std::vector<uint32_t> words;
+        std::vector<uint32_t> halfWords;
         for (const MemberInfo* member : members) {
+            const size_t offset = objectOffset + member->Offset;
+            const ZeroForm form = *ZeroFormOf(*member, offset);
+            (form.Size == sizeof(uint64_t) ? words : halfWords).push_back(static_cast<uint32_t>(offset));
             run.Bytes[run.Size++] = static_cast<uint8_t>(member->Type->WireType);
             put(member->TagId);
-            put(*NullFormInAPointerRun(*member, objectOffset + member->Offset));
+            put(form.Written);
         }
+        // Loading the first pointer again changes nothing, and it is there, whereas what follows the others may not be.
+        run.WordOffsets.fill(words.front());
+        run.HalfWordOffsets.fill(words.front());
+        std::ranges::copy(words, run.WordOffsets.begin());
+        std::ranges::copy(halfWords, run.HalfWordOffsets.begin());
 
         AddStep(Op::NullRun);
         _steps.back().Run = static_cast<uint32_t>(_pointerRuns.size() - 1);

@@ -30,7 +30,7 @@ struct WriteStep {
         Property,
         Nothing,
         Condition, // skips the next `GuardedSteps` unless `Member` is to be written
-        NullRun,   // when all pointers of the `PointerRun` are null, writes its bytes and skips the next `GuardedSteps`
+        NullRun,   // when all storage of the `PointerRun` is zero, writes its bytes and skips the next `GuardedSteps`
     };
 
     static constexpr int MaxSmallStepsInARow = 8;
@@ -46,15 +46,18 @@ struct WriteStep {
     const MemberInfo* Member = nullptr;
 };
 
-/// Members in a row that hold their values through plain pointers. Most objects leave most of their optional parts
-/// null, and then the bytes of the whole run are constant: one test and one copy, instead of a step for each.
+/// Members in a row that hold their values through plain pointers, with perhaps numbers among them. Most objects leave
+/// most of their optional parts null, and then the bytes of the whole run are constant: one test of all its storage and
+/// one copy, instead of a step for each member.
 struct PointerRun {
-    static constexpr size_t MaxMembers = 8;
+    static constexpr size_t MaxWords = 12;    // pointers and numbers of 64 bits
+    static constexpr size_t MaxHalfWords = 4; // numbers of 32 bits
     /// Each member takes at most a wire type, a tag and a null form.
-    static constexpr size_t MaxSize = 64;
+    static constexpr size_t MaxSize = 112;
 
-    /// Of the pointers, from the object that the steps are on. Those that the run does not need repeat the first.
-    std::array<uint32_t, MaxMembers> Offsets{};
+    // From the object that the steps are on. Those that the run does not need repeat its first pointer.
+    std::array<uint32_t, MaxWords> WordOffsets{};
+    std::array<uint32_t, MaxHalfWords> HalfWordOffsets{};
     /// Copied whole, as a block, of which the first `Size` count.
     std::array<uint8_t, MaxSize> Bytes{};
     uint8_t Size = 0;

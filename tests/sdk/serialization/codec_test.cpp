@@ -106,17 +106,22 @@ Bytes Concat(std::initializer_list<std::span<const uint8_t>> parts) {
     return joined;
 }
 
-/// Optional parts in a row, as the states of an item's behaviours are: the writer takes a row of null pointers at once.
+/// Optional parts in a row, as the states of an item's behaviours are, with a count and a total among them: the writer
+/// takes a row of null pointers and zeros at once.
 struct Fittings {
     Owned<Note> A, B;
     Owned<Shape> C;
     Shared<Note> D;
-    Owned<Note> E, F, G, H, I, J, K, L, M, Spare, N;
+    Owned<Note> E;
+    int32_t Count = 0;
+    Owned<Note> F;
+    int64_t Total = 0;
+    Owned<Note> G, H, I, J, K, L, M, O, P, Q, Spare, N;
 };
 VANT_CLASS(Fittings, "Samples",
-    Member(1, A), Member(2, B), Member(3, C), Member(4, D), Member(5, E), Member(6, F), Member(7, G), Member(8, H),
-    Member(9, I), Member(10, J), Member(11, K), Member(12, L), Member(13, M), Member(14, Spare, NoChecksum),
-    Member(15, N));
+    Member(1, A), Member(2, B), Member(3, C), Member(4, D), Member(5, E), Member(6, Count), Member(7, F),
+    Member(8, Total), Member(9, G), Member(10, H), Member(11, I), Member(12, J), Member(13, K), Member(14, L),
+    Member(15, M), Member(16, O), Member(17, P), Member(18, Q), Member(19, Spare, NoChecksum), Member(20, N));
 
 struct Cabinet {
     int32_t Width = 1;
@@ -129,18 +134,20 @@ VANT_CLASS(Cabinet, "Samples",
     Member(3, Drawer));
 
 TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
-    constexpr int32_t NumParts = 15;
-    const auto fit = [](Fittings& fittings, int32_t tag) {
+    constexpr int32_t NumParts = 20;
+    const auto isNumber = [](int32_t tag) { return tag == 6 || tag == 8; };
+    const auto fit = [&](Fittings& fittings, int32_t tag) {
         ValueRef::Of(fittings).EditMember(*TypeOf<Fittings>().FindMemberByTagId(tag), [&](ValueRef part) {
-            tag == 3 ? part.Emplace(TypeOf<Circle>()) : part.Emplace();
+            isNumber(tag) ? part.SetInteger(1) : tag == 3 ? void(part.Emplace(TypeOf<Circle>())) : void(part.Emplace());
         });
     };
-    const auto bytesOf = [](int32_t tag, bool isSet) {
-        Bytes bytes{static_cast<uint8_t>(tag == 3 ? 0x0E : 0x0F), static_cast<uint8_t>(2 * tag)};
-        const char* value = !isSet     ? "00"
-                            : tag == 3 ? "90 03 | 02 02 00 | 02 04 00 | 02 06 00 | 11"
-                                       : "02 | 0C 02 01 | 10 04 02 02 0E 11 | 02 C8 01 06 | 11";
-        return Concat({bytes, FromHex(value)});
+    const auto bytesOf = [&](int32_t tag, bool isSet) {
+        const uint8_t wireType = isNumber(tag) ? 0x02 : tag == 3 ? 0x0E : 0x0F;
+        const char* value = !isSet          ? "00"
+                            : isNumber(tag) ? "02"
+                            : tag == 3      ? "90 03 | 02 02 00 | 02 04 00 | 02 06 00 | 11"
+                                            : "02 | 0C 02 01 | 10 04 02 02 0E 11 | 02 C8 01 06 | 11";
+        return Concat({Bytes{wireType, static_cast<uint8_t>(2 * tag)}, FromHex(value)});
     };
 
     // None set, all set, and each alone: on its own, in the middle of another object, and behind a pointer there.
@@ -159,7 +166,7 @@ TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
             Bytes parts;
             for (int32_t tag = 1; tag <= NumParts; ++tag) {
                 const bool isSet = std::ranges::find(setTags, tag) != setTags.end();
-                if (tag != 14 || flags != ComputeChecksum) parts = Concat({parts, bytesOf(tag, isSet)});
+                if (tag != 19 || flags != ComputeChecksum) parts = Concat({parts, bytesOf(tag, isSet)});
             }
             SCOPED_TRACE(ToHexString(parts));
             EXPECT_EQ(SerializeTagged(cabinet.Shelf, flags), Concat({FromHex("0F 02"), parts, FromHex("11")}));
