@@ -172,11 +172,15 @@ void GameConfigBuilder::AssignConfigKeyValueStructureBuildResult(
     const Owned<IGameConfigEntry> baseline = type.CreateEmpty();
     const ValueRef structure = Cast<GameConfigStructureBase>(*baseline).Value();
 
+    // The baseline is complete before any variant is looked at, so its faults are the ones reported first.
     OrderedSet<std::string> assigned;
+    for (const VariantConfigStructureMember& row : members) {
+        if (!row.VariantIdMaybe) row.Origin.Blame([&] { AssignMember(structure, row.Member, assigned); });
+    }
     PatchCollector<GameConfigStructurePatchBase> patches(type);
     for (const VariantConfigStructureMember& row : members) {
+        if (!row.VariantIdMaybe) continue;
         row.Origin.Blame([&] {
-            if (!row.VariantIdMaybe) return AssignMember(structure, row.Member, assigned);
             patches.For(*row.VariantIdMaybe).ReplaceMember(row.Member.MemberInfo->Name, row.Member.MemberValue.View());
         });
     }
