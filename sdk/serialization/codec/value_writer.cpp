@@ -49,36 +49,39 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
     return access.IsPlainPointer ? Load<const void*>(holder) : access.Get(holder);
 }
 
-/// At most `NumbersPerRoom` numbers. Those of a set of ids mostly take the same number of bytes, and numbers of one
-/// size are written without a branch for each.
-[[gnu::always_inline]] inline Cursor PutInt32s(Cursor out, std::span<const int32_t> numbers) {
+/// How many numbers of 32 bits that take one or two bytes each may follow one `MakeRoom`.
+constexpr size_t ShortNumbersPerRoom = 128;
+static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
+
+/// The ids of a set mostly take the same number of bytes, and numbers of one or two bytes each are written without a
+/// branch for each. Null when the sizes differ or are larger.
+[[gnu::always_inline]] inline Cursor PutShortNumbersOfOneSize(Cursor out, const void* first, size_t count) {
     constexpr uint32_t MinOfTwoBytes = uint32_t{1} << VarIntBitsPerByte;
     constexpr uint32_t MinOfThreeBytes = uint32_t{1} << 2 * VarIntBitsPerByte;
+    const auto numberAt = [first](size_t index) { return ZigZag(Load<int32_t>(Advance(first, index * 4))); };
 
     bool areAllOneByte = true;
     bool areAllTwoBytes = true;
-    for (const int32_t number : numbers) {
-        const uint32_t value = ZigZag(number);
+    for (size_t index = 0; index < count; ++index) {
+        const uint32_t value = numberAt(index);
         areAllOneByte &= value < MinOfTwoBytes;
         areAllTwoBytes &= value - MinOfTwoBytes < MinOfThreeBytes - MinOfTwoBytes;
     }
 
     if (areAllTwoBytes) {
-        for (size_t index = 0; index < numbers.size(); ++index) {
-            const uint32_t value = ZigZag(numbers[index]);
+        for (size_t index = 0; index < count; ++index) {
+            const uint32_t value = numberAt(index);
             const auto bytes =
                 static_cast<uint16_t>((value & VarIntPayload) | VarIntContinues | (value >> VarIntBitsPerByte) << 8);
             PutLittleEndian(out + 2 * index, bytes);
         }
-        return out + 2 * numbers.size();
+        return out + 2 * count;
     }
     if (areAllOneByte) {
-        for (size_t index = 0; index < numbers.size(); ++index)
-            out[index] = static_cast<uint8_t>(ZigZag(numbers[index]));
-        return out + numbers.size();
+        for (size_t index = 0; index < count; ++index) out[index] = static_cast<uint8_t>(numberAt(index));
+        return out + count;
     }
-    for (const int32_t number : numbers) out = PutNumber(out, number);
-    return out;
+    return nullptr;
 }
 
 /// Whether all the storage of the run is zero: a test of it all at once, for most objects leave most of it so.
@@ -276,13 +279,24 @@ private:
 
     Cursor WriteInt32s(Cursor out, const void* first, size_t count) {
         for (size_t index = 0; index < count;) {
-            // Copied first: the bytes written could alias the numbers, which would then be loaded again for each.
-            int32_t numbers[NumbersPerRoom];
-            const size_t chunk = std::min(NumbersPerRoom, count - index);
-            std::memcpy(numbers, Advance(first, index * sizeof(int32_t)), chunk * sizeof(int32_t));
-            out = PutInt32s(_output.MakeRoom(out), std::span(numbers, chunk));
-            index += chunk;
+            out = _output.MakeRoom(out);
+            const void* const chunk = Advance(first, index * sizeof(int32_t));
+            const size_t left = count - index;
+            if (const Cursor end = PutShortNumbersOfOneSize(out, chunk, std::min(ShortNumbersPerRoom, left))) {
+                out = end;
+                index += std::min(ShortNumbersPerRoom, left);
+            } else {
+                out = PutInt32s(out, chunk, std::min(NumbersPerRoom, left));
+                index += std::min(NumbersPerRoom, left);
+            }
         }
+        return out;
+    }
+
+    /// At most `NumbersPerRoom`.
+    static Cursor PutInt32s(Cursor out, const void* first, size_t count) {
+        if (const Cursor end = PutShortNumbersOfOneSize(out, first, count)) return end;
+        for (size_t index = 0; index < count; ++index) out = PutNumber(out, Load<int32_t>(Advance(first, index * 4)));
         return out;
     }
 
@@ -320,7 +334,7 @@ private:
                 for (; count < NumbersPerRoom && slot != None; ++count, slot = set.Next(slot))
                     numbers[count] = Load<int32_t>(set.ItemAt(slot));
 
-                out = PutInt32s(_output.MakeRoom(out), std::span(numbers, count));
+                out = PutInt32s(_output.MakeRoom(out), numbers, count);
             }
             return out;
         }

@@ -77,7 +77,7 @@ TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
 TEST(Codec, WritesLongListsOfNumbersOfOneSizeAndOfMixedSizes) {
     std::vector<int32_t> numbers;
     for (int32_t index = 0; index < 50; ++index) numbers.push_back(index % 2 == 0 ? index : -64 + index);
-    for (int32_t index = 0; index < 50; ++index) numbers.push_back(index % 2 == 0 ? 64 + index : -8'192 + index);
+    for (int32_t index = 0; index < 300; ++index) numbers.push_back(index % 2 == 0 ? 64 + index : -8'192 + index);
     numbers.insert(numbers.end(), {63, -64, -65, 8'191, 8'192, -8'192, -8'193, INT32_MIN});
     // What each number is alone, without its wire type.
     const auto listOf = [](std::span<const int32_t> elements) {
