@@ -220,7 +220,10 @@ TEST_F(OnlineGameTest, TheWrongSignInMethodForgetsTheDeviceAndOffersAGuestAccoun
     ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
     EXPECT_EQ(Description(), LocMan::Get("SignedOut_Description"));
     EXPECT_FALSE(DeviceCredentialsStore().TryGetCredentials().Credentials);
-    EXPECT_EQ(VantorClient::Connection()->Status(), ConnectionStatus::Error);
+    // When the refusal comes before the start scene has loaded, the scene's own connect tries once more, and is
+    // refused again.
+    EXPECT_TRUE(RunUntil([] { return VantorClient::Connection()->Status() == ConnectionStatus::Error; }));
+    EXPECT_EQ(Description(), LocMan::Get("SignedOut_Description"));
     ScreenshotEachShape("signed_out");
 
     peer->SetScript({});
