@@ -49,6 +49,9 @@ Cursor PutFixedPoint(Cursor out, const TypeInfo& type, const void* value) {
     return access.IsPlainPointer ? Load<const void*>(holder) : access.Get(holder);
 }
 
+/// Fewer are written one by one at once: looking at their sizes first would cost more than it saves.
+constexpr size_t MinNumbersOfOneSize = 16;
+
 /// How many numbers of 32 bits that take one or two bytes each may follow one `MakeRoom`.
 constexpr size_t ShortNumbersPerRoom = 128;
 static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
@@ -282,11 +285,14 @@ private:
             out = _output.MakeRoom(out);
             const void* const chunk = Advance(first, index * sizeof(int32_t));
             const size_t left = count - index;
-            if (const Cursor end = PutShortNumbersOfOneSize(out, chunk, std::min(ShortNumbersPerRoom, left))) {
+            const Cursor end = left >= MinNumbersOfOneSize
+                                   ? PutShortNumbersOfOneSize(out, chunk, std::min(ShortNumbersPerRoom, left))
+                                   : nullptr;
+            if (end) {
                 out = end;
                 index += std::min(ShortNumbersPerRoom, left);
             } else {
-                out = PutInt32s(out, chunk, std::min(NumbersPerRoom, left));
+                out = PutMixedNumbers(out, chunk, std::min(NumbersPerRoom, left));
                 index += std::min(NumbersPerRoom, left);
             }
         }
@@ -295,7 +301,11 @@ private:
 
     /// At most `NumbersPerRoom`.
     static Cursor PutInt32s(Cursor out, const void* first, size_t count) {
-        if (const Cursor end = PutShortNumbersOfOneSize(out, first, count)) return end;
+        const Cursor end = count >= MinNumbersOfOneSize ? PutShortNumbersOfOneSize(out, first, count) : nullptr;
+        return end ? end : PutMixedNumbers(out, first, count);
+    }
+
+    static Cursor PutMixedNumbers(Cursor out, const void* first, size_t count) {
         for (size_t index = 0; index < count; ++index) out = PutNumber(out, Load<int32_t>(Advance(first, index * 4)));
         return out;
     }

@@ -28,8 +28,8 @@ Op OpFor(const MemberInfo& member) {
     }
 }
 
-/// A run of one pointer would only add a step.
-constexpr size_t MinPointersInARun = 2;
+/// A run of fewer pointers saves too little when they are null to pay for its test when they are not.
+constexpr size_t MinPointersInARun = 3;
 
 /// Each member of a run is its wire type, its tag and its null form.
 static_assert((PointerRun::MaxWords + PointerRun::MaxHalfWords) * (1 + ByteEncoding::MaxVarIntSize<uint32_t> + 1) <=
