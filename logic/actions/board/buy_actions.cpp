@@ -7,6 +7,7 @@
 #include "logic/player/analytics_context.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
+#include "logic/player/wallet/wallet.h"
 #include "logic/shop/items/shop_item.h"
 #include "logic/shop/items/shop_item_info.h"
 #include "logic/shop/shop_catalog.h"
@@ -60,20 +61,6 @@ VantActionResult TryMasterFunctionsBuyEnergy::Execute(PlayerModel& player, bool 
     return ResultOf(MasterFunctions::TryToBuyEnergy(player, *energy, context), ActionResult::CannotBuyEnergy);
 }
 
-namespace {
-
-/// The pocket of a board event's board exists only while such an event is on: without one, the item would be paid for
-/// and lost.
-bool HasNowhereToGo(PlayerModel& player, const IShopItem& item) {
-    const auto* forBoard = dynamic_cast<const BoardShopItem*>(&item);
-    if (!forBoard || !forBoard->BoardId) return false;
-    const MergeBoardId board = forBoard->BoardId;
-    return board != MergeBoardId::Garage && !board.IsLegacyEvent() &&
-           !PlayerExtensions::FindActiveEventOfBoard(player, board);
-}
-
-} // namespace
-
 VantActionResult TryMasterFunctionsBuyWithToyCurrency::Execute(PlayerModel& player, bool commit) const {
     if (!Contains(DeterministicOfferGenerator::GetShopItems(player), ShopItemId)) {
         return ActionResult::ShopItemNotCurrentlyBeingSold;
@@ -82,7 +69,12 @@ VantActionResult TryMasterFunctionsBuyWithToyCurrency::Execute(PlayerModel& play
 
     const Shared<const IShopItem> item = ShopItemFinder::FindWith(ShopItemId, player);
     if (!item) return ActionResult::ShopItemNotInShopItemFinder;
-    if (HasNowhereToGo(player, *item)) return ActionResult::ShopItemNotCurrentlyBeingSold;
+    // Without its event, an event board has no pocket: the item would be paid for and lost.
+    if (const auto* forBoard = dynamic_cast<const BoardShopItem*>(item.Get());
+        forBoard && !player.Wallet->HasPocket(forBoard->BoardId,
+                                              PlayerExtensions::FindActiveEventOfBoard(player, forBoard->BoardId))) {
+        return ActionResult::ShopItemNotCurrentlyBeingSold;
+    }
 
     const auto [currency, amount] = item->GetPrice(player);
     const CurrencySink sink = ShopItemId == ShopItemId::EnergyItem_ItemRecharge ? CurrencySink::ShopEnergyPurchase

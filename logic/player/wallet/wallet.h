@@ -122,6 +122,7 @@ public:
     /// A null board means the garage.
     void AddItemToPocket(ItemType item, MergeBoardId boardId, BoardEventModel* boardEvent = nullptr);
     void AddItemToFirstSlotInPocket(ItemType item, MergeBoardId boardId, BoardEventModel* boardEvent = nullptr);
+    bool HasPocket(MergeBoardId boardId, const BoardEventModel* boardEvent = nullptr) const;
     /// `None` for an empty pocket.
     ItemType GetFirstItemInPocket(MergeBoardId boardId, const BoardEventModel* boardEvent = nullptr) const;
     ItemType RemoveFirstItemFromPocket(MergeBoardId boardId, BoardEventModel* boardEvent = nullptr);

@@ -44,6 +44,10 @@ void Wallet::AddItemToFirstSlotInPocket(ItemType item, MergeBoardId boardId, Boa
     InsertIntoPocket(item, boardId, boardEvent, /*atFront=*/true);
 }
 
+bool Wallet::HasPocket(MergeBoardId boardId, const BoardEventModel* boardEvent) const {
+    return FindPocket(boardId ? boardId : MergeBoardId::Garage, boardEvent);
+}
+
 ItemType Wallet::GetFirstItemInPocket(MergeBoardId boardId, const BoardEventModel* boardEvent) const {
     const std::vector<ItemType>* pocket = FindPocket(boardId, boardEvent);
     return pocket && !pocket->empty() ? pocket->front() : ItemType::None;
