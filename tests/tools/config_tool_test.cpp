@@ -102,7 +102,7 @@ TEST_F(ConfigToolTest, AFaultIsNamedWithItsSheetAndLeavesTheEarlierOutputAlone) 
         {"sheets/Items.Portal.csv",
          "SunquillEntranceExit_01",
          "Bottle_01",
-         {"Missing Items.Common entry for Bottle_01 (sheet Items.Portal, row"}},
+         {"Missing Items.Common entry for (Bottle_01, ) (sheet Items.Portal, row"}},
         {"sheets/Items.Consumable.csv", ",Scissors,", ",Glue,", {"[logic=Glue]", "sheet Items.Consumable, row"}},
         {"sheets/Boards.csv", "Toolbox_03 ", "None Visible,Toolbox_03 ", {"7,8,7,7,7,7,7,7,7", "sheet Boards, row"}},
         {"sheets/ProductSequences.csv",

@@ -131,8 +131,7 @@ std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(Game
     for (const auto& [id, origin] : reader.ItemIds()) {
         const Shared<const ItemDefinitionSource> source = common.GetOrDefault(id);
         if (!source)
-            origin.Blame(
-                [&] { throw InvalidOperationException(Format("Missing Items.Common entry for {0}", id.Type)); });
+            origin.Blame([&] { throw InvalidOperationException(Format("Missing Items.Common entry for {0}", id)); });
 
         const ItemFeatures features{
             .Merge = merge.GetOrDefault(id),
