@@ -74,30 +74,65 @@ TEST(Codec, WritesLongRunsOfEverySizeOfNumberAndText) {
     }
 }
 
+/// Base 128, written out here so that the writer's own packing is not its own yardstick.
+void AppendVarint(Bytes& bytes, uint64_t value) {
+    for (; value >= 0x80; value >>= 7) bytes.push_back(static_cast<uint8_t>(value | 0x80));
+    bytes.push_back(static_cast<uint8_t>(value));
+}
+
+/// A list of signed numbers: its wire type, its count and the numbers' wire type, then each number zigzagged.
+template <class Number>
+Bytes ListOf(std::span<const Number> elements) {
+    const auto zigzag = [](int64_t value) {
+        return (static_cast<uint64_t>(value) << 1) ^ static_cast<uint64_t>(value >> 63);
+    };
+    Bytes bytes{0x12};
+    AppendVarint(bytes, zigzag(static_cast<int64_t>(elements.size())));
+    bytes.push_back(0x02);
+    for (const Number element : elements) AppendVarint(bytes, zigzag(element));
+    return bytes;
+}
+
 TEST(Codec, WritesLongListsOfNumbersOfOneSizeAndOfMixedSizes) {
     std::vector<int32_t> numbers;
     for (int32_t index = 0; index < 50; ++index) numbers.push_back(index % 2 == 0 ? index : -64 + index);
     for (int32_t index = 0; index < 300; ++index) numbers.push_back(index % 2 == 0 ? 64 + index : -8'192 + index);
     numbers.insert(numbers.end(), {63, -64, -65, 8'191, 8'192, -8'192, -8'193, INT32_MIN});
-    // What each number is alone, without its wire type.
-    const auto listOf = [](std::span<const int32_t> elements) {
-        Bytes bytes = SerializeTagged(static_cast<int32_t>(elements.size()), IncludeAll);
-        bytes.front() = 0x12;
-        bytes.push_back(0x02);
-        for (const int32_t element : elements) {
-            const Bytes alone = SerializeTagged(element, IncludeAll);
-            bytes.insert(bytes.end(), alone.begin() + 1, alone.end());
-        }
-        return bytes;
-    };
 
-    EXPECT_EQ(SerializeTagged(numbers, IncludeAll), listOf(numbers));
+    EXPECT_EQ(SerializeTagged(numbers, IncludeAll), ListOf<int32_t>(numbers));
     OrderedSet<int32_t> set;
     set.AddRange(numbers);
-    EXPECT_EQ(SerializeTagged(set, IncludeAll), listOf(numbers));
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), ListOf<int32_t>(numbers));
     // Now it is walked by its links.
     set.Remove(numbers.front());
-    EXPECT_EQ(SerializeTagged(set, IncludeAll), listOf(std::span(numbers).subspan(1)));
+    EXPECT_EQ(SerializeTagged(set, IncludeAll), ListOf<int32_t>(std::span(numbers).subspan(1)));
+}
+
+// Every length around the writer's chunks, each filled with numbers of one size, of cycling sizes, and of one size
+// but for a single long or short one.
+TEST(Codec, WritesListsOfEveryLengthAroundItsChunksAsSingleNumbers) {
+    const std::vector<int64_t> sizes = {
+        0,         63,         -64,         64,          -65,       8'191,     -8'192,           8'192,     1'048'575,
+        1'048'576, -1'048'577, 134'217'727, 134'217'728, INT32_MAX, INT32_MIN, int64_t{1} << 40, INT64_MIN, INT64_MAX};
+    for (const size_t length : {1, 2, 15, 16, 17, 39, 40, 41, 127, 128, 129, 130, 255, 256, 257, 300}) {
+        for (size_t fill = 0; fill < sizes.size() + 3; ++fill) {
+            std::vector<int64_t> wide(length);
+            for (size_t index = 0; index < length; ++index) {
+                const size_t cycling = (index * 7 + fill) % sizes.size();
+                wide[index] = fill < sizes.size() ? sizes[fill] : sizes[cycling];
+            }
+            if (fill == sizes.size() + 1) wide.back() = INT32_MIN;
+            if (fill == sizes.size() + 2) wide[length / 2] = 1;
+            SCOPED_TRACE(testing::Message() << "length " << length << ", fill " << fill);
+            EXPECT_EQ(SerializeTagged(wide, IncludeAll), ListOf<int64_t>(wide));
+
+            std::vector<int32_t> narrow(length);
+            std::transform(wide.begin(), wide.end(), narrow.begin(), [](int64_t value) {
+                return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+            });
+            EXPECT_EQ(SerializeTagged(narrow, IncludeAll), ListOf<int32_t>(narrow));
+        }
+    }
 }
 
 Bytes Concat(std::initializer_list<std::span<const uint8_t>> parts) {
