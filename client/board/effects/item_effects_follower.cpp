@@ -1,5 +1,7 @@
 #include "client/board/effects/item_effects_follower.h"
 
+#include <optional>
+
 namespace Client {
 
 using namespace Engine;
@@ -19,7 +21,7 @@ void ItemEffectsFollower::StopAllFollowings() {
 }
 
 void ItemEffectsFollower::ResetLocalTransform() {
-    PlaceItem({}, {1, 1});
+    PlaceItem(Vector2(), Vector2(1, 1));
 }
 
 void ItemEffectsFollower::LateUpdate() {
@@ -34,15 +36,18 @@ void ItemEffectsFollower::LateUpdate() {
         positionSum += bone.WorldPosition();
         ++movingBones;
     }
-    PlaceItem(positionSum / static_cast<float>(std::max(movingBones, 1)), scale);
+    // Without a moving bone the item stays wherever its view has put it.
+    const std::optional<Vector2> position =
+        movingBones > 0 ? std::optional(positionSum / static_cast<float>(movingBones)) : std::nullopt;
+    PlaceItem(position, scale);
 }
 
 // Writes only what differs, so that an effect at rest causes no drawing.
-void ItemEffectsFollower::PlaceItem(Vector2 position, Vector2 scale) {
+void ItemEffectsFollower::PlaceItem(std::optional<Vector2> position, Vector2 scale) {
     if (!_itemTransform) return;
 
     if (LocalScale(_itemTransform) != scale) SetLocalScale(_itemTransform, scale);
-    if (LocalPosition(_itemTransform) != position) SetLocalPosition(_itemTransform, position);
+    if (position && LocalPosition(_itemTransform) != *position) SetLocalPosition(_itemTransform, *position);
 }
 
 } // namespace Client

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "client/board/effects/item_effect.h"
 #include "engine/scene/component.h"
@@ -26,7 +27,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    void PlaceItem(Engine::Vector2 position, Engine::Vector2 scale);
+    /// Without a position the item keeps its own.
+    void PlaceItem(std::optional<Engine::Vector2> position, Engine::Vector2 scale);
 
     std::map<ItemEffect, Engine::Bone> _bones;
     Engine::Ref<QQuickItem> _itemTransform;
