@@ -89,20 +89,22 @@ std::shared_ptr<const AnimationParent> AnimationLoader::LoadFromJson(const std::
     return file;
 }
 
-std::shared_ptr<const AnimationParent> AnimationLoader::LoadFromTextAsset(const std::string& text, bool storeToCache) {
+std::shared_ptr<const AnimationParent> AnimationLoader::LoadFromTextAsset(const QString& fileName,
+                                                                          const std::string& text, bool storeToCache) {
     if (!storeToCache) return LoadFromJson(text);
 
     const auto [entry, isNew] = Engine::Service<ParsedFiles>().ByText.try_emplace(text);
     if (isNew) {
         entry->second = LoadFromJson(text);
-        if (!entry->second) Vantor::CLog::Error("Could not load file {0}", text);
+        // The text itself may be long, and says nothing of where the file is.
+        if (!entry->second) Vantor::CLog::Error("Could not load file {0}", fileName.toStdString());
     }
     return entry->second;
 }
 
 std::shared_ptr<const AnimationParent> AnimationLoader::LoadFromResources(const QString& assetName, bool storeToCache) {
     const auto load = [&] {
-        return LoadFromTextAsset(Engine::Assets::Load<Engine::TextAsset>(assetName)->Text, storeToCache);
+        return LoadFromTextAsset(assetName, Engine::Assets::Load<Engine::TextAsset>(assetName)->Text, storeToCache);
     };
     if (!storeToCache) return load();
 

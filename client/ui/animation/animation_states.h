@@ -61,8 +61,10 @@ struct AnimationParent {
 namespace AnimationLoader {
 
 std::shared_ptr<const AnimationParent> LoadFromJson(const std::string& text);
-/// Cached by the text itself, so that equal files share one parsed copy; a failure is logged then.
-std::shared_ptr<const AnimationParent> LoadFromTextAsset(const std::string& text, bool storeToCache);
+/// Cached by the text itself, so that equal files share one parsed copy; a failure is logged then, under the file's
+/// name.
+std::shared_ptr<const AnimationParent> LoadFromTextAsset(const QString& fileName, const std::string& text,
+                                                         bool storeToCache);
 std::shared_ptr<const AnimationParent> LoadFromResources(const QString& assetName, bool storeToCache);
 
 } // namespace AnimationLoader

@@ -50,9 +50,15 @@ std::ptrdiff_t BandOf(int64_t amount, std::span<const int64_t> bands) {
     return std::ranges::lower_bound(bands, amount) - bands.begin();
 }
 
+/// Only these amounts have a look; any other currency is no styled amount, even one added later.
+constexpr Currencies StyledCurrencies[] = {Currencies::Coins, Currencies::Diamonds, Currencies::Experience,
+                                           Currencies::Energy};
+
 const CurrencyReward* AsStyledAmount(const PlayerReward& reward) {
     const auto* amount = dynamic_cast<const CurrencyReward*>(&reward);
-    return amount && amount->Currency() != Currencies::Screws ? amount : nullptr;
+    if (!amount || std::ranges::find(StyledCurrencies, amount->Currency()) == std::end(StyledCurrencies))
+        return nullptr;
+    return amount;
 }
 
 class LoanedReward final : public ILoanedReward {

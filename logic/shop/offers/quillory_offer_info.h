@@ -46,7 +46,7 @@ struct QuilloryOfferInfo final : VantOfferInfoBase, IOfferVisuals {
     /// The step by which the price of a flash sale rises.
     int32_t FlashSalePriceModifier = 0;
     int32_t Weight = 0;
-    RequirementList Requirements;
+    Nullable<RequirementList> Requirements;
 
 private:
     friend struct QuilloryOfferSourceConfigItem;

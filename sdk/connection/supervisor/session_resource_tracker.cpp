@@ -91,7 +91,13 @@ void SessionResourceTracker::DropDownloads() {
 
 SessionResourceTracker::SessionConfig SessionResourceTracker::ImportConfig(
     const SessionProtocol::SessionStartSuccess& sessionStart) const {
-    ConnectionGameConfigInfo info{_archive.value().Version()};
+    if (!_archive) {
+        throw InvalidOperationException(
+            "Cannot import the session's game config: the shared config archive has not arrived, neither from the "
+            "cache nor from the CDN");
+    }
+
+    ConnectionGameConfigInfo info{_archive->Version()};
     GameConfigSpecializationKey key;
     if (_patches) {
         info.PatchesVersion = _patches->Version;

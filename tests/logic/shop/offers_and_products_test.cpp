@@ -99,6 +99,32 @@ TEST_F(OffersTest, AnOfferIsPricedByItsProductOrElseItsCost) {
     EXPECT_EQ(withNeither.GetCostOrDefault(), 0);
 }
 
+TEST_F(OffersTest, AnOffersRequirementsKeepNullApartFromEmpty) {
+    using namespace VantSerialization;
+    // ValueCollection, tag 8, then the count: -1 for null, or 0 and the element wire type AbstractStruct.
+    const Bytes nullList = {0x12, 0x10, 0x01};
+    const Bytes emptyList = {0x12, 0x10, 0x00, 0x0E};
+    const auto holds = [](const Bytes& bytes, const Bytes& part) { return !std::ranges::search(bytes, part).empty(); };
+    const auto rewritten = [](const Bytes& bytes) {
+        return SerializeTagged(*DeserializeTagged<QuilloryOfferInfo>(bytes), VantSerializationFlags::IncludeAll);
+    };
+
+    const Bytes fresh = SerializeTagged(QuilloryOfferInfo(), VantSerializationFlags::IncludeAll);
+    EXPECT_TRUE(holds(fresh, nullList));
+    EXPECT_EQ(rewritten(fresh), fresh);
+
+    AddOffers("OfferId,CostType\nA,IAP");
+    const Bytes built = SerializeTagged(Offer("A"), VantSerializationFlags::IncludeAll);
+    EXPECT_TRUE(holds(built, emptyList));
+    EXPECT_EQ(rewritten(built), built);
+
+    Bytes absent = fresh;
+    const auto tag = std::ranges::search(absent, nullList);
+    ASSERT_FALSE(tag.empty());
+    absent.erase(tag.begin(), tag.end());
+    EXPECT_EQ(rewritten(absent), fresh);
+}
+
 TEST_F(OffersTest, AnInconsistentOfferRowIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"OfferId,CostType\nA,Barter", "Unknown cost [type=Barter]"},

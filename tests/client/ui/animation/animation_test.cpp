@@ -168,11 +168,12 @@ TEST_F(AnimationTest, TheStateOnEnableIsUsedOnlyWithASingleTrack) {
 }
 
 TEST_F(AnimationTest, EqualStatesFilesAreParsedOnceAndABrokenOneIsLogged) {
-    EXPECT_EQ(AnimationLoader::LoadFromTextAsset("{}", true), AnimationLoader::LoadFromTextAsset("{}", true));
+    EXPECT_EQ(AnimationLoader::LoadFromTextAsset("a", "{}", true), AnimationLoader::LoadFromTextAsset("b", "{}", true));
     AddAsset("broken.states.json", "{oops");
     MakeDoll({}, "broken");
     _runner->HandleManualEvent("Appear");
-    EXPECT_TRUE(TakeError("Could not load file {oops"));
+    EXPECT_TRUE(TakeError("Could not load file broken.states.json"));
+    EXPECT_THAT(LogLines(), testing::Not(testing::Contains(testing::HasSubstr("oops"))));
 }
 
 TEST_F(AnimationTest, AnimatedButtonGoesWhenDisappearEndsUnlessShownAgain) {

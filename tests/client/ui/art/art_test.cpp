@@ -52,10 +52,34 @@ TEST_F(ArtTest, ScrewsHaveNoLook) {
     EXPECT_EQ(Styling::GetSkin(Currencies::Screws, 7), "");
     EXPECT_THAT(LogWarnings(), Contains(HasSubstr("[Styling] Unable to find skin for [currency=Screws][amount=7]")));
     EXPECT_EQ(DefaultIconLibrary().GetCurrencyIcon(Currencies::Screws), "");
+}
 
+// An amount of a currency that the styling rules have never heard of.
+class RewardOfANewCurrency final : public CurrencyReward {
+public:
+    using CurrencyReward::CurrencyReward;
+
+    Currencies Currency() const override { return Currencies::EventCurrency; }
+    void Consume(PlayerModel&, const AnalyticsContext*) const override {}
+};
+
+TEST_F(ArtTest, OnlyTheFourStyledCurrenciesAreRewardsWithALook) {
+    const auto refusedArgument = [](const auto& call) -> std::string {
+        try {
+            call();
+        } catch (const ArgumentOutOfRangeException& error) {
+            return error.ParamName();
+        }
+        return "nothing refused";
+    };
     const RewardScrews screws(7, Source);
-    EXPECT_THROW(Styling::GetSkin(screws), ArgumentOutOfRangeException);
-    EXPECT_THROW(Styling::CurrencyItemType(screws), ArgumentOutOfRangeException);
+    const RewardOfANewCurrency newCurrency(7, Source);
+    for (const CurrencyReward* reward : std::initializer_list<const CurrencyReward*>{&screws, &newCurrency}) {
+        SCOPED_TRACE(reward->ToString());
+        EXPECT_EQ(refusedArgument([&] { Styling::GetSkin(*reward); }), "reward");
+        EXPECT_EQ(refusedArgument([&] { Styling::CurrencyItemType(*reward); }), "playerReward");
+    }
+    EXPECT_THAT(LogWarnings(), testing::Not(Contains(HasSubstr("Unable to find skin"))));
 }
 
 TEST_F(ArtTest, ProductsGetTheSkinOfTheirSeries) {
