@@ -30,6 +30,7 @@ Item {
             fallbackBoardBackground: BoardBackdrop { source: "scenery/estate_backdrop" }
         }
     }
+    BoardHudButtons {}
 
     Item {
         id: canvas

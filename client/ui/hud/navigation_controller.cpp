@@ -5,8 +5,8 @@
 #include "client/app/time/timer.h"
 #include "client/audio/audio_player.h"
 #include "client/board/controller/engine_board_controller.h"
-#include "client/board/popups/supply_openers.h"
 #include "client/events/timed_merge_board_state_changer.h"
+#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "logic/board/merge_board.h"
@@ -18,14 +18,36 @@
 
 namespace Client {
 
+using namespace Engine;
 using namespace GameLogic;
 
 namespace {
 
 constexpr double TimerPeriodSeconds = 1;
 
+void ShowMaintenanceAnnouncement(QQuickItem&) {
+    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+}
+
+/// The buttons of the HUD's own.
+constexpr HudButtonTap OwnButtons[] = {
+    {"Maintenance", HudTap::Always, &ShowMaintenanceAnnouncement},
+};
+
 IBoardController& BoardView() {
     return *EngineBoardController::Instance();
+}
+
+PlayerModel& Player() {
+    return *VantorClient::PlayerModel();
+}
+
+bool PopupIsOpen() {
+    return MenuController::Instance()->HasMenuOpen();
+}
+
+void PlayClick() {
+    AudioExtensions::Click(SharedAudioPlayer());
 }
 
 MergeBoardId IdOf(Ptr<MergeBoard> board) {
@@ -34,14 +56,18 @@ MergeBoardId IdOf(Ptr<MergeBoard> board) {
 
 } // namespace
 
+void NavigationController::OnAwake() {
+    _ownButtons = HudButtonTaps::Register(OwnButtons);
+}
+
 void NavigationController::Start() {
     // A session may end between the loading of the scene and its first frame.
     if (!VantorClient::PlayerModel()) return;
 
     Subscribe();
-    OnMaintenanceModeChanged();
-    ShowStartLayout();
-    CallRepeatedly(0, TimerPeriodSeconds, [this] { UpdateEventTimers(); });
+    _badges.OnMaintenanceModeChanged();
+    _buttons.ShowStartLayout();
+    CallRepeatedly(0, TimerPeriodSeconds, [this] { _badges.UpdateEventTimers(); });
 }
 
 void NavigationController::Subscribe() {
@@ -50,26 +76,16 @@ void NavigationController::Subscribe() {
          {&wallet.PocketContentChanged, &wallet.EventPocketContentChanged, &wallet.LiveOpsEventPocketContentChanged}) {
         _subscriptions += pocketChanged->Subscribe([this](const PocketChange&) { RecheckPocketItemIcon(); });
     }
-    _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { OnMaintenanceModeChanged(); });
-
-    if (_timedEventMergeGridButton) {
-        connect(_timedEventMergeGridButton, &TweenedButton::OnHidden, this,
-                [this] { SetActiveIfPresent(_timedEventTimeLeftText, false); });
-    }
-    if (_adventureGoalsButton) {
-        connect(_adventureGoalsButton, &TweenedButton::OnHidden, this, [this] {
-            SetActiveIfPresent(_eventLevelText, false);
-            SetActiveIfPresent(_eventBoardTimedEventTimeLeftText, false);
-        });
-    }
+    _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { _badges.OnMaintenanceModeChanged(); });
+    _buttons.FollowButtonsWithTheirTexts(*this);
 }
 
 void NavigationController::Update() {
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
     if (!player) return;
 
-    UpdateToDoBadges(*player);
-    FollowPocket();
+    _badges.UpdateToDoBadges(*player);
+    _pocket.Update();
 }
 
 bool NavigationController::BoardIsVisible() const {
@@ -141,27 +157,15 @@ void NavigationController::TransitionToBoard(std::string_view boardType) {
 }
 
 void NavigationController::MergeGridInventoryButtonTapped() {
-    if (PopupIsOpen()) return;
-
-    PlayClick();
-    ShowMergeGridInventoryPopupMenu(*MenuController::Instance());
+    HudButtonTaps::Tap("Inventory", *ObjectArg(_mergeGridInventoryButton));
 }
 
 void NavigationController::MaintenanceButtonTapped() {
-    PlayClick();
-    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+    HudButtonTaps::Tap("Maintenance", *ObjectArg(_maintenanceUpcomingButton));
 }
 
-PlayerModel& NavigationController::Player() {
-    return *VantorClient::PlayerModel();
-}
-
-bool NavigationController::PopupIsOpen() {
-    return MenuController::Instance()->HasMenuOpen();
-}
-
-void NavigationController::PlayClick() {
-    AudioExtensions::Click(SharedAudioPlayer());
+void NavigationController::PocketButtonTapped() {
+    HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }
 
 } // namespace Client

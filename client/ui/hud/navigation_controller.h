@@ -1,22 +1,15 @@
 // The buttons around the screen, and the ways between the house view and the boards. It keeps no note of which view is
 // shown: it asks the board. `Hud` is its object; a scene may leave out every button but those that the boards need.
+// It leads the player between the views itself, and hands the rest to its parts: the buttons and the layouts of the
+// views, the badges, the pocket button, and the inventory's drop area.
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string_view>
 
-#include "client/app/pools/object_pool_extensions.h"
 #include "client/app/singleton.h"
-#include "client/map/vellmoor_ui.h"
-#include "client/ui/buttons/tweened_button.h"
-#include "client/ui/hud/item_inventory_effect.h"
+#include "client/ui/hud/hud_buttons.h"
 #include "client/ui/hud/navigation.h"
-#include "client/ui/hud/red_dot_indicator.h"
-#include "client/ui/popups/menu_status.h"
-#include "client/ui/popups/overlay.h"
 #include "client/ui/popups/screen_navigation.h"
-#include "logic/board/item_type.h"
 #include "sdk/core/events/subscription.h"
 
 namespace Client {
@@ -61,7 +54,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotNumberIndicator, redDotNumberIndicator)
 
 public:
-    // Between the views (navigation_controller.cpp)
+    // Between the views
 
     bool BoardIsVisible() const override;
     /// False while a popup is open, and unless the board is wholly hidden.
@@ -75,116 +68,125 @@ public:
     /// "Garage" or "Event".
     void TransitionToBoard(std::string_view boardType);
 
-    // The taps that open popups.
+    // The taps of the buttons that lead to other screens. Those screens say what the taps do (hud_button_taps.h).
     Q_INVOKABLE void MergeGridInventoryButtonTapped();
     Q_INVOKABLE void MaintenanceButtonTapped();
+    Q_INVOKABLE void PocketButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }
 
-    // What is shown where (navigation_buttons.cpp). A button grows in, and vanishes at once.
+    // What is shown where
 
     /// The board calls these when it becomes playable, and when it has stopped on the way to the house view.
-    void ShowBoardLayout(bool boardHasInventory);
-    void ShowHouseLayout(bool leftLegacyEventBoard);
+    void ShowBoardLayout(bool boardHasInventory) { _buttons.ShowBoardLayout(boardHasInventory); }
+    void ShowHouseLayout(bool leftLegacyEventBoard) { _buttons.ShowHouseLayout(leftLegacyEventBoard); }
 
-    void SetGarageMergeGridButtonVisible(bool visible) override;
-    void SetBackButtonVisible(bool visible);
-    void SetToDoButtonVisible(bool visible) override;
-    void SetMergeGridShopButtonVisible(bool visible) override;
-    void SetCodexButtonVisible(bool visible) override;
-    void SetAdventureGoalButtonVisible(bool visible);
-    void SetTimedEventMergeGridButtonVisible(bool visible);
-    void ShowTimedEventMergeButtonIfNeeded();
-    void SetDecorationSelectionButtonVisible(bool visible);
-    void ShowDecorationSelectionButtonIfNeeded() override;
-    /// Stays off for a player who has no daily tasks.
-    void SetDailyTasksButtonVisible(bool requested);
+    void SetGarageMergeGridButtonVisible(bool visible) override { _buttons.SetGarageMergeGridButtonVisible(visible); }
+    void SetBackButtonVisible(bool visible) { _buttons.SetBackButtonVisible(visible); }
+    void SetToDoButtonVisible(bool visible) override { _buttons.SetToDoButtonVisible(visible); }
+    void SetCodexButtonVisible(bool visible) override { _buttons.SetCodexButtonVisible(visible); }
+    void SetAdventureGoalButtonVisible(bool visible) { _buttons.SetAdventureGoalButtonVisible(visible); }
+    void SetTimedEventMergeGridButtonVisible(bool visible) { _buttons.SetTimedEventMergeGridButtonVisible(visible); }
+    void ShowTimedEventMergeButtonIfNeeded() { _buttons.ShowTimedEventMergeButtonIfNeeded(); }
+    void SetDecorationSelectionButtonVisible(bool visible) { _buttons.SetDecorationSelectionButtonVisible(visible); }
+    void ShowDecorationSelectionButtonIfNeeded() override { _buttons.ShowDecorationSelectionButtonIfNeeded(); }
 
-    void HideUi() override { _vellmoorUi->Hide(); }
-    void RestoreUi() override { _vellmoorUi->Show(); }
-    void HideAllNavigationElements() override;
-    void ShowHiddenNavigationElements();
-    void HideNavigationElementsForDecorationPreview();
-    void ShowHiddenNavigationElementsForDecorationPreview();
-    void ShowOverlay(const QColor& color);
-    void HideOverlay();
+    void HideUi() override { _buttons.HideUi(); }
+    void RestoreUi() override { _buttons.RestoreUi(); }
+    void HideAllNavigationElements() override { _buttons.HideAllNavigationElements(); }
+    void ShowHiddenNavigationElements() { _buttons.ShowHiddenNavigationElements(); }
+    void HideNavigationElementsForDecorationPreview() { _buttons.HideNavigationElementsForDecorationPreview(); }
+    void ShowHiddenNavigationElementsForDecorationPreview() {
+        _buttons.ShowHiddenNavigationElementsForDecorationPreview();
+    }
+    void ShowOverlay(const QColor& color) { _buttons.ShowOverlay(color); }
+    void HideOverlay() { _buttons.HideOverlay(); }
 
-    Engine::Vector2 GetGarageMergeGridButtonPosition(bool applyOffset) const override;
-    Engine::Vector2 GetToDoButtonPosition() const override;
-    Engine::Vector2 GetPocketButtonPosition() const override;
-    Engine::Vector2 GetMergeGridBackButtonPosition() const override;
-    Engine::Vector2 GetCodexButtonPosition() const override;
+    Engine::Vector2 GetGarageMergeGridButtonPosition(bool applyOffset) const override {
+        return _buttons.GetGarageMergeGridButtonPosition(applyOffset);
+    }
+    Engine::Vector2 GetToDoButtonPosition() const override { return _buttons.GetToDoButtonPosition(); }
+    Engine::Vector2 GetPocketButtonPosition() const override { return _buttons.GetPocketButtonPosition(); }
+    Engine::Vector2 GetMergeGridBackButtonPosition() const override {
+        return _buttons.GetMergeGridBackButtonPosition();
+    }
+    Engine::Vector2 GetCodexButtonPosition() const override { return _buttons.GetCodexButtonPosition(); }
 
-    // Badges and timers (navigation_badges.cpp)
+    // Badges and timers
 
-    /// May switch the shop's dot on, and never off.
-    void OffersRotated();
-    void RecheckShopRedDotIndicator() override;
-    /// Only the dot follows: it tells of a suggested update until the settings have been opened.
-    void SetSettingsButtonVisible(bool visible);
-    void NoteThatSettingsWereOpened();
-    void RecheckMaintenanceButtonVisibility();
+    void SetMergeGridShopButtonVisible(bool visible) override { _badges.SetMergeGridShopButtonVisible(visible); }
+    void OffersRotated() { _badges.OffersRotated(); }
+    void RecheckShopRedDotIndicator() override { _badges.RecheckShopRedDotIndicator(); }
+    void SetSettingsButtonVisible(bool visible) { _badges.SetSettingsButtonVisible(visible); }
+    void NoteThatSettingsWereOpened() { _badges.NoteThatSettingsWereOpened(); }
+    void RecheckMaintenanceButtonVisibility() { _badges.RecheckMaintenanceButtonVisibility(); }
+    void SetDailyTasksButtonVisible(bool requested) { _badges.SetDailyTasksButtonVisible(requested); }
 
-    // The pocket and the inventory's drop area (navigation_pocket.cpp)
+    // The pocket and the inventory's drop area
 
-    /// Whether this view allows the button. It is only shown while something is in the pocket.
-    void SetPocketButtonVisibility(bool isVisible);
-    void RecheckPocketItemIcon() override { _recheckPocketItemIcon = true; }
-    MenuStatus PocketButtonStatus() const { return _pocketButtonStatus; }
-    Q_INVOKABLE void PocketButtonTapped();
+    void SetPocketButtonVisibility(bool isVisible) { _pocket.SetPocketButtonVisibility(isVisible); }
+    void RecheckPocketItemIcon() override { _pocket.RecheckPocketItemIcon(); }
+    MenuStatus PocketButtonStatus() const { return _pocket.PocketButtonStatus(); }
 
-    void SetMergeGridInventoryButtonVisible(bool visible) override;
-    /// The border is outside. Nothing is near a button that has never been shown.
-    bool IsNearInventoryButton(Engine::Vector2 screenPosition) const;
-    float GetBottomPositionOfInventoryButton() const;
-    void StartInventoryButtonEffect() { _itemInventoryEffect->Show(); }
-    void StopInventoryButtonEffect() { _itemInventoryEffect->Hide(); }
-    void ShowItemAddedIntoInventoryEffect() { _itemInventoryEffect->AddItem(); }
+    void SetMergeGridInventoryButtonVisible(bool visible) override {
+        _inventory.SetMergeGridInventoryButtonVisible(visible);
+    }
+    bool IsNearInventoryButton(Engine::Vector2 screenPosition) const {
+        return _inventory.IsNearInventoryButton(screenPosition);
+    }
+    float GetBottomPositionOfInventoryButton() const { return _inventory.GetBottomPositionOfInventoryButton(); }
+    void StartInventoryButtonEffect() { _inventory.StartInventoryButtonEffect(); }
+    void StopInventoryButtonEffect() { _inventory.StopInventoryButtonEffect(); }
+    void ShowItemAddedIntoInventoryEffect() { _inventory.ShowItemAddedIntoInventoryEffect(); }
 
 protected:
+    void OnAwake() override;
     void Start() override;
     void Update() override;
 
 private:
-    static GameLogic::PlayerModel& Player();
-    static bool PopupIsOpen();
-    static void PlayClick();
-    static void SetShown(TweenedButton* button, bool shown);
-    static void SetActiveIfPresent(QQuickItem* object, bool active);
-
     void Subscribe();
-    void ShowStartLayout();
 
-    void UpdateToDoBadges(const GameLogic::PlayerModel& player);
-    void UpdateEventTimers();
-    void OnMaintenanceModeChanged();
-    bool ShouldShopRedDotIndicatorBeOn() const;
-    void SetShopRedDotIndicator(bool on);
+    HudBadges _badges{{
+        .todoRedDotIndicator = _todoRedDotIndicator,
+        .redDotNumberIndicator = _redDotNumberIndicator,
+        .mergeGridShopButton = _mergeGridShopButton,
+        .shopRedDotIndicator = _shopRedDotIndicator,
+        .settingsRedDotIndicator = _settingsRedDotIndicator,
+        .maintenanceUpcomingButton = _maintenanceUpcomingButton,
+        .dailyTasksButtonNew = _dailyTasksButtonNew,
+        .timedEventTimeLeftText = _timedEventTimeLeftText,
+        .eventBoardTimedEventTimeLeftText = _eventBoardTimedEventTimeLeftText,
+        .eventLevelText = _eventLevelText,
+    }};
+    HudPocket _pocket{*this, _pocketButtonGroup, _pocketButtonItemGroup};
+    InventoryDropArea _inventory{_mergeGridInventoryButton, _itemInventoryEffect, _nearButtonMultiplier};
+    HudButtons _buttons{{
+                            .allButtonsParent = _allButtonsParent,
+                            .titleBar = _titleBar,
+                            .vellmoorUi = _vellmoorUi,
+                            .overlay = _overlay,
+                            .garageMergeGridButton = _garageMergeGridButton,
+                            .timedEventMergeGridButton = _timedEventMergeGridButton,
+                            .timedEventTimeLeftText = _timedEventTimeLeftText,
+                            .decorationButton = _decorationButton,
+                            .codexButton = _codexButton,
+                            .backButton = _backButton,
+                            .pocketButtonGroup = _pocketButtonGroup,
+                            .adventureGoalsButton = _adventureGoalsButton,
+                            .eventLevelText = _eventLevelText,
+                            .eventBoardTimedEventTimeLeftText = _eventBoardTimedEventTimeLeftText,
+                            .toDoButton = _toDoButton,
+                            .redDotNumberIndicator = _redDotNumberIndicator,
+                        },
+                        _badges,
+                        _pocket,
+                        _inventory};
 
-    static const GameLogic::ItemDefinition* FirstItemInPocket();
-    void FollowPocket();
-    void RecheckPocketButtonVisibility();
-    void UpdateIconOfPocketButton(const GameLogic::ItemDefinition* item);
-    void SetPocketButtonGroupState(bool enabled);
-
-    std::unique_ptr<ILoanedGameObject> _pocketItemIcon;
-    /// The borrowed view. Kept at its full size, whatever the animations of a pooled item do to it.
-    Engine::Ref<QQuickItem> _pocketItemView;
-    GameLogic::ItemType _pocketItemType = GameLogic::ItemType::None;
-    MenuStatus _pocketButtonStatus = MenuStatus::Initializing;
-    /// What the group is, or is on its way to being.
-    bool _pocketButtonGroupEnabled = false;
-    Engine::Tween _pocketButtonTween;
-    bool _pocketButtonShouldBeVisibleInThisMenu = false;
-    bool _recheckPocketItemIcon = false;
-    bool _inventoryButtonWasShown = false;
-
-    bool _isShopButtonUsable = false;
-    bool _isMaintenanceButtonVisible = false;
-    bool _hasOpenedSettings = false;
     bool _supportMessageWaiting = false;
     Vantor::Subscriptions _subscriptions;
+    Vantor::Subscription _ownButtons;
 };
 
 } // namespace Client

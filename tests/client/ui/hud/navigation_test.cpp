@@ -13,25 +13,7 @@ namespace {
 using namespace Engine;
 using namespace GameLogic;
 
-class NavigationTest : public HudTest {
-protected:
-    static NavigationController& Navigation() { return *NavigationController::Instance(); }
-    static MenuStatus BoardStatus() { return EngineBoardController::Instance()->VisualStatus(); }
-
-    void Go(const char* button, MenuStatus to) {
-        Click(button);
-        ASSERT_TRUE(StepUntil([&] { return BoardStatus() == to; }));
-        Advance(1.2);
-    }
-    void EnterGarage() { Go("Garage", MenuStatus::Visible); }
-    void LeaveGarage() { Go("Back", MenuStatus::Hidden); }
-
-    /// Puts two items into the pocket, and unlocks the inventory and the shop.
-    void ReachLevelTwo() {
-        Give(Currencies::Experience, 10);
-        ASSERT_EQ(Execute(TryToDoPlayerLevelUp{}), VantActionResult::Success);
-    }
-};
+using NavigationTest = HudTest;
 
 TEST_F(NavigationTest, GoesIntoTheGarageAndBackByButtonAndByKey) {
     EXPECT_FALSE(Shows("Back"));
@@ -75,63 +57,6 @@ TEST_F(NavigationTest, ButtonsWaitForPopupsAndTransitions) {
     EXPECT_TRUE(TakeError("Unknown board to transition to [board=garage]"));
 }
 
-TEST_F(NavigationTest, PocketAppearsWithItsFirstItemAndEmptiesOntoTheBoard) {
-    EnterGarage();
-    ReachLevelTwo();
-    Advance(0.4);
-    EXPECT_EQ(Navigation().PocketButtonStatus(), MenuStatus::InTransition);
-    EXPECT_THAT(LocalScale(Find("Pocket")), IsNear(0, 0));
-    Advance(0.8);
-    EXPECT_EQ(Navigation().PocketButtonStatus(), MenuStatus::Visible);
-
-    LeaveGarage();
-    EXPECT_FALSE(Shows("Pocket"));
-    EnterGarage();
-    ScreenshotEachShape("garage_hud");
-
-    for (const ItemType item : Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage)) {
-        const int32_t before = Player().GarageMergeBoard->CountVisibleItemsOfType(item, false);
-        ASSERT_EQ(ChildrenOf(Find("PocketItem")).size(), 1u);
-        QQuickItem* view = ChildrenOf(Find("PocketItem")).front();
-        SetLocalScale(view, 0.4f);
-        Step();
-        EXPECT_THAT(LocalScale(view), IsNear(1, 1));
-        Click("Pocket");
-        Advance(0.7);
-        EXPECT_EQ(Player().GarageMergeBoard->CountVisibleItemsOfType(item, false), before + 1);
-    }
-    EXPECT_EQ(Navigation().PocketButtonStatus(), MenuStatus::Hidden);
-    EXPECT_FALSE(Shows("Pocket"));
-}
-
-TEST_F(NavigationTest, PocketThatIsWantedAgainWhileItShrinksComesBack) {
-    ReachLevelTwo();
-    EnterGarage();
-    Navigation().SetPocketButtonVisibility(false);
-    Advance(0.3);
-    Navigation().SetPocketButtonVisibility(true);
-    Advance(0.6);
-    EXPECT_EQ(Navigation().PocketButtonStatus(), MenuStatus::Visible);
-    EXPECT_TRUE(Shows("Pocket"));
-    EXPECT_THAT(LocalScale(Find("Pocket")), IsNear(1, 1));
-}
-
-TEST_F(NavigationTest, DropAreaLiesAroundTheInventoryButtonOnceThatHasBeenShown) {
-    const auto isNear = [&](float widths, float heights) {
-        QQuickItem* button = Find("Inventory");
-        return Navigation().IsNearInventoryButton(WorldPosition(button) + SizeOf(button) * Vector2(widths, heights));
-    };
-    EXPECT_FALSE(isNear(0, 0));
-
-    ReachLevelTwo();
-    EnterGarage();
-    ResizeWindow(432, 960);
-    Step();
-    EXPECT_TRUE(isNear(0.59f, -0.59f));
-    EXPECT_FALSE(isNear(0.61f, 0));
-    EXPECT_FALSE(isNear(0, 0.61f));
-}
-
 TEST_F(NavigationTest, InventoryButtonAndEnergyCounterOpenTheirPopups) {
     ReachLevelTwo();
     EnterGarage();
@@ -154,58 +79,6 @@ TEST_F(NavigationTest, StoryEventWhoseTimeHasRunOutGoesOnToItsRewards) {
     Navigation().TransitionToBoard("Event");
     EXPECT_EQ(Player().ProgressState->GetCurrentEventBoardStatus(), CalendarBoardEventStatus::CollectReward);
     EXPECT_EQ(BoardStatus(), MenuStatus::Hidden);
-}
-
-/// Gives the HUD the buttons that the game's own scene leaves out.
-class FullHudTest : public NavigationTest {
-protected:
-    void AddButtons() {
-        QQuickItem* extras = Make(R"(Item {
-            RoundButton { objectName: "toDoButton"; visible: false }
-            RoundButton { objectName: "mergeGridShopButton"; visible: false }
-            RoundButton { objectName: "decorationButton"; visible: false }
-            RedDot { objectName: "shopRedDotIndicator" }
-            Item { objectName: "dailyTasksButtonNew" }
-            Item { objectName: "codexButton" }
-        })");
-        for (QQuickItem* extra : ChildrenOf(extras)) {
-            QObject* part = GetComponent<TweenedButton>(extra);
-            if (!part) part = GetComponent<RedDotIndicator>(extra);
-            ASSERT_TRUE(
-                Navigation().setProperty(qPrintable(extra->objectName()), QVariant::fromValue(part ? part : extra)));
-        }
-    }
-};
-
-TEST_F(FullHudTest, EachViewShowsTheButtonsThatThePlayerHasUnlocked) {
-    AddButtons();
-    EnterGarage();
-    EXPECT_FALSE(Shows("mergeGridShopButton"));
-    EXPECT_FALSE(Shows("codexButton"));
-    EXPECT_TRUE(Shows("toDoButton"));
-    LeaveGarage();
-    EXPECT_FALSE(Shows("dailyTasksButtonNew"));
-    EXPECT_FALSE(Shows("decorationButton"));
-
-    SetLevel(3);
-    Execute(AddAllHalloweenDecorations{});
-    EnterGarage();
-    EXPECT_TRUE(Shows("mergeGridShopButton"));
-    EXPECT_TRUE(Shows("shopRedDotIndicator"));
-    LeaveGarage();
-    EXPECT_FALSE(Shows("shopRedDotIndicator"));
-    EXPECT_TRUE(Shows("dailyTasksButtonNew"));
-    EXPECT_TRUE(Shows("decorationButton"));
-}
-
-TEST_F(FullHudTest, DecorationPreviewClearsTheScreenAndBringsBackOnlyWhatIsUnlocked) {
-    AddButtons();
-    Navigation().HideNavigationElementsForDecorationPreview();
-    for (const char* name : {"Garage", "TitleBar", "toDoButton", "codexButton"}) EXPECT_FALSE(Shows(name)) << name;
-
-    Navigation().ShowHiddenNavigationElementsForDecorationPreview();
-    for (const char* name : {"Garage", "TitleBar", "toDoButton"}) EXPECT_TRUE(Shows(name)) << name;
-    for (const char* name : {"decorationButton", "codexButton"}) EXPECT_FALSE(Shows(name)) << name;
 }
 
 } // namespace

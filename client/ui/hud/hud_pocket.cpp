@@ -1,13 +1,12 @@
-// The pocket button, which shows the first item that waits for a place on the board, and the inventory's drop area.
+#include "client/ui/hud/hud_pocket.h"
+
 #include "client/app/pools/game_object_pool_manager.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
-#include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
-#include "sdk/core/logging/clog.h"
 
 namespace Client {
 
@@ -25,20 +24,20 @@ ItemType TypeOf(const ItemDefinition* item) {
 
 } // namespace
 
-const ItemDefinition* NavigationController::FirstItemInPocket() {
+const ItemDefinition* HudPocket::FirstItemInPocket() {
+    PlayerModel& player = *VantorClient::PlayerModel();
     const MergeBoardId board = EngineBoardController::Instance()->GetCurrentMergeBoardIdentifier();
-    return PlayerExtensions::FirstItemInPocket(Player(), board,
-                                               PlayerExtensions::FindActiveEventOfBoard(Player(), board));
+    return PlayerExtensions::FirstItemInPocket(player, board, PlayerExtensions::FindActiveEventOfBoard(player, board));
 }
 
-void NavigationController::SetPocketButtonVisibility(bool isVisible) {
-    _pocketButtonShouldBeVisibleInThisMenu = isVisible;
-    RecheckPocketButtonVisibility();
+void HudPocket::Start() {
+    SetActive(_pocketButtonGroup, false);
+    _pocketButtonStatus = MenuStatus::Hidden;
 }
 
-void NavigationController::FollowPocket() {
+void HudPocket::Update() {
     if (_pocketItemView) SetLocalScale(_pocketItemView, 1);
-    if (!_recheckPocketItemIcon || !BoardIsVisible()) return;
+    if (!_recheckPocketItemIcon || !EngineBoardController::Instance()->BoardIsVisible()) return;
 
     // The request stands for as long as the first item is the one that is shown.
     const ItemDefinition* first = FirstItemInPocket();
@@ -49,7 +48,12 @@ void NavigationController::FollowPocket() {
     _recheckPocketItemIcon = false;
 }
 
-void NavigationController::RecheckPocketButtonVisibility() {
+void HudPocket::SetPocketButtonVisibility(bool isVisible) {
+    _pocketButtonShouldBeVisibleInThisMenu = isVisible;
+    RecheckPocketButtonVisibility();
+}
+
+void HudPocket::RecheckPocketButtonVisibility() {
     if (_pocketButtonStatus == MenuStatus::Initializing) return;
 
     const ItemDefinition* first = _pocketButtonShouldBeVisibleInThisMenu ? FirstItemInPocket() : nullptr;
@@ -57,7 +61,7 @@ void NavigationController::RecheckPocketButtonVisibility() {
     SetPocketButtonGroupState(first != nullptr);
 }
 
-void NavigationController::UpdateIconOfPocketButton(const ItemDefinition* item) {
+void HudPocket::UpdateIconOfPocketButton(const ItemDefinition* item) {
     if (TypeOf(item) == _pocketItemType) return;
 
     _pocketItemIcon.reset();
@@ -70,7 +74,7 @@ void NavigationController::UpdateIconOfPocketButton(const ItemDefinition* item) 
     _pocketItemType = TypeOf(item);
 }
 
-void NavigationController::SetPocketButtonGroupState(bool enabled) {
+void HudPocket::SetPocketButtonGroupState(bool enabled) {
     if (enabled == _pocketButtonGroupEnabled) return;
 
     // A change of mind turns the tween round from where it is, so that the status and the group always agree.
@@ -90,38 +94,8 @@ void NavigationController::SetPocketButtonGroupState(bool enabled) {
     _pocketButtonTween = TweenLocalScale(_pocketButtonGroup, enabled ? 1 : 0, PocketTweenSeconds)
                              .SetEase(enabled ? Ease::OutBack : Ease::InBack)
                              .SetDelay(fromNothing ? PocketAppearDelaySeconds : 0)
-                             .SetOwner(this)
+                             .SetOwner(&_owner)
                              .OnComplete(finish);
-}
-
-void NavigationController::PocketButtonTapped() {
-    if (PopupIsOpen()) return;
-
-    PlayClick();
-    if (!FirstItemInPocket()) return CLog::Log("Nothing in pocket");
-
-    const bool placed =
-        EngineBoardController::Instance()->TryToMoveItemFromPocketToBoard(WorldPosition(_pocketButtonGroup)).first;
-    if (!placed) CLog::Log("Item in pocket does not fit the board");
-    Director::NotifyAboutChange();
-}
-
-void NavigationController::SetMergeGridInventoryButtonVisible(bool visible) {
-    _inventoryButtonWasShown |= visible;
-    SetShown(_mergeGridInventoryButton, visible);
-}
-
-bool NavigationController::IsNearInventoryButton(Vector2 screenPosition) const {
-    if (!_inventoryButtonWasShown) return false;
-
-    // Measured at each call, since the window can change its shape at any time.
-    const Vector2 reach = SizeOf(_mergeGridInventoryButton) * _nearButtonMultiplier;
-    const Vector2 offset = screenPosition - WorldPosition(_mergeGridInventoryButton);
-    return std::abs(offset.x()) < reach.x() && std::abs(offset.y()) < reach.y();
-}
-
-float NavigationController::GetBottomPositionOfInventoryButton() const {
-    return WorldPosition(_mergeGridInventoryButton).y() - SizeOf(_mergeGridInventoryButton).y() / 2;
 }
 
 } // namespace Client

@@ -1,0 +1,43 @@
+#include "client/board/board_hud_buttons.h"
+
+#include "client/board/controller/engine_board_controller.h"
+#include "client/board/popups/supply_openers.h"
+#include "client/story/director.h"
+#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/hud/hud_pocket.h"
+#include "client/ui/popups/menu_controller.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using GameLogic::CLog;
+
+namespace {
+
+void OpenInventory(QQuickItem&) {
+    ShowMergeGridInventoryPopupMenu(*MenuController::Instance());
+}
+
+/// The item leaves from the pocket button, for the free cell nearest to it.
+void EmptyPocket(QQuickItem& pocketButtonGroup) {
+    if (!HudPocket::FirstItemInPocket()) return CLog::Log("Nothing in pocket");
+
+    const bool placed = EngineBoardController::Instance()
+                            ->TryToMoveItemFromPocketToBoard(Engine::WorldPosition(&pocketButtonGroup))
+                            .first;
+    if (!placed) CLog::Log("Item in pocket does not fit the board");
+    Director::NotifyAboutChange();
+}
+
+constexpr HudButtonTap Buttons[] = {
+    {"Inventory", HudTap::WithoutPopup, &OpenInventory},
+    {"Pocket", HudTap::WithoutPopup, &EmptyPocket},
+};
+
+} // namespace
+
+void BoardHudButtons::Awake() {
+    _registration = HudButtonTaps::Register(Buttons);
+}
+
+} // namespace Client

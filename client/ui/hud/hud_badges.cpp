@@ -1,0 +1,94 @@
+#include "client/ui/hud/hud_badges.h"
+
+#include "client/app/session/vantor_client.h"
+#include "client/board/controller/engine_board_controller.h"
+#include "client/ui/hud/hud_buttons.h"
+#include "client/ui/hud/hud_rules.h"
+#include "client/ui/popups/openers/message_openers.h"
+#include "logic/player/player_model.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
+
+namespace Client {
+
+using namespace GameLogic;
+
+void HudBadges::UpdateToDoBadges(const PlayerModel& player) {
+    if (!_scene.redDotNumberIndicator) return;
+
+    const HudRules::ToDoBadge badge = HudRules::ToDoBadgeOf(player);
+    _scene.redDotNumberIndicator->SetValue(badge.Goals);
+    if (_scene.todoRedDotIndicator) _scene.todoRedDotIndicator->SetOn(badge.ShowsDot());
+}
+
+void HudBadges::UpdateEventTimers() {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    const auto texts = player ? HudRules::StoryEventTextsOf(*player) : std::nullopt;
+    if (!texts) return;
+
+    if (_scene.timedEventTimeLeftText) _scene.timedEventTimeLeftText->SetText(texts->TimeLeft);
+    if (_scene.eventBoardTimedEventTimeLeftText) _scene.eventBoardTimedEventTimeLeftText->SetText(texts->TimeLeft);
+    if (_scene.eventLevelText) _scene.eventLevelText->SetText(texts->Level);
+}
+
+void HudBadges::OnMaintenanceModeChanged() {
+    using Status = MaintenanceModeState::ScheduleStatus;
+    const Status status = VantorSDK::MaintenanceMode().Status;
+    if (status == Status::Ongoing) return;
+
+    _isMaintenanceButtonVisible = status == Status::Upcoming;
+    RecheckMaintenanceButtonVisibility();
+}
+
+void HudBadges::RecheckMaintenanceButtonVisibility() {
+    if (_isMaintenanceButtonVisible && !EngineBoardController::Instance()->BoardIsVisible()) {
+        _scene.maintenanceUpcomingButton->Show(true);
+    } else {
+        _scene.maintenanceUpcomingButton->Hide(true);
+    }
+}
+
+void HudBadges::SetMergeGridShopButtonVisible(bool visible) {
+    _isShopButtonUsable = visible;
+    HudButtons::SetShown(_scene.mergeGridShopButton, visible);
+    if (visible) {
+        OffersRotated();
+    } else {
+        SetShopRedDotIndicator(false);
+    }
+}
+
+void HudBadges::OffersRotated() {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (player && (HudRules::HasUnseenOffers(*player) || ShouldShopRedDotIndicatorBeOn())) SetShopRedDotIndicator(true);
+}
+
+void HudBadges::RecheckShopRedDotIndicator() {
+    SetShopRedDotIndicator(ShouldShopRedDotIndicatorBeOn());
+}
+
+bool HudBadges::ShouldShopRedDotIndicatorBeOn() const {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    return player && _isShopButtonUsable && HudRules::ShopHasNews(*player);
+}
+
+void HudBadges::SetShopRedDotIndicator(bool on) {
+    if (_scene.shopRedDotIndicator) _scene.shopRedDotIndicator->SetOn(on);
+}
+
+void HudBadges::SetSettingsButtonVisible(bool visible) {
+    if (!_scene.settingsRedDotIndicator) return;
+    _scene.settingsRedDotIndicator->SetOn(visible && !_hasOpenedSettings &&
+                                          ShouldShowUpdateSuggestion(VantorClient::PlayerModel()->Config()));
+}
+
+void HudBadges::NoteThatSettingsWereOpened() {
+    _hasOpenedSettings = true;
+    SetSettingsButtonVisible(true);
+}
+
+void HudBadges::SetDailyTasksButtonVisible(bool requested) {
+    HudButtons::SetActiveIfPresent(_scene.dailyTasksButtonNew,
+                                   requested && HudRules::HasDailyTasks(*VantorClient::PlayerModel()));
+}
+
+} // namespace Client

@@ -1,0 +1,61 @@
+// The HUD's signals to the player: the to-do counter and dot, the dots of the shop and the settings, the buttons that
+// only some moments call for (maintenance, daily tasks) and the story event's countdown. Every rule is asked anew of
+// the player at each trigger; what is kept here is only what no model knows.
+#pragma once
+
+#include "client/ui/buttons/tweened_button.h"
+#include "client/ui/hud/red_dot_indicator.h"
+#include "logic/vocabulary.h"
+
+namespace Client {
+
+class HudBadges {
+public:
+    /// The navigation's settings that the badges use. A scene may leave out all but the maintenance button.
+    struct Scene {
+        const Engine::Ref<RedDotIndicator>& todoRedDotIndicator;
+        const Engine::Ref<RedDotNumberIndicator>& redDotNumberIndicator;
+        const Engine::Ref<TweenedButton>& mergeGridShopButton;
+        const Engine::Ref<RedDotIndicator>& shopRedDotIndicator;
+        const Engine::Ref<RedDotIndicator>& settingsRedDotIndicator;
+        const Engine::Ref<TweenedButton>& maintenanceUpcomingButton;
+        const Engine::Ref<QQuickItem>& dailyTasksButtonNew;
+        const Engine::Ref<Engine::Label>& timedEventTimeLeftText;
+        const Engine::Ref<Engine::Label>& eventBoardTimedEventTimeLeftText;
+        const Engine::Ref<Engine::Label>& eventLevelText;
+    };
+
+    explicit HudBadges(const Scene& scene) : _scene(scene) {}
+
+    /// Once a frame.
+    void UpdateToDoBadges(const GameLogic::PlayerModel& player);
+    /// Once a second.
+    void UpdateEventTimers();
+
+    void OnMaintenanceModeChanged();
+    /// Shown only in the house view, and only while a break is announced.
+    void RecheckMaintenanceButtonVisibility();
+
+    void SetMergeGridShopButtonVisible(bool visible);
+    /// May switch the shop's dot on, and never off.
+    void OffersRotated();
+    void RecheckShopRedDotIndicator();
+
+    /// Only the dot follows: it tells of a suggested update until the settings have been opened.
+    void SetSettingsButtonVisible(bool visible);
+    void NoteThatSettingsWereOpened();
+
+    /// Stays off for a player who has no daily tasks.
+    void SetDailyTasksButtonVisible(bool requested);
+
+private:
+    bool ShouldShopRedDotIndicatorBeOn() const;
+    void SetShopRedDotIndicator(bool on);
+
+    Scene _scene;
+    bool _isShopButtonUsable = false;
+    bool _isMaintenanceButtonVisible = false;
+    bool _hasOpenedSettings = false;
+};
+
+} // namespace Client

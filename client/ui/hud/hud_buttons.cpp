@@ -1,0 +1,194 @@
+#include "client/ui/hud/hud_buttons.h"
+
+#include "client/app/session/vantor_client.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+
+namespace Client {
+
+using namespace Engine;
+using GameLogic::PlayerModel;
+using GameLogic::ProgressState;
+
+namespace {
+
+constexpr Vector2 AboveLargeButton{0, 35};
+constexpr Vector2 AboveSmallButton{0, 25};
+
+PlayerModel& Player() {
+    return *VantorClient::PlayerModel();
+}
+
+} // namespace
+
+void HudButtons::FollowButtonsWithTheirTexts(QObject& owner) {
+    if (_scene.timedEventMergeGridButton) {
+        QObject::connect(_scene.timedEventMergeGridButton, &TweenedButton::OnHidden, &owner,
+                         [this] { SetActiveIfPresent(_scene.timedEventTimeLeftText, false); });
+    }
+    if (_scene.adventureGoalsButton) {
+        QObject::connect(_scene.adventureGoalsButton, &TweenedButton::OnHidden, &owner, [this] {
+            SetActiveIfPresent(_scene.eventLevelText, false);
+            SetActiveIfPresent(_scene.eventBoardTimedEventTimeLeftText, false);
+        });
+    }
+}
+
+void HudButtons::ShowStartLayout() {
+    RestoreUi();
+    SetGarageMergeGridButtonVisible(true);
+    ShowTimedEventMergeButtonIfNeeded();
+    ShowDecorationSelectionButtonIfNeeded();
+    _pocket.Start();
+    SetBackButtonVisible(false);
+    SetToDoButtonVisible(ProgressState::IsTodoAvailable(Player()));
+    _badges.SetMergeGridShopButtonVisible(false);
+    _inventory.SetMergeGridInventoryButtonVisible(false);
+    SetAdventureGoalButtonVisible(false);
+    _badges.SetDailyTasksButtonVisible(true);
+}
+
+void HudButtons::ShowBoardLayout(bool boardHasInventory) {
+    SetGarageMergeGridButtonVisible(false);
+    SetTimedEventMergeGridButtonVisible(false);
+    SetDecorationSelectionButtonVisible(false);
+    SetBackButtonVisible(true);
+    _badges.SetMergeGridShopButtonVisible(ProgressState::IsShopAvailable(Player()));
+    _inventory.SetMergeGridInventoryButtonVisible(boardHasInventory && ProgressState::IsInventoryAvailable(Player()));
+    _badges.SetSettingsButtonVisible(false);
+    _pocket.SetPocketButtonVisibility(true);
+    _badges.SetDailyTasksButtonVisible(false);
+    _badges.RecheckMaintenanceButtonVisibility();
+    SetCodexButtonVisible(false);
+}
+
+void HudButtons::ShowHouseLayout(bool leftLegacyEventBoard) {
+    SetBackButtonVisible(false);
+    _badges.SetMergeGridShopButtonVisible(false);
+    _inventory.SetMergeGridInventoryButtonVisible(false);
+    SetGarageMergeGridButtonVisible(true);
+    ShowTimedEventMergeButtonIfNeeded();
+    ShowDecorationSelectionButtonIfNeeded();
+    _badges.SetSettingsButtonVisible(true);
+    if (leftLegacyEventBoard) SetToDoButtonVisible(true);
+    SetAdventureGoalButtonVisible(false);
+    _badges.SetDailyTasksButtonVisible(true);
+    _badges.RecheckMaintenanceButtonVisibility();
+    RestoreUi();
+    SetCodexButtonVisible(true);
+}
+
+void HudButtons::SetGarageMergeGridButtonVisible(bool visible) {
+    SetShown(_scene.garageMergeGridButton, visible);
+}
+
+void HudButtons::SetBackButtonVisible(bool visible) {
+    SetShown(_scene.backButton, visible);
+}
+
+void HudButtons::SetToDoButtonVisible(bool visible) {
+    SetShown(_scene.toDoButton, visible);
+    if (_scene.redDotNumberIndicator) _scene.redDotNumberIndicator->SetAllowed(visible);
+}
+
+void HudButtons::SetCodexButtonVisible(bool visible) {
+    SetActiveIfPresent(_scene.codexButton, visible);
+}
+
+void HudButtons::SetAdventureGoalButtonVisible(bool visible) {
+    SetShown(_scene.adventureGoalsButton, visible);
+    SetActiveIfPresent(_scene.eventLevelText, visible);
+    SetActiveIfPresent(_scene.eventBoardTimedEventTimeLeftText, visible);
+    if (visible && _scene.redDotNumberIndicator) _scene.redDotNumberIndicator->SetOn(false);
+}
+
+void HudButtons::SetTimedEventMergeGridButtonVisible(bool visible) {
+    SetActiveIfPresent(_scene.timedEventTimeLeftText, visible);
+    SetShown(_scene.timedEventMergeGridButton, visible);
+}
+
+void HudButtons::ShowTimedEventMergeButtonIfNeeded() {
+    SetTimedEventMergeGridButtonVisible(Player().ProgressState->GetCurrentStoryEventBoardId() != nullptr);
+}
+
+void HudButtons::SetDecorationSelectionButtonVisible(bool visible) {
+    SetShown(_scene.decorationButton, visible);
+}
+
+void HudButtons::ShowDecorationSelectionButtonIfNeeded() {
+    SetDecorationSelectionButtonVisible(Player().ProgressState->DoesOwnAnyDecoration());
+}
+
+void HudButtons::HideAllNavigationElements() {
+    SetActive(_scene.allButtonsParent, false);
+    SetActive(_scene.titleBar, false);
+}
+
+void HudButtons::ShowHiddenNavigationElements() {
+    SetActive(_scene.allButtonsParent, true);
+    SetActive(_scene.titleBar, true);
+}
+
+void HudButtons::HideNavigationElementsForDecorationPreview() {
+    SetGarageMergeGridButtonVisible(false);
+    SetTimedEventMergeGridButtonVisible(false);
+    SetToDoButtonVisible(false);
+    SetDecorationSelectionButtonVisible(false);
+    SetActive(_scene.titleBar, false);
+    if (_scene.redDotNumberIndicator) _scene.redDotNumberIndicator->SetOn(false);
+    HideUi();
+    SetCodexButtonVisible(false);
+}
+
+void HudButtons::ShowHiddenNavigationElementsForDecorationPreview() {
+    _scene.garageMergeGridButton->Show(true);
+    ShowTimedEventMergeButtonIfNeeded();
+    SetToDoButtonVisible(ProgressState::IsTodoAvailable(Player()));
+    ShowDecorationSelectionButtonIfNeeded();
+    SetActive(_scene.titleBar, true);
+    RestoreUi();
+    SetCodexButtonVisible(ProgressState::IsCodexAvailable(Player()));
+}
+
+void HudButtons::ShowOverlay(const QColor& color) {
+    if (_scene.overlay) _scene.overlay->Show(color);
+}
+
+void HudButtons::HideOverlay() {
+    if (_scene.overlay) _scene.overlay->Hide();
+}
+
+Vector2 HudButtons::GetGarageMergeGridButtonPosition(bool applyOffset) const {
+    return WorldPosition(_scene.garageMergeGridButton) + (applyOffset ? AboveLargeButton : Vector2());
+}
+
+Vector2 HudButtons::GetToDoButtonPosition() const {
+    return WorldPosition(_scene.toDoButton) + AboveSmallButton;
+}
+
+Vector2 HudButtons::GetPocketButtonPosition() const {
+    return WorldPosition(_scene.pocketButtonGroup) + AboveSmallButton;
+}
+
+Vector2 HudButtons::GetMergeGridBackButtonPosition() const {
+    return WorldPosition(_scene.backButton) + AboveLargeButton;
+}
+
+Vector2 HudButtons::GetCodexButtonPosition() const {
+    return WorldPosition(_scene.codexButton);
+}
+
+void HudButtons::SetShown(TweenedButton* button, bool shown) {
+    if (!button) return;
+    if (shown) {
+        button->Show();
+    } else {
+        button->Hide(true);
+    }
+}
+
+void HudButtons::SetActiveIfPresent(QQuickItem* object, bool active) {
+    if (object) SetActive(object, active);
+}
+
+} // namespace Client
