@@ -14,9 +14,17 @@ void InventoryDropArea::SetMergeGridInventoryButtonVisible(bool visible) {
 bool InventoryDropArea::IsNearInventoryButton(Vector2 screenPosition) const {
     if (!_inventoryButtonWasShown) return false;
 
-    const Vector2 reach = SizeOf(_mergeGridInventoryButton) * _nearButtonMultiplier;
-    const Vector2 offset = screenPosition - WorldPosition(_mergeGridInventoryButton);
-    return std::abs(offset.x()) < reach.x() && std::abs(offset.y()) < reach.y();
+    // The corners are reckoned in double: a multiplier of 0.6 in float makes 100 × 0.6 come out above 60, and would
+    // take in a point that lies on the border.
+    const Vector2 middle = WorldPosition(_mergeGridInventoryButton);
+    const Vector2 size = SizeOf(_mergeGridInventoryButton);
+    const double left = middle.x() - _nearButtonMultiplier * size.x();
+    const double top = middle.y() + _nearButtonMultiplier * size.y();
+    const double right = middle.x() + _nearButtonMultiplier * size.x();
+    const double bottom = middle.y() - _nearButtonMultiplier * size.y();
+    const double x = screenPosition.x();
+    const double y = screenPosition.y();
+    return y < top && y > bottom && x > left && x < right;
 }
 
 float InventoryDropArea::GetBottomPositionOfInventoryButton() const {

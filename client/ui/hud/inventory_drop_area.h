@@ -11,7 +11,7 @@ class InventoryDropArea {
 public:
     /// `nearButtonMultiplier` is how far the area reaches from the middle of the button, in button sizes.
     InventoryDropArea(const Engine::Ref<TweenedButton>& mergeGridInventoryButton,
-                      const Engine::Ref<ItemInventoryEffect>& itemInventoryEffect, const float& nearButtonMultiplier)
+                      const Engine::Ref<ItemInventoryEffect>& itemInventoryEffect, const double& nearButtonMultiplier)
         : _mergeGridInventoryButton(mergeGridInventoryButton),
           _itemInventoryEffect(itemInventoryEffect),
           _nearButtonMultiplier(nearButtonMultiplier) {}
@@ -29,7 +29,7 @@ public:
 private:
     const Engine::Ref<TweenedButton>& _mergeGridInventoryButton;
     const Engine::Ref<ItemInventoryEffect>& _itemInventoryEffect;
-    const float& _nearButtonMultiplier;
+    const double& _nearButtonMultiplier;
     bool _inventoryButtonWasShown = false;
 };
 

@@ -41,7 +41,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_REFERENCE(Client::TweenedButton, mergeGridInventoryButton)
     ENGINE_REFERENCE(Client::ItemInventoryEffect, itemInventoryEffect)
     /// How far the inventory's drop area reaches from the middle of its button, in button sizes.
-    ENGINE_PROPERTY(float, nearButtonMultiplier, 0.6f)
+    ENGINE_PROPERTY(double, nearButtonMultiplier, 0.6)
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, mergeGridShopButton)
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, shopRedDotIndicator)
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, adventureGoalsButton)

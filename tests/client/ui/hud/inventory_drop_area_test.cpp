@@ -18,9 +18,25 @@ protected:
 
     Ref<TweenedButton> _button;
     Ref<ItemInventoryEffect> _effect;
-    float _multiplier = 0.6f;
+    double _multiplier = 0.6;
     InventoryDropArea _area{_button, _effect, _multiplier};
 };
+
+TEST_F(InventoryDropAreaTest, TheBorderIsOutsideWhereverTheButtonIs) {
+    EXPECT_FALSE(_area.IsNearInventoryButton(WorldPosition(_button)));
+    _area.SetMergeGridInventoryButtonVisible(true);
+
+    for (const Vector2 middle : {Vector2(0, 0), Vector2(300, 200), Vector2(41.5f, 1700)}) {
+        PlaceAt(middle);
+        ASSERT_EQ(WorldPosition(_button), middle);
+        for (const Vector2 offset : {Vector2(60, 0), Vector2(-60, 0), Vector2(0, 60), Vector2(0, -60)}) {
+            EXPECT_FALSE(_area.IsNearInventoryButton(middle + offset)) << testing::PrintToString(middle + offset);
+        }
+        for (const Vector2 offset : {Vector2(59.99f, 59.99f), Vector2(-59.99f, -59.99f), Vector2(0, 0)}) {
+            EXPECT_TRUE(_area.IsNearInventoryButton(middle + offset)) << testing::PrintToString(middle + offset);
+        }
+    }
+}
 
 TEST_F(InventoryDropAreaTest, AHiddenButtonKeepsItsArea) {
     PlaceAt({300, 200});
