@@ -143,11 +143,62 @@ TEST_F(AnalyticsTest, EventsDescribeAndNameThemselves) {
 }
 
 TEST_F(AnalyticsTest, AnEventWhoseMembersAreAllAbsentStillHasADescription) {
+    // An absent text shows as empty, and an absent number or enumeration as its default.
+    const std::map<std::string, std::string> descriptions = {
+        {"AnalyticsEventMergeGoalUnlocked", "Merge Goal  unlocked"},
+        {"AnalyticsEventBubbleExpired", "Bubble for None expired"},
+        {"AnalyticsEventItemMerge", "Item None merged"},
+        {"AnalyticsEventLevelUp", "Level Up to 0"},
+        {"AnalyticsEventNegativeCurrency", "Open Chest"},
+        {"AnalyticsEventEventProgressCollected", "Event  progress collected"},
+        {"AnalyticsEventBubblePurchased", "Bubble None purchased with 0 diamonds"},
+        {"AnalyticsEventMergeGoalsCompleted", "Merge goals in  completed"},
+        {"AnalyticsEventEventStateChanged", "Event  state changed to JoinedEvent"},
+        {"AnalyticsEventTutorialStepCompleted", "Tutorial step  completed"},
+        {"AnalyticsEventEventRewardsCollected", "Event  rewards collected with event level 0"},
+        {"AnalyticsEventDailyTaskCompleted", "Daily task completed (required item ) rewarding "},
+        {"AnalyticsEventFirstOpen", "Landed to the game first time"},
+        {"AnalyticsEventSessionStart", "Session started with 0 energy, player level is 0"},
+        {"AnalyticsEventCurrencySink", "Used 0 soft and 0 hard  for None / "},
+        {"AnalyticsEventCurrencyGained", "Gained   from Unknown - costs soft/hard 0/0"},
+        {"AnalyticsEventItemDiscovered", "Item None discovered"},
+        {"AnalyticsEventPurchase", " purchased with   and  transaction id was "},
+        {"AnalyticsEventRevenue", "Revenue event with transaction id "},
+        {"AnalyticsEventAttachAuthMethod", "Authentication method  added"},
+        {"AnalyticsEventSessionEnd", "Session ended and lasted 0 seconds"},
+        {"AnalyticsEventPlayerSnapshot", ""},
+        {"AnalyticsEventSurveyResultsReceived", "Survey results received for Survey 0 with  answers."},
+        {"AnalyticsEventSurveyReady", "Survey results ready for Survey 0 with  questions."},
+        {"AnalyticsGameEventLevelUp", "Event [id=] [level=0] was reached and claimed [auto=False]"},
+        {"AnalyticsBoardEventTaskChanged", "Board event [id=] task [id=] changed [state=]"},
+        {"AnalyticsDecorationSlotChanged", "Slot [index=0] for decoration was updated [old=][new=]"},
+        {"AnalyticsPlayerDecorationRewardGained", "Player received decoration as a reward [decoration=][quantity=0]"},
+        {"AnalyticsPlayerEventPointsRewardGained", "Player received event [id=] points [quantity=0] total is now 0"},
+        {"AnalyticsPlayerItemRewardGained", "Player received [item=] in [quantity=0]"},
+        {"AnalyticsPlayerAcceptedToS", "Player accepted ToS version: NotShownYet"},
+        {"AnalyticsEventIncident", "Player incident, reason: "},
+        {"AnalyticEventBroadcastReceived", "Player received a broadcast [id=0][type=]"},
+        {"AnalyticGameEventStateChanged", "Event [id=] [state=] changed"},
+        {"AnalyticEventBoosterUsed", "None Booster/Bonus item was used [board=][target=None][duration=0min]"},
+        {"AnalyticEventOfferImpressionDiscovered",
+         "Offer Impression  in group  was discovered in  with  [automatically shown=False, analytics impression id=0]"},
+        {"AnalyticEventBoardState", "Board state snapshot taken"},
+        {"PlayerClaimedChainCompletionReward",
+         "Claimed merge chain [MergeChainId=] completion reward [CodexDiscoveryRewardId=]"},
+        {"AnalyticsEventTraits12SurveyCompleted", "12traits survey 0 completed."},
+        {"AnalyticsEventTraits12SurveyStarted", "12traits survey 0 started."},
+        {"AnalyticsEventPlayersSegments", "Players segments collected"},
+        {"AnalyticsEventGarageCleanupEventVisited", "Garage cleanup event visited at level 0 from "},
+        {"AnalyticsEventGarageCleanupSlotFilled", "Garage cleanup item  turned in [coordinate=0.0]"},
+        {"AnalyticsEventGarageCleanupBuyNextLevel", "Garage cleanup event level 0 bought"},
+        {"AnalyticsEventGarageCleanupSpawnerItemClaimed", "Garage cleanup event spawner item claimed at level 0"},
+        {"AnalyticsEventVideoPlaybackFinished", "Video  playback finished"},
+    };
     const auto kinds = VantSerializerTypeRegistry::Instance().DerivedTypes(TypeOf<AnalyticsServersideEventBase>());
-    ASSERT_GT(kinds.size(), 40U);
+    EXPECT_EQ(kinds.size(), descriptions.size());
     for (const TypeInfo* kind : kinds) {
         BoxedValue event(*kind);
-        EXPECT_NO_THROW(event.View().As<AnalyticsServersideEventBase>().EventDescription()) << kind->Name;
+        EXPECT_EQ(event.View().As<AnalyticsServersideEventBase>().EventDescription(), descriptions.at(kind->Name));
     }
 }
 

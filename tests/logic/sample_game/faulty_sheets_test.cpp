@@ -28,30 +28,26 @@ std::string BuildFailureWith(const Fault& fault) {
     return FailureOf([&] { GameContent::Build(copy.Path(), VELLMOOR_SOURCE_DIR "/content/texts", VantTime::Epoch); });
 }
 
-TEST(FaultySheets, FailTheBuildWithTheirMessages) {
+TEST(FaultySheets, FailTheBuildWithTheirMessagesAndPlaces) {
     StartGameLogic();
     const Fault faults[] = {
-        {"BoardEvents", "FairJam, ", "", "[EventId=StrawberryFair] is missing a entry for FairJam in the EventTasks."},
+        {"BoardEvents", "FairJam, ", "",
+         "[EventId=StrawberryFair] is missing a entry for FairJam in the EventTasks. (sheet BoardEvents, row 3)"},
         {"EventLevelSets", "\"Stall1, Stall2, Stall3\"", "", "Event level set StallLevels has no levels"},
         {"EventOffers", "StallChest,true,0s", "StallChest,true,",
          "FairStall: PrecursorId, PrecursorConsumed and PrecursorDelay lists don't have equal lengths"},
         {"ShopItems", ",PowerSaturated,", ",Steep,", "Unknown PriceCurveType 'Steep'"},
         {"Offers", "offer_small", "offer_tiny", "Failed to resolve config data reference to 'offer_tiny'"},
-    };
-    for (const Fault& fault : faults) EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message));
-}
-
-TEST(FaultySheets, AFaultThatOnlyTheWholeConfigShowsStillNamesItsPlace) {
-    StartGameLogic();
-    const Fault faults[] = {
-        {"BoardEvents", "FairJam, ", "", "in the EventTasks. (sheet BoardEvents, row 3)"},
+        // These faults show only in the whole config, and are still named by their place.
         {"EventLevels", "StrawberryCart", "PlumCart", "(sheet EventLevels, row 8)"},
         {"OfferGroups", "FlashHourglass", "FlashDuster", "multiple times (sheet OfferGroups)"},
         {"PlayerExperiments", "Plenty,plenty", "Plenty,", "amount of entries (sheet PlayerExperiments)"},
         {"Items.Activation", "Plenty,,,,20s,,,,,,,,,,,,", "Plenty,,,,20s,,,,,,,,,,,,Bottle_01",
          "(sheet Items.Activation, row 4)"},
     };
-    for (const Fault& fault : faults) EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message));
+    for (const Fault& fault : faults) {
+        EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message)) << fault.Sheet;
+    }
 }
 
 } // namespace

@@ -76,8 +76,17 @@ TEST_F(StoreStatusTest, ANullCollectionReadsAsEmptyAndStaysNull) {
 
     EXPECT_TRUE(status.GetCurrentRotatingOfferItems().empty());
     EXPECT_EQ(status.GetCurrentRotatingOfferBoughtAmount(Red), 0);
-    const std::vector<uint8_t> written = SerializeTagged(status, VantSerializationFlags::Persisted);
-    EXPECT_TRUE(std::equal(nullStock.begin(), nullStock.end() - 1, written.begin()));
+    const std::vector<uint8_t> written = {
+        15, 2,  19, 6,  1,      // the stock, still null
+        18, 18, 0,  2,          // and the other members at their defaults: no current shop items,
+        2,  20, 0,  2,  26, 0,  // cycle and logic version 0,
+        16, 28, 2,  2,  0,  17, // no next automatic showing,
+        2,  30, 0,  2,  32, 0,  // offer sets 0,
+        16, 38, 2,  2,  0,  17, // no dynamic refresh,
+        19, 40, 0,  2,  15,     // no recorded purchases
+        18, 42, 0,  16, 17,     // and no discovered impressions
+    };
+    EXPECT_EQ(SerializeTagged(status, VantSerializationFlags::Persisted), written);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(ItemActions, CollectingDiscoversWhatTheItemTurnsInto) {
 TEST_F(ItemActions, UndoingASaleTakesItsPriceBackAndKeepsItRemembered) {
     PlaceAndSell(Wood_03);
     EXPECT_EQ(TypeAt(Here), None);
-    EXPECT_EQ(Wallet().GetAmountOfCoins(), 100 + Make(Wood_03).SellValue());
+    EXPECT_EQ(Wallet().GetAmountOfCoins(), 104) << "a third level sells for 4";
     EXPECT_TRUE(SucceedsIdly(TryMasterFunctionsUndoSellItem(MergeBoardId::LegacyEventOrrith)));
     EXPECT_TRUE(Refuses(TryMasterFunctionsUndoSellItem(Nowhere), ActionResult::InvalidMergeBoardId));
 

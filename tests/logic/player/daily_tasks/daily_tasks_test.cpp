@@ -87,10 +87,11 @@ TEST_F(DailyTasksTest, TheRollFavoursWhatThePlayerNearlyHasAndDrawsInAFixedOrder
 
 TEST_F(DailyTasksTest, AThinPoolGivesAShorterSet) {
     AddTask('a', "Bottle_01");
-    EXPECT_THAT(Roll(), testing::AnyOf("aa", "aaa"));
+    *Player().Random = RandomPCG::CreateFromSeed(7);
+    EXPECT_EQ(Roll(), "aa") << "the last pick keeps to the level";
 
     Player().ProgressState->SetCurrentPlayerLevel(2);
-    EXPECT_THAT(Roll(), testing::AnyOf("", "a"));
+    EXPECT_EQ(Roll(), "a") << "the last pick ignores the level";
 }
 
 TEST_F(DailyTasksTest, ASetIsWorkedOffSlotBySlotAndClaimedOnce) {
