@@ -5,12 +5,9 @@ import Client
 PopupFrame {
     id: frame
     objectName: "BoxInfoPopup"
-    onCloseClicked: popup.CloseMenuButton()
 
     BoxInfoPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         scrollRect: list.scrollRect
         headerLabel: frame.titleLabel
         descriptionText: description

@@ -6,12 +6,9 @@ PopupFrame {
     id: frame
     objectName: "BuyMoreEnergyPopup"
     titleKey: "BuyMoreEnergy_Title"
-    onCloseClicked: popup.CloseMenuButton()
 
     BuyMoreEnergyPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         descriptionLabel: description
         amountLabel: amount
         buyButton: buy.currencyButton

@@ -5,12 +5,9 @@ import Client
 PopupFrame {
     id: frame
     objectName: "ConfirmationDialog"
-    onCloseClicked: dialog.CloseMenuButton()
 
     ConfirmationDialogPopup {
         id: dialog
-        panel: frame.panel
-        overlay: frame.overlay
         titleText: frame.titleLabel
         confirmationQuestionText: question
         confirmationButtonText: answers.confirmLabel

@@ -6,12 +6,9 @@ PopupFrame {
     id: frame
     objectName: "InventoryPopup"
     titleKey: "Inventory_Title"
-    onCloseClicked: popup.CloseMenuButton()
 
     InventoryPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         scrollRect: list.scrollRect
         descriptionText: description
         scrollListContent: list.grid

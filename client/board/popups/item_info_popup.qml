@@ -6,12 +6,9 @@ PopupFrame {
     id: frame
     objectName: "ItemInfoPopup"
     panelWidth: 940
-    onCloseClicked: popup.CloseMenuButton()
 
     ItemInfoPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         headerLabel: frame.titleLabel
         additionalItemInfoLabel: additional
         infoItemParent: levels

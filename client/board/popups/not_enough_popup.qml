@@ -5,12 +5,9 @@ import Client
 PopupFrame {
     id: frame
     objectName: "NotEnoughPopup"
-    onCloseClicked: popup.CloseMenuButton()
 
     NotEnoughPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         headerLabel: frame.titleLabel
         currencyIcon: icon
         descriptionText: description

@@ -6,12 +6,9 @@ PopupFrame {
     id: frame
     objectName: "PlayerLevelPopup"
     tone: Theme.purple
-    onCloseClicked: popup.CloseMenuButton()
 
     PlayerLevelPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         headerLabel: frame.titleLabel
         playerLevelText: level
         playerExperienceProgressBar: bar

@@ -3,7 +3,8 @@ import Engine
 import Client
 
 // A whole popup but for its content: the dimmed background, a panel that grows to fit, a title ribbon and a close
-// button. What is declared inside goes into a column on the panel.
+// button. What is declared inside goes into a column on the panel. A popup declared inside finds the panel and the
+// background, and closes when the close button is tapped.
 Item {
     id: frame
 
@@ -20,10 +21,12 @@ Item {
     readonly property alias titleLabel: ribbon.label
     readonly property alias closeButton: closeButton
 
+    /// For a frame without a popup, such as one that a `DynamicPopup` moves.
     signal closeClicked
 
     anchors.fill: parent
 
+    PopupFrameParts { id: parts; panel: panel; overlay: overlay }
     Plate { id: overlay; objectName: "Overlay"; anchors.fill: parent; color: Qt.alpha(Theme.overlay, 0.8) }
     Panel {
         id: panel
@@ -34,6 +37,6 @@ Item {
 
         CenteredColumn { id: column; x: Theme.padding; y: 124; width: frame.contentWidth }
         Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: -52; width: parent.width - 150 }
-        CloseButton { id: closeButton; visible: frame.closable; x: parent.width - 80; y: -24; onClicked: frame.closeClicked() }
+        CloseButton { id: closeButton; visible: frame.closable; x: parent.width - 80; y: -24; onClicked: { parts.closeClicked(); frame.closeClicked() } }
     }
 }

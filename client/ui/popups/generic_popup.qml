@@ -6,12 +6,9 @@ PopupFrame {
     id: frame
     objectName: "GenericPopup"
     closable: popup.showCloseButton
-    onCloseClicked: popup.CloseMenuButton()
 
     GenericPopup {
         id: popup
-        panel: frame.panel
-        overlay: frame.overlay
         headerLabel: frame.titleLabel
         descriptionText: description
         buttonPositiveLabelText: action.label

@@ -3,7 +3,7 @@
 #include "client/map/hotspot_clickable.h"
 #include "client/map/map_camera.h"
 #include "client/story/director.h"
-#include "client/ui/popups/popup_catalog.h"
+#include "client/ui/popups/popup_list.h"
 #include "client/ui/popups/screen_navigation.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
@@ -43,7 +43,7 @@ void MenuController::Open(std::string_view tag, AnyMenuState state, CurrentPopup
 IMenuSection* MenuController::FindMenuWithTag(std::string_view tag, Template* dynamicPopup) {
     if (const auto known = _menuSections.find(tag); known != _menuSections.end()) return known->second;
 
-    const auto templateName = PopupCatalog::TemplateNameOf(tag);
+    const auto templateName = GamePopups().TemplateNameOf(tag);
     Template* source = templateName ? FindTemplate(*templateName) : dynamicPopup;
     if (!source) {
         CLog::Error("[MENU] Cannot find menu with [tag={0}]", tag);
@@ -111,6 +111,9 @@ bool MenuController::CloseCurrentMenu(const QObject* from) {
 }
 
 void MenuController::PopMenuAndShowPrevious() {
+    // Also over an empty stack, where no tween follows to clear it: the stack then stays in transition, refusing
+    // clicks and the back key, until the next popup's tween completes.
+    StartTransition();
     if (!HasMenuOpen()) return;
 
     _callAfterMenuIsHidden = [this] {
@@ -126,6 +129,7 @@ void MenuController::PopMenuAndShowPrevious() {
 }
 
 void MenuController::PopMenu() {
+    StartTransition();
     if (!HasMenuOpen()) return;
 
     PopSection().HideMenu(/*hideImmediately=*/false, /*fadePanelBackground=*/true);
@@ -138,7 +142,6 @@ void MenuController::PopMenu() {
 }
 
 IMenuSection& MenuController::PopSection() {
-    StartTransition();
     IMenuSection& section = *GetCurrentMenu();
     _menuStack.pop_back();
     return section;

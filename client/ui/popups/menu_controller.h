@@ -37,8 +37,8 @@ public:
 
     /// Finds the popup and pushes it. Without such a popup it logs an error, and nothing opens.
     void Open(std::string_view tag, AnyMenuState state, CurrentPopup current = CurrentPopup::StaysVisible);
-    /// A tag that neither the scene nor the catalog knows is made from `dynamicPopup`, which gives an event or an offer
-    /// group an instance of its own. Null, with an error, when that is missing too.
+    /// A tag that neither the scene nor the game's popup lists know is made from `dynamicPopup`, which gives an event
+    /// or an offer group an instance of its own. Null, with an error, when that is missing too.
     IMenuSection* FindMenuWithTag(std::string_view tag, Engine::Template* dynamicPopup = nullptr);
     void PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state);
     /// Queues one popup, in place of any other, for the next time that the last open popup closes.
@@ -49,6 +49,7 @@ public:
     /// `PopMenuAndShowPrevious` and `PopMenu` for a click, which `RefusesClick` may turn down.
     bool NavigateBack(const QObject* from);
     bool CloseCurrentMenu(const QObject* from);
+    /// Both pops put the stack in transition first, even when it is empty.
     void PopMenuAndShowPrevious();
     /// Leaves the popup below as it is, and frees the screen without waiting for the tween.
     void PopMenu();

@@ -2,6 +2,7 @@
 
 #include "client/app/helpers/frame_timing.h"
 #include "client/audio/audio_player.h"
+#include "client/ui/popups/popup_frame_parts.h"
 #include "engine/scene/type_name.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
@@ -19,9 +20,16 @@ constexpr float ScrollSeconds = 0.1f;
 } // namespace
 
 void PopupSection::Install(MenuController& stack, std::string tag) {
+    auto* frame = GetComponentInParent<PopupFrameParts>(this);
+    if (!frame) {
+        throw Vantor::NullReferenceException(
+            Vantor::Format("{0} is not inside a PopupFrame", ShortTypeName(typeid(*this))));
+    }
+
     _stack = &stack;
     _menuTag = std::move(tag);
-    _tweens.emplace(this, _panel, _overlay, stack).SwitchOff();
+    connect(frame, &PopupFrameParts::closeClicked, this, &PopupSection::CloseMenuButton);
+    _tweens.emplace(this, frame->Panel(), frame->Overlay(), stack).SwitchOff();
 }
 
 void PopupSection::ShowMenu(bool showImmediately, bool fadePanelBackground) {

@@ -1,5 +1,6 @@
 // The base of every popup. A popup is made once and opened many times: each opening gives it a new state, of which
-// `PopulateContent` makes the view. Its panel and overlay are what is switched on and off; its own object stays active.
+// `PopulateContent` makes the view. It is declared inside a `PopupFrame`, whose panel and overlay are what is switched
+// on and off, and whose close button goes back; its own object stays active.
 #pragma once
 
 #include <optional>
@@ -14,14 +15,13 @@ namespace Client {
 class PopupSection : public Engine::Component, public IMenuSection {
     Q_OBJECT
     QML_ANONYMOUS
-    ENGINE_REFERENCE(QQuickItem, panel)
-    ENGINE_REFERENCE(Engine::Graphic, overlay)
     /// Goes back to its top whenever the popup is shown.
     ENGINE_OPTIONAL_REFERENCE(Engine::ScrollRect, scrollRect)
     /// Only a popup that is part of the scene sets this. The others get the tag under which they were asked for.
     ENGINE_STRING(menuTag)
 
 public:
+    /// Throws when the popup is not inside a `PopupFrame`.
     void Install(MenuController& stack, std::string tag) final;
     const std::string& MenuTag() const final { return _menuTag; }
     QQuickItem* GetGameObject() const final { return Object(); }

@@ -6,8 +6,7 @@ PopupFrame {
     id: frame
     objectName: "TemplatePopup"
     titleKey: "Template_Title"
-    onCloseClicked: popup.CloseMenuButton()
 
-    TemplatePopup { id: popup; panel: frame.panel; overlay: frame.overlay }
+    TemplatePopup { id: popup }
     BodyText { width: frame.contentWidth; textKey: "Template_Description" }
 }

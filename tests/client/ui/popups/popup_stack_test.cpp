@@ -4,6 +4,7 @@
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/popups/openers/shop_openers.h"
+#include "client/ui/popups/popup_list.h"
 #include "client/ui/popups/screen_navigation.h"
 #include "client/ui/popups/template_popup.h"
 #include "engine/app/screen.h"
@@ -251,10 +252,19 @@ TEST_F(PopupStackTest, APopupOpenedRightAfterForceClosingStays) {
     EXPECT_NEAR(Dimness(Generic()), 0.8, 0.01);
 }
 
-TEST_F(PopupStackTest, PoppingAnEmptyStackStartsNoTransition) {
-    Menus().PopMenuAndShowPrevious();
-    Menus().PopMenu();
-    EXPECT_FALSE(Menus().IsInTransition());
+TEST_F(PopupStackTest, PoppingAnEmptyStackHoldsTheTransitionUntilTheNextTweenCompletes) {
+    const std::function<void()> pops[] = {[] { Menus().PopMenuAndShowPrevious(); }, [] { Menus().PopMenu(); }};
+    for (const auto& pop : pops) {
+        pop();
+        Settle();
+        EXPECT_TRUE(Menus().IsInTransition());
+        EXPECT_FALSE(Menus().NavigateBack(Navigation));
+
+        OpenNote();
+        EXPECT_FALSE(Menus().IsInTransition());
+        GoBack();
+        EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition());
+    }
 }
 
 TEST_F(PopupStackTest, TheDirectorMayOpenAPopupWhenItHearsOfAClosing) {
@@ -293,6 +303,20 @@ TEST_F(PopupStackTest, AWrongTagOrStateOpensNothing) {
     EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition());
 
     EXPECT_THROW(Generic().SetMenuState(TemplateMenuState{}), Vantor::InvalidCastException);
+}
+
+TEST_F(PopupStackTest, EveryListedPopupIsMadeClosedAndUnderItsTag) {
+    for (const auto& [tag, templateName] : GamePopups().Entries()) {
+        const IMenuSection* popup = Menus().FindMenuWithTag(tag);
+        ASSERT_TRUE(popup) << templateName;
+        EXPECT_EQ(popup->MenuTag(), tag);
+        EXPECT_FALSE(Shows(*popup)) << templateName;
+    }
+    EXPECT_FALSE(Menus().IsInTransition());
+
+    PopupList twice;
+    twice.Add(MenuTags::genericPopupMenuTag, "generic_popup");
+    EXPECT_THROW(twice.Add(MenuTags::genericPopupMenuTag, "lantern_popup"), Vantor::DuplicateKeyException);
 }
 
 TEST_F(PopupStackTest, EachDynamicTagKeepsAnInstanceOfItsOwn) {
@@ -374,8 +398,6 @@ TEST_F(PopupStackTest, APopupIsFilledAgainAndScrolledToItsTopWhenTheOneAboveClos
                              Find("PopupStack"));
     auto* list = Find<ScrollRect>("List");
     auto* popup = AddComponent<ListPopup>(frame);
-    popup->setProperty("panel", frame->property("panel"));
-    popup->setProperty("overlay", frame->property("overlay"));
     popup->setProperty("scrollRect", QVariant::fromValue(list));
     popup->Install(Menus(), "list");
 
@@ -388,6 +410,11 @@ TEST_F(PopupStackTest, APopupIsFilledAgainAndScrolledToItsTopWhenTheOneAboveClos
 
     GoBack();
     EXPECT_THAT(popup->Calls, ElementsAre("populate", "populate", "hide", "dispose"));
+}
+
+TEST_F(PopupStackTest, APopupOutsideAFrameIsRefused) {
+    auto* popup = AddComponent<ListPopup>(Make("Item {}", Find("PopupStack")));
+    EXPECT_THROW(popup->Install(Menus(), "list"), Vantor::NullReferenceException);
 }
 
 TEST_F(PopupStackTest, ADynamicPopupOnlyHoldsTheStackInTransition) {

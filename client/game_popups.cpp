@@ -1,0 +1,23 @@
+// Gathers the popup list of each screen folder. A new screen folder adds its list here; a new popup of a folder goes
+// into that folder's list.
+#include "client/board/popups/board_popups.h"
+#include "client/map/map_popups.h"
+#include "client/ui/hud/hud_popups.h"
+#include "client/ui/popups/message_popups.h"
+#include "client/ui/popups/popup_list.h"
+
+namespace Client {
+
+const PopupList& GamePopups() {
+    static const PopupList popups = [] {
+        PopupList list;
+        RegisterMessagePopups(list);
+        RegisterHudPopups(list);
+        RegisterBoardPopups(list);
+        RegisterMapPopups(list);
+        return list;
+    }();
+    return popups;
+}
+
+} // namespace Client

@@ -1,0 +1,13 @@
+#include "client/ui/hud/hud_popups.h"
+
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/popup_list.h"
+
+namespace Client {
+
+void RegisterHudPopups(PopupList& popups) {
+    popups.Add(MenuTags::playerLevelPopupMenuTag, "player_level_popup");
+    popups.Add(MenuTags::endOfContentPopupMenuTag, "end_of_content_popup");
+}
+
+} // namespace Client

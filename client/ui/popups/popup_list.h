@@ -1,0 +1,29 @@
+// Which QML file the popup of each tag is made from. Each screen folder lists its own popups in a function of its
+// own, `Register…Popups(PopupList&)`, and `GamePopups` gathers those lists; a tag that is not listed is made from the
+// template that its opener passes, or not at all.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Client {
+
+class PopupList {
+public:
+    /// Throws `DuplicateKeyException` for a tag that is listed already.
+    void Add(std::string_view tag, std::string_view templateName);
+    std::optional<std::string_view> TemplateNameOf(std::string_view tag) const;
+
+    const std::map<std::string, std::string, std::less<>>& Entries() const { return _entries; }
+
+private:
+    std::map<std::string, std::string, std::less<>> _entries;
+};
+
+/// Every popup of the game. The kit knows no screen, so the client's top folder defines this, from the list of each
+/// screen folder.
+const PopupList& GamePopups();
+
+} // namespace Client
