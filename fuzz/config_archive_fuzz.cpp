@@ -1,4 +1,5 @@
 // Any bytes are either refused with one of our own errors, or are an archive that survives being written again.
+// Verifying an archive refuses it with one of our own errors, if at all.
 
 #include <cstdlib>
 
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const ConfigArchiveEntry& entry : archive->Entries()) entry.Uncompress();
     } catch (const Exception&) {
         return 0;
+    }
+    try {
+        archive->VerifyContent(archive->Version(), "fuzz");
+    } catch (const Exception&) {
     }
 
     const std::vector<uint8_t> written = archive->ToBytes();

@@ -83,6 +83,32 @@ OrderedDictionary<std::string, ContentHash> ConfigArchive::GetFileHashes() const
     return hashes;
 }
 
+void ConfigArchive::VerifyContent(ContentHash version, std::string_view source) const {
+    for (const ConfigArchiveEntry& entry : _entries) {
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        try {
+            bytes = entry.ShareUncompressed();
+        } catch (const std::exception& error) {
+            throw InvalidDataException(Format("Config archive {0}: entry {1} cannot be uncompressed: {2}", source,
+                                              entry.Name(), error.what()));
+        }
+        if (ContentHash::ComputeFromBytes(*bytes) != entry.Hash()) {
+            throw InvalidDataException(Format("Config archive {0}: entry {1} does not hold the bytes of its hash {2}",
+                                              source, entry.Name(), entry.Hash()));
+        }
+    }
+
+    // The names are covered only by the version, so a renamed entry shows here.
+    if (_version != version) {
+        throw InvalidDataException(
+            Format("Config archive {0} says that it is version {1}, not {2}", source, _version, version));
+    }
+    if (const ContentHash made = ComputeVersion(_entries); made != version) {
+        throw InvalidDataException(
+            Format("Config archive {0}: its entries make version {1}, not {2}", source, made, version));
+    }
+}
+
 ConfigArchive ConfigArchive::CreateCompressedArchive(CompressionAlgorithm algorithm, size_t minimumSize) const {
     std::vector<ConfigArchiveEntry> entries;
     for (const ConfigArchiveEntry& entry : _entries) entries.push_back(Recompress(entry, algorithm, minimumSize));

@@ -42,7 +42,7 @@ private:
     std::shared_ptr<const std::vector<uint8_t>> _rawBytes;
 };
 
-/// Immutable, and cheap to copy. Hashes that come from a file are trusted, never recomputed.
+/// Immutable, and cheap to copy. Reading trusts the hashes that a file holds; `VerifyContent` checks them.
 class ConfigArchive {
 public:
     static constexpr uint32_t FileHeaderMagic = 'V' << 24 | 'C' << 16 | 'A' << 8 | '!';
@@ -82,6 +82,11 @@ public:
     const ConfigArchiveEntry& GetEntryByName(std::string_view name) const;
     OrderedDictionary<std::string, ContentHash> GetFileHashes() const;
     auto GetHashCode() const { return HashOfKey(_version); }
+
+    /// Throws an `InvalidDataException` unless this is the very archive named `version`: each entry must hold the bytes
+    /// of its hash, and both the stored version and the one that the entries make must be `version`. The message names
+    /// `source`, the file or blob that was read, and the faulty entry.
+    void VerifyContent(ContentHash version, std::string_view source) const;
 
     /// The same archive, with each entry of at least `minimumSize` bytes compressed if that makes it shorter.
     ConfigArchive CreateCompressedArchive(CompressionAlgorithm algorithm, size_t minimumSize) const;

@@ -37,6 +37,26 @@ struct BlobRequest {
     std::string CacheFileName() const { return StorageBlobProvider::GetStorageFileName(Name, Version); }
 };
 
+// A blob is named by its version, so bytes of another version are a damaged or a wrong answer, never the blob.
+void VerifyNamedVersion(const ConfigArchive& archive, const BlobRequest& request, std::string_view source) {
+    archive.VerifyContent(request.Version, source);
+}
+
+void VerifyNamedVersion(const GameConfigSpecializationPatches& patches, const BlobRequest& request,
+                        std::string_view source) {
+    if (patches.Version != request.Version) {
+        throw InvalidDataException(Format("Config patches {0} say that they are version {1}, not {2}", source,
+                                          patches.Version, request.Version));
+    }
+}
+
+template <class T>
+T ReadVerified(const IBlobProvider::Blob& bytes, const BlobRequest& request, std::string_view source) {
+    T parsed = T::FromBytes(bytes);
+    VerifyNamedVersion(parsed, request, source);
+    return parsed;
+}
+
 DiskBlobStorage OpenCache(const ConfigDownloader& downloader) {
     return DiskBlobStorage(JoinPath(downloader.PersistentDataPath, ConfigDownloader::CacheFolderName));
 }
@@ -61,7 +81,7 @@ std::optional<T> TryReadFromCache(const ConfigDownloader& downloader, const Blob
     if (!bytes) return std::nullopt;
 
     try {
-        return T::FromBytes(*bytes);
+        return ReadVerified<T>(*bytes, request, JoinPath(ConfigDownloader::CacheFolderName, request.CacheFileName()));
     } catch (const std::exception&) {
         log.Warning(request.Warnings->Unreadable, std::current_exception());
         Purge(downloader, request);
@@ -78,8 +98,8 @@ Task<T> FetchFromCdn(ConfigDownloader downloader, BlobRequest request) {
     const auto fetched = co_await cdn.GetAsync(request.Name, request.Version);
     const IBlobProvider::Blob bytes = fetched.value();
 
-    // Parsed before it is stored, so that a damaged download cannot spoil the tries that follow.
-    T parsed = T::FromBytes(bytes);
+    // Checked before it is stored, so that a damaged or a wrong download cannot spoil the tries that follow.
+    T parsed = ReadVerified<T>(bytes, request, request.CacheFileName());
     co_await OpenCache(downloader).PutAsync(request.CacheFileName(), bytes);
     co_return parsed;
 }
@@ -100,6 +120,7 @@ Task<ConfigArchive> ReadBuiltInArchive(std::string path, ContentHash version) {
             Format("Attempted to use offline server with invalid config version ({0}): can only use current {1}",
                    version, archive.Version()));
     }
+    archive.VerifyContent(version, path);
     co_return archive;
 }
 

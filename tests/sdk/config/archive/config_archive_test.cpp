@@ -145,6 +145,75 @@ TEST(ConfigArchive, EntryNamesAreUniqueAndMustExist) {
                 ThrowsMessage<KeyNotFoundException>(StrEq("Entry 'b' not found in ConfigArchive")));
 }
 
+// As a build makes it: entries sorted by name, the version that they make, and the larger entry deflated.
+ConfigArchive SmallBuiltArchive() {
+    const ConfigArchive plain(CreatedAt, {ConfigArchiveEntry::FromBlob("Pets.vtc", {1, 2, 3}),
+                                          ConfigArchiveEntry::FromBlob("Items.vtc", Bytes(40, 'i'))});
+    return plain.CreateCompressedArchive(CompressionAlgorithm::Deflate, 10);
+}
+
+bool HoldTheSame(const ConfigArchive& a, const ConfigArchive& b) {
+    if (a.Version() != b.Version() || a.GetFileHashes() != b.GetFileHashes()) return false;
+    return std::ranges::all_of(a.Entries(), [&](const ConfigArchiveEntry& entry) {
+        return entry.Uncompress() == b.GetEntryByName(entry.Name()).Uncompress();
+    });
+}
+
+TEST(ConfigArchive, VerifyingRefusesEveryFlippedBitThatChangesWhatTheArchiveHolds) {
+    constexpr size_t CreatedAtOffset = 24;
+    constexpr size_t CreatedAtBits = 64;
+    const ConfigArchive archive = SmallBuiltArchive();
+    ASSERT_EQ(archive.GetEntryByName("Items.vtc").Compression(), CompressionAlgorithm::Deflate);
+    const Bytes bytes = archive.ToBytes();
+    EXPECT_NO_THROW(ConfigArchive::FromBytes(bytes).VerifyContent(archive.Version(), "built"));
+
+    size_t refused = 0;
+    std::vector<size_t> harmless;
+    for (size_t bit = 0; bit < bytes.size() * 8; ++bit) {
+        Bytes flipped = bytes;
+        flipped[bit / 8] ^= static_cast<uint8_t>(1 << bit % 8);
+        try {
+            const ConfigArchive read = ConfigArchive::FromBytes(flipped);
+            read.VerifyContent(archive.Version(), "flipped");
+            // No hash covers the creation time; anything else that passes must be the same content.
+            const bool isCreationTime = bit / 8 >= CreatedAtOffset && bit / 8 < CreatedAtOffset + CreatedAtBits / 8;
+            EXPECT_TRUE(HoldTheSame(read, archive)) << "bit " << bit;
+            if (!isCreationTime) harmless.push_back(bit);
+        } catch (const Exception&) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused + CreatedAtBits + harmless.size(), bytes.size() * 8);
+    // Otherwise only bits of the deflated stream that inflating never reads, such as its padding, may flip unseen.
+    const size_t deflatedEnd = bytes.size() - archive.GetEntryByName("Pets.vtc").RawBytes().size();
+    const size_t deflatedStart = deflatedEnd - archive.GetEntryByName("Items.vtc").RawBytes().size();
+    for (const size_t bit : harmless) {
+        EXPECT_TRUE(bit / 8 >= deflatedStart && bit / 8 < deflatedEnd) << "bit " << bit;
+    }
+    EXPECT_LT(harmless.size(), 16u) << testing::PrintToString(harmless);
+}
+
+TEST(ConfigArchive, VerifyingNamesTheFileAndTheEntry) {
+    const ConfigArchive archive = SmallBuiltArchive();
+    const Bytes bytes = archive.ToBytes();
+    Bytes otherPayload = bytes;
+    otherPayload.back() ^= 1; // "Pets.vtc" comes last
+    Bytes otherName = bytes;
+    *std::ranges::search(otherName, std::string_view("Pets")).begin() = 'N';
+
+    const std::tuple<Bytes, ContentHash, std::string> cases[] = {
+        {otherPayload, archive.Version(),
+         "Config archive cache/a.vta: entry Pets.vtc does not hold the bytes of its hash"},
+        {otherName, archive.Version(), "Config archive cache/a.vta: its entries make version"},
+        {bytes, SomeVersion,
+         Format("Config archive cache/a.vta says that it is version {0}, not {1}", archive.Version(), SomeVersion)},
+    };
+    for (const auto& [content, version, message] : cases) {
+        EXPECT_THAT([&] { ConfigArchive::FromBytes(content).VerifyContent(version, "cache/a.vta"); },
+                    ThrowsMessage<InvalidDataException>(testing::StartsWith(message)));
+    }
+}
+
 TEST(ConfigArchiveFolder, RoundTripsAndTrustsItsIndex) {
     MemoryFileSystem files;
     const ConfigArchive archive = ConfigArchive::FromBytes(OneEntryArchive());

@@ -82,6 +82,35 @@ TEST_F(ConfigDownloads, ADamagedCacheFileIsReplacedInTheSameCall) {
                                     HasSubstr("Failed to read GameConfigSpecializationPatches from cache. Purging: ")));
 }
 
+TEST_F(ConfigDownloads, BytesOfAnotherVersionAreNeitherTakenNorCachedButFetchedAgain) {
+    const ConfigArchive other{VantTime::Epoch, {ConfigArchiveEntry::FromBlob("Entry", {9})}};
+    std::vector<uint8_t> tampered = archive.ToBytes();
+    tampered.back() ^= 1; // in the payload of "Entry"
+    const GameConfigSpecializationPatches otherPatches{ContentHash::ComputeFromBytes(other.ToBytes())};
+    cdn.Script(archivePath,
+               {{.Body = Text(other.ToBytes())}, {.Body = Text(tampered)}, {.Body = Text(archive.ToBytes())}});
+    cdn.Script(patchesPath, {{.Body = Text(otherPatches.ToBytes())}, {.Body = Text(patches.ToBytes())}});
+
+    EXPECT_EQ(scheduler.Await(FetchArchive()).Version(), archive.Version());
+    EXPECT_EQ(scheduler.Await(downloader.DownloadConfigPatchesAsync(patches.Version, {}))->Version, patches.Version);
+    EXPECT_EQ(cdn.Requests().size(), 5u);
+    const std::string blob = Format("SharedGameConfig/{0}", archive.Version());
+    EXPECT_TRUE(log.Contains(Format("Config archive {0} says that it is version {1}", blob, other.Version())));
+    EXPECT_TRUE(log.Contains(Format("Config archive {0}: entry Entry does not hold the bytes of its hash", blob)));
+    EXPECT_TRUE(log.Contains(Format("say that they are version {0}, not {1}", otherPatches.Version, patches.Version)));
+
+    const std::string cached = "/data/GameConfigCache/" + blob;
+    EXPECT_EQ(files.ReadAllBytes(cached), archive.ToBytes());
+
+    // What lies in the cache is held to its name as well.
+    files.WriteAllBytes(cached, other.ToBytes());
+    cdn.Serve(archivePath, archive.ToBytes());
+    EXPECT_EQ(scheduler.Await(FetchArchive()).Version(), archive.Version());
+    EXPECT_EQ(cdn.Requests().size(), 6u);
+    EXPECT_THAT(log.Warnings(), testing::Contains(HasSubstr("Failed to read ConfigArchive from cache. Purging: ")));
+    EXPECT_EQ(files.ReadAllBytes(cached), archive.ToBytes());
+}
+
 TEST_F(ConfigDownloads, AMaximumOfFourMeansFiveTries) {
     EXPECT_EQ(Outcome(FetchArchive()).Code, Code::Error);
     EXPECT_EQ(cdn.Requests().size(), 5u);
