@@ -7,7 +7,10 @@ namespace Vantor {
 Task<std::optional<ConfigArchive>> BlobConfigArchiveProvider::GetAsync(ContentHash version) {
     const std::optional<IBlobProvider::Blob> bytes = co_await _blobProvider->GetAsync(_configName, version);
     if (!bytes) co_return std::nullopt;
-    co_return ConfigArchive::FromBytes(*bytes);
+    // A blob is named by its version: bytes that make another archive are damaged or not what was asked for.
+    ConfigArchive archive = ConfigArchive::FromBytes(*bytes);
+    archive.VerifyContent(version, Format("{0}/{1}", _configName, version));
+    co_return archive;
 }
 
 Task<bool> BlobConfigArchiveProvider::PutAsync(const ConfigArchive& archive) {

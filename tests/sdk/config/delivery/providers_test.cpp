@@ -93,16 +93,24 @@ TEST_F(HttpBlobProviderTest, AnUnsuitableAnswerFallsBackAtOnceOrFailsAndIsNeverC
     }
 }
 
-TEST(ConfigArchiveProviders, StoreAndFindArchivesByVersion) {
+TEST(ConfigArchiveProviders, StoreAndFindArchivesByVersionAndRefuseBytesOfAnother) {
     MemoryFileSystem files;
-    const ConfigArchive archive(Version, VantTime(), {ConfigArchiveEntry::FromBlob("a", {1})});
+    const ConfigArchive archive(VantTime(), {ConfigArchiveEntry::FromBlob("a", {1})});
+    const std::string path = "/cache/Game/" + archive.Version().ToString();
     BlobConfigArchiveProvider stored(std::make_shared<StorageBlobProvider>(std::make_shared<DiskBlobStorage>("/cache")),
                                      "Game");
 
-    EXPECT_FALSE(stored.GetAsync(Version).Result());
+    EXPECT_FALSE(stored.GetAsync(archive.Version()).Result());
     EXPECT_TRUE(stored.PutAsync(archive).Result());
-    EXPECT_THAT(files.AllFiles(), ElementsAre("/cache/" + BlobPath));
-    EXPECT_EQ(stored.GetAsync(Version).Result()->ToBytes(), archive.ToBytes());
+    EXPECT_THAT(files.AllFiles(), ElementsAre(path));
+    EXPECT_EQ(stored.GetAsync(archive.Version()).Result()->ToBytes(), archive.ToBytes());
+
+    std::vector<uint8_t> damaged = archive.ToBytes();
+    damaged.back() ^= 1; // the payload of "a"
+    files.WriteAllBytes(path, damaged);
+    EXPECT_THAT([&] { stored.GetAsync(archive.Version()).Result(); },
+                ThrowsMessage<InvalidDataException>(testing::StartsWith(
+                    "Config archive Game/" + archive.Version().ToString() + ": entry a does not hold the bytes")));
 }
 
 TEST(StaticProviders, HaveOneVersionOnly) {
