@@ -58,7 +58,12 @@ TEST_F(BoardPopupsTest, EveryWayOutOfTheMergeConfirmationIsOneAnswer) {
         {[&] { Click("Cancel"), Click("Confirm"); }, "no"},
         {[&] { PressBackKey(); }, "no"},
         {[&] { Click(Engine::Vector2(20, 400)); }, "no"},
-        {[&] { Menus().ForceCloseAllPopups(); }, "no"},
+        {[&] {
+             // The sale's confirmation has been made but never opened, and it reads its state as it hides.
+             Menus().FindMenuWithTag(MenuTags::confirmationDialogTag);
+             Menus().ForceCloseAllPopups();
+         },
+         "no"},
     };
     for (const auto& [leave, answer] : ways) {
         _answers.clear();

@@ -360,6 +360,11 @@ TEST(Codec, TablesAreOnlyForConfigItems) {
         [] { WriteNullTable(TypeOf<Note>()); },
         ThrowsMessage<InvalidOperationException>(HasSubstr("SerializeTable(): Unsupported table item type Note --")));
     EXPECT_THROW(DeserializeTableTagged<LampInfo>(FromHex("12 00")), VantWireDataTypeMismatchDeserializationException);
+
+    // A table may be null as a whole, but each of its items must be there.
+    const SampleConfig config;
+    const std::vector<const void*> withAGap{&config.A, nullptr};
+    EXPECT_THROW(WriteTable(TypeOf<LampInfo>(), withAGap, IncludeAll), NullReferenceException);
 }
 
 TEST(VantSerialized, DescribesItselfAndItsFailures) {

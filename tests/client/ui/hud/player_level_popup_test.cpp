@@ -81,9 +81,15 @@ TEST_F(PlayerLevelPopupTest, LevelWithoutItemsIsRefreshedAtOnce) {
 TEST_F(PlayerLevelPopupTest, FillsOnlyTheCellsThatItHas) {
     RewardList& rewards = RewardsOfThisLevel();
     rewards = RewardList(6, rewards.front());
+    Give(Currencies::Experience, 10);
     Open();
     EXPECT_TRUE(Shows("LevelReward4"));
     Screenshot("player_level_full");
+
+    // Only the rewards in cells fly, but the level gives them all.
+    Click("LevelUp");
+    ASSERT_TRUE(StepUntil([&] { return TextOf("PopupLevel") == "2"; }));
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), 6u);
 }
 
 TEST_F(PlayerLevelPopupTest, LevelBeyondTheTableShowsAFullBarAndNoRewards) {

@@ -128,6 +128,11 @@ TEST_F(ItemFrameTest, AllCellsAndBadgesDrawTogether) {
     Advance(1);
     Screenshot("item_cells");
     EXPECT_THAT(LogWarnings(), testing::IsEmpty());
+    // In the order of the rows; the plain red dot is a badge without a text.
+    std::vector<QString> texts;
+    for (const Label* label : GetComponentsInChildren<Label>(popup)) texts.push_back(label->Text());
+    EXPECT_THAT(texts, testing::ElementsAre("1/2", "12/12", "1", "2", "13", "1h 14m", "1h 14m", "", "12", "250", "Free",
+                                            "Cells"));
 }
 
 } // namespace

@@ -155,10 +155,16 @@ TEST_F(DynamicListTest, ScrollsToTheLastRequestedItem) {
     EXPECT_NEAR(_list->ScrollRect()->VerticalNormalizedPosition(), 1 - 700.0 / 4900, 1e-4);
 }
 
-TEST_F(DynamicListTest, ScrollingInsideASingleRowStaysAtTheTop) {
+TEST_F(DynamicListTest, ScrollingToAnItemOfTheOnlyRowGoesToTheTop) {
+    // A view shorter than its one row can scroll, but the row has nowhere to scroll to.
+    _list->Object()->setHeight(60);
     Show({1, 2, 3}, 3);
+    ScrollTo(40);
+    ASSERT_EQ(_list->ScrollRect()->VerticalNormalizedPosition(), 0);
+
     _list->ScrollToItem(1, true);
     Step();
+    EXPECT_EQ(_list->ScrollRect()->VerticalNormalizedPosition(), 1);
     EXPECT_THAT(AnchoredPosition(_list->Content()), IsNear(0, 0));
 }
 
