@@ -4,7 +4,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/items/board_item_handler.h"
-#include "client/map/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_id.h"
 #include "logic/config/shared_game_config.h"
@@ -58,7 +58,7 @@ void SetMarker(BoardItemHandler& view, ItemEffect marker, bool on) {
 } // namespace
 
 bool TaskHighlights::IsValidAndActiveMergeGoalItem(const MergeItem& item) {
-    return CanBeHandedIn(item) && HotspotController::IsActiveMergeGoalItem(item.ItemType());
+    return CanBeHandedIn(item) && HotspotController::IsActiveMergeGoalItemInScene(item.ItemType());
 }
 
 bool TaskHighlights::IsValidAndActiveDailyTaskItem(const MergeItem& item) const {

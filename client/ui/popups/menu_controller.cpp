@@ -1,7 +1,7 @@
 #include "client/ui/popups/menu_controller.h"
 
-#include "client/map/hotspot_clickable.h"
-#include "client/map/map_camera.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/hotspots/hotspot_clickable.h"
 #include "client/story/director.h"
 #include "client/ui/popups/popup_list.h"
 #include "client/ui/popups/screen_navigation.h"

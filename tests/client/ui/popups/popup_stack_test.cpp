@@ -1,5 +1,5 @@
-#include "client/map/hotspot_clickable.h"
-#include "client/map/map_camera.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/hotspots/hotspot_clickable.h"
 #include "client/story/director.h"
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -46,6 +46,8 @@ protected:
             PopupStack {}
         })");
         Navigation = AddComponent<FakeNavigation>(scene);
+        // As after the opening's dialogues.
+        MapCamera::Instance()->AllowInputDialogueRunner();
         _visibility = Menus().OnMenuVisibilityChange.Subscribe([this](bool visible) { Visibility.push_back(visible); });
     }
 

@@ -1,0 +1,420 @@
+#include "client/map/camera/map_camera.h"
+
+#include <QQuickWindow>
+#include <algorithm>
+
+#include "client/map/camera/camera_sources.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_map_identifier.h"
+#include "client/map/hotspots/hotspot_marker.h"
+#include "engine/app/screen.h"
+#include "engine/app/service.h"
+#include "engine/input/input.h"
+
+namespace Client {
+
+using namespace Engine;
+using GameLogic::CameraZoomTarget;
+using GameLogic::HotspotId;
+
+namespace {
+
+struct Bounds {
+    std::array<float, 2> X = MapCamera::DefaultBoundsX;
+    std::array<float, 2> Y = MapCamera::DefaultBoundsY;
+};
+
+/// The lower limit first: where the view is larger than the bounds, a value below them ends at the lower limit.
+float ClampLowerFirst(float value, float lower, float upper) {
+    if (value < lower) return lower;
+    if (value > upper) return upper;
+    return value;
+}
+
+/// Where the mouse is, also in the frame in which it was released.
+class MousePositionTap : public QObject {
+public:
+    Vector2 Position;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease: {
+                const QPointF inWindow = static_cast<QMouseEvent*>(event)->position();
+                Position = ItemToWorld(Screen::Canvas(), Screen::Canvas()->mapFromScene(inWindow));
+                break;
+            }
+            default: break;
+        }
+        return false;
+    }
+};
+
+MousePositionTap& MouseTap() {
+    struct Holder {
+        MousePositionTap Tap;
+        QQuickWindow* Window = nullptr;
+    };
+    Holder& holder = Service<Holder>();
+    QQuickWindow* window = Screen::Canvas() ? Screen::Canvas()->window() : nullptr;
+    if (window != holder.Window) {
+        if (holder.Window) holder.Window->removeEventFilter(&holder.Tap);
+        if (window) window->installEventFilter(&holder.Tap);
+        holder.Window = window;
+    }
+    return holder.Tap;
+}
+
+} // namespace
+
+float MapCamera::ZoomTargetSize(CameraZoomTarget target) {
+    switch (target) {
+        case CameraZoomTarget::Default: return 4.9f;
+        case CameraZoomTarget::Wide: return 10.1f;
+        case CameraZoomTarget::Garage: return 5.6f;
+        default: return 0;
+    }
+}
+
+void MapCamera::SetBounds(float leftX, float rightX, float topY, float bottomY) {
+    Service<Bounds>().X = {leftX, rightX};
+    Service<Bounds>().Y = {bottomY, topY};
+}
+
+std::array<float, 2> MapCamera::BoundsX() {
+    return Service<Bounds>().X;
+}
+
+std::array<float, 2> MapCamera::BoundsY() {
+    return Service<Bounds>().Y;
+}
+
+void MapCamera::OnAwake() {
+    MouseTap();
+    ApplyToContent();
+}
+
+void MapCamera::Start() {
+    MoveToDefault();
+    ZoomToDefault();
+}
+
+// Frames
+
+void MapCamera::Update() {
+    // The pointers' phases follow them also through frames in which input is blocked.
+    std::vector<Pointer> pointers;
+    bool mouseDown = false;
+    for (const PointerEvent& event : Input::PressedPointers()) {
+        if (event.PointerId == MousePointerId) {
+            mouseDown = true;
+        } else {
+            pointers.push_back({event.PointerId, event.Position});
+        }
+    }
+    const std::vector<Pointer> last = std::exchange(_lastPointers, pointers);
+    std::vector<Touch> touches;
+    for (const Pointer& pointer : pointers) {
+        const auto before = std::ranges::find(last, pointer.Id, &Pointer::Id);
+        const Phase phase = before == last.end()                   ? Phase::Began
+                            : before->Position != pointer.Position ? Phase::Moved
+                                                                   : Phase::Stationary;
+        touches.push_back({pointer.Id, pointer.Position, phase});
+    }
+    for (const Pointer& pointer : last) {
+        if (std::ranges::find(pointers, pointer.Id, &Pointer::Id) == pointers.end())
+            touches.push_back({pointer.Id, pointer.Position, Phase::Ended});
+    }
+    const MouseButton button = !mouseDown      ? (_mouseWasDown ? MouseButton::Released : MouseButton::Up)
+                               : _mouseWasDown ? MouseButton::Held
+                                               : MouseButton::Pressed;
+    _mouseWasDown = mouseDown;
+    const float wheel = std::exchange(_wheelNotches, 0.0f);
+
+    if (_disableInput) return;
+
+    if (_isVelocityPanning) {
+        PanTo(_lastPanPosition + _panVelocity);
+        _panVelocity *= 0.9f;
+        if (_panVelocity.lengthSquared() < 1) _isVelocityPanning = false;
+    }
+
+    if (!touches.empty()) {
+        HandleTouch(touches);
+    } else {
+        HandleMouse(button, MouseTap().Position);
+    }
+    // The wheel's axis moves a tenth for each notch.
+    Zoom(wheel * 0.1f * 5, ZoomSpeedMouse);
+}
+
+void MapCamera::OnWheel(const PointerEvent& event) {
+    _wheelNotches += event.Delta.y();
+}
+
+void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
+    if (touches.size() == 2) {
+        const std::array<Vector2, 2> now{touches[0].Position, touches[1].Position};
+        if (!_wasZoomingLastFrame) {
+            _lastZoomPositions = now;
+            const Vector2 middle = (now[0] + now[1]) / 2;
+            _lastPanPosition = QVector3D(middle.x(), middle.y(), 0);
+            _wasZoomingLastFrame = true;
+            return;
+        }
+        const Vector2 first = now[0] - _lastZoomPositions[0];
+        const Vector2 second = now[1] - _lastZoomPositions[1];
+        const auto opposite = [](float a, float b) { return (a > 0 && b < 0) || (a < 0 && b > 0); };
+        if (!opposite(first.x(), second.x()) && !opposite(first.y(), second.y())) {
+            const Vector2 middle = (now[0] + now[1]) / 2;
+            PanTo(QVector3D(middle.x(), middle.y(), 0));
+        } else {
+            const float before = _lastZoomPositions[0].distanceToPoint(_lastZoomPositions[1]);
+            Zoom(now[0].distanceToPoint(now[1]) - before, ZoomSpeedTouch);
+        }
+        _lastZoomPositions = now;
+        return;
+    }
+    _wasZoomingLastFrame = false;
+    if (touches.size() != 1) return;
+
+    const Touch& touch = touches.front();
+    const QVector3D position(touch.Position.x(), touch.Position.y(), 0);
+    if (touch.TouchPhase == Phase::Began) {
+        if (!BeganOnMap(touch.Position)) return;
+        _isVelocityPanning = false;
+        _lastPanPosition = position;
+        _panFingerId = touch.Id;
+        _mouseOrTouchStarted = true;
+    } else if (touch.Id == _panFingerId && touch.TouchPhase == Phase::Moved && _mouseOrTouchStarted) {
+        _panVelocity = position - _lastPanPosition;
+        PanTo(position);
+    } else if (touch.Id == _panFingerId && touch.TouchPhase == Phase::Ended && _mouseOrTouchStarted) {
+        _isVelocityPanning = true;
+        _mouseOrTouchStarted = false;
+    }
+}
+
+void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
+    const QVector3D position(at.x(), at.y(), 0);
+    if (button == MouseButton::Pressed) {
+        if (!BeganOnMap(at)) return;
+        _isVelocityPanning = false;
+        _lastPanPosition = position;
+        _mouseOrTouchStarted = true;
+    } else if (button == MouseButton::Held && _mouseOrTouchStarted) {
+        PanTo(position);
+    } else if (button == MouseButton::Released && _mouseOrTouchStarted) {
+        _isVelocityPanning = true;
+        _panVelocity = position - _lastPanPosition;
+        _mouseOrTouchStarted = false;
+    }
+}
+
+bool MapCamera::BeganOnMap(Vector2 screenPoint) const {
+    QQuickItem* hit = Input::HitTest(screenPoint);
+    for (QQuickItem* item = hit; item; item = item->parentItem()) {
+        if (item == Object()) return true;
+    }
+    return false;
+}
+
+// Moving
+
+void MapCamera::PanTo(QVector3D position) {
+    const Vector2 viewport = ViewportSize();
+    const QVector3D delta = _lastPanPosition - position;
+    const Vector2 move(delta.x() / viewport.x() * PanSpeed * _xSpeedFactor,
+                       delta.y() / viewport.y() * PanSpeed * _ySpeedFactor);
+    _position += move;
+    ClampToBounds();
+    _lastPanPosition = position;
+}
+
+void MapCamera::Zoom(float offset, float speed) {
+    if (offset == 0) return;
+    _size = std::clamp(_size - offset * speed, ZoomBounds[0], ZoomBounds[1]);
+    ClampToBounds();
+    RecomputeSpeedFactors();
+}
+
+Vector2 MapCamera::HalfExtents() const {
+    const Vector2 viewport = ViewportSize();
+    return {_size * viewport.x() / viewport.y(), _size};
+}
+
+void MapCamera::ClampToBounds() {
+    const Vector2 half = HalfExtents();
+    const auto x = BoundsX();
+    const auto y = BoundsY();
+    _position = Vector2(ClampLowerFirst(_position.x(), x[0] + half.x(), x[1] - half.x()),
+                        ClampLowerFirst(_position.y(), y[0] + half.y(), y[1] - half.y()));
+    ApplyToContent();
+}
+
+void MapCamera::RecomputeSpeedFactors() {
+    const float t = (_size - ZoomBounds[0]) / (ZoomBounds[1] - ZoomBounds[0]);
+    _xSpeedFactor = XSpeedAtZoomLevels[0] + t * (XSpeedAtZoomLevels[1] - XSpeedAtZoomLevels[0]);
+    _ySpeedFactor = YSpeedAtZoomLevels[0] + t * (YSpeedAtZoomLevels[1] - YSpeedAtZoomLevels[0]);
+    ApplyToContent();
+}
+
+void MapCamera::SetPosition(Vector2 position) {
+    _position = position;
+    ApplyToContent();
+}
+
+void MapCamera::SetSize(float size) {
+    _size = size;
+    ApplyToContent();
+}
+
+Vector2 MapCamera::ViewportSize() const {
+    const Vector2 size = Object() ? SizeOf(Object()) : Vector2();
+    if (size.x() > 0 && size.y() > 0) return size;
+    return {Screen::Width(), Screen::Height()};
+}
+
+void MapCamera::ApplyToContent() const {
+    if (!_content) return;
+    const Vector2 viewport = ViewportSize();
+    const float scale = viewport.y() / (2 * _size * _pixelsPerUnit);
+    SetLocalScale(_content, scale);
+    SetWorldPosition(_content, WorldToScreen(_contentOrigin));
+}
+
+Vector2 MapCamera::WorldToScreen(Vector2 world) const {
+    const Vector2 viewport = ViewportSize();
+    const Rect rect = Object() ? WorldRect(Object()) : Rect{0, 0, viewport.x(), viewport.y()};
+    const float pixels = viewport.y() / (2 * _size);
+    return rect.Center() + (world - _position) * pixels;
+}
+
+Vector2 MapCamera::ScreenToWorld(Vector2 screen) const {
+    const Vector2 viewport = ViewportSize();
+    const Rect rect = Object() ? WorldRect(Object()) : Rect{0, 0, viewport.x(), viewport.y()};
+    const float pixels = viewport.y() / (2 * _size);
+    return _position + (screen - rect.Center()) / pixels;
+}
+
+Vector2 MapCamera::MapPositionOf(ObjectArg object) const {
+    return MapPositionOf(object, {0, 0});
+}
+
+Vector2 MapCamera::MapPositionOf(ObjectArg object, Vector2 localPoint) const {
+    if (!_content) return ScreenToWorld(LocalToWorld(object, localPoint));
+    const Vector2 inContent = WorldToLocal(_content, LocalToWorld(object, localPoint));
+    return _contentOrigin + inContent / _pixelsPerUnit;
+}
+
+void MapCamera::MoveToDefault() {
+    SetPosition({-498, 4.71f});
+}
+
+void MapCamera::ZoomToDefault() {
+    SetSize(ZoomTargetSize(CameraZoomTarget::Default));
+    RecomputeSpeedFactors();
+}
+
+void MapCamera::MoveToWorldPosition(Vector2 position) {
+    SetPosition(position);
+}
+
+void MapCamera::MoveToWorldPositionAndDelayBeforeContinue(Vector2 position, float delaySeconds, Callback callback) {
+    MoveToWorldPosition(position);
+    CallAfter(delaySeconds, [callback = std::move(callback)] {
+        if (callback) callback();
+    });
+}
+
+void MapCamera::MoveToHotspot(HotspotId hotspotId) {
+    HotspotController* hotspots = HotspotController::Instance();
+    HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspotId) : nullptr;
+    if (!marker) return;
+    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+    if (!identifier) return;
+    MoveToWorldPosition(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop));
+}
+
+Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback callback) {
+    const Timing timing = [&] {
+        Timing t(ScrollSeconds);
+        t.Curve = ease;
+        return t;
+    }();
+    return TweenTo(
+               this, [this] { return _position; }, [this](Vector2 p) { SetPosition(p); }, position, timing)
+        .OnComplete([callback = std::move(callback)] {
+            if (callback) callback();
+        });
+}
+
+void MapCamera::ScrollToWorldPosition(Vector2 position, Callback callback) {
+    ScrollTo(position, DefaultEase, std::move(callback));
+}
+
+void MapCamera::ScrollToCameraTarget(GameLogic::CameraTargetName target, Callback callback) {
+    const ICameraTargets* targets = FindInScene<ICameraTargets>();
+    ScrollToWorldPosition(targets ? targets->GetCameraTargetPosition(target) : Vector2(0, 0), std::move(callback));
+}
+
+void MapCamera::ScrollToDecorationSlot(int slot, Callback callback) {
+    const IDecorationSlotPositions* slots = FindInScene<IDecorationSlotPositions>();
+    if (!slots) return;
+    ScrollToWorldPosition(slots->GetSlotWorldPosition(slot), std::move(callback));
+}
+
+void MapCamera::ScrollToClosestDecorationSlot(bool onlySlotsWithDecoration, Callback callback) {
+    const IDecorationSlotPositions* slots = FindInScene<IDecorationSlotPositions>();
+    if (!slots) return;
+    ScrollTo(slots->GetClosestDropletPosition(_position, onlySlotsWithDecoration), Ease::InOutSine,
+             std::move(callback));
+}
+
+void MapCamera::TweenZoomTo(CameraZoomTarget target) {
+    if (target == CameraZoomTarget::None) return;
+    TweenValue(this, _size, ZoomTargetSize(target), ZoomTweenSeconds, [this](float size) {
+        SetSize(size);
+    }).OnComplete([this] { RecomputeSpeedFactors(); });
+}
+
+void MapCamera::ScrollToHotspot(HotspotId hotspotId, std::function<void()> callback) {
+    HotspotController* hotspots = HotspotController::Instance();
+    HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspotId) : nullptr;
+    if (!marker) return;
+    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+    const Vector2 target = identifier ? identifier->GetCenterPosition() : MapPositionOf(marker->Object());
+    ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), std::move(callback));
+}
+
+std::optional<QVector3D> MapCamera::GetHotspotScreenPosition(HotspotId hotspotId) {
+    HotspotController* hotspots = HotspotController::Instance();
+    HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspotId) : nullptr;
+    if (!marker) return std::nullopt;
+    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+    if (!identifier) return std::nullopt;
+    const Vector2 screen = WorldToScreen(identifier->GetCenterPosition());
+    return QVector3D(screen.x(), screen.y(), 0);
+}
+
+// Input blocking
+
+void MapCamera::DisableInput(Holder holder) {
+    _disabledFor[static_cast<int>(holder)] = true;
+    _disableInput = true;
+}
+
+void MapCamera::AllowInput(Holder holder) {
+    _disabledFor[static_cast<int>(holder)] = false;
+    AllowInputCheck();
+}
+
+void MapCamera::AllowInputCheck() {
+    if (std::ranges::any_of(_disabledFor, std::identity{})) return;
+    _mouseOrTouchStarted = false;
+    _disableInput = false;
+}
+
+} // namespace Client

@@ -1,0 +1,176 @@
+// The camera of the house view. Called by the story director (through `IMapCamera`), the hotspot controller, the
+// popups and the board, which block its input each for a reason of their own, and by the HUD and the decorations.
+//
+// The map lives in its own world: units of the estate drawing, y up, in which the camera stands at a point and shows
+// `size` units above and below it (an orthographic size). `content` is the item that holds the drawing; its pivot is
+// the world point `contentOrigin`, and one world unit is `pixelsPerUnit` of its own pixels. The camera moves and scales
+// that item so that its own position lies in the middle of its object.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include <QVector3D>
+
+#include "client/app/singleton.h"
+#include "engine/input/pointer.h"
+#include "engine/tween/tween.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/story/camera_targets.h"
+
+namespace Client {
+
+/// What the story director asks of the map camera.
+class IMapCamera {
+public:
+    virtual void ScrollToHotspot(GameLogic::HotspotId hotspotId, std::function<void()> callback) = 0;
+    /// The screen point of the hotspot's marker; none without a camera, marker or identifier.
+    virtual std::optional<QVector3D> GetHotspotScreenPosition(GameLogic::HotspotId hotspotId) = 0;
+    /// Bypasses the reasons for which input is blocked.
+    virtual void SetInputCheckDisabled(bool disabled) = 0;
+
+protected:
+    ~IMapCamera() = default;
+};
+
+class MapCamera : public SceneBoundSingleton<MapCamera>, public IMapCamera, public Engine::IWheelHandler {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Moved and scaled by the camera; nothing else may place it.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, content)
+    ENGINE_PROPERTY(QVector2D, contentOrigin, QVector2D(0, 0))
+    ENGINE_PROPERTY(float, pixelsPerUnit, 100)
+
+public:
+    using Callback = std::function<void()>;
+    /// The reasons to block input, one per caller.
+    enum class Holder { DialogueRunner, Board, Menus, DebugItemList };
+
+    static constexpr float PanSpeed = 40;
+    static constexpr float ZoomSpeedTouch = 0.019f;
+    static constexpr float ZoomSpeedMouse = 0.5f;
+    static constexpr std::array<float, 2> DefaultBoundsX{-10, 5};
+    static constexpr std::array<float, 2> DefaultBoundsY{-18, -4};
+    static constexpr std::array<float, 2> ZoomBounds{4, 11};
+    static constexpr std::array<float, 2> XSpeedAtZoomLevels{0.11f, 0.313f};
+    static constexpr std::array<float, 2> YSpeedAtZoomLevels{0.2f, 0.552f};
+    static constexpr float ScrollSeconds = 1;
+    static constexpr float ZoomTweenSeconds = 0.75f;
+    /// Scrolls to a hotspot end this far below its marker.
+    static constexpr float HotspotScrollDrop = 1;
+
+    static float ZoomTargetSize(GameLogic::CameraZoomTarget target);
+
+    /// Replaces the built-in bounds until the next map start: x from left to right, y from bottom to top.
+    static void SetBounds(float leftX, float rightX, float topY, float bottomY);
+    static std::array<float, 2> BoundsX();
+    static std::array<float, 2> BoundsY();
+
+    // IMapCamera
+    void ScrollToHotspot(GameLogic::HotspotId hotspotId, std::function<void()> callback) override;
+    std::optional<QVector3D> GetHotspotScreenPosition(GameLogic::HotspotId hotspotId) override;
+    void SetInputCheckDisabled(bool disabled) override { _disableInput = disabled; }
+
+    // Jumps, none of them clamped.
+    void MoveToDefault();
+    void ZoomToDefault();
+    void MoveToWorldPosition(Engine::Vector2 position);
+    void MoveToWorldPositionAndDelayBeforeContinue(Engine::Vector2 position, float delaySeconds, Callback callback);
+    /// Nothing when the hotspot or its identifier is missing.
+    void MoveToHotspot(GameLogic::HotspotId hotspotId);
+
+    // Scrolls of one second, none of them clamped.
+    void ScrollToWorldPosition(Engine::Vector2 position, Callback callback = {});
+    void ScrollToCameraTarget(GameLogic::CameraTargetName target, Callback callback);
+    void ScrollToDecorationSlot(int slot, Callback callback);
+    void ScrollToClosestDecorationSlot(bool onlySlotsWithDecoration, Callback callback);
+    void TweenZoomTo(GameLogic::CameraZoomTarget target);
+
+    Engine::Vector2 GetCameraPosition() const { return _position; }
+    float OrthographicSize() const { return _size; }
+    bool IsCameraStill() const { return !_mouseOrTouchStarted && !_isVelocityPanning; }
+    bool MouseOrTouchStarted() const { return _mouseOrTouchStarted; }
+    bool IsVelocityPanning() const { return _isVelocityPanning; }
+    float XSpeedFactor() const { return _xSpeedFactor; }
+    float YSpeedFactor() const { return _ySpeedFactor; }
+    /// Half the visible width and height, in world units.
+    Engine::Vector2 HalfExtents() const;
+
+    // Between the map's world and the screen, as the camera stands now.
+    Engine::Vector2 WorldToScreen(Engine::Vector2 world) const;
+    Engine::Vector2 ScreenToWorld(Engine::Vector2 screen) const;
+    /// The object's pivot in the map's world, wherever the camera stands.
+    Engine::Vector2 MapPositionOf(Engine::ObjectArg object) const;
+    /// A point of the map's world given relative to the object's pivot, in its own units.
+    Engine::Vector2 MapPositionOf(Engine::ObjectArg object, Engine::Vector2 localPoint) const;
+
+    // Input blocking: `disableInput` holds while any of the four reasons does.
+    void DisableInputDialogueRunner() { DisableInput(Holder::DialogueRunner); }
+    void AllowInputDialogueRunner() { AllowInput(Holder::DialogueRunner); }
+    void DisableInputMergeBoard() { DisableInput(Holder::Board); }
+    void AllowInputMergeBoard() { AllowInput(Holder::Board); }
+    void DisableInputMenus() { DisableInput(Holder::Menus); }
+    void AllowInputMenus() { AllowInput(Holder::Menus); }
+    void DisableInputDebugMenuItemsList() { DisableInput(Holder::DebugItemList); }
+    void AllowInputDebugMenuItemsList() { AllowInput(Holder::DebugItemList); }
+    void DisableInputCheck() { _disableInput = true; }
+    void AllowInputCheck();
+    void DisableInput(Holder holder);
+    void AllowInput(Holder holder);
+    bool IsInputDisabled() const { return _disableInput; }
+    bool IsDisabledFor(Holder holder) const { return _disabledFor[static_cast<int>(holder)]; }
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+    void Update() override;
+    void OnWheel(const Engine::PointerEvent& event) override;
+
+private:
+    struct Pointer {
+        int Id;
+        Engine::Vector2 Position;
+    };
+    enum class Phase { Began, Moved, Stationary, Ended };
+    struct Touch {
+        int Id;
+        Engine::Vector2 Position;
+        Phase TouchPhase;
+    };
+
+    void HandleTouch(const std::vector<Touch>& touches);
+    enum class MouseButton { Up, Pressed, Held, Released };
+    void HandleMouse(MouseButton button, Engine::Vector2 at);
+    void PanTo(QVector3D position);
+    void Zoom(float offset, float speed);
+    void ClampToBounds();
+    void RecomputeSpeedFactors();
+    void SetPosition(Engine::Vector2 position);
+    void SetSize(float size);
+    void ApplyToContent() const;
+    bool BeganOnMap(Engine::Vector2 screenPoint) const;
+    Engine::Vector2 ViewportSize() const;
+    Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback);
+
+    Engine::Vector2 _position;
+    float _size = 4.9f;
+    QVector3D _lastPanPosition;
+    int _panFingerId = 0;
+    bool _wasZoomingLastFrame = false;
+    std::array<Engine::Vector2, 2> _lastZoomPositions;
+    bool _isVelocityPanning = false;
+    QVector3D _panVelocity;
+    bool _disableInput = true;
+    std::array<bool, 4> _disabledFor{true, false, false, false};
+    bool _mouseOrTouchStarted = false;
+    float _xSpeedFactor = 1;
+    float _ySpeedFactor = 1;
+
+    // What the pointers did since the last frame.
+    std::vector<Pointer> _lastPointers;
+    bool _mouseWasDown = false;
+    float _wheelNotches = 0;
+};
+
+} // namespace Client

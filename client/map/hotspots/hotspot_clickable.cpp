@@ -1,0 +1,121 @@
+#include "client/map/hotspots/hotspot_clickable.h"
+
+#include "client/app/session/vantor_client.h"
+#include "client/audio/audio_player.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/scene/locked_area_popup.h"
+#include "client/tasks_inbox/merge_goals_popup.h"
+#include "client/ui/hud/end_of_content_popup.h"
+#include "engine/app/service.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/player_model.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using GameLogic::HotspotType;
+
+namespace {
+
+struct ClickSwitch {
+    bool IsClickable = true;
+};
+
+Vector2 CameraPosition() {
+    const MapCamera* camera = MapCamera::Instance();
+    return camera ? camera->GetCameraPosition() : Vector2();
+}
+
+} // namespace
+
+bool HotspotClickable::CanBeClicked() {
+    return Service<ClickSwitch>().IsClickable;
+}
+
+void HotspotClickable::EnableHotspotClicks() {
+    Vantor::CLog::Log("Hotspots are now clickable");
+    Service<ClickSwitch>().IsClickable = true;
+}
+
+void HotspotClickable::DisableHotspotClicks() {
+    Vantor::CLog::Log("Hotspots cannot be clicked");
+    Service<ClickSwitch>().IsClickable = false;
+}
+
+void HotspotClickable::SetupTypeAndId(GameLogic::HotspotId id, HotspotType type) {
+    _uniqueId = id;
+    _hotspotType = type;
+}
+
+void HotspotClickable::Initialize() {
+    if (_initialized) return;
+    _initScale = LocalScale(Object());
+    _initialized = true;
+}
+
+void HotspotClickable::Awake() {
+    Initialize();
+}
+
+void HotspotClickable::OnEnable() {
+    Initialize();
+    SetLocalScale(Object(), _initScale);
+}
+
+void HotspotClickable::OnDisable() {
+    Initialize();
+    SetLocalScale(Object(), _initScale);
+}
+
+void HotspotClickable::OnPointerDown(const PointerEvent&) {
+    if (!CanBeClicked()) return;
+    SetLocalScale(Object(), Vector2(_initScale.x(), _initScale.y() * _mouseDownScale));
+    _clickStartPos = CameraPosition();
+}
+
+void HotspotClickable::OnPointerClick(const PointerEvent&) {
+    if (!CanBeClicked()) return;
+    StartRoutine(WaitAndDoClick());
+}
+
+void HotspotClickable::OpenHotspotPanel() {
+    StartRoutine(WaitAndDoClick());
+}
+
+Routine HotspotClickable::WaitAndDoClick() {
+    co_await NextFrame();
+    SetLocalScale(Object(), _initScale);
+    if (!CanBeClicked()) co_return;
+    if (MenuController::Instance()->IsInTransition()) co_return;
+    if (CameraPosition().distanceToPoint(_clickStartPos) > MoveTolerance) {
+        Vantor::CLog::Log("Move instead of click");
+        co_return;
+    }
+    SharedAudioPlayer()->PlayOneShot(AudioTags::SfxButtonClick01);
+    DoClick();
+}
+
+void HotspotClickable::DoClick() const {
+    MenuController& menus = *MenuController::Instance();
+    switch (_hotspotType) {
+        case HotspotType::EndOfContent: ShowEndOfContentPopupMenu(menus); break;
+        case HotspotType::UnlockArea: {
+            const GameLogic::PlayerModel& player = *VantorClient::PlayerModel();
+            const auto* hotspot = player.Config().HotspotDefinitions.TryGetValue(_uniqueId);
+            const int level = hotspot ? hotspot->UnlockedAtLevel : 0;
+            if (player.PlayerLevel() >= level) {
+                if (HotspotController* hotspots = HotspotController::Instance())
+                    hotspots->TryToCompleteHotspot(_uniqueId);
+            } else {
+                ShowLockedAreaPopupMenu(menus, level);
+            }
+            break;
+        }
+        case HotspotType::MergeGoal: ShowMergeGoalsPopupMenu(menus, _uniqueId); break;
+        default: break;
+    }
+}
+
+} // namespace Client

@@ -1,0 +1,46 @@
+// The marker visual's two animated icons and its tap area. The hotspot controller sets it up for a hotspot's type and
+// gives it its cues; the camera scrolls to its centre.
+#pragma once
+
+#include "client/ui/animation/animation_runner.h"
+#include "engine/scene/component.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+
+namespace Client {
+
+class HotspotMapIdentifier : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Client::AnimationRunner, iconBackground)
+    ENGINE_REFERENCE(Client::AnimationRunner, iconForeground)
+    /// The tap area. Its centre is the marker's centre.
+    ENGINE_REFERENCE(QQuickItem, collider)
+
+public:
+    void SetupWithTransition(GameLogic::HotspotType hotspotType);
+
+    void SetupMergeGoalHotspot();
+    void SetupMergeGridHotspot();
+    void SetupUnlockAreaHotspot();
+    // Each cue plays only when it changes.
+    void MergeGoalCanBeCompleted();
+    void MergeGoalCanNotBeCompleted();
+    void AreaCanBeUnlocked();
+    void CompleteMergeGoal();
+    void UnlockArea();
+
+    /// In the map's world.
+    Engine::Vector2 GetCenterPosition() const;
+    bool CanBeCompleted() const { return _canBeCompleted; }
+    bool CanBeUnlocked() const { return _canBeUnlocked; }
+    bool ColliderEnabled() const;
+
+private:
+    void SetColliderEnabled(bool enabled) const;
+    void Play(const char* background, const char* foreground, const char* track) const;
+
+    bool _canBeCompleted = false;
+    bool _canBeUnlocked = false;
+};
+
+} // namespace Client

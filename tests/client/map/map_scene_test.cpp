@@ -1,0 +1,55 @@
+// The estate as the game shows it: the scene's start, its camera and its hotspots, in the real main scene.
+#include "client/map/camera/map_camera.h"
+#include "client/map/debris/debris_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_map_identifier.h"
+#include "client/map/hotspots/hotspot_marker.h"
+#include "client/map/scene/vellmoor_handler.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/progress/progress_state.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class MapSceneTest : public GameTest {
+protected:
+    static MapCamera& Camera() { return *MapCamera::Instance(); }
+    static HotspotController& Hotspots() { return *HotspotController::Instance(); }
+
+    /// The camera over the drive, free to move, as the story leaves it after the opening.
+    void LookAtTheDrive() {
+        Camera().AllowInputDialogueRunner();
+        Camera().MoveToWorldPosition({-2.2f, -11});
+        Step();
+    }
+
+    static HotspotMapIdentifier* MarkerOf(HotspotId id) {
+        HotspotMarker* anchor = Hotspots().GetHotspot(id);
+        return anchor ? GetComponentInChildren<HotspotMapIdentifier>(anchor->Object()) : nullptr;
+    }
+};
+
+TEST_F(MapSceneTest, StartsFarAwayWithItsBoundsFromTheCornersAndEveryHotspotAnchored) {
+    StartGame();
+    EXPECT_EQ(Camera().GetCameraPosition(), Vector2(-498, 4.71f));
+    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), 4.9f);
+    EXPECT_TRUE(Camera().IsInputDisabled());
+    EXPECT_EQ(MapCamera::BoundsX(), (std::array<float, 2>{-10, 5}));
+    EXPECT_EQ(MapCamera::BoundsY(), (std::array<float, 2>{-18, -4}));
+
+    EXPECT_TRUE(IsActive(Find("HotspotTaskGroup2")));
+    EXPECT_FALSE(IsActive(Find("FixableAntiqueDealerVan")));
+    for (const auto& row : Player().Config().HotspotDefinitions.Values())
+        EXPECT_NE(Hotspots().GetHotspot(row.Id), nullptr) << ToString(row.Id);
+
+    LookAtTheDrive();
+    Screenshot("map");
+}
+
+} // namespace
+} // namespace Client
