@@ -1,8 +1,12 @@
-// What becomes of a dropped item: it feeds a sink, is used on another, merges, moves, swaps, is stored or goes back.
+#include "client/board/controller/board_drops.h"
+
 #include "client/account/loc_man.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/time/timer.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/board_selection.h"
+#include "client/board/controller/board_status.h"
+#include "client/board/controller/board_views.h"
+#include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/board/popups/confirmation_openers.h"
 #include "client/ui/hud/navigation_controller.h"
@@ -40,17 +44,28 @@ std::optional<Coordinate> ExecuteForCell(MergeBoardId boardId, Coordinate from, 
 
 } // namespace
 
-void EngineBoardController::ResolveDrop() {
-    const Drop drop = *_intents.FinishedDrag;
+BoardDrops::BoardDrops(const ShownBoard& shown, BoardViews& views, BoardSelection& selection, BoardStatus& status,
+                       const ReturnList<MergeBoardAct>& acts)
+    : _shown(shown), _views(views), _selection(selection), _status(status), _acts(acts) {}
+
+void BoardDrops::Record(Coordinate from, Coordinate to, Coordinate near, bool isNearInventoryButton) {
+    _pending = Drop{.From = from, .To = to, .Near = near, .NearInventoryButton = isNearInventoryButton};
+}
+
+void BoardDrops::ResolvePending() {
+    if (!_pending) return;
+
+    const Drop drop = *_pending;
     auto [result, target] = ChooseDropOutcome(drop);
 
     if (drop.ConfirmableResult) {
         result = *drop.ConfirmableResult;
-    } else if (const Shared<MergeItem> item = ItemAt(drop.From); item && item->IsConfirmableMergeResult(result)) {
+    } else if (const Shared<MergeItem> item = _shown.ItemAt(drop.From);
+               item && item->IsConfirmableMergeResult(result)) {
         return EnableMergeConfirmation(result, drop.From, target);
     }
 
-    _intents.FinishedDrag.reset();
+    _pending.reset();
     Coordinate cellToSelect = drop.From;
     if (drop.NearInventoryButton && CanMoveToInventory(drop.From)) {
         MoveToInventory(drop.From);
@@ -58,22 +73,22 @@ void EngineBoardController::ResolveDrop() {
         cellToSelect = PerformDrop(result, drop.From, target);
     }
     // The bar has shown the dragged item, so its buttons must not go on to act on an earlier selection.
-    if (ItemAt(cellToSelect)) {
-        SelectItemAt(cellToSelect);
+    if (_shown.ItemAt(cellToSelect)) {
+        _selection.SelectItemAt(cellToSelect);
     } else {
-        DeselectItem();
+        _selection.DeselectItem();
     }
-    ForceBoardItemsDrawOrderUpdate();
-    _mergeHint.RestartWait();
+    _views.ForceBoardItemsDrawOrderUpdate();
+    _status.Hint().RestartWait();
 }
 
-EngineBoardController::DropOutcome EngineBoardController::ChooseDropOutcome(const Drop& drop) const {
-    const MergeBoard& board = Board();
+BoardDrops::DropOutcome BoardDrops::ChooseDropOutcome(const Drop& drop) const {
+    const MergeBoard& board = *_shown.CurrentBoard();
     if (board.WouldBeValidSinkAttempt(drop.From, drop.To)) return {MergeResult::SinkEats, drop.To};
     if (CheckConsumptionPossibility(drop.From, drop.To)) return {MergeResult::Consumed, drop.To};
 
     Coordinate target = drop.To;
-    if (const Shared<MergeItem> item = ItemAt(drop.From); !item || item->AllowNearMatching()) {
+    if (const Shared<MergeItem> item = _shown.ItemAt(drop.From); !item || item->AllowNearMatching()) {
         if (board.WouldBeValidSinkAttempt(drop.From, drop.Near)) return {MergeResult::SinkEats, drop.Near};
         if (CheckConsumptionPossibility(drop.From, drop.Near)) return {MergeResult::Consumed, drop.Near};
         if (!board.WouldBeValidMergeAttempt(drop.From, drop.To) &&
@@ -84,14 +99,14 @@ EngineBoardController::DropOutcome EngineBoardController::ChooseDropOutcome(cons
     return {board.GetMoveResult(drop.From, target), target};
 }
 
-// Also tells the player of the refusals that are worth knowing.
-bool EngineBoardController::CheckConsumptionPossibility(Coordinate from, Coordinate to) const {
-    ConsumptionContext context(Board(), Player());
-    const IConsumptionCheckResult& check = Board().WouldBeValidConsumeAttempt(from, to, context);
+bool BoardDrops::CheckConsumptionPossibility(Coordinate from, Coordinate to) const {
+    MergeBoard& board = *_shown.CurrentBoard();
+    ConsumptionContext context(board, ShownBoard::Player());
+    const IConsumptionCheckResult& check = board.WouldBeValidConsumeAttempt(from, to, context);
 
     // A tool that is dropped on its own kind is meant to merge.
     const bool isWrongType =
-        dynamic_cast<const TagsMismatchResult*>(&check) && Board().GetMoveResult(from, to) != MergeResult::MergeHappens;
+        dynamic_cast<const TagsMismatchResult*>(&check) && board.GetMoveResult(from, to) != MergeResult::MergeHappens;
     if (isWrongType || &check == &BoardIsFullResult || &check == &ItemIsMaxLevelResult) {
         MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(check.ErrorLocKey));
     }
@@ -99,84 +114,89 @@ bool EngineBoardController::CheckConsumptionPossibility(Coordinate from, Coordin
 }
 
 // The drop stays recorded, and is resolved again in the frame after the answer.
-void EngineBoardController::EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to) {
-    _intents.FinishedDrag->AwaitsConfirmation = true;
-    _intents.FinishedDrag->ConfirmableResult = result;
+void BoardDrops::EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to) {
+    _pending->AwaitsConfirmation = true;
+    _pending->ConfirmableResult = result;
     PromptMergeConfirmation(
-        *MenuController::Instance(), result, ItemAt(from), ItemAt(to), [this] { OnMergeConfimationAccepted(); },
-        [this] { OnMergeConfirmationCancelled(); });
+        *MenuController::Instance(), result, _shown.ItemAt(from), _shown.ItemAt(to),
+        [this] { OnMergeConfimationAccepted(); }, [this] { OnMergeConfirmationCancelled(); });
 }
 
-void EngineBoardController::OnMergeConfimationAccepted() {
-    if (IsWaitingForMergeConfirmation()) _intents.FinishedDrag->AwaitsConfirmation = false;
+void BoardDrops::Abandon() {
+    if (_pending) _views.MoveViewTo(_views.ViewAt(_pending->From), _pending->From);
+    _pending.reset();
 }
 
-void EngineBoardController::OnMergeConfirmationCancelled() {
+void BoardDrops::OnMergeConfimationAccepted() {
+    if (IsWaitingForMergeConfirmation()) _pending->AwaitsConfirmation = false;
+}
+
+void BoardDrops::OnMergeConfirmationCancelled() {
     if (!IsWaitingForMergeConfirmation()) return;
 
-    _intents.FinishedDrag->AwaitsConfirmation = false;
-    _intents.FinishedDrag->ConfirmableResult = MergeResult::Nothing;
+    _pending->AwaitsConfirmation = false;
+    _pending->ConfirmableResult = MergeResult::Nothing;
 }
 
-bool EngineBoardController::CanMoveToInventory(Coordinate cell) const {
-    const Shared<MergeItem> item = ItemAt(cell);
-    const Ptr<BoardInventory> inventory = Player().GetInventory(_boardId);
-    return item && inventory && !inventory->IsFull() && IsInventoryInReach() &&
+bool BoardDrops::CanMoveToInventory(Coordinate cell) const {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    const Ptr<BoardInventory> inventory = ShownBoard::Player().GetInventory(_shown.Id);
+    return item && inventory && !inventory->IsFull() && _shown.IsInventoryInReach() &&
            CanBeAddedToInventory(item.Get(), Timer::StrictLogicTime());
 }
 
-void EngineBoardController::MoveToInventory(Coordinate cell) {
-    Log("Moving to inventory");
-    Game().ExecuteAction(TryMasterFunctionsMoveItemFromBoardToInventory(_boardId, cell));
+void BoardDrops::MoveToInventory(Coordinate cell) {
+    ShownBoard::Log("Moving to inventory");
+    Game().ExecuteAction(TryMasterFunctionsMoveItemFromBoardToInventory(_shown.Id, cell));
     NavigationController::Instance()->ShowItemAddedIntoInventoryEffect();
-    RemoveView(cell);
+    _views.RemoveView(cell);
 }
 
-Coordinate EngineBoardController::PerformDrop(MergeResult result, Coordinate from, Coordinate to) {
+Coordinate BoardDrops::PerformDrop(MergeResult result, Coordinate from, Coordinate to) {
     // The view goes back to its cell unless the outcome sends it elsewhere, which also covers an action that fails.
-    MoveViewTo(ViewAt(from), from);
+    _views.MoveViewTo(_views.ViewAt(from), from);
 
     switch (result) {
-        case MergeResult::Nothing: Log("Doing nothing"); return from;
-        case MergeResult::InvalidPosition: Log("Doing invalid"); return from;
-        case MergeResult::Move: Log("Doing a move"); return PerformMove(from, to);
-        case MergeResult::Swap: Log("Doing a swap"); return PerformSwap(from, to);
+        case MergeResult::Nothing: ShownBoard::Log("Doing nothing"); return from;
+        case MergeResult::InvalidPosition: ShownBoard::Log("Doing invalid"); return from;
+        case MergeResult::Move: ShownBoard::Log("Doing a move"); return PerformMove(from, to);
+        case MergeResult::Swap: ShownBoard::Log("Doing a swap"); return PerformSwap(from, to);
         case MergeResult::MergeHappens:
-            Log("Doing a merge");
-            Game().ExecuteAction(TryMergeBoardMerge(_boardId, from, to, _unprocessedActs));
+            ShownBoard::Log("Doing a merge");
+            Game().ExecuteAction(TryMergeBoardMerge(_shown.Id, from, to, _acts));
             return to;
         case MergeResult::SinkEats:
-            Log("Doing a sink");
-            Game().ExecuteAction(TryMergeBoardSink(_boardId, from, to, _unprocessedActs));
+            ShownBoard::Log("Doing a sink");
+            Game().ExecuteAction(TryMergeBoardSink(_shown.Id, from, to, _acts));
             return to;
         case MergeResult::Consumed:
-            Log("Doing a consumption");
-            Game().ExecuteAction(TryMergeBoardConsumeIn(_boardId, from, to, _unprocessedActs));
+            ShownBoard::Log("Doing a consumption");
+            Game().ExecuteAction(TryMergeBoardConsumeIn(_shown.Id, from, to, _acts));
             return from;
     }
     return from;
 }
 
-Coordinate EngineBoardController::PerformMove(Coordinate from, Coordinate to) {
-    const std::optional<Coordinate> landing = ExecuteForCell<TryMergeBoardMove>(_boardId, from, to);
+Coordinate BoardDrops::PerformMove(Coordinate from, Coordinate to) {
+    const std::optional<Coordinate> landing = ExecuteForCell<TryMergeBoardMove>(_shown.Id, from, to);
     if (!landing) return from;
 
-    BoardItemHandler* view = std::exchange(_slots[from], nullptr);
-    PlaceView(*landing, view);
-    MoveViewTo(view, *landing);
+    BoardItemHandler* view = _views.TakeView(from);
+    _views.PlaceView(*landing, view);
+    _views.MoveViewTo(view, *landing);
     return *landing;
 }
 
-Coordinate EngineBoardController::PerformSwap(Coordinate from, Coordinate to) {
-    const std::optional<Coordinate> displacedTo = ExecuteForCell<TryMergeBoardSwap>(_boardId, from, to);
+Coordinate BoardDrops::PerformSwap(Coordinate from, Coordinate to) {
+    const std::optional<Coordinate> displacedTo = ExecuteForCell<TryMergeBoardSwap>(_shown.Id, from, to);
     if (!displacedTo) return from;
 
-    BoardItemHandler* dragged = std::exchange(_slots[from], nullptr);
-    BoardItemHandler* displaced = std::exchange(_slots[to], nullptr);
-    PlaceView(to, dragged);
-    PlaceView(*displacedTo, displaced);
-    MoveViewTo(dragged, to);
-    MoveViewTo(displaced, *displacedTo, DisplacedSeconds);
+    BoardItemHandler* dragged = _views.TakeView(from);
+    BoardItemHandler* displaced = _views.TakeView(to);
+    _views.PlaceView(to, dragged);
+    _views.PlaceView(*displacedTo, displaced);
+    _views.MoveViewTo(dragged, to);
+    _views.MoveViewTo(displaced, *displacedTo, DisplacedSeconds);
     return to;
 }
 

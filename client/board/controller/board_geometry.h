@@ -20,6 +20,9 @@ inline constexpr Engine::Vector2 ItemBoardScale{
 /// Makes an item view, which is 100 units wide, fill a cell.
 inline constexpr Engine::Vector2 ResolutionCorrectedItemBoardScale = ItemBoardScale * 1.44f;
 
+/// Where the selection frame and the indicators wait out of sight.
+inline constexpr Engine::Vector2 HideLocation{-1000, -1000};
+
 } // namespace VisualBoardConstants
 
 /// Row by row.

@@ -1,8 +1,17 @@
-// What presses and drags tell the controller. Nothing here executes an action.
+#include "client/board/controller/board_input.h"
+
+#include <algorithm>
+
 #include "client/app/session/vantor_client.h"
+#include "client/board/controller/board_drops.h"
+#include "client/board/controller/board_intents.h"
+#include "client/board/controller/board_selection.h"
+#include "client/board/controller/board_views.h"
 #include "client/board/controller/draggable.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/shown_board.h"
+#include "client/board/controller/target_indicator.h"
 #include "client/board/items/board_item_handler.h"
+#include "client/board/popups/confirmation_openers.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
@@ -50,28 +59,32 @@ bool CanPayForActivation(const PlayerModel& player) {
 
 } // namespace
 
-void EngineBoardController::SelectionAttempt(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
-    if (item && !item->IsItemInBox()) _intents.Selection = cell;
+BoardInput::BoardInput(const ShownBoard& shown, BoardViews& views, BoardSelection& selection, BoardIntents& intents,
+                       BoardDrops& drops, Indicators indicators)
+    : _shown(shown), _views(views), _selection(selection), _intents(intents), _drops(drops), _indicators(indicators) {}
+
+void BoardInput::SelectionAttempt(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    if (item && !item->IsItemInBox()) _intents.RecordSelection(cell);
 }
 
-void EngineBoardController::ActionAttempt(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
+void BoardInput::ActionAttempt(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
     if (!item || item->IsItemInBox()) return;
 
     ProcessClickActionType action = ChooseClickAction(*item, cell);
-    if (action == ProcessClickActionType::Activation && !CanPayForActivation(Player())) {
+    if (action == ProcessClickActionType::Activation && !CanPayForActivation(ShownBoard::Player())) {
         ShowBuyEnergyPopupMenu(*MenuController::Instance());
         action = ProcessClickActionType::Nothing;
     }
-    _intents.Click = Tap{cell, action};
+    _intents.RecordClick(cell, action);
 }
 
 // The first tap on an item only selects it.
-ProcessClickActionType EngineBoardController::ChooseClickAction(const MergeItem& item, Coordinate cell) const {
+ProcessClickActionType BoardInput::ChooseClickAction(const MergeItem& item, Coordinate cell) const {
     using enum ProcessClickActionType;
     if (item.IsInsideBubble()) return Bubble;
-    if (cell != _selectedCoordinate) return Nothing;
+    if (cell != _selection.SelectedCoordinate()) return Nothing;
 
     if (item.IsChest()) return Chest;
     if (item.IsCollectable()) return Collectable;
@@ -79,69 +92,71 @@ ProcessClickActionType EngineBoardController::ChooseClickAction(const MergeItem&
     return item.SupportsActivation() ? Activation : Nothing;
 }
 
-bool EngineBoardController::IsItemUsingDragSafeArea(Coordinate cell) const {
-    const Shared<MergeItem> item = ItemAt(cell);
+bool BoardInput::IsItemUsingDragSafeArea(Coordinate cell) const {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
     return item && item->IsDragSafeAreaEnabled();
 }
 
-bool EngineBoardController::DraggingStarts(Coordinate cell) {
-    if (!_readyForUpdates || _draggedItem || _intents.FinishedDrag) return false;
-    const Shared<MergeItem> item = ItemAt(cell);
-    if (!item || !ViewAt(cell)) return false;
+bool BoardInput::DraggingStarts(Coordinate cell) {
+    if (!_shown.ReadyForUpdates || _views.DraggedItem() || _drops.HasPendingDrop()) return false;
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
+    if (!item || !view) return false;
 
-    _draggedItem = ViewAt(cell);
-    KillTweens(_draggedItem->Object());
-    HideSelectionIndicator();
-    SetSelectionText(item, cell);
+    _views.SetDraggedItem(view);
+    KillTweens(view->Object());
+    _selection.HideSelectionIndicator();
+    _selection.SetSelectionText(item, cell);
     return true;
 }
 
-void EngineBoardController::MergeOrMoveAttempt(Coordinate from, Coordinate to, Coordinate near,
-                                               bool isNearInventoryButton) {
-    _intents.FinishedDrag = Drop{.From = from, .To = to, .Near = near, .NearInventoryButton = isNearInventoryButton};
+void BoardInput::MergeOrMoveAttempt(Coordinate from, Coordinate to, Coordinate near, bool isNearInventoryButton) {
+    _drops.Record(from, to, near, isNearInventoryButton);
     HideTargetIndicators();
-    _draggedItem = nullptr;
-    for (BoardItemHandler* view : _slots) {
+    _views.SetDraggedItem(nullptr);
+    for (BoardItemHandler* view : _views.AllViews()) {
         if (view) view->DragEnded();
     }
 }
 
-void EngineBoardController::CancelDrag() {
-    if (_draggedItem) RequireComponent<Draggable>(_draggedItem)->EndDrag(std::nullopt);
-}
-
-void EngineBoardController::ShowPossibleItemsCanBeMergedOrSunkOrConsumableIndicator(Coordinate start,
-                                                                                    Coordinate current,
-                                                                                    Coordinate near) {
-    const Shared<MergeItem> dragged = ItemAt(start);
+void BoardInput::ShowPossibleItemsCanBeMergedOrSunkOrConsumableIndicator(Coordinate start, Coordinate current,
+                                                                         Coordinate near) {
+    const Shared<MergeItem> dragged = _shown.ItemAt(start);
     if (!dragged) return HideTargetIndicators();
 
-    ConsumptionContext context(Board(), Player());
-    const Prospects here = ProspectsOf(*dragged, ItemAt(current).Get(), context);
+    MergeBoard& board = *_shown.CurrentBoard();
+    ConsumptionContext context(board, ShownBoard::Player());
+    const Prospects here = ProspectsOf(*dragged, _shown.ItemAt(current).Get(), context);
     const Prospects nearby =
-        dragged->AllowNearMatching() ? ProspectsOf(*dragged, ItemAt(near).Get(), context) : Prospects();
+        dragged->AllowNearMatching() ? ProspectsOf(*dragged, _shown.ItemAt(near).Get(), context) : Prospects();
     // A tool that only lacks room is still shown its target, and the drop then tells why nothing happened.
-    const bool lacksOnlyRoom = &Board().WouldBeValidConsumeAttempt(start, current, context) == &BoardIsFullResult;
+    const bool lacksOnlyRoom = &board.WouldBeValidConsumeAttempt(start, current, context) == &BoardIsFullResult;
 
     const bool nearCellCounts = !here.Merge && !here.Sink && !here.Consume;
     const auto point = [&](TargetIndicator& indicator, bool worksHere, bool worksNearby) {
-        if (worksHere) return indicator.ShowAt(GetUISlotPosition(current));
-        if (worksNearby && nearCellCounts) return indicator.ShowAt(GetUISlotPosition(near));
+        if (worksHere) return indicator.ShowAt(_views.GetUISlotPosition(current));
+        if (worksNearby && nearCellCounts) return indicator.ShowAt(_views.GetUISlotPosition(near));
         indicator.Hide();
     };
-    point(*_canBeMergedIndicator, here.Merge, nearby.Merge);
-    point(*_canBeSinkedIndicator, here.Sink, nearby.Sink);
-    point(*_canBeConsumedIndicator, here.Consume || lacksOnlyRoom, nearby.Consume);
+    point(*_indicators.CanBeMerged, here.Merge, nearby.Merge);
+    point(*_indicators.CanBeSunk, here.Sink, nearby.Sink);
+    point(*_indicators.CanBeConsumed, here.Consume || lacksOnlyRoom, nearby.Consume);
 }
 
-void EngineBoardController::HideTargetIndicators() {
-    _canBeMergedIndicator->Hide();
-    _canBeSinkedIndicator->Hide();
-    _canBeConsumedIndicator->Hide();
+void BoardInput::HideTargetIndicators() {
+    _indicators.CanBeMerged->Hide();
+    _indicators.CanBeSunk->Hide();
+    _indicators.CanBeConsumed->Hide();
 }
 
-void EngineBoardController::ShowPossibleItemCanBeMovedToInventoryHighlight(bool shouldShow) {
-    if (!IsInventoryInReach() || shouldShow == _nearInventoryEffectShowing) return;
+void BoardInput::ParkTargetIndicators() {
+    for (TargetIndicator* indicator : {_indicators.CanBeMerged, _indicators.CanBeSunk, _indicators.CanBeConsumed}) {
+        SetLocalPosition(indicator, VisualBoardConstants::HideLocation);
+    }
+}
+
+void BoardInput::ShowPossibleItemCanBeMovedToInventoryHighlight(bool shouldShow) {
+    if (!_shown.IsInventoryInReach() || shouldShow == _nearInventoryEffectShowing) return;
 
     _nearInventoryEffectShowing = shouldShow;
     if (shouldShow) {
@@ -151,8 +166,36 @@ void EngineBoardController::ShowPossibleItemCanBeMovedToInventoryHighlight(bool 
     }
 }
 
-bool EngineBoardController::IsInventoryInReach() const {
-    return VantorClient::PlayerModel() && ProgressState::IsInventoryAvailable(Player()) && !IsEventBoard();
+void BoardInput::SellAttempt(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    if (!item || !item->CanBeSold(ShownBoard::Player().Config())) return;
+
+    // The item may turn into another while the player is being asked.
+    const auto sell = [this, cell, item] {
+        if (_shown.ItemAt(cell).Get() == item.Get()) _intents.RecordSale(cell);
+    };
+    const auto& needConfirmation =
+        ShownBoard::Player().Config().SharedGlobals->ItemsRequiringSellConfirmation.OrEmpty();
+    if (std::ranges::count(needConfirmation, item->ItemType()) > 0) {
+        PromptSellConfirmation(*MenuController::Instance(), item, sell);
+    } else {
+        sell();
+    }
+}
+
+void BoardInput::SpeedUpAttempt(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    if (item && item->CanBeSpedUp()) _intents.RecordSpeedUp(cell);
+}
+
+std::pair<bool, Coordinate> BoardInput::TryToMoveItemFromPocketToBoard(Vector2 buttonPos) {
+    const Ptr<MergeBoard> board = _shown.CurrentBoard();
+    const Coordinate cell = board ? board->FindFirstEmptySlot() : Coordinate::Invalid;
+    if (cell.IsInvalid()) return {false, cell};
+
+    _intents.RecordPocketEmptying(cell);
+    _views.SetPocketButtonPosition(buttonPos);
+    return {true, cell};
 }
 
 } // namespace Client

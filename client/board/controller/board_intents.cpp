@@ -1,10 +1,15 @@
-// Turns what the player asked for since the last frame into player actions. Drops are in board_drops.cpp.
+#include "client/board/controller/board_intents.h"
+
 #include <algorithm>
 
 #include "client/analytics/builders/board_analytics.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/board/bar/item_info_area.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/board_drops.h"
+#include "client/board/controller/board_selection.h"
+#include "client/board/controller/board_status.h"
+#include "client/board/controller/board_views.h"
+#include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "logic/actions/board/item_actions.h"
@@ -14,8 +19,11 @@
 #include "logic/board/behaviours/portal.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
+#include "logic/board/merge_board.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/core/logging/clog.h"
 
@@ -46,44 +54,61 @@ bool IsCommon(const MergeItem& item) {
 
 } // namespace
 
-void EngineBoardController::ProcessIntents() {
-    const bool touched = _intents.Click || _intents.Selection;
-    if (const auto tap = Take(_intents.Click)) ProcessClick(*tap);
-    if (const auto cell = Take(_intents.Selection)) ProcessSelection(*cell);
-    if (const auto cell = Take(_intents.Sale)) ProcessSale(*cell);
-    if (const auto cell = Take(_intents.SpeedUp)) {
-        Log("Speed up");
-        Game().ExecuteAction(TryMasterFunctionsSpeedUpItemOnBoard(_boardId, *cell, _unprocessedActs));
+BoardIntents::BoardIntents(const ShownBoard& shown, BoardViews& views, BoardSelection& selection, BoardStatus& status,
+                           BoardDrops& drops, const ReturnList<MergeBoardAct>& acts)
+    : _shown(shown), _views(views), _selection(selection), _status(status), _drops(drops), _acts(acts) {}
+
+void BoardIntents::ProcessIntents() {
+    const bool touched = _tap || _select;
+    if (const auto tap = Take(_tap)) ProcessClick(*tap);
+    if (const auto cell = Take(_select)) ProcessSelection(*cell);
+    if (const auto cell = Take(_sale)) ProcessSale(*cell);
+    if (const auto cell = Take(_speedUp)) {
+        ShownBoard::Log("Speed up");
+        Game().ExecuteAction(TryMasterFunctionsSpeedUpItemOnBoard(_shown.Id, *cell, _acts));
     }
-    if (const auto cell = Take(_intents.PocketEmptying)) ProcessPocketEmptying(*cell);
+    if (const auto cell = Take(_pocketEmptying)) ProcessPocketEmptying(*cell);
     if (touched) ClearUndoSellState();
-    if (_intents.FinishedDrag) ResolveDrop();
+    _drops.ResolvePending();
 }
 
-void EngineBoardController::ProcessClick(Tap tap) {
+void BoardIntents::Abandon() {
+    _views.CancelDrag();
+    _drops.Abandon();
+    _tap.reset();
+    _select.reset();
+    _sale.reset();
+    _speedUp.reset();
+    _pocketEmptying.reset();
+}
+
+void BoardIntents::ForgetTapAndSelection() {
+    _tap.reset();
+    _select.reset();
+}
+
+void BoardIntents::ProcessClick(Tap tap) {
     const Coordinate cell = tap.Cell;
     // The item may have decayed since it was touched.
-    const Shared<MergeItem> item = ItemAt(cell);
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
 
     switch (tap.Action) {
         case ProcessClickActionType::Activation:
-            Log("Doing activation");
-            Game().ExecuteAction(
-                TryMergeBoardProcessActivationForCoordinate(_boardId, cell.X, cell.Y, _unprocessedActs));
-            _mergeHint.Stop();
+            ShownBoard::Log("Doing activation");
+            Game().ExecuteAction(TryMergeBoardProcessActivationForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
+            _status.Hint().Stop();
             break;
         case ProcessClickActionType::Chest:
-            Log("Chest clicked");
-            Game().ExecuteAction(
-                TryMergeBoardProcessChestClickForCoordinate(_boardId, cell.X, cell.Y, _unprocessedActs));
+            ShownBoard::Log("Chest clicked");
+            Game().ExecuteAction(TryMergeBoardProcessChestClickForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
             break;
         case ProcessClickActionType::Collectable:
             if (!item) return;
             if (IsEventProgressItem(&item->Definition())) {
                 const int32_t gain = EventProgressCollectValue::CalculateCollectValue(item->Definition());
-                MergeAnalyticsExtensions::EventProgressGained(Analytics(), Player(), gain);
+                MergeAnalyticsExtensions::EventProgressGained(Analytics(), ShownBoard::Player(), gain);
             }
-            Game().ExecuteAction(TryMasterFunctionsCollectItemFromBoard(_boardId, cell, _unprocessedActs));
+            Game().ExecuteAction(TryMasterFunctionsCollectItemFromBoard(_shown.Id, cell, _acts));
             break;
         case ProcessClickActionType::UsePortal:
             if (!item || !item->IsPortal()) return;
@@ -94,38 +119,59 @@ void EngineBoardController::ProcessClick(Tap tap) {
     }
 
     // A portal has stopped the board, unless it leads nowhere.
-    if (_readyForUpdates && std::ranges::none_of(*_unprocessedActs, UsesItemUp)) _intents.Selection = cell;
+    if (_shown.ReadyForUpdates && std::ranges::none_of(*_acts, UsesItemUp)) _select = cell;
 }
 
-void EngineBoardController::TravelThrough(const MergeItem& portal) {
+void BoardIntents::TravelThrough(const MergeItem& portal) {
     const MergeBoardId target = portal.Definition().PortalFeatures->TargetBoardId;
-    NavigationController::Instance()->TransitionToMergeBoard(Player(), target, true);
+    NavigationController::Instance()->TransitionToMergeBoard(ShownBoard::Player(), target, true);
 }
 
-void EngineBoardController::ProcessSelection(Coordinate cell) {
+void BoardIntents::ProcessSelection(Coordinate cell) {
     CLog::Log("[{0}] - Select [coordinate={1}]", "EngineBoardController", cell.ToString());
-    SelectItemAt(cell);
-    if (BoardItemHandler* view = ViewAt(cell)) view->PlaySelectAnimation();
+    _selection.SelectItemAt(cell);
+    if (BoardItemHandler* view = _views.ViewAt(cell)) view->PlaySelectAnimation();
 }
 
-void EngineBoardController::ProcessSale(Coordinate cell) {
-    Log("Sell");
-    const Shared<MergeItem> item = ItemAt(cell);
-    const std::size_t actsBefore = _unprocessedActs->size();
-    Game().ExecuteAction(TryMasterFunctionsSellItemFromBoard(_boardId, cell, _unprocessedActs));
-    if (_unprocessedActs->size() == actsBefore) return;
+void BoardIntents::ProcessSale(Coordinate cell) {
+    ShownBoard::Log("Sell");
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    const std::size_t actsBefore = _acts->size();
+    Game().ExecuteAction(TryMasterFunctionsSellItemFromBoard(_shown.Id, cell, _acts));
+    if (_acts->size() == actsBefore) return;
 
-    DeselectItem();
-    if (_itemInfoArea) _itemInfoArea->SetUndoState(IsCommon(*item));
+    _selection.DeselectItem();
+    if (ItemInfoArea* bar = _selection.ItemBar()) bar->SetUndoState(IsCommon(*item));
 }
 
-void EngineBoardController::ProcessPocketEmptying(Coordinate cell) {
-    Log("Pocket emptying");
-    const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(Player(), _boardId);
-    if (Player().Wallet->GetFirstItemInPocket(_boardId, event) == ItemType::None) return;
+void BoardIntents::ProcessPocketEmptying(Coordinate cell) {
+    ShownBoard::Log("Pocket emptying");
+    const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(ShownBoard::Player(), _shown.Id);
+    if (ShownBoard::Player().Wallet->GetFirstItemInPocket(_shown.Id, event) == ItemType::None) return;
 
-    Game().ExecuteAction(TryToMovePocketItemToBoard(_boardId, cell, _unprocessedActs));
+    Game().ExecuteAction(TryToMovePocketItemToBoard(_shown.Id, cell, _acts));
     NavigationController::Instance()->RecheckPocketItemIcon();
+}
+
+void BoardIntents::UndoSell() {
+    const Ptr<MergeBoard> board = _shown.CurrentBoard();
+    if (!board || !ShownBoard::Player().ProgressState->CanUndoSell()) return;
+
+    PlayerModel& player = ShownBoard::Player();
+    const UndoableSale sale = player.ProgressState->GetUndoSellItem();
+    const auto [currency, price] = board->SellPrice(*sale.Item, player.Config());
+    if (!player.Wallet->CanAfford(currency, price)) return;
+
+    const std::size_t actsBefore = _acts->size();
+    Game().ExecuteAction(TryMasterFunctionsUndoSellItem(_shown.Id, _acts));
+    if (_acts->size() == actsBefore) return;
+
+    _selection.SelectItemAt(sale.Cell);
+    ClearUndoSellState();
+}
+
+void BoardIntents::ClearUndoSellState() {
+    if (ShownBoard::Player().ProgressState->CanUndoSell()) Game().ExecuteAction(ProgressStateClearUndoSellItem());
 }
 
 } // namespace Client

@@ -1,7 +1,5 @@
-// Plays the board's acts on the views.
-//
-// A playback shows what the board holds now, not what it held when the act happened. A later change of the same frame
-// may have removed that item; then its part is skipped, and the next frame's consistency pass repairs the grid.
+#include "client/board/controller/board_playback.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +8,14 @@
 #include "client/app/time/timer.h"
 #include "client/audio/audio_player.h"
 #include "client/board/controller/act_thinning.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/board_geometry.h"
+#include "client/board/controller/board_status.h"
+#include "client/board/controller/board_views.h"
+#include "client/board/controller/shown_board.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/ui/hud/title_bar_controller.h"
+#include "engine/scene/component.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/board_visual_effect.h"
@@ -69,12 +71,15 @@ bool FlyYield(const ICollectAction* action, const ItemDefinition& collected, Vec
 
 } // namespace
 
-void EngineBoardController::OnAutomaticBoardStepRun(MergeBoardId boardId, const MergeBoardActs& acts) {
-    if (boardId != _boardId) return;
+BoardPlayback::BoardPlayback(const ShownBoard& shown, BoardViews& views, BoardStatus& status, Component& owner)
+    : _shown(shown), _views(views), _status(status), _owner(owner) {}
+
+void BoardPlayback::OnAutomaticBoardStepRun(MergeBoardId boardId, const MergeBoardActs& acts) {
+    if (boardId != _shown.Id) return;
     for (const MergeBoardAct& act : acts) AddAct(act);
 }
 
-void EngineBoardController::OnVisualEffectRequest(const IBoardVisualEffect& effect) {
+void BoardPlayback::OnVisualEffectRequest(const IBoardVisualEffect& effect) {
     if (const auto* spread = dynamic_cast<const GameLogic::SpreadMergeBoardActs*>(&effect)) {
         SpreadMergeBoardActs(*spread);
     } else {
@@ -82,33 +87,33 @@ void EngineBoardController::OnVisualEffectRequest(const IBoardVisualEffect& effe
     }
 }
 
-void EngineBoardController::SpreadMergeBoardActs(const GameLogic::SpreadMergeBoardActs& effect) {
-    if (effect.BoardId() != _boardId) return;
+void BoardPlayback::SpreadMergeBoardActs(const GameLogic::SpreadMergeBoardActs& effect) {
+    if (effect.BoardId() != _shown.Id) return;
 
     std::vector<std::function<void()>> arrivals;
     for (const MergeBoardAct& act : effect.Acts) {
-        arrivals.emplace_back([this, act, boardId = _boardId] {
+        arrivals.emplace_back([this, act, boardId = _shown.Id] {
             --_outstandingSpreadActs;
             OnAutomaticBoardStepRun(boardId, {act});
         });
     }
     _outstandingSpreadActs += arrivals.size();
-    StartRoutine(EngineExtensions::SpreadActionsOver(std::move(arrivals), effect.DurationToSpreadOver));
+    _owner.StartRoutine(EngineExtensions::SpreadActionsOver(std::move(arrivals), effect.DurationToSpreadOver));
 }
 
-void EngineBoardController::AddAct(const MergeBoardAct& act) {
-    if (!_readyForUpdates) return;
+void BoardPlayback::AddAct(const MergeBoardAct& act) {
+    if (!_shown.ReadyForUpdates) return;
 
     _unprocessedActs->push_back(act);
-    _mergeHint.RestartWait();
+    _status.Hint().RestartWait();
 }
 
 // The consistency pass, for items that came or went without an act.
-void EngineBoardController::CreateActForAddedAndRemovedItems() {
-    const BoardGrid items = Board().GetBoardItems();
+void BoardPlayback::CreateActForAddedAndRemovedItems() {
+    const BoardGrid items = _shown.CurrentBoard()->GetBoardItems();
     for (const Coordinate cell : AllCells) {
         const bool hasItem = items[cell] != nullptr;
-        if (hasItem == (_slots[cell] != nullptr)) continue;
+        if (hasItem == (_views.AllViews()[cell] != nullptr)) continue;
 
         const auto explains = hasItem ? Adds : Removes;
         const bool isExplained = std::ranges::any_of(*_unprocessedActs, [&](const MergeBoardAct& act) {
@@ -121,7 +126,7 @@ void EngineBoardController::CreateActForAddedAndRemovedItems() {
     }
 }
 
-bool EngineBoardController::ProcessActs() {
+bool BoardPlayback::ProcessActs() {
     MergeBoardActs acts = std::exchange(*_unprocessedActs, {});
     PreprocessUnprocessedActs(acts);
 
@@ -130,9 +135,9 @@ bool EngineBoardController::ProcessActs() {
     return changed;
 }
 
-bool EngineBoardController::ProcessAct(const MergeBoardAct& act) {
+bool BoardPlayback::ProcessAct(const MergeBoardAct& act) {
     const Coordinate cell = act.FromCoordinate;
-    BoardItemHandler* view = ViewAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
 
     switch (act.BoardStepResult) {
         using enum BoardStepResult;
@@ -141,13 +146,13 @@ bool EngineBoardController::ProcessAct(const MergeBoardAct& act) {
         case Added: return ProcessAddedAct(cell);
         case AutoDecayed:
         case ManualDecay:
-            if (DetachView(cell)) view->PlayDecay(ReturnToPoolLater(view));
+            if (_views.DetachView(cell)) view->PlayDecay(_views.ReturnToPoolLater(view));
             return true;
         case Sold:
-            if (DetachView(cell)) view->PlaySell(ReturnToPoolLater(view));
+            if (_views.DetachView(cell)) view->PlaySell(_views.ReturnToPoolLater(view));
             return true;
         case Collect: ProcessCollectionAct(*act.Item, cell); return true;
-        case Removed: RemoveView(cell); return true;
+        case Removed: _views.RemoveView(cell); return true;
         case Merge: ProcessMergeAct(act); return true;
         case BecameVisible: ProcessBecameVisibleAct(cell); return true;
         case Transform: ProcessTransformAct(cell); return true;
@@ -172,14 +177,15 @@ bool EngineBoardController::ProcessAct(const MergeBoardAct& act) {
     return false;
 }
 
-bool EngineBoardController::ProcessAutoSpawnedOrManualSpawnedAct(const MergeBoardAct& act) {
-    const Shared<MergeItem> item = ItemAt(act.ToCoordinate);
+bool BoardPlayback::ProcessAutoSpawnedOrManualSpawnedAct(const MergeBoardAct& act) {
+    const Shared<MergeItem> item = _shown.ItemAt(act.ToCoordinate);
     if (!item) return false;
 
-    const Vector2 start = act.FromOutsideOfBoard ? _pocketButtonPosition : GetUISlotPosition(act.FromCoordinate);
-    BoardItemHandler& view = CreateItemForUI(act.ToCoordinate, *item, start, ItemSource::SpawningOrActivation);
-    BoardItemHandler* producer = act.FromOutsideOfBoard ? nullptr : ViewAt(act.FromCoordinate);
-    const bool dragIsOngoing = _draggedItem != nullptr;
+    const Vector2 start =
+        act.FromOutsideOfBoard ? _views.PocketButtonPosition() : _views.GetUISlotPosition(act.FromCoordinate);
+    BoardItemHandler& view = _views.CreateItemForUI(act.ToCoordinate, *item, start, ItemSource::SpawningOrActivation);
+    BoardItemHandler* producer = act.FromOutsideOfBoard ? nullptr : _views.ViewAt(act.FromCoordinate);
+    const bool dragIsOngoing = _views.DraggedItem() != nullptr;
     if (act.BoardStepResult == BoardStepResult::ManualSpawned) {
         if (producer) producer->PlayManuallySpawnAnimation();
         view.PlayManuallySpawnedAnimation(dragIsOngoing);
@@ -187,39 +193,39 @@ bool EngineBoardController::ProcessAutoSpawnedOrManualSpawnedAct(const MergeBoar
         if (producer) producer->PlayAutoSpawnAnimation();
         view.PlayAutoSpawnedAnimation(dragIsOngoing);
     }
-    MoveViewTo(&view, act.ToCoordinate, SpawnFlightSeconds);
-    return _highlights.Refresh(view, *item).Any;
+    _views.MoveViewTo(&view, act.ToCoordinate, SpawnFlightSeconds);
+    return _status.Highlights().Refresh(view, *item).Any;
 }
 
-bool EngineBoardController::ProcessAddedAct(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
-    if (!item || ViewAt(cell)) return false;
+bool BoardPlayback::ProcessAddedAct(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    if (!item || _views.ViewAt(cell)) return false;
 
-    BoardItemHandler& view = CreateItemForUI(cell, *item, GetUISlotPosition(cell), ItemSource::Appeared);
-    const bool isMergeGoal = _highlights.Refresh(view, *item).MergeGoal;
+    BoardItemHandler& view = _views.CreateItemForUI(cell, *item, _views.GetUISlotPosition(cell), ItemSource::Appeared);
+    const bool isMergeGoal = _status.Highlights().Refresh(view, *item).MergeGoal;
     view.PlayTakenFromInventory();
     return isMergeGoal;
 }
 
-void EngineBoardController::ProcessMergeAct(const MergeBoardAct& act) {
-    const Shared<MergeItem> result = ItemAt(act.ToCoordinate);
-    if (BoardItemHandler* target = ViewAt(act.ToCoordinate); target && result) {
+void BoardPlayback::ProcessMergeAct(const MergeBoardAct& act) {
+    const Shared<MergeItem> result = _shown.ItemAt(act.ToCoordinate);
+    if (BoardItemHandler* target = _views.ViewAt(act.ToCoordinate); target && result) {
         target->PlayMergeCombine(result->Definition(), result->GetVisibility());
     }
-    if (BoardItemHandler* source = ViewAt(act.FromCoordinate)) source->PlayMergeOut();
+    if (BoardItemHandler* source = _views.ViewAt(act.FromCoordinate)) source->PlayMergeOut();
     if (result && result->ShouldLogMergeAnalytics())
         MergeAnalyticsExtensions::ItemMerged(Analytics(), result->ItemType());
 
-    RemoveVisualItemAfterAnimation(act.FromCoordinate, act.ToCoordinate);
+    _views.RemoveVisualItemAfterAnimation(act.FromCoordinate, act.ToCoordinate);
     RevealNeighbours(act.ToCoordinate);
-    UpdateItemEffectsAtCoordinate(act.ToCoordinate);
-    _mergeHint.Stop();
+    _views.UpdateItemEffectsAtCoordinate(act.ToCoordinate);
+    _status.Hint().Stop();
 }
 
-void EngineBoardController::ProcessCollectionAct(const ItemDefinition& collected, Coordinate cell) {
+void BoardPlayback::ProcessCollectionAct(const ItemDefinition& collected, Coordinate cell) {
     const ICollectAction* action = collected.CollectableFeatures->CollectAction.Get();
     const auto letViewGo = [&] {
-        if (BoardItemHandler* view = DetachView(cell)) view->PlayCollect(ReturnToPoolLater(view));
+        if (BoardItemHandler* view = _views.DetachView(cell)) view->PlayCollect(_views.ReturnToPoolLater(view));
     };
 
     if (dynamic_cast<const TransformCollectAction*>(action)) {
@@ -227,7 +233,7 @@ void EngineBoardController::ProcessCollectionAct(const ItemDefinition& collected
     } else if (dynamic_cast<const TimeSkipCollectAction*>(action)) {
         letViewGo();
         PlayTimeSkipWave(cell);
-    } else if (FlyYield(action, collected, ScreenGeometry().CenterOf(cell))) {
+    } else if (FlyYield(action, collected, _views.ScreenGeometry().CenterOf(cell))) {
         letViewGo();
     } else {
         CLog::Warning("Don't know how to animate collect [action={0}]", action ? typeid(*action).name() : "");
@@ -236,69 +242,70 @@ void EngineBoardController::ProcessCollectionAct(const ItemDefinition& collected
 }
 
 // The wave would take a second to cross the whole diagonal.
-void EngineBoardController::PlayTimeSkipWave(Coordinate origin) {
+void BoardPlayback::PlayTimeSkipWave(Coordinate origin) {
     using VisualBoardConstants::VisibleSize;
     const double diagonal = std::hypot(VisibleSize.Width, VisibleSize.Height);
     for (const Coordinate cell : AllCells) {
         const double distance = std::hypot(cell.X - origin.X, cell.Y - origin.Y);
-        if (BoardItemHandler* view = _slots[cell]) view->PlayTimeSkip(static_cast<float>(distance / diagonal));
+        if (BoardItemHandler* view = _views.AllViews()[cell])
+            view->PlayTimeSkip(static_cast<float>(distance / diagonal));
     }
 }
 
-void EngineBoardController::ProcessTransformAct(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
-    BoardItemHandler* view = ViewAt(cell);
+void BoardPlayback::ProcessTransformAct(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
     if (!item || !view) return;
 
     view->PlayTransformOutAndAppear(item->Definition(), item->GetVisibility());
-    _highlights.Refresh(*view, *item);
-    _mergeHint.StopIfShownOn(view);
+    _status.Highlights().Refresh(*view, *item);
+    _status.Hint().StopIfShownOn(view);
 }
 
-bool EngineBoardController::ProcessBubbleRemovedAct(Coordinate cell) {
-    BoardItemHandler* view = ViewAt(cell);
+bool BoardPlayback::ProcessBubbleRemovedAct(Coordinate cell) {
+    BoardItemHandler* view = _views.ViewAt(cell);
     if (!view) return false;
 
     view->RemoveFromBubble();
-    const Shared<MergeItem> item = ItemAt(cell);
-    return item && _highlights.Refresh(*view, *item).MergeGoal;
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    return item && _status.Highlights().Refresh(*view, *item).MergeGoal;
 }
 
-void EngineBoardController::ProcessBecameVisibleAct(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
-    BoardItemHandler* view = ViewAt(cell);
+void BoardPlayback::ProcessBecameVisibleAct(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
     if (item && view && view->GetItemVisibility() == ItemVisibility::PartiallyVisible) {
         view->StartFromPartialVisibleToVisibleProcess(item->Definition(), item->GetVisibility());
     }
     RevealNeighbours(cell);
-    UpdateItemEffectsAtCoordinate(cell);
+    _views.UpdateItemEffectsAtCoordinate(cell);
     if (view) view->PlayRemoveDust();
 }
 
-void EngineBoardController::ProcessSinkInAct(const MergeBoardAct& act) {
-    if (BoardItemHandler* view = ViewAt(act.FromCoordinate)) view->PlayTransformOut();
-    RemoveVisualItemAfterAnimation(act.FromCoordinate, act.ToCoordinate);
+void BoardPlayback::ProcessSinkInAct(const MergeBoardAct& act) {
+    if (BoardItemHandler* view = _views.ViewAt(act.FromCoordinate)) view->PlayTransformOut();
+    _views.RemoveVisualItemAfterAnimation(act.FromCoordinate, act.ToCoordinate);
 }
 
-void EngineBoardController::ProcessConsumedAct(const MergeBoardAct& act) {
+void BoardPlayback::ProcessConsumedAct(const MergeBoardAct& act) {
     const Coordinate cell = act.FromCoordinate;
-    const Shared<MergeItem> tool = ItemAt(cell);
+    const Shared<MergeItem> tool = _shown.ItemAt(cell);
     if (!tool || tool->IsFullyConsumed()) return ProcessSinkInAct(act);
 
-    BoardItemHandler* view = ViewAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
     if (!view) return;
     CLog::Log("[Board] Moving item back to original position [item={0}][x={1}][y={2}]",
               view->Object()->objectName().toStdString(), cell.X, cell.Y);
-    MoveViewTo(view, cell);
+    _views.MoveViewTo(view, cell);
 }
 
-void EngineBoardController::RevealNeighbours(Coordinate cell) {
+void BoardPlayback::RevealNeighbours(Coordinate cell) {
     for (const Offset side : {Offset::Left, Offset::Right, Offset::Top, Offset::Bot}) StartRevealIfHidden(cell + side);
 }
 
-void EngineBoardController::StartRevealIfHidden(Coordinate cell) {
-    const Shared<MergeItem> item = ItemAt(cell);
-    BoardItemHandler* view = ViewAt(cell);
+void BoardPlayback::StartRevealIfHidden(Coordinate cell) {
+    const Shared<MergeItem> item = _shown.ItemAt(cell);
+    BoardItemHandler* view = _views.ViewAt(cell);
     if (!item || !view || item->ItemType() == ItemType::None) return;
 
     if (!MergeBoardVisualExtensions::ShouldBeRendered(view->GetItemVisibility())) {

@@ -1,10 +1,18 @@
-// Choosing a board, and the way from the house to it and back.
+#include "client/board/controller/board_showing.h"
+
+#include "client/analytics/analytics_collector.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/audio/audio_player.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/board_intents.h"
+#include "client/board/controller/board_playback.h"
+#include "client/board/controller/board_selection.h"
+#include "client/board/controller/board_status.h"
+#include "client/board/controller/board_views.h"
+#include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/board/merge_board_library.h"
+#include "client/events/timed_merge_board_state_changer.h"
 #include "client/map/camera/map_camera.h"
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/story/dialogue_runner.h"
@@ -25,20 +33,38 @@ namespace Client {
 using namespace Engine;
 using namespace GameLogic;
 
-void EngineBoardController::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool legacyEventBoard,
-                                             bool liveOpsEventBoard, EventEndCheck eventEndCheck, bool eventTimeUpdate,
-                                             bool forceVisualRebuild) {
-    if (_readyForUpdates) return CLog::Error("You HAVE to stop board before changing to next board!");
+namespace {
+
+constexpr int UpdateEventTimeLeftEveryNthFrame = 10;
+
+} // namespace
+
+BoardShowing::BoardShowing(ShownBoard& shown, BoardViews& views, BoardStatus& status, BoardSelection& selection,
+                           BoardPlayback& playback, BoardIntents& intents, Vantor::Event<MenuStatus>& onTransition,
+                           Scene scene)
+    : _shown(shown),
+      _views(views),
+      _status(status),
+      _selection(selection),
+      _playback(playback),
+      _intents(intents),
+      _onTransition(onTransition),
+      _scene(scene) {}
+
+void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool legacyEventBoard,
+                                    bool liveOpsEventBoard, EventEndCheck eventEndCheck, bool eventTimeUpdate,
+                                    bool forceVisualRebuild) {
+    if (_shown.ReadyForUpdates) return CLog::Error("You HAVE to stop board before changing to next board!");
     if (!board) return CLog::Error("Attempted to navigate to null merge board, escaping...");
 
     const MergeBoardId boardId = board->GetBoardIdentifier();
-    if (forceVisualRebuild || boardId != _boardId) _boardNeedsVisualRebuild = true;
-    _boardId = boardId;
-    _isLegacyEvent = legacyEventBoard;
-    _isLiveOpsEventBoard = liveOpsEventBoard;
-    _highlights.WantedDailyTaskItems = boardId == MergeBoardId::Garage
-                                           ? playerModel.DailyTaskStatus->GetUncompletedWantedItems()
-                                           : OrderedSet<ItemType>();
+    if (forceVisualRebuild || boardId != _shown.Id) _boardNeedsVisualRebuild = true;
+    _shown.Id = boardId;
+    _shown.IsLegacyEvent = legacyEventBoard;
+    _shown.IsLiveOpsEventBoard = liveOpsEventBoard;
+    _status.Highlights().WantedDailyTaskItems = boardId == MergeBoardId::Garage
+                                                    ? playerModel.DailyTaskStatus->GetUncompletedWantedItems()
+                                                    : OrderedSet<ItemType>();
     _updateEventTimeLeft = eventTimeUpdate;
     _shouldEventEndCheck = std::move(eventEndCheck);
 
@@ -47,14 +73,14 @@ void EngineBoardController::SelectMergeBoard(PlayerModel& playerModel, Ptr<Merge
     hud.SetAdventureGoalButtonVisible(legacyEventBoard);
 }
 
-void EngineBoardController::Show(std::function<void()> onComplete) {
+void BoardShowing::Show(std::function<void()> onComplete) {
     SetMenuStatus(MenuStatus::InTransition);
     HotspotClickable::DisableHotspotClicks();
     SharedAudioPlayer()->GoToMergeBoardSnapshot();
 
     DialogueRunner::Instance()->ShowScreenTransition([this, onComplete = std::move(onComplete)] {
         // The event, or the whole session, may have ended while the screen was being covered.
-        if (!CurrentBoard()) return StopPlay(true);
+        if (!_shown.CurrentBoard()) return StopPlay(true);
 
         if (onComplete) onComplete();
         MakeReadyToPlay();
@@ -62,35 +88,37 @@ void EngineBoardController::Show(std::function<void()> onComplete) {
     if (MapCamera* camera = MapCamera::Instance()) camera->DisableInputMergeBoard();
 }
 
-void EngineBoardController::MakeReadyToPlay() {
-    SetActive(_boardCanvas, true);
-    if (const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(Player(), _boardId)) {
+void BoardShowing::MakeReadyToPlay() {
+    SetActive(_scene.BoardCanvas, true);
+    PlayerModel& player = ShownBoard::Player();
+    if (const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id)) {
         _currentBoardEventId = event->ActivableId;
     }
 
-    _mergeHint.Stop();
-    _readyForUpdates = true;
-    _unprocessedActs->clear();
-    AbandonIntents();
-    StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(_boardId));
+    _status.Hint().Stop();
+    _shown.ReadyForUpdates = true;
+    _playback.ClearActs();
+    _intents.Abandon();
+    StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(_shown.Id));
 
-    if (std::exchange(_boardNeedsVisualRebuild, false) || _lastBoardUpdateTime < Board().LastModificationTime()) {
-        ReconstructBoard();
+    if (std::exchange(_boardNeedsVisualRebuild, false) ||
+        _lastBoardUpdateTime < _shown.CurrentBoard()->LastModificationTime()) {
+        _views.ReconstructBoard();
     } else {
-        UpdateAllSlots();
+        _views.UpdateAllSlots();
     }
-    UpdateBoardItemEffects();
+    _views.UpdateBoardItemEffects();
 
     Input::SetMultiTouchEnabled(false);
     DialogueRunner::Instance()->HideScreenTransition();
     Director::NotifyAboutChange();
-    NavigationController::Instance()->ShowBoardLayout(Player().GetInventory(_boardId) != nullptr);
+    NavigationController::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
     SetMenuStatus(MenuStatus::Visible);
 }
 
-void EngineBoardController::Hide(bool instantHide) {
+void BoardShowing::Hide(bool instantHide) {
     if (instantHide) {
-        SetActive(_boardCanvas, false);
+        SetActive(_scene.BoardCanvas, false);
         SetMenuStatus(MenuStatus::Hidden);
         return;
     }
@@ -100,64 +128,102 @@ void EngineBoardController::Hide(bool instantHide) {
     NavigationController::Instance()->SetPocketButtonVisibility(false);
 }
 
-void EngineBoardController::StopPlay(bool transitionToVellmoorView) {
+void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     Input::SetMultiTouchEnabled(true);
-    _readyForUpdates = false;
+    _shown.ReadyForUpdates = false;
     // Without a session the start scene is about to take over.
     if (!VantorClient::PlayerModel()) return;
 
-    AbandonIntents();
+    _intents.Abandon();
     if (transitionToVellmoorView) {
-        SetActive(_boardCanvas, false);
+        SetActive(_scene.BoardCanvas, false);
         if (MapCamera* camera = MapCamera::Instance()) camera->AllowInputMergeBoard();
         HotspotClickable::EnableHotspotClicks();
     }
     StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(MergeBoardId::None));
 
-    for (BoardItemHandler* view : _slots) {
-        if (view) TaskHighlights::Hide(*view);
-    }
-    DeselectItem();
+    BoardStatus::HideTaskHighlights(_views.AllViews());
+    _selection.DeselectItem();
     Director::NotifyAboutChange();
 
     if (transitionToVellmoorView) {
         DialogueRunner::Instance()->HideScreenTransition();
         SharedAudioPlayer()->GoBackFromMergeBoardSnapshot();
-        NavigationController::Instance()->ShowHouseLayout(_isLegacyEvent);
+        NavigationController::Instance()->ShowHouseLayout(_shown.IsLegacyEvent);
     }
     SetMenuStatus(MenuStatus::Hidden);
 }
 
-// An intent names only a cell, and would otherwise hit whatever the next board holds there.
-void EngineBoardController::AbandonIntents() {
-    CancelDrag();
-    if (_intents.FinishedDrag) MoveViewTo(ViewAt(_intents.FinishedDrag->From), _intents.FinishedDrag->From);
-    _intents = {};
+void BoardShowing::OnBoardTransition() {
+    _intents.ForgetTapAndSelection();
+    _selection.Forget();
 }
 
-void EngineBoardController::OnBoardTransition() {
-    _intents.Click.reset();
-    _intents.Selection.reset();
-    _selectedItem = ItemType::None;
-    _selectedCoordinate = Coordinate::Invalid;
-}
-
-void EngineBoardController::ToggleBackground(MergeBoardId mergeBoardId) {
+void BoardShowing::ToggleBackground(MergeBoardId mergeBoardId) {
     if (mergeBoardId && mergeBoardId != MergeBoardId::Garage && !_dynamicBackgrounds.contains(mergeBoardId)) {
-        if (Template* background = _library->GetBackgroundPrefab(mergeBoardId, Player())) {
-            _dynamicBackgrounds[mergeBoardId] = Instantiate(background, _boardParent);
+        if (Template* background = _scene.Library->GetBackgroundPrefab(mergeBoardId, ShownBoard::Player())) {
+            _dynamicBackgrounds[mergeBoardId] = Instantiate(background, _scene.BoardParent);
         } else {
             CLog::Warning("Merge board library does not contain a definition of: {0} ", mergeBoardId);
         }
     }
 
     for (const auto& [boardId, background] : _dynamicBackgrounds) SetActive(background, boardId == mergeBoardId);
-    SetActive(_defaultBackground, !_dynamicBackgrounds.contains(mergeBoardId));
+    SetActive(_scene.DefaultBackground, !_dynamicBackgrounds.contains(mergeBoardId));
 }
 
-void EngineBoardController::SetMenuStatus(MenuStatus status) {
+void BoardShowing::SetMenuStatus(MenuStatus status) {
     _menuStatus = status;
-    OnTransition.Invoke(status);
+    _onTransition.Invoke(status);
+}
+
+bool BoardShowing::BoardIsVisible(MergeBoardId boardId) const {
+    return _scene.BoardCanvas && IsActiveSelf(_scene.BoardCanvas) && (!boardId || boardId == _shown.Id);
+}
+
+Ptr<BoardEventModel> BoardShowing::GetCurrentBoardEventModel() const {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    return player && _currentBoardEventId ? player->BoardEvents->TryGetState(_currentBoardEventId) : nullptr;
+}
+
+void BoardShowing::GlobalStopPlayOfCurrentEvent() {
+    if (VantorClient::PlayerModel())
+        TimedMergeBoardStateChanger::TryToChangeToRewardCollection(ShownBoard::Player(), Analytics());
+}
+
+// A board never closes under the player's finger, unless the model has taken it away.
+void BoardShowing::CheckEventBoardEnd() {
+    const Ptr<MergeBoard> board = _shown.CurrentBoard();
+    if (!board) _views.CancelDrag();
+
+    if (_updateEventTimeLeft && ++_updateEventTimeLeftCounter >= UpdateEventTimeLeftEveryNthFrame) {
+        _updateEventTimeLeftCounter = 0;
+        PlayerModel& player = ShownBoard::Player();
+        if (player.ProgressState->GetEndTimeOfCurrentEventBoard() < player.CurrentTime() && !_views.DraggedItem()) {
+            ShownBoard::Log("Force ending event board");
+            _updateEventTimeLeft = false;
+            GlobalStopPlayOfCurrentEvent();
+            Hide(false);
+        }
+    }
+
+    const bool hasEnded = !board || (_shown.IsLiveOpsEventBoard && board->HasEnded());
+    if (hasEnded && _menuStatus != MenuStatus::InTransition && !_views.DraggedItem()) {
+        ShownBoard::Log("Force ending seasonal event board");
+        Hide(false);
+    }
+}
+
+void BoardShowing::ReactToBoardModification() {
+    const MergeBoard& board = *_shown.CurrentBoard();
+    if (_lastBoardUpdateTime >= board.LastModificationTime()) return;
+
+    Director::NotifyAboutChange();
+    if (_shouldEventEndCheck && _shouldEventEndCheck(board)) {
+        GlobalStopPlayOfCurrentEvent();
+        Hide(false);
+    }
+    _lastBoardUpdateTime = _shown.CurrentBoard()->LastModificationTime();
 }
 
 } // namespace Client

@@ -1,7 +1,8 @@
-// The grid of item views: borrowing them, moving them between cells, ordering them and giving them back.
+#include "client/board/controller/board_views.h"
+
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/controller/draggable.h"
-#include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/items/merge_item.h"
@@ -23,55 +24,73 @@ bool Shows(const BoardItemHandler& view, const MergeItem& item) {
 
 } // namespace
 
-BoardGeometry EngineBoardController::ScreenGeometry() const {
+BoardViews::BoardViews(const ShownBoard& shown, BoardStatus& status, const Ref<QQuickItem>& itemCanvas,
+                       const Ref<QQuickItem>& topLeftMarker, const Ref<QQuickItem>& bottomRightMarker)
+    : _shown(shown),
+      _status(status),
+      _itemCanvas(itemCanvas),
+      _topLeftMarker(topLeftMarker),
+      _bottomRightMarker(bottomRightMarker) {}
+
+BoardGeometry BoardViews::ScreenGeometry() const {
     return {WorldPosition(_topLeftMarker), WorldPosition(_bottomRightMarker)};
 }
 
-BoardGeometry EngineBoardController::CanvasGeometry() const {
+BoardGeometry BoardViews::CanvasGeometry() const {
     return {LocalPosition(_topLeftMarker), LocalPosition(_bottomRightMarker)};
 }
 
-BoardItemHandler* EngineBoardController::ViewAt(Coordinate cell) const {
+BoardItemHandler* BoardViews::ViewAt(Coordinate cell) const {
     return VisualBoardConstants::VisibleSize.Contains(cell) ? _slots[cell].Get() : nullptr;
 }
 
-void EngineBoardController::ReconstructBoard() {
+BoardItemHandler* BoardViews::DraggedItem() const {
+    return _draggedItem;
+}
+
+void BoardViews::SetDraggedItem(BoardItemHandler* view) {
+    _draggedItem = view;
+}
+
+void BoardViews::CancelDrag() {
+    if (_draggedItem) RequireComponent<Draggable>(_draggedItem)->EndDrag(std::nullopt);
+}
+
+void BoardViews::ReconstructBoard() {
     for (const Coordinate cell : AllCells) RemoveView(cell);
     UpdateAllSlots();
 }
 
-void EngineBoardController::UpdateAllSlots() {
+void BoardViews::UpdateAllSlots() {
     for (const Coordinate cell : AllCells) {
-        const Shared<MergeItem> item = ItemAt(cell);
+        const Shared<MergeItem> item = _shown.ItemAt(cell);
         BoardItemHandler* view = _slots[cell];
         if (!item) {
             RemoveView(cell);
         } else if (!view) {
-            _highlights.Refresh(CreateItemForUI(cell, *item, GetUISlotPosition(cell), ItemSource::InitialMergeGrid),
-                                *item);
+            _status.Highlights().Refresh(
+                CreateItemForUI(cell, *item, GetUISlotPosition(cell), ItemSource::InitialMergeGrid), *item);
         } else if (view->GetItemVisibility() != item->GetVisibility()) {
             view->StartFromHiddenToPartialVisibleProcess(item->Definition(), item->GetVisibility());
         }
     }
 }
 
-// Some changes reach the model without an act, as when a task takes an item and a reward fills its cell at once.
-void EngineBoardController::ReplaceOutdatedViews() {
-    if (_outstandingSpreadActs > 0) return;
-
-    const BoardGrid items = Board().GetBoardItems();
+void BoardViews::ReplaceOutdatedViews() {
+    const BoardGrid items = _shown.CurrentBoard()->GetBoardItems();
     for (const Coordinate cell : AllCells) {
         const BoardItemHandler* view = _slots[cell];
         const Shared<MergeItem>& item = items[cell];
         if (!view || !item || view->IsChangingItem() || Shows(*view, *item)) continue;
 
-        _highlights.Refresh(CreateItemForUI(cell, *item, GetUISlotPosition(cell), ItemSource::Appeared), *item);
+        _status.Highlights().Refresh(CreateItemForUI(cell, *item, GetUISlotPosition(cell), ItemSource::Appeared),
+                                     *item);
         ForceBoardItemsDrawOrderUpdate();
     }
 }
 
-BoardItemHandler& EngineBoardController::CreateItemForUI(Coordinate cell, const MergeItem& item, Vector2 localPosition,
-                                                         ItemSource source) {
+BoardItemHandler& BoardViews::CreateItemForUI(Coordinate cell, const MergeItem& item, Vector2 localPosition,
+                                              ItemSource source) {
     const IPoolsManager* pools = GameObjectPoolManager::Instance();
     QQuickItem* object = ObjectPoolExtensions::GetFromPool(pools, BoardItemHandler::PoolTag, _itemCanvas);
     object->setObjectName(QStringLiteral("%1-%2").arg(cell.X).arg(cell.Y));
@@ -79,32 +98,36 @@ BoardItemHandler& EngineBoardController::CreateItemForUI(Coordinate cell, const 
     SetLocalPosition(object, localPosition);
 
     auto* view = RequireComponent<BoardItemHandler>(object);
-    connect(view, &BoardItemHandler::ReturnedToNormalDrawOrder, this,
-            &EngineBoardController::ForceBoardItemsDrawOrderUpdate, Qt::UniqueConnection);
+    connect(view, &BoardItemHandler::ReturnedToNormalDrawOrder, this, &BoardViews::ForceBoardItemsDrawOrderUpdate,
+            Qt::UniqueConnection);
     view->Initialize(pools, item.Definition(), item.GetVisibility(), source, item.IsInsideBubble());
     PlaceView(cell, view);
     return *view;
 }
 
-void EngineBoardController::PlaceView(Coordinate cell, BoardItemHandler* view) {
+void BoardViews::PlaceView(Coordinate cell, BoardItemHandler* view) {
     RemoveView(cell);
     _slots[cell] = view;
     if (view) RequireComponent<Draggable>(view)->SetStartCoordinate(cell);
 }
 
-BoardItemHandler* EngineBoardController::DetachView(Coordinate cell) {
+BoardItemHandler* BoardViews::TakeView(Coordinate cell) {
+    return std::exchange(_slots[cell], nullptr);
+}
+
+BoardItemHandler* BoardViews::DetachView(Coordinate cell) {
     BoardItemHandler* view = ViewAt(cell);
     if (!view) return nullptr;
 
     if (view == _draggedItem) CancelDrag();
-    _mergeHint.StopIfShownOn(view);
+    _status.Hint().StopIfShownOn(view);
     view->SetDraggable(false);
     view->SetSelectable(false);
     _slots[cell] = nullptr;
     return view;
 }
 
-void EngineBoardController::ReturnBoardItemHandlerToPool(BoardItemHandler* view) {
+void BoardViews::ReturnBoardItemHandlerToPool(BoardItemHandler* view) {
     if (!view) return;
 
     KillTweens(view->Object());
@@ -112,20 +135,20 @@ void EngineBoardController::ReturnBoardItemHandlerToPool(BoardItemHandler* view)
     ObjectPoolExtensions::ReturnToPool(GameObjectPoolManager::Instance(), BoardItemHandler::PoolTag, view->Object());
 }
 
-std::function<void()> EngineBoardController::ReturnToPoolLater(BoardItemHandler* view) {
-    return [self = Engine::Ref(this), leaving = Engine::Ref(view)] {
+std::function<void()> BoardViews::ReturnToPoolLater(BoardItemHandler* view) {
+    return [self = Ref(this), leaving = Ref(view)] {
         if (self) self->ReturnBoardItemHandlerToPool(leaving);
     };
 }
 
-void EngineBoardController::MoveViewTo(BoardItemHandler* view, Coordinate cell, float seconds) const {
+void BoardViews::MoveViewTo(BoardItemHandler* view, Coordinate cell, float seconds) const {
     if (!view) return;
 
     KillTweens(view->Object());
     TweenLocalPosition(view, GetUISlotPosition(cell), seconds);
 }
 
-void EngineBoardController::RemoveVisualItemAfterAnimation(Coordinate from, Coordinate to) {
+void BoardViews::RemoveVisualItemAfterAnimation(Coordinate from, Coordinate to) {
     BoardItemHandler* view = DetachView(from);
     if (!view) return;
 
@@ -133,8 +156,16 @@ void EngineBoardController::RemoveVisualItemAfterAnimation(Coordinate from, Coor
     TweenLocalPosition(view, GetUISlotPosition(to), FlyAwaySeconds).OnComplete(ReturnToPoolLater(view));
 }
 
+void BoardViews::SetPocketButtonPosition(Vector2 worldPosition) {
+    _pocketButtonPosition = WorldToLocal(_itemCanvas, worldPosition);
+}
+
+void BoardViews::UpdateDrawOrder() {
+    if (std::exchange(_doBoardItemsDrawOrderUpdate, false)) SortViews();
+}
+
 // Lower rows lie over upper ones, items that are flying in over those, and the one in the player's hand over all.
-void EngineBoardController::SortViews() {
+void BoardViews::SortViews() {
     for (const BoardDrawOrder layer : {BoardDrawOrder::Normal, BoardDrawOrder::DrawOver}) {
         for (BoardItemHandler* view : _slots) {
             if (view && view->GetBoardDrawOrder() == layer) SetAsLastSibling(view);
@@ -143,19 +174,12 @@ void EngineBoardController::SortViews() {
     if (_draggedItem) SetAsLastSibling(_draggedItem);
 }
 
-void EngineBoardController::UpdateBoardItemEffects() {
+void BoardViews::UpdateBoardItemEffects() {
     for (const Coordinate cell : AllCells) UpdateItemEffectsAtCoordinate(cell);
 }
 
-void EngineBoardController::UpdateItemEffectsAtCoordinate(Coordinate cell) {
-    BoardItemHandler* view = ViewAt(cell);
-    if (!view) return;
-
-    if (const Shared<MergeItem> item = ItemAt(cell)) {
-        _highlights.Refresh(*view, *item);
-    } else {
-        TaskHighlights::Hide(*view);
-    }
+void BoardViews::UpdateItemEffectsAtCoordinate(Coordinate cell) {
+    if (BoardItemHandler* view = ViewAt(cell)) _status.UpdateItemEffects(*view, _shown.ItemAt(cell).Get());
 }
 
 } // namespace Client
