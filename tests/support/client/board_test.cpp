@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/board/items/board_item_handler.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/config/shared_game_config.h"
 
@@ -80,6 +81,20 @@ void BoardTest::Carry(Coordinate from, Vector2 to) {
         MoveTo(point);
         Step();
     }
+}
+
+void BoardTest::LetGo() {
+    Release();
+    Step();
+}
+
+void BoardTest::Remove(Coordinate cell) {
+    ASSERT_TRUE(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, cell)).IsSuccess());
+}
+
+Coordinate BoardTest::Marked(const char* indicator) const {
+    if (!Find<TargetIndicator>(indicator)->IsShowing()) return Coordinate::Invalid;
+    return Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(WorldPosition(Find(indicator)));
 }
 
 AssertionResult BoardTest::ShowsModel() const {

@@ -45,6 +45,12 @@ protected:
     void DragItem(Coordinate from, Coordinate to) { Drag(PointOf(from), PointOf(to)); }
     /// Drags the item to the point, and does not let go.
     void Carry(Coordinate from, Engine::Vector2 to);
+    /// Lets go of what `Carry` holds, and gives the drop its frame.
+    void LetGo();
+    /// Takes the item from the model without an act, as a task or a timer can.
+    void Remove(Coordinate cell);
+    /// The cell that the drag indicator of this name marks; `Invalid` while it is hidden.
+    Coordinate Marked(const char* indicator) const;
 
     /// Whether each cell's view lies on its cell and shows the model's item, and no other view is on the board.
     testing::AssertionResult ShowsModel() const;

@@ -1,10 +1,7 @@
 #include "client/board/items/board_item_handler.h"
-#include "logic/actions/board/tap_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/board_visual_effect.h"
 #include "logic/config/shared_game_config.h"
-#include "logic/player/hotspots/hotspot_id.h"
-#include "logic/player/progress/progress_state.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -56,6 +53,16 @@ TEST_F(BoardPlaybackTest, ActsAboutItemsThatHaveGoneAreHarmless) {
     }
 }
 
+TEST_F(BoardPlaybackTest, ActsOfAnotherBoardAreNotPlayedHere) {
+    StartOnBoard({{{0, 0}, Wood_01}});
+    const MergeBoardActs acts{{BoardStepResult::Removed, {0, 0}, VantTime()}};
+    Controller().OnAutomaticBoardStepRun(MergeBoardId::Test, acts);
+    Controller().OnVisualEffectRequest(SpreadMergeBoardActs(MergeBoardId::Test, acts, VantDuration::FromSeconds(1)));
+
+    // The next frame would bring a wrongly removed view back.
+    EXPECT_FALSE(StepUntil([] { return Controller().ViewAt({0, 0}) == nullptr; }, 1.5));
+}
+
 TEST_F(BoardPlaybackTest, AnItemReplacedWithoutAnActIsShownAtOnceAndWithASpreadActInItsTurn) {
     StartOnBoard({{{0, 0}, Wood_01}, {{1, 0}, Wood_01}});
     Put({0, 0}, Tools_01);
@@ -71,66 +78,6 @@ TEST_F(BoardPlaybackTest, AnItemReplacedWithoutAnActIsShownAtOnceAndWithASpreadA
     EXPECT_EQ(ShownAt({0, 0}), Flower_01);
     EXPECT_EQ(ShownAt({1, 0}), Wood_01);
     EXPECT_TRUE(SettlesOnModel());
-}
-
-TEST_F(BoardPlaybackTest, ChestsAndProducersShowTheirState) {
-    const Coordinate first{0, 0};
-    const Coordinate second{1, 0};
-    const Coordinate barrel{3, 4};
-    StartOnBoard({{first, PiggyBank_01},
-                  {second, BrownChest_01},
-                  {barrel, GardenToolBarrel_04},
-                  {{6, 0}, WoodChipper_01},
-                  {{6, 1}, WoodChipper_01, ItemVisibility::HiddenWithVisibleInside}});
-    EXPECT_TRUE(Plays(second, ItemEffect::ChestCanBeOpened));
-    EXPECT_TRUE(Plays(barrel, ItemEffect::TapHintWithText));
-    EXPECT_TRUE(Plays({6, 0}, ItemEffect::SinkProgressBar));
-    EXPECT_FALSE(Plays({6, 1}, ItemEffect::SinkProgressBar));
-
-    Execute(TryToStartChestOpen(MergeBoardId::Garage, first));
-    for (int tap = 0; tap < 55 && Board()[barrel]->CanBeActivated(); ++tap) Tap(barrel);
-    EXPECT_TRUE(Plays(first, ItemEffect::OnCycleDelay));
-    EXPECT_FALSE(Plays(second, ItemEffect::ChestCanBeOpened));
-    EXPECT_TRUE(Plays(barrel, ItemEffect::OnCycleDelay));
-    EXPECT_FALSE(Controller().ViewAt(barrel)->IsTapHintAnimationOn());
-    Advance(2);
-    Screenshot("board_status");
-
-    SkipTime(VantDuration::FromSeconds(20));
-    EXPECT_TRUE(Plays(first, ItemEffect::ChestCanBeLooted));
-    EXPECT_TRUE(Plays(second, ItemEffect::ChestCanBeOpened));
-    for (int tap = 0; tap < 7; ++tap) Tap(first);
-    EXPECT_EQ(Board().CountItemsOfType(PiggyBank_01), 0);
-    EXPECT_TRUE(SettlesOnModel());
-}
-
-TEST_F(BoardPlaybackTest, OnlyFreeItemsThatAGoalWantsAreMarked) {
-    StartOnBoard({},
-                 [](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree); });
-    Put({0, 0}, GardenTools_04);
-    Put({1, 0}, Flower_01);
-    Execute(AddItemToBoardDebug(MergeBoardId::Garage, {2, 0}, GardenTools_04, ItemVisibility::Visible, true));
-    Step();
-
-    EXPECT_TRUE(Plays({0, 0}, ItemEffect::MergeGoalItem));
-    EXPECT_FALSE(Plays({1, 0}, ItemEffect::MergeGoalItem));
-    EXPECT_FALSE(Plays({2, 0}, ItemEffect::MergeGoalItem));
-}
-
-TEST_F(BoardPlaybackTest, AQuietBoardHintsAtAPairUntilAnyMerge) {
-    StartOnBoard({{{0, 0}, Wood_01},
-                  {{6, 8}, Wood_01, ItemVisibility::PartiallyVisible},
-                  {{2, 2}, Tools_01},
-                  {{4, 4}, Tools_01}});
-    DragItem({0, 0}, {0, 1});
-    Advance(2.4);
-    EXPECT_FALSE(Controller().Hint().IsShowing());
-    Advance(0.2);
-    EXPECT_TRUE(Plays({0, 1}, ItemEffect::MergeHint));
-    EXPECT_TRUE(Plays({6, 8}, ItemEffect::MergeHint));
-
-    DragItem({2, 2}, {4, 4});
-    EXPECT_FALSE(Plays({0, 1}, ItemEffect::MergeHint));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using namespace GameLogic;
 using namespace StartupValues;
 using enum ItemType;
 
-class BoardTappingTest : public BoardTest {
+class BoardIntentsTest : public BoardTest {
 protected:
     static auto AtLevel(int32_t level) {
         return [level](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(level); };
@@ -23,43 +23,9 @@ protected:
         Tap(cell);
         Tap(cell);
     }
-
-    static std::size_t ItemCount() { return Board().GetAllMergeItems().size(); }
 };
 
-TEST_F(BoardTappingTest, OnlyAShortPressOnTheSelectedProducerProduces) {
-    StartOnBoard({{{3, 3}, GardenToolBarrel_04}, {{0, 0}, Wood_01, ItemVisibility::HiddenWithVisibleInside}});
-    const auto pressFor = [&](int frames) {
-        Press(PointOf({3, 3}));
-        Step(frames);
-        Release();
-        Step();
-    };
-
-    Tap({0, 0});
-    EXPECT_EQ(Controller().SelectedCoordinate(), Coordinate::Invalid);
-    Tap({3, 3});
-    EXPECT_EQ(Controller().SelectedCoordinate(), (Coordinate{3, 3}));
-    pressFor(15);
-    Drag(PointOf({3, 3}), PointOf({3, 3}, {0.3f, 0}), 2);
-    EXPECT_EQ(ItemCount(), 2u);
-
-    pressFor(14);
-    EXPECT_EQ(ItemCount(), 3u);
-    EXPECT_EQ(Player().Wallet->GetAmountOfEnergy(), EnergyAtStart - 1);
-    EXPECT_TRUE(SettlesOnModel());
-}
-
-TEST_F(BoardTappingTest, AProducerWithoutEnergyOffersSome) {
-    StartOnBoard({{{3, 3}, GardenToolBarrel_04}},
-                 [](PlayerModel& player) { player.Wallet->TryToUseEnergy(EnergyAtStart, CurrencySink{}); });
-    TapTwice({3, 3});
-
-    EXPECT_TRUE(MenuController::Instance()->HasMenuOpen());
-    EXPECT_EQ(ItemCount(), 1u);
-}
-
-TEST_F(BoardTappingTest, EveryKindOfCollectableLeavesTheBoardRight) {
+TEST_F(BoardIntentsTest, EveryKindOfCollectableLeavesTheBoardRight) {
     StartOnBoard({{{0, 0}, BronzeCoin_03},
                   {{1, 0}, InfiniteEnergySmall_01},
                   {{2, 0}, TimeSkipBooster_02},
@@ -80,7 +46,7 @@ TEST_F(BoardTappingTest, EveryKindOfCollectableLeavesTheBoardRight) {
     Advance(2);
 }
 
-TEST_F(BoardTappingTest, ATapOnAnItemThatHasJustGoneIsDropped) {
+TEST_F(BoardIntentsTest, ATapOnAnItemThatHasJustGoneIsDropped) {
     StartOnBoard({{{0, 0}, BronzeCoin_01}, {{1, 0}, SunquillEntranceExit_01}});
     for (const Coordinate cell : {Coordinate{0, 0}, {1, 0}}) {
         Tap(cell);
@@ -94,7 +60,7 @@ TEST_F(BoardTappingTest, ATapOnAnItemThatHasJustGoneIsDropped) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardTappingTest, ASaleCanBeUndoneUntilTheNextTap) {
+TEST_F(BoardIntentsTest, ASaleCanBeUndoneUntilTheNextTap) {
     StartOnBoard({{{0, 0}, Tools_03}, {{1, 0}, Wood_01}}, AtLevel(2));
     const auto sell = [&] {
         Tap({0, 0});
@@ -116,28 +82,7 @@ TEST_F(BoardTappingTest, ASaleCanBeUndoneUntilTheNextTap) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardTappingTest, TheBarOpensBubblesUnlocksItemsAndAsksBeforeAPreciousSale) {
-    StartOnBoard({{{0, 0}, Wood_03, ItemVisibility::Visible, true},
-                  {{1, 0}, Tools_01, ItemVisibility::PartiallyVisible},
-                  {{2, 0}, Wood_01, ItemVisibility::HiddenWithPartiallyVisibleInside},
-                  {{3, 3}, Toolbox_04}},
-                 AtLevel(2));
-    for (const Coordinate cell : {Coordinate{0, 0}, {1, 0}, {3, 3}}) {
-        Tap(cell);
-        Advance(0.5);
-        Click("PriceButton");
-        Advance(1);
-    }
-    EXPECT_EQ(Board().CountAllItemsInBubbles(), 0);
-    EXPECT_EQ(Board().CountAllVisibleItems(), 3);
-
-    Click("Confirm");
-    Advance(1);
-    EXPECT_EQ(TypeAt({3, 3}), None);
-    EXPECT_TRUE(SettlesOnModel());
-}
-
-TEST_F(BoardTappingTest, AnItemFliesFromThePocketToTheFirstEmptyCell) {
+TEST_F(BoardIntentsTest, AnItemFliesFromThePocketToTheFirstEmptyCell) {
     StartOnBoard({{{0, 0}, Wood_01}},
                  [](PlayerModel& player) { player.Wallet->AddItemToPocket(Tools_02, MergeBoardId::Garage); });
     Advance(1);
@@ -148,7 +93,27 @@ TEST_F(BoardTappingTest, AnItemFliesFromThePocketToTheFirstEmptyCell) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardTappingTest, PortalsLeadToTheEventBoardWhichClosesWhenItsTimeIsUp) {
+// An intent names only a cell, and would otherwise hit whatever the board holds there when it is shown again.
+TEST_F(BoardIntentsTest, IntentsEndWithTheBoardTheyWereMeantFor) {
+    StartOnBoard({{{0, 0}, BronzeCoin_01}, {{1, 0}, Tools_03}}, [](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(2);
+        player.Wallet->AddItemToPocket(Tools_02, MergeBoardId::Garage);
+    });
+    Tap({0, 0});
+    Controller().ActionAttempt({0, 0});
+    Controller().SellAttempt({1, 0});
+    ASSERT_TRUE(Controller().TryToMoveItemFromPocketToBoard({}).first);
+    Controller().StopPlay(true);
+    EnterGarage();
+    Step();
+
+    EXPECT_EQ(TypeAt({0, 0}), BronzeCoin_01);
+    EXPECT_EQ(TypeAt({1, 0}), Tools_03);
+    EXPECT_EQ(TypeAt({2, 0}), None);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), CoinsAtStart);
+}
+
+TEST_F(BoardIntentsTest, PortalsLeadToTheEventBoardWhichClosesWhenItsTimeIsUp) {
     StartOnBoard({{{0, 0}, SunquillEntranceEnter_01}}, AtLevel(6));
     // The tests' clock starts as one week's fair ends.
     Restart(VantDuration::FromDays(7) - VantDuration::FromMinutes(1));

@@ -17,24 +17,9 @@ using namespace Engine;
 using namespace GameLogic;
 using enum ItemType;
 
-class BoardDraggingTest : public BoardTest {
+class BoardDropsTest : public BoardTest {
 protected:
     static void ReachLevelTwo(PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(2); }
-
-    /// The cell that the indicator marks; `Invalid` while it is hidden.
-    Coordinate Marked(const char* indicator) const {
-        if (!Find<TargetIndicator>(indicator)->IsShowing()) return Coordinate::Invalid;
-        return Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(WorldPosition(Find(indicator)));
-    }
-
-    void LetGo() {
-        Release();
-        Step();
-    }
-
-    void Remove(Coordinate cell) {
-        ASSERT_TRUE(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, cell)).IsSuccess());
-    }
 
     /// No item of the sample game asks for a confirmation.
     static void AskBefore(const char* result, Coordinate cell) {
@@ -42,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(BoardDraggingTest, ADropMovesSwapsMergesOrGoesBack) {
+TEST_F(BoardDropsTest, ADropMovesSwapsMergesOrGoesBack) {
     StartOnBoard({{{0, 0}, Wood_01},
                   {{3, 3}, Tools_01},
                   {{6, 8}, Wood_01, ItemVisibility::PartiallyVisible},
@@ -67,7 +52,7 @@ TEST_F(BoardDraggingTest, ADropMovesSwapsMergesOrGoesBack) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardDraggingTest, ADropNearACornerReachesTheNearerPartner) {
+TEST_F(BoardDropsTest, ADropNearACornerReachesTheNearerPartner) {
     StartOnBoard({{{0, 0}, Wood_01}, {{3, 4}, Tools_01}, {{3, 5}, Wood_01}, {{4, 4}, Wood_01}});
 
     Carry({0, 0}, PointOf({3, 4}));
@@ -82,7 +67,7 @@ TEST_F(BoardDraggingTest, ADropNearACornerReachesTheNearerPartner) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardDraggingTest, ASinkOnTheNearCellBeatsAMergeOnThePointedOne) {
+TEST_F(BoardDropsTest, ASinkOnTheNearCellBeatsAMergeOnThePointedOne) {
     StartOnBoard({{{0, 0}, Wood_02}, {{0, 1}, Wood_03}, {{3, 3}, Wood_02}, {{4, 3}, WoodChipper_01}});
 
     Drag(PointOf({0, 0}), PointOf({3, 3}, {0.4f, 0}));
@@ -96,7 +81,7 @@ TEST_F(BoardDraggingTest, ASinkOnTheNearCellBeatsAMergeOnThePointedOne) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardDraggingTest, ToolsWorkReturnAndExplainTheirRefusals) {
+TEST_F(BoardDropsTest, ToolsWorkReturnAndExplainTheirRefusals) {
     StartOnBoard(
         {{{0, 0}, LevelDownBoosterScissors_01}, {{0, 8}, LevelUpBooster_01}, {{3, 3}, Tools_03}, {{6, 6}, Tools_05}});
 
@@ -123,26 +108,7 @@ TEST_F(BoardDraggingTest, ToolsWorkReturnAndExplainTheirRefusals) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardDraggingTest, LosingTheFocusOrPausingSendsTheItemBack) {
-    StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Wood_01}});
-    const auto pause = [&] {
-        SetMinimized(true);
-        SetMinimized(false);
-    };
-
-    for (const auto& interrupt : {std::function<void()>([&] { SetFocused(false); }), std::function<void()>(pause)}) {
-        Carry({0, 0}, PointOf({2, 3}, {0.4f, 0}));
-        interrupt();
-        Step(2);
-        MoveTo(PointOf({3, 3}));
-        LetGo();
-
-        EXPECT_EQ(TypeAt({0, 0}), Wood_01);
-        EXPECT_TRUE(SettlesOnModel());
-    }
-}
-
-TEST_F(BoardDraggingTest, TheInventoryButtonTakesAnItemOnlyIfItIsStillThere) {
+TEST_F(BoardDropsTest, TheInventoryButtonTakesAnItemOnlyIfItIsStillThere) {
     StartOnBoard({{{0, 0}, Wood_01}, {{1, 0}, Tools_01}, {{3, 3}, Wood_01}}, ReachLevelTwo);
     Advance(0.5);
     const Vector2 inventory = WorldRect(Find("Inventory")).Center();
@@ -161,38 +127,7 @@ TEST_F(BoardDraggingTest, TheInventoryButtonTakesAnItemOnlyIfItIsStillThere) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-TEST_F(BoardDraggingTest, AnItemThatVanishesFromTheHandEndsTheDrag) {
-    StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Wood_01}});
-    Carry({0, 0}, PointOf({3, 3}));
-    Remove({0, 0});
-    Step();
-    EXPECT_EQ(Marked("MergeIndicator"), Coordinate::Invalid);
-
-    // The pool hands the same view out again while the pointer is still down on it.
-    Execute(AddItemToBoardDebug(MergeBoardId::Garage, {5, 5}, Wood_01, ItemVisibility::Visible, false));
-    Step();
-    MoveTo(PointOf({3, 3}, {0.1f, 0}));
-    LetGo();
-    EXPECT_EQ(TypeAt({3, 3}), Wood_01);
-
-    DragItem({5, 5}, {3, 3});
-    EXPECT_EQ(TypeAt({3, 3}), Wood_02);
-    EXPECT_TRUE(SettlesOnModel());
-}
-
-TEST_F(BoardDraggingTest, AnItemSpawnedDuringADragLiesOnTopUntilItEnds) {
-    StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Flowerpot_05}});
-    Carry({0, 0}, PointOf({0, 5}));
-    const Coordinate above{3, 2};
-    ASSERT_TRUE(StepUntil([&] { return Controller().ViewAt(above) != nullptr; }));
-    Advance(1.5);
-    EXPECT_EQ(Controller().ViewAt(above)->GetBoardDrawOrder(), BoardDrawOrder::DrawOver);
-
-    LetGo();
-    EXPECT_LT(SiblingIndex(Controller().ViewAt(above)), SiblingIndex(Controller().ViewAt({3, 3})));
-}
-
-TEST_F(BoardDraggingTest, AConfirmationHoldsTheDropUntilItIsAnswered) {
+TEST_F(BoardDropsTest, AConfirmationHoldsTheDropUntilItIsAnswered) {
     StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Wood_01}});
     AskBefore("MergeHappens", {0, 0});
     const auto ask = [&] {
@@ -220,7 +155,22 @@ TEST_F(BoardDraggingTest, AConfirmationHoldsTheDropUntilItIsAnswered) {
     EXPECT_EQ(TypeAt({3, 3}), Wood_02);
 }
 
-TEST_F(BoardDraggingTest, AConfirmedMoveThatFailsIsAnInvalidDrop) {
+// A popup that closes after its answer may still report the other one.
+TEST_F(BoardDropsTest, OnlyTheFirstAnswerCounts) {
+    StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Wood_01}});
+    AskBefore("MergeHappens", {0, 0});
+    DragItem({0, 0}, {3, 3});
+    Advance(1);
+    ASSERT_TRUE(MenuController::Instance()->HasMenuOpen());
+
+    Controller().OnMergeConfimationAccepted();
+    Controller().OnMergeConfirmationCancelled();
+    MenuController::Instance()->ForceCloseAllPopups();
+    EXPECT_TRUE(SettlesOnModel());
+    EXPECT_EQ(TypeAt({3, 3}), Wood_02);
+}
+
+TEST_F(BoardDropsTest, AConfirmedMoveThatFailsIsAnInvalidDrop) {
     StartOnBoard({{{0, 0}, Wood_01}});
     AskBefore("Move", {0, 0});
     DragItem({0, 0}, {3, 3});
