@@ -2,6 +2,7 @@
 
 #include "sdk/core/text/byte_text.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor {
 namespace {
@@ -17,7 +18,8 @@ std::string MessageNameForError(const VantSerializedBase& message) {
 
 std::string DescribeFailure(const VantSerializedBase& serialized, const TypeInfo& type) {
     const size_t size = serialized.Bytes.OrEmpty().size();
-    const std::string bytes = serialized.Bytes ? ToBase64String(*serialized.Bytes) : "null";
+    // The size says how much there is; a whole stored player would make an unreadable message.
+    const std::string bytes = serialized.Bytes ? QuotedValue(ToBase64String(*serialized.Bytes)) : "null";
     if (type.Name == VantSerializationUtil::MessageBaseName) {
         return Format(
             "Exception while deserializing VantSerialized<{0}> (msgType={1}, flags={2}, size={3}): Bytes={4}.",

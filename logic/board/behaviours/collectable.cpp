@@ -14,6 +14,7 @@
 #include "sdk/config/cells/csv_reader.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -162,7 +163,7 @@ Shared<const ICollectAction> ItemsConfigExtensions::ConstructCollectAction(std::
     if (actionType == "TimeSkip") return ParseAction<TimeSkipCollectAction, VantDuration>(actionType, actionArgs);
     if (actionType == "InfiniteEnergy")
         return ParseAction<InfiniteEnergyCollectAction, VantDuration>(actionType, actionArgs);
-    throw InvalidOperationException(Format("Don't know how to parse [action={0}]", actionType));
+    throw InvalidOperationException(Format("Don't know how to parse [action={0}]", QuotedValue(actionType)));
 }
 
 bool MergeItem::IsCollectable() const {

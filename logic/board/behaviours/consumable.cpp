@@ -9,6 +9,7 @@
 #include "sdk/core/collections/sequences.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -159,7 +160,7 @@ Shared<const IConsumptionLogic> ItemsConfigExtensions::ConstructLogic(std::strin
     if (type == "WebRemoval") return MakeShared<WebRemovalConsumptionLogic>();
     if (type == "DustRemoval") return MakeShared<DustRemoverConsumptionLogic>();
     if (type == "Recharger") return MakeShared<RechargerConsumptionLogic>();
-    throw InvalidOperationException(Format("Don't know how to parse [logic={0}]", type));
+    throw InvalidOperationException(Format("Don't know how to parse [logic={0}]", QuotedValue(type)));
 }
 
 bool MergeItem::IsConsumable() const {

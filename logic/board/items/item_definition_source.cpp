@@ -14,6 +14,7 @@
 #include "logic/board/behaviours/time_container.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/chains/merge_features.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -25,7 +26,7 @@ VANT_RECORD(ItemDefinitionSource, "GameLogic.Player.Items",
     Field(LevelNumber),
     Field(Movable),
     Field(Tags),
-    Field(MergeChain),
+    Field(MergeChain, Attribute(RequiredColumn())),
     Field(CostInDiamonds),
     Field(ConfirmableMergeResults));
 

@@ -50,7 +50,7 @@ Shared<const PlayerReward> ResolveReward(IConfigurationResolver& resolver, std::
         return MakeShared<RewardEventPoints>(eventId, amount, source);
     }
 
-    if (!type.empty()) throw ArgumentException(Format("Cannot resolve reward of [type={0}]", type));
+    if (!type.empty()) throw ArgumentException(Format("Cannot resolve reward of [type={0}]", QuotedValue(type)));
     if (!allowEmpty) throw ArgumentException("Cannot resolve empty reward type");
     return MakeShared<EmptyReward>();
 }
@@ -82,7 +82,7 @@ Shared<const PlayerRequirement> ResolveRequirement(std::string_view type, std::s
     if (type == "Impossible") return MakeShared<ImpossibleRequirement>();
     if (type == "Level") return MakeShared<PlayerLevelRequirement>(amount, TryParseNumber<int32_t>(aux0));
     if (type == "Cost") return MakeShared<CostRequirement>(ResolveCost(aux0, id, amount));
-    throw ArgumentException(Format("Cannot resolve requirement of [type={0}]", type));
+    throw ArgumentException(Format("Cannot resolve requirement of [type={0}]", QuotedValue(type)));
 }
 
 RequirementList ResolveRequirements(const TextColumn& types, const TextColumn& ids, const AmountColumn& amounts,
@@ -94,13 +94,13 @@ Shared<const ICost> ResolveCost(std::string_view type, std::string_view priceId,
     if (type == "Currency") return MakeShared<GameCurrencyCost>(ParseEnum<Currencies>(priceId), amount);
     if (type == "EventCurrency") return MakeShared<EventCurrencyCost>(EventCurrencyId::FromString(priceId), amount);
     if (type == "Free" || type == "IAP") return MakeShared<NoCost>();
-    throw ArgumentException(Format("Unknown cost [type={0}]", type));
+    throw ArgumentException(Format("Unknown cost [type={0}]", QuotedValue(type)));
 }
 
 Shared<const ICost> ResolveCost(std::string_view costLine) {
     const std::vector<std::string_view> words = Split(costLine, ' ');
     const std::optional<int32_t> amount = words.size() >= 3 ? TryParseNumber<int32_t>(words[2]) : std::nullopt;
-    if (!amount) throw ArgumentException(Format("Failed to resolve cost [line={0}]", costLine));
+    if (!amount) throw ArgumentException(Format("Failed to resolve cost [line={0}]", QuotedValue(costLine)));
     return ResolveCost(words[0], words[1], *amount);
 }
 
@@ -112,7 +112,8 @@ VantDuration ParseDuration(std::string_view text) {
 
 int64_t Detail::ParseEnumValue(const EnumTable& table, std::string_view text) {
     const Nullable<int64_t> value = table.TryParse(text, /*ignoreCase=*/true);
-    if (!value) throw ArgumentException(Format("Unable to parse {0} from [source={1}]", table.Name(), text));
+    if (!value)
+        throw ArgumentException(Format("Unable to parse {0} from [source={1}]", table.Name(), QuotedValue(text)));
     return *value;
 }
 

@@ -15,6 +15,7 @@
 #include "logic/board/chains/merge_features.h"
 #include "logic/board/items/item_definition_source.h"
 #include "logic/board/producers/producer_factory.h"
+#include "sdk/config/sheets/game_config_helper.h"
 
 namespace GameLogic {
 
@@ -34,7 +35,18 @@ struct ItemId {
 template <class Part>
 class ItemParts {
 public:
-    void Add(const ItemId& id, Shared<const Part> part) { _parts.AddIfAbsent(id, std::move(part)); }
+    /// One row for each item and variant: a second one, even in the other sheet of the same kind, is refused rather
+    /// than dropped. `origin` names the row's key cell.
+    void Add(const ItemId& id, Shared<const Part> part, const SheetPlace& origin) {
+        if (const SheetPlace* first = _origins.TryGetValue(id)) {
+            origin.Blame([&] {
+                throw InvalidDataException(
+                    Format("{0} has a second row, where the first is in {1}", Describe(id), *first));
+            });
+        }
+        _parts.Add(id, std::move(part));
+        _origins.Add(id, origin);
+    }
 
     /// The variant's row, or else the baseline's, or else null.
     Shared<const Part> GetOrDefault(const ItemId& id) const {
@@ -43,7 +55,13 @@ public:
     }
 
 private:
+    static std::string Describe(const ItemId& id) {
+        if (id.Variant.empty()) return Format("{0}", id.Type);
+        return Format("{0} in variant {1}", id.Type, id.Variant);
+    }
+
     OrderedDictionary<ItemId, Shared<const Part>> _parts;
+    OrderedDictionary<ItemId, SheetPlace> _origins;
 };
 
 class ItemSheetReader {
@@ -56,8 +74,9 @@ public:
 
     ItemParts<ItemDefinitionSource> ReadCommon() {
         ItemParts<ItemDefinitionSource> parts;
+        const std::optional<size_t> keyColumn = KeyColumn(ItemSheet::Common);
         for (const auto& row : Parse<ItemType, ItemDefinitionSource>(ItemSheet::Common)) {
-            parts.Add(Mention(row), MakeShared<ItemDefinitionSource>(row.Item));
+            parts.Add(Mention(row), MakeShared<ItemDefinitionSource>(row.Item), KeyCell(row.Origin, keyColumn));
         }
         return parts;
     }
@@ -65,10 +84,11 @@ public:
     /// Adds the sheet's rows to `parts`.
     template <class Source, class Features = decltype(Source().ToConfigData(ProducerFactory()))>
     ItemParts<Features> Read(std::string_view sheetName, ItemParts<Features> parts = {}) {
+        const std::optional<size_t> keyColumn = KeyColumn(sheetName);
         for (const auto& row : Parse<ItemType, Source>(sheetName)) {
             const auto part = row.Origin.Blame([&] { return MakeShared<Features>(row.Item.ToConfigData(_producers)); });
             _builder.TrackReferences(ValueRef::Of(*part), part, row.VariantIdMaybe, row.Origin);
-            parts.Add(Mention(row), part);
+            parts.Add(Mention(row), part, KeyCell(row.Origin, keyColumn));
         }
         return parts;
     }
@@ -77,6 +97,16 @@ private:
     template <class Key, class Source>
     std::vector<VariantConfigItem<Key, Source>> Parse(std::string_view sheetName) const {
         return _builder.ParseLibrarySheetItems<Key, Source>(SheetNamed(_sheets, sheetName));
+    }
+
+    std::optional<size_t> KeyColumn(std::string_view sheetName) const {
+        // The header is the first row that is no comment.
+        return GameConfigHelper::Preprocess(SheetNamed(_sheets, sheetName)).FindColumn("ConfigKey");
+    }
+
+    static SheetPlace KeyCell(SheetPlace row, std::optional<size_t> keyColumn) {
+        row.Column = keyColumn;
+        return row;
     }
 
     template <class Source>

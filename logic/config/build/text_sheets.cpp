@@ -16,12 +16,12 @@ namespace {
 void AddRow(std::vector<LocalizationLanguage>& languages, const SheetCells& row) {
     const std::string& key = row.front();
     if (row.size() != languages.size() + 1 || std::ranges::count(row, "") > 0) {
-        throw InvalidDataException(Format("'{0}' does not have exactly one text for each language", key));
+        throw InvalidDataException(Format("'{0}' does not have exactly one text for each language", QuotedValue(key)));
     }
     for (size_t column = 1; column < row.size(); ++column) {
         auto& translations = languages[column - 1].Translations;
         if (!translations.AddIfAbsent(TranslationId::FromString(key), ReplaceAll(row[column], "\\n", "\n"))) {
-            throw InvalidDataException(Format("'{0}' has a text already", key));
+            throw InvalidDataException(Format("'{0}' has a text already", QuotedValue(key)));
         }
     }
 }

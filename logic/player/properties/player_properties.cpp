@@ -17,6 +17,7 @@
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/in_app_product_info.h"
 #include "logic/shop/store_status.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/core/time/date_time.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/serialization/table.h"
@@ -163,7 +164,7 @@ VantTime ParseFinnishDate(std::string_view text) {
         }
     }
     if (const auto parsed = DateTime::TryParseISO8601(text)) return VantTime::FromDateTime(*parsed);
-    throw FormatException(Format("'{0}' is not a date and time", text));
+    throw FormatException(Format("'{0}' is not a date and time", QuotedValue(text)));
 }
 
 } // namespace

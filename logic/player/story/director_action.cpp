@@ -42,8 +42,8 @@ Shared<const IDirectorAction> ParseAction(std::string_view text) {
         return MakeShared<ReplaceItemsOnBoard>(boardId, replacement, std::string(words[3]),
                                                ConfigExtensions::ParseDuration(words[4]));
     }
-    throw ArgumentOutOfRangeException(Format("'{0}' is no director action, or has the wrong arguments", text),
-                                      "actionType");
+    throw ArgumentOutOfRangeException(
+        Format("'{0}' is no director action, or has the wrong arguments", QuotedValue(text)), "actionType");
 }
 
 DirectorActionList ParseActions(const std::vector<std::string>& texts) {

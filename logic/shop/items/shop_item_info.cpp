@@ -4,13 +4,14 @@
 #include "logic/shop/in_app_product_info.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
 namespace {
 
 [[noreturn]] void ThrowUnknownKind(std::string_view column, const std::string& name) {
-    throw ArgumentOutOfRangeException(Format("Unknown {0} '{1}'", column, name), name);
+    throw ArgumentOutOfRangeException(Format("Unknown {0} '{1}'", column, QuotedValue(name)), name);
 }
 
 Shared<const IPurchaseLimiter> MakeLimiter(const ShopItemInfoSource& row) {

@@ -17,7 +17,8 @@ constexpr std::string_view IndexFileName = "Index.txt";
 std::string EntryPath(const std::string& directory, std::string_view name) {
     constexpr std::string_view Forbidden("/\\\0", 3);
     if (name.empty() || name == "." || name == ".." || name.find_first_of(Forbidden) != std::string_view::npos) {
-        throw InvalidDataException(Format("The archive entry name '{0}' cannot be used as a file name", name));
+        throw InvalidDataException(
+            Format("The archive entry name '{0}' cannot be used as a file name", QuotedValue(name)));
     }
     return JoinPath(directory, name);
 }
@@ -43,7 +44,8 @@ ConfigArchive::DirectoryIndex ConfigArchive::ReadDirectoryIndex(const std::strin
         if (IsBlank(line)) continue;
         const auto row = Split(line, ' ');
         if (row.size() != 2) {
-            throw ParseError(Format("Invalid row in archive {0}/Index.txt: '{1}'", FolderName(directory), line));
+            throw ParseError(
+                Format("Invalid row in archive {0}/Index.txt: '{1}'", FolderName(directory), QuotedValue(line)));
         }
         index.Entries.emplace_back(row[0], ContentHash::ParseString(row[1]));
     }

@@ -7,6 +7,7 @@
 #include "sdk/core/math/int_vectors.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/parse.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/core/time/vant_time.h"
 #include "sdk/features/activables/activable_specs.h"
 
@@ -36,11 +37,12 @@ Fixed ParseFixedPoint(ConfigLexer& lexer) {
     // Parsing alone would wrap a whole part that is too large, and overlook an exponent behind a long fraction.
     const std::string_view text = lexer.GetTokenString(lexer.ParseToken(type));
     if (text.find_first_of("eE") != std::string_view::npos) {
-        throw ParseError(Format("The {0} value {1} must be written without an exponent", TypeOf<Fixed>(), text));
+        throw ParseError(
+            Format("The {0} value {1} must be written without an exponent", TypeOf<Fixed>(), QuotedValue(text)));
     }
     const int32_t whole = ParseNumber<int32_t>(text.substr(0, text.find('.')));
     if (Fixed::FloorToInt(Fixed::FromInt(whole)) != whole) {
-        throw OverflowException(Format("The value {0} is out of the range of {1}", text, TypeOf<Fixed>()));
+        throw OverflowException(Format("The value {0} is out of the range of {1}", QuotedValue(text), TypeOf<Fixed>()));
     }
     return Fixed::Parse(text);
 }
@@ -77,11 +79,11 @@ size_t ParseDurationUnit(ConfigLexer& lexer, std::string_view value, bool isInte
         throw ParseError(
             Format("Invalid duration unit '{0}' for a non-integer value {1}. Non-integer values are only "
                    "supported for the 's' unit.",
-                   symbol, value));
+                   QuotedValue(symbol), QuotedValue(value)));
     }
     const auto unit = std::ranges::find(DurationUnits, symbol, &DurationUnit::Symbol);
     if (unit == DurationUnits.end())
-        throw ParseError(Format("Invalid duration unit '{0}' (at value {1})", symbol, value));
+        throw ParseError(Format("Invalid duration unit '{0}' (at value {1})", QuotedValue(symbol), QuotedValue(value)));
     return static_cast<size_t>(unit - DurationUnits.begin());
 }
 
@@ -107,7 +109,7 @@ VantDuration ParseVantDuration(ConfigLexer& lexer) {
         const size_t unit = ParseDurationUnit(lexer, value, token.Type == TokenType::IntegerLiteral);
         if (!valueByUnit[unit].empty()) {
             throw ParseError(Format("Value for {0} specified multiple times (previously {1}, now {2})",
-                                    DurationUnits[unit].Name, valueByUnit[unit], value));
+                                    DurationUnits[unit].Name, QuotedValue(valueByUnit[unit]), QuotedValue(value)));
         }
         valueByUnit[unit] = value;
         total.Milliseconds += RoundedMilliseconds(count, DurationUnits[unit].Milliseconds);

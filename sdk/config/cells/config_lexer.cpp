@@ -5,6 +5,7 @@
 
 #include "sdk/core/text/ascii.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/core/text/unicode.h"
 
 namespace Vantor {
@@ -141,7 +142,7 @@ Number ConvertNumber(std::string_view text, std::string_view typeName) {
     const std::string_view digits = text.starts_with('+') ? text.substr(1) : text;
     Number value{};
     if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) {
-        throw OverflowException(Format("The value {0} is out of the range of {1}", text, typeName));
+        throw OverflowException(Format("The value {0} is out of the range of {1}", QuotedValue(text), typeName));
     }
     return value;
 }
@@ -170,7 +171,7 @@ void ConfigLexer::Advance() {
     const std::optional<Token> token = MatchToken(_input, start);
     if (!token) {
         throw InvalidOperationException(
-            Format("Invalid input '{0}' at {1}", _input, Utf16Length(_input.substr(0, start))));
+            Format("Invalid input '{0}' at {1}", QuotedValue(_input), Utf16Length(_input.substr(0, start))));
     }
     _current = *token;
 }
@@ -224,7 +225,7 @@ std::string ConfigLexer::ParseIdentifierOrString() {
 char16_t ConfigLexer::ParseQuotedChar() {
     const std::string_view quoted = ParseTokenText(TokenType::CharLiteral);
     const std::u16string units = ToUtf16(quoted);
-    if (units.size() != 3) throw ParseError(Format("Invalid quoted char encountered: {0}", quoted));
+    if (units.size() != 3) throw ParseError(Format("Invalid quoted char encountered: {0}", QuotedValue(quoted)));
     return units[1];
 }
 
@@ -236,8 +237,8 @@ char16_t ConfigLexer::ParseCharLiteral() {
 
     const std::string identifier = ParseIdentifier();
     if (identifier.size() != 1) {
-        throw ParseError(
-            Format("Expecting a char (only single-character identifiers supported for now), got {0}", identifier));
+        throw ParseError(Format("Expecting a char (only single-character identifiers supported for now), got {0}",
+                                QuotedValue(identifier)));
     }
     return static_cast<char16_t>(identifier[0]);
 }

@@ -2,6 +2,7 @@
 
 #include "sdk/config/cells/config_parser.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor::CsvReader {
 namespace {
@@ -53,7 +54,7 @@ void ParseCell(ValueRef target, std::string_view text, const IGameConfigDataReso
     if (lexer.IsAtEnd()) return;
     throw ParseError(
         Format("CSV cell was not fully consumed when parsing type {0} from '{1}'; remaining input is '{2}'",
-               target.Type(), text, lexer.RemainingInput()));
+               target.Type(), QuotedValue(text), QuotedValue(lexer.RemainingInput())));
 }
 
 void ParseValue(ValueRef target, ConfigLexer& lexer, const IGameConfigDataResolver* resolver) {

@@ -21,7 +21,7 @@ ExperimentVariantPair ExperimentVariantPair::Parse(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, '/');
     if (parts.size() != 2) {
         throw ArgumentException(
-            Format("Invalid experiment variant id '{0}' . Expected two slash-separated parts.", text));
+            Format("Invalid experiment variant id '{0}' . Expected two slash-separated parts.", QuotedValue(text)));
     }
     return {PlayerExperimentId::FromString(parts[0]), ExperimentVariantId::FromString(parts[1])};
 }

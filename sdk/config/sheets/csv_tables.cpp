@@ -5,6 +5,7 @@
 #include "sdk/config/sheets/game_config_helper.h"
 #include "sdk/config/sheets/parser_passes.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor::CsvReader {
 namespace {
@@ -28,7 +29,8 @@ std::vector<const MemberInfo*> MembersOfColumns(const SpreadsheetContent& sheet,
         const bool isIgnored = name.empty() || HasIgnorePrefix(name, options.IgnoreMemberPrefix);
         members.push_back(isIgnored ? nullptr : FindWritableMember(itemType, name));
         if (members.back() || isIgnored || options.UnknownMemberHandling == Handling::Ignore) continue;
-        throw ParseError(Format("Reference to a non-existent member {0}.{1} in {2}", itemType, name, sheet.Name()));
+        throw ParseError(
+            Format("Reference to a non-existent member {0}.{1} in {2}", itemType, QuotedValue(name), sheet.Name()));
     }
     return members;
 }
@@ -68,7 +70,7 @@ void ReadStruct(CsvStream stream, ValueRef structure, Resolver resolver) {
         const MemberInfo* member = FindWritableMember(structure.Type(), row[0]);
         if (!member) {
             throw ParseError(Format("Failed to parse {0} row {1}: no such member {2}.{3}", sheet.Name(),
-                                    sheet.SourceRowNumber(index), structure.Type(), row[0]));
+                                    sheet.SourceRowNumber(index), structure.Type(), QuotedValue(row[0])));
         }
         ParseMemberAt(row, 1, structure, *member, resolver);
     }
@@ -80,7 +82,7 @@ void ReadOrderedDictionary(CsvStream stream, ValueRef dictionary, Resolver resol
         const SheetRow row(sheet, index);
         if (row.Cells().size() != 2) {
             throw ParseError(Format("Error parsing {0}: Expecting exactly two values on row in: {1}", sheet.Name(),
-                                    Join("; ", row.Cells())));
+                                    QuotedValue(Join("; ", row.Cells()))));
         }
         row.Place().Blame([&] {
             dictionary.AddEntry([&](ValueRef key) { ParseCellAt(row, 0, key, resolver); },

@@ -7,6 +7,7 @@
 #include "sdk/config/sheets/csv_stream.h"
 #include "sdk/config/sheets/sheet_row.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor::GameConfigHelper {
 namespace {
@@ -16,11 +17,12 @@ constexpr std::string_view FormulaErrors[] = {"#NULL!", "#DIV/0!", "#VALUE!", "#
 SheetCells ExpandVariantRow(const SheetCells& variantRow, std::string_view variantId, const SheetCells* baseRow,
                             std::optional<size_t> aliasColumn) {
     if (!baseRow) {
-        throw InvalidOperationException(
-            Format("Variant row {0} encountered before any non-variant row, which is not supported.", variantId));
+        throw InvalidOperationException(Format(
+            "Variant row {0} encountered before any non-variant row, which is not supported.", QuotedValue(variantId)));
     }
     if (aliasColumn && !CellOrEmpty(variantRow, *aliasColumn).empty()) {
-        throw InvalidOperationException(Format("Variant row {0} has alias entry, which is not supported.", variantId));
+        throw InvalidOperationException(
+            Format("Variant row {0} has alias entry, which is not supported.", QuotedValue(variantId)));
     }
 
     SheetCells expanded = variantRow;
@@ -38,7 +40,8 @@ std::string TranslationOf(const SheetCells& row, size_t column, std::string_view
     const std::string_view key = CellOrEmpty(row, 0);
     const bool untranslated = row.empty() || std::all_of(row.begin() + 1, row.end(), std::mem_fn(&std::string::empty));
     if (!allowMissing && !untranslated) {
-        throw ParseError(Format("Missing translation for '{0}' in language '{1}'", key, language));
+        throw ParseError(
+            Format("Missing translation for '{0}' in language '{1}'", QuotedValue(key), QuotedValue(language)));
     }
     return Format("#missing#{0}", key);
 }
@@ -119,8 +122,8 @@ std::vector<SpreadsheetContent> SplitLanguageSheets(const SpreadsheetContent& sh
                                                     std::string_view keyColumnName) {
     const std::span<const std::string> header = sheet.Header();
     if (CellOrEmpty(header, 0) != keyColumnName) {
-        throw InvalidOperationException(
-            Format("Expected first column name to be '${0}', but it's '{1}'", keyColumnName, CellOrEmpty(header, 0)));
+        throw InvalidOperationException(Format("Expected first column name to be '${0}', but it's '{1}'", keyColumnName,
+                                               QuotedValue(CellOrEmpty(header, 0))));
     }
 
     std::vector<SpreadsheetContent> languages;

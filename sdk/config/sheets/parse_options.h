@@ -1,4 +1,5 @@
-// How strict the sheet parsers and the plain CSV readers are about columns that they have no use for.
+// How strict the sheet parsers and the plain CSV readers are about columns that they have no use for, and which
+// columns a sheet must have.
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ struct CsvParseOptions {
     Handling UnknownMemberHandling = Handling::Error;
     Handling ExtraCellHandling = Handling::Error;
 };
+
+/// Marks a member whose column a library sheet must have, as `Field(MergeChain, Attribute(RequiredColumn()))`: without
+/// it every row would quietly keep the member's default. A member named `ConfigKey`, the row's key, is required anyway.
+struct RequiredColumn {};
 
 inline bool HasIgnorePrefix(std::string_view columnName, std::string_view prefix) {
     return !prefix.empty() && columnName.starts_with(prefix);

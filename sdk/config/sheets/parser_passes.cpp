@@ -4,6 +4,7 @@
 
 #include "sdk/config/cells/csv_reader.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor {
 namespace {
@@ -40,8 +41,9 @@ SpreadsheetParsePrepareFeedback DirectMemberParserPass::Prepare(const TypeInfo& 
     for (size_t column = 0; column < header.Cells().size(); ++column) {
         const MemberInfo* member = FindWritableMember(itemType, header[column]);
         if (!member || _columnByMember.AddIfAbsent(member, column)) continue;
-        header.Place(column).Blame(
-            [&] { throw InvalidOperationException(Format("Multiple columns for member {0}", header[column])); });
+        header.Place(column).Blame([&] {
+            throw InvalidOperationException(Format("Multiple columns for member {0}", QuotedValue(header[column])));
+        });
     }
     return {_columnByMember.Values().ToVector()};
 }

@@ -50,7 +50,7 @@ VantScheduleTimeMode ParseTimeMode(std::string_view text) {
 
 DateTime ParseDate(std::string_view text) {
     const std::optional<DateTime> date = DateTime::TryParseExact(text, "yyyy-MM-dd");
-    if (!date) throw ParseError(Format("Failed to parse Date '{0}'", text));
+    if (!date) throw ParseError(Format("Failed to parse Date '{0}'", QuotedValue(text)));
     return *date;
 }
 
@@ -59,7 +59,7 @@ VantDuration ParseTimeOfDay(std::string_view text) {
     for (const char* pattern : {"H:mm:ss", "H:mm"}) {
         if (const std::optional<DateTime> time = DateTime::TryParseExact(text, pattern)) return time->TimeOfDay();
     }
-    throw ParseError(Format("Unable to parse Time '{0}'", text));
+    throw ParseError(Format("Unable to parse Time '{0}'", QuotedValue(text)));
 }
 
 VantCalendarPeriod ParseNonEmptyPeriod(std::string_view text) {
@@ -89,12 +89,13 @@ VantCalendarPeriod VantScheduleParserPass::ParsePeriod(std::string_view text) {
         const std::string_view amount = part.substr(0, unitStart);
         const std::string_view symbol = part.substr(unitStart);
         if (!IsSignedDigits(amount) || symbol.empty()) {
-            throw ParseError(Format("Invalid time period format in '{0}': '{1}'", text, part));
+            throw ParseError(
+                Format("Invalid time period format in '{0}': '{1}'", QuotedValue(text), QuotedValue(part)));
         }
 
         const PeriodUnit* unit = std::ranges::find(PeriodUnits, symbol, &PeriodUnit::Symbol);
         if (unit == std::end(PeriodUnits))
-            throw ParseError(Format("Invalid time period unit '{0}' in '{1}'", symbol, text));
+            throw ParseError(Format("Invalid time period unit '{0}' in '{1}'", QuotedValue(symbol), QuotedValue(text)));
         period.*unit->Amount = ParseNumber<int32_t>(amount);
     }
     return period;
@@ -110,7 +111,7 @@ SpreadsheetParsePrepareFeedback VantScheduleParserPass::Prepare(const TypeInfo& 
         header.Place(column).Blame([&] {
             const auto name = std::ranges::find(ColumnNames, header[column]);
             if (name == ColumnNames.end()) {
-                throw ParseError(Format("Unrecognized VantScheduleBase column name {0}", header[column]));
+                throw ParseError(Format("Unrecognized VantScheduleBase column name {0}", QuotedValue(header[column])));
             }
             _columns.at(static_cast<size_t>(name - ColumnNames.begin())) = column;
         });

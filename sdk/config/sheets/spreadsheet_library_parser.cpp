@@ -8,6 +8,7 @@
 #include "sdk/config/sheets/parser_passes.h"
 #include "sdk/config/sheets/schedule_parser_pass.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor::SpreadsheetLibraryParser {
 namespace {
@@ -33,7 +34,7 @@ void CheckColumn(const SpreadsheetContent& sheet, size_t column, bool isUsed, co
         throw SheetError(
             Format("Sheet {0}: column '{1}' (index {2}) in sheet is being used, but is supposed to be "
                    "ignored due to prefix '{3}'",
-                   sheet.Name(), name, column, prefix));
+                   sheet.Name(), QuotedValue(name), column, prefix));
     }
     if (isUsed || isIgnored || options.UnusedColumnHandling == UnusedSheetColumnHandling::Ignore) return;
 
@@ -42,13 +43,27 @@ void CheckColumn(const SpreadsheetContent& sheet, size_t column, bool isUsed, co
             Format("Sheet {0}: column '{1}' (index {2}) in sheet is not empty, yet is not being used by any "
                    "parser pass. This may be happening because the column does not match to any member in "
                    "{3}. {4}",
-                   sheet.Name(), name, column, itemType, IgnoringHint(name, prefix)));
+                   sheet.Name(), QuotedValue(name), column, itemType, IgnoringHint(QuotedValue(name), prefix)));
     }
     if (std::ranges::all_of(sheet.Cells(), [&](const SheetCells& row) { return CellOrEmpty(row, column).empty(); }))
         return;
     throw SheetError(Format(
         "Sheet {0}: unnamed column at index {1} in sheet is not empty, yet is not being used by any parser pass.",
         sheet.Name(), column));
+}
+
+constexpr std::string_view KeyMemberName = "ConfigKey";
+
+// Checked before any row is read, so that a sheet without its key is not blamed on the sheets that refer to it.
+void RequireColumns(const SpreadsheetContent& sheet, const TypeInfo& itemType) {
+    for (const MemberInfo& member : itemType.Members) {
+        if (member.Name != KeyMemberName && !member.FindAttribute<RequiredColumn>()) continue;
+        if (sheet.FindColumn(member.Name) || sheet.FindColumn(Format("[{0}]", member.Name))) continue;
+        SheetRow(sheet, 0).Place().Blame([&] {
+            throw InvalidDataException(
+                Format("Sheet {0} has no column {1}, which every row needs", sheet.Name(), member.Name));
+        });
+    }
 }
 
 } // namespace
@@ -70,6 +85,7 @@ std::vector<ParsedRow> ParseSheetWithExpandedVariants(const SpreadsheetContent& 
     for (size_t column = 0; column < sheet.Header().size(); ++column) {
         CheckColumn(sheet, column, usedColumns.contains(column), itemType, options);
     }
+    RequireColumns(sheet, itemType);
 
     std::vector<ParsedRow> items;
     for (size_t index = 1; index < sheet.Cells().size(); ++index) {

@@ -5,6 +5,7 @@
 #include "sdk/config/cells/csv_reader.h"
 #include "sdk/config/sheets/parser_passes.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor {
 namespace {
@@ -44,8 +45,9 @@ const MemberInfo& FindMember(std::string_view sheetName, const TypeInfo& type, s
     if (const MemberInfo* member = FindWritableMember(type, name)) return *member;
 
     const std::string problem =
-        name.empty() ? "empty member name specified" : Format("no such data member {0}.{1}", type, name);
-    throw ParseError(Format("Failed to parse {0}: {1}. Row: [ '{2}' ]", sheetName, problem, Join("', '", cells)));
+        name.empty() ? "empty member name specified" : Format("no such data member {0}.{1}", type, QuotedValue(name));
+    throw ParseError(
+        Format("Failed to parse {0}: {1}. Row: [ '{2}' ]", sheetName, problem, QuotedValue(Join("', '", cells))));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/core/text/unicode.h"
 
 namespace Vantor {
@@ -33,8 +34,9 @@ template <class Number>
 Number ParseNumber(std::string_view text) {
     Number value = 0;
     const std::errc error = Read(text, value);
-    if (error == std::errc::result_out_of_range) throw OverflowException(Format("'{0}' is out of range", text));
-    if (error != std::errc()) throw FormatException(Format("'{0}' is not a valid number", text));
+    if (error == std::errc::result_out_of_range)
+        throw OverflowException(Format("'{0}' is out of range", QuotedValue(text)));
+    if (error != std::errc()) throw FormatException(Format("'{0}' is not a valid number", QuotedValue(text)));
     return value;
 }
 

@@ -75,6 +75,11 @@ std::string Excerpt(std::string_view text, int32_t maxLength) {
     return std::string(Utf16Prefix(text, maxLength));
 }
 
+std::string QuotedValue(std::string_view value) {
+    if (Utf16Length(value) <= MaxQuotedValueLength) return std::string(value);
+    return Excerpt(value, MaxQuotedValueLength).append("...");
+}
+
 std::string SanitizeString(std::string_view text) {
     constexpr int32_t MaxFullyMaskedLength = 12;
     constexpr int32_t ShownLength = 4;

@@ -20,6 +20,12 @@ std::string ShortenString(std::string_view text, int32_t maxLength);
 /// A text that is too long is cut without a mark.
 std::string Excerpt(std::string_view text, int32_t maxLength);
 
+/// How much of a value from outside a message quotes.
+inline constexpr int32_t MaxQuotedValueLength = 200;
+/// The value as a message quotes it: at most its first 200 characters, then "..." if there is more, so that a huge
+/// cell or payload cannot make a huge message.
+std::string QuotedValue(std::string_view value);
+
 /// Masks a secret for a log. Only a long one keeps its last four characters.
 std::string SanitizeString(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sdk/core/text/byte_text.h"
 #include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/io/io_reader.h"
 #include "sdk/serialization/io/io_writer.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace VantSerialization;
 using enum VantSerializationFlags;
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 /// Mixes everything that the writer lays out in line.
@@ -379,6 +381,16 @@ TEST(VantSerialized, DescribesItselfAndItsFailures) {
             "Exception while deserializing VantSerialized<Samples.Point> (flags=Persisted, size=3): Bytes=EAIC."));
     EXPECT_THAT([] { VantSerialized<Point>().Deserialize(nullptr, nullptr); },
                 ThrowsMessage<VantSerializationException>(HasSubstr("size=0): Bytes=null.")));
+
+    // A whole stored player is not quoted: the size tells how much there is.
+    std::vector<uint8_t> large = FromHex("10 02 02");
+    large.resize(30'000);
+    const std::string quoted = ToBase64String(large).substr(0, 200) + "...";
+    EXPECT_THAT([&] { VantSerialized<Point>(large, Persisted).Deserialize(nullptr, nullptr); },
+                ThrowsMessage<VantSerializationException>(
+                    StrEq("Exception while deserializing VantSerialized<Samples.Point> (flags=Persisted, size=30000): "
+                          "Bytes=" +
+                          quoted + ".")));
 }
 
 TEST(RecyclingSerializer, StaysUsableAfterAFailure) {

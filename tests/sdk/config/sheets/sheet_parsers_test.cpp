@@ -82,6 +82,13 @@ TEST(LibrarySheet, FailuresNameTheCellAsTheAuthorSeesIt) {
     for (const auto& [csv, message] : cases) EXPECT_THAT([&] { ParsePets(csv); }, FailsWith(message));
 }
 
+TEST(LibrarySheet, ASheetWithoutTheColumnOfItsKeyIsRefusedBeforeAnyRow) {
+    const SpreadsheetContent keepers = GameConfigHelper::ParseCsvToSpreadsheet("Keepers", "// staff\nFavourite\ncat");
+    const auto parse = [&] { SpreadsheetLibraryParser::ParseSheet<int32_t, KeeperInfo>(keepers); };
+    EXPECT_THAT(parse, ThrowsMessage<SheetError>(StrEq(
+                           "Sheet Keepers has no column ConfigKey, which every row needs (sheet Keepers, row 2)")));
+}
+
 const std::string ScheduleHeader =
     "Id,#TimeMode,#StartDate,#StartTime,#Duration,#EndingSoon,#Preview,#Review,#Recurrence,#NumRepeats\n";
 
@@ -116,6 +123,36 @@ TEST(LibrarySheet, RefusesFaultySchedules) {
     };
     for (const auto& [row, message] : cases) EXPECT_THAT([&] { ParsePets(ScheduleHeader + row); }, FailsWith(message));
     EXPECT_THROW(ParsePets(ScheduleHeader + "a,,2024-01-01,,1d"), SheetError);
+}
+
+TEST(LibrarySheet, AFailureQuotesAtMostTheFirst200CharactersOfAValue) {
+    const std::string huge = "7" + std::string(1'000'000, 'a');
+    const std::string quoted = huge.substr(0, 200) + "...";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Id,Legs\ncat," + huge, "from '" + quoted + "'; remaining input is 'aaa"},
+        {"Id,[Meals]\ncat,?" + huge, "Invalid input '?" + quoted.substr(0, 199) + "...' at 0"},
+        {ScheduleHeader + "a,Utc," + huge + ",,1d", "Failed to parse Date '" + quoted + "'"},
+        {ScheduleHeader + "a,Utc,2024-01-01,,1d " + huge,
+         "Invalid time period unit '" + std::string(200, 'a') + "...' in '1d " + huge.substr(0, 197) + "...'"},
+    };
+    for (const auto& [csv, message] : cases) {
+        try {
+            ParsePets(csv);
+            ADD_FAILURE() << message;
+        } catch (const ParseError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message));
+            EXPECT_LT(std::string_view(error.what()).size(), 1000u);
+        }
+    }
+
+    const SpreadsheetContent globals = GameConfigHelper::ParseCsvToSpreadsheet("G", "Nowhere," + huge);
+    try {
+        SpreadsheetKeyValueStructureParser::ParseSheetWithExpandedVariants(globals, TypeOf<ZooGlobals>());
+        ADD_FAILURE() << "a member that does not exist";
+    } catch (const ParseError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Row: [ 'Nowhere', '" + huge.substr(0, 189) + "...' ]"));
+        EXPECT_LT(std::string_view(error.what()).size(), 1000u);
+    }
 }
 
 TEST(StructureSheet, RefusesFaultyRows) {

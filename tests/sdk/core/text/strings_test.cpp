@@ -46,6 +46,10 @@ TEST(Collation, OrdersLikeADictionary) {
 TEST(Strings, ShortenMaskAndReplace) {
     EXPECT_EQ(ShortenString("abcde", 5), "abcde");
     EXPECT_EQ(ShortenString("abcdef", 5), "ab...");
+    const std::string a200(200, 'a');
+    EXPECT_EQ(QuotedValue(a200), a200);
+    EXPECT_EQ(QuotedValue(a200 + "b"), a200 + "...");
+    EXPECT_EQ(QuotedValue(a200.substr(1) + "\U0001F600"), a200.substr(1) + "..."); // no half of a surrogate pair
     EXPECT_EQ(SanitizeString("123456789012"), "XXXXXXXXXXXX");
     EXPECT_EQ(SanitizeString("1234567890123"), "XXXXXXXXX0123");
     EXPECT_EQ(SanitizeString(Nullable<std::string>()), "null");
