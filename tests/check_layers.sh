@@ -15,4 +15,10 @@ forbid 'sdk/connection/' sdk/config sdk/model sdk/features
 forbid 'Q|sdk/connection/|engine/|client/' logic
 forbid 'sdk/(config|model|features|connection)/|logic/|client/' engine
 forbid 'tests/' sdk logic engine client tools
+
+# The kit, client/ui/ apart from its HUD, lies below the screens. Where it needs one, it declares what it needs, and
+# the client's top folder answers.
+screens='client/(board|map|story|events|shop|tasks_inbox|account|audio|debug|ui/hud)/'
+mapfile -t kit < <(find client/ui -mindepth 1 -maxdepth 1 ! -name hud)
+forbid "$screens" "${kit[@]}"
 exit $status

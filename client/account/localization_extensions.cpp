@@ -1,6 +1,6 @@
 #include "client/account/localization_extensions.h"
 
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_currency_info.h"

@@ -1,9 +1,9 @@
 #include "client/account/zelvaro_integration.h"
 
+#include "client/account/account_openers.h"
 #include "client/app/session/reconnect_states.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/openers/account_openers.h"
 #include "sdk/connection/messages/social_authentication_claims.h"
 #include "sdk/connection/supervisor/vantor_connection.h"
 

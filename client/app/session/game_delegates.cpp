@@ -1,9 +1,9 @@
 #include "client/app/session/game_delegates.h"
 
-#include "client/account/loc_man.h"
 #include "client/account/zelvaro_integration.h"
 #include "client/app/offline/offline_server.h"
 #include "client/app/session/client_global.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/config/shared_game_config.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
 

@@ -1,11 +1,11 @@
 // What the state manager makes of the player model's reports. They come in the middle of a tick or an action, so
 // whatever may execute another action is put off.
+#include "client/account/account_openers.h"
 #include "client/app/helpers/frame_timing.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/shop/purchase_manager.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/openers/account_openers.h"
 #include "engine/frame/guard.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"

@@ -1,10 +1,10 @@
 #include "client/app/session/social_sign_in.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/client_log.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
 #include "sdk/connection/messages/social_authentication_messages.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"

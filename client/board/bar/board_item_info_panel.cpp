@@ -1,6 +1,6 @@
 #include "client/board/bar/board_item_info_panel.h"
 
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 
 namespace Client {
 

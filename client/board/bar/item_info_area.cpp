@@ -1,12 +1,12 @@
 #include "client/board/bar/item_info_area.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/animation/tweened_objects.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
 #include "logic/board/behaviours/collect_value.h"
 #include "logic/board/behaviours/collectable.h"

@@ -1,4 +1,3 @@
-#include "client/account/loc_man.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/timer.h"
 #include "client/board/bar/board_item_info_panel.h"
@@ -7,6 +6,7 @@
 #include "client/board/items/pooled_skeleton_ui_merge_item.h"
 #include "client/ui/animation/tweened_objects.h"
 #include "client/ui/buttons/currency_button.h"
+#include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"

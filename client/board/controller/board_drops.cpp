@@ -1,6 +1,5 @@
 #include "client/board/controller/board_drops.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/time/timer.h"
 #include "client/board/controller/board_selection.h"
@@ -12,6 +11,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/board/storage_actions.h"
 #include "logic/board/behaviours/consumption_check.h"

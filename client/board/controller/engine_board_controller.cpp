@@ -3,9 +3,9 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
-#include "client/audio/audio_player.h"
 #include "client/board/bar/item_info_area.h"
 #include "client/board/merge_board_library.h"
+#include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
 #include "logic/actions/board/set_active_merge_board.h"
 #include "logic/board/merge_board.h"

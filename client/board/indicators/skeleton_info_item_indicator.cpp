@@ -1,8 +1,8 @@
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 
-#include "client/account/loc_man.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/board/items/item_definition.h"
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "client/account/loc_man.h"
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/items/fog.h"
 #include "client/story/director.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/item_kinds.h"

@@ -1,11 +1,11 @@
 #include "client/board/popups/buy_more_energy_popup.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/not_enough_openers.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/buy_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"

@@ -1,6 +1,5 @@
 #include "client/board/popups/inventory_popup.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/vantor_client.h"
@@ -9,6 +8,7 @@
 #include "client/board/popups/supply_openers.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
 #include "logic/actions/board/buy_actions.h"
 #include "logic/actions/board/storage_actions.h"

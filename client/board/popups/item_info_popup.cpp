@@ -1,10 +1,10 @@
 #include "client/board/popups/item_info_popup.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/item_definition.h"

@@ -1,6 +1,6 @@
-#include "client/audio/audio_player.h"
 #include "client/map/scene/locked_area_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/sound/audio_player.h"
 
 namespace Client {
 

@@ -1,9 +1,8 @@
 #include "client/ui/art/art_libraries.h"
 
 #include "client/app/session/vantor_client.h"
-#include "client/events/event_currency_library.h"
-#include "client/map/decorations_library.h"
 #include "client/ui/art/art_file.h"
+#include "client/ui/art/screen_art.h"
 #include "engine/app/service.h"
 #include "engine/scene/type_name.h"
 #include "logic/player/rewards/rewards.h"
@@ -60,7 +59,7 @@ std::shared_ptr<ElementPool> UIArtScriptableObject::EventPointsPool() const {
 }
 
 Sprite IconLibrary::GetDecorationIcon(const DecorationId& decorationId) const {
-    return DecorationsLibrary::GetIcon(decorationId, *VantorClient::PlayerModel());
+    return ScreenArt::DecorationIcon(decorationId, *VantorClient::PlayerModel());
 }
 
 Sprite IconLibrary::GetRewardIcon(const PlayerReward& playerReward) const {
@@ -71,7 +70,7 @@ Sprite IconLibrary::GetRewardIcon(const PlayerReward& playerReward) const {
         return GetDecorationIcon(decoration->DecorationId);
     }
     if (const auto* eventCurrency = dynamic_cast<const RewardEventCurrency*>(&playerReward)) {
-        return EventCurrencyLibrary::GetSprite(eventCurrency->EventCurrencyId, *VantorClient::PlayerModel());
+        return ScreenArt::EventCurrencySprite(eventCurrency->EventCurrencyId, *VantorClient::PlayerModel());
     }
     if (dynamic_cast<const RewardEventPoints*>(&playerReward)) return _uiArt.EventPoints();
 

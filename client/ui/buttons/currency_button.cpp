@@ -1,7 +1,7 @@
 #include "client/ui/buttons/currency_button.h"
 
-#include "client/events/event_currency_library.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/art/screen_art.h"
 #include "client/ui/buttons/tweened_button.h"
 #include "engine/frame/guard.h"
 
@@ -15,7 +15,7 @@ void CurrencyButton::SetCurrency(Currencies currency) {
 }
 
 void CurrencyButton::SetCurrency(GameLogic::EventCurrencyId eventCurrencyId, const GameLogic::PlayerModel& player) {
-    ShowIcon(EventCurrencyLibrary::GetSprite(eventCurrencyId, player));
+    ShowIcon(ScreenArt::EventCurrencySprite(eventCurrencyId, player));
 }
 
 void CurrencyButton::SetCurrencyAsTime() {

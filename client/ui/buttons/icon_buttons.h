@@ -1,7 +1,7 @@
 // The badges of the HUD's picture buttons.
 #pragma once
 
-#include "client/ui/hud/red_dot_indicator.h"
+#include "client/ui/buttons/red_dot_indicator.h"
 #include "client/ui/items/item_indicator.h"
 
 namespace Client {

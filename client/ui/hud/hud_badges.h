@@ -3,8 +3,8 @@
 // the player at each trigger; what is kept here is only what no model knows.
 #pragma once
 
+#include "client/ui/buttons/red_dot_indicator.h"
 #include "client/ui/buttons/tweened_button.h"
-#include "client/ui/hud/red_dot_indicator.h"
 #include "logic/vocabulary.h"
 
 namespace Client {

@@ -4,8 +4,8 @@
 #include <ranges>
 #include <vector>
 
-#include "client/audio/audio_player.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/sound/audio_player.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {

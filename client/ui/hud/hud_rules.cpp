@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/operations/hotspot_operations.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"

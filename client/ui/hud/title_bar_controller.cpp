@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "client/app/session/vantor_client.h"
-#include "client/audio/audio_player.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/hud/player_level_popup.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/sound/audio_player.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/player/player_extensions.h"

@@ -1,8 +1,8 @@
 #include "client/ui/hud/title_bar_counters.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/timer.h"
+#include "client/ui/texts/loc_man.h"
 
 namespace Client {
 

@@ -1,8 +1,8 @@
 #include "client/ui/items/item_frame.h"
 
-#include "client/audio/audio_player.h"
-#include "client/board/popups/item_info_openers.h"
+#include "client/ui/items/item_info.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/sound/audio_player.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/items/item_definition.h"
 
@@ -44,7 +44,7 @@ void ItemFrame::ShowItemInfo() {
     if (!_item || menus.RefusesClick(this)) return;
 
     AudioExtensions::Click(SharedAudioPlayer());
-    ShowItemInfoPopupMenu(menus, _item->MergeChain(), *_item, HideCurrentFirstIf(_hideCurrentViewFirst));
+    Client::ShowItemInfo(menus, *_item, HideCurrentFirstIf(_hideCurrentViewFirst));
 }
 
 void ItemAmountFrame::SetAmount(int newAmount, int limit) {

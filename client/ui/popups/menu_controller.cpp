@@ -1,9 +1,7 @@
 #include "client/ui/popups/menu_controller.h"
 
-#include "client/map/camera/map_camera.h"
-#include "client/map/hotspots/hotspot_clickable.h"
-#include "client/story/director.h"
 #include "client/ui/popups/popup_list.h"
+#include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/popups/screen_navigation.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
@@ -20,10 +18,10 @@ using Vantor::CLog;
 
 namespace {
 
-MapCamera* MapCameraOrWarn() {
-    MapCamera* camera = MapCamera::Instance();
-    if (!camera) CLog::Warning("Cannot find MapCamera singleton, this OK in test scene, but not in Vellmoor scene");
-    return camera;
+void WarnUnlessFound(bool mapCameraFound) {
+    if (!mapCameraFound) {
+        CLog::Warning("Cannot find MapCamera singleton, this OK in test scene, but not in Vellmoor scene");
+    }
 }
 
 } // namespace
@@ -62,8 +60,8 @@ IMenuSection* MenuController::AddSection(IMenuSection& section, std::string tag)
 
 void MenuController::PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state) {
     StartTransition();
-    if (MapCamera* camera = MapCameraOrWarn()) camera->DisableInput(MapCamera::Holder::Menus);
-    HotspotClickable::DisableHotspotClicks();
+    WarnUnlessFound(PopupSurroundings::HoldMapCamera());
+    PopupSurroundings::DisableHotspotClicks();
     if (section.NeedsBlockingLayer()) EnableBlockingLayer();
 
     if (current == CurrentPopup::StaysVisible || !HasMenuOpen()) {
@@ -156,11 +154,11 @@ void MenuController::ShowCurrentAgain() {
 }
 
 void MenuController::DoAfterLastMenuHasAnimatedAway() {
-    if (MapCamera* camera = MapCameraOrWarn()) camera->AllowInput(MapCamera::Holder::Menus);
+    WarnUnlessFound(PopupSurroundings::ReleaseMapCamera());
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
     ShowQueuedPopup();
-    HotspotClickable::EnableHotspotClicks();
+    PopupSurroundings::EnableHotspotClicks();
 }
 
 void MenuController::ShowQueuedPopup() {
@@ -179,7 +177,7 @@ void MenuController::ForceCloseAllPopups() {
         if (section->HasMenuState()) section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
     }
     _menuStack.clear();
-    if (MapCamera* camera = MapCamera::Instance()) camera->AllowInput(MapCamera::Holder::Menus);
+    PopupSurroundings::ReleaseMapCamera();
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
 }
@@ -239,11 +237,11 @@ void MenuController::HandleBackKey() {
 }
 
 void MenuController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) HotspotClickable::EnableHotspotClicks();
+    if (hasFocus) PopupSurroundings::EnableHotspotClicks();
 }
 
 void MenuController::NotifyDirector() const {
-    if (_allowDirectorAccess) Director::Instance()->NotifyDirectorThatSomethingHasChanged();
+    if (_allowDirectorAccess) PopupSurroundings::NotifyDirector();
 }
 
 } // namespace Client

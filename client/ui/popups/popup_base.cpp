@@ -1,8 +1,8 @@
 #include "client/ui/popups/popup_base.h"
 
 #include "client/app/helpers/frame_timing.h"
-#include "client/audio/audio_player.h"
 #include "client/ui/popups/popup_frame_parts.h"
+#include "client/ui/sound/audio_player.h"
 #include "engine/scene/type_name.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"

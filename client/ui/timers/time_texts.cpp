@@ -1,6 +1,6 @@
 #include "client/ui/timers/time_texts.h"
 
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 #include "sdk/core/time/wall_clock.h"
 
 namespace Client {

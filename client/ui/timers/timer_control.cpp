@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "client/account/loc_man.h"
 #include "client/app/session/vantor_client.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/scene/type_name.h"
 #include "logic/player/player_model.h"
 #include "sdk/core/logging/clog.h"

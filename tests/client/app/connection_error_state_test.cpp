@@ -1,6 +1,6 @@
 #include "client/app/session/connection_error_state.h"
 
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 #include "sdk/connection/messages/session_termination.h"
 #include "sdk/connection/supervisor/default_client_errors.h"
 #include "tests/support/client/view_test.h"

@@ -3,12 +3,12 @@
 #include <QUrl>
 #include <thread>
 
-#include "client/account/loc_man.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/loading/loading_controller.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/social_sign_in.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/story/settings_actions.h"
 #include "logic/game_logic.h"

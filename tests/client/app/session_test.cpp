@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "client/account/loc_man.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/offline/offline_server.h"
 #include "client/app/session/player_data_manager.h"
@@ -9,6 +8,7 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
 #include "client/shop/purchase_manager.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"

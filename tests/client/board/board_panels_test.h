@@ -1,8 +1,8 @@
 // The fixture for the item bar and the board's popups: a player for whom the shop and the inventory are open.
 #pragma once
 
-#include "client/account/loc_man.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"

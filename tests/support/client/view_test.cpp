@@ -1,7 +1,7 @@
 #include "tests/support/client/view_test.h"
 
-#include "client/account/loc_man.h"
 #include "client/qml_module.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/config/build/text_sheets.h"
 
 namespace Client {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "client/account/loc_man.h"
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/time/timer.h"
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/platform/device.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/config/suggested_version.h"

@@ -1,7 +1,7 @@
-#include "client/account/loc_man.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/behaviours/consumption_check.h"

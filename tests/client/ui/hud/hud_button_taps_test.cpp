@@ -1,8 +1,8 @@
 #include "client/ui/hud/hud_button_taps.h"
 
-#include "client/audio/audio_stub.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/template_popup.h"
+#include "client/ui/sound/audio_stub.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {

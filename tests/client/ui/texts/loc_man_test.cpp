@@ -1,4 +1,4 @@
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 
 #include "engine/platform/device.h"
 #include "logic/board/item_type.h"

@@ -1,6 +1,6 @@
-#include "client/audio/audio_player.h"
+#include "client/ui/sound/audio_player.h"
 
-#include "client/audio/audio_stub.h"
+#include "client/ui/sound/audio_stub.h"
 #include "engine/app/service.h"
 
 namespace Client {

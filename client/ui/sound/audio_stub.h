@@ -1,7 +1,7 @@
 // The audio player of a screen without sound. It only remembers its two switches.
 #pragma once
 
-#include "client/audio/audio_player.h"
+#include "client/ui/sound/audio_player.h"
 
 namespace Client {
 

@@ -1,6 +1,6 @@
-#include "client/account/loc_man.h"
+#include "client/ui/texts/loc_man.h"
 
-#include "client/account/loc_common.h"
+#include "client/ui/texts/loc_common.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/device.h"

@@ -1,9 +1,9 @@
-#include "client/ui/popups/openers/shop_openers.h"
+#include "client/shop/shop_openers.h"
 
-#include "client/account/loc_man.h"
 #include "client/board/popups/not_enough_openers.h"
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/rotating/rotating_offers.h"

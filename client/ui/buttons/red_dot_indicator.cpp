@@ -1,4 +1,4 @@
-#include "client/ui/hud/red_dot_indicator.h"
+#include "client/ui/buttons/red_dot_indicator.h"
 
 namespace Client {
 

@@ -1,8 +1,8 @@
-#include "client/ui/popups/openers/account_openers.h"
+#include "client/account/account_openers.h"
 
-#include "client/account/loc_man.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"
 #include "sdk/connection/supervisor/vantor_connection.h"

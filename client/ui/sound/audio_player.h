@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "client/audio/audio_tags.h"
+#include "client/ui/sound/audio_tags.h"
 
 namespace GameLogic {
 struct ItemDefinition;

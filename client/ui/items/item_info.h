@@ -1,0 +1,14 @@
+// How an item's cell opens what the game tells of its item: the contents of a box, or the item's chain. That popup
+// belongs to the board, and the kit knows no screen, so the client's top folder defines this.
+#pragma once
+
+#include "logic/vocabulary.h"
+
+namespace Client {
+
+class MenuController;
+enum class CurrentPopup;
+
+void ShowItemInfo(MenuController& menus, const GameLogic::ItemDefinition& item, CurrentPopup current);
+
+} // namespace Client
