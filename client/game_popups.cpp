@@ -2,6 +2,7 @@
 // into that folder's list.
 #include "client/board/popups/board_popups.h"
 #include "client/map/map_popups.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/message_popups.h"
 #include "client/ui/popups/popup_list.h"
@@ -15,6 +16,7 @@ const PopupList& GamePopups() {
         RegisterHudPopups(list);
         RegisterBoardPopups(list);
         RegisterMapPopups(list);
+        RegisterTasksInboxPopups(list);
         return list;
     }();
     return popups;

@@ -1,10 +1,12 @@
 #include "client/map/map_popups.h"
 
+#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_list.h"
 
 namespace Client {
 
-// The map opens no popup of its own yet; its hotspots' popups go here, one line each.
-void RegisterMapPopups([[maybe_unused]] PopupList& popups) {}
+void RegisterMapPopups(PopupList& popups) {
+    popups.Add(MenuTags::lockedAreaPopupMenuTag, "locked_area_popup");
+}
 
 } // namespace Client

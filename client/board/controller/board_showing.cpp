@@ -14,6 +14,8 @@
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/map/camera/map_camera.h"
 #include "client/map/hotspots/hotspot_clickable.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/scene/map_visibility.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/ui/hud/navigation_controller.h"
@@ -90,6 +92,7 @@ void BoardShowing::Show(std::function<void()> onComplete) {
 
 void BoardShowing::MakeReadyToPlay() {
     SetActive(_scene.BoardCanvas, true);
+    if (MapVisibilityController* map = MapVisibilityController::Instance()) map->HideAllMapObjects();
     PlayerModel& player = ShownBoard::Player();
     if (const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id)) {
         _currentBoardEventId = event->ActivableId;
@@ -138,7 +141,10 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     if (transitionToVellmoorView) {
         SetActive(_scene.BoardCanvas, false);
         if (MapCamera* camera = MapCamera::Instance()) camera->AllowInputMergeBoard();
+        if (MapVisibilityController* map = MapVisibilityController::Instance()) map->ShowAllMapObjects();
         HotspotClickable::EnableHotspotClicks();
+        if (HotspotController* hotspots = HotspotController::Instance())
+            hotspots->RecheckIfVisibleHotspotsCanBeCompleted();
     }
     StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(MergeBoardId::None));
 

@@ -4,7 +4,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/locked_area_popup.h"
-#include "client/tasks_inbox/merge_goals_popup.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/hud/end_of_content_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"

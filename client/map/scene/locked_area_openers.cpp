@@ -1,11 +1,21 @@
 #include "client/map/scene/locked_area_popup.h"
+#include "client/story/director.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/sound/audio_player.h"
+#include "client/ui/texts/loc_man.h"
 
 namespace Client {
 
 void ShowLockedAreaPopupMenu(MenuController& menus, int32_t playerLevel) {
     menus.Open(MenuTags::lockedAreaPopupMenuTag, LockedAreaPopupMenuState{playerLevel, &menus, SharedAudioPlayer()});
+}
+
+void LockedAreaPopup::PopulateContent() {
+    Director::NotifyAboutChange();
+    _headerLabel->SetText(LocMan::Get("LockedArea_GenericTitle"));
+    _playerLevelText->SetText(QString::number(MenuState().PlayerLevel));
+    _mainText->SetText(LocMan::Get("LockedArea_UnlocksAt"));
+    _collectExperienceText->SetText(LocMan::Get("LockedArea_CollectExperienceToLevelUp"));
 }
 
 } // namespace Client

@@ -1,7 +1,8 @@
 // Tells the player at which level an area of the map unlocks. A tap on an unlock-area marker below that level opens it.
 #pragma once
 
-#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/popup_base.h"
+#include "engine/graphics/label.h"
 
 namespace Client {
 
@@ -14,6 +15,19 @@ struct LockedAreaPopupMenuState {
 
     MenuController* GetMenuController() const { return Menus; }
     IAudioPlayer* GetAudio() const { return Audio; }
+};
+
+class LockedAreaPopup : public PopupBase<LockedAreaPopupMenuState> {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, headerLabel)
+    ENGINE_REFERENCE(Engine::Label, mainText)
+    ENGINE_REFERENCE(Engine::Label, collectExperienceText)
+    ENGINE_REFERENCE(Engine::Label, playerLevelText)
+
+protected:
+    void PopulateContent() override;
+    void DisposeContent() override {}
 };
 
 void ShowLockedAreaPopupMenu(MenuController& menus, int32_t playerLevel);

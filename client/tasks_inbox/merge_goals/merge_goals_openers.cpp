@@ -1,7 +1,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
-#include "client/tasks_inbox/merge_goals_popup.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"

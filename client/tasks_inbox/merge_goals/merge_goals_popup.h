@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/popups/menu_controller.h"
+#include "client/board/indicators/reward_indicator.h"
+#include "client/board/indicators/skeleton_info_item_indicator.h"
+#include "client/ui/popups/popup_base.h"
+#include "engine/graphics/label.h"
 #include "logic/board/item_type.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/wallet/currencies.h"
@@ -37,6 +40,31 @@ struct MergeGoalsPopupMenuState {
     /// Those that it cannot show are left out, with a warning.
     static std::vector<Converted> ConvertRequirements(const GameLogic::PlayerModel& player,
                                                       const GameLogic::RequirementList& requirements);
+};
+
+class MergeGoalsPopup : public PopupBase<MergeGoalsPopupMenuState> {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCES(Client::SkeletonInfoItemIndicator, requirements)
+    ENGINE_REFERENCES(Client::SkeletonRewardItemIndicator, rewards)
+    ENGINE_REFERENCE(Engine::Label, titleText)
+    ENGINE_REFERENCE(Engine::Label, descriptionText)
+    ENGINE_REFERENCE(Engine::Label, rewardText)
+    ENGINE_REFERENCE(Engine::Label, buttonLabelText)
+
+public:
+    /// Completes the goal, or goes where its missing part is got: the not-enough popup for a currency, else the board.
+    Q_INVOKABLE void PositiveActionButton();
+
+protected:
+    void PopulateContent() override;
+    void DisposeContent() override {}
+
+private:
+    void ShowRequirements(const GameLogic::PlayerModel& player);
+    void ShowRewards(const GameLogic::PlayerModel& player);
+    void CompleteGoal();
+    void GoForTheMissingPart();
 };
 
 /// Remembers the hotspot as the one shown. With the developers' switch set, a goal that can be completed is completed

@@ -1,0 +1,44 @@
+import QtQuick
+import Engine
+import Client
+
+PopupFrame {
+    id: frame
+    objectName: "MergeGoalsPopup"
+    tone: Theme.green
+
+    MergeGoalsPopup {
+        id: popup
+        titleText: frame.titleLabel
+        descriptionText: description
+        rewardText: rewardCaption
+        buttonLabelText: action.label
+        requirements: [need1.indicator, need2.indicator, need3.indicator]
+        rewards: [reward1.indicator, reward2.indicator, reward3.indicator]
+    }
+
+    BodyText { id: description; objectName: "Description"; width: frame.contentWidth; fontSize: 46 }
+    Well {
+        width: frame.contentWidth
+        height: needs.height + 2 * Theme.padding
+
+        Row {
+            id: needs
+            anchors.centerIn: parent
+            spacing: 28
+
+            RequirementCell { id: need1; objectName: "Requirement1"; size: 190; showsName: false }
+            RequirementCell { id: need2; objectName: "Requirement2"; size: 190; showsName: false }
+            RequirementCell { id: need3; objectName: "Requirement3"; size: 190; showsName: false }
+        }
+    }
+    Heading { id: rewardCaption; objectName: "RewardCaption"; width: frame.contentWidth }
+    Row {
+        spacing: 22
+
+        RewardCell { id: reward1; objectName: "Reward1"; size: 150 }
+        RewardCell { id: reward2; objectName: "Reward2"; size: 150 }
+        RewardCell { id: reward3; objectName: "Reward3"; size: 150 }
+    }
+    Button { id: action; objectName: "ActionButton"; width: 460; onClicked: popup.PositiveActionButton() }
+}

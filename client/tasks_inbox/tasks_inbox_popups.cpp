@@ -1,0 +1,12 @@
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/popup_list.h"
+
+namespace Client {
+
+void RegisterTasksInboxPopups(PopupList& popups) {
+    popups.Add(MenuTags::mergeGoalsPopupMenuTag, "merge_goals_popup");
+}
+
+} // namespace Client

@@ -1,0 +1,10 @@
+// The popups of the task lists: the merge goals of the map and the daily to-do list.
+#pragma once
+
+namespace Client {
+
+class PopupList;
+
+void RegisterTasksInboxPopups(PopupList& popups);
+
+} // namespace Client
