@@ -349,6 +349,28 @@ TEST_F(PopupStackTest, AConnectionErrorCannotBeClosedAndFollowsItsLivingError) {
     Screenshot("connection_error_popup");
 }
 
+TEST_F(PopupStackTest, AnExceptionInAMethodThatQmlCallsEndsOnlyThatCall) {
+    Open({"Title", "Text", "OK", [] { throw Vantor::InvalidOperationException("The lantern has no oil"); }});
+    Click("ActionButton");
+    EXPECT_TRUE(TakeError("The lantern has no oil"));
+    EXPECT_TRUE(Shows(Generic()));
+
+    // The script that made the call goes on after it.
+    QQuickItem* script = Make(R"(Item {
+        property QtObject popup
+        property bool wentOn
+        function press() { popup.ClickedActionButton(); wentOn = true }
+    })");
+    script->setProperty("popup", QVariant::fromValue<QObject*>(FindInScene<GenericPopup>()));
+    QMetaObject::invokeMethod(script, "press");
+    EXPECT_TRUE(TakeError("The lantern has no oil"));
+    EXPECT_TRUE(script->property("wentOn").toBool());
+
+    Click(CloseButtonOf(Generic()));
+    Settle();
+    EXPECT_FALSE(Menus().HasMenuOpen() || Shows(Generic()));
+}
+
 TEST_F(PopupStackTest, TheMaintenanceNoticeCountsWholeMinutes) {
     const std::pair<int64_t, const char*> cases[] = {{59'000, " 0 min"}, {59'600, " 1 min"}, {150'600, " 2 min"}};
     for (const auto& [milliseconds, text] : cases) {
