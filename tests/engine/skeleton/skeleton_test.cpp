@@ -15,7 +15,8 @@ protected:
         AddAsset("red.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
         AddAsset("moves.skeleton.json", R"({"animations": {
             "Slide": {"arm": {"move": [[0, 0, 0], [1, 100, 0]]}, "events": [[0, "start"], [0.5, "half"]]},
-            "Grow": {"arm": {"scale": [[0, 1], [0.5, 3]]}, "tail": {"alpha": [[0, 1]]}},
+            "Grow": {"arm": {"scale": [[0, 1], [0.5, 3]]}, "body": {"alpha": [[0, 0], [0.5, 1, "Step"]]},
+                     "tail": {"alpha": [[0, 1]]}},
             "Turn": {"arm": {"rotate": [[0, 90]]}, "duration": 1}}})");
         AddAsset("doll.skeleton.json", R"({"include": ["moves"], "size": 200,
             "bones": [{"name": "arm", "at": [0, 10]}, {"name": "body", "parent": "arm", "at": [50, 0], "size": 40}],
@@ -74,11 +75,15 @@ TEST_F(SkeletonTest, ALoopCompletesOnceForEachPass) {
 
 TEST_F(SkeletonTest, AClearedTrackKeepsItsPoseUntilItPlaysSomethingElse) {
     _doll->SetAnimation(0, "Grow", false);
-    Advance(1);
+    // A "Step" key holds the value before it until its own time, even in the last frame before.
+    Advance(0.48);
+    EXPECT_EQ(_doll->FindBone("body").Alpha(), 0);
+    Advance(0.52);
     _doll->ClearTrack(0);
     EXPECT_EQ(_events.back(), "end Grow");
     EXPECT_EQ(_doll->CurrentEntry(0), nullptr);
     EXPECT_THAT(Body(), IsNear(150, 10));
+    EXPECT_EQ(_doll->FindBone("body").Alpha(), 1);
 
     _doll->SetAnimation(0, "Turn", false);
     EXPECT_THAT(Body(), IsNear(0, 60));

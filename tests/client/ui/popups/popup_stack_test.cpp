@@ -189,6 +189,15 @@ TEST_F(PopupStackTest, TheQueuedPopupWaitsForTheLastToClose) {
 
     GoBack();
     EXPECT_FALSE(Menus().HasMenuOpen());
+
+    // A scene without navigation has none to hide.
+    DestroyComponent(Navigation);
+    Step();
+    Open(Message("open"));
+    Menus().ShowAfterOtherMenusHaveBeenHidden(Generic(), Message("queued"), /*hideNavigation=*/true);
+    GoBack();
+    EXPECT_TRUE(Shows(Generic()));
+    EXPECT_EQ(Description(), "queued");
 }
 
 TEST_F(PopupStackTest, CloseCurrentMenuFreesTheScreenAtOnceButNotFromOtherHolders) {
