@@ -1,8 +1,5 @@
 #include "client/board/items/board_item_handler.h"
 
-#include <QQuickWindow>
-#include <QTest>
-
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "tests/client/board/item_pools_test.h"
@@ -217,14 +214,12 @@ TEST_F(BoardItemTest, LoopingEffectsRestTogetherWheneverTheyBegan) {
     }
 
     int drawn = 0;
-    QObject::connect(&App().Window(), &QQuickWindow::afterRendering, _board, [&] { ++drawn; });
     constexpr int SamplesOfOneBeat = 48;
     for (int sample = 0; sample < SamplesOfOneBeat; ++sample) {
         Step(4);
-        QTest::qWait(12);
+        drawn += Draw();
     }
     EXPECT_THAT(drawn, AllOf(Gt(0), Lt(SamplesOfOneBeat / 3)));
-    App().Window().disconnect(_board);
 }
 
 TEST_F(BoardItemTest, EveryEffectPlaysAndGoesBackToItsPool) {

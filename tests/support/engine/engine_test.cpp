@@ -46,6 +46,8 @@ void StartQt() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     // On a real display, the threaded loop would install an animation driver of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // Qt draws as soon as it may, rather than a few milliseconds after the change, so that `Draw` need not wait.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 
     static int argumentCount = 1;
     static char name[] = "vellmoor-tests";
@@ -334,6 +336,15 @@ QImage EngineTest::Screenshot(const QString& name) {
         EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
     }
     return picture;
+}
+
+bool EngineTest::Draw() {
+    bool drew = false;
+    const QObject listener;
+    QObject::connect(
+        &App().Window(), &QQuickWindow::afterRendering, &listener, [&] { drew = true; }, Qt::DirectConnection);
+    QCoreApplication::processEvents();
+    return drew;
 }
 
 bool EngineTest::TakeError(std::string_view text) {

@@ -78,6 +78,9 @@ protected:
 
     /// Draws the window. With a name, also saves the picture as screenshots/<name>.png in the build folder.
     QImage Screenshot(const QString& name = {});
+    /// Lets Qt draw what the frames so far have changed, as it does once a frame is over. False when nothing had
+    /// changed, and Qt drew nothing.
+    bool Draw();
 
     /// Claims the logged errors and Qt warnings that contain the text. False when there is none.
     [[nodiscard]] bool TakeError(std::string_view text);

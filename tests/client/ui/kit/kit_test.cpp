@@ -1,6 +1,3 @@
-#include <QQuickWindow>
-#include <QThread>
-
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/label.h"
@@ -89,18 +86,13 @@ TEST_F(KitTest, EveryControlLoadsAndAStillPopupIsNotRedrawn) {
     EXPECT_GT(picture.pixelColor(picture.width() / 9, picture.height() / 2).lightness(), 200) << "the panel's paper";
     EXPECT_LT(picture.pixelColor(5, 5).lightness(), 70) << "the dimmed background";
 
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    int frames = 0;
-    QObject counter;
-    QObject::connect(
-        &App().Window(), &QQuickWindow::beforeSynchronizing, &counter, [&] { ++frames; }, Qt::DirectConnection);
     const auto run = [&] {
+        int frames = 0;
         for (int i = 0; i < 10; ++i) {
             Step();
-            QThread::msleep(6);
-            QCoreApplication::processEvents();
+            frames += Draw();
         }
-        return std::exchange(frames, 0);
+        return frames;
     };
     run();
     EXPECT_EQ(run(), 0);
