@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/core/text/format.h"
+#include "sdk/core/text/strings.h"
 
 namespace Vantor {
 
@@ -93,7 +94,8 @@ const std::string& JsonReader::GetPropertyName() const {
 
 void JsonReader::CheckPropertyName(std::string_view expected) const {
     if (GetPropertyName() != expected) {
-        throw InvalidOperationException(Format("Expected json property name {0}, got {1}", expected, Text()));
+        throw InvalidOperationException(
+            Format("Expected json property name {0}, got {1}", expected, QuotedValue(Text())));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "sdk/core/text/byte_text.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/parse.h"
+#include "sdk/core/text/strings.h"
 #include "sdk/core/text/unicode.h"
 #include "sdk/core/time/date_time.h"
 #include "sdk/core/time/vant_time.h"
@@ -39,7 +40,7 @@ const std::string& ScalarText(const JsonReader& reader, const TypeInfo& type) {
 }
 
 [[noreturn]] void ThrowNotA(const TypeInfo& type, std::string_view text) {
-    throw JsonSerializationException(Format("Cannot read {0} from '{1}'.", type.Name, text));
+    throw JsonSerializationException(Format("Cannot read {0} from '{1}'.", type.Name, QuotedValue(text)));
 }
 
 const std::string& RequireToken(const JsonReader& reader, JsonToken token, const TypeInfo& type) {
@@ -277,7 +278,7 @@ namespace Vantor {
 
 DateTime ParseJsonDateTime(std::string_view text) {
     const std::optional<DateTime> dateTime = DateTime::TryParseISO8601(text);
-    if (!dateTime) throw FormatException(Format("'{0}' is not a date and time.", text));
+    if (!dateTime) throw FormatException(Format("'{0}' is not a date and time.", QuotedValue(text)));
     return *dateTime;
 }
 

@@ -17,6 +17,7 @@ namespace Vantor {
 namespace {
 
 using namespace JsonSerialization;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -150,6 +151,10 @@ TEST(JsonSerialization, RefusesWhatDoesNotFit) {
     EXPECT_THROW(Deserialize<F32>("1"), InvalidCastException);
     EXPECT_THROW(Deserialize<Cat>(R"({"Collar":1})"), InvalidCastException);
     EXPECT_THROW(Deserialize<UInt128>(R"("0")"), NotImplementedException);
+
+    const std::string huge(1'000'000, '7');
+    EXPECT_THAT([&] { Deserialize<Profile>(R"({"Level":")" + huge + "x\"}"); },
+                ThrowsMessage<JsonSerializationException>(EndsWith(" from '" + huge.substr(0, 200) + "...'.")));
 }
 
 TEST(JsonSerialization, NamesTypesAsTheOptionsSay) {
