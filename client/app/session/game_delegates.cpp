@@ -13,6 +13,7 @@ using namespace Vantor;
 
 std::shared_ptr<MessageTransport> GameConnectionDelegate::CreateOfflineTransport(const VantorOfflineOptions& options) {
     const auto server = std::make_shared<Client::OfflineServer>(options);
+    _saveFailureNotice.Watch(*server);
     OfflineServer = server;
     return server;
 }

@@ -1,6 +1,7 @@
 // How the game answers the SDK's connection and its localization manager.
 #pragma once
 
+#include "client/app/session/save_failure_notice.h"
 #include "sdk/connection/integration/default_delegates.h"
 
 namespace Client {
@@ -11,6 +12,9 @@ public:
         const Vantor::VantorOfflineOptions& options) override;
     void OnSessionStarted(int32_t logicVersion, Vantor::Shared<const Vantor::ISharedGameConfig> gameConfig) override;
     Vantor::Shared<const Vantor::SocialAuthenticationClaimBase> GetSocialAuthLoginCredentials() override;
+
+private:
+    SaveFailureNotice _saveFailureNotice;
 };
 
 class GameLocalizationDelegate final : public Vantor::DefaultVantorLocalizationDelegate {

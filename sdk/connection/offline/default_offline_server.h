@@ -2,7 +2,10 @@
 // built-in config and a local player. It checks nothing. Everything happens on the main thread, inside `Open`, `Update`
 // or `EnqueueClose`.
 //
-// With `PersistState` the player is stored on a pause, when the connection ends, and a second after an action.
+// With `PersistState` the player is stored on a pause, when the connection ends, and a second after an action. A store
+// that fails is tried again soon, and again, for as long as it fails; the game hears once when that goes on. A stored
+// player that cannot be read is read again, then taken from the copy of the store before, and only then replaced by a
+// new one; what cannot be read is kept aside.
 #pragma once
 
 #include <deque>
@@ -32,6 +35,10 @@ public:
     static const EntityId OfflinePlayerId;
     /// Actions come in bursts, and one store serves them all.
     static constexpr VantDuration StoreDelay = VantDuration::FromSeconds(1);
+    /// With the store delay, bounds what a crash takes from the player when a single store fails: under two seconds.
+    static constexpr VantDuration StoreRetryDelay = VantDuration::FromMilliseconds(500);
+    /// A single failure is the disk's business; this many in a row the player should hear of.
+    static constexpr int FailedStoresBeforeWarning = 3;
     static constexpr VantDuration DeletionRequestSafetyDelay = VantDuration::FromDays(7);
 
     explicit DefaultOfflineServer(const VantorOfflineOptions& offlineOptions);
@@ -48,6 +55,10 @@ public:
     void Update() override;
     void TryPersistState() override;
     void SetPlayerJournal(Shared<IClientPlayerModelJournal> playerJournal) override;
+
+    /// Once in the server's life, on the main thread, when storing the player has failed time after time. Storing goes
+    /// on being tried.
+    Event<> OnStoringKeepsFailing;
 
     /// The very model that the client acts on. Null before `SetPlayerJournal` and after the connection has ended.
     IPlayerModelBase* PlayerModel() const;
@@ -109,9 +120,14 @@ private:
     void StartSession(const SessionProtocol::SessionStartRequest& request);
     SessionProtocol::SessionResourceCorrection GetResourceCorrection(
         const SessionProtocol::SessionResourceProposal& proposal);
+    /// Null when no copy of the stored player can be used; those that exist are then set aside.
     Shared<IPlayerModelBase> TryRestorePlayer(const Shared<const ISharedGameConfig>& gameConfig);
-    void ScheduleStore();
+    Shared<IPlayerModelBase> RestorePlayer(const DefaultPersistedOfflineState& state,
+                                           const Shared<const ISharedGameConfig>& gameConfig);
+    void ScheduleStore(VantDuration delay = StoreDelay);
     void StoreIfDue();
+    /// Tries a failed store again, and warns once when failures pile up.
+    void FollowUpFailedStores();
     void Store(Executor* workers);
 
     const LogChannel _log;
@@ -132,6 +148,7 @@ private:
     VantTime _lastFrameAt;
     /// On the scheduler's clock.
     std::optional<VantDuration> _storeDueAt;
+    bool _hasWarnedOfFailingStores = false;
 };
 
 } // namespace Vantor

@@ -112,11 +112,7 @@ auto DefaultOfflineServer::CreatePlayerModelForSession(const SessionStartRequest
                                                        const Shared<const ISharedGameConfig>& gameConfig)
     -> SessionPlayer {
     if (_offlineOptions.PersistState) {
-        try {
-            if (const auto player = TryRestorePlayer(gameConfig)) return {player, /*IsNew=*/false};
-        } catch (const std::exception& error) {
-            _stateFile->MoveAside(error);
-        }
+        if (const auto player = TryRestorePlayer(gameConfig)) return {player, /*IsNew=*/false};
     }
 
     const Shared<IPlayerModelBase> player = VantorCore::MakePlayerModel();
@@ -127,27 +123,49 @@ auto DefaultOfflineServer::CreatePlayerModelForSession(const SessionStartRequest
 }
 
 Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<const ISharedGameConfig>& gameConfig) {
-    const std::optional<DefaultPersistedOfflineState> state = _stateFile->Read(_logicVersion);
-    if (!state) return nullptr;
+    std::vector<std::pair<std::string, std::string>> unusable;
+    const auto setAsideUnusable = [&] {
+        for (const auto& [copy, reason] : unusable) _stateFile->SetAside(copy, reason);
+    };
 
+    for (const std::string& copy : _stateFile->Copies()) {
+        try {
+            const std::optional<DefaultPersistedOfflineState> state = _stateFile->Read(copy, _logicVersion);
+            if (!state) continue;
+
+            const Shared<IPlayerModelBase> player = RestorePlayer(*state, gameConfig);
+            if (!unusable.empty()) _log.Warning("Restored the player from the earlier copy in {FilePath}", copy);
+            setAsideUnusable();
+            return player;
+        } catch (const std::exception& error) {
+            _log.Warning("The stored player in {FilePath} cannot be used: {Error}", copy, DescribeException(error));
+            unusable.emplace_back(copy, DescribeException(error));
+        }
+    }
+    setAsideUnusable();
+    return nullptr;
+}
+
+Shared<IPlayerModelBase> DefaultOfflineServer::RestorePlayer(const DefaultPersistedOfflineState& state,
+                                                             const Shared<const ISharedGameConfig>& gameConfig) {
     const VantVersionRange supported = _offlineOptions.SupportedSchemaVersions;
-    if (state->PlayerSchemaVersion < supported.MinVersion || state->PlayerSchemaVersion > supported.MaxVersion) {
+    if (state.PlayerSchemaVersion < supported.MinVersion || state.PlayerSchemaVersion > supported.MaxVersion) {
         _log.Info("Persisted PlayerSchemaVersion {SchemaVersion} outside supported range ({SupportedSchemaVersions})",
-                  state->PlayerSchemaVersion, supported);
+                  state.PlayerSchemaVersion, supported);
         throw InvalidDataException("another version of the game has stored it");
     }
 
-    const Shared<IPlayerModelBase> player = state->PlayerModel.Deserialize(gameConfig.Get(), _logicVersion);
+    const Shared<IPlayerModelBase> player = state.PlayerModel.Deserialize(gameConfig.Get(), _logicVersion);
     player->LogicVersion = _logicVersion;
     player->SetGameConfig(gameConfig);
     player->Log = _log;
     player->AnalyticsEventHandler = PlayerAnalyticsEventHandler::NopHandler();
 
     const VantTime now = VantTime::Now();
-    const VantDuration elapsed = now - state->PersistedAt;
+    const VantDuration elapsed = now - state.PersistedAt;
     _log.Info("Elapsed time while state was persisted: {ElapsedAsPersisted}", elapsed);
     player->OnRestoredFromPersistedState(now, std::max(elapsed, VantDuration::Zero));
-    OnPlayerRestored(*player, state->PlayerSchemaVersion);
+    OnPlayerRestored(*player, state.PlayerSchemaVersion);
     return player;
 }
 
@@ -159,13 +177,25 @@ void DefaultOfflineServer::TryPersistState() {
     Store(/*workers=*/nullptr);
 }
 
-void DefaultOfflineServer::ScheduleStore() {
-    if (!_storeDueAt) _storeDueAt = VantorSDK::Services().Scheduler->Uptime() + StoreDelay;
+void DefaultOfflineServer::ScheduleStore(VantDuration delay) {
+    if (!_storeDueAt) _storeDueAt = VantorSDK::Services().Scheduler->Uptime() + delay;
 }
 
 void DefaultOfflineServer::StoreIfDue() {
+    FollowUpFailedStores();
     Scheduler& scheduler = *VantorSDK::Services().Scheduler;
     if (_storeDueAt && scheduler.Uptime() >= *_storeDueAt) Store(scheduler.Workers().get());
+}
+
+void DefaultOfflineServer::FollowUpFailedStores() {
+    const int failures = _stateFile->ConsecutiveFailures();
+    if (!_offlineOptions.PersistState || failures == 0 || _stateFile->IsWriting()) return;
+
+    if (failures >= FailedStoresBeforeWarning && !std::exchange(_hasWarnedOfFailingStores, true)) {
+        _log.Warning("The player could not be stored {NumFailures} times in a row; trying on", failures);
+        OnStoringKeepsFailing.Invoke();
+    }
+    ScheduleStore(StoreRetryDelay);
 }
 
 void DefaultOfflineServer::Store(Executor* workers) {

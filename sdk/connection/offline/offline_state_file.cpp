@@ -11,10 +11,31 @@ std::vector<uint8_t> Serialize(const DefaultPersistedOfflineState& state, int32_
     return VantSerialization::SerializeTagged(state, VantSerializationFlags::Persisted, logicVersion);
 }
 
+std::string PreviousCopyOf(const std::string& path) {
+    return path + ".old";
+}
+
+std::string IncomingCopyOf(const std::string& path) {
+    return path + ".new";
+}
+
 std::string UnusedPathBeside(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string candidate = Format("{0}.unreadable-{1}", path, number);
         if (!FileSystem::Current().FileExists(candidate)) return candidate;
+    }
+}
+
+std::vector<uint8_t> ReadAllBytesPatiently(const std::string& path, const LogChannel& log) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return FileSystem::Current().ReadAllBytes(path);
+        } catch (const FileNotFoundException&) {
+            throw;
+        } catch (const IOException& error) {
+            if (attempt == OfflineStateFile::ReadAttempts) throw;
+            log.Warning("Could not read {FilePath}, trying again: {Error}", path, DescribeException(error));
+        }
     }
 }
 
@@ -25,37 +46,37 @@ VANT_CLASS(DefaultPersistedOfflineState, "Vantor.Engine",
     Member(2, PlayerSchemaVersion),
     Member(3, PlayerModel));
 
-std::optional<DefaultPersistedOfflineState> OfflineStateFile::Read(int32_t logicVersion) const {
-    FileSystem& files = FileSystem::Current();
-    if (!files.FileExists(_path)) return std::nullopt;
+std::vector<std::string> OfflineStateFile::Copies() const {
+    return {_path, PreviousCopyOf(_path)};
+}
 
+std::optional<DefaultPersistedOfflineState> OfflineStateFile::Read(const std::string& copy,
+                                                                   int32_t logicVersion) const {
+    if (!FileSystem::Current().FileExists(copy)) return std::nullopt;
+
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = ReadAllBytesPatiently(copy, _log);
+    } catch (const FileNotFoundException&) {
+        return std::nullopt;
+    }
     auto state = VantSerialization::DeserializeTagged<Nullable<DefaultPersistedOfflineState>>(
-        files.ReadAllBytes(_path), VantSerializationFlags::Persisted, nullptr, logicVersion);
+        bytes, VantSerializationFlags::Persisted, nullptr, logicVersion);
     if (!state || state->PlayerModel.IsEmpty()) throw InvalidDataException("The file holds no player");
     return std::move(*state);
 }
 
-void OfflineStateFile::MoveAside(const std::exception& reason) {
-    try {
-        const std::string aside = UnusedPathBeside(_path);
-        FileSystem::Current().Move(_path, aside);
-        _log.Warning("The stored player cannot be read and was moved to {FilePath}: {Error}", aside,
-                     DescribeException(reason));
-    } catch (const std::exception& error) {
-        _mustBePreserved = true;
-        _log.Error(
-            "The stored player in {FilePath} can be neither read ({Reason}) nor moved ({Error}), so this "
-            "session will not be stored",
-            _path, DescribeException(reason), DescribeException(error));
-    }
+void OfflineStateFile::SetAside(const std::string& copy, const std::string& reason) {
+    const std::lock_guard lock(_writeMutex);
+    _toSetAside.emplace(copy, PendingSetAside{reason});
+    TrySetAsidePending();
 }
 
 void OfflineStateFile::Write(const DefaultPersistedOfflineState& state, int32_t logicVersion) {
-    if (!_mustBePreserved) WriteBytes(++_lastRequested, Serialize(state, logicVersion));
+    WriteBytes(++_lastRequested, Serialize(state, logicVersion));
 }
 
 void OfflineStateFile::WriteOn(Executor& workers, const DefaultPersistedOfflineState& state, int32_t logicVersion) {
-    if (_mustBePreserved) return;
     workers.Post([self = shared_from_this(), number = ++_lastRequested, bytes = Serialize(state, logicVersion)] {
         self->WriteBytes(number, bytes);
     });
@@ -63,14 +84,64 @@ void OfflineStateFile::WriteOn(Executor& workers, const DefaultPersistedOfflineS
 
 void OfflineStateFile::WriteBytes(uint64_t sequenceNumber, const std::vector<uint8_t>& bytes) {
     const std::lock_guard lock(_writeMutex);
-    if (sequenceNumber < _lastAttempted) return;
+    if (sequenceNumber < _lastAttempted) return Ended(sequenceNumber);
     _lastAttempted = sequenceNumber;
 
+    const int failures = _consecutiveFailures.load();
     try {
-        FileSystem::Current().ReplaceAtomically(_path, bytes);
+        if (TrySetAsidePending()) {
+            Replace(bytes);
+            if (failures > 0) _log.Info("Stored the player again, after {NumFailures} failed attempts", failures);
+            _consecutiveFailures = 0;
+            return Ended(sequenceNumber);
+        }
     } catch (const std::exception& error) {
-        _log.Error("Failed to store the player in {FilePath}: {Error}", _path, DescribeException(error));
+        // A disk that stays full would fill the log too.
+        if (failures == 0) {
+            _log.Error("Failed to store the player in {FilePath}: {Error}", _path, DescribeException(error));
+        } else {
+            _log.Debug("Failed again to store the player in {FilePath}: {Error}", _path, DescribeException(error));
+        }
     }
+    _consecutiveFailures = failures + 1;
+    Ended(sequenceNumber);
+}
+
+void OfflineStateFile::Replace(const std::vector<uint8_t>& bytes) {
+    FileSystem& files = FileSystem::Current();
+    const std::string incoming = IncomingCopyOf(_path);
+    files.WriteAllBytes(incoming, bytes);
+    // Not deleted afterwards: it is the last good state, should the current file become unreadable.
+    if (files.FileExists(_path)) files.Move(_path, PreviousCopyOf(_path));
+    files.Move(incoming, _path);
+}
+
+bool OfflineStateFile::TrySetAsidePending() {
+    for (auto pending = _toSetAside.begin(); pending != _toSetAside.end();) {
+        auto& [copy, setAside] = *pending;
+        try {
+            const std::string aside = UnusedPathBeside(copy);
+            FileSystem::Current().Move(copy, aside);
+            _log.Warning("The stored player in {FilePath} cannot be used ({Reason}) and was moved to {AsidePath}", copy,
+                         setAside.Reason, aside);
+        } catch (const FileNotFoundException&) {
+            // Somebody has taken it away already.
+        } catch (const std::exception& error) {
+            if (!std::exchange(setAside.HasFailed, true)) {
+                _log.Error(
+                    "The stored player in {FilePath} can be neither used ({Reason}) nor moved aside ({Error}), "
+                    "so nothing is stored until it can be moved",
+                    copy, setAside.Reason, DescribeException(error));
+            }
+            return false;
+        }
+        pending = _toSetAside.erase(pending);
+    }
+    return true;
+}
+
+void OfflineStateFile::Ended(uint64_t sequenceNumber) {
+    if (sequenceNumber > _lastEnded.load()) _lastEnded = sequenceNumber;
 }
 
 } // namespace Vantor

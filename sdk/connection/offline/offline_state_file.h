@@ -1,7 +1,11 @@
-// The file in which the offline server keeps the player. Whenever a write is interrupted, the file holds the previous
-// state or the new one.
+// The files in which the offline server keeps the player: the current state and, beside it, the one before it. A store
+// writes the state to a ".new" file, moves the current one to ".old" and the new one into its place, so that wherever
+// it is interrupted one of the two holds a whole state, and a current file that cannot be read costs the player no more
+// than the time between two stores.
 #pragma once
 
+#include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,28 +29,51 @@ VANT_DECLARE(DefaultPersistedOfflineState);
 /// For the main thread. Must be owned by a `std::shared_ptr`.
 class OfflineStateFile final : public std::enable_shared_from_this<OfflineStateFile> {
 public:
+    /// A disk may refuse a read for a moment; only a read that fails this often in a row makes a copy unreadable.
+    static constexpr int ReadAttempts = 3;
+
     OfflineStateFile(std::string path, LogChannel log) : _path(std::move(path)), _log(std::move(log)) {}
 
-    /// None when there is no file. Throws when it cannot be read or decoded.
-    std::optional<DefaultPersistedOfflineState> Read(int32_t logicVersion) const;
-    /// Renames the file, for somebody to rescue the player in it. If that fails, nothing is written any more.
-    void MoveAside(const std::exception& reason);
+    /// The current file, then the last good copy: the order in which to try them.
+    std::vector<std::string> Copies() const;
+    /// None when the copy is not there. Throws when it cannot be read, having tried again, or decoded.
+    std::optional<DefaultPersistedOfflineState> Read(const std::string& copy, int32_t logicVersion) const;
+    /// Renames a copy that cannot be used to a name of its own, for somebody to rescue the player in it. Until that
+    /// has succeeded, each write tries it again first, and fails rather than replace the copy.
+    void SetAside(const std::string& copy, const std::string& reason);
 
     // A failure is logged. A write never replaces one that was asked for after it.
     void Write(const DefaultPersistedOfflineState& state, int32_t logicVersion);
     /// Spares the frame the wait for the disk.
     void WriteOn(Executor& workers, const DefaultPersistedOfflineState& state, int32_t logicVersion);
 
+    /// How many of the writes that have ended failed since the last one that succeeded.
+    int ConsecutiveFailures() const { return _consecutiveFailures.load(); }
+    /// Whether a write that was asked for has yet to end.
+    bool IsWriting() const { return _lastEnded.load() < _lastRequested; }
+
 private:
     void WriteBytes(uint64_t sequenceNumber, const std::vector<uint8_t>& bytes);
+    struct PendingSetAside {
+        std::string Reason;
+        bool HasFailed = false;
+    };
+
+    void Replace(const std::vector<uint8_t>& bytes);
+    /// False while a copy must still be kept from being replaced. Needs the write lock.
+    bool TrySetAsidePending();
+    void Ended(uint64_t sequenceNumber);
 
     const std::string _path;
     const LogChannel _log;
-    bool _mustBePreserved = false;
     uint64_t _lastRequested = 0;
 
     std::mutex _writeMutex;
     uint64_t _lastAttempted = 0;
+    std::map<std::string, PendingSetAside> _toSetAside;
+
+    std::atomic<uint64_t> _lastEnded = 0;
+    std::atomic<int> _consecutiveFailures = 0;
 };
 
 } // namespace Vantor

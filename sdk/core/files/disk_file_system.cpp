@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 #include "sdk/core/exceptions.h"
@@ -28,28 +27,50 @@ constexpr mode_t DefaultMode = 0666;
     Fail(action, path, {errno, std::generic_category()});
 }
 
-class OpenFile {
+class DiskFile final : public FileHandle {
 public:
-    OpenFile(const std::string& path, int flags, mode_t mode = 0)
-        : _descriptor(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
+    DiskFile(std::string path, int flags, mode_t mode = 0)
+        : _path(std::move(path)), _descriptor(::open(_path.c_str(), flags | O_CLOEXEC, mode)) {}
+    DiskFile(const DiskFile&) = delete;
+    DiskFile& operator=(const DiskFile&) = delete;
+    ~DiskFile() override {
         if (IsOpen()) ::close(_descriptor);
     }
 
     bool IsOpen() const { return _descriptor >= 0; }
     int Descriptor() const { return _descriptor; }
 
+    size_t Read(std::span<uint8_t> into) override {
+        while (true) {
+            const ssize_t count = ::read(_descriptor, into.data(), into.size());
+            if (count >= 0) return static_cast<size_t>(count);
+            if (errno != EINTR) FailWithErrno("read", _path);
+        }
+    }
+
+    void Write(std::span<const uint8_t> bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(_descriptor, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) FailWithErrno("write", _path);
+            if (count > 0) bytes = bytes.subspan(count);
+        }
+    }
+
+    void Sync() override {
+        // Pipes and devices have nothing to sync.
+        if (::fsync(_descriptor) != 0 && errno != EINVAL) FailWithErrno("sync", _path);
+    }
+
 private:
-    int _descriptor;
+    const std::string _path;
+    const int _descriptor;
 };
 
 /// Makes a rename durable. The rename itself has succeeded, and not every file system can sync a directory, so a
 /// failure is not reported.
 void SyncDirectoryOf(const std::string& path) {
     const std::string name = DirectoryOf(path);
-    const OpenFile directory(name.empty() ? "." : name, O_RDONLY | O_DIRECTORY);
+    const DiskFile directory(name.empty() ? "." : name, O_RDONLY | O_DIRECTORY);
     if (directory.IsOpen()) ::fsync(directory.Descriptor());
 }
 
@@ -68,33 +89,20 @@ std::vector<std::string> List(const std::string& directory, fs::file_type type) 
 
 } // namespace
 
-std::vector<uint8_t> DiskFileSystem::ReadAllBytes(const std::string& path) {
-    const OpenFile file(path, O_RDONLY);
-    if (!file.IsOpen()) FailWithErrno("read", path);
-
-    std::vector<uint8_t> bytes;
-    std::array<uint8_t, 64 * 1024> chunk;
-    while (const ssize_t count = ::read(file.Descriptor(), chunk.data(), chunk.size())) {
-        if (count < 0 && errno != EINTR) FailWithErrno("read", path);
-        if (count > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
-    }
-    return bytes;
-}
-
-void DiskFileSystem::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, FileAccess access) {
+std::unique_ptr<FileHandle> DiskFileSystem::Open(const std::string& path, FileMode mode, FileAccess access) {
     const bool isOwnerOnly = access == FileAccess::OwnerOnly;
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC, isOwnerOnly ? OwnerOnlyMode : DefaultMode);
-    if (!file.IsOpen()) FailWithErrno("write", path);
-    // A file that existed already keeps its old mode when opened.
-    if (isOwnerOnly && ::fchmod(file.Descriptor(), OwnerOnlyMode) != 0) FailWithErrno("protect", path);
-
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(file.Descriptor(), bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) FailWithErrno("write", path);
-        if (count > 0) bytes = bytes.subspan(count);
+    if (mode == FileMode::Read) {
+        auto file = std::make_unique<DiskFile>(path, O_RDONLY);
+        if (!file->IsOpen()) FailWithErrno("read", path);
+        return file;
     }
-    // Pipes and devices have nothing to sync.
-    if (::fsync(file.Descriptor()) != 0 && errno != EINVAL) FailWithErrno("write", path);
+
+    auto file =
+        std::make_unique<DiskFile>(path, O_WRONLY | O_CREAT | O_TRUNC, isOwnerOnly ? OwnerOnlyMode : DefaultMode);
+    if (!file->IsOpen()) FailWithErrno("write", path);
+    // A file that existed already keeps its old mode when opened.
+    if (isOwnerOnly && ::fchmod(file->Descriptor(), OwnerOnlyMode) != 0) FailWithErrno("protect", path);
+    return file;
 }
 
 void DiskFileSystem::Move(const std::string& from, const std::string& to) {

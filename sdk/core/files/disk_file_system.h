@@ -7,9 +7,8 @@ namespace Vantor {
 
 class DiskFileSystem final : public FileSystem {
 public:
-    std::vector<uint8_t> ReadAllBytes(const std::string& path) override;
-    void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes,
-                       FileAccess access = FileAccess::Default) override;
+    std::unique_ptr<FileHandle> Open(const std::string& path, FileMode mode,
+                                     FileAccess access = FileAccess::Default) override;
     void Move(const std::string& from, const std::string& to) override;
     void Delete(const std::string& path) override;
     bool FileExists(const std::string& path) override;

@@ -8,8 +8,27 @@ namespace Vantor {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr size_t ReadChunkSize = 64 * 1024;
 
 } // namespace
+
+std::vector<uint8_t> FileSystem::ReadAllBytes(const std::string& path) {
+    const std::unique_ptr<FileHandle> file = Open(path, FileMode::Read);
+    std::vector<uint8_t> bytes;
+    for (size_t count = 1; count > 0;) {
+        const size_t size = bytes.size();
+        bytes.resize(size + ReadChunkSize);
+        count = file->Read(std::span(bytes).subspan(size));
+        bytes.resize(size + count);
+    }
+    return bytes;
+}
+
+void FileSystem::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, FileAccess access) {
+    const std::unique_ptr<FileHandle> file = Open(path, FileMode::Write, access);
+    file->Write(bytes);
+    file->Sync();
+}
 
 void FileSystem::ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes, FileAccess access) {
     const std::string aside = path + ".new";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,26 @@ enum class FileAccess {
     OwnerOnly,
 };
 
+enum class FileMode {
+    Read,
+    /// Creates the file, or empties it.
+    Write,
+};
+
+/// A file that `FileSystem::Open` has opened; closing it cannot fail. Each call is one step at which the disk can
+/// fail, which is what a test that fails the n-th step needs to see.
+class FileHandle {
+public:
+    virtual ~FileHandle() = default;
+
+    /// Fills as much of `into` as there is; 0 at the end of the file.
+    virtual size_t Read(std::span<uint8_t> into) = 0;
+    /// Writes all of the bytes, or throws having written part of them.
+    virtual void Write(std::span<const uint8_t> bytes) = 0;
+    /// Returns once what has been written is on the disk. After a failure, what the file holds is unknown.
+    virtual void Sync() = 0;
+};
+
 /// `Current()` is the disk, unless a `FileSystem::Scope` is in force.
 class FileSystem : public Injectable<FileSystem> {
 public:
@@ -25,12 +46,11 @@ public:
 
     virtual ~FileSystem() = default;
 
-    /// Throws `FileNotFoundException` for a missing file.
-    virtual std::vector<uint8_t> ReadAllBytes(const std::string& path) = 0;
-    /// Overwrites in place and returns once the bytes are on the disk. A crash can leave part of them.
-    virtual void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes,
-                               FileAccess access = FileAccess::Default) = 0;
-    /// Renames a file in one step, over whatever file is at `to`.
+    /// Throws `FileNotFoundException` for a missing file or folder. The access applies to a file opened for writing,
+    /// also to one that existed already.
+    virtual std::unique_ptr<FileHandle> Open(const std::string& path, FileMode mode,
+                                             FileAccess access = FileAccess::Default) = 0;
+    /// Renames a file in one step, over whatever file is at `to`, and returns once the rename is on the disk.
     virtual void Move(const std::string& from, const std::string& to) = 0;
     /// A missing file is no failure.
     virtual void Delete(const std::string& path) = 0;
@@ -45,6 +65,11 @@ public:
     virtual std::vector<std::string> ListFiles(const std::string& directory) = 0;
     virtual std::vector<std::string> ListDirectories(const std::string& directory) = 0;
 
+    /// Throws `FileNotFoundException` for a missing file.
+    std::vector<uint8_t> ReadAllBytes(const std::string& path);
+    /// Overwrites in place and returns once the bytes are on the disk. A crash can leave part of them.
+    void WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes,
+                       FileAccess access = FileAccess::Default);
     /// Writes to the path with ".new" appended and moves that into place: whenever it is interrupted, the file holds
     /// the old bytes or the new ones.
     void ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes,

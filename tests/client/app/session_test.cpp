@@ -9,6 +9,7 @@
 #include "client/app/time/timer.h"
 #include "client/shop/purchase_manager.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -88,11 +89,32 @@ TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
 
     StartGame();
     EXPECT_EQ(Player().PlayerLevel(), 1);
-    const QStringList aside = folder.entryList({"VantorPersistedState.vtb?*"});
+    const QStringList aside = folder.entryList({"VantorPersistedState.vtb*.unreadable-*"});
     ASSERT_EQ(aside.size(), 1);
     QFile kept(folder.filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "not a player");
+}
+
+TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedOn) {
+    const QDir folder(QString::fromStdString(Engine::DataFolder()));
+    ASSERT_TRUE(folder.mkpath("VantorPersistedState.vtb"));
+    StartGame();
+    const bool musicOn = Player().GameSettings->GetMusicOn();
+    StaticActionExecutor::Instance().ExecuteAction(GameSettingsSetMusicOn(!musicOn));
+
+    const auto showing = [this] { return Engine::IsActive(Find("Alert")); };
+    ASSERT_TRUE(StepUntil(showing, 5));
+    EXPECT_EQ(Find<Engine::Label>("AlertText")->Text(),
+              "The game cannot save on this device right now, and will keep trying.");
+    ASSERT_TRUE(StepUntil([&] { return !showing(); }, 5));
+    EXPECT_FALSE(StepUntil(showing, 5)) << "Told once is enough";
+    EXPECT_TRUE(TakeError("Failed to store the player"));
+
+    ASSERT_TRUE(folder.rmdir("VantorPersistedState.vtb"));
+    Advance(1);
+    Restart();
+    EXPECT_NE(PlayerDataManager::GameSettings()->GetMusicOn(), musicOn);
 }
 
 TEST_F(SessionTest, SpeaksTheDevicesLanguageIfItCan) {

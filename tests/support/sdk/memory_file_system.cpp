@@ -1,5 +1,7 @@
 #include "tests/support/sdk/memory_file_system.h"
 
+#include <algorithm>
+
 #include "sdk/core/exceptions.h"
 
 namespace Vantor {
@@ -14,21 +16,63 @@ std::string BareName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-[[noreturn]] void ThrowInjected(const std::string& path) {
-    throw IOException("Injected failure at '" + path + "'");
-}
-
 [[noreturn]] void ThrowMissing(const std::string& path) {
     throw FileNotFoundException("Could not find '" + path + "'");
 }
 
 } // namespace
 
-void MemoryFileSystem::InjectFault(int n, FileFault fault) {
+/// Reads from where the last read ended, and appends what it writes.
+class MemoryFileSystem::Handle final : public FileHandle {
+public:
+    Handle(MemoryFileSystem& files, std::string path) : _files(files), _path(std::move(path)) {}
+
+    size_t Read(std::span<uint8_t> into) override {
+        const std::lock_guard lock(_files._mutex);
+        _files.FailIfStruck("read", _path);
+        const std::vector<uint8_t>& bytes = File().Bytes;
+        const size_t count = std::min(into.size(), bytes.size() - std::min(_position, bytes.size()));
+        std::copy_n(bytes.begin() + std::ptrdiff_t(_position), count, into.begin());
+        _position += count;
+        return count;
+    }
+
+    void Write(std::span<const uint8_t> bytes) override {
+        const std::lock_guard lock(_files._mutex);
+        const std::optional<FileFault> fault = _files.NextFault("write", _path);
+        if (fault == FileFault::Fail) _files.ThrowInjected(_path);
+        if (fault) bytes = bytes.first(bytes.size() / 2);
+        File().Bytes.insert(File().Bytes.end(), bytes.begin(), bytes.end());
+        if (fault) _files.ThrowInjected(_path);
+    }
+
+    void Sync() override {
+        const std::lock_guard lock(_files._mutex);
+        const std::optional<FileFault> fault = _files.NextFault("sync", _path);
+        if (fault == FileFault::Fail) _files.ThrowInjected(_path);
+        if (fault) File().Bytes.resize(File().Bytes.size() / 2);
+        if (fault) _files.ThrowInjected(_path);
+    }
+
+private:
+    MemoryFileSystem::File& File() {
+        const auto file = _files._files.find(_path);
+        if (file == _files._files.end()) ThrowMissing(_path);
+        return file->second;
+    }
+
+    MemoryFileSystem& _files;
+    const std::string _path;
+    size_t _position = 0;
+};
+
+void MemoryFileSystem::InjectFault(int n, FileFault fault, std::errc error) {
     const std::lock_guard lock(_mutex);
     _operationsUntilFault = n;
     _fault = fault;
+    _error = error;
     _hasFaultStruck = false;
+    _struckOperation.clear();
 }
 
 bool MemoryFileSystem::HasFaultStruck() const {
@@ -36,10 +80,27 @@ bool MemoryFileSystem::HasFaultStruck() const {
     return _hasFaultStruck;
 }
 
+std::string MemoryFileSystem::StruckOperation() const {
+    const std::lock_guard lock(_mutex);
+    return _struckOperation;
+}
+
+void MemoryFileSystem::CountOnlyUnder(std::string prefix) {
+    const std::lock_guard lock(_mutex);
+    _countedPrefix = std::move(prefix);
+}
+
+void MemoryFileSystem::MakeUnreadable(const std::string& path, int numOpens) {
+    const std::lock_guard lock(_mutex);
+    _unreadable[path] = numOpens;
+}
+
 void MemoryFileSystem::Heal() {
     const std::lock_guard lock(_mutex);
     _operationsUntilFault.reset();
     _fault = FileFault::Fail;
+    _unreadable.clear();
+    _countedPrefix.clear();
 }
 
 FileAccess MemoryFileSystem::AccessOf(const std::string& path) const {
@@ -54,28 +115,39 @@ std::vector<std::string> MemoryFileSystem::AllFiles() const {
     return paths;
 }
 
-std::vector<uint8_t> MemoryFileSystem::ReadAllBytes(const std::string& path) {
+auto MemoryFileSystem::TakeImage() const -> Image {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(path);
-    if (!_files.contains(path)) ThrowMissing(path);
-    return _files[path].Bytes;
+    return {_files, _directories};
 }
 
-void MemoryFileSystem::WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes, FileAccess access) {
+void MemoryFileSystem::Restore(Image image) {
     const std::lock_guard lock(_mutex);
-    const std::optional<FileFault> fault = NextFault();
-    if (fault == FileFault::Fail) ThrowInjected(path);
-    RequireDirectoryOf(path);
+    _files = std::move(image.Files);
+    _directories = std::move(image.Directories);
+}
 
+std::unique_ptr<FileHandle> MemoryFileSystem::Open(const std::string& path, FileMode mode, FileAccess access) {
+    const std::lock_guard lock(_mutex);
+    FailIfStruck("open", path);
+    if (mode == FileMode::Read) {
+        if (const auto unreadable = _unreadable.find(path); unreadable != _unreadable.end() && unreadable->second > 0) {
+            --unreadable->second;
+            ThrowInjected(path);
+        }
+        if (!_files.contains(path)) ThrowMissing(path);
+        return std::make_unique<Handle>(*this, path);
+    }
+
+    RequireDirectoryOf(path);
     File& file = _files[path];
-    file.Bytes.assign(bytes.begin(), fault ? bytes.begin() + std::ssize(bytes) / 2 : bytes.end());
+    file.Bytes.clear();
     if (access == FileAccess::OwnerOnly) file.Access = access;
-    if (fault) ThrowInjected(path);
+    return std::make_unique<Handle>(*this, path);
 }
 
 void MemoryFileSystem::Move(const std::string& from, const std::string& to) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(from);
+    FailIfStruck("move", from);
     if (!_files.contains(from)) ThrowMissing(from);
     RequireDirectoryOf(to);
 
@@ -85,7 +157,7 @@ void MemoryFileSystem::Move(const std::string& from, const std::string& to) {
 
 void MemoryFileSystem::Delete(const std::string& path) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(path);
+    FailIfStruck("delete", path);
     _files.erase(path);
 }
 
@@ -96,14 +168,14 @@ bool MemoryFileSystem::FileExists(const std::string& path) {
 
 void MemoryFileSystem::CreateDirectory(const std::string& path) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(path);
+    FailIfStruck("create directory", path);
     std::string directory = WithoutTrailingSlash(path);
     while (_directories.insert(directory).second) directory = DirectoryOf(directory);
 }
 
 void MemoryFileSystem::DeleteDirectory(const std::string& path) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(path);
+    FailIfStruck("delete directory", path);
     const std::string prefix = WithoutTrailingSlash(path) + "/";
     std::erase_if(_files, [&](const auto& file) { return file.first.starts_with(prefix); });
     std::erase_if(_directories, [&](const std::string& directory) { return (directory + "/").starts_with(prefix); });
@@ -116,7 +188,7 @@ bool MemoryFileSystem::DirectoryExists(const std::string& path) {
 
 std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& directory) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(directory);
+    FailIfStruck("list files", directory);
     std::vector<std::string> names;
     for (const auto& [path, file] : _files) {
         if (DirectoryOf(path) == WithoutTrailingSlash(directory)) names.push_back(BareName(path));
@@ -126,7 +198,7 @@ std::vector<std::string> MemoryFileSystem::ListFiles(const std::string& director
 
 std::vector<std::string> MemoryFileSystem::ListDirectories(const std::string& directory) {
     const std::lock_guard lock(_mutex);
-    FailIfStruck(directory);
+    FailIfStruck("list directories", directory);
     std::vector<std::string> names;
     for (const std::string& path : _directories) {
         const std::string name = BareName(path);
@@ -135,17 +207,23 @@ std::vector<std::string> MemoryFileSystem::ListDirectories(const std::string& di
     return names;
 }
 
-std::optional<FileFault> MemoryFileSystem::NextFault() {
+std::optional<FileFault> MemoryFileSystem::NextFault(std::string_view operation, const std::string& path) {
+    if (!path.starts_with(_countedPrefix)) return std::nullopt;
     if (_hasFaultStruck && _fault == FileFault::Crash) return FileFault::Fail;
     if (!_operationsUntilFault || (*_operationsUntilFault)-- > 0) return std::nullopt;
 
     _operationsUntilFault.reset();
     _hasFaultStruck = true;
+    _struckOperation = std::string(operation) + " " + path;
     return _fault;
 }
 
-void MemoryFileSystem::FailIfStruck(const std::string& path) {
-    if (NextFault()) ThrowInjected(path);
+void MemoryFileSystem::FailIfStruck(std::string_view operation, const std::string& path) {
+    if (NextFault(operation, path)) ThrowInjected(path);
+}
+
+void MemoryFileSystem::ThrowInjected(const std::string& path) const {
+    throw IOException("Injected failure at '" + path + "': " + std::make_error_code(_error).message());
 }
 
 void MemoryFileSystem::RequireDirectoryOf(const std::string& path) const {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+
 #include "sdk/config/shared_game_config_base.h"
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/offline/default_offline_server.h"
@@ -27,6 +30,7 @@ using testing::IsEmpty;
 VANT_USE_TYPES(RegisterTestApplicationTypes);
 
 const std::string StatePath = "/data/VantorPersistedState.vtb";
+const std::string OldCopyPath = StatePath + ".old";
 constexpr VantDuration Hour = VantDuration::FromHours(1);
 constexpr VantDuration TwoSeconds = VantDuration::FromSeconds(2);
 
@@ -40,11 +44,24 @@ protected:
     void Earn(int32_t coins) { ASSERT_TRUE(PlayerContext()->ExecuteAction(TestAddCoins(coins)).IsSuccess()); }
     DefaultOfflineServer& Server() { return Cast<DefaultOfflineServer>(*delegate->OfflineServer); }
 
-    int32_t StoredCoins() {
-        const auto state = OfflineStateFile(StatePath, LogChannel::Empty()).Read(TestPlayerModel::TestLogicVersion);
-        if (!state) return -1;
+    /// Of the copy that a restart would read first; -1 for none.
+    int32_t StoredCoins(const std::string& copy = StatePath) {
+        const auto state =
+            OfflineStateFile(StatePath, LogChannel::Empty()).Read(copy, TestPlayerModel::TestLogicVersion);
+        if (!state) return copy == StatePath ? StoredCoins(OldCopyPath) : -1;
         const auto config = TestGameConfig::Create();
         return Cast<TestPlayerModel>(*state->PlayerModel.Deserialize(config.Get(), 1)).Coins;
+    }
+
+    /// The current file holds two coins, its earlier copy one.
+    void StoreTwice() {
+        app.StartSession();
+        Earn(1);
+        Server().TryPersistState();
+        Earn(1);
+        app.Quit();
+        ASSERT_EQ(StoredCoins(), 2);
+        ASSERT_EQ(StoredCoins(OldCopyPath), 1);
     }
 
     TestApplication app;
@@ -174,23 +191,82 @@ TEST_F(OfflineServerTest, UnreadableFilesAreMovedAsideOneBesideTheOther) {
         app.StartSession();
         app.Quit();
         EXPECT_EQ(app.Files.ReadAllBytes(Format("{0}.unreadable-{1}", StatePath, ++number)), damaged);
-        EXPECT_THAT(app.Log.Warnings(), Contains(HasSubstr("cannot be read")));
+        EXPECT_THAT(app.Log.Warnings(), Contains(HasSubstr("cannot be used")));
         EXPECT_EQ(StoredCoins(), 0);
     }
     EXPECT_EQ(app.Files.ReadAllBytes(StatePath + ".unreadable-1"), halved);
 }
 
-TEST_F(OfflineServerTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
+TEST_F(OfflineServerTest, AnUnreadablePlayerIsReadAgainThenTakenFromTheEarlierCopyAndOnlyThenReplaced) {
+    const auto halve = [&](const std::string& path) {
+        std::vector<uint8_t> bytes = app.Files.ReadAllBytes(path);
+        bytes.resize(bytes.size() / 2);
+        app.Files.WriteAllBytes(path, bytes);
+    };
+    const struct {
+        const char* Name;
+        std::function<void()> Damage;
+        int32_t Coins;
+        std::vector<std::string> SetAside;
+    } cases[] = {
+        {"refused for a moment",
+         [&] { app.Files.MakeUnreadable(StatePath, OfflineStateFile::ReadAttempts - 1); },
+         2,
+         {}},
+        {"refused for longer",
+         [&] { app.Files.MakeUnreadable(StatePath, OfflineStateFile::ReadAttempts); },
+         1,
+         {StatePath}},
+        {"halved", [&] { halve(StatePath); }, 1, {StatePath}},
+        {"missing", [&] { app.Files.Delete(StatePath); }, 1, {}},
+        {"both halved",
+         [&] {
+             halve(StatePath);
+             halve(OldCopyPath);
+         },
+         0,
+         {StatePath, OldCopyPath}},
+    };
+    const MemoryFileSystem::Image installed = app.Files.TakeImage();
+    for (const auto& [name, damage, coins, setAside] : cases) {
+        SCOPED_TRACE(name);
+        app.Files.Restore(installed);
+        StoreTwice();
+        std::map<std::string, std::vector<uint8_t>> damaged;
+        damage();
+        const MemoryFileSystem::Image image = app.Files.TakeImage();
+        for (const std::string& path : setAside) damaged[path] = image.Files.at(path).Bytes;
+
+        EXPECT_EQ(app.StartSession().Coins, coins);
+        app.Files.Heal();
+        for (const auto& [path, bytes] : damaged) EXPECT_EQ(app.Files.ReadAllBytes(path + ".unreadable-1"), bytes);
+        EXPECT_EQ(app.Log.Errors().size(), 0u);
+
+        // Storing goes on as before.
+        Earn(5);
+        app.Quit();
+        EXPECT_EQ(app.StartSession().Coins, coins + 5);
+        app.Quit();
+    }
+}
+
+TEST_F(OfflineServerTest, AFileThatCannotBeMovedAsideIsNotOverwrittenUntilItHasBeen) {
     app.Files.WriteAllText(StatePath, "precious");
     const auto file = std::make_shared<OfflineStateFile>(StatePath, app.Log.Channel());
-    app.Files.InjectFault(0);
-    file->MoveAside(IOException("busy"));
+    app.Files.InjectFault(0, FileFault::Crash);
+    file->SetAside(StatePath, "busy");
     file->Write({}, 1);
     file->WriteOn(*app.Scheduler.Workers(), {}, 1);
     app.Scheduler.RunUntilIdle();
-
+    app.Files.Heal();
     EXPECT_EQ(app.Files.ReadAllText(StatePath), "precious");
+    EXPECT_EQ(file->ConsecutiveFailures(), 2);
     EXPECT_EQ(app.Log.Errors().size(), 1u);
+
+    file->Write({}, 1);
+    EXPECT_EQ(app.Files.ReadAllText(StatePath + ".unreadable-1"), "precious");
+    EXPECT_NE(app.Files.ReadAllText(StatePath), "precious");
+    EXPECT_EQ(file->ConsecutiveFailures(), 0);
 }
 
 TEST_F(OfflineServerTest, WhicheverFileOperationFailsTheOldOrTheNewPlayerIsStored) {
@@ -212,6 +288,95 @@ TEST_F(OfflineServerTest, WhicheverFileOperationFailsTheOldOrTheNewPlayerIsStore
         }
         EXPECT_GT(n, 2);
     }
+}
+
+/// Plays an action every tenth of a second, and rests or not, while the n-th operation on the stored player's files
+/// fails, over a session and the restart after it. What the restart has lost is measured from the first action it lacks
+/// to the end of the session.
+TEST_F(OfflineServerTest, WhicheverFileOperationFailsARestartLosesAtMostTheLastTwoSecondsOfPlay) {
+    constexpr VantDuration ActionInterval = VantDuration::FromMilliseconds(100);
+    constexpr int NumActions = 30;
+    app.StartSession();
+    app.Quit();
+    const MemoryFileSystem::Image stored = app.Files.TakeImage();
+
+    VantDuration largestLoss = VantDuration::Zero;
+    int numCases = 0;
+    struct Ending {
+        std::errc Error;
+        bool Crashes;
+        VantDuration Rest;
+    };
+    std::vector<Ending> endings;
+    for (const std::errc error : {std::errc::no_space_on_device, std::errc::io_error}) {
+        for (const bool crashes : {false, true}) {
+            for (const VantDuration rest : {VantDuration::Zero, VantDuration::FromSeconds(4)}) {
+                endings.push_back({error, crashes, rest});
+            }
+        }
+    }
+
+    for (const auto& [error, crashes, rest] : endings) {
+        for (int n = 0;; ++n) {
+            app.Files.Restore(stored);
+            app.Files.CountOnlyUnder(StatePath);
+            app.Files.InjectFault(n, FileFault::Tear, error);
+
+            app.StartSession();
+            std::vector<VantDuration> playedAt;
+            for (int action = 0; action < NumActions; ++action) {
+                Earn(1);
+                playedAt.push_back(app.Scheduler.Uptime());
+                app.RunFor(ActionInterval);
+            }
+            app.RunFor(rest);
+            const VantDuration end = app.Scheduler.Uptime();
+            const MemoryFileSystem::Image atTheEnd = app.Files.TakeImage();
+            app.Quit();
+            if (crashes) app.Files.Restore(atTheEnd);
+            const int32_t restored = app.StartSession().Coins;
+
+            const bool hasStruck = app.Files.HasFaultStruck();
+            const std::string operation = app.Files.StruckOperation();
+            app.Files.Heal();
+            app.Quit();
+            if (!hasStruck) break;
+
+            ++numCases;
+            const VantDuration loss = restored < NumActions ? end - playedAt.at(restored) : VantDuration::Zero;
+            largestLoss = std::max(largestLoss, loss);
+            EXPECT_LE(loss, TwoSeconds) << "Failing operation " << n << " (" << operation << ") with \""
+                                        << std::make_error_code(error).message() << "\""
+                                        << (crashes ? ", then crashing" : "") << " after a rest of "
+                                        << rest.Milliseconds << " ms, lost " << loss.Milliseconds << " ms";
+        }
+    }
+    EXPECT_GT(numCases, 8 * 10);
+    RecordProperty("LargestLossMilliseconds", int(largestLoss.Milliseconds));
+    RecordProperty("NumCases", numCases);
+    std::cout << "Largest loss " << largestLoss.Milliseconds << " ms in " << numCases << " cases\n";
+}
+
+TEST_F(OfflineServerTest, AStoreThatKeepsFailingIsTriedOnAndTheGameHearsOnce) {
+    app.StartSession();
+    int numWarnings = 0;
+    Server().OnStoringKeepsFailing.SubscribePermanently([&] { ++numWarnings; });
+    app.Files.CountOnlyUnder(StatePath);
+    app.Files.InjectFault(0, FileFault::Crash, std::errc::no_space_on_device);
+    Earn(1);
+    app.RunFor(DefaultOfflineServer::StoreDelay +
+               DefaultOfflineServer::StoreRetryDelay * (DefaultOfflineServer::FailedStoresBeforeWarning - 1) +
+               TestApplication::FrameDuration * 6);
+    EXPECT_EQ(numWarnings, 1);
+
+    app.RunFor(VantDuration::FromSeconds(10));
+    EXPECT_EQ(numWarnings, 1);
+    EXPECT_EQ(app.Log.Errors().size(), 1u) << "One failure in the log is enough";
+
+    app.Files.Heal();
+    app.RunFor(DefaultOfflineServer::StoreRetryDelay + TestApplication::FrameDuration * 3);
+    EXPECT_EQ(StoredCoins(), 1);
+    EXPECT_TRUE(app.Log.Contains("Stored the player again"));
 }
 
 TEST_F(OfflineServerTest, AReactionWaitsUntilItsCauseIsAcknowledgedAndACloseAnswersWhatIsQueued) {

@@ -92,6 +92,42 @@ TEST(DiskBlobStorage, AnInterruptedPutLeavesTheOldBlob) {
     }
 }
 
+TEST(MemoryFileSystem, EachStepOfAReplaceCanFailAndLeavesTheOldBytesOrTheNew) {
+    MemoryFileSystem files;
+    std::vector<std::string> struck;
+    for (int n = 0;; ++n) {
+        files.ReplaceAtomically("/file", OldBytes);
+        files.InjectFault(n, FileFault::Tear, std::errc::no_space_on_device);
+        try {
+            files.ReplaceAtomically("/file", NewBytes);
+        } catch (const IOException& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("No space left on device"));
+        }
+        const bool hasStruck = files.HasFaultStruck();
+        files.Heal();
+        if (!hasStruck) break;
+
+        struck.push_back(files.StruckOperation());
+        EXPECT_EQ(files.ReadAllBytes("/file"), OldBytes) << struck.back();
+    }
+    EXPECT_EQ(files.ReadAllBytes("/file"), NewBytes);
+    EXPECT_THAT(struck, ElementsAre("open /file.new", "write /file.new", "sync /file.new", "move /file.new"));
+
+    files.WriteAllBytes("/file", NewBytes);
+    files.InjectFault(1, FileFault::Tear);
+    EXPECT_THROW(files.ReadAllBytes("/file"), IOException);
+    EXPECT_EQ(files.StruckOperation(), "read /file");
+}
+
+TEST(DiskFileSystem, AFolderInPlaceOfAFileIsAFailureToReadOrReplace) {
+    const TemporaryDirectory root;
+    FileSystem& files = FileSystem::Current();
+    files.CreateDirectory(root.PathOf("folder"));
+    EXPECT_THROW(files.ReadAllBytes(root.PathOf("folder")), IOException);
+    EXPECT_THROW(files.ReplaceAtomically(root.PathOf("folder"), NewBytes), IOException);
+    EXPECT_TRUE(files.DirectoryExists(root.PathOf("folder")));
+}
+
 TEST(DiskFileSystem, ASecretIsOwnerOnlyEvenOverALeftoverFile) {
     const TemporaryDirectory root;
     const std::string path = root.PathOf("secret");
