@@ -6,6 +6,7 @@
 namespace Client {
 
 void RegisterMapPopups(PopupList& popups) {
+    popups.Add(MenuTags::endOfContentPopupMenuTag, "end_of_content_popup");
     popups.Add(MenuTags::lockedAreaPopupMenuTag, "locked_area_popup");
 }
 

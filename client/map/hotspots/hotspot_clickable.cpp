@@ -2,10 +2,10 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/map/camera/map_camera.h"
+#include "client/map/hotspots/end_of_content_popup.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/locked_area_popup.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
-#include "client/ui/hud/end_of_content_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
 #include "logic/config/shared_game_config.h"

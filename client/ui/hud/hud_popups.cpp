@@ -7,7 +7,6 @@ namespace Client {
 
 void RegisterHudPopups(PopupList& popups) {
     popups.Add(MenuTags::playerLevelPopupMenuTag, "player_level_popup");
-    popups.Add(MenuTags::endOfContentPopupMenuTag, "end_of_content_popup");
 }
 
 } // namespace Client

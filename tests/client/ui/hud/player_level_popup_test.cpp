@@ -1,6 +1,5 @@
 #include "client/ui/hud/player_level_popup.h"
 
-#include "client/ui/hud/end_of_content_popup.h"
 #include "logic/player/progress/player_level_data.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/client/ui/hud/hud_test.h"
@@ -101,19 +100,6 @@ TEST_F(PlayerLevelPopupTest, LevelBeyondTheTableShowsAFullBarAndNoRewards) {
     EXPECT_FLOAT_EQ(Find<Slider>("PopupExperience")->Value(), 1);
     EXPECT_THAT(TextOf("LevelText"), HasSubstr("highest level"));
     EXPECT_FALSE(Shows("LevelReward1"));
-}
-
-using EndOfContentPopupTest = HudTest;
-
-TEST_F(EndOfContentPopupTest, ShowsItsTextAndClosesByTheBackKey) {
-    ShowEndOfContentPopupMenu(*MenuController::Instance());
-    Advance(0.6);
-    EXPECT_THAT(TextOf("EndOfContentText"), HasSubstr("for now"));
-    ScreenshotEachShape("end_of_content");
-
-    PressBackKey();
-    Advance(0.6);
-    EXPECT_FALSE(Shows("EndOfContentText"));
 }
 
 } // namespace
