@@ -34,6 +34,6 @@ Item {
     }
     AlertMessage {}
 
-    Story {}
+    Story { titleBar: hud.titleBar }
     ScreenOverlays {}
 }

@@ -2,9 +2,12 @@ import QtQuick
 import Engine
 import Client
 
-// The story's share of the main scene: the director, and the barn doors that close over a change of view.
+// The story's share of the main scene: the director, the dialogues, the tutorial hand, and the barn doors that close
+// over a change of view.
 Item {
     id: root
+
+    property Item titleBar: null
 
     readonly property real seconds: 0.22
     // From 0 (open) to 1.
@@ -14,7 +17,12 @@ Item {
     anchors.fill: parent
 
     Director {}
-    DialogueRunner { screenTransition: transition; tapBlocker: tapBlocker }
+    DialogueLayer {
+        titleBar: root.titleBar
+        screenTransition: transition
+        transitionTapBlocker: tapBlocker
+    }
+    TutorialHand {}
     AnimatedTransition { id: transition; animator: animator }
     StateAnimator {
         id: animator

@@ -1,11 +1,427 @@
 #include "client/story/dialogue_runner.h"
 
+#include "client/account/localization_extensions.h"
+#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/ui/sound/audio_player.h"
+#include "client/ui/sound/music_requests.h"
+#include "client/story/board_visibility.h"
+#include "client/story/dialogue/dialogue_analytics.h"
+#include "client/story/dialogue/dialogue_stage.h"
+#include "client/story/director.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/story/tutorial_skip_list.h"
+#include "client/ui/animation/animation_runner.h"
+#include "logic/actions/story/directing_actions.h"
+#include "logic/actions/story/playback_actions.h"
+#include "logic/game_state_flags.h"
+#include "sdk/core/logging/clog.h"
+
 namespace Client {
+
+using namespace GameLogic;
+using Vantor::CLog;
+using Vantor::VantDuration;
+using Vantor::VantTime;
+using Event = DialogLayoutEvent;
+
+namespace {
+
+bool MakesLeftCharacterVisible(Event event) {
+    return event == Event::LeftCharacterAppear || event == Event::LeftCharacterAppearSpeaking ||
+           event == Event::LeftCharacterAppearListening || event == Event::LeftCharacterSpeaking ||
+           event == Event::LeftCharacterListening;
+}
+
+bool MakesRightCharacterVisible(Event event) {
+    return event == Event::RightCharacterAppear || event == Event::RightCharacterAppearSpeaking ||
+           event == Event::RightCharacterAppearListening || event == Event::RightCharacterSpeaking ||
+           event == Event::RightCharacterListening;
+}
+
+bool HasText(const DialogItemInfo& line) {
+    return line.LocalizationId && !line.LocalizationId->empty();
+}
+
+/// Player actions wait for a session; a scene without one still plays its dialogues.
+void ExecuteIfInSession(Vantor::Shared<Vantor::PlayerActionBase> action) {
+    const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
+    if (manager && manager->PlayerModel()) manager->ExecuteAction(std::move(action));
+}
+
+} // namespace
+
+bool DialogueRunner::IsDialogueShown() const {
+    return (_dialogState == DialogState::TransitionIn || _dialogState == DialogState::Visible) &&
+           !_dialogueHasCompleted;
+}
+
+void DialogueRunner::OnAwake() {
+    _blockers = {_inputBlockerFullscreen, _inputBlockerLowerDialog, _inputBlockerCompactDialog, _inputBlockerSkip};
+    _inputBlockerFullscreen->SetAction([this] { NextStep(); });
+    _inputBlockerLowerDialog->SetAction([this] { NextStep(); });
+    _inputBlockerCompactDialog->SetAction([this] { TopCloseButtonClicked(); });
+    if (_splash) SetActive(_splash, true);
+    SwitchOff();
+    _inputBlocking.DisableInputBlocking();
+}
+
+IDialogueRunner& DialogueRunner::CurrentDialogueRunner() const {
+    if (_dialogMode == DialogMode::SMS) return *_smsDialogRunner;
+    if (_dialogMode == DialogMode::CompactDialog) return *_compactDialogRunner;
+    return *_genericDialogRunner;
+}
+
+void DialogueRunner::SwitchOff() {
+    SetActive(_genericDialogRunner, false);
+    SetActive(_compactDialogRunner, false);
+    for (const auto* root : {&_engineUIGenericRunner, &_engineUICompactRunner, &_engineUISMSRunner})
+        if (*root) SetActive(*root, false);
+    SetActive(this, false);
+    _moveToNextDialogId = false;
+    _dialogMode = DialogMode::None;
+    _dialogState = DialogState::Hidden;
+}
+
+void DialogueRunner::ShowDialog() {
+    if (!IsActive(this)) SetActive(this, true);
+    CurrentDialogueRunner().ShowDialog();
+    if (_dialogMode == DialogMode::GenericDialog) {
+        if (auto* hand = TutorialHandController::Instance()) hand->MergeBoardGoesHidden();
+        SharedAudioPlayer()->GoToDialogueSnapshot();
+    }
+    _dialogState = DialogState::TransitionIn;
+}
+
+void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, float startDelay) {
+    if (GameStateFlags::DontShowDialogue) return;
+    if (!IsActive(this)) SetActive(this, true);
+    if (_startRoutine.IsRunning()) {
+        _startRoutine.Stop();
+        _waitingForStart = false;
+    }
+    DialoguesAnalyticsExtensions::TutorialStepCompleted(Analytics(), storyDefinition.StoryDefinitionId);
+    ExecuteIfInSession(Vantor::MakeShared<ReportCurrentTutorialStep>(storyDefinition.StoryDefinitionId));
+
+    // What a start changes, it changes before returning: a pass of the director may ask at once.
+    _waitingForStart = true;
+    _stepToPlayback = &storyDefinition;
+    _dialoguesToShow.clear();
+    for (const auto& line : storyDefinition.DialogItems.OrEmpty()) _dialoguesToShow.emplace_back(&line.Value.Ref());
+    _dialogueIndex = 0;
+    _dialogueHasCompleted = false;
+    _moveToNextDialogId = false;
+    _moveToNextDialogIdAtEndOfScrolling = false;
+    _startRoutine = Component::StartRoutine(StartRoutine(startDelay));
+}
+
+Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
+    if (startDelay > 0)
+        co_await Engine::WaitSeconds(startDelay);
+    else
+        co_await Engine::NextFrame();
+    if (!_waitingForStart) co_return;
+
+    StampTime();
+    if (_dialoguesToShow.empty()) {
+        // Nothing to show: the dialogue is over as soon as it would have begun.
+        _waitingForStart = false;
+        const Element finished = _stepToPlayback;
+        _dialogueHasCompleted = true;
+        Director::NotifyAboutChange();
+        ReportFinished(finished);
+        co_return;
+    }
+    ShowLine(_dialogueIndex);
+    ShowDialog();
+    if (_stepToPlayback->StealAllSteps)
+        _inputBlocking.LimitInputsToDialog();
+    else
+        _inputBlocking.AllowInputToOtherParts(_dialogMode);
+    _waitingForStart = false;
+}
+
+void DialogueRunner::ShowLine(int32_t index) {
+    const DialogItemInfo& line = *_dialoguesToShow.at(index);
+    CLog::Log("SetDialogueState: {0}>> {1}", line.LocalizationId.ValueOr(""), ToString(line.DialogMode));
+    if (_skipButton) SetActive(_skipButton, TutorialSkipList::CanBeSkipped(_stepToPlayback->StoryDefinitionId));
+    SwitchViewIfNeeded(line.DialogMode);
+
+    IDialogueRunner& view = CurrentDialogueRunner();
+    if (line.LeftCharacter != DialogCharacterType::NoChange) view.ChangeLeftCharacterIfNeeded(line.LeftCharacter);
+    view.ChangeLeftCharacterState(line.LeftCharacterState);
+    if (line.RightCharacter != DialogCharacterType::NoChange) view.ChangeRightCharacterIfNeeded(line.RightCharacter);
+    view.ChangeRightCharacterState(line.RightCharacterState);
+    SendLayoutEvents(line);
+
+    _moveToNextDialogIdAtEndOfScrolling |= line.WaitForEndOfScrolling;
+    if (!line.WaitConfirmation && !line.WaitForEndOfScrolling) _moveToNextDialogId = true;
+
+    // A line that only stages the characters has no text, and no key to look up.
+    const std::string text = HasText(line) ? Localized(line.LocalizationId) : std::string();
+    if (line.NeedsTransition) {
+        CLog::Log("Needs Transition: {0}", line.LocalizationId.ValueOr(""));
+        CurrentDialogueRunner().SetSpeechBubbleTextInAnimationEvent(text);
+    } else {
+        CurrentDialogueRunner().SetSpeechBubbleText(text);
+    }
+    MoveCamera(line);
+    PlayMapSteps(line);
+}
+
+void DialogueRunner::SwitchViewIfNeeded(DialogMode mode) {
+    if (mode == DialogMode::None || mode == _dialogMode) return;
+
+    SetActive(_genericDialogRunner, mode == DialogMode::GenericDialog);
+    SetActive(_compactDialogRunner, mode == DialogMode::CompactDialog);
+    if (!_engineUIDisabled) {
+        if (_engineUIGenericRunner) SetActive(_engineUIGenericRunner, mode == DialogMode::GenericDialog);
+        if (_engineUICompactRunner) SetActive(_engineUICompactRunner, mode == DialogMode::CompactDialog);
+        if (_engineUISMSRunner) SetActive(_engineUISMSRunner, mode == DialogMode::SMS);
+    }
+    _leftCharacterVisible = _rightCharacterVisible = false;
+    _leftSpeechBubbleVisible = _rightSpeechBubbleVisible = false;
+    _dialogMode = mode;
+}
+
+void DialogueRunner::SendLayoutEvents(const DialogItemInfo& line) {
+    for (Event event : line.LayoutEvents.OrEmpty()) {
+        if ((event == Event::LeftCharacterAppearSpeaking || event == Event::LeftCharacterAppearListening) &&
+            _leftCharacterVisible)
+            continue;
+        if ((event == Event::RightCharacterAppearSpeaking || event == Event::RightCharacterAppearListening) &&
+            _rightCharacterVisible)
+            continue;
+        if ((event == Event::SpeechBubbleAppearRight && _rightSpeechBubbleVisible) ||
+            (event == Event::SpeechBubbleAppearLeft && _leftSpeechBubbleVisible))
+            event = Event::SpeechBubbleNext;
+
+        CurrentDialogueRunner().HandleDialogLayoutEvent(event);
+        RecordVisibility(event);
+    }
+}
+
+void DialogueRunner::RecordVisibility(Event sent) {
+    if (MakesLeftCharacterVisible(sent))
+        _leftCharacterVisible = true;
+    else if (sent == Event::LeftCharacterDisappear)
+        _leftCharacterVisible = false;
+    else if (MakesRightCharacterVisible(sent))
+        _rightCharacterVisible = true;
+    else if (sent == Event::RightCharacterDisappear)
+        _rightCharacterVisible = false;
+    else if (sent == Event::SpeechBubbleAppearLeft)
+        _leftSpeechBubbleVisible = true;
+    else if (sent == Event::SpeechBubbleDisappearLeft)
+        _leftSpeechBubbleVisible = false;
+    else if (sent == Event::SpeechBubbleAppearRight)
+        _rightSpeechBubbleVisible = true;
+    else if (sent == Event::SpeechBubbleDisappearRight)
+        _rightSpeechBubbleVisible = false;
+}
+
+bool DialogueRunner::CameraReady() const {
+    const IDialogueStage* stage = DialogueStage();
+    if (stage && stage->CameraReady()) return true;
+
+    CLog::Warning("MapCamera has not been initialized yet. If this is test scene, you can ignore this.");
+    return false;
+}
+
+bool DialogueRunner::HotspotsReady() const {
+    const IDialogueStage* stage = DialogueStage();
+    if (stage && stage->HotspotsReady()) return true;
+
+    CLog::Warning("HotspotController has not been initialized yet. If this is test scene, you can ignore this.");
+    return false;
+}
+
+void DialogueRunner::MoveCamera(const DialogItemInfo& line) {
+    IDialogueStage* stage = DialogueStage();
+    if (stage && stage->HasPositionFinder() && CameraReady()) {
+        if (line.MoveToCameraTarget != CameraTargetName::None)
+            stage->MoveCameraToTarget(line.MoveToCameraTarget);
+        else if (line.ScrollToCameraTarget != CameraTargetName::None)
+            stage->ScrollCameraToTarget(line.ScrollToCameraTarget, [this] { ScrollingCompleted(); });
+        else if (line.ScrollToHotSpot != HotspotId::None)
+            stage->ScrollCameraToHotspot(line.ScrollToHotSpot, [this] { ScrollingCompleted(); });
+    }
+    if (CameraReady()) stage->TweenZoomTo(line.CameraZoomTarget);
+}
+
+void DialogueRunner::PlayMapSteps(const DialogItemInfo& line) {
+    IDialogueStage* stage = DialogueStage();
+    const AnimationFormat animation = line.AnimationFormat();
+    if (!animation.GameObjectName.empty() && stage && stage->HasPermanentAnimations())
+        stage->PlayTriggerAnimation(animation);
+
+    if (stage && stage->HasMapCharacters()) {
+        for (const auto& definition : line.MapCharactersEvents()) stage->AddTemporaryMapCharacterEvent(*definition);
+        for (MapCharacterType character : line.ResetMapCharacters.OrEmpty())
+            stage->RemoveTemporaryMapCharacterEvents(character);
+    }
+    if (line.ActivateHotSpot != HotspotId::None && HotspotsReady()) stage->ActivateHotspot(line.ActivateHotSpot);
+}
+
+void DialogueRunner::ScrollingCompleted() {
+    if (_moveToNextDialogIdAtEndOfScrolling) _moveToNextDialogId = true;
+}
+
+void DialogueRunner::Update() {
+    if (_moveToNextDialogId && _dialogueHasCompleted) _moveToNextDialogId = false;
+    if (_moveToNextDialogId && CurrentDialogueRunner().ReadyForNextEvent()) {
+        _moveToNextDialogId = false;
+        Advance();
+        return;
+    }
+    if (_dialogueHasCompleted && CurrentDialogueRunner().ReadyForNextEvent()) SwitchOff();
+}
+
+void DialogueRunner::NextStep() {
+    // A dialogue that is over takes no more steps: they would show lines again or report it twice.
+    if (!_dialogueHasCompleted) _moveToNextDialogId = true;
+}
+
+void DialogueRunner::Advance() {
+    SendViewAnalytics(_dialogueIndex, false, StampTime());
+    if (_dialogueIndex < static_cast<int32_t>(_dialoguesToShow.size()) - 1) {
+        ++_dialogueIndex;
+        ShowLine(_dialogueIndex);
+        DialogueChanged.Invoke(_dialoguesToShow[_dialogueIndex]->DialogItemId);
+        if (_dialogueIndex == _stepToPlayback->MusicTriggerIndex)
+            MusicRequests::OnMusicEntryRequest().Invoke(_stepToPlayback->Music);
+        return;
+    }
+    Complete();
+}
+
+void DialogueRunner::Complete() {
+    // The director's pass may start the next dialogue at once; the report is still of this one.
+    const Element completed = _stepToPlayback;
+    _dialogueHasCompleted = true;
+    Director::NotifyAboutChange();
+    Hide(completed);
+}
+
+void DialogueRunner::HideDialog() {
+    Hide(_stepToPlayback);
+}
+
+void DialogueRunner::Hide(Element hidden) {
+    CurrentDialogueRunner().HideDialog();
+    _inputBlocking.DisableInputBlocking();
+    if (_dialogMode == DialogMode::GenericDialog) {
+        if (auto* hand = TutorialHandController::Instance()) hand->MergeBoardGoesVisible();
+        if (AnyBoardIsVisible())
+            SharedAudioPlayer()->GoToMergeBoardSnapshot();
+        else
+            SharedAudioPlayer()->GoBackFromDialogueSnapshot();
+    }
+    _dialogState = DialogState::TransitionOut;
+    ReportFinished(hidden);
+}
+
+void DialogueRunner::ReportFinished(Element finished) {
+    CLog::Warning("Hiding dialogue [step={0}]", finished ? finished->StoryDefinitionId.ToString() : "");
+    if (!finished) return;
+
+    ExecuteIfInSession(Vantor::MakeShared<DialoguePlaybackFinished>(*finished));
+    Director::NotifyAboutChange();
+}
+
+void DialogueRunner::ForceHideDialog() {
+    HideDialog();
+    IDialogueRunner& view = CurrentDialogueRunner();
+    if (_leftCharacterVisible) view.HandleDialogLayoutEvent(Event::LeftCharacterDisappear);
+    if (_rightCharacterVisible) view.HandleDialogLayoutEvent(Event::RightCharacterDisappear);
+    if (_leftSpeechBubbleVisible) view.HandleDialogLayoutEvent(Event::SpeechBubbleDisappearLeft);
+    if (_rightSpeechBubbleVisible) view.HandleDialogLayoutEvent(Event::SpeechBubbleDisappearRight);
+    _leftCharacterVisible = _rightCharacterVisible = false;
+    _leftSpeechBubbleVisible = _rightSpeechBubbleVisible = false;
+    _dialogueHasCompleted = true;
+    _dialogState = DialogState::Hidden;
+}
+
+void DialogueRunner::SkipButtonAction() {
+    if (_genericDialogRunner->GetSkipButtonState() != DialogSkipButtonState::Visible || !_stepToPlayback) return;
+
+    const StoryDefinitionId step = _stepToPlayback->StoryDefinitionId;
+    TutorialSkipList::CallCorrectSkipBasedOnTutorialStep(step);
+    DialoguesAnalyticsExtensions::DialogSkipped(Analytics(), step);
+    SendViewAnalytics(_dialogueIndex, true, StampTime());
+    Director::NotifyAboutChange();
+}
+
+void DialogueRunner::TopCloseButtonClicked() {
+    if (_closingUICompactRunner) return;
+
+    Component::StartRoutine([this]() -> Engine::Routine {
+        _closingUICompactRunner = true;
+        const Engine::Ref<QQuickItem> button = _engineUICompactRunnerCloseButton;
+        if (button) SetLocalScale(button, 1);
+        co_await Engine::NextFrame();
+        if (button) SetLocalScale(button, 0.75f);
+        co_await Engine::NextFrame();
+        if (button) SetLocalScale(button, 1);
+        _closingUICompactRunner = false;
+        NextStep();
+    });
+}
+
+void DialogueRunner::PreviousStep() {
+    if (_dialogueIndex <= 0) return;
+
+    --_dialogueIndex;
+    ShowLine(_dialogueIndex);
+    DialogueChanged.Invoke(_dialoguesToShow[_dialogueIndex]->DialogItemId);
+}
+
+void DialogueRunner::ResetStep() {
+    _dialogueIndex = 0;
+    ShowLine(_dialogueIndex);
+}
+
+void DialogueRunner::HideSplash() {
+    if (!_splash) return;
+
+    _splash->HandleManualEvent("Hide");
+    const Engine::Ref<AnimationRunner> splash = _splash;
+    CallAfter(SplashDestroyDelayInSeconds, [splash] {
+        if (splash) Engine::DestroyObject(splash->Object());
+    });
+}
+
+VantDuration DialogueRunner::StampTime() {
+    const VantTime now = VantTime::Now();
+    return now - std::exchange(_lastTime, now);
+}
+
+void DialogueRunner::SendViewAnalytics(int32_t index, bool skipped, VantDuration duration) {
+    if (index < 0 || index >= static_cast<int32_t>(_dialoguesToShow.size())) return;
+
+    int32_t stepCount = 0;
+    int32_t stepNumber = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(_dialoguesToShow.size()); ++i) {
+        if (!HasText(*_dialoguesToShow[i])) continue;
+        ++stepCount;
+        if (i <= index) ++stepNumber;
+    }
+    const DialogItemInfo& line = *_dialoguesToShow[index];
+    DialoguesAnalyticsExtensions::DialogViewed(Analytics(), line.DialogItemId, stepCount, stepNumber,
+                                               line.LocalizationId, _stepToPlayback->StoryDefinitionId.ToString(),
+                                               skipped, duration);
+}
 
 void DialogueRunner::ShowScreenTransition(std::function<void()> callOnComplete) {
     Engine::SetActive(_tapBlocker, true);
-    _callAfterScreenTransitionIsHalfDone = std::move(callOnComplete);
     _screenTransition->Appear([this] { ScreenTransitionCompleted(); });
+    if (!_dialogueHasCompleted && (IsDialogueShown() || _waitingForStart)) {
+        _startRoutine.Stop();
+        _waitingForStart = false;
+        _dialogueHasCompleted = true;
+        HideDialog();
+    }
+    _callAfterScreenTransitionIsHalfDone = std::move(callOnComplete);
 }
 
 void DialogueRunner::HideScreenTransition() {

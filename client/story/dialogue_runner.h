@@ -1,29 +1,136 @@
-// Owns the cover behind which the screen changes between the house and a board.
+// Plays one dialogue at a time: the lines of a story element, each in the view that it names. It decides when a line is
+// left (at once, on a tap, or when the camera has arrived), which taps it takes, and reports each finished dialogue to
+// the player model and the director. It also owns the cover behind which the screen changes between the house and a
+// board. Its object is on screen while a dialogue waits, shows or is being hidden.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "client/app/singleton.h"
+#include "client/story/dialogue/compact_dialog_runner.h"
+#include "client/story/dialogue/dialogue_input_blocking.h"
+#include "client/story/dialogue/generic_dialog_runner.h"
+#include "client/story/dialogue/sms_dialogue_runner.h"
+#include "client/story/dialogue_controller.h"
+#include "client/ui/animation/animation_runner.h"
 #include "client/ui/transitions/transition.h"
+#include "logic/player/story/scripted_event_context.h"
+#include "logic/player/story/story_element_info.h"
+#include "sdk/core/events/event.h"
 
 namespace Client {
 
-class DialogueRunner : public SceneBoundSingleton<DialogueRunner> {
+class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
+                       public IDialogueController,
+                       public GameLogic::ISharedDialogueController {
     Q_OBJECT
     QML_ELEMENT
+    ENGINE_REFERENCE(Client::GenericDialogRunner, genericDialogRunner)
+    ENGINE_REFERENCE(Client::CompactDialogRunner, compactDialogRunner)
+    ENGINE_REFERENCE(Client::SMSDialogueRunner, smsDialogRunner)
+    ENGINE_REFERENCE(Client::ClickBlocker, inputBlockerFullscreen)
+    ENGINE_REFERENCE(Client::ClickBlocker, inputBlockerLowerDialog)
+    ENGINE_REFERENCE(Client::ClickBlocker, inputBlockerCompactDialog)
+    ENGINE_REFERENCE(Client::ClickBlocker, inputBlockerSkip)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, engineUIGenericRunner)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, engineUICompactRunner)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, engineUISMSRunner)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, engineUICompactRunnerCloseButton)
+    /// Leaves the three interface roots alone when the view changes.
+    ENGINE_PROPERTY(bool, engineUIDisabled, false)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, skipButton)
+    ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, splash)
     ENGINE_REFERENCE(Client::Transition, screenTransition)
     /// Catches the taps while the screen is being covered.
     ENGINE_REFERENCE(QQuickItem, tapBlocker)
 
 public:
-    /// Calls back once the screen is covered, unless it is hidden or shown again before.
+    static constexpr double SplashDestroyDelayInSeconds = 3;
+
+    // The director's.
+    bool IsDialogCompleted() const override { return _dialogueHasCompleted; }
+    bool IsDialogueShown() const override;
+    void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
+    Q_INVOKABLE void HideDialog() override;
+    Q_INVOKABLE void NextStep() override;
+
+    // The shared logic's.
+    bool DialogueIsOpen() const override { return IsDialogueShown(); }
+
+    /// Ends the dialogue at once, as completed; the skips use it.
+    void ForceHideDialog();
+    Q_INVOKABLE void SkipButtonAction();
+    Q_INVOKABLE void TopCloseButtonClicked();
+    void PreviousStep();
+    void ResetStep();
+    /// Whether the house map is to ignore its taps.
+    bool IsWorldInputBlocked() const { return _inputBlocking.IsWorldInputBlocked(); }
+    void HideSplash();
+
+    /// Calls back once the screen is covered, unless it is hidden or shown again before. A dialogue on screen ends.
     void ShowScreenTransition(std::function<void()> callOnComplete);
     void HideScreenTransition();
 
-private:
-    void ScreenTransitionCompleted();
+    /// The element last started; it stays after the dialogue has ended.
+    const GameLogic::StoryElementInfo* StepToPlayback() const { return _stepToPlayback.Get(); }
+    GameLogic::DialogMode CurrentMode() const { return _dialogMode; }
+    DialogState State() const { return _dialogState; }
+    int32_t DialogueIndex() const { return _dialogueIndex; }
 
+    /// Raised on moving to another line, but not for the first line of a dialogue.
+    Vantor::Event<GameLogic::DialogItemId> DialogueChanged;
+
+protected:
+    void OnAwake() override;
+    void Update() override;
+
+private:
+    /// Rows of the config, which outlives the scene's dialogues.
+    using Element = Vantor::Ptr<const GameLogic::StoryElementInfo>;
+
+    IDialogueRunner& CurrentDialogueRunner() const;
+    void ShowDialog();
+    void SwitchOff();
+    Engine::Routine StartRoutine(float startDelay);
+    void ShowLine(int32_t index);
+    void SwitchViewIfNeeded(GameLogic::DialogMode mode);
+    void SendLayoutEvents(const GameLogic::DialogItemInfo& line);
+    void RecordVisibility(GameLogic::DialogLayoutEvent sent);
+    void MoveCamera(const GameLogic::DialogItemInfo& line);
+    void PlayMapSteps(const GameLogic::DialogItemInfo& line);
+    void Advance();
+    void Complete();
+    void Hide(Element hidden);
+    void ReportFinished(Element finished);
+    void ScrollingCompleted();
+    void SendViewAnalytics(int32_t index, bool skipped, Vantor::VantDuration duration);
+    Vantor::VantDuration StampTime();
+    void ScreenTransitionCompleted();
+    bool CameraReady() const;
+    bool HotspotsReady() const;
+
+    DialogueInputBlockers _blockers;
+    DialogueInputBlocking _inputBlocking{_blockers};
+
+    Element _stepToPlayback;
+    std::vector<Vantor::Ptr<const GameLogic::DialogItemInfo>> _dialoguesToShow;
+    int32_t _dialogueIndex = 0;
+    GameLogic::DialogMode _dialogMode = GameLogic::DialogMode::None;
+    DialogState _dialogState = DialogState::None;
+    bool _leftCharacterVisible = false;
+    bool _rightCharacterVisible = false;
+    bool _leftSpeechBubbleVisible = false;
+    bool _rightSpeechBubbleVisible = false;
+    bool _moveToNextDialogId = false;
+    /// Once set, it stays set until the next start.
+    bool _moveToNextDialogIdAtEndOfScrolling = false;
+    bool _dialogueHasCompleted = false;
+    Vantor::VantTime _lastTime;
     std::function<void()> _callAfterScreenTransitionIsHalfDone;
+    Engine::RoutineHandle _startRoutine;
+    bool _waitingForStart = false;
+    bool _closingUICompactRunner = false;
 };
 
 } // namespace Client

@@ -1,0 +1,107 @@
+import QtQuick
+import Engine
+import Client
+
+// The dialogues over the scene: the full view, the banner and the phone, with the catchers of their taps. The runner
+// switches this whole layer off between dialogues.
+Item {
+    id: layer
+
+    property Item titleBar: null
+    property AnimatedTransition screenTransition: null
+    property Item transitionTapBlocker: null
+    readonly property alias runner: runner
+    readonly property real boxHeight: 380
+    readonly property real compactBottom: 170
+    readonly property real compactHeight: 260
+
+    // The expressions in the order of each character's pictures.
+    readonly property var expressions: ["Default", "Frustrated", "Surprised", "Thinking", "Worried", "Encouraging",
+        "Doubtful", "Joyous", "Charming", "Relaxed", "Annoyed", "Discouraged", "Calling", "Talking"]
+    function portraits(character) {
+        return expressions.map(expression => "portrait#" + character + "@" + expression)
+    }
+
+    objectName: "Dialogues"
+    anchors.fill: parent
+
+    DialogueRunner {
+        id: runner
+        genericDialogRunner: generic.view
+        compactDialogRunner: compact.view
+        smsDialogRunner: sms.view
+        inputBlockerFullscreen: fullscreenBlocker
+        inputBlockerLowerDialog: generic.lowerBlocker
+        inputBlockerCompactDialog: compactBlocker
+        inputBlockerSkip: skipBlocker
+        engineUIGenericRunner: generic
+        engineUICompactRunner: compact
+        engineUISMSRunner: sms
+        engineUICompactRunnerCloseButton: compact.closeButton
+        skipButton: skip
+        screenTransition: layer.screenTransition
+        tapBlocker: layer.transitionTapBlocker
+    }
+    DialogueCharacterHandler {
+        id: characters
+        olvynSprites: layer.portraits("Olvyn")
+        grandMaSprites: layer.portraits("Hestel")
+        kestinSprites: layer.portraits("Kestin")
+        pendrikSprites: layer.portraits("Pendrik")
+        dogSprites: layer.portraits("Mabble")
+        liomaSprites: layer.portraits("Lioma")
+        pelsaSprites: layer.portraits("Pelsa")
+        phoneSprites: layer.portraits("Phone")
+    }
+
+    // Under everything of the dialogue, so that its own buttons come first.
+    Item {
+        objectName: "DialogueFullscreenBlocker"
+        anchors.fill: parent
+        SceneObject.hitTarget: true
+        ClickBlocker { id: fullscreenBlocker }
+    }
+
+    GenericDialogView {
+        id: generic
+        anchors.fill: parent
+        characterHandler: characters
+        titleBar: layer.titleBar
+        boxHeight: layer.boxHeight
+    }
+    CompactDialogView {
+        id: compact
+        anchors.fill: parent
+        characterHandler: characters
+        bannerBottom: layer.compactBottom
+        bannerHeight: layer.compactHeight
+    }
+    SmsDialogView { id: sms; anchors.fill: parent; replyBottom: layer.compactBottom; replyHeight: layer.compactHeight }
+
+    Item {
+        objectName: "DialogueCompactBlocker"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: layer.compactBottom }
+        height: layer.compactHeight
+        SceneObject.hitTarget: true
+        ClickBlocker { id: compactBlocker }
+    }
+
+    // In the top banner of the full view.
+    Item {
+        objectName: "DialogueSkipBlocker"
+        anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
+        width: 260
+        height: 110
+        SceneObject.hitTarget: true
+        ClickBlocker { id: skipBlocker }
+
+        Button {
+            id: skip
+            objectName: "DialogueSkip"
+            anchors.fill: parent
+            tone: Theme.wood
+            textKey: "Dialog_Skip"
+            onClicked: runner.SkipButtonAction()
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// What the story asks of the dialogues: start one, learn when it is over, move it on.
+#pragma once
+
+namespace GameLogic {
+struct StoryElementInfo;
+}
+
+namespace Client {
+
+class IDialogueController {
+public:
+    virtual ~IDialogueController() = default;
+
+    /// Whether the dialogue last started has been played to its end (or ended early). False before the first one ends,
+    /// and from the moment another starts.
+    virtual bool IsDialogCompleted() const = 0;
+    /// A dialogue is on screen and not yet completed.
+    virtual bool IsDialogueShown() const = 0;
+    /// Replaces a dialogue that is running or waiting, without reporting it.
+    virtual void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) = 0;
+    /// Hides the current view and reports the dialogue as finished.
+    virtual void HideDialog() = 0;
+    /// Moves on to the next line in the next frame.
+    virtual void NextStep() = 0;
+};
+
+} // namespace Client

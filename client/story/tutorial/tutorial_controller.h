@@ -1,0 +1,40 @@
+// What the story asks of the tutorial hand: show a tap or a drag until it is told to stop. The source location of the
+// caller goes into the hand's log.
+#pragma once
+
+#include <source_location>
+
+#include "engine/scene/geometry.h"
+#include "logic/board/item_type.h"
+#include "logic/board/items/item_visibility.h"
+
+namespace Client {
+
+/// The places of the HUD at which the hand can point.
+enum class TutorialUIElement : int32_t { None = 0, TopDialogue = 1, TopChestButton = 2 };
+
+class ITutorialController {
+public:
+    using Caller = std::source_location;
+
+    virtual ~ITutorialController() = default;
+
+    virtual void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller caller = Caller::current()) = 0;
+    virtual void StopUITap(bool continueLater, Caller caller = Caller::current()) = 0;
+    virtual void StartDragging(GameLogic::ItemType itemType1, GameLogic::ItemVisibility visibility1,
+                               GameLogic::ItemType itemType2, GameLogic::ItemVisibility visibility2, float startDelay,
+                               Caller caller = Caller::current()) = 0;
+    virtual void StopDrag(bool continueLater, Caller caller = Caller::current()) = 0;
+    virtual void StartTapAtItem(GameLogic::ItemType itemType, GameLogic::ItemVisibility visibility, float startDelay,
+                                Caller caller = Caller::current()) = 0;
+    virtual void StopTapAtItem(bool continueLater, Caller caller = Caller::current()) = 0;
+    /// At a point of the hand's present parent.
+    virtual void StartTapAtUIPosition(float x, float y, float startDelay, Caller caller = Caller::current()) = 0;
+    /// At an offset from the anchor, under which the hand stays until `ResetTutorialHand`.
+    virtual void StartTapAtUIElement(TutorialUIElement uiElement, float x, float y, float startDelay,
+                                     Caller caller = Caller::current()) = 0;
+    /// Puts the hand back under its first parent, at its first scale.
+    virtual void ResetTutorialHand() = 0;
+};
+
+} // namespace Client

@@ -1,0 +1,278 @@
+#include "client/story/tutorial/tutorial_hand_controller.h"
+
+#include "client/board/controller/engine_board_controller.h"
+#include "client/ui/animation/skeleton_handler.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/tween/item_tweens.h"
+#include "logic/board/merge_board.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using GameLogic::Coordinate;
+using GameLogic::ItemType;
+using GameLogic::ItemVisibility;
+
+namespace {
+
+constexpr const char* TapStartEvent = "Tap_Start";
+constexpr const char* DragStartEvent = "Drag_Start";
+constexpr const char* HideEvent = "Hide";
+
+const EngineBoardController* BoardView() {
+    return FindInScene<EngineBoardController>();
+}
+
+void LogCommand(std::string_view command, const std::source_location& caller) {
+    Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
+                      static_cast<int32_t>(caller.line()));
+}
+
+} // namespace
+
+void TutorialHandController::OnAwake() {
+    if (!_tutorialHand) return;
+
+    _tutorialHandInitParent = ParentOf(_tutorialHand);
+    _tutorialHandInitScale = LocalScale(_tutorialHand);
+    _tutorialHandInitSiblingIndex = SiblingIndex(_tutorialHand);
+    SetActive(_tutorialHand, false);
+}
+
+void TutorialHandController::Start() {
+    if (!_tutorialHand) return;
+
+    _tutorialHandAnimationRunner = GetComponentInChildren<AnimationRunner>(_tutorialHand, Search::All);
+    if (auto* handler = GetComponentInChildren<SkeletonHandler>(_tutorialHand, Search::All))
+        handler->RegisterForCustomEvent(this,
+                                        [this](const TrackEntry&, const QString& name) { HandleAnimationEvent(name); });
+    // A scene without popups has nothing to pause the hand for.
+    if (auto* menus = FindInScene<MenuController>(Search::All))
+        _menuVisibility = menus->OnMenuVisibilityChange.Subscribe(
+            [this](bool someMenuIsVisible) { MenuSituationChanged(someMenuIsVisible); });
+}
+
+void TutorialHandController::Preamble(HandMode mode) {
+    _handMode = mode;
+    _shouldDragAnimationContinueAfterMoves = false;
+    _shouldTapAnimationContinueAtItemAfterMoves = false;
+    _shouldTapAnimationContinueAtUIElementAfterMoves = false;
+    // Where it is: a new gesture does not finish the old one's movement.
+    _tweener.Kill();
+    _tweener = {};
+}
+
+void TutorialHandController::StartTapAtWorldPosition(Vector2 pos, float startDelay, Caller caller) {
+    LogCommand("tap at a world position", caller);
+    Preamble(HandMode::TapUiElement);
+    _uiTapIsInWorldPosition = true;
+    _shouldTapAnimationContinueAtUIElementAfterMoves = true;
+    _pointForUIElementTap = pos;
+    ++_commandId;
+    if (!_tutorialHand) return;
+
+    SetActive(_tutorialHand, true);
+    SetWorldPosition(_tutorialHand, pos);
+    RestartRoutine(TapStartEvent, startDelay);
+}
+
+void TutorialHandController::StartTapAtUIPosition(float x, float y, float startDelay, Caller caller) {
+    LogCommand("tap at a point", caller);
+    Preamble(HandMode::TapUiElement);
+    _pointForUIElementTap = {x, y};
+    _uiTapIsInWorldPosition = false;
+    _shouldTapAnimationContinueAtUIElementAfterMoves = true;
+    ++_commandId;
+    TapAtLocalPoint({x, y}, startDelay);
+}
+
+void TutorialHandController::StartTapAtUIElement(TutorialUIElement uiElement, float x, float y, float startDelay,
+                                                 Caller caller) {
+    LogCommand("tap at an element", caller);
+    Preamble(HandMode::TapUiElement);
+    if (_tutorialHand) {
+        SetActive(_tutorialHand, true);
+        QQuickItem* anchor = uiElement == TutorialUIElement::TopDialogue      ? _tutorialUIElementTopDialogue.Get()
+                             : uiElement == TutorialUIElement::TopChestButton ? _tutorialUIElementTopChestButton.Get()
+                                                                              : nullptr;
+        SetParent(_tutorialHand, anchor);
+    }
+    _pointForUIElementTap = {x, y};
+    _uiTapIsInWorldPosition = false;
+    _shouldTapAnimationContinueAtUIElementAfterMoves = true;
+    ++_commandId;
+    TapAtLocalPoint({x, y}, startDelay);
+}
+
+void TutorialHandController::TapAtLocalPoint(Vector2 point, float startDelay) {
+    if (!_tutorialHand) return;
+
+    SetActive(_tutorialHand, true);
+    SetLocalPosition(_tutorialHand, point);
+    RestartRoutine(TapStartEvent, startDelay);
+}
+
+void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility visibility, float startDelay,
+                                            Caller caller) {
+    LogCommand("tap at an item", caller);
+    Preamble(HandMode::TapItem);
+    ++_commandId;
+    const Coordinate cell = FindItem({itemType, visibility});
+    if (cell.IsInvalid()) {
+        _shouldTapAnimationContinueAtItemAfterMoves = false;
+        return;
+    }
+    _itemForTap = {itemType, visibility};
+    _shouldTapAnimationContinueAtItemAfterMoves = true;
+    TapAtLocalPoint(HandPointOf(cell), startDelay);
+}
+
+void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
+                                           ItemVisibility visibility2, float startDelay, Caller caller) {
+    LogCommand("drag", caller);
+    const Coordinate from = FindItem({itemType1, visibility1});
+    Coordinate to = Coordinate::Invalid;
+    if (itemType1 != itemType2 || visibility1 != visibility2)
+        to = FindItem({itemType2, visibility2});
+    else if (!from.IsInvalid())
+        to = FindItem({itemType1, visibility1}, {from.X + 1, from.Y});
+    ++_commandId;
+
+    if (from.IsInvalid() || to.IsInvalid() || from == to) {
+        _shouldDragAnimationContinueAfterMoves = false;
+        return;
+    }
+    _itemForDragStart = {itemType1, visibility1};
+    _itemForDragEnd = {itemType2, visibility2};
+    StartDragging(HandPointOf(from), HandPointOf(to), startDelay);
+}
+
+void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float startDelay) {
+    Preamble(HandMode::DragItem);
+    _shouldDragAnimationContinueAfterMoves = true;
+    if (!_tutorialHand) return;
+
+    SetActive(_tutorialHand, true);
+    SetLocalPosition(_tutorialHand, from);
+    _dragFromPosition = from;
+    _dragToPosition = to;
+    RestartRoutine(DragStartEvent, startDelay);
+}
+
+void TutorialHandController::RestartRoutine(const char* event, float startDelay) {
+    _delayRoutine.Stop();
+    _delayRoutine = StartRoutine([this, event, startDelay]() -> Routine {
+        co_await WaitSeconds(startDelay);
+        SendToHand(event);
+    });
+}
+
+void TutorialHandController::SendToHand(const char* event) {
+    if (_tutorialHandAnimationRunner) _tutorialHandAnimationRunner->HandleManualEvent(event);
+}
+
+bool TutorialHandController::StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller) {
+    if (_handMode != mode) return false;
+
+    LogCommand(continueLater ? "pause" : "stop", caller);
+    _delayRoutine.Stop();
+    if (!continueLater) flag = false;
+    SendToHand(HideEvent);
+    return true;
+}
+
+void TutorialHandController::StopUITap(bool continueLater, Caller caller) {
+    StopIfMode(HandMode::TapUiElement, continueLater, _shouldTapAnimationContinueAtUIElementAfterMoves, caller);
+}
+
+void TutorialHandController::StopTapAtItem(bool continueLater, Caller caller) {
+    StopIfMode(HandMode::TapItem, continueLater, _shouldTapAnimationContinueAtItemAfterMoves, caller);
+}
+
+void TutorialHandController::StopDrag(bool continueLater, Caller caller) {
+    StopIfMode(HandMode::DragItem, continueLater, _shouldDragAnimationContinueAfterMoves, caller);
+}
+
+void TutorialHandController::ResetTutorialHand() {
+    if (!_tutorialHand) return;
+
+    SetParent(_tutorialHand, _tutorialHandInitParent);
+    SetLocalScale(_tutorialHand, _tutorialHandInitScale);
+    SetSiblingIndex(_tutorialHand, _tutorialHandInitSiblingIndex);
+}
+
+void TutorialHandController::HandleAnimationEvent(const QString& eventName) {
+    if (!_tutorialHand) return;
+
+    SetActive(_tutorialHand, true);
+    if (eventName == u"StartDragging") {
+        Timing timing(DragDuration);
+        timing.Curve = QEasingCurve(_ease);
+        _tweener = TweenLocalPosition(_tutorialHand, _dragToPosition, timing);
+    } else if (eventName == u"EndOfAnimation") {
+        SetLocalPosition(_tutorialHand, _dragFromPosition);
+    }
+}
+
+void TutorialHandController::StopDragAndTaps(bool) {
+    if (_shouldDragAnimationContinueAfterMoves)
+        StopDrag(true);
+    else if (_shouldTapAnimationContinueAtItemAfterMoves)
+        StopTapAtItem(true);
+    else if (_shouldTapAnimationContinueAtUIElementAfterMoves)
+        StopUITap(true);
+}
+
+void TutorialHandController::ContinueDragAndTaps(bool) {
+    const EngineBoardController* board = BoardView();
+    const bool anyFlag = _shouldDragAnimationContinueAfterMoves || _shouldTapAnimationContinueAtItemAfterMoves ||
+                         _shouldTapAnimationContinueAtUIElementAfterMoves;
+    if (!anyFlag || !board || !board->BoardIsVisible()) {
+        Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
+        return;
+    }
+    StartRoutine(Continuation(_commandId));
+}
+
+// Every command raises the id, so of several resumes in one frame only the first shows anything, and a command of the
+// story's own wins over a resume that is still waiting.
+Routine TutorialHandController::Continuation(int capturedCommandId) {
+    co_await NextFrame();
+    if (_commandId != capturedCommandId) co_return;
+
+    if (_shouldDragAnimationContinueAfterMoves)
+        StartDragging(_itemForDragStart.first, _itemForDragStart.second, _itemForDragEnd.first, _itemForDragEnd.second,
+                      ResumeDelay);
+    else if (_shouldTapAnimationContinueAtItemAfterMoves)
+        StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
+    else if (_uiTapIsInWorldPosition)
+        StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);
+    else
+        StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
+}
+
+void TutorialHandController::MenuSituationChanged(bool someMenuIsVisible) {
+    if (someMenuIsVisible)
+        StopDragAndTaps(false);
+    else
+        ContinueDragAndTaps(false);
+}
+
+Coordinate TutorialHandController::FindItem(ItemKind kind, Coordinate start) const {
+    const EngineBoardController* board = BoardView();
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
+    if (!merge) return Coordinate::Invalid;
+    return merge->FindFirstItemOfCertainType(kind.first, kind.second, start);
+}
+
+// The board gives the centres of its cells in the space of its items.
+Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
+    const Vector2 local = BoardView()->GetUISlotPosition(cell);
+    QQuickItem* items = FindObject("BoardItems", Search::All);
+    const Vector2 world = items ? LocalToWorld(items, local) : local;
+    QQuickItem* parent = _tutorialHand ? ParentOf(_tutorialHand) : nullptr;
+    return parent ? WorldToLocal(parent, world) : world;
+}
+
+} // namespace Client

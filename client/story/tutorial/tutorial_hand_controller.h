@@ -1,0 +1,99 @@
+// The pointing hand of the tutorial. The story tells it where to tap or what to drag; it waits before it animates,
+// steps aside while the player drags, a popup is open or a full dialogue is shown, and comes back a moment later.
+#pragma once
+
+#include "client/app/singleton.h"
+#include "client/story/tutorial/tutorial_controller.h"
+#include "client/ui/animation/animation_runner.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/tween.h"
+#include "logic/board/board_query.h"
+#include "sdk/core/events/subscription.h"
+
+namespace Client {
+
+/// Which gesture the hand shows.
+enum class HandMode : int32_t { None = 0, TapItem = 1, TapUiElement = 2, DragItem = 3 };
+
+class TutorialHandController : public SceneBoundSingleton<TutorialHandController>, public ITutorialController {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, tutorialHand)
+    ENGINE_PROPERTY(QEasingCurve::Type, ease, Engine::Ease::InOutQuad)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, tutorialUIElementTopDialogue)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, tutorialUIElementTopChestButton)
+
+public:
+    static constexpr float DragDuration = 0.6333333f;
+    static constexpr float ResumeDelay = 1.2f;
+
+    void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller caller = Caller::current()) override;
+    void StopUITap(bool continueLater, Caller caller = Caller::current()) override;
+    void StartDragging(GameLogic::ItemType itemType1, GameLogic::ItemVisibility visibility1,
+                       GameLogic::ItemType itemType2, GameLogic::ItemVisibility visibility2, float startDelay,
+                       Caller caller = Caller::current()) override;
+    void StopDrag(bool continueLater, Caller caller = Caller::current()) override;
+    void StartTapAtItem(GameLogic::ItemType itemType, GameLogic::ItemVisibility visibility, float startDelay,
+                        Caller caller = Caller::current()) override;
+    void StopTapAtItem(bool continueLater, Caller caller = Caller::current()) override;
+    void StartTapAtUIPosition(float x, float y, float startDelay, Caller caller = Caller::current()) override;
+    void StartTapAtUIElement(TutorialUIElement uiElement, float x, float y, float startDelay,
+                             Caller caller = Caller::current()) override;
+    void ResetTutorialHand() override;
+
+    /// Between two local points of the hand's parent.
+    void StartDragging(Engine::Vector2 from, Engine::Vector2 to, float startDelay);
+
+    // The pauses: each pair stops the gesture that is shown and brings it back.
+    void MergeItemDragStarted() { StopDragAndTaps(true); }
+    void MergeItemDragEnded() { ContinueDragAndTaps(true); }
+    void MergeBoardGoesHidden() { StopDragAndTaps(false); }
+    void MergeBoardGoesVisible() { ContinueDragAndTaps(false); }
+    void StopDragAndTaps(bool stoppedByItemDrag);
+    void ContinueDragAndTaps(bool stoppedByItemDrag);
+    void MenuSituationChanged(bool someMenuIsVisible);
+
+    HandMode Mode() const { return _handMode; }
+    int CommandId() const { return _commandId; }
+
+protected:
+    void OnAwake() override;
+    void Start() override;
+
+private:
+    using ItemKind = std::pair<GameLogic::ItemType, GameLogic::ItemVisibility>;
+
+    void Preamble(HandMode mode);
+    void TapAtLocalPoint(Engine::Vector2 point, float startDelay);
+    void RestartRoutine(const char* event, float startDelay);
+    void SendToHand(const char* event);
+    bool StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller);
+    void HandleAnimationEvent(const QString& eventName);
+    Engine::Routine Continuation(int capturedCommandId);
+    /// Invalid when the board has no such item.
+    GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
+    /// The cell's centre, as a point of the hand's parent.
+    Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
+
+    Engine::Ref<QQuickItem> _tutorialHandInitParent;
+    Engine::Vector2 _tutorialHandInitScale{1, 1};
+    int _tutorialHandInitSiblingIndex = 0;
+    Engine::Ref<AnimationRunner> _tutorialHandAnimationRunner;
+    Engine::Tween _tweener;
+    bool _shouldDragAnimationContinueAfterMoves = false;
+    bool _shouldTapAnimationContinueAtItemAfterMoves = false;
+    bool _shouldTapAnimationContinueAtUIElementAfterMoves = false;
+    ItemKind _itemForTap{};
+    ItemKind _itemForDragStart{};
+    ItemKind _itemForDragEnd{};
+    Engine::Vector2 _pointForUIElementTap;
+    bool _uiTapIsInWorldPosition = false;
+    Engine::Vector2 _dragFromPosition;
+    Engine::Vector2 _dragToPosition;
+    Engine::RoutineHandle _delayRoutine;
+    int _commandId = 1;
+    HandMode _handMode = HandMode::None;
+    Vantor::Subscription _menuVisibility;
+};
+
+} // namespace Client

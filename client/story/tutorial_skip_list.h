@@ -1,0 +1,18 @@
+// The dialogues that the player may skip, and what each skip leaves behind: some only close the dialogue, the others
+// also put the map into the state that playing the dialogue to its end would have left, and mark the story's group
+// as completed.
+#pragma once
+
+#include <vector>
+
+#include "logic/player/story/story_ids.h"
+
+namespace Client::TutorialSkipList {
+
+bool CanBeSkipped(GameLogic::StoryDefinitionId tutorialStep);
+/// An id without a skip is logged as an error, and nothing else happens.
+void CallCorrectSkipBasedOnTutorialStep(GameLogic::StoryDefinitionId tutorialStep);
+/// Applies the lasting effects of the steps' lines on the map: animations, map characters, camera and hotspots.
+void HandleSkipFromTutorialSteps(const std::vector<GameLogic::StoryDefinitionId>& steps);
+
+} // namespace Client::TutorialSkipList

@@ -1,0 +1,36 @@
+// The opening's dialogues from the sample game, played in the real scene and reported to the player model.
+#include "client/story/dialogue_runner.h"
+#include "engine/graphics/label.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/progress/progress_state.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+using DialogueInGameTest = GameTest;
+
+TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) {
+    StartGame();
+    const StoryElementInfo& scene = Player().Config().StoryElements[StoryDefinitionId::FromString("MapFirstView")];
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    runner.StartPlaybackOf(scene, 0.5f);
+    Advance(1);
+    ASSERT_TRUE(runner.IsDialogueShown());
+    EXPECT_FALSE(IsActive(Find("TitleBar")));
+    ScreenshotEachShape("dialogue");
+
+    Click("DialogueTextBox");
+    Advance(0.5);
+    Click("DialogueTextBox");
+    Advance(0.5);
+    EXPECT_TRUE(runner.IsDialogCompleted());
+    EXPECT_EQ(Player().ProgressState->LastCompletedStory, scene.StoryDefinitionId);
+    EXPECT_TRUE(IsActive(Find("TitleBar")));
+}
+
+} // namespace
+} // namespace Client

@@ -1,0 +1,285 @@
+// The dialogues, played by the pointer in each of their three views, on lines made here.
+#include "client/story/dialogue_runner.h"
+#include "client/story/dialogue/sms_dialogue_runner.h"
+#include "client/story/director.h"
+#include "engine/graphics/label.h"
+#include "tests/support/client/view_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using Event = DialogLayoutEvent;
+
+struct Line {
+    std::string Text;
+    DialogMode Mode = DialogMode::GenericDialog;
+    std::vector<Event> Events = {};
+    bool WaitConfirmation = true;
+    DialogCharacterType Left = DialogCharacterType::Olvyn;
+    DialogCharacterState LeftState = DialogCharacterState::Default;
+    DialogCharacterType Right = DialogCharacterType::Grandma;
+    DialogCharacterState RightState = DialogCharacterState::Default;
+    bool NeedsTransition = false;
+};
+
+class DialogueRunnerTest : public ViewTest {
+protected:
+    DialogueRunnerTest() {
+        Make("Story {}");
+        _passes = Director::Instance()->SomethingHasChanged.Subscribe([this] { ++_directorPasses; });
+    }
+
+    DialogueRunner& Runner() const { return *DialogueRunner::Instance(); }
+
+    /// An element whose lines live as long as the test.
+    const StoryElementInfo& Element(const std::string& id, const std::vector<Line>& lines, bool stealAllSteps = false) {
+        auto& element = _elements.emplace_back(std::make_unique<StoryElementInfo>());
+        element->StoryDefinitionId = StoryDefinitionId::FromString(id);
+        element->StealAllSteps = stealAllSteps;
+        element->MusicTriggerIndex = StoryElementInfo::NoMusicTrigger;
+        OrderedDictionary<DialogItemId, VantRef<DialogItemInfo>> items;
+        for (const Line& line : lines) {
+            auto& item = *_lines.emplace_back(std::make_unique<DialogItemInfo>());
+            item.DialogItemId = DialogItemId::FromString(id + "_" + std::to_string(_lines.size()));
+            item.LocalizationId = line.Text;
+            item.DialogMode = line.Mode;
+            item.LeftCharacter = line.Left;
+            item.LeftCharacterState = line.LeftState;
+            item.RightCharacter = line.Right;
+            item.RightCharacterState = line.RightState;
+            item.WaitConfirmation = line.WaitConfirmation;
+            item.NeedsTransition = line.NeedsTransition;
+            item.LayoutEvents = line.Events;
+            items.Add(item.DialogItemId, VantRef<DialogItemInfo>::FromItem(item));
+        }
+        element->DialogItems = std::move(items);
+        return *element;
+    }
+
+    std::string Shown(const char* labelName) const { return Find<Label>(labelName)->Text().toStdString(); }
+    std::string ShownText() const { return Find<Label>("DialogueText")->Text().toStdString(); }
+
+    int _directorPasses = 0;
+
+private:
+    std::vector<std::unique_ptr<StoryElementInfo>> _elements;
+    std::vector<std::unique_ptr<DialogItemInfo>> _lines;
+    Vantor::Subscription _passes;
+};
+
+const std::vector<Event> LeftSpeaks{Event::LeftCharacterAppearSpeaking, Event::RightCharacterAppearListening,
+                                    Event::SpeechBubbleAppearLeft};
+const std::vector<Event> RightSpeaks{Event::LeftCharacterListening, Event::RightCharacterSpeaking,
+                                     Event::SpeechBubbleAppearRight};
+
+TEST_F(DialogueRunnerTest, TheFullViewGoesOnAtEachTapOnItsTextAndEndsAfterTheLast) {
+    const StoryElementInfo& scene =
+        Element("MapFirstView", {{"Dialog_MapFirstView_1", DialogMode::GenericDialog, LeftSpeaks},
+                                 {"Dialog_MapFirstView_2", DialogMode::GenericDialog, RightSpeaks}});
+    Runner().StartPlaybackOf(scene, 0.5f);
+    EXPECT_FALSE(Runner().IsDialogCompleted());
+    EXPECT_FALSE(Runner().IsDialogueShown());
+    Advance(1);
+    ASSERT_TRUE(Runner().IsDialogueShown());
+    EXPECT_EQ(ShownText(), "There it is, Olvyn. Vellmoor. I have not turned this key in thirty years.");
+    EXPECT_EQ(Find<Label>("LeftName")->Text(), "Olvyn");
+    EXPECT_EQ(Find<Label>("RightName")->Text(), "Grandma Hestel");
+    Screenshot("dialogue_generic");
+
+    Click("DialogueTextBox");
+    Step();
+    EXPECT_EQ(ShownText(), "You said it needed a little dusting!");
+    EXPECT_EQ(Runner().DialogueIndex(), 1);
+    Advance(0.5);
+
+    const int passesBefore = _directorPasses;
+    Click(Vector2{540, 700}); // above the text box: the lower catcher still takes it
+    Step();
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_FALSE(Runner().IsDialogueShown());
+    // The completion's pass, and the report's.
+    EXPECT_EQ(_directorPasses - passesBefore, 2);
+    Step();
+    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_EQ(Runner().CurrentMode(), DialogMode::None);
+}
+
+TEST_F(DialogueRunnerTest, OnlyADialogueThatStealsAllStepsTakesTapsFarFromIt) {
+    for (const bool steals : {false, true}) {
+        SCOPED_TRACE(steals);
+        Runner().StartPlaybackOf(
+            Element("Taps", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks}, {"Dialog_SignCleared_2"}},
+                    steals),
+            0);
+        Advance(0.5);
+        EXPECT_EQ(Runner().IsWorldInputBlocked(), steals);
+        Click(Vector2{540, 1500}); // near the top of the screen
+        Step();
+        EXPECT_EQ(Runner().DialogueIndex(), steals ? 1 : 0);
+        Runner().ForceHideDialog();
+        Step(2);
+    }
+}
+
+TEST_F(DialogueRunnerTest, TheBannerGoesOnWhenItIsTappedAndShowsATransitionsTextAtOnce) {
+    const std::vector<Event> appear{Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking,
+                                    Event::WaitForAnimationsToComplete, Event::None};
+    Runner().StartPlaybackOf(
+        Element("MergeIntroFirstMerge",
+                {{"Dialog_MergeIntroFirstMerge_1", DialogMode::CompactDialog, appear, true, DialogCharacterType::Olvyn,
+                  DialogCharacterState::Thinking, DialogCharacterType::None, DialogCharacterState::NoChange, true},
+                 {"Dialog_MergeIntroSecondMerge_1", DialogMode::None, {Event::SpeechBubbleAppearLeft}}}),
+        0);
+    Advance(1);
+    EXPECT_EQ(Runner().CurrentMode(), DialogMode::CompactDialog);
+    EXPECT_EQ(Shown("CompactText"), "Two planks, just alike. Drag one onto the other.");
+    EXPECT_EQ(Shown("CompactName"), "Olvyn");
+    EXPECT_EQ(Find<Skeleton>("CompactPortrait")->SkinName(), "Thinking");
+    EXPECT_FALSE(Runner().IsWorldInputBlocked());
+    Screenshot("dialogue_compact");
+
+    Click("CompactBanner");
+    Step(3); // the close button's press takes two frames
+    EXPECT_EQ(Shown("CompactText"), "It worked! Now the two piles.");
+    // A second tap during the press counts once.
+    Click("CompactBanner");
+    Click("CompactBanner");
+    Step(4);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+}
+
+TEST_F(DialogueRunnerTest, ThePhoneAddsAMessageForEachLineOnTheSideThatTheEventsChoose) {
+    const auto sms = [](std::string text, std::vector<Event> events) {
+        return Line{std::move(text),
+                    DialogMode::SMS,
+                    std::move(events),
+                    true,
+                    DialogCharacterType::Grandma,
+                    DialogCharacterState::NoChange,
+                    DialogCharacterType::Olvyn,
+                    DialogCharacterState::NoChange};
+    };
+    Runner().StartPlaybackOf(Element("Texts", {sms("Dialog_GardenUnlocked_1", {Event::LeftSMS}),
+                                               sms("Dialog_GardenUnlocked_2", {Event::SpeechBubbleNext}),
+                                               sms("Dialog_FairOpens_1", {Event::SpeechBubbleNext}),
+                                               sms("Dialog_FairOpens_2", {Event::RightSMS})}),
+                             0);
+    Advance(0.7);
+    const auto* view = GetComponentInChildren<SMSDialogueRunner>(Find("Dialogues"), Search::All);
+    QQuickItem* thread = Find("SmsThread");
+    EXPECT_EQ(ChildCount(thread), 1);
+    EXPECT_TRUE(view->IsLeftActive());
+    for (int tap = 0; tap < 3; ++tap) {
+        Click("DialogueCompactBlocker");
+        Advance(0.7);
+    }
+    EXPECT_EQ(ChildCount(thread), 4);
+    EXPECT_FALSE(view->IsLeftActive());
+    Screenshot("dialogue_sms");
+
+    Click("DialogueCompactBlocker");
+    Step(4);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_EQ(ChildCount(thread), 0);
+}
+
+TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnce) {
+    Runner().StartPlaybackOf(Element("FairOpens", {{"Dialog_FairOpens_1", DialogMode::GenericDialog, LeftSpeaks}}), 0);
+    Advance(0.5);
+    EXPECT_FALSE(IsActive(Find("DialogueSkip")));
+    Runner().ForceHideDialog();
+    Step(2);
+
+    Runner().StartPlaybackOf(
+        Element("XMas2021Decoration05",
+                {{"Dialog_FairOpens_1", DialogMode::GenericDialog, LeftSpeaks}, {"Dialog_FairOpens_2"}}),
+        0);
+    Advance(0.5);
+    ASSERT_TRUE(IsActive(Find("DialogueSkip")));
+    const int passesBefore = _directorPasses;
+    Click("DialogueSkip");
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_EQ(Runner().State(), DialogState::Hidden);
+    // The hide's report, and the skip's own pass.
+    EXPECT_EQ(_directorPasses - passesBefore, 2);
+
+    // A tap that is still on its way finds the dialogue over, and shows no further line.
+    Runner().NextStep();
+    Step(2);
+    EXPECT_EQ(Runner().DialogueIndex(), 0);
+    EXPECT_EQ(_directorPasses - passesBefore, 2);
+    EXPECT_FALSE(IsActive(Find("Dialogues")));
+}
+
+TEST_F(DialogueRunnerTest, LinesWithoutWaitsRunThroughByThemselves) {
+    Runner().StartPlaybackOf(Element("Chain", {{"", DialogMode::GenericDialog, LeftSpeaks, false},
+                                               {"", DialogMode::None, {Event::LeftCharacterSpeaking}, false},
+                                               {"Dialog_SignCleared_1", DialogMode::None, {}, false}}),
+                             0);
+    Step(4);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+}
+
+TEST_F(DialogueRunnerTest, AnElementWithoutLinesEndsAfterItsDelayWithoutShowingAnything) {
+    Runner().StartPlaybackOf(Element("Empty", {}), 0.2f);
+    Step();
+    EXPECT_FALSE(Runner().IsDialogCompleted());
+    const int passesBefore = _directorPasses;
+    Advance(0.3);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_FALSE(Runner().IsDialogueShown());
+    EXPECT_EQ(_directorPasses - passesBefore, 2);
+    Step();
+    EXPECT_FALSE(IsActive(Find("Dialogues")));
+}
+
+TEST_F(DialogueRunnerTest, CoveringTheScreenEndsAWaitingDialogueAndReportsItOnce) {
+    Runner().StartPlaybackOf(Element("Waiting", {{"Dialog_SignCleared_1"}}), 1);
+    Step();
+    const int passesBefore = _directorPasses;
+    Runner().ShowScreenTransition({});
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    Advance(1.5);
+    EXPECT_EQ(_directorPasses - passesBefore, 1);
+    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    Runner().HideScreenTransition();
+}
+
+TEST_F(DialogueRunnerTest, APersonCrossingToTheOtherSideLeavesThatSideEmpty) {
+    Runner().StartPlaybackOf(
+        Element("Sides", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks, true,
+                           DialogCharacterType::Olvyn, DialogCharacterState::Default, DialogCharacterType::Kestin},
+                          {"Dialog_SignCleared_2",
+                           DialogMode::None,
+                           {},
+                           true,
+                           DialogCharacterType::Kestin,
+                           DialogCharacterState::Worried,
+                           DialogCharacterType::NoChange,
+                           DialogCharacterState::NoChange},
+                          {"Dialog_SignCleared_1",
+                           DialogMode::None,
+                           {},
+                           true,
+                           DialogCharacterType::NoChange,
+                           DialogCharacterState::NoChange,
+                           DialogCharacterType::Kestin,
+                           DialogCharacterState::Joyous}}),
+        0);
+    Advance(0.5);
+    Click("DialogueTextBox");
+    Step();
+    auto* view = GetComponentInChildren<GenericDialogRunner>(Find("Dialogues"), Search::All);
+    EXPECT_EQ(view->LeftCharacterType(), DialogCharacterType::Kestin);
+    EXPECT_EQ(view->RightCharacterType(), DialogCharacterType::None);
+    EXPECT_EQ(Find<Skeleton>("LeftPicture")->SkinName(), "Worried");
+    Click("DialogueTextBox");
+    Step();
+    EXPECT_EQ(view->RightCharacterType(), DialogCharacterType::Kestin);
+    EXPECT_EQ(Find<Skeleton>("RightPicture")->SkinName(), "Joyous");
+}
+
+} // namespace
+} // namespace Client

@@ -1,0 +1,102 @@
+// The tutorial hand on the real garage board: where it points, when it animates, and how it steps aside.
+#include "client/story/dialogue_runner.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/message_openers.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using GameLogic::ItemType;
+using GameLogic::ItemVisibility;
+
+class TutorialHandTest : public BoardTest {
+protected:
+    static TutorialHandController& Hand() { return *TutorialHandController::Instance(); }
+    QQuickItem* HandObject() const { return Find("TutorialHand"); }
+
+    /// The animation that the hand plays, or empty.
+    QString Playing() const {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation ? entry->Animation->Name : QString();
+    }
+
+    testing::AssertionResult IsAt(Vector2 point) const {
+        const Vector2 at = WorldPosition(HandObject());
+        if ((at - point).length() < 2) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the hand is at " << at.x() << ", " << at.y();
+    }
+
+    void StartOnPlanks() {
+        StartOnBoard({{{1, 2}, ItemType::GardenToolBarrel_01},
+                      {{4, 2}, ItemType::GardenToolBarrel_01},
+                      {{3, 4}, ItemType::GardenToolBarrel_02},
+                      {{2, 6}, ItemType::GardenToolBarrel_02, ItemVisibility::PartiallyVisible}});
+    }
+};
+
+TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlayer) {
+    StartOnPlanks();
+    Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
+                         ItemVisibility::Visible, 1);
+    Step();
+    EXPECT_TRUE(IsActive(HandObject()));
+    EXPECT_TRUE(IsAt(PointOf({1, 2})));
+    EXPECT_EQ(Playing(), "Idle");
+
+    Advance(1.1);
+    EXPECT_EQ(Playing(), "Drag");
+    Advance(0.9); // it has pressed, and moved across
+    EXPECT_TRUE(IsAt(PointOf({4, 2})));
+    Screenshot("tutorial_hand");
+    Advance(0.8); // back at the start of the next pass
+    EXPECT_TRUE(IsAt(PointOf({1, 2})));
+
+    // The player does what the hand shows; meanwhile it steps aside, and it comes back for no one.
+    DragItem({1, 2}, {4, 2});
+    EXPECT_TRUE(SettlesOnModel());
+    EXPECT_EQ(TypeAt({4, 2}), ItemType::GardenToolBarrel_02);
+    Hand().StopDrag(false);
+    Advance(0.5);
+    EXPECT_EQ(Playing(), "Hidden");
+    Advance(2);
+    EXPECT_EQ(Playing(), "Hidden");
+}
+
+TEST_F(TutorialHandTest, APopupPausesTheGestureAndItsClosingBringsItBack) {
+    StartOnPlanks();
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0.5f);
+    Advance(1);
+    EXPECT_EQ(Playing(), "Tap");
+    EXPECT_TRUE(IsAt(PointOf({3, 4})));
+
+    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+    Advance(0.5);
+    EXPECT_EQ(Playing(), "Hidden");
+    MenuController::Instance()->ForceCloseAllPopups();
+    // One frame, and the resume's delay.
+    Advance(1);
+    EXPECT_EQ(Playing(), "Hidden");
+    Advance(0.5);
+    EXPECT_EQ(Playing(), "Tap");
+    EXPECT_TRUE(IsAt(PointOf({3, 4})));
+}
+
+TEST_F(TutorialHandTest, AStopForAnotherGestureAndADragWithoutAPartnerChangeNothing) {
+    StartOnPlanks();
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0);
+    Advance(0.2);
+    const int command = Hand().CommandId();
+    Hand().StopUITap(false);
+    Hand().StartDragging(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, ItemType::GardenToolBarrel_02,
+                         ItemVisibility::Visible, 0);
+    EXPECT_EQ(Hand().CommandId(), command + 1);
+    EXPECT_EQ(Hand().Mode(), HandMode::TapItem);
+    Advance(0.2);
+    EXPECT_EQ(Playing(), "Tap");
+}
+
+} // namespace
+} // namespace Client
