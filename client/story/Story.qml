@@ -22,6 +22,7 @@ Item {
         screenTransition: transition
         transitionTapBlocker: tapBlocker
     }
+    SlideShowLayer {}
     TutorialHand {}
     AnimatedTransition { id: transition; animator: animator }
     StateAnimator {

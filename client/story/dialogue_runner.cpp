@@ -63,7 +63,7 @@ void DialogueRunner::OnAwake() {
     _inputBlockerCompactDialog->SetAction([this] { TopCloseButtonClicked(); });
     if (_splash) SetActive(_splash, true);
     SwitchOff();
-    _inputBlocking.DisableInputBlocking();
+    _inputBlocking.DisableInputBlocking(false);
 }
 
 IDialogueRunner& DialogueRunner::CurrentDialogueRunner() const {

@@ -24,12 +24,12 @@ void DialogueInputBlocking::AllowInputToOtherParts(GameLogic::DialogMode mode) {
     SetCameraBlocked(false);
 }
 
-void DialogueInputBlocking::DisableInputBlocking() {
+void DialogueInputBlocking::DisableInputBlocking(bool allowCamera) {
     _useInputBlockingBackLayer = false;
     for (const auto* blocker :
          {&_blockers.Fullscreen, &_blockers.LowerDialog, &_blockers.CompactDialog, &_blockers.Skip})
         SetActive(*blocker, false);
-    SetCameraBlocked(false);
+    if (allowCamera) SetCameraBlocked(false);
 }
 
 void DialogueInputBlocking::SetActive(const Engine::Ref<ClickBlocker>& blocker, bool active) const {

@@ -22,7 +22,8 @@ public:
     void LimitInputsToDialog();
     /// Only taps on the dialogue's own area reach it: the lower part of the full view, or the banner of the others.
     void AllowInputToOtherParts(GameLogic::DialogMode mode);
-    void DisableInputBlocking();
+    /// The camera keeps the block that it starts with until the first dialogue has ended, hence `allowCamera`.
+    void DisableInputBlocking(bool allowCamera = true);
 
     /// Whether the house map is to ignore its taps.
     bool IsWorldInputBlocked() const { return _useInputBlockingBackLayer; }

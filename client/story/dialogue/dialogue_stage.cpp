@@ -1,5 +1,6 @@
 #include "client/story/dialogue/dialogue_stage.h"
 
+#include "client/story/dialogue/map_dialogue_stage.h"
 #include "engine/app/service.h"
 
 namespace Client {
@@ -12,7 +13,8 @@ struct StageSlot {
 } // namespace
 
 IDialogueStage* DialogueStage() {
-    return Engine::Service<StageSlot>().Stage;
+    IDialogueStage* stage = Engine::Service<StageSlot>().Stage;
+    return stage ? stage : &Engine::Service<MapDialogueStage>();
 }
 
 void SetDialogueStage(IDialogueStage* stage) {

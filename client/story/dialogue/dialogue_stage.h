@@ -1,5 +1,6 @@
 // What a line of dialogue does on the house map: camera moves, trigger animations, map characters and hotspots. The
-// map registers its stage while it exists; without one, those steps of a line are left out.
+// house map is the stage unless another is set; a stage says which of its parts exist, and a line leaves out the steps
+// of the parts that do not.
 #pragma once
 
 #include <functional>
@@ -42,9 +43,9 @@ public:
     virtual void ActivateHotspot(GameLogic::HotspotId hotspot) = 0;
 };
 
-/// Null while no map is on stage.
+/// Never null.
 IDialogueStage* DialogueStage();
-/// The map calls it with itself when it starts, and with null when it goes.
+/// Null goes back to the house map.
 void SetDialogueStage(IDialogueStage* stage);
 
 } // namespace Client

@@ -1,0 +1,52 @@
+#include "client/story/dialogue/map_dialogue_stage.h"
+
+#include "client/map/camera/camera_sources.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/hotspots/hotspot_controller.h"
+
+namespace Client {
+
+bool MapDialogueStage::CameraReady() const {
+    return MapCamera::Instance() != nullptr;
+}
+
+bool MapDialogueStage::HasPositionFinder() const {
+    return Engine::FindInScene<ICameraTargets>() != nullptr;
+}
+
+void MapDialogueStage::MoveCameraToTarget(GameLogic::CameraTargetName target) {
+    const ICameraTargets* targets = Engine::FindInScene<ICameraTargets>();
+    if (targets && MapCamera::Instance())
+        MapCamera::Instance()->MoveToWorldPosition(targets->GetCameraTargetPosition(target));
+}
+
+void MapDialogueStage::ScrollCameraToTarget(GameLogic::CameraTargetName target, Callback onScrolled) {
+    if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToCameraTarget(target, std::move(onScrolled));
+}
+
+void MapDialogueStage::ScrollCameraToHotspot(GameLogic::HotspotId hotspot, Callback onScrolled) {
+    if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToHotspot(hotspot, std::move(onScrolled));
+}
+
+void MapDialogueStage::TweenZoomTo(GameLogic::CameraZoomTarget zoom) {
+    if (MapCamera* camera = MapCamera::Instance()) camera->TweenZoomTo(zoom);
+}
+
+void MapDialogueStage::SetCameraInputBlocked(bool blocked) {
+    MapCamera* camera = MapCamera::Instance();
+    if (!camera) return;
+    if (blocked)
+        camera->DisableInputDialogueRunner();
+    else
+        camera->AllowInputDialogueRunner();
+}
+
+bool MapDialogueStage::HotspotsReady() const {
+    return HotspotController::Instance() != nullptr;
+}
+
+void MapDialogueStage::ActivateHotspot(GameLogic::HotspotId hotspot) {
+    if (HotspotController* hotspots = HotspotController::Instance()) hotspots->TryToActivateHotspot(hotspot, true);
+}
+
+} // namespace Client

@@ -1,0 +1,31 @@
+// The house map as the stage of the dialogues: its camera, its named camera targets and its hotspots, each asked for
+// anew, since the map comes and goes with its scene.
+#pragma once
+
+#include "client/story/dialogue/dialogue_stage.h"
+
+namespace Client {
+
+class MapDialogueStage final : public IDialogueStage {
+public:
+    bool CameraReady() const override;
+    bool HasPositionFinder() const override;
+    void MoveCameraToTarget(GameLogic::CameraTargetName target) override;
+    void ScrollCameraToTarget(GameLogic::CameraTargetName target, Callback onScrolled) override;
+    void ScrollCameraToHotspot(GameLogic::HotspotId hotspot, Callback onScrolled) override;
+    void TweenZoomTo(GameLogic::CameraZoomTarget zoom) override;
+    void SetCameraInputBlocked(bool blocked) override;
+
+    // The map's trigger animations and characters have no controller yet.
+    bool HasPermanentAnimations() const override { return false; }
+    void PlayTriggerAnimation(const GameLogic::AnimationFormat&) override {}
+    void RepeatTriggerEvent(const GameLogic::AnimationFormat&) override {}
+    bool HasMapCharacters() const override { return false; }
+    void AddTemporaryMapCharacterEvent(const GameLogic::MapCharacterEventDefinition&) override {}
+    void RemoveTemporaryMapCharacterEvents(GameLogic::MapCharacterType) override {}
+
+    bool HotspotsReady() const override;
+    void ActivateHotspot(GameLogic::HotspotId hotspot) override;
+};
+
+} // namespace Client
