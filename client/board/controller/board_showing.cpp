@@ -18,6 +18,7 @@
 #include "client/map/scene/map_visibility.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
@@ -117,6 +118,7 @@ void BoardShowing::MakeReadyToPlay() {
     Director::NotifyAboutChange();
     NavigationController::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
     SetMenuStatus(MenuStatus::Visible);
+    if (auto* hand = TutorialHandController::Instance()) hand->ContinueDragAndTaps(false);
 }
 
 void BoardShowing::Hide(bool instantHide) {
@@ -127,6 +129,7 @@ void BoardShowing::Hide(bool instantHide) {
     }
 
     SetMenuStatus(MenuStatus::InTransition);
+    if (auto* hand = TutorialHandController::Instance()) hand->StopDragAndTaps(false);
     DialogueRunner::Instance()->ShowScreenTransition([this] { StopPlay(true); });
     NavigationController::Instance()->SetPocketButtonVisibility(false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/board/controller/engine_board_controller.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 
 namespace Client {
@@ -36,6 +37,7 @@ void Draggable::OnBeginDrag(const PointerEvent&) {
     _lastPotentialNearCoordinate = Coordinate::Invalid;
     _dragSafeAreaEnabled = Board().IsItemUsingDragSafeArea(_startCoordinate);
     SetAsLastSibling(this);
+    if (auto* hand = TutorialHandController::Instance()) hand->MergeItemDragStarted();
 }
 
 void Draggable::OnDrag(const PointerEvent& event) {
@@ -81,6 +83,7 @@ void Draggable::EndDrag(std::optional<Vector2> pointerPosition) {
 
     Board().ShowPossibleItemCanBeMovedToInventoryHighlight(false);
     Board().MergeOrMoveAttempt(_startCoordinate, target, near, isNearInventoryButton);
+    if (auto* hand = TutorialHandController::Instance()) hand->MergeItemDragEnded();
 }
 
 void Actionable::OnPointerDown(const PointerEvent& event) {

@@ -6,7 +6,7 @@ using namespace Engine;
 
 void FocusShade::SetFocusColor(const QColor& color) {
     _focusColor = color;
-    if (_refFocusBackground) _refFocusBackground->SetColor(color);
+    if (_refFocusBackground) _refFocusBackground->setProperty("color", color);
     if (_refFocusImage) _refFocusImage->SetColor(color);
 }
 
@@ -46,6 +46,14 @@ void FocusShade::Init() {
     if (!_refFocusBackground)
         if (QQuickItem* found = FindChildByName(Object(), u"UIMasked"))
             _refFocusBackground = qobject_cast<Graphic*>(found);
+}
+
+void FocusShade::Awake() {
+    Init();
+    SetFocusColor(_focusColor);
+    if (!_focusSprite.isEmpty()) SetFocusSprite(_focusSprite);
+    SetFocusScale(_focusScale);
+    SetFocusRotation(_focusRotation);
 }
 
 void FocusShade::Show() {

@@ -13,7 +13,8 @@ class FocusShade : public Engine::Component {
     /// Found by name below the shade when not set: "_UIMaskImage", "UIMask" and "UIMasked".
     ENGINE_OPTIONAL_REFERENCE(Engine::Picture, refFocusImage)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, refFocusTransform)
-    ENGINE_OPTIONAL_REFERENCE(Engine::Graphic, refFocusBackground)
+    /// Anything with a `color`: the darkening around the focus area.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, refFocusBackground)
     Q_PROPERTY(QColor focusColor READ FocusColor WRITE SetFocusColor)
     Q_PROPERTY(QString focusSprite READ FocusSprite WRITE SetFocusSprite)
     Q_PROPERTY(QVector2D focusPosition READ FocusPosition WRITE SetFocusPosition)
@@ -40,6 +41,10 @@ public:
 
     /// Depth first, each child before its own children.
     static QQuickItem* FindChildByName(QQuickItem* tr, QStringView childName);
+
+protected:
+    /// QML sets the values before the parts are found, so they are given to the parts again.
+    void Awake() override;
 
 private:
     QColor _focusColor = QColor::fromRgbF(0, 0, 0, 0.6f);

@@ -55,7 +55,10 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
     EXPECT_TRUE(IsAt(PointOf({1, 2})));
 
     // The player does what the hand shows; meanwhile it steps aside, and it comes back for no one.
-    DragItem({1, 2}, {4, 2});
+    Carry({1, 2}, PointOf({4, 2}));
+    Advance(0.3);
+    EXPECT_EQ(Playing(), "Hidden");
+    Release();
     EXPECT_TRUE(SettlesOnModel());
     EXPECT_EQ(TypeAt({4, 2}), ItemType::GardenToolBarrel_02);
     Hand().StopDrag(false);
