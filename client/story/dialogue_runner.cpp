@@ -3,8 +3,6 @@
 #include "client/account/localization_extensions.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
-#include "client/ui/sound/audio_player.h"
-#include "client/ui/sound/music_requests.h"
 #include "client/story/board_visibility.h"
 #include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_stage.h"
@@ -12,6 +10,8 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/tutorial_skip_list.h"
 #include "client/ui/animation/animation_runner.h"
+#include "client/ui/sound/audio_player.h"
+#include "client/ui/sound/music_requests.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/game_state_flags.h"
@@ -62,6 +62,10 @@ void DialogueRunner::OnAwake() {
     _inputBlockerLowerDialog->SetAction([this] { NextStep(); });
     _inputBlockerCompactDialog->SetAction([this] { TopCloseButtonClicked(); });
     if (_splash) SetActive(_splash, true);
+    // The shared logic's requests arrive once the frame is over, and start at once.
+    if (const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance())
+        _playbackRequests = manager->DialoguePlaybackRequested.Subscribe(
+            [this](const StoryElementInfo& element) { StartPlaybackOf(element, 0); });
     SwitchOff();
     _inputBlocking.DisableInputBlocking(false);
 }

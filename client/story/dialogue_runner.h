@@ -131,6 +131,7 @@ private:
     Engine::RoutineHandle _startRoutine;
     bool _waitingForStart = false;
     bool _closingUICompactRunner = false;
+    Vantor::Subscription _playbackRequests;
 };
 
 } // namespace Client

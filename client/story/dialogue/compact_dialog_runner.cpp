@@ -1,7 +1,7 @@
 #include "client/story/dialogue/compact_dialog_runner.h"
 
-#include "client/ui/texts/loc_man.h"
 #include "client/story/dialogue/layout_event_tracks.h"
+#include "client/ui/texts/loc_man.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {

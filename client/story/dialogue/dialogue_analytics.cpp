@@ -42,6 +42,13 @@ IAnalyticsCollector& DialogSkipped(IAnalyticsCollector& analytics, GameLogic::St
     return analytics;
 }
 
+IAnalyticsCollector& StoryStepCompleted(IAnalyticsCollector& analytics, StoryStep storyStep) {
+    static constexpr const char* Names[] = {"FirstTextMessage", "SecondSMS", "DynamicTest"};
+    analytics.RegisterEvent(Record(AnalyticsEventType::StoryStepCompleted,
+                                   std::string(Names[static_cast<int32_t>(storyStep)]) + "_reached"));
+    return analytics;
+}
+
 std::string Snippet(const std::string& textId) {
     const std::string text = LocMan::TryGetTranslation(textId).value_or(textId);
     return QString::fromStdString(text).left(SnippetLength).toStdString();

@@ -15,6 +15,10 @@ IAnalyticsCollector& DialogViewed(IAnalyticsCollector& analytics, GameLogic::Dia
                                   const std::string& parentId, bool isSkipped, Vantor::VantDuration duration);
 IAnalyticsCollector& DialogSkipped(IAnalyticsCollector& analytics, GameLogic::StoryDefinitionId tutorialStep);
 
+/// The milestones of the early story's text messages.
+enum class StoryStep : int32_t { FirstTextMessage = 0, SecondSMS = 1, DynamicTest = 2 };
+IAnalyticsCollector& StoryStepCompleted(IAnalyticsCollector& analytics, StoryStep storyStep);
+
 /// The first characters of a line's text in the active language, counted in UTF-16 units.
 std::string Snippet(const std::string& textId);
 

@@ -17,7 +17,8 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     StartGame();
     const StoryElementInfo& scene = Player().Config().StoryElements[StoryDefinitionId::FromString("MapFirstView")];
     DialogueRunner& runner = *DialogueRunner::Instance();
-    runner.StartPlaybackOf(scene, 0.5f);
+    // As the shared logic asks for it.
+    MainStateManager::Instance()->DialoguePlaybackRequested.Invoke(scene);
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("TitleBar")));

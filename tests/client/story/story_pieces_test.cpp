@@ -1,4 +1,5 @@
 // The small pieces of the story's views: the pictures of each expression, and the shade around a focus.
+#include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_character_handler.h"
 #include "client/story/tutorial/focus_shade.h"
 #include "tests/support/client/view_test.h"
@@ -60,6 +61,42 @@ TEST_F(StoryPiecesTest, TheShadeFindsItsPartsByNameAndPutsItsWindowWhereItIsAske
 
     shade->Hide();
     EXPECT_FALSE(IsActive(Find("UIMask")));
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+class RecordingCollector final : public IAnalyticsCollector {
+public:
+    void RegisterEvent(const CommonAnalyticsEventData& event) override { Events.push_back(event); }
+    void UpdateProperties(const std::vector<UserProperty>&) override {}
+
+    std::vector<CommonAnalyticsEventData> Events;
+};
+
+TEST_F(StoryPiecesTest, AViewedLineIsReportedWithTheStartOfItsTextAndNothingIsForALineWithout) {
+    RecordingCollector analytics;
+    const auto line = GameLogic::DialogItemId::FromString("KestinAppearsFirstTime_1");
+    DialoguesAnalyticsExtensions::DialogViewed(analytics, line, 2, 1, std::string(""), "Kestin", false,
+                                               Vantor::VantDuration::FromMilliseconds(1500));
+    DialoguesAnalyticsExtensions::DialogViewed(analytics, line, 2, 1, std::string("Dialog_KestinAppearsFirstTime_1"),
+                                               "KestinAppearsFirstTime", true,
+                                               Vantor::VantDuration::FromMilliseconds(1500));
+    ASSERT_EQ(analytics.Events.size(), 1u);
+    const CommonAnalyticsEventData& event = analytics.Events[0];
+    EXPECT_EQ(event.EventType, AnalyticsEventType::DialogueView);
+    EXPECT_EQ(event.EventName, "KestinAppearsFirstTime");
+    const AnalyticsParameters expected{
+        {"dialogue_id", std::string("KestinAppearsFirstTime_1")},
+        {"duration", 1.5},
+        {"snippet", std::string("Hello? I live next door. Nobody has swept those stairs since I w")},
+        {"skipped", true},
+        {"length", 2},
+        {"progress", 1}};
+    EXPECT_EQ(event.Parameters, expected);
 }
 
 } // namespace
