@@ -1,4 +1,5 @@
 // The opening's dialogues from the sample game, played in the real scene and reported to the player model.
+#include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
 #include "engine/graphics/label.h"
 #include "logic/config/shared_game_config.h"
@@ -22,6 +23,8 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("TitleBar")));
+    // Where the scene's camera target will be, once the map has its targets.
+    MapCamera::Instance()->MoveToWorldPosition({-2.2f, -11});
     ScreenshotEachShape("dialogue");
 
     Click("DialogueTextBox");
