@@ -2,7 +2,10 @@
 
 #include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
+#include "client/map/debris/trigger_animations.h"
 #include "client/map/hotspots/hotspot_controller.h"
+#include "client/ui/animation/animation_runner.h"
+#include "client/ui/animation/skeleton_handler.h"
 
 namespace Client {
 
@@ -39,6 +42,30 @@ void MapDialogueStage::SetCameraInputBlocked(bool blocked) {
         camera->DisableInputDialogueRunner();
     else
         camera->AllowInputDialogueRunner();
+}
+
+bool MapDialogueStage::HasPermanentAnimations() const {
+    return Engine::FindInScene<ITriggerAnimations>() != nullptr;
+}
+
+// An object without a skeleton, or none of that name, still has its animation stored: the map shows it when the object
+// comes.
+void MapDialogueStage::PlayTriggerAnimation(const GameLogic::AnimationFormat& animation) {
+    ITriggerAnimations* animations = Engine::FindInScene<ITriggerAnimations>();
+    if (!animations) return;
+
+    if (QQuickItem* object = Engine::FindObject(QString::fromStdString(animation.GameObjectName)))
+        if (auto* skeleton = Engine::GetComponentInChildren<SkeletonHandler>(object)) skeleton->EnableSkeletonUpdates();
+    animations->PlayTriggerAnimation(animation.GameObjectName, animation.TrackName, animation.SkeletonName,
+                                     animation.FinalState);
+}
+
+void MapDialogueStage::RepeatTriggerEvent(const GameLogic::AnimationFormat& animation) {
+    QQuickItem* object = Engine::FindObject(QString::fromStdString(animation.GameObjectName));
+    auto* runner = object ? Engine::GetComponentInChildren<AnimationRunner>(object) : nullptr;
+    if (runner)
+        runner->HandleManualEvent(QString::fromStdString(animation.SkeletonName),
+                                  QString::fromStdString(animation.TrackName));
 }
 
 bool MapDialogueStage::HotspotsReady() const {

@@ -1,5 +1,5 @@
-// The house map as the stage of the dialogues: its camera, its named camera targets and its hotspots, each asked for
-// anew, since the map comes and goes with its scene.
+// The house map as the stage of the dialogues: its camera, its named camera targets, its permanent animations and its
+// hotspots, each asked for anew, since the map comes and goes with its scene.
 #pragma once
 
 #include "client/story/dialogue/dialogue_stage.h"
@@ -16,10 +16,11 @@ public:
     void TweenZoomTo(GameLogic::CameraZoomTarget zoom) override;
     void SetCameraInputBlocked(bool blocked) override;
 
-    // The map's trigger animations and characters have no controller yet.
-    bool HasPermanentAnimations() const override { return false; }
-    void PlayTriggerAnimation(const GameLogic::AnimationFormat&) override {}
-    void RepeatTriggerEvent(const GameLogic::AnimationFormat&) override {}
+    bool HasPermanentAnimations() const override;
+    void PlayTriggerAnimation(const GameLogic::AnimationFormat& animation) override;
+    void RepeatTriggerEvent(const GameLogic::AnimationFormat& animation) override;
+
+    // The map's characters have no controller yet.
     bool HasMapCharacters() const override { return false; }
     void AddTemporaryMapCharacterEvent(const GameLogic::MapCharacterEventDefinition&) override {}
     void RemoveTemporaryMapCharacterEvents(GameLogic::MapCharacterType) override {}

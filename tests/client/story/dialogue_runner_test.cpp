@@ -1,5 +1,6 @@
 // The dialogues, played by the pointer in each of their three views, on lines made here.
 #include "client/story/dialogue_runner.h"
+#include "client/map/debris/trigger_animations.h"
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/director.h"
 #include "engine/graphics/label.h"
@@ -22,6 +23,19 @@ struct Line {
     DialogCharacterType Right = DialogCharacterType::Grandma;
     DialogCharacterState RightState = DialogCharacterState::Default;
     bool NeedsTransition = false;
+    /// The map object on which the line plays its trigger animation.
+    std::string AnimatedObject = {};
+};
+
+class RecordedTriggerAnimations : public Component, public ITriggerAnimations {
+public:
+    void PlayTriggerAnimation(const std::string& objectName, const std::string& trackName, const std::string& eventName,
+                              const std::string& endStateName) override {
+        Played.push_back(objectName + " " + trackName + " " + eventName + " " + endStateName);
+    }
+    void StoreTriggerAnimationEngine(const std::string&, const std::string&) override {}
+
+    std::vector<std::string> Played;
 };
 
 class DialogueRunnerTest : public ViewTest {
@@ -52,6 +66,12 @@ protected:
             item.WaitConfirmation = line.WaitConfirmation;
             item.NeedsTransition = line.NeedsTransition;
             item.LayoutEvents = line.Events;
+            if (!line.AnimatedObject.empty()) {
+                item.AnimationGameObjectName = line.AnimatedObject;
+                item.AnimationTrackName = "Default";
+                item.AnimationSkeletonName = "Reveal";
+                item.AnimationFinalState = "Revealed";
+            }
             items.Add(item.DialogItemId, VantRef<DialogItemInfo>::FromItem(item));
         }
         element->DialogItems = std::move(items);
@@ -214,12 +234,25 @@ TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnc
 }
 
 TEST_F(DialogueRunnerTest, LinesWithoutWaitsRunThroughByThemselves) {
-    Runner().StartPlaybackOf(Element("Chain", {{"", DialogMode::GenericDialog, LeftSpeaks, false},
-                                               {"", DialogMode::None, {Event::LeftCharacterSpeaking}, false},
-                                               {"Dialog_SignCleared_1", DialogMode::None, {}, false}}),
-                             0);
+    // Events that are the phone's, or nobody's, pass the full view by.
+    Runner().StartPlaybackOf(
+        Element(
+            "Chain",
+            {{"", DialogMode::GenericDialog, {Event::None, Event::LeftSMS, Event::WaitForAnimationsToComplete}, false},
+             {"", DialogMode::None, {Event::LeftCharacterSpeaking}, false},
+             {"Dialog_SignCleared_1", DialogMode::None, {}, false}}),
+        0);
     Step(4);
     EXPECT_TRUE(Runner().IsDialogCompleted());
+}
+
+TEST_F(DialogueRunnerTest, ALinesAnimationIsStoredAlsoForAnObjectThatTheMapDoesNotShow) {
+    auto* animations = AddComponent<RecordedTriggerAnimations>(Make("Item {}"));
+    Line line{"Dialog_StatueUnveiled_1"};
+    line.AnimatedObject = "StatueNotOnTheMap";
+    Runner().StartPlaybackOf(Element("Statue", {line}), 0);
+    Step(2);
+    EXPECT_THAT(animations->Played, testing::ElementsAre("StatueNotOnTheMap Default Reveal Revealed"));
 }
 
 TEST_F(DialogueRunnerTest, AnElementWithoutLinesEndsAfterItsDelayWithoutShowingAnything) {
