@@ -18,12 +18,13 @@ Item {
 
     Director {}
     DialogueLayer {
+        id: dialogues
         titleBar: root.titleBar
         screenTransition: transition
         transitionTapBlocker: tapBlocker
     }
     SlideShowLayer {}
-    TutorialHand {}
+    TutorialHand { topDialogue: dialogues.compactCloseButton }
     AnimatedTransition { id: transition; animator: animator }
     StateAnimator {
         id: animator

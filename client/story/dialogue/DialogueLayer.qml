@@ -11,6 +11,7 @@ Item {
     property AnimatedTransition screenTransition: null
     property Item transitionTapBlocker: null
     readonly property alias runner: runner
+    readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
     readonly property real compactBottom: 170
     readonly property real compactHeight: 260

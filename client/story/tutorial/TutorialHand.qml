@@ -6,10 +6,19 @@ import Client
 Item {
     id: root
 
+    // Where the story may point: the banner's close button and the item bar's chest button.
+    property Item topDialogue: null
+    property Item topChestButton: null
+
     anchors.fill: parent
     SceneObject.ignoresPointer: true
 
-    TutorialHandController { tutorialHand: hand; ease: Easing.InOutQuad }
+    TutorialHandController {
+        tutorialHand: hand
+        ease: Easing.InOutQuad
+        tutorialUIElementTopDialogue: root.topDialogue
+        tutorialUIElementTopChestButton: root.topChestButton
+    }
     AnimatedSkeleton {
         id: hand
         objectName: "TutorialHand"

@@ -3,6 +3,7 @@
 #include "client/map/debris/trigger_animations.h"
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/director.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "engine/graphics/label.h"
 #include "tests/support/client/view_test.h"
 
@@ -312,6 +313,27 @@ TEST_F(DialogueRunnerTest, APersonCrossingToTheOtherSideLeavesThatSideEmpty) {
     Step();
     EXPECT_EQ(view->RightCharacterType(), DialogCharacterType::Kestin);
     EXPECT_EQ(Find<Skeleton>("RightPicture")->SkinName(), "Joyous");
+}
+
+TEST_F(DialogueRunnerTest, TheHandCanPointAtTheBannersCloseButtonAndGoBackWhereItCameFrom) {
+    Runner().StartPlaybackOf(
+        Element("StartOpeningTheFirstChest", {{"Dialog_MergeIntroFirstTap_1",
+                                               DialogMode::CompactDialog,
+                                               {Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking}}}),
+        0);
+    Advance(0.5);
+    QQuickItem* hand = Find("TutorialHand");
+    QQuickItem* home = ParentOf(hand);
+    TutorialHandController::Instance()->StartTapAtUIElement(TutorialUIElement::TopDialogue, -10, -10, 0.5f);
+    EXPECT_EQ(ParentOf(hand), Find("CompactClose"));
+    EXPECT_THAT(LocalPosition(hand), IsNear(-10, -10));
+    Advance(1);
+    Screenshot("tutorial_hand_on_banner");
+
+    const Vector2 pointedAt = WorldPosition(hand);
+    TutorialHandController::Instance()->ResetTutorialHand();
+    EXPECT_EQ(ParentOf(hand), home);
+    EXPECT_THAT(WorldPosition(hand), IsNear(pointedAt.x(), pointedAt.y()));
 }
 
 } // namespace
