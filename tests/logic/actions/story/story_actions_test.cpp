@@ -93,7 +93,7 @@ TEST_F(StoryActions, TheDirectorRechargesTheVisibleBarrelAndKeepsItPausedTheFirs
     EXPECT_FALSE(other.CanBeActivated()) << "The first one row by row is meant";
 }
 
-TEST_F(StoryActions, TheStorysProgressIsRecorded) {
+TEST_F(StoryActions, TheStoryProgressIsRecorded) {
     for (const int32_t group : {3, 1, 3})
         EXPECT_TRUE(Succeeds(ProgressStateSetDirectorEventGroupCompleted(DCGroupId{group})));
     EXPECT_THAT(Progress().GetAllCompletedDirectorEventGroups(), ElementsAre(DCGroupId{1}, DCGroupId{3}));
