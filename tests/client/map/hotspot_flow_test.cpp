@@ -1,18 +1,10 @@
 // The estate as a new player uses it once the opening has put the first task on the map: by pointer events alone,
 // from the marker to the board and back, until the task is done and the next one appears.
-#include "client/map/camera/map_camera.h"
-#include "client/map/hotspots/hotspot_controller.h"
-#include "client/map/hotspots/hotspot_map_identifier.h"
-#include "client/map/hotspots/hotspot_marker.h"
-#include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/graphic.h"
-#include "engine/graphics/label.h"
-#include "logic/player/hotspots/hotspot_id.h"
-#include "logic/player/progress/progress_state.h"
-#include "tests/support/client/board_test.h"
+#include "tests/client/map/map_test.h"
 
 namespace Client {
 namespace {
@@ -20,11 +12,8 @@ namespace {
 using namespace Engine;
 using namespace GameLogic;
 
-class HotspotFlowTest : public BoardTest {
+class HotspotFlowTest : public MapTest {
 protected:
-    static MapCamera& Camera() { return *MapCamera::Instance(); }
-    static HotspotController& Hotspots() { return *HotspotController::Instance(); }
-
     /// What the story's opening leaves: the first task open, and the camera free over the drive.
     void SkipTheOpening(const std::vector<Placed>& items) {
         StartOnBoard(items);
@@ -33,30 +22,6 @@ protected:
         ASSERT_TRUE(Hotspots().TryToActivateHotspot(HotspotId::DrivewayRemoveTrash1, true));
         Camera().MoveToHotspot(HotspotId::DrivewayRemoveTrash1);
         Advance(1);
-    }
-
-    static HotspotMapIdentifier* MarkerOf(HotspotId id) {
-        HotspotMarker* anchor = Hotspots().GetHotspot(id);
-        return anchor ? GetComponentInChildren<HotspotMapIdentifier>(anchor->Object()) : nullptr;
-    }
-
-    void ClickMarker(HotspotId id) {
-        const std::optional<QVector3D> point = Camera().GetHotspotScreenPosition(id);
-        ASSERT_TRUE(point) << ToString(id) << " shows no marker";
-        Click(Vector2(point->x(), point->y()));
-    }
-
-    [[nodiscard]] bool AwaitPopup(std::string_view tag) {
-        return StepUntil([&] {
-            return MenuController::Instance()->OpenMenuTag() == std::string(tag) &&
-                   !MenuController::Instance()->IsInTransition();
-        });
-    }
-
-    std::string TextOf(const char* name) const { return Find<Label>(name)->Text().toStdString(); }
-    /// The label of a button.
-    std::string LabelOf(const char* name) const {
-        return GetComponentInChildren<Label>(Find(name))->Text().toStdString();
     }
 
     static Vector2 MiddleOfTheScreen() { return {Screen::Width() / 2, Screen::Height() / 2}; }
@@ -106,10 +71,12 @@ TEST_F(HotspotFlowTest, GoesFromTheMarkerToTheBoardAndBackAndCompletesTheGoal) {
     Click("ActionButton");
     ASSERT_TRUE(StepUntil([] { return Controller().VisualStatus() == MenuStatus::Visible; }));
     EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    EXPECT_FALSE(IsActive(Find("Map")));
     DragItem({0, 0}, {1, 0});
     ASSERT_TRUE(SettlesOnModel());
     ASSERT_EQ(TypeAt({1, 0}), ItemType::GardenGloves_03);
     LeaveBoard();
+    EXPECT_TRUE(IsActive(Find("Map")));
     EXPECT_TRUE(MarkerOf(HotspotId::DrivewayRemoveTrash1)->CanBeCompleted());
     EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 1);
 

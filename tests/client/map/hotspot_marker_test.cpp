@@ -1,0 +1,87 @@
+// A marker on the map: its cues, and what a press and a release on it do.
+#include "client/map/hotspots/hotspot_clickable.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+#include "tests/client/map/map_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+using HotspotMarkerTest = MapTest;
+
+TEST_F(HotspotMarkerTest, ShowsEachCueOnceAndForgetsTheUnlockOfAnotherAreaWhenReused) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    HotspotMapIdentifier& marker = *MarkerOf(HotspotId::DrivewayRemoveTrash1);
+    EXPECT_FALSE(marker.CanBeCompleted());
+    marker.MergeGoalCanBeCompleted();
+    marker.MergeGoalCanBeCompleted();
+    EXPECT_TRUE(marker.CanBeCompleted());
+    marker.MergeGoalCanNotBeCompleted();
+    EXPECT_FALSE(marker.CanBeCompleted());
+
+    // As if the pooled marker had stood on an unlock area whose level was reached.
+    marker.AreaCanBeUnlocked();
+    EXPECT_TRUE(marker.CanBeUnlocked());
+    marker.SetupWithTransition(HotspotType::UnlockArea);
+    EXPECT_FALSE(marker.CanBeUnlocked());
+    EXPECT_TRUE(marker.ColliderEnabled());
+
+    marker.CompleteMergeGoal();
+    EXPECT_FALSE(marker.ColliderEnabled());
+}
+
+TEST_F(HotspotMarkerTest, TakesAPressThatTheCameraCarriedAwayForADrag) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    QQuickItem* visual = ChildrenOf(Hotspots().GetHotspot(HotspotId::DrivewayRemoveTrash1)->Object()).front();
+    const Vector2 scale = LocalScale(visual);
+
+    Press(ScreenPointOf(HotspotId::DrivewayRemoveTrash1));
+    Step();
+    EXPECT_FLOAT_EQ(LocalScale(visual).y(), scale.y() * 0.9f);
+    Camera().MoveToWorldPosition(Camera().GetCameraPosition() + Vector2(0.2f, 0));
+    Release();
+    Step(3);
+    EXPECT_TRUE(Logged("Move instead of click"));
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    EXPECT_EQ(LocalScale(visual), scale);
+
+    // Nor does a click count while the popups have switched taps off.
+    Press(ScreenPointOf(HotspotId::DrivewayRemoveTrash1));
+    HotspotClickable::DisableHotspotClicks();
+    Release();
+    Step(3);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    HotspotClickable::EnableHotspotClicks();
+}
+
+TEST_F(HotspotMarkerTest, TellsTheLevelOfALockedAreaAndOpensItOnceItIsReached) {
+    constexpr HotspotId Garden = HotspotId::DrivewayUnlockGardenRight;
+    const int level = [&] {
+        StartGame();
+        return Player().Config().HotspotDefinitions[Garden].UnlockedAtLevel;
+    }();
+    StartOnMap({Garden});
+    EXPECT_FALSE(MarkerOf(Garden)->CanBeUnlocked());
+
+    ClickMarker(Garden);
+    ASSERT_TRUE(AwaitPopup(MenuTags::lockedAreaPopupMenuTag));
+    EXPECT_EQ(TextOf("UnlockLevel"), std::to_string(level));
+    EXPECT_EQ(TextOf("UnlocksAt"), "This area opens at level");
+    Screenshot("locked_area_popup");
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+
+    StartOnMap({Garden}, {}, [&](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(level); });
+    EXPECT_TRUE(MarkerOf(Garden)->CanBeUnlocked());
+    ClickMarker(Garden);
+    Step(3);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    EXPECT_TRUE(Player().ProgressState->HasHotspotBeenCompleted(Garden));
+}
+
+} // namespace
+} // namespace Client
