@@ -1,0 +1,138 @@
+// The map camera: who may block it, where it may go, and how fingers and requests move it.
+#include "engine/app/screen.h"
+#include "tests/client/map/map_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class MapCameraTest : public MapTest {
+protected:
+    static Vector2 Middle() { return {Screen::Width() / 2, Screen::Height() / 2}; }
+    static Vector2 Where() { return Camera().GetCameraPosition(); }
+};
+
+TEST_F(MapCameraTest, StaysBlockedWhileAnyReasonHoldsAndTheDirectorMayOverrule) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    Camera().DisableInputMergeBoard();
+    Camera().DisableInputMenus();
+    Camera().AllowInputMenus();
+    EXPECT_TRUE(Camera().IsInputDisabled());
+    const Vector2 before = Where();
+    Drag(Middle(), Middle() + Vector2(300, 0));
+    EXPECT_EQ(Where(), before);
+
+    Camera().AllowInputMergeBoard();
+    EXPECT_FALSE(Camera().IsInputDisabled());
+    Camera().DisableInputDialogueRunner();
+    Camera().SetInputCheckDisabled(false);
+    EXPECT_FALSE(Camera().IsInputDisabled());
+    EXPECT_TRUE(Camera().IsDisabledFor(MapCamera::Holder::DialogueRunner));
+    Drag(Middle(), Middle() + Vector2(300, 0));
+    EXPECT_NE(Where(), before);
+}
+
+TEST_F(MapCameraTest, CoastsAfterAQuickDragAndSlowsToAStop) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    // Let go while moving, as a flick does.
+    Press(Middle());
+    Step();
+    for (const float x : {80, 160}) {
+        MoveTo(Middle() + Vector2(x, 0));
+        Step();
+    }
+    MoveTo(Middle() + Vector2(240, 0));
+    Release();
+    Step();
+    EXPECT_TRUE(Camera().IsVelocityPanning());
+    EXPECT_FALSE(Camera().IsCameraStill());
+    const Vector2 released = Where();
+    Step();
+    EXPECT_LT(Where().x(), released.x());
+    ASSERT_TRUE(StepUntil([] { return Camera().IsCameraStill(); }, 3));
+    const Vector2 stopped = Where();
+    Step(5);
+    EXPECT_EQ(Where(), stopped);
+}
+
+TEST_F(MapCameraTest, PinchesToZoomAndPansWithTwoFingersThatMoveAlike) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    const float size = Camera().OrthographicSize();
+    TouchDown(0, Middle() - Vector2(100, 0));
+    TouchDown(1, Middle() + Vector2(100, 0));
+    Step();
+    TouchMove(0, Middle() - Vector2(120, 0));
+    TouchMove(1, Middle() + Vector2(120, 0));
+    Step();
+    EXPECT_NEAR(Camera().OrthographicSize(), size - 40 * MapCamera::ZoomSpeedTouch, 1e-4);
+
+    const Vector2 before = Where();
+    TouchMove(0, Middle() + Vector2(-120, 80));
+    TouchMove(1, Middle() + Vector2(120, 80));
+    Step();
+    EXPECT_NEAR(Camera().OrthographicSize(), size - 40 * MapCamera::ZoomSpeedTouch, 1e-4);
+    EXPECT_LT(Where().y(), before.y());
+    TouchUp(0);
+    TouchUp(1);
+    Step();
+}
+
+TEST_F(MapCameraTest, ClampsToTheLowerLimitFirstAndLeavesRequestedMovesUnclamped) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    MapCamera::SetBounds(-10, 5, -4, -18);
+    Camera().MoveToWorldPosition({40, 40});
+    EXPECT_EQ(Where(), Vector2(40, 40));
+
+    // A pan clamps: into [-10 + w, 5 - w] and [-18 + h, -4 - h].
+    Drag(Middle(), Middle() + Vector2(1, 0), 2);
+    Step(3);
+    const Vector2 half = Camera().HalfExtents();
+    EXPECT_FLOAT_EQ(Where().x(), 5 - half.x());
+    EXPECT_FLOAT_EQ(Where().y(), -4 - half.y());
+
+    // Bounds narrower than the view: a camera above them ends at the upper limit, one below at the lower.
+    MapCamera::SetBounds(-1, 1, -4, -18);
+    Camera().MoveToWorldPosition({4, -11});
+    TurnWheel(Middle(), -1);
+    Step();
+    EXPECT_FLOAT_EQ(Where().x(), 1 - Camera().HalfExtents().x());
+    Camera().MoveToWorldPosition({-4, -11});
+    TurnWheel(Middle(), -1);
+    Step();
+    EXPECT_FLOAT_EQ(Where().x(), -1 + Camera().HalfExtents().x());
+}
+
+TEST_F(MapCameraTest, ZoomsToATargetAndScrollsToAHotspotBelowItsMarker) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    Camera().TweenZoomTo(CameraZoomTarget::Wide);
+    Advance(0.8);
+    EXPECT_FLOAT_EQ(Camera().OrthographicSize(), 10.1f);
+    EXPECT_FLOAT_EQ(Camera().XSpeedFactor(), 0.11f + (10.1f - 4) / 7 * (0.313f - 0.11f));
+
+    Camera().MoveToWorldPosition({0, -5});
+    bool arrived = false;
+    Camera().ScrollToHotspot(HotspotId::DrivewayRemoveTrash1, [&] { arrived = true; });
+    Advance(0.5);
+    EXPECT_FALSE(arrived);
+    Advance(0.6);
+    EXPECT_TRUE(arrived);
+    const Vector2 centre = MarkerOf(HotspotId::DrivewayRemoveTrash1)->GetCenterPosition();
+    EXPECT_LT(Where().distanceToPoint(centre - Vector2(0, 1)), 1e-3);
+    const std::optional<QVector3D> onScreen = Camera().GetHotspotScreenPosition(HotspotId::DrivewayRemoveTrash1);
+    ASSERT_TRUE(onScreen);
+    EXPECT_LT(Vector2(onScreen->x(), onScreen->y()).distanceToPoint(Camera().WorldToScreen(centre)), 1e-2);
+
+    // A hidden hotspot is scrolled to at its anchor; one without an anchor neither moves nor calls back.
+    EXPECT_FALSE(Camera().GetHotspotScreenPosition(HotspotId::DrivewayFixPavement));
+    const Vector2 here = Where();
+    arrived = false;
+    Camera().ScrollToHotspot(HotspotId::DrivewayPlaceLamps1, [&] { arrived = true; });
+    Advance(1.5);
+    EXPECT_FALSE(arrived);
+    EXPECT_EQ(Where(), here);
+}
+
+} // namespace
+} // namespace Client
