@@ -7,6 +7,8 @@
 #include "client/map/scene/vellmoor_handler.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/player_model.h"
+#include "logic/player/story/dc_group_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/client/game_test.h"
 
@@ -49,6 +51,28 @@ TEST_F(MapSceneTest, StartsFarAwayWithItsBoundsFromTheCornersAndEveryHotspotAnch
 
     LookAtTheDrive();
     Screenshot("map");
+}
+
+TEST_F(MapSceneTest, ShowsAnAreaWhoseStoryGroupIsStoredAndUnlocksItAtOnceWhenTheStoryAsks) {
+    StartGame();
+    EXPECT_FALSE(IsActive(Find("TaskGroupAntiqueDealerVan")));
+    VellmoorHandler::Instance()->Unlock(DCGroupId::AntiqueDealerAppeared);
+    EXPECT_TRUE(IsActive(Find("TaskGroupAntiqueDealerVan")));
+    EXPECT_TRUE(IsActive(Find("FixableAntiqueDealerVan")));
+
+    // Nothing was stored, so the next start hides them again, until the group is done.
+    RestartWith([](PlayerModel&) {});
+    EXPECT_FALSE(IsActive(Find("FixableAntiqueDealerVan")));
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->SetDirectorEventGroupCompleted(DCGroupId::AntiqueDealerAppeared);
+    });
+    EXPECT_TRUE(IsActive(Find("TaskGroupAntiqueDealerVan")));
+    EXPECT_TRUE(IsActive(Find("FixableAntiqueDealerVan")));
+
+    VellmoorHandler::Instance()->Lock(DCGroupId::AntiqueDealerAppeared);
+    EXPECT_FALSE(IsActive(Find("FixableAntiqueDealerVan")));
+    VellmoorHandler::Instance()->Unlock(DCGroupId::None);
+    EXPECT_TRUE(TakeError("Cannot find group with ID None from map unlock!"));
 }
 
 } // namespace
