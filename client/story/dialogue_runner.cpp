@@ -10,8 +10,10 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/tutorial_skip_list.h"
 #include "client/ui/animation/animation_runner.h"
+#include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/sound/music_requests.h"
+#include "engine/input/input.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/game_state_flags.h"
@@ -61,6 +63,12 @@ void DialogueRunner::OnAwake() {
     _inputBlockerFullscreen->SetAction([this] { NextStep(); });
     _inputBlockerLowerDialog->SetAction([this] { NextStep(); });
     _inputBlockerCompactDialog->SetAction([this] { TopCloseButtonClicked(); });
+    if (_screenTransition) {
+        if (auto* skeleton = Engine::GetComponent<SkeletonHandler>(_screenTransition->Object()))
+            skeleton->RegisterForCompleteEvent(
+                this, [this](const Engine::TrackEntry& entry) { ScreenTransitionCompleted(entry); });
+        Engine::SetHitTarget(_screenTransition->Object(), false);
+    }
     if (_splash) SetActive(_splash, true);
     // The shared logic's requests arrive once the frame is over, and start at once.
     if (const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance())
@@ -417,8 +425,17 @@ void DialogueRunner::SendViewAnalytics(int32_t index, bool skipped, VantDuration
 }
 
 void DialogueRunner::ShowScreenTransition(std::function<void()> callOnComplete) {
-    Engine::SetActive(_tapBlocker, true);
-    _screenTransition->Appear([this] { ScreenTransitionCompleted(); });
+    if (_screenTransition) {
+        QQuickItem* cover = _screenTransition->Object();
+        Engine::SetActive(cover, true);
+        Engine::SetHitTarget(cover, true);
+        _screenTransition->HandleManualEvent("TransitionAppear");
+        // After the state machine's own listener, which clears the track that has ended: the callback may already
+        // start the doors' way back.
+        if (auto* skeleton = Engine::GetComponent<SkeletonHandler>(cover))
+            skeleton->RegisterForCompleteEvent(
+                this, [this](const Engine::TrackEntry& entry) { ScreenTransitionCompleted(entry); });
+    }
     if (!_dialogueHasCompleted && (IsDialogueShown() || _waitingForStart)) {
         _startRoutine.Stop();
         _waitingForStart = false;
@@ -430,12 +447,17 @@ void DialogueRunner::ShowScreenTransition(std::function<void()> callOnComplete) 
 
 void DialogueRunner::HideScreenTransition() {
     _callAfterScreenTransitionIsHalfDone = nullptr;
-    _screenTransition->Disappear();
-    Engine::SetActive(_tapBlocker, false);
+    if (!_screenTransition) return;
+
+    _screenTransition->HandleManualEvent("TransitionDisappear");
+    Engine::SetHitTarget(_screenTransition->Object(), false);
 }
 
-void DialogueRunner::ScreenTransitionCompleted() {
-    if (const auto callback = std::exchange(_callAfterScreenTransitionIsHalfDone, nullptr)) callback();
+// The doors are drawn only while they are on screen.
+void DialogueRunner::ScreenTransitionCompleted(const Engine::TrackEntry& entry) {
+    if (const auto callback = _callAfterScreenTransitionIsHalfDone) callback();
+    if (entry.Animation && entry.Animation->Name == u"TransitionDisappear" && !_callAfterScreenTransitionIsHalfDone)
+        Engine::SetActive(_screenTransition->Object(), false);
 }
 
 } // namespace Client

@@ -14,7 +14,6 @@
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/dialogue_controller.h"
 #include "client/ui/animation/animation_runner.h"
-#include "client/ui/transitions/transition.h"
 #include "logic/player/story/scripted_event_context.h"
 #include "logic/player/story/story_element_info.h"
 #include "sdk/core/events/event.h"
@@ -41,9 +40,9 @@ class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
     ENGINE_PROPERTY(bool, engineUIDisabled, false)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, skipButton)
     ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, splash)
-    ENGINE_REFERENCE(Client::Transition, screenTransition)
-    /// Catches the taps while the screen is being covered.
-    ENGINE_REFERENCE(QQuickItem, tapBlocker)
+    /// The skeleton of the cover, with the states "TransitionAppear" and "TransitionDisappear". It catches the taps
+    /// while it covers the screen.
+    ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, screenTransition)
 
 public:
     static constexpr double SplashDestroyDelayInSeconds = 3;
@@ -108,7 +107,7 @@ private:
     void ScrollingCompleted();
     void SendViewAnalytics(int32_t index, bool skipped, Vantor::VantDuration duration);
     Vantor::VantDuration StampTime();
-    void ScreenTransitionCompleted();
+    void ScreenTransitionCompleted(const Engine::TrackEntry& entry);
     bool CameraReady() const;
     bool HotspotsReady() const;
 

@@ -8,8 +8,7 @@ Item {
     id: layer
 
     property Item titleBar: null
-    property AnimatedTransition screenTransition: null
-    property Item transitionTapBlocker: null
+    property AnimationRunner screenTransition: null
     readonly property alias runner: runner
     readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
@@ -41,7 +40,6 @@ Item {
         engineUICompactRunnerCloseButton: compact.closeButton
         skipButton: skip
         screenTransition: layer.screenTransition
-        tapBlocker: layer.transitionTapBlocker
     }
     DialogueCharacterHandler {
         id: characters
