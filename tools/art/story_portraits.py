@@ -135,11 +135,15 @@ HAND = ('<linearGradient id="skin" x1="0" y1="0" x2=".4" y2="1"><stop offset="0"
         '<linearGradient id="cuff" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7cc6ff"/>'
         '<stop offset="1" stop-color="#3a9fea"/></linearGradient>')
 # The tip of the index finger is the picture's centre, so that the hand points at where it stands.
-HAND_BODY = ('<path d="M100 100Q92 102 92 112V150Q80 140 72 144Q64 150 72 160L100 192H152Q164 170 164 150V126'
-             'Q164 116 154 116Q146 116 144 124Q144 112 134 112Q124 112 124 122Q124 110 114 110Q108 110 108 116V112'
-             'Q108 100 100 100Z" fill="url(#skin)"/>'
-             '<path d="M124 122V140M144 124V140M108 116V140" fill="none" stroke-width="3" stroke-opacity=".45"/>'
-             '<rect x="98" y="186" width="60" height="22" rx="6" fill="url(#cuff)"/>')
+HAND_BODY = ('<g transform="translate(100 100) rotate(-28)">'
+             # the cuff, the fist with its curled fingers and thumb, and the pointing finger on top
+             '<rect x="-14" y="112" width="70" height="34" rx="9" fill="url(#cuff)"/>'
+             '<rect x="-18" y="50" width="78" height="72" rx="26" fill="url(#skin)"/>'
+             '<path d="M16 56Q30 50 36 62M36 60Q50 54 56 68M40 84Q54 80 58 94" fill="none" stroke-width="3"/>'
+             '<path d="M-18 78Q-34 70 -34 88Q-32 104 -10 106" fill="url(#skin)"/>'
+             '<rect x="-11" y="0" width="24" height="80" rx="12" fill="url(#skin)"/>'
+             '<path d="M-4 10Q1 6 6 10" fill="none" stroke-width="2.5" stroke-opacity=".5"/>'
+             '</g>')
 
 
 def main():

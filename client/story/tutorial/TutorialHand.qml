@@ -22,8 +22,8 @@ Item {
     AnimatedSkeleton {
         id: hand
         objectName: "TutorialHand"
-        width: 240
-        height: 240
+        width: 340
+        height: 340
         source: "tutorial_hand"
         statesFile: "tutorial_hand"
         SceneObject.ignoresPointer: true

@@ -336,5 +336,24 @@ TEST_F(DialogueRunnerTest, TheHandCanPointAtTheBannersCloseButtonAndGoBackWhereI
     EXPECT_THAT(WorldPosition(hand), IsNear(pointedAt.x(), pointedAt.y()));
 }
 
+TEST_F(DialogueRunnerTest, TheSpeakerGrowsWithItsNamePlateWhileTheListenersPlateMakesWay) {
+    Runner().StartPlaybackOf(Element("Talk", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks},
+                                              {"Dialog_SignCleared_2", DialogMode::None, RightSpeaks}}),
+                             0);
+    Advance(1);
+    EXPECT_THAT(LocalScale(Find("LeftPortrait")), IsNear(1.25f, 1.25f));
+    EXPECT_TRUE(IsActive(Find("LeftNamePlate")));
+    EXPECT_FALSE(IsActive(Find("RightNamePlate")));
+    EXPECT_THAT(AnchoredPosition(Find("LeftPortrait")), IsNear(230, 260));
+    EXPECT_THAT(AnchoredPosition(Find("RightPortrait")), IsNear(-230, 260));
+
+    Click("DialogueTextBox");
+    Advance(1);
+    EXPECT_THAT(LocalScale(Find("LeftPortrait")), IsNear(1, 1));
+    EXPECT_THAT(LocalScale(Find("RightPortrait")), IsNear(1.25f, 1.25f));
+    EXPECT_FALSE(IsActive(Find("LeftNamePlate")));
+    EXPECT_TRUE(IsActive(Find("RightNamePlate")));
+}
+
 } // namespace
 } // namespace Client
