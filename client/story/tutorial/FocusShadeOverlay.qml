@@ -17,8 +17,8 @@ Item {
     Item {
         objectName: "UIMask"
         visible: false
-        width: 300
-        height: 300
+        width: 400
+        height: 400
 
         Picture { objectName: "_UIMaskImage"; anchors.fill: parent; source: "story/focus_hole" }
         Item {

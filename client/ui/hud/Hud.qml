@@ -19,6 +19,7 @@ Item {
         allButtonsParent: buttons
         titleBar: titleBar
         overlay: sheet
+        focusShade: focus.shade
         garageMergeGridButton: garage.tweened
         maintenanceUpcomingButton: maintenance.tweened
         backButton: back.tweened
@@ -134,4 +135,7 @@ Item {
         SceneObject.hitTarget: true
         Overlay { id: sheet; image: sheetImage }
     }
+
+    // Over the buttons, so that the one in its window is the only one that shows.
+    FocusShadeOverlay { id: focus }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/app/singleton.h"
+#include "client/story/tutorial/focus_shade.h"
 #include "client/ui/hud/hud_buttons.h"
 #include "client/ui/hud/navigation.h"
 #include "client/ui/popups/screen_navigation.h"
@@ -23,6 +24,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_REFERENCE(QQuickItem, titleBar)
     ENGINE_REFERENCE(Client::VellmoorUi, vellmoorUi)
     ENGINE_OPTIONAL_REFERENCE(Client::Overlay, overlay)
+    ENGINE_OPTIONAL_REFERENCE(Client::FocusShade, focusShade)
 
     // In the house view.
     ENGINE_REFERENCE(Client::TweenedButton, garageMergeGridButton)
@@ -102,6 +104,13 @@ public:
     }
     void ShowOverlay(const QColor& color) { _buttons.ShowOverlay(color); }
     void HideOverlay() { _buttons.HideOverlay(); }
+    /// Darkens the screen but for a round window at the world position, for a tutorial's button.
+    void ShowFocusShade(Engine::Vector2 position) {
+        if (_focusShade) _focusShade->ShowAtPosition(position);
+    }
+    void HideFocusShade() {
+        if (_focusShade) _focusShade->Hide();
+    }
 
     Engine::Vector2 GetGarageMergeGridButtonPosition(bool applyOffset) const override {
         return _buttons.GetGarageMergeGridButtonPosition(applyOffset);

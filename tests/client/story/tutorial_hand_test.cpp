@@ -1,6 +1,7 @@
 // The tutorial hand on the real garage board: where it points, when it animates, and how it steps aside.
 #include "client/story/dialogue_runner.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "tests/support/client/board_test.h"
@@ -99,6 +100,25 @@ TEST_F(TutorialHandTest, AStopForAnotherGestureAndADragWithoutAPartnerChangeNoth
     EXPECT_EQ(Hand().Mode(), HandMode::TapItem);
     Advance(0.2);
     EXPECT_EQ(Playing(), "Tap");
+}
+
+TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
+    StartGame();
+    Advance(0.5);
+    NavigationController& navigation = *NavigationController::Instance();
+    const Vector2 garage = WorldPosition(Find("Garage"));
+    navigation.ShowFocusShade(garage);
+    Hand().StartTapAtWorldPosition(garage, 0);
+    Advance(0.6);
+    EXPECT_THAT(WorldPosition(Find("UIMask")), IsNear(garage.x(), garage.y()));
+    EXPECT_TRUE(IsAt(garage));
+    Screenshot("focus_shade_on_garage");
+
+    // The shade takes no taps: the button in its window still answers.
+    Click("Garage");
+    navigation.HideFocusShade();
+    EXPECT_FALSE(IsActive(Find("UIMask")));
+    EXPECT_TRUE(StepUntil([] { return Controller().VisualStatus() == MenuStatus::Visible; }));
 }
 
 } // namespace
