@@ -262,6 +262,10 @@ Item {
             anchors.fill: parent
         }
 
+        EstateDecorations {}
+        EstateAmbient {}
+        EstateCharacters {}
+
         // The anchors of the hotspots: each marker stands on its bottom left corner.
         Item {
             objectName: "Hotspots"
@@ -290,4 +294,6 @@ Item {
             HotspotAnchor { hotspot: "DrivewayUnlockGardenRight"; x: 1230; y: 590 }
         }
     }
+
+    SpeechBubbles {}
 }

@@ -27,6 +27,10 @@ Item {
         pocketButtonItemGroup: pocketItem
         mergeGridInventoryButton: inventory.tweened
         itemInventoryEffect: inventoryEffect
+        toDoButton: toDo.tweened
+        todoRedDotIndicator: toDoDot.indicator
+        redDotNumberIndicator: toDoCount.indicator
+        decorationButton: decoration.tweened
     }
 
     component BoardBarButton: Pressable {
@@ -66,6 +70,39 @@ Item {
             Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
             Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 172; source: "icons/garage" }
             OutlinedText { x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
+        }
+
+        // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.
+        Column {
+            readonly property bool onBoard: back.visible
+
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? 210 : 40; bottomMargin: onBoard ? 12 : 40 }
+            spacing: Theme.gap
+
+            Pressable {
+                id: decoration
+                objectName: "Decoration"
+                visible: false
+                width: 170
+                height: 170
+                tweened.onPressed: navigation.DecorationSelectionButtonClicked()
+
+                Slab { anchors.fill: parent; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
+                Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "decorations/hud_button" }
+            }
+            Pressable {
+                id: toDo
+                objectName: "ToDo"
+                visible: false
+                width: parent.onBoard ? 150 : 170
+                height: parent.onBoard ? 132 : 170
+                tweened.onPressed: navigation.ToDoButtonTapped()
+
+                Slab { anchors.fill: parent; tone: Theme.teal; radius: 40; gloss: 0.2; shadow: 10 }
+                Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: parent.height * 0.72; source: "todo/list" }
+                RedDot { id: toDoDot; x: parent.width - 36; y: -6 }
+                RedDotNumber { id: toDoCount; x: parent.width - 48; y: -12 }
+            }
         }
 
         // As wide as the board above it.

@@ -164,6 +164,14 @@ void NavigationController::MaintenanceButtonTapped() {
     HudButtonTaps::Tap("Maintenance", *ObjectArg(_maintenanceUpcomingButton));
 }
 
+void NavigationController::ToDoButtonTapped() {
+    HudButtonTaps::Tap("ToDo", *ObjectArg(_toDoButton));
+}
+
+void NavigationController::DecorationSelectionButtonClicked() {
+    HudButtonTaps::Tap("Decoration", *ObjectArg(_decorationButton));
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

@@ -74,6 +74,8 @@ public:
     Q_INVOKABLE void MergeGridInventoryButtonTapped();
     Q_INVOKABLE void MaintenanceButtonTapped();
     Q_INVOKABLE void PocketButtonTapped();
+    Q_INVOKABLE void ToDoButtonTapped();
+    Q_INVOKABLE void DecorationSelectionButtonClicked();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+import Client
+
+// The story characters of the estate and the places where they stand, in the drawing's own pixels.
+Item {
+    width: 1500
+    height: 1400
+
+    MapCharacterController {
+        olvynTemplate: MapCharacter { source: "olvyn" }
+        grandmaTemplate: MapCharacter { source: "grandma" }
+        kestinTemplate: MapCharacter { source: "kestin" }
+    }
+
+    // By the gate.
+    CharacterPosition { uniqueId: "DrivewayGateGenericGameplay"; x: 600; y: 1290 }
+    CharacterPosition { uniqueId: "DrivewayGateOlvynOpenTheGate"; x: 740; y: 1330 }
+    CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 700; y: 1250 }
+    CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 860; y: 1250 }
+    CharacterPosition { uniqueId: "DrivewayGateRemoveTree"; x: 960; y: 1220 }
+    // Along the drive and round the statue.
+    CharacterPosition { uniqueId: "DrivewayRemoveTrash1"; x: 920; y: 1110 }
+    CharacterPosition { uniqueId: "DrivewayStatue"; x: 610; y: 820 }
+    CharacterPosition { uniqueId: "DrivewayStatueEventOlvyn"; x: 690; y: 900 }
+    CharacterPosition { uniqueId: "DrivewayStatueEventGrandma"; x: 950; y: 830 }
+    CharacterPosition { uniqueId: "DrivewayUpperHalf"; x: 880; y: 640 }
+    CharacterPosition { uniqueId: "VellmoorStairsRemoveTrash"; x: 700; y: 600 }
+    // The house and the garage.
+    CharacterPosition { uniqueId: "GrandmasHouseGrandma"; x: 620; y: 585 }
+    CharacterPosition { uniqueId: "GrandmasHouseOlvyn"; x: 560; y: 640 }
+    CharacterPosition { uniqueId: "GarageEntrance"; x: 380; y: 470 }
+    // The old well and the garden.
+    CharacterPosition { uniqueId: "OldWellPathwayOlvyn"; x: 350; y: 900 }
+    CharacterPosition { uniqueId: "GardenRightStairs"; x: 1230; y: 620 }
+}

@@ -1,0 +1,358 @@
+#include "client/map/characters/map_character_controller.h"
+
+#include <deque>
+#include <limits>
+
+#include "client/ui/texts/loc_man.h"
+#include "client/app/session/vantor_client.h"
+#include "client/app/time/wall_clock_time.h"
+#include "client/board/controller/engine_board_controller.h"
+#include "client/map/ambient/map_position.h"
+#include "client/map/ambient/scene_tags.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/characters/speech_bubble_manager.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/story/dialogue_runner.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/graphics/picture.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_utilities.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+namespace {
+
+constexpr std::array CharacterTypes{MapCharacterType::Olvyn, MapCharacterType::Grandma, MapCharacterType::Kestin,
+                                    MapCharacterType::Dog};
+
+/// A config row is kept by the config; the pointer owns nothing.
+MapCharacterController::Row Borrowed(const MapCharacterEventDefinition& row) {
+    return {std::shared_ptr<const void>(), &row};
+}
+
+} // namespace
+
+MapCharacterController::MapCharacterController() = default;
+MapCharacterController::~MapCharacterController() = default;
+
+void MapCharacterController::Awake() {
+    _singleton = this;
+}
+
+void MapCharacterController::Start() {
+    if (HotspotController* hotspots = HotspotController::Instance()) {
+        _subscriptions += hotspots->HotspotBecameVisible.Subscribe([] {});
+        _subscriptions += hotspots->HotspotCompleted.Subscribe([this] {
+            if (MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn)) olvyn->PlayFinishTask();
+        });
+    }
+    CollectPositionMarkers();
+    ResolveActiveRows();
+    MeasureHighestDrawOrder();
+}
+
+void MapCharacterController::CollectPositionMarkers() {
+    _mapCharacterPositions.clear();
+    const std::vector<QQuickItem*> tagged = FindObjectsWithTag(MapCharacterPositionMarker::Tag);
+    for (QQuickItem* object : tagged) {
+        auto* marker = GetComponent<MapCharacterPositionMarker>(object);
+        if (!marker) continue;
+
+        const MapCharacterPositionId id = marker->UniqueId();
+        if (id == MapCharacterPositionId::None || _mapCharacterPositions.contains(id)) continue;
+        _mapCharacterPositions[id] = marker;
+    }
+    CLog::Log("Found total of {0} map character positions", tagged.size());
+}
+
+void MapCharacterController::ResolveActiveRows() {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    _activeMapCharacterEvents.Clear();
+    if (!player) return;
+
+    const OrderedSet<HotspotId> visible = player->ProgressState->GetVisibleHotspots();
+    std::deque<HotspotId> queue(visible.begin(), visible.end());
+    std::set<HotspotId> visited;
+    while (!queue.empty()) {
+        const HotspotId hotspot = queue.front();
+        queue.pop_front();
+        if (!visited.insert(hotspot).second) continue;
+
+        AddOpeningRows(hotspot, true);
+        for (const HotspotId parent : HotspotUtilities::FindLockingParents(player->Config(), hotspot)) {
+            queue.push_back(parent);
+        }
+    }
+}
+
+void MapCharacterController::AddOpeningRows(HotspotId hotspot, bool skipClosed) {
+    const PlayerModel& player = *VantorClient::PlayerModel();
+    for (const MapCharacterEventDefinition& row : player.Config().MapCharacterEvents.Values()) {
+        if (row.OpensAtHotspot != hotspot) continue;
+        if (skipClosed && player.ProgressState->HasHotspotBeenCompleted(row.ClosesAtHotspot)) continue;
+        _activeMapCharacterEvents.GetOrAdd(row.ClosesAtHotspot).push_back(Borrowed(row));
+    }
+}
+
+void MapCharacterController::Update() {
+    const bool allowed = !BoardIsVisible() && !PopupIsOpen();
+    if (UpdateCharacters()) _forcedTextId.reset();
+    UpdateSpeechBubble(allowed);
+}
+
+bool MapCharacterController::UpdateCharacters() {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return false;
+
+    const ProgressState& progress = *player->ProgressState;
+    bool changed = false;
+    if (progress.CountCompletedHotspots() != _lastCheckedCompletedHotspotCount) {
+        const int removed = _activeMapCharacterEvents.RemoveWhere(
+            [&](HotspotId closesAt, const std::vector<Row>&) { return progress.HasHotspotBeenCompleted(closesAt); });
+        _lastCheckedCompletedHotspotCount = progress.CountCompletedHotspots();
+        changed = removed > 0;
+    }
+    if (progress.GetLastChangedVisibleHotspotHash() != _lastCheckedVisibleHotspotHash) {
+        // At the first pass every visible hotspot is new, so its rows come in again, this time without asking
+        // whether they have closed.
+        for (const HotspotId hotspot : progress.GetVisibleHotspots()) {
+            if (!_visibleHotspots.insert(hotspot).second) continue;
+            AddOpeningRows(hotspot, false);
+            changed = true;
+        }
+        _lastCheckedVisibleHotspotHash = progress.GetLastChangedVisibleHotspotHash();
+    }
+
+    const MapCamera* camera = MapCamera::Instance();
+    const Vector2 cameraPosition = camera ? camera->GetCameraPosition() : Vector2();
+    const bool cameraMoved = camera && !camera->MouseOrTouchStarted() && !camera->IsVelocityPanning() &&
+                             (cameraPosition - _lastCameraPosition).length() > CameraMoveThreshold;
+    if (!changed && !cameraMoved && !_temporaryMapCharactersChanged) return false;
+
+    bool anyTypeChanged = false;
+    for (const MapCharacterType type : CharacterTypes) anyTypeChanged |= UpdateCharacterType(type, cameraPosition);
+
+    _lastCameraPosition = cameraPosition;
+    _temporaryMapCharactersChanged = false;
+    return anyTypeChanged;
+}
+
+MapCharacterController::Row MapCharacterController::ChooseRow(MapCharacterType characterType,
+                                                              Vector2 cameraPosition) const {
+    Row best;
+    int bestPriority = -1;
+    float bestDistance = std::numeric_limits<float>::max();
+    const auto consider = [&](const Row& row) {
+        if (row->CharacterType != characterType) return;
+        const auto marker = _mapCharacterPositions.find(row->CharacterPositionId);
+        if (marker == _mapCharacterPositions.end() || !marker->second) return;
+
+        const float distance = (MapPosition(marker->second->Object()) - cameraPosition).length();
+        if (row->Priority > bestPriority || (row->Priority == bestPriority && distance < bestDistance)) {
+            best = row;
+            bestPriority = row->Priority;
+            bestDistance = distance;
+        }
+    };
+
+    for (const auto& [hotspot, rows] : _activeMapCharacterEvents) {
+        for (const Row& row : rows) consider(row);
+    }
+    if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
+        const auto permanent = MapCharacterEventId::FromString(PermanentCharacterEventId);
+        if (const MapCharacterEventDefinition* row = player->Config().MapCharacterEvents.TryGetValue(permanent)) {
+            consider(Borrowed(*row));
+        }
+    }
+    for (const Row& row : _temporaryMapCharacterEventDefinitions) consider(row);
+    return best;
+}
+
+bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType, Vector2 cameraPosition) {
+    const Row chosen = ChooseRow(characterType, cameraPosition);
+    const Row shownRow = _activeMapCharacterTypeToEventDefinition[characterType];
+    MapCharacterEvent* shown = _activeMapCharacterTypeToEvent[characterType];
+    if (chosen.get() == shownRow.get()) return false;
+
+    if (shown) {
+        shown->TransitionOut([self = Ref(this), characterType, shown] {
+            if (self) self->ReturnToPool(characterType, shown);
+        });
+    }
+    _activeMapCharacterTypeToEventDefinition.erase(characterType);
+    _activeMapCharacterTypeToEvent.erase(characterType);
+
+    if (!chosen) return true;
+    MapCharacterPositionMarker* marker = GetMapCharacterPosition(chosen->CharacterPositionId);
+    if (!marker) return true;
+
+    std::unique_ptr<MapCharacterEvent> instance = TakeInstance(characterType);
+    if (!instance) return true;
+
+    instance->TransitionIn(chosen->CharacterAppearDirection, chosen->CharacterAppearType,
+                           chosen->CharacterActDirection);
+    instance->SetParent(marker->Object());
+    const int order =
+        marker->OrderInLayer() != 0 ? marker->OrderInLayer() : std::clamp(_highestDrawOrder + 10, 0, SortingOrderMax);
+    instance->SetDrawOrder(order);
+    instance->ApplyScale(marker->CharacterScale());
+
+    _activeMapCharacterTypeToEventDefinition[characterType] = chosen;
+    _activeMapCharacterTypeToEvent[characterType] = instance.get();
+    _pools[characterType].Used.push_back(std::move(instance));
+    return true;
+}
+
+std::unique_ptr<MapCharacterEvent> MapCharacterController::TakeInstance(MapCharacterType characterType) {
+    Pool& pool = _pools[characterType];
+    if (pool.Free) {
+        // The only instance is still on its way out: the type shows nobody until a later pass.
+        if (pool.Free->empty()) return nullptr;
+
+        std::unique_ptr<MapCharacterEvent> taken = std::move(pool.Free->back());
+        pool.Free->pop_back();
+        return taken;
+    }
+
+    Template* characterTemplate = TemplateOf(characterType);
+    if (!characterTemplate) return nullptr;
+    if (pool.Used.empty()) pool.Used.reserve(4);
+    return std::make_unique<MapCharacterEvent>(characterTemplate, Object());
+}
+
+void MapCharacterController::ReturnToPool(MapCharacterType characterType, MapCharacterEvent* instance) {
+    Pool& pool = _pools[characterType];
+    const auto found = std::ranges::find(pool.Used, instance, &std::unique_ptr<MapCharacterEvent>::get);
+    if (found == pool.Used.end()) return;
+
+    instance->SetParent(Object());
+    if (!pool.Free) pool.Free.emplace().reserve(4);
+    pool.Free->push_back(std::move(*found));
+    pool.Used.erase(found);
+}
+
+Template* MapCharacterController::TemplateOf(MapCharacterType characterType) const {
+    switch (characterType) {
+        case MapCharacterType::Olvyn: return _olvynTemplate;
+        case MapCharacterType::Grandma: return _grandmaTemplate;
+        case MapCharacterType::Kestin: return _kestinTemplate;
+        default: return nullptr;
+    }
+}
+
+void MapCharacterController::MeasureHighestDrawOrder() {
+    _highestDrawOrder = -2;
+    for (const Picture* picture : FindAllInScene<Picture>(Search::All)) {
+        _highestDrawOrder = std::max(_highestDrawOrder, static_cast<int>(picture->z()));
+    }
+}
+
+void MapCharacterController::AddTemporaryMapCharacterEventDefinition(MapCharacterEventDefinition row) {
+    _temporaryMapCharacterEventDefinitions.push_back(
+        std::make_shared<const MapCharacterEventDefinition>(std::move(row)));
+    _temporaryMapCharactersChanged = true;
+}
+
+void MapCharacterController::RemoveTemporaryMapCharacterEventDefinitionForCharacterType(
+    MapCharacterType characterType) {
+    std::erase_if(_temporaryMapCharacterEventDefinitions,
+                  [&](const Row& row) { return row->CharacterType == characterType; });
+    _temporaryMapCharactersChanged = true;
+}
+
+MapCharacterEvent* MapCharacterController::GetActiveMapCharacterEvent(MapCharacterType characterType) const {
+    const auto found = _activeMapCharacterTypeToEvent.find(characterType);
+    return found == _activeMapCharacterTypeToEvent.end() ? nullptr : found->second;
+}
+
+const MapCharacterEventDefinition* MapCharacterController::GetActiveMapCharacterEventDefinition(
+    MapCharacterType characterType) const {
+    const auto found = _activeMapCharacterTypeToEventDefinition.find(characterType);
+    return found == _activeMapCharacterTypeToEventDefinition.end() ? nullptr : found->second.get();
+}
+
+MapCharacterPositionMarker* MapCharacterController::GetMapCharacterPosition(MapCharacterPositionId positionId) const {
+    const auto found = _mapCharacterPositions.find(positionId);
+    return found == _mapCharacterPositions.end() ? nullptr : found->second.Get();
+}
+
+void MapCharacterController::ForceSpeechBubbleText(MapCharacterType, std::string textId, int64_t delayMilliseconds) {
+    // The bubble is always the heroine's.
+    if (_speechBubbleState == SpeechBubbleState::Visible) RemoveSpeechBubble();
+    _forcedTextId = std::move(textId);
+    _speechBubbleState = SpeechBubbleState::OnCooldown;
+    _speechBubbleCooldownEnds = Now() + delayMilliseconds;
+}
+
+void MapCharacterController::UpdateSpeechBubble(bool allowed) {
+    const int64_t now = Now();
+    const std::optional<float> distance = DistanceToOlvyn();
+    switch (_speechBubbleState) {
+        case SpeechBubbleState::Visible: {
+            const DialogueRunner* dialogues = DialogueRunner::Instance();
+            if (_speechBubbleCooldownEnds < now || !distance || *distance > SpeechBubbleDistance || !_forcedTextId ||
+                PopupIsOpen() || (dialogues && dialogues->IsDialogueShown()) || BoardIsVisible()) {
+                RemoveSpeechBubble();
+            }
+            break;
+        }
+        case SpeechBubbleState::None:
+            _speechBubbleCooldownEnds = now + FirstCooldownMilliseconds;
+            _speechBubbleState = SpeechBubbleState::OnCooldown;
+            break;
+        case SpeechBubbleState::OnCooldown: {
+            if (!allowed || _speechBubbleCooldownEnds >= now) break;
+
+            SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
+            MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+            QQuickItem* anchor =
+                olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+            if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId) {
+                SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, SpeechBubbleId);
+                _speechBubbleState = SpeechBubbleState::Visible;
+                _speechBubbleCooldownEnds = now + VisibleMilliseconds;
+                bubble->UpdateTextShown(QString::fromStdString(LocMan::Get(*_forcedTextId)));
+            } else {
+                _speechBubbleCooldownEnds = now + RetryMilliseconds;
+            }
+            break;
+        }
+    }
+}
+
+void MapCharacterController::RemoveSpeechBubble() {
+    if (SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton()) {
+        bubbles->RemoveFollowingSpeechBubble(SpeechBubbleId);
+    }
+    _speechBubbleState = SpeechBubbleState::OnCooldown;
+    _speechBubbleCooldownEnds = Now() + AfterBubbleMilliseconds;
+}
+
+std::optional<float> MapCharacterController::DistanceToOlvyn() const {
+    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    const MapCamera* camera = MapCamera::Instance();
+    if (!olvyn || !camera) return std::nullopt;
+    return (MapPosition(olvyn->GameObject()) - camera->GetCameraPosition()).length();
+}
+
+int64_t MapCharacterController::Now() {
+    return WallClockTime::Now().MillisecondsFromEpoch();
+}
+
+bool MapCharacterController::BoardIsVisible() {
+    const auto* board = FindInScene<EngineBoardController>(Search::All);
+    return board && board->VisualStatus() == MenuStatus::Visible;
+}
+
+bool MapCharacterController::PopupIsOpen() {
+    const auto* menus = FindInScene<MenuController>(Search::All);
+    return menus && menus->HasMenuOpen();
+}
+
+} // namespace Client

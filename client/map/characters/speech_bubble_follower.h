@@ -1,0 +1,56 @@
+// One speech bubble on screen that follows an object of the map: it stays beside the object's screen point, inside
+// the limits worked out when it was aimed, and points at the object with an arrow that slides along its edge.
+#pragma once
+
+#include <functional>
+
+#include "engine/graphics/label.h"
+#include "engine/scene/component.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/tween.h"
+
+namespace Client {
+
+class SpeechBubbleFollower : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The visible bubble, a child of this object.
+    ENGINE_REFERENCE(QQuickItem, bubbleExtents)
+    ENGINE_REFERENCE(QQuickItem, arrow)
+    ENGINE_PROPERTY(float, arrowLimitXMin, -250)
+    ENGINE_PROPERTY(float, arrowLimitXMax, 250)
+    ENGINE_REFERENCE(Engine::Label, speechBubble)
+    ENGINE_PROPERTY(Engine::TweenOptions, speechBubbleAppearTweenOptions, 0.3f, Engine::Ease::OutBack)
+    ENGINE_PROPERTY(Engine::TweenOptions, speechBubbleDisappearTweenOptions, 0.2f, Engine::Ease::InBack)
+
+public:
+    /// `topLeft` and `bottomRight` are the screen corners that the whole bubble must stay inside.
+    void SetTarget(QQuickItem* target, Engine::Vector2 topLeft, Engine::Vector2 bottomRight);
+    void UpdateTextShown(const QString& text) { _speechBubble->SetText(text); }
+
+    void TransitionIn();
+    /// `callback` runs once, when the bubble has shrunk away.
+    void TransitionOut(std::function<void()> callback);
+
+    void StopFollow() { _isRunning = false; }
+    void StarFollow() { _isRunning = true; }
+
+    QQuickItem* Target() const { return _transformToFollow; }
+    /// The limits of the bubble's own position.
+    Engine::Vector2 TopLeftBoundary() const { return _topLeftBoundary; }
+    Engine::Vector2 BottomRightBoundary() const { return _bottomRightBoundary; }
+
+protected:
+    void LateUpdate() override;
+    void OnDisable() override { _tween.Kill(); }
+
+private:
+    Engine::Ref<QQuickItem> _transformToFollow;
+    Engine::Vector2 _topLeftBoundary;
+    Engine::Vector2 _bottomRightBoundary;
+    bool _isRunning = true;
+    std::function<void()> _transitionOutCallback;
+    Engine::Tween _tween;
+};
+
+} // namespace Client

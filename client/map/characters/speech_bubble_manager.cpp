@@ -1,0 +1,68 @@
+#include "client/map/characters/speech_bubble_manager.h"
+
+#include "client/map/characters/map_character_controller.h"
+
+namespace Client {
+
+using namespace Engine;
+
+SpeechBubbleFollower* SpeechBubbleManager::SetFollowingSpeechBubble(QQuickItem* target, const std::string& id) {
+    const Vector2 topLeft = WorldPosition(_topLeftBoundary);
+    const Vector2 bottomRight = WorldPosition(_botRightBoundary);
+    if (SpeechBubbleFollower* shown = Find(id)) {
+        shown->SetTarget(target, topLeft, bottomRight);
+        return shown;
+    }
+
+    SpeechBubbleFollower* bubble = nullptr;
+    if (!_freeSpeechBubbles.empty()) {
+        bubble = _freeSpeechBubbles.back();
+        _freeSpeechBubbles.pop_back();
+    } else {
+        if (_usedSpeechBubbles.empty()) _usedSpeechBubbles.reserve(InitialCapacity);
+        bubble = Instantiate<SpeechBubbleFollower>(_bubbleToClone.Get(), Object());
+        _usedSpeechBubbles.emplace_back(bubble);
+    }
+
+    SetParent(bubble, Object(), Keep::Local);
+    SetActive(bubble, true);
+    SetLocalScale(bubble, 1);
+    bubble->SetTarget(target, topLeft, bottomRight);
+    _currentSpeechBubbles[id] = bubble;
+    bubble->TransitionIn();
+    return bubble;
+}
+
+void SpeechBubbleManager::RemoveFollowingSpeechBubble(const std::string& id) {
+    const auto found = _currentSpeechBubbles.find(id);
+    if (found == _currentSpeechBubbles.end()) return;
+
+    const Ref<SpeechBubbleFollower> bubble = found->second;
+    _currentSpeechBubbles.erase(found);
+    if (!bubble) return;
+
+    bubble->TransitionOut([self = Ref(this), bubble] {
+        if (!self || !bubble) return;
+        // A free bubble waits out of sight until an id takes it again.
+        SetActive(bubble, false);
+        self->_freeSpeechBubbles.push_back(bubble);
+    });
+}
+
+SpeechBubbleFollower* SpeechBubbleManager::Find(const std::string& id) const {
+    const auto found = _currentSpeechBubbles.find(id);
+    return found == _currentSpeechBubbles.end() ? nullptr : found->second.Get();
+}
+
+void SpeechBubbleManager::AddVellmoorFollower() {
+    if (QQuickItem* house = FindObject("VellmoorBase")) SetFollowingSpeechBubble(house, "test item");
+}
+
+void SpeechBubbleManager::AddOlvynFollower() {
+    const MapCharacterController* characters = MapCharacterController::Singleton();
+    const MapCharacterEvent* olvyn =
+        characters ? characters->GetActiveMapCharacterEvent(GameLogic::MapCharacterType::Olvyn) : nullptr;
+    if (olvyn) SetFollowingSpeechBubble(olvyn->GameObject(), "test item 2");
+}
+
+} // namespace Client

@@ -1,0 +1,32 @@
+#include "client/map/decorations/decoration_hud_button.h"
+
+#include "client/map/camera/map_camera.h"
+#include "client/map/decorations/decoration_controller.h"
+#include "client/map/decorations/decoration_selection_popup.h"
+#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/popups/menu_controller.h"
+
+namespace Client {
+
+namespace {
+
+void OpenDecorationSelection(QQuickItem&) {
+    DecorationController* decorations = DecorationController::Singleton();
+    if (!decorations) return;
+
+    if (NavigationController* navigation = NavigationController::Instance()) navigation->HideAllNavigationElements();
+    decorations->EnableAllWantedDecorationDroplets();
+    if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToClosestDecorationSlot(true, {});
+    ShowDecorationSelectionMenu(*MenuController::Instance());
+}
+
+constexpr HudButtonTap Buttons[] = {{"Decoration", HudTap::WithoutPopup, &OpenDecorationSelection}};
+
+} // namespace
+
+void DecorationHudButton::Awake() {
+    _registration = HudButtonTaps::Register(Buttons);
+}
+
+} // namespace Client

@@ -1,0 +1,138 @@
+// The story characters on the real map: which row each shows, their animations, and the heroine's forced bubble.
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/characters/speech_bubble_manager.h"
+#include "engine/graphics/label.h"
+#include "tests/client/map/estate_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+MapCharacterEventDefinition Row(const char* key, MapCharacterType type, MapCharacterPositionId position, int priority,
+                                MapCharacterTransitionType appear = MapCharacterTransitionType::Fade) {
+    MapCharacterEventDefinition row;
+    row.ConfigKey = MapCharacterEventId::FromString(key);
+    row.CharacterType = type;
+    row.CharacterPositionId = position;
+    row.Priority = priority;
+    row.CharacterAppearType = appear;
+    row.CharacterAppearDirection = MapCharacterDirection::NorthEast;
+    row.CharacterActDirection = MapCharacterDirection::SouthEast;
+    return row;
+}
+
+class CharactersTest : public EstateTest {
+protected:
+    static MapCharacterController& Characters() { return *MapCharacterController::Singleton(); }
+
+    static std::string Shown(MapCharacterType type) {
+        const MapCharacterEventDefinition* row = Characters().GetActiveMapCharacterEventDefinition(type);
+        return row ? row->ConfigKey.Value() : "nobody";
+    }
+    bool BubbleShows() const {
+        const SpeechBubbleFollower* bubble = SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
+        return bubble && IsActive(bubble);
+    }
+};
+
+TEST_F(CharactersTest, TheTransitionInEventNamesTheWalkAndTheTurn) {
+    using D = MapCharacterDirection;
+    using T = MapCharacterTransitionType;
+    const std::tuple<D, T, D, const char*> cases[] = {
+        {D::NorthEast, T::Walk, D::SouthWest, "TransitionInWalkNETurnSW"},
+        {D::SouthEast, T::Walk, D::SouthEast, "TransitionInWalkSE"},
+        {D::NorthWest, T::Fade, D::SouthEast, "TransitionInFadeSE"},
+    };
+    for (const auto& [appear, type, act, event] : cases) {
+        EXPECT_EQ(MapCharacterEvent::TransitionInEvent(appear, type, act), event);
+    }
+}
+
+TEST_F(CharactersTest, ThePriorityWinsWhereverTheCameraIsAndTheNearerMarkerBreaksATie) {
+    StartOnTheMap();
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("Near", MapCharacterType::Grandma, MapCharacterPositionId::GrandmasHouseGrandma, 10));
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("FarButImportant", MapCharacterType::Grandma, MapCharacterPositionId::GarageEntrance, 100));
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("Nowhere", MapCharacterType::Grandma, MapCharacterPositionId::BeachRightTotemGrandma, 1000));
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("Dog", MapCharacterType::Dog, MapCharacterPositionId::DrivewayStatue, 1000));
+    Step();
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "FarButImportant") << "a row without a marker is never chosen";
+    EXPECT_EQ(Characters().GetActiveMapCharacterEvent(MapCharacterType::Dog), nullptr);
+
+    Characters().RemoveTemporaryMapCharacterEventDefinitionForCharacterType(MapCharacterType::Grandma);
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("House", MapCharacterType::Grandma, MapCharacterPositionId::GrandmasHouseGrandma, 10));
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("Garage", MapCharacterType::Grandma, MapCharacterPositionId::GarageEntrance, 10));
+    Step();
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "House");
+
+    // Only a camera that has come to rest somewhere else chooses again.
+    Press(Vector2(540, 900));
+    MoveTo(Vector2(900, 700));
+    Step();
+    MapCamera::Instance()->MoveToWorldPosition({-6.2f, -8.7f});
+    Step();
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "House") << "the finger is still down";
+    Release();
+    MapCamera::Instance()->MoveToWorldPosition({-6.2f, -8.7f});
+    Advance(1);
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "Garage");
+}
+
+TEST_F(CharactersTest, AFinishTaskPlayedDuringTheWalkWaitsForItsEnd) {
+    StartOnTheMap();
+    Characters().AddTemporaryMapCharacterEventDefinition(Row("Walking", MapCharacterType::Olvyn,
+                                                             MapCharacterPositionId::DrivewayUpperHalf, 50,
+                                                             MapCharacterTransitionType::Walk));
+    Advance(1);
+    MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    ASSERT_TRUE(olvyn->IsBlockingAnimation());
+
+    olvyn->PlayFinishTask();
+    EXPECT_EQ(olvyn->QueuedAnimation(), std::optional<QString>("FinishTaskSE"));
+    Advance(2.5);
+    EXPECT_FALSE(olvyn->IsBlockingAnimation());
+    EXPECT_EQ(olvyn->QueuedAnimation(), std::nullopt);
+    Screenshot("map_characters");
+}
+
+TEST_F(CharactersTest, AForcedTextShowsAfterItsDelayForFiveSecondsAndReturnsTenSecondsLater) {
+    StartOnTheMap();
+    Advance(1);
+    ASSERT_NE(Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn), nullptr);
+
+    Characters().ForceSpeechBubbleText(MapCharacterType::Grandma, "DialogText_Olvyn_DustRemover", 1200);
+    Advance(1);
+    EXPECT_FALSE(BubbleShows());
+    Advance(0.4);
+    ASSERT_TRUE(BubbleShows());
+    EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::Visible);
+    EXPECT_EQ(Find<Label>("SpeechBubbleText")->Text().toStdString(),
+              "Drag it onto an item in cobwebs, and that item is as good as new.");
+    Screenshot("speech_bubble");
+
+    Advance(5.2);
+    EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
+    Advance(9.5);
+    EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
+    Advance(1);
+    EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::Visible) << "the text is still forced";
+
+    // Any change of a shown character takes the forced text away.
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("Elsewhere", MapCharacterType::Olvyn, MapCharacterPositionId::GrandmasHouseOlvyn, 50));
+    Step(2);
+    EXPECT_EQ(Characters().ForcedTextId(), std::nullopt);
+    Step();
+    EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
+}
+
+} // namespace
+} // namespace Client
