@@ -20,6 +20,7 @@ Item {
     MapVisibilityController { mapParent: map }
     PlaceholderMapToggle { objectToToggle: placeholderMap }
     VellmoorUi { id: ui }
+    ToDoHudButton {}
 
     // What lies beyond the estate's hedges, and what a press on the map lands on.
     Rectangle {

@@ -6,6 +6,7 @@
 namespace Client {
 
 void RegisterTasksInboxPopups(PopupList& popups) {
+    popups.Add(MenuTags::dailyTodoPopupMenuTag, "daily_todo_popup");
     popups.Add(MenuTags::mergeGoalsPopupMenuTag, "merge_goals_popup");
 }
 

@@ -1,0 +1,25 @@
+import QtQuick
+import Engine
+import Client
+
+// What a to-do entry asks for: an item with how many of it lie on the boards, or a currency against the wallet.
+Item {
+    id: cell
+
+    property real size: 140
+    readonly property alias requirement: requirement
+
+    width: size
+    height: size * 1.22
+
+    ToDoRequirementCell { id: requirement; itemView: item; itemFrame: item.frame; currencyView: currency; currencyIcon: icon; currencyAmount: amount }
+    ItemAmountCell { id: item; size: cell.size }
+    Card {
+        id: currency
+        visible: false
+        anchors.fill: parent
+
+        Icon { id: icon; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: cell.size * 0.1 } size: cell.size * 0.66 }
+        Heading { id: amount; x: Theme.smallGap; y: cell.size * 0.86; width: cell.width - 2 * x; height: cell.size * 0.27; fontSize: cell.size * 0.21; alignment: Qt.AlignCenter }
+    }
+}

@@ -1,0 +1,162 @@
+#include "client/tasks_inbox/todo/daily_todo_popup.h"
+
+#include "client/ui/texts/loc_man.h"
+#include "client/analytics/analytics_collector.h"
+#include "client/analytics/builders/event_analytics.h"
+#include "client/app/session/main_state_manager.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/sound/audio_player.h"
+#include "client/board/controller/engine_board_controller.h"
+#include "client/board/flights/reward_animation_controller.h"
+#include "client/map/camera/map_camera.h"
+#include "client/story/director.h"
+#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/events/board_events/board_event_info.h"
+#include "logic/player/player_model.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+namespace {
+
+constexpr const char* PopupName = "DailyTodoPopup";
+constexpr const char* InteractedState = "event_interacted_with";
+
+bool BoardIsVisible() {
+    const EngineBoardController* board = EngineBoardController::Instance();
+    return board && board->VisualStatus() == MenuStatus::Visible;
+}
+
+TryCompleteCurrentEventTask CompletionOf(const ToDoTaskBoardEventTaskState& task) {
+    return {task.EventModel->Info()->EventId, task.TaskInfo->EventTaskId};
+}
+
+} // namespace
+
+void ShowToDoPopupMenu(MenuController& menus) {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return;
+
+    menus.Open(MenuTags::dailyTodoPopupMenuTag, DailyToDoMenuState::Build(*player));
+}
+
+ToDoItemFactory::Actions DailyTodoPopup::RowActions() {
+    return {
+        .ShowHotspot = [this](HotspotId hotspot) { ProcessShowButtonTap(hotspot); },
+        .CompleteBoardEventTask =
+            [this](const ToDoTaskBoardEventTaskState& task, ToDoTaskBoardEventTaskItem& taskRow,
+                   ToDoProgressBoardEventItem& eventRow) { ProcessCompleteBoardEventTaskTap(task, taskRow, eventRow); },
+        .ShowBoardEventTask = [this](const ToDoTaskBoardEventTaskState& task) { ProcessShowBoardEventTaskTap(task); }};
+}
+
+void DailyTodoPopup::PopulateContent() {
+    Director::NotifyAboutChange();
+    _headerLabel->SetText(QString::fromStdString(LocMan::Get("ToDo_Title")));
+
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return;
+
+    const ToDoItemFactory::Actions actions = RowActions();
+    std::optional<int> padding;
+    for (const std::shared_ptr<ToDoTaskState>& entry : MenuState().TaskStates) {
+        ToDoTaskItem* row = _itemFactory->Create(entry, *player, actions);
+        if (!padding) padding = row->FirstElementTopPadding();
+        _instantiatedItems.emplace_back(row);
+    }
+    _contentLayoutGroup->setProperty("topPadding", padding.value_or(0));
+}
+
+void DailyTodoPopup::DisposeContent() {
+    for (const Ref<ToDoTaskItem>& row : _instantiatedItems) {
+        if (row) DestroyObject(row);
+    }
+    _instantiatedItems.clear();
+}
+
+void DailyTodoPopup::ProcessShowButtonTap(HotspotId hotspotId) {
+    if (Menus().IsInTransition()) {
+        return CLog::Log("{0} received click before transition was completed!", PopupName);
+    }
+    if (!MainStateManager::Instance() || !VantorClient::PlayerModel()) return;
+
+    AudioExtensions::Click(SharedAudioPlayer());
+    Menus().PopMenuAndShowPrevious();
+    if (!BoardIsVisible()) {
+        // The popup's own object stays active while its panel hides, so the routine lives on.
+        StartRoutine([hotspotId]() -> Routine {
+            co_await WaitSeconds(ScrollDelaySeconds);
+            if (!VantorClient::PlayerModel()) co_return;
+            if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToHotspot(hotspotId, {});
+        });
+        return;
+    }
+    EngineBoardController::Instance()->Hide(/*instantHide=*/false);
+    if (MapCamera* camera = MapCamera::Instance()) camera->MoveToHotspot(hotspotId);
+}
+
+void DailyTodoPopup::ProcessShowBoardEventTaskTap(const ToDoTaskBoardEventTaskState& task) {
+    if (!Menus().NavigateBack(this)) return;
+
+    AudioExtensions::Click(SharedAudioPlayer());
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    NavigationController* navigation = NavigationController::Instance();
+    if (player && navigation) navigation->TransitionToMergeBoard(*player, task.TargetBoardId, true);
+}
+
+void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTaskState& task,
+                                                      ToDoTaskBoardEventTaskItem& taskRow,
+                                                      ToDoProgressBoardEventItem& eventRow) {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return;
+
+    // The items may have gone since the list was built: nothing flies for a task that the action would refuse.
+    if (!MainStateManager::Instance()->DryExecuteAction(CompletionOf(task)).IsSuccess()) {
+        MenuState().UpdateBoardEventStates(*player);
+        return eventRow.UpdateTasks();
+    }
+
+    std::vector<IRewardsAnimations::PlacedReward> placed;
+    for (const Shared<const PlayerReward>& reward : task.VisualisedRewards) {
+        placed.emplace_back(taskRow.RewardPosition(*reward), reward);
+    }
+    const Ref<ToDoProgressBoardEventItem> row(&eventRow);
+    RewardAnimationController::Instance()->AnimateRewardsCollection(placed, [this, task, row] {
+        if (IAudioPlayer* audio = SharedAudioPlayer()) AudioExtensions::RewardCollected(*audio);
+        DelayedGive(task);
+        const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+        if (player && task.EventModel->CompletedTaskCount == 1) {
+            GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(
+                Analytics(), *player, task.EventModel->Info()->EventId, InteractedState);
+        }
+        // Hiding the list while the rewards flew has taken its rows away.
+        if (row) row->UpdateTasks();
+    });
+}
+
+void DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
+    const BoardEventInfo& info = *task.EventModel->Info();
+    const Ptr<const EventTaskInfo> found = info.TryGetTask(task.TaskInfo->EventTaskId);
+    if (!found) return;
+
+    MainStateManager& session = *MainStateManager::Instance();
+    const TryCompleteCurrentEventTask completion = CompletionOf(task);
+    // The action runs only now that the rewards have landed, and the world may have changed while they flew.
+    if (!session.DryExecuteAction(completion).IsSuccess()) return;
+
+    session.ExecuteAction(completion);
+    GenericAnalyticsExtensions::CompletedBoardEventTask(Analytics(), info.EventId, found->EventTaskId,
+                                                        found->Rewards.OrEmpty());
+    for (const EventTaskId unlocked : found->UnlockTasks.OrEmpty()) {
+        GenericAnalyticsExtensions::UnlockedBoardEventTask(Analytics(), info.EventId, unlocked);
+    }
+    if (HasMenuState()) {
+        if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) MenuState().UpdateBoardEventStates(*player);
+    }
+}
+
+} // namespace Client

@@ -1,0 +1,45 @@
+// The to-do list: everything that the player can work on now, each with a button that completes it (a board-event
+// task whose items are at hand) or takes the player where it is done (the event's board, the hotspot on the map).
+#pragma once
+
+#include <vector>
+
+#include "client/tasks_inbox/todo/daily_todo_menu_state.h"
+#include "client/tasks_inbox/todo/todo_item_factory.h"
+#include "client/ui/popups/popup_base.h"
+
+namespace Client {
+
+class DailyTodoPopup : public PopupBase<DailyToDoMenuState> {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, headerLabel)
+    ENGINE_REFERENCE(QQuickItem, contentLayoutGroup)
+    ENGINE_REFERENCE(Client::ToDoItemFactory, itemFactory)
+
+public:
+    /// How long the list waits, once closed, before the camera goes to the hotspot.
+    static constexpr float ScrollDelaySeconds = 0.25f;
+
+    void ProcessShowButtonTap(GameLogic::HotspotId hotspotId);
+    void ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTaskState& task, ToDoTaskBoardEventTaskItem& taskRow,
+                                          ToDoProgressBoardEventItem& eventRow);
+    void ProcessShowBoardEventTaskTap(const ToDoTaskBoardEventTaskState& task);
+
+    const std::vector<Engine::Ref<ToDoTaskItem>>& InstantiatedItems() const { return _instantiatedItems; }
+
+protected:
+    void PopulateContent() override;
+    void DisposeContent() override;
+
+private:
+    void DelayedGive(const ToDoTaskBoardEventTaskState& task);
+    ToDoItemFactory::Actions RowActions();
+
+    std::vector<Engine::Ref<ToDoTaskItem>> _instantiatedItems;
+};
+
+/// Builds the list from the player as it is now and opens it over what is shown. Nothing outside a session.
+void ShowToDoPopupMenu(MenuController& menus);
+
+} // namespace Client

@@ -1,0 +1,96 @@
+// The to-do list, opened from the HUD on the real map.
+#include "client/ui/texts/loc_man.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_map_identifier.h"
+#include "client/map/hotspots/hotspot_marker.h"
+#include "client/tasks_inbox/todo/daily_todo_popup.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_definition.h"
+#include "tests/client/map/estate_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class ToDoTest : public EstateTest {
+protected:
+    /// Two goals of the drive and the area that opens at level 5.
+    void StartWithTasks() {
+        StartOnTheMap([](PlayerModel& player) {
+            for (const HotspotId id : {HotspotId::DrivewayRemoveTrash1, HotspotId::VellmoorStairsRemoveTrash,
+                                       HotspotId::DrivewayUnlockGardenRight}) {
+                player.ProgressState->AddVisibleHotspot(id);
+            }
+        });
+    }
+
+    std::vector<QQuickItem*> Rows(const char* kind) const { return AllShown(Find("ToDoRows"), kind); }
+
+    std::vector<HotspotId> VisibleOfType(HotspotType type) const {
+        std::vector<HotspotId> found;
+        for (const HotspotId id : Progress().GetVisibleHotspots()) {
+            const HotspotDefinition* definition = Player().Config().HotspotDefinitions.TryGetValue(id);
+            if (definition && definition->Type == type) found.push_back(id);
+        }
+        return found;
+    }
+
+    static Vector2 WhereTheCameraGoesFor(HotspotId id) {
+        HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
+        auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+        return identifier->GetCenterPosition() - Vector2(0, MapCamera::HotspotScrollDrop);
+    }
+};
+
+TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
+    StartWithTasks();
+    const std::vector<HotspotId> goals = VisibleOfType(HotspotType::MergeGoal);
+    ASSERT_FALSE(goals.empty());
+
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::dailyTodoPopupMenuTag));
+    const std::vector<QQuickItem*> rows = Rows("ToDoMergeGoalRow");
+    ASSERT_EQ(rows.size(), goals.size());
+    EXPECT_EQ(Rows("ToDoUnlockAreaRow").size(), 1u);
+    EXPECT_FALSE(Shows("ToDoEmpty"));
+    Screenshot("todo_list");
+
+    const auto& goal = static_cast<const ToDoTaskMergeGoalState&>(
+        *RequireComponent<ToDoTaskMergeGoalItem>(rows.back())->TaskState());
+    EXPECT_EQ(goal.Description, LocMan::GetHotspotDescription(goal.HotspotId));
+    Click(FindChild(rows.back(), "ToDoGo"));
+    Advance(0.5);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    Advance(MapCamera::ScrollSeconds + 0.2);
+    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal.HotspotId)).length(), 0.01f);
+}
+
+TEST_F(ToDoTest, GoalsThatCanBeCompletedComeFirstAndAreasFollowByLevel) {
+    StartWithTasks();
+    const DailyToDoMenuState state = DailyToDoMenuState::Build(Player());
+    std::vector<std::string> kinds;
+    bool completableSeen = true;
+    int lastLevel = 0;
+    for (const auto& entry : state.TaskStates) {
+        if (const auto* goal = dynamic_cast<const ToDoTaskMergeGoalState*>(entry.get())) {
+            EXPECT_TRUE(completableSeen || !goal->CanBeCompleted) << "a completable goal after one that is not";
+            completableSeen = goal->CanBeCompleted;
+            kinds.push_back("goal");
+        } else if (const auto* area = dynamic_cast<const ToDoTaskUnlockAreaState*>(entry.get())) {
+            EXPECT_GE(area->UnlockLevel, lastLevel);
+            lastLevel = area->UnlockLevel;
+            EXPECT_EQ(area->CanBeCompleted, Player().PlayerLevel() >= area->UnlockLevel);
+            kinds.push_back("area");
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(kinds, std::greater<>())) << "goals, then areas";
+    EXPECT_EQ(kinds.size(),
+              VisibleOfType(HotspotType::MergeGoal).size() + VisibleOfType(HotspotType::UnlockArea).size());
+}
+
+} // namespace
+} // namespace Client
