@@ -19,9 +19,9 @@ Item {
     CameraTarget { cameraTargetName: "DrivewayRemoveGrass"; x: 560; y: 900 }
     CameraTarget { cameraTargetName: "DrivewayStatue"; x: 780; y: 760 }
     CameraTarget { cameraTargetName: "KestinSecondAppearance"; x: 380; y: 480 }
-    CameraTarget { cameraTargetName: "GrandmasHouse"; x: 780; y: 430 }
-    CameraTarget { cameraTargetName: "Garage"; x: 320; y: 380 }
-    CameraTarget { cameraTargetName: "GardenRightFountain"; x: 1250; y: 420 }
+    CameraTarget { cameraTargetName: "GrandmasHouse"; x: 780; y: 360 }
+    CameraTarget { cameraTargetName: "Garage"; x: 230; y: 300 }
+    CameraTarget { cameraTargetName: "GardenRightFountain"; x: 1245; y: 330 }
 
     // While the fair is on, its pennants hang over the gate.
     Item {
@@ -32,6 +32,8 @@ Item {
         MapStatefulController {}
         Picture {
             x: 0; y: 0; width: 280; height: 120
+            objectName: "FairPennants"
+            visible: false
             source: "ambient/fair_pennants"
             MapStatefulBoardEvent { boardEventId: "StrawberryFair" }
         }

@@ -27,7 +27,6 @@ QString Q(const std::string& text) {
 } // namespace
 
 void PermanentAnimationController::Start() {
-    _singleton = this;
     RestoreAnimationStates();
     RestoreAnimatorStates();
 }

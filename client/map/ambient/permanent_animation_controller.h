@@ -15,7 +15,7 @@ class PermanentAnimationController : public Engine::Component, public ITriggerAn
     QML_ELEMENT
 
 public:
-    /// Null until one has started.
+    /// Null until one is made.
     static PermanentAnimationController* Singleton() { return _singleton; }
 
     /// The object's track plays `eventName` now and `endStateName` at every later map start. The end is stored also
@@ -26,6 +26,7 @@ public:
     void StoreTriggerAnimationEngine(const std::string& objectName, const std::string& stateName) override;
 
 protected:
+    void Awake() override { _singleton = this; }
     void Start() override;
 
 private:

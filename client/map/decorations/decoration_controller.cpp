@@ -29,7 +29,6 @@ DecorationVisual& DecorationVisual::Animate(QAnyStringView animationName) {
 }
 
 void DecorationController::Start() {
-    _singleton = this;
     BuildMaps();
     ShowStoredDecorations();
     DisableAllDecorationDroplets();

@@ -72,8 +72,8 @@ public:
     /// The id of the objects that stand in an empty slot.
     static const GameLogic::DecorationId NoneDecorationId;
 
-    /// Null before the map's first frame.
-    static DecorationController* Singleton() { return _singleton; }
+    /// Null until the map's controller is made. Its slots are known from the map's first frame on.
+    static DecorationController* Singleton() { return Instance(); }
 
     // IDecorations
     bool TryGetDecorationSlot(GameLogic::DecorationId decorationId, int& slot) const override;
@@ -121,8 +121,6 @@ private:
     void ShowStoredDecorations();
     /// A point of the map's own world.
     static Engine::Vector2 MapPositionOf(QQuickItem* object);
-
-    static inline Engine::Ref<DecorationController> _singleton;
 
     /// In the order in which the slots first occur among the binders.
     std::vector<SlotObjects> _decorationsForSlot;

@@ -14,6 +14,7 @@ PopupFrame {
         itemFactory: factory
         scrollRect: view
     }
+    ToDoPopupScaler {}
     ToDoItemFactory {
         id: factory
         targetParent: rows

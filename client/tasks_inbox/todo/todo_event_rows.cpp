@@ -1,14 +1,15 @@
 #include "client/tasks_inbox/todo/todo_event_rows.h"
 
-#include "sdk/core/exceptions.h"
-
-#include "client/ui/texts/loc_man.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/indicators/reward_hint.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/popup_list.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/scene/type_name.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/events/board_events/board_event_info.h"
@@ -16,6 +17,7 @@
 #include "logic/player/player_model.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/player/rewards/rewards.h"
+#include "sdk/core/exceptions.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/core/text/format.h"
 
@@ -45,7 +47,7 @@ void InitializeTimer(TimerControl* timer, const std::optional<VantTime>& endAt) 
 void ToDoRewardIndicator::Show(const PlayerReward& reward) {
     SetActive(this, true);
     _shown = &reward;
-    _amount->SetText(TextOf(reward.GetAmountString({})));
+    _amount->SetText(TextOf(reward.GetAmountString(RewardExtensions::GetAmount(&reward))));
     if (const auto* item = dynamic_cast<const RewardItem*>(&reward)) {
         SetActive(_icon, false);
         _itemFrame->SetItem(item->Item());
@@ -206,6 +208,12 @@ void ToDoGarageCleanupEventItem::OpenEventPopup() {
     MenuController& menus = *MenuController::Instance();
     if (menus.RefusesClick(this)) return;
 
+    // The clean-up's own popup is not in this game yet; its slots are filled from the garage's board meanwhile.
+    if (!GamePopups().TemplateNameOf(MenuTags::garageCleanupEventPopup)) {
+        NavigationController* navigation = NavigationController::Instance();
+        if (navigation && menus.NavigateBack(this)) navigation->TransitionToGarage();
+        return;
+    }
     menus.Open(MenuTags::garageCleanupEventPopup, std::string("TaskList"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
 #include "client/ui/hud/hud_buttons.h"
 #include "client/ui/hud/hud_rules.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -15,7 +16,9 @@ using namespace GameLogic;
 void HudBadges::UpdateToDoBadges(const PlayerModel& player) {
     if (!_scene.redDotNumberIndicator) return;
 
-    const HudRules::ToDoBadge badge = HudRules::ToDoBadgeOf(player);
+    const HotspotController* hotspots = HotspotController::Instance();
+    const HudRules::ToDoBadge badge = HudRules::ToDoBadgeOf(
+        player, hotspots ? std::optional(hotspots->GetCompletableMergeGoalsAmount()) : std::nullopt);
     _scene.redDotNumberIndicator->SetValue(badge.Goals);
     if (_scene.todoRedDotIndicator) _scene.todoRedDotIndicator->SetOn(badge.ShowsDot());
 }

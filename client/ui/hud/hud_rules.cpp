@@ -45,8 +45,8 @@ bool CanFillGarageCleanupSlot(const PlayerModel& player) {
 
 } // namespace
 
-ToDoBadge ToDoBadgeOf(const PlayerModel& player) {
-    ToDoBadge badge{.Goals = CountCompletableMergeGoals(player)};
+ToDoBadge ToDoBadgeOf(const PlayerModel& player, std::optional<int> mergeGoals) {
+    ToDoBadge badge{.Goals = mergeGoals ? *mergeGoals : CountCompletableMergeGoals(player)};
     if (GameEventExtensions::GameEventsUnlocked(player)) {
         for (const BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
             badge.Goals += event->GetCountOfCanCompletableTasks(player);

@@ -16,7 +16,8 @@ struct ToDoBadge {
     /// The dot gives way to the counter.
     bool ShowsDot() const { return Goals == 0 && HasUnseenEvent; }
 };
-ToDoBadge ToDoBadgeOf(const GameLogic::PlayerModel& player);
+/// `mergeGoals` is what the map's hotspot controller counts, where the scene has one; without it the rule counts.
+ToDoBadge ToDoBadgeOf(const GameLogic::PlayerModel& player, std::optional<int> mergeGoals = std::nullopt);
 
 /// The stock has changed since the player last looked or, in the garage, there is a box that was never bought.
 bool ShopHasNews(const GameLogic::PlayerModel& player);

@@ -1,11 +1,15 @@
 // The to-do list, opened from the HUD on the real map.
-#include "client/ui/texts/loc_man.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/tasks_inbox/todo/daily_todo_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
+#include "logic/actions/operations/counting_operations.h"
+#include "logic/board/merge_board.h"
+#include "logic/board/producers/generation_context.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "tests/client/map/estate_test.h"
 
@@ -38,6 +42,30 @@ protected:
         return found;
     }
 
+    /// A regular of the fair, which has begun, with one strawberry on the garage's board for each given cell.
+    void StartAtTheFair(int strawberries) {
+        StartOnTheMap([strawberries](PlayerModel& player) {
+            player.ProgressState->SetCurrentPlayerLevel(FairLevel);
+            GenerationContext context(player);
+            const ItemDefinition& strawberry = *player.Config().LookupItem(ItemType::SunquillStrawberry_02);
+            player.GarageMergeBoard->ClearBoard(player.CurrentTime());
+            for (int column = 0; column < strawberries; ++column) {
+                player.GarageMergeBoard->AddItem({column, 0}, strawberry, context, player.CurrentTime());
+            }
+        });
+        // The test's clock starts on a Monday at midnight, and the fair opens at four.
+        Restart(VantDuration::FromHours(4) + VantDuration::FromMinutes(1));
+        LookAtTheDrive();
+        SkipTime(VantDuration::FromSeconds(2));
+    }
+    BoardEventModel& Fair() const {
+        const auto active = Player().BoardEvents->GetActiveStates(Player());
+        if (active.empty()) throw std::runtime_error("the fair has not begun");
+        return *const_cast<BoardEventModel*>(active.front());
+    }
+
+    static constexpr int32_t FairLevel = 6;
+
     static Vector2 WhereTheCameraGoesFor(HotspotId id) {
         HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
         auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
@@ -59,8 +87,8 @@ TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
     EXPECT_FALSE(Shows("ToDoEmpty"));
     Screenshot("todo_list");
 
-    const auto& goal = static_cast<const ToDoTaskMergeGoalState&>(
-        *RequireComponent<ToDoTaskMergeGoalItem>(rows.back())->TaskState());
+    const auto& goal =
+        static_cast<const ToDoTaskMergeGoalState&>(*RequireComponent<ToDoTaskMergeGoalItem>(rows.back())->TaskState());
     EXPECT_EQ(goal.Description, LocMan::GetHotspotDescription(goal.HotspotId));
     Click(FindChild(rows.back(), "ToDoGo"));
     Advance(0.5);
@@ -90,6 +118,39 @@ TEST_F(ToDoTest, GoalsThatCanBeCompletedComeFirstAndAreasFollowByLevel) {
     EXPECT_TRUE(std::ranges::is_sorted(kinds, std::greater<>())) << "goals, then areas";
     EXPECT_EQ(kinds.size(),
               VisibleOfType(HotspotType::MergeGoal).size() + VisibleOfType(HotspotType::UnlockArea).size());
+}
+
+TEST_F(ToDoTest, AFairTaskWhoseItemsAreAtHandIsCompletedOnceItsRewardsHaveLanded) {
+    StartAtTheFair(1);
+    ASSERT_TRUE(Fair().IsPlayable);
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_EQ(Rows("ToDoBoardEventRow").size(), 1u);
+    Screenshot("todo_fair");
+    ASSERT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Complete");
+
+    Click("ToDoTaskAction");
+    Advance(3);
+    EXPECT_EQ(Fair().CompletedTaskCount, 1);
+    EXPECT_EQ(MasterFunctions::CountVisibleItemTypes(Player().GetMergeBoards(), ItemType::SunquillStrawberry_02), 0);
+    EXPECT_EQ(Rows("ToDoBoardEventTaskRow").size(), 2u) << "the tasks that it opened";
+}
+
+TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
+    StartAtTheFair(0);
+    DailyToDoMenuState state = DailyToDoMenuState::Build(Player());
+    auto* fair = dynamic_cast<ToDoProgressBoardEventState*>(state.TaskStates.at(0).get());
+    ASSERT_NE(fair, nullptr);
+    ASSERT_FALSE(fair->Tasks.empty());
+    fair->Tasks[0].CanComplete = true;
+    Menus().Open(MenuTags::dailyTodoPopupMenuTag, state);
+    Advance(0.5);
+
+    Click("ToDoTaskAction");
+    Advance(3);
+    EXPECT_EQ(Fair().CompletedTaskCount, 0);
+    EXPECT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Play") << "the rows are made again";
+    EXPECT_TRUE(Menus().HasMenuOpen());
 }
 
 } // namespace
