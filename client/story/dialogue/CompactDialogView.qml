@@ -40,7 +40,7 @@ Item {
         Plate {
             id: banner
             objectName: "CompactBanner"
-            anchors { fill: parent; leftMargin: 150; rightMargin: 24; topMargin: 20 }
+            anchors { fill: parent; leftMargin: 130; rightMargin: 24; topMargin: 20 }
             radius: Theme.radius
             color: Theme.paper
             bottomColor: Theme.paperShade
@@ -53,7 +53,7 @@ Item {
         OutlinedText {
             id: name
             objectName: "CompactName"
-            anchors { left: banner.left; leftMargin: 150; top: banner.top; topMargin: -28 }
+            anchors { left: banner.left; leftMargin: 140; top: banner.top; topMargin: -28 }
             width: 420
             height: 64
             alignment: Qt.AlignLeft | Qt.AlignVCenter
@@ -64,7 +64,7 @@ Item {
         BodyText {
             id: words
             objectName: "CompactText"
-            anchors { fill: banner; leftMargin: 150; rightMargin: 110; topMargin: 44; bottomMargin: 30 }
+            anchors { fill: banner; leftMargin: 140; rightMargin: 110; topMargin: 40; bottomMargin: 24 }
             fontSize: 40
             alignment: Qt.AlignLeft | Qt.AlignVCenter
         }
@@ -72,13 +72,13 @@ Item {
         Item {
             id: speakerSlot
             anchors { left: parent.left; leftMargin: 10; bottom: parent.bottom; bottomMargin: 4 }
-            width: 300
-            height: 300
+            width: 260
+            height: 260
 
             Item {
                 id: speaker
-                width: 300
-                height: 300
+                width: 260
+                height: 260
                 SceneObject.anchoredPosition: Qt.vector2d(0, 0)
                 Skeleton { id: portrait; objectName: "CompactPortrait"; anchors.fill: parent; resolution: 1.2 }
             }

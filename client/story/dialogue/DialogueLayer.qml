@@ -12,8 +12,8 @@ Item {
     readonly property alias runner: runner
     readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
-    readonly property real compactBottom: 170
-    readonly property real compactHeight: 260
+    readonly property real compactBottom: 140
+    readonly property real compactHeight: 220
 
     // The expressions in the order of each character's pictures.
     readonly property var expressions: ["Default", "Frustrated", "Surprised", "Thinking", "Worried", "Encouraging",

@@ -1,5 +1,7 @@
 // The dialogues, played by the pointer in each of their three views, on lines made here.
 #include "client/story/dialogue_runner.h"
+#include <random>
+
 #include "client/map/debris/trigger_animations.h"
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/director.h"
@@ -353,6 +355,60 @@ TEST_F(DialogueRunnerTest, TheSpeakerGrowsWithItsNamePlateWhileTheListenersPlate
     EXPECT_THAT(LocalScale(Find("RightPortrait")), IsNear(1.25f, 1.25f));
     EXPECT_FALSE(IsActive(Find("LeftNamePlate")));
     EXPECT_TRUE(IsActive(Find("RightNamePlate")));
+}
+
+// Taps anywhere, skips, covers, pauses and new starts in any order: the runner neither fails nor gets stuck, and the
+// last dialogue still ends at the player's taps.
+TEST_F(DialogueRunnerTest, RandomInterruptionsNeverLeaveADialogueThatCannotEnd) {
+    const std::vector<std::reference_wrapper<const StoryElementInfo>> elements{
+        Element("MapFirstView", {{"Dialog_MapFirstView_1", DialogMode::GenericDialog, LeftSpeaks},
+                                 {"Dialog_MapFirstView_2", DialogMode::None, RightSpeaks}}),
+        Element("XMas2021Intro", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks}}),
+        Element("MergeIntroFirstMerge", {{"Dialog_MergeIntroFirstMerge_1",
+                                          DialogMode::CompactDialog,
+                                          {Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking}}}),
+        Element("Texts", {{"Dialog_GardenUnlocked_1", DialogMode::SMS, {Event::LeftSMS}},
+                          {"Dialog_GardenUnlocked_2", DialogMode::SMS, {Event::SpeechBubbleNext}}}),
+        Element("Mixed", {{"Dialog_FairOpens_1", DialogMode::GenericDialog, LeftSpeaks},
+                          {"Dialog_FairOpens_2", DialogMode::CompactDialog, {Event::SpeechBubbleAppearLeft}},
+                          {"", DialogMode::None, {}, false}}),
+        Element("Empty", {}),
+    };
+    std::mt19937 random(7);
+    const auto below = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+    bool covered = false;
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(step);
+        switch (below(9)) {
+            case 0: Runner().StartPlaybackOf(elements[below(elements.size())], below(3) * 0.2f); break;
+            case 1: Runner().NextStep(); break;
+            case 2: Runner().ForceHideDialog(); break;
+            case 3:
+                if (std::exchange(covered, !covered))
+                    Runner().HideScreenTransition();
+                else
+                    Runner().ShowScreenTransition({});
+                break;
+            case 4:
+                if (IsActive(Find("DialogueSkip"))) Click("DialogueSkip");
+                break;
+            case 5: SetMinimized(true), Step(), SetMinimized(false); break;
+            default: Click(Vector2(static_cast<float>(below(1080)), static_cast<float>(below(1920)))); break;
+        }
+        Step(below(4));
+    }
+    if (covered) Runner().HideScreenTransition();
+    Advance(0.5);
+
+    Runner().StartPlaybackOf(elements[0], 0);
+    Advance(0.5);
+    for (int tap = 0; tap < 4 && !Runner().IsDialogCompleted(); ++tap) {
+        Click("DialogueTextBox");
+        Advance(0.3);
+    }
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    Step(2);
+    EXPECT_FALSE(IsActive(Find("Dialogues")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "logic/config/shared_game_config.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -40,6 +41,9 @@ protected:
 
 TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlayer) {
     StartOnPlanks();
+    // As the garage's first step has it: the hint in the banner, the hand on the board.
+    DialogueRunner::Instance()->StartPlaybackOf(
+        Player().Config().StoryElements[GameLogic::StoryDefinitionId::FromString("MergeIntroFirstMerge")], 0.5f);
     Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
                          ItemVisibility::Visible, 1);
     Step();
