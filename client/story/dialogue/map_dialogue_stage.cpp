@@ -2,6 +2,7 @@
 
 #include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
+#include "client/map/characters/map_character_controller.h"
 #include "client/map/debris/trigger_animations.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/ui/animation/animation_runner.h"
@@ -66,6 +67,20 @@ void MapDialogueStage::RepeatTriggerEvent(const GameLogic::AnimationFormat& anim
     if (runner)
         runner->HandleManualEvent(QString::fromStdString(animation.SkeletonName),
                                   QString::fromStdString(animation.TrackName));
+}
+
+bool MapDialogueStage::HasMapCharacters() const {
+    return MapCharacterController::Singleton() != nullptr;
+}
+
+void MapDialogueStage::AddTemporaryMapCharacterEvent(const GameLogic::MapCharacterEventDefinition& definition) {
+    if (MapCharacterController* characters = MapCharacterController::Singleton())
+        characters->AddTemporaryMapCharacterEventDefinition(definition);
+}
+
+void MapDialogueStage::RemoveTemporaryMapCharacterEvents(GameLogic::MapCharacterType character) {
+    if (MapCharacterController* characters = MapCharacterController::Singleton())
+        characters->RemoveTemporaryMapCharacterEventDefinitionForCharacterType(character);
 }
 
 bool MapDialogueStage::HotspotsReady() const {

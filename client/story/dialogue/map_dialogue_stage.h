@@ -1,5 +1,5 @@
-// The house map as the stage of the dialogues: its camera, its named camera targets, its permanent animations and its
-// hotspots, each asked for anew, since the map comes and goes with its scene.
+// The house map as the stage of the dialogues: its camera, its named camera targets, its permanent animations, its
+// characters and its hotspots, each asked for anew, since the map comes and goes with its scene.
 #pragma once
 
 #include "client/story/dialogue/dialogue_stage.h"
@@ -20,10 +20,9 @@ public:
     void PlayTriggerAnimation(const GameLogic::AnimationFormat& animation) override;
     void RepeatTriggerEvent(const GameLogic::AnimationFormat& animation) override;
 
-    // The map's characters have no controller yet.
-    bool HasMapCharacters() const override { return false; }
-    void AddTemporaryMapCharacterEvent(const GameLogic::MapCharacterEventDefinition&) override {}
-    void RemoveTemporaryMapCharacterEvents(GameLogic::MapCharacterType) override {}
+    bool HasMapCharacters() const override;
+    void AddTemporaryMapCharacterEvent(const GameLogic::MapCharacterEventDefinition& definition) override;
+    void RemoveTemporaryMapCharacterEvents(GameLogic::MapCharacterType character) override;
 
     bool HotspotsReady() const override;
     void ActivateHotspot(GameLogic::HotspotId hotspot) override;

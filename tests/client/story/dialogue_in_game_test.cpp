@@ -23,8 +23,8 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("TitleBar")));
-    // Where the scene's camera target will be, once the map has its targets.
-    MapCamera::Instance()->MoveToWorldPosition({-2.2f, -11});
+    // The first line puts the camera at the house.
+    EXPECT_NE(MapCamera::Instance()->GetCameraPosition(), Vector2(-498, 4.71f));
     ScreenshotEachShape("dialogue");
 
     Click("DialogueTextBox");
