@@ -36,5 +36,27 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     EXPECT_TRUE(IsActive(Find("TitleBar")));
 }
 
+TEST_F(DialogueInGameTest, EveryDialogueOfTheSampleGameShowsItsTextsAndNamesAndEndsAtTaps) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    for (const StoryElementInfo& element : Player().Config().StoryElements.Values()) {
+        SCOPED_TRACE(element.StoryDefinitionId.ToString());
+        runner.StartPlaybackOf(element, 0);
+        Advance(0.5);
+        for (int line = 0; line < 10 && !runner.IsDialogCompleted(); ++line) {
+            const bool full = runner.CurrentMode() == DialogMode::GenericDialog;
+            for (const char* name : full ? std::vector{"DialogueText", "LeftName", "RightName"}
+                                         : std::vector{"CompactText", "CompactName"}) {
+                const QString shown = Find<Label>(name)->Text();
+                EXPECT_FALSE(shown.isEmpty() || shown.startsWith("Dialog_")) << name << ": " << shown.toStdString();
+            }
+            Click(full ? "DialogueTextBox" : "CompactBanner");
+            Advance(0.3);
+        }
+        EXPECT_TRUE(runner.IsDialogCompleted());
+        Step(2);
+    }
+}
+
 } // namespace
 } // namespace Client
