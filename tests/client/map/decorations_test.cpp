@@ -1,4 +1,5 @@
 // The decoration slots and their popups, played by pointer on the real map.
+#include "client/map/ambient/universal_position_finder.h"
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_info_popup.h"
 #include "client/map/decorations/decoration_selection_popup.h"
@@ -168,6 +169,33 @@ TEST_F(DecorationsTest, ADecorationThatNoSlotBindsOnlyClosesItsInfoPopup) {
     EXPECT_FALSE(Menus().HasMenuOpen());
     EXPECT_TRUE(Shows("Garage")) << "the HUD stays";
     EXPECT_EQ(MapCamera::Instance()->GetCameraPosition(), camera);
+}
+
+TEST_F(DecorationsTest, ASlotWithFewerChoicesThanTheLastLeavesOnlyAsManyButtons) {
+    StartWithDecorations();
+    EnterEditing();
+    OpenSlot("DecorationDroplet1");
+    EXPECT_EQ(Popup().ClonedButtons().size(), 3u);
+
+    Click("DecorationConfirm");
+    Step();
+    OpenSlot("DecorationDroplet2");
+    EXPECT_EQ(Popup().ClonedButtons().size(), 2u);
+    EXPECT_EQ(Choices().size(), 2u);
+    EXPECT_TRUE(Popup().ClonedButtons()[0]->IsSelected()) << "the slot holds nothing, so None is marked";
+}
+
+TEST_F(DecorationsTest, EachDecorationsCameraTargetIsTheDropletOfItsSlot) {
+    StartWithDecorations();
+    UniversalPositionFinder& finder = *UniversalPositionFinder::Instance();
+    const std::pair<CameraTargetName, int> targets[] = {
+        {CameraTargetName::Decoration03, 1}, // the flower cart, on the lawn
+        {CameraTargetName::Decoration05, 2}, // the lanterns, beside the house
+        {CameraTargetName::Decoration12, 4}, // the picnic blanket, below the well
+    };
+    for (const auto& [target, slot] : targets) {
+        EXPECT_EQ(finder.FindCameraTargetWithName(target), Decorations().GetSlotWorldPosition(slot)) << slot;
+    }
 }
 
 } // namespace
