@@ -3,7 +3,6 @@
 #include <deque>
 #include <limits>
 
-#include "client/ui/texts/loc_man.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/wall_clock_time.h"
 #include "client/board/controller/engine_board_controller.h"
@@ -14,6 +13,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/picture.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_utilities.h"

@@ -1,14 +1,14 @@
 #include "client/map/decorations/decoration_info_popup.h"
 
-#include "client/ui/texts/loc_man.h"
 #include "client/app/session/player_data_manager.h"
-#include "client/ui/sound/audio_player.h"
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_selection_popup.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/sound/audio_player.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/player/progress/progress_state.h"
 
 namespace Client {

@@ -1,9 +1,9 @@
 #include "client/map/decorations/decoration_spot_clickable.h"
 
-#include "client/ui/sound/audio_player.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/sound/audio_player.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {

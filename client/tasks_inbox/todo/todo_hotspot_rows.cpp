@@ -1,7 +1,7 @@
 #include "client/tasks_inbox/todo/todo_hotspot_rows.h"
 
-#include "client/ui/texts/loc_man.h"
 #include "client/story/director.h"
+#include "client/ui/texts/loc_man.h"
 
 namespace Client {
 

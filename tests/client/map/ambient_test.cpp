@@ -18,13 +18,13 @@ TEST_F(AmbientTest, APointIsBehindAnObjectAboveItsSlopedLines) {
         bool Increasing, Decreasing, Behind;
     };
     const Case cases[] = {
-        {{1, 1}, true, false, true},   // 1 - 0.6 > 0
-        {{2, 1}, true, false, false},  // 1 - 1.2 < 0
-        {{-2, 1}, false, true, false}, // 1 - 1.2 < 0
-        {{2, 1}, true, true, false},   // above the falling line only
-        {{0, 1}, true, true, true},
-        {{5, 0.1f}, false, false, true},
-        {{5, -0.1f}, false, false, false},
+        {{1, 1}, true, false, true},       // 1 - 0.6 > 0
+        {{2, 1}, true, false, false},      // 1 - 1.2 < 0
+        {{-2, 1}, false, true, false},     // 1 - 1.2 < 0
+        {{2, 1}, true, true, false},       // above the falling line only
+        {{0, 1}, true, true, true},        // above both lines
+        {{5, 0.1f}, false, false, true},   // without lines, above the object's level
+        {{5, -0.1f}, false, false, false}, // and below it
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SortableObject::IsPointBehind(c.Point, {0, 0}, 0.6f, c.Increasing, c.Decreasing), c.Behind)

@@ -32,7 +32,8 @@ protected:
         return row ? row->ConfigKey.Value() : "nobody";
     }
     bool BubbleShows() const {
-        const SpeechBubbleFollower* bubble = SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
+        const SpeechBubbleFollower* bubble =
+            SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
         return bubble && IsActive(bubble);
     }
 };

@@ -8,8 +8,8 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
-#include "logic/player/story/dc_group_id.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/story/dc_group_id.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
