@@ -14,13 +14,13 @@ Item {
     }
 
     // By the gate.
-    CharacterPosition { uniqueId: "DrivewayGateGenericGameplay"; x: 600; y: 1290 }
-    CharacterPosition { uniqueId: "DrivewayGateOlvynOpenTheGate"; x: 740; y: 1330 }
-    CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 700; y: 1250 }
-    CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 860; y: 1250 }
-    CharacterPosition { uniqueId: "DrivewayGateRemoveTree"; x: 960; y: 1220 }
+    CharacterPosition { uniqueId: "DrivewayGateGenericGameplay"; x: 690; y: 1185 }
+    CharacterPosition { uniqueId: "DrivewayGateOlvynOpenTheGate"; x: 760; y: 1240 }
+    CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 720; y: 1205 }
+    CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 850; y: 1205 }
+    CharacterPosition { uniqueId: "DrivewayGateRemoveTree"; x: 1090; y: 1085 }
     // Along the drive and round the statue.
-    CharacterPosition { uniqueId: "DrivewayRemoveTrash1"; x: 920; y: 1110 }
+    CharacterPosition { uniqueId: "DrivewayRemoveTrash1"; x: 520; y: 960 }
     CharacterPosition { uniqueId: "DrivewayStatue"; x: 610; y: 820 }
     CharacterPosition { uniqueId: "DrivewayStatueEventOlvyn"; x: 690; y: 900 }
     CharacterPosition { uniqueId: "DrivewayStatueEventGrandma"; x: 950; y: 830 }
