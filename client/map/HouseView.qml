@@ -33,14 +33,28 @@ Item {
     Item {
         id: map
         objectName: "Map"
-        width: 1500
-        height: 1400
+        // Tall and wide enough that the camera, zoomed out as far as it goes, still sees only the estate.
+        width: 1700
+        height: 2300
         transformOrigin: Item.TopLeft
 
         Item { id: topLeftMarker; objectName: "TopLeftMarker"; x: 0; y: 0 }
-        Item { id: botRightMarker; objectName: "BottomRightMarker"; x: 1500; y: 1400 }
+        Item { id: botRightMarker; objectName: "BottomRightMarker"; x: map.width; y: map.height }
 
-        Picture { objectName: "Ground"; anchors.fill: parent; source: "map/estate_ground"; preserveAspect: false }
+        Picture { objectName: "Ground"; width: 1500; height: 1400; source: "map/estate_ground"; preserveAspect: false }
+        Picture { objectName: "EastLawn"; x: 1500; width: 200; height: 1400; source: "map/estate_east"; preserveAspect: false }
+
+        // Beyond the gate: the lane, its fields and the stream.
+        Item {
+            objectName: "Lane"
+            anchors.fill: parent
+            Picture { objectName: "LaneGround"; y: 1400; width: 1700; height: 900; source: "map/estate_lane"; preserveAspect: false }
+            Picture { objectName: "LaneTreeWest"; x: 40; y: 1560; width: 190; height: 220; source: "map/tree" }
+            Picture { objectName: "LaneTreeEast"; x: 1460; y: 1540; width: 190; height: 220; source: "map/tree" }
+            Picture { objectName: "LaneSapling"; x: 980; y: 1950; width: 120; height: 120; source: "map/small_tree" }
+            Picture { objectName: "LaneGrass"; x: 610; y: 2120; width: 160; height: 90; source: "map/grass_patch" }
+            Picture { objectName: "LaneLog"; x: 1180; y: 1700; width: 150; height: 66; source: "map/log" }
+        }
 
         Item {
             objectName: "GarageYard"

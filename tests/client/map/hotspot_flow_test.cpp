@@ -50,8 +50,13 @@ TEST_F(HotspotFlowTest, PansAndZoomsWithTheMouseWithinTheBounds) {
     TurnWheel(MiddleOfTheScreen(), -80);
     Step();
     EXPECT_FLOAT_EQ(Camera().OrthographicSize(), MapCamera::ZoomBounds[1]);
-    // Zoomed out past the bounds' height, the camera stays at the lower limit, as it was below it.
-    EXPECT_FLOAT_EQ(Camera().GetCameraPosition().y(), MapCamera::BoundsY()[0] + Camera().HalfExtents().y());
+    // Zoomed out as far as it goes, the camera still sees nothing but the estate.
+    const Vector2 wide = Camera().HalfExtents();
+    EXPECT_GE(Camera().GetCameraPosition().x() - wide.x(), MapCamera::BoundsX()[0]);
+    EXPECT_LE(Camera().GetCameraPosition().x() + wide.x(), MapCamera::BoundsX()[1]);
+    EXPECT_GE(Camera().GetCameraPosition().y() - wide.y(), MapCamera::BoundsY()[0]);
+    EXPECT_LE(Camera().GetCameraPosition().y() + wide.y(), MapCamera::BoundsY()[1]);
+    Screenshot("map_wide");
 }
 
 TEST_F(HotspotFlowTest, GoesFromTheMarkerToTheBoardAndBackAndCompletesTheGoal) {

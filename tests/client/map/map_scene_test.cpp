@@ -41,8 +41,8 @@ TEST_F(MapSceneTest, StartsFarAwayWithItsBoundsFromTheCornersAndEveryHotspotAnch
     EXPECT_EQ(Camera().GetCameraPosition(), Vector2(-498, 4.71f));
     EXPECT_FLOAT_EQ(Camera().OrthographicSize(), 4.9f);
     EXPECT_TRUE(Camera().IsInputDisabled());
-    EXPECT_EQ(MapCamera::BoundsX(), (std::array<float, 2>{-10, 5}));
-    EXPECT_EQ(MapCamera::BoundsY(), (std::array<float, 2>{-18, -4}));
+    EXPECT_EQ(MapCamera::BoundsX(), (std::array<float, 2>{-10, 7}));
+    EXPECT_EQ(MapCamera::BoundsY(), (std::array<float, 2>{-27, -4}));
 
     EXPECT_TRUE(IsActive(Find("HotspotTaskGroup2")));
     EXPECT_FALSE(IsActive(Find("FixableAntiqueDealerVan")));
