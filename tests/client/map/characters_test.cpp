@@ -2,6 +2,7 @@
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "engine/graphics/label.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "tests/client/map/estate_test.h"
 
 namespace Client {
@@ -84,6 +85,23 @@ TEST_F(CharactersTest, ThePriorityWinsWhereverTheCameraIsAndTheNearerMarkerBreak
     MapCamera::Instance()->MoveToWorldPosition({-6.2f, -8.7f});
     Advance(1);
     EXPECT_EQ(Shown(MapCharacterType::Grandma), "Garage");
+}
+
+TEST_F(CharactersTest, ARowComesWithItsHotspotAndGoesWhenItsClosingHotspotIsDone) {
+    StartOnTheMap();
+    Advance(1);
+    EXPECT_EQ(Shown(MapCharacterType::Olvyn), "Permanent");
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "nobody");
+
+    ASSERT_TRUE(Execute(MakeHotspotVisibleDebug(HotspotId::DrivewayRemoveTrash1)).IsSuccess());
+    Advance(1);
+    EXPECT_EQ(Shown(MapCharacterType::Olvyn), "OlvynOnTheDriveway");
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "GrandmaAtTheHouse");
+
+    ASSERT_TRUE(Execute(ForceCompleteCompleteHotspotDebug(HotspotId::VellmoorStairsRemoveTrash)).IsSuccess());
+    Advance(1);
+    EXPECT_EQ(Shown(MapCharacterType::Olvyn), "Permanent") << "the drive's row closed";
+    EXPECT_EQ(Shown(MapCharacterType::Grandma), "GrandmaAtTheHouse");
 }
 
 TEST_F(CharactersTest, AFinishTaskPlayedDuringTheWalkWaitsForItsEnd) {
