@@ -3,6 +3,7 @@
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_tags.h"
@@ -28,6 +29,11 @@ namespace {
 void LevelUp() {
     MainStateManager::Instance()->ExecuteAction(TryToDoPlayerLevelUp{});
     GenericAnalyticsExtensions::PlayerLeveledUp(Analytics(), *VantorClient::PlayerModel());
+    // An area that opens at the new level shows so on its marker, and counts as a task that can be done.
+    if (HotspotController* hotspots = HotspotController::Instance()) {
+        hotspots->UpdateCompletableMergeGoalsAmount();
+        hotspots->RecheckIfVisibleHotspotsCanBeUnlocked(VantorClient::PlayerModel()->PlayerLevel());
+    }
     Director::NotifyAboutChange();
 }
 

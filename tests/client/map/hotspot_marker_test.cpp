@@ -3,6 +3,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -81,6 +82,24 @@ TEST_F(HotspotMarkerTest, TellsTheLevelOfALockedAreaAndOpensItOnceItIsReached) {
     Step(3);
     EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
     EXPECT_TRUE(Player().ProgressState->HasHotspotBeenCompleted(Garden));
+}
+
+TEST_F(HotspotMarkerTest, ShowsThatAnAreaCanBeOpenedAsSoonAsTheLevelIsReached) {
+    constexpr HotspotId Garden = HotspotId::DrivewayUnlockGardenRight;
+    StartOnMap({Garden}, {}, [&](PlayerModel& player) {
+        const int level = player.Config().HotspotDefinitions[Garden].UnlockedAtLevel;
+        player.ProgressState->SetCurrentPlayerLevel(level - 1);
+        player.Wallet->SetAmountOfExperience(100000);
+    });
+    EXPECT_FALSE(MarkerOf(Garden)->CanBeUnlocked());
+    EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 0);
+
+    Click("Level");
+    ASSERT_TRUE(AwaitPopup(MenuTags::playerLevelPopupMenuTag));
+    Click("LevelUp");
+    EXPECT_TRUE(MarkerOf(Garden)->CanBeUnlocked());
+    EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 1);
+    static_cast<void>(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 1));
 }
 
 } // namespace
