@@ -1,9 +1,12 @@
 // The hotspots of the map scene: what opens, what each marker shows, and a completion to its end, also where the
 // scene or the config lacks a part.
+#include "client/analytics/analytics_collector.h"
 #include "client/map/debris/debris_controller.h"
+#include "client/map/hotspots/hotspot_analytics.h"
 #include "engine/graphics/graphic.h"
 #include "engine/scene/object.h"
 #include "logic/board/item_type.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
 
@@ -137,6 +140,43 @@ TEST_F(HotspotControllerTest, CountsWhatCanBeCompletedAndGivesTheItemsBackWhenAG
     EXPECT_TRUE(Hotspots().IsActiveMergeGoalItem(ItemType::GardenGloves_03));
     EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 2);
     EXPECT_TRUE(MarkerOf(HotspotId::VellmoorStairsRemoveTrash)->CanBeCompleted());
+}
+
+/// Keeps what the hotspots report.
+struct RecordingCollector final : IAnalyticsCollector {
+    void RegisterEvent(const CommonAnalyticsEventData& event) override { Events.push_back(event); }
+    void UpdateProperties(const std::vector<UserProperty>& properties) override {
+        Properties.insert(Properties.end(), properties.begin(), properties.end());
+    }
+
+    std::vector<CommonAnalyticsEventData> Events;
+    std::vector<UserProperty> Properties;
+};
+
+TEST_F(HotspotControllerTest, ReportsAnOpenedAndACompletedGoalWithItsAreaAndTheCounts) {
+    StartOnMap(
+        {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayUnlockGardenRight},
+        {HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+         HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign,
+         HotspotId::DrivewayRemoveLeaves1, HotspotId::DrivewayRemoveGrass, HotspotId::DrivewayRemoveLeaves2,
+         HotspotId::DrivewayPrepareFlowerbed1, HotspotId::DrivewayPlantFlower1, HotspotId::DrivewayPrepareFlowerbed2,
+         HotspotId::DrivewayPlantFlower2, HotspotId::DrivewayStatueRemoveBranches,
+         HotspotId::DrivewayStatueRemoveWoodClutter, HotspotId::DrivewayStatueRemoveTarpaulin,
+         HotspotId::DrivewayStatueCleanUp, HotspotId::DrivewayStatuePlantFlowers, HotspotId::DrivewayFixPavement});
+    RecordingCollector collector;
+    const HotspotDefinition& trash = Player().Config().HotspotDefinitions[HotspotId::DrivewayRemoveTrash1];
+
+    HotspotAnalyticsExtensions::MergeGoalUnlocked(collector, Player(), trash);
+    ASSERT_EQ(collector.Events.size(), 1u);
+    EXPECT_EQ(collector.Events[0].EventType, AnalyticsEventType::MergeGoalUnlocked);
+    EXPECT_EQ(collector.Events[0].EventName, "DrivewayRemoveTrash1");
+    EXPECT_EQ(collector.Events[0].Parameters, (AnalyticsParameters{{"area_name", std::string("Driveway")}}));
+    // The unlock area is visible too, but only merge goals count.
+    EXPECT_EQ(collector.Properties, (std::vector<UserProperty>{{"merge_goals_open", "1"}}));
+
+    HotspotAnalyticsExtensions::MergeGoalCompleted(collector, trash, 18);
+    EXPECT_EQ(collector.Events.back().EventType, AnalyticsEventType::MergeGoalCompleted);
+    EXPECT_EQ(collector.Properties.back(), (UserProperty{"merge_goals_completed", "18"}));
 }
 
 } // namespace

@@ -58,6 +58,7 @@ TEST_F(MergeGoalsPopupTest, OffersTheMissingDiamondsBeforeTheBoard) {
     });
     EXPECT_EQ(LabelOf("ActionButton"), "Play");
     EXPECT_TRUE(IsActive(Find("Requirement2")));
+    Screenshot("merge_goal_popup_cost");
 
     Click("ActionButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::notEnoughSomethingPopupMenuTag));
