@@ -5,6 +5,7 @@
 #include "client/map/hotspots/end_of_content_popup.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/locked_area_popup.h"
+#include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
@@ -88,6 +89,10 @@ Routine HotspotClickable::WaitAndDoClick() {
     co_await NextFrame();
     SetLocalScale(Object(), _initScale);
     if (!CanBeClicked()) co_return;
+    // A dialogue that holds the screen takes the taps that its layer lets through to the map.
+    if (const DialogueRunner* dialogues = DialogueRunner::Instance();
+        dialogues && dialogues->IsUsingInputBlockingBackLayer())
+        co_return;
     if (MenuController::Instance()->IsInTransition()) co_return;
     if (CameraPosition().distanceToPoint(_clickStartPos) > MoveTolerance) {
         Vantor::CLog::Log("Move instead of click");
