@@ -51,5 +51,22 @@ TEST_F(HudPocketTest, PocketThatIsWantedAgainWhileItShrinksComesBack) {
     EXPECT_THAT(LocalScale(Find("Pocket")), IsNear(1, 1));
 }
 
+// A recheck that finds the same first item neither gives its view back to the pool nor takes another.
+TEST_F(HudPocketTest, TheSameFirstItemKeepsItsView) {
+    ReachLevelTwo();
+    EnterGarage();
+    ASSERT_EQ(ChildrenOf(Find("PocketItem")).size(), 1u);
+    QQuickItem* view = ChildrenOf(Find("PocketItem")).front();
+    int moves = 0;
+    const QMetaObject::Connection moved = QObject::connect(view, &QQuickItem::parentChanged, [&] { ++moves; });
+
+    Navigation().SetPocketButtonVisibility(true);
+    Navigation().RecheckPocketItemIcon();
+    Step(2);
+    QObject::disconnect(moved);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(ChildrenOf(Find("PocketItem")), std::vector<QQuickItem*>{view});
+}
+
 } // namespace
 } // namespace Client
