@@ -63,12 +63,7 @@ void DialogueRunner::OnAwake() {
     _inputBlockerFullscreen->SetAction([this] { NextStep(); });
     _inputBlockerLowerDialog->SetAction([this] { NextStep(); });
     _inputBlockerCompactDialog->SetAction([this] { TopCloseButtonClicked(); });
-    if (_screenTransition) {
-        if (auto* skeleton = Engine::GetComponent<SkeletonHandler>(_screenTransition->Object()))
-            skeleton->RegisterForCompleteEvent(
-                this, [this](const Engine::TrackEntry& entry) { ScreenTransitionCompleted(entry); });
-        Engine::SetHitTarget(_screenTransition->Object(), false);
-    }
+    if (_screenTransition) Engine::SetHitTarget(_screenTransition->Object(), false);
     if (_splash) SetActive(_splash, true);
     // The shared logic's requests arrive once the frame is over, and start at once.
     if (const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance())
