@@ -315,6 +315,7 @@ TEST_F(DialogueRunnerTest, APersonCrossingToTheOtherSideLeavesThatSideEmpty) {
     Step();
     EXPECT_EQ(view->RightCharacterType(), DialogCharacterType::Kestin);
     EXPECT_EQ(Find<Skeleton>("RightPicture")->SkinName(), "Joyous");
+    Screenshot("dialogue_kestin");
 }
 
 TEST_F(DialogueRunnerTest, TheHandCanPointAtTheBannersCloseButtonAndGoBackWhereItCameFrom) {
