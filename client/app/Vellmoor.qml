@@ -10,6 +10,7 @@ Item {
 
     // Services that draw nothing.
     MainPools {}
+    GameAudio {}
 
     // The house.
     HouseView { id: house }

@@ -18,6 +18,7 @@
 #include "client/app/session/sdk_host.h"
 #include "client/qml_module.h"
 #include "engine/app/application.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/deep_links.h"
 #include "logic/game_logic.h"
@@ -147,6 +148,8 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
     SelectDeployment(options.Deployment);
     UseBuiltContent();
     Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
+    // Tests leave this out, and so hear nothing and can measure everything.
+    Engine::AudioEngine::UseDevice();
 
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");

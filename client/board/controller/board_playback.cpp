@@ -6,6 +6,7 @@
 #include "client/analytics/builders/board_analytics.h"
 #include "client/app/helpers/frame_timing.h"
 #include "client/app/time/timer.h"
+#include "client/audio/audio_skeleton_event_handler.h"
 #include "client/board/controller/act_thinning.h"
 #include "client/board/controller/board_geometry.h"
 #include "client/board/controller/board_status.h"
@@ -209,6 +210,7 @@ bool BoardPlayback::ProcessAddedAct(Coordinate cell) {
 
 void BoardPlayback::ProcessMergeAct(const MergeBoardAct& act) {
     const Shared<MergeItem> result = _shown.ItemAt(act.ToCoordinate);
+    if (result) AudioSkeletonEventHandler::SetLastItemMergeLevel(result->Definition().LevelNumber);
     if (BoardItemHandler* target = _views.ViewAt(act.ToCoordinate); target && result) {
         target->PlayMergeCombine(result->Definition(), result->GetVisibility());
     }

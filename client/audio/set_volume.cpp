@@ -1,0 +1,24 @@
+#include "client/audio/set_volume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/audio/game_mixers.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+void SetVolume::SetLevel(float sliderValue) {
+    Vantor::CLog::Log("Value: {0}", sliderValue);
+    const auto mixer = GameMixers::Get(_mixer);
+    if (!mixer) {
+        Vantor::CLog::Error("There is no mixer '{0}' for the volume slider.", _mixer);
+        return;
+    }
+
+    // The logarithm of 0 would be minus infinity; the mixer's silence is the same to the ear.
+    const float level = sliderValue > 0 ? 20 * std::log10(sliderValue) : Engine::AudioMixer::SilentDb;
+    mixer->SetFloat(GameMixers::OverallVolume, std::max(level, Engine::AudioMixer::SilentDb));
+}
+
+} // namespace Client

@@ -1,0 +1,91 @@
+#include "engine/audio/audio_clip.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "engine/assets/assets.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/text/format.h"
+
+namespace Engine {
+namespace {
+
+constexpr uint16_t PcmFormat = 1;
+constexpr uint16_t ExtensibleFormat = 0xFFFE;
+constexpr uint16_t SampleBits = 16;
+
+uint32_t ReadU32(const char* at) {
+    uint32_t value = 0;
+    for (int byte = 3; byte >= 0; --byte) value = (value << 8) | static_cast<uint8_t>(at[byte]);
+    return value;
+}
+
+uint16_t ReadU16(const char* at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(at[0]) | (static_cast<uint8_t>(at[1]) << 8));
+}
+
+[[noreturn]] void Refuse(const QString& path, const char* why) {
+    throw Vantor::IOException(
+        Vantor::Format("'{0}' is no sound that the game can play: {1}.", path.toStdString(), why));
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
+    : _name(std::move(name)), _sampleRate(sampleRate), _samples(std::move(samples)) {}
+
+AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseName().toStdString()) {
+    const QByteArray bytes = Assets::ReadFile(path);
+    const char* data = bytes.constData();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
+        Refuse(path, "it is not a WAV file");
+    }
+
+    int channels = 0;
+    const char* samples = nullptr;
+    std::size_t sampleBytes = 0;
+    for (std::size_t at = 12; at + 8 <= size;) {
+        const uint32_t chunkSize = ReadU32(data + at + 4);
+        const std::size_t body = at + 8;
+        if (chunkSize > size - body) Refuse(path, "a chunk runs past its end");
+
+        if (std::memcmp(data + at, "fmt ", 4) == 0) {
+            if (chunkSize < 16) Refuse(path, "its format is cut short");
+            const uint16_t format = ReadU16(data + body);
+            if (format != PcmFormat && format != ExtensibleFormat) Refuse(path, "its samples are compressed");
+            channels = ReadU16(data + body + 2);
+            _sampleRate = static_cast<int>(ReadU32(data + body + 4));
+            if (ReadU16(data + body + 14) != SampleBits) Refuse(path, "its samples are not of 16 bits");
+        } else if (std::memcmp(data + at, "data", 4) == 0) {
+            samples = data + body;
+            sampleBytes = chunkSize;
+        }
+        at = body + chunkSize + (chunkSize & 1);
+    }
+    if (channels < 1 || channels > 2 || _sampleRate <= 0) Refuse(path, "it has no mono or stereo format");
+    if (!samples) Refuse(path, "it has no samples");
+
+    const std::size_t frames = sampleBytes / (2 * static_cast<std::size_t>(channels));
+    _samples.resize(frames);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        int sum = 0;
+        for (int channel = 0; channel < channels; ++channel) {
+            sum += static_cast<int16_t>(ReadU16(
+                samples + 2 * (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel))));
+        }
+        _samples[frame] = static_cast<int16_t>(sum / channels);
+    }
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Load(const QString& path) {
+    std::weak_ptr<const void>& entry = Assets::CacheEntry(path, typeid(AudioClip));
+    if (const auto held = entry.lock()) return std::static_pointer_cast<const AudioClip>(held);
+
+    auto clip = std::make_shared<const AudioClip>(path);
+    entry = clip;
+    return clip;
+}
+
+} // namespace Engine

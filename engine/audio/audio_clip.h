@@ -1,0 +1,40 @@
+// A sound in memory: mono 16-bit samples at the clip's own rate. Clips are read from WAV files, or made by a test.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AudioClip {
+public:
+    static QStringList Extensions() { return {"wav"}; }
+
+    /// Reads a PCM WAV file of 16-bit samples; stereo is mixed down. A file of another kind throws.
+    explicit AudioClip(const QString& path);
+    AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
+
+    /// Shares the copy that somebody still holds, as assets do.
+    static std::shared_ptr<const AudioClip> Load(const QString& path);
+
+    /// The file's base name, which is how the game names a clip.
+    const std::string& Name() const { return _name; }
+    int SampleRate() const { return _sampleRate; }
+    int64_t SampleCount() const { return static_cast<int64_t>(_samples.size()); }
+    /// From -1 to 1; 0 outside the clip.
+    float Sample(int64_t index) const {
+        if (index < 0 || index >= SampleCount()) return 0;
+        return static_cast<float>(_samples[static_cast<std::size_t>(index)]) * (1.0f / 32768);
+    }
+
+private:
+    std::string _name;
+    int _sampleRate = 0;
+    std::vector<int16_t> _samples;
+};
+
+} // namespace Engine

@@ -1,0 +1,144 @@
+#include "client/audio/audio_playback.h"
+#include "client/audio/audio_skeleton_event_handler.h"
+#include "client/audio/music/music_manager.h"
+#include "client/ui/animation/view_sounds.h"
+#include "engine/audio/audio_capture.h"
+#include "engine/scene/lookup.h"
+#include "logic/board/item_kinds.h"
+#include "logic/board/items/item_definition.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/game_settings.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using GameLogic::ItemDefinition;
+using testing::ElementsAre;
+
+/// Quieter than anything that the game plays, louder than nothing.
+constexpr float Audible = 0.003f;
+
+class GameAudioTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        ASSERT_TRUE(AudioPlayback::Singleton());
+        EXPECT_EQ(SharedAudioPlayer(), AudioPlayback::Singleton());
+        _played = Sound().Played.Subscribe([this](AudioTags tag) { Played.push_back(tag); });
+    }
+
+    AudioPlayback& Sound() const { return *AudioPlayback::Singleton(); }
+    MusicManager& Music() const { return *Engine::FindInScene<MusicManager>(); }
+
+    const ItemDefinition& FirstItem(bool (*isKind)(Vantor::Ptr<const ItemDefinition>)) const {
+        for (const ItemDefinition& item : Player().Config().Items.Values()) {
+            if (isKind(&item)) return item;
+        }
+        throw std::logic_error("The sample game has no item of that kind.");
+    }
+
+    std::vector<AudioTags> Played;
+
+private:
+    Vantor::Subscription _played;
+};
+
+TEST_F(GameAudioTest, BoxesThatOpenTogetherMakeOneSoundOfTheirNumber) {
+    const std::pair<int, AudioTags> counts[] = {
+        {1, AudioTags::SfxMergeBox01}, {3, AudioTags::SfxMergeBoxMulti01}, {5, AudioTags::SfxMergeBoxMulti02}};
+    for (const auto& [count, tag] : counts) {
+        Played.clear();
+        for (int box = 0; box < count; ++box) ViewSounds::Instance().SkeletonEvent.Invoke("SfxMergeBox01.wav");
+        EXPECT_TRUE(Played.empty());
+        Step(2);
+        EXPECT_THAT(Played, ElementsAre(tag)) << count;
+    }
+}
+
+TEST_F(GameAudioTest, CollectedItemsSoundByTheirKind) {
+    Sound().PlayPossibleCollectSound(FirstItem(&GameLogic::IsCoinItem));
+    Sound().PlayPossibleCollectSound(FirstItem(&GameLogic::IsEventProgressItem));
+    Sound().PlayPossibleCollectSound(nullptr);
+    EXPECT_THAT(Played, ElementsAre(AudioTags::SfxMergeCollectCoins, AudioTags::SfxMergeCollectExperience));
+    EXPECT_TRUE(std::ranges::any_of(LogWarnings(), [](const std::string& line) {
+        return line.find("Cannot play collect sound since collectedItemDefinition is null!") != std::string::npos;
+    }));
+}
+
+TEST_F(GameAudioTest, EveryTagHasItsOwnSound) {
+    EXPECT_EQ(Sound().AllAudioTags().size(), Vantor::EnumValues<AudioTags>().size());
+    for (const AudioTags tag : Vantor::EnumValues<AudioTags>()) {
+        ASSERT_TRUE(Sound().ChannelOf(tag)) << Vantor::EnumToString(tag);
+        EXPECT_TRUE(Sound().MixerOf(tag)) << Vantor::EnumToString(tag);
+        Sound().PlayOneShot(tag);
+    }
+    EXPECT_EQ(Played, Vantor::EnumValues<AudioTags>());
+}
+
+TEST_F(GameAudioTest, TheMixHoldsTheGameAndFallsSilentWithTheSwitches) {
+    Engine::AudioCapture capture;
+    // The start theme waits for a fade before it begins.
+    Advance(4);
+    EXPECT_GT(capture.Rms(3.5, 4), Audible);
+    ASSERT_TRUE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
+
+    AudioSkeletonEventHandler::SetLastItemMergeLevel(5);
+    ViewSounds::Instance().SkeletonEvent.Invoke("SfxMerge");
+    Sound().PlayPossibleCollectSound(FirstItem(&GameLogic::IsCoinItem));
+    ViewSounds::Instance().ButtonClick.Invoke();
+    EXPECT_THAT(Played,
+                ElementsAre(AudioTags::SfxMerge04, AudioTags::SfxMergeCollectCoins, AudioTags::SfxButtonClick01));
+    const float withEffects = capture.Rms(4, 4.5);
+    Advance(0.5);
+    EXPECT_GT(capture.Rms(4, 4.5), withEffects);
+
+    // Where the game has music, the ambience is a sound effect: the music's switch leaves it alone.
+    Sound().SetMusicOn(false);
+    EXPECT_FALSE(Player().GameSettings->GetMusicOn());
+    EXPECT_TRUE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
+    EXPECT_TRUE(Music().DualPlayerA().item1.Mute && Music().DualPlayerB().item1.Mute);
+    Sound().SetSfxOn(false);
+    EXPECT_FALSE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
+    ViewSounds::Instance().ButtonClick.Invoke();
+    Advance(3);
+    EXPECT_EQ(capture.Peak(5, 7.5), 0);
+
+    Sound().SetMusicOn(true);
+    Sound().SetSfxOn(true);
+    Advance(1);
+    EXPECT_GT(capture.Rms(7.5, 8.5), Audible);
+    EXPECT_TRUE(Player().GameSettings->GetSoundEffectsOn());
+}
+
+TEST_F(GameAudioTest, TheMusicCrossfadesWithTheBoardAndRestsWithoutFocus) {
+    Advance(4);
+    Sound().GoToMergeBoardSnapshot();
+    Advance(0.125);
+    EXPECT_NEAR(Music().Powers().board, 0.5f, 0.1f);
+    // Leaving halfway turns the fade round from where it got to.
+    Sound().GoBackFromMergeBoardSnapshot();
+    Advance(0.1);
+    EXPECT_GT(Music().Powers().map, 0.5f);
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(Music().Powers().map, 1);
+    EXPECT_FLOAT_EQ(Music().Powers().board, 0);
+
+    const auto playing = [this] {
+        for (DualAudioSource* pair : {&Music().DualPlayerA(), &Music().DualPlayerB()}) {
+            if (pair->item1.IsPlaying()) return pair;
+        }
+        return static_cast<DualAudioSource*>(nullptr);
+    };
+    ASSERT_TRUE(playing());
+    const int64_t before = playing()->item1.TimeSamples();
+    SetFocused(false);
+    Advance(1);
+    EXPECT_TRUE(playing()->item1.Mute);
+    SetFocused(true);
+    EXPECT_FALSE(playing()->item1.Mute);
+    EXPECT_GT(playing()->item1.TimeSamples(), before);
+}
+
+} // namespace
+} // namespace Client

@@ -1,0 +1,180 @@
+#include "client/audio/music/music_playback.h"
+
+#include "tests/support/client/view_test.h"
+
+namespace Client {
+namespace {
+
+using GameLogic::MusicEntryType;
+
+constexpr double Frame = 1.0 / 60;
+
+ClipRef Silent(const std::string& name, double seconds) {
+    constexpr int rate = 1000;
+    return ClipRef(std::make_shared<const Engine::AudioClip>(
+        name, rate, std::vector<int16_t>(static_cast<std::size_t>(seconds * rate), 1000)));
+}
+
+SerializableDualClipEntry Track(const std::string& name, double seconds) {
+    SerializableDualClipEntry track;
+    track.clip1 = Silent(name, seconds);
+    track.clip2 = Silent(name + "_board", seconds);
+    return track;
+}
+
+class MusicPlaybackTest : public ViewTest {
+protected:
+    MusicPlaybackTest() {
+        Config.grannyTheme.clip1 = Silent("granny", 10);
+        Config.secretTheme.clip1 = Silent("secret", 8);
+        Config.inGameEntries = {Track("a", 20), Track("b", 20), Track("ingame_02_soft_v03", 20)};
+    }
+
+    MusicPlayback& Playback() {
+        if (!_playback) {
+            _playback =
+                std::make_unique<MusicPlayback>(Config, A, B, Powers, [] { return nullptr; }, Vantor::RandomPCG(7));
+        }
+        return *_playback;
+    }
+
+    /// Frames from the present time up to `until`.
+    void RunUntil(double until) {
+        for (; Now < until - Frame / 2; Now += Frame) {
+            Playback().AdvanceFades(Frame);
+            Playback().Update(Now + Frame);
+        }
+    }
+
+    std::string Playing(const DualAudioSource& pair) const {
+        return pair.item1.IsPlaying() && pair.item1.Clip ? pair.item1.Clip->Name() : "";
+    }
+
+    MusicEntryType CurrentType() {
+        return Playback().current() ? Playback().current()->entryType : MusicEntryType::None;
+    }
+
+    MusicConfig Config;
+    DualAudioSource A;
+    DualAudioSource B;
+    CrossfadePowers Powers;
+    double Now = 0;
+
+private:
+    std::unique_ptr<MusicPlayback> _playback;
+};
+
+TEST_F(MusicPlaybackTest, AThemeWaitsForAFadeFadesInAndOutAndIsFollowedByAnInterval) {
+    Playback().Request(0, MusicEntryType::GrannyTheme, false);
+    RunUntil(2.9);
+    EXPECT_EQ(Playing(B), "");
+    RunUntil(3.1);
+    // The first clip entry plays on the second pair.
+    EXPECT_EQ(Playing(B), "granny");
+    EXPECT_LT(B.item1.Volume, 0.1f);
+    RunUntil(6.1);
+    EXPECT_FLOAT_EQ(B.item1.Volume, 1);
+    EXPECT_EQ(B.item2.Volume, 0);
+    RunUntil(9.9);
+    EXPECT_EQ(CurrentType(), MusicEntryType::GrannyTheme);
+    RunUntil(10.1);
+    EXPECT_EQ(CurrentType(), MusicEntryType::Interval);
+    EXPECT_NEAR(Playback().current()->endTime.Time, 35, 0.05);
+    RunUntil(11.5);
+    EXPECT_NEAR(B.item1.Volume, 0.5f, 0.05f);
+    RunUntil(13.1);
+    EXPECT_EQ(Playing(B), "");
+    RunUntil(34.9);
+    EXPECT_EQ(Playing(A), "");
+    RunUntil(35.1);
+    EXPECT_EQ(CurrentType(), MusicEntryType::InGame);
+    // The restricted track is left out without a player, and the theme is not an in-game track.
+    EXPECT_THAT(Playing(A), testing::AnyOf("a", "b"));
+    EXPECT_EQ(A.item2.Clip->Name(), Playing(A) + "_board");
+}
+
+TEST_F(MusicPlaybackTest, ThemesInterruptOtherThemesOnly) {
+    Playback().Request(0, MusicEntryType::GrannyTheme, false);
+    RunUntil(4);
+    Playback().Request(Now, MusicEntryType::GrannyTheme, false);
+    Playback().Request(Now, MusicEntryType::InGame, false);
+    Playback().Request(Now, MusicEntryType::Interval, false);
+    EXPECT_EQ(CurrentType(), MusicEntryType::GrannyTheme);
+
+    Playback().Request(Now, MusicEntryType::SecretTheme, false);
+    EXPECT_EQ(CurrentType(), MusicEntryType::SecretTheme);
+    RunUntil(6.9);
+    EXPECT_EQ(Playing(B), "granny");
+    EXPECT_EQ(Playing(A), "");
+    RunUntil(7.1);
+    EXPECT_EQ(Playing(B), "");
+    EXPECT_EQ(Playing(A), "secret");
+}
+
+TEST_F(MusicPlaybackTest, AThemeInterruptedBeforeItStartedLeavesTheChannelsAlone) {
+    Playback().Request(0, MusicEntryType::GrannyTheme, false);
+    RunUntil(1);
+    Playback().Request(Now, MusicEntryType::SecretTheme, false);
+    RunUntil(4.1);
+    EXPECT_EQ(Playing(B), "secret");
+    EXPECT_EQ(Playing(A), "");
+}
+
+TEST_F(MusicPlaybackTest, InGameTracksTakeTurnsWithIntervalsBetweenThem) {
+    Config.debugMaxDuration = 10;
+    Playback().Request(0, MusicEntryType::InGame, false);
+    std::vector<std::string> heard;
+    std::string last;
+    for (int second = 1; second < 200; ++second) {
+        RunUntil(second);
+        const std::string now = Playing(A).empty() ? Playing(B) : Playing(A);
+        if (!now.empty() && now != last) heard.push_back(now);
+        last = now;
+        // No entry outlasts the limit, the interval included.
+        ASSERT_LE(Playback().current()->duration, 10);
+    }
+    ASSERT_GE(heard.size(), 6u);
+    for (std::size_t index = 0; index < heard.size(); ++index) {
+        EXPECT_NE(heard[index], "ingame_02_soft_v03");
+        if (index > 0) EXPECT_NE(heard[index], heard[index - 1]);
+    }
+}
+
+TEST_F(MusicPlaybackTest, WithNoTrackToChooseTheMusicRestsUntilTheNextRequest) {
+    Config.inGameEntries = {Track("a", 5)};
+    Playback().Request(0, MusicEntryType::InGame, false);
+    RunUntil(40);
+    // After the only track, the interval has nothing to be followed by.
+    EXPECT_EQ(CurrentType(), MusicEntryType::Interval);
+    EXPECT_EQ(Playback().next(), nullptr);
+    RunUntil(80);
+    EXPECT_EQ(CurrentType(), MusicEntryType::Interval);
+    EXPECT_EQ(Playing(A) + Playing(B), "");
+
+    Playback().Request(Now, MusicEntryType::GrannyTheme, false);
+    RunUntil(Now + 3.5);
+    EXPECT_THAT(Playing(A) + Playing(B), "granny");
+}
+
+TEST_F(MusicPlaybackTest, AnInGameTrackFollowsTheCrossfadeAndAThemeDoesNot) {
+    Config.intervalSecs = 1;
+    Playback().Request(0, MusicEntryType::InGame, false);
+    RunUntil(7);
+    Powers = {0.25f, 0.75f};
+    Playback().UpdateVolume();
+    EXPECT_FLOAT_EQ(B.item1.Volume, 0.25f);
+    EXPECT_FLOAT_EQ(B.item2.Volume, 0.75f);
+
+    Config.useCrossfadeFeature = false;
+    MusicPlayback plain(Config, A, B, Powers, [] { return nullptr; }, Vantor::RandomPCG(3));
+    plain.Request(0, MusicEntryType::GrannyTheme, false);
+    for (double t = Frame; t < 7; t += Frame) {
+        plain.AdvanceFades(Frame);
+        plain.Update(t);
+    }
+    EXPECT_FLOAT_EQ(B.item1.Volume, 1);
+    EXPECT_EQ(B.item2.Volume, 0);
+}
+
+} // namespace
+} // namespace Client

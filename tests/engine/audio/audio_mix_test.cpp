@@ -1,0 +1,139 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "engine/audio/audio_capture.h"
+#include "engine/audio/audio_channel.h"
+#include "engine/audio/audio_engine.h"
+#include "sdk/core/exceptions.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::FloatNear;
+
+/// A steady tone at full scale: its root mean square is 1/sqrt(2) of the gain that it is played at.
+std::shared_ptr<const AudioClip> ToneClip(double seconds, int rate = AudioEngine::SampleRate) {
+    std::vector<int16_t> samples(static_cast<std::size_t>(seconds * rate));
+    for (std::size_t index = 0; index < samples.size(); ++index) {
+        samples[index] =
+            static_cast<int16_t>(32000 * std::sin(2 * 3.14159265 * 441 * static_cast<double>(index) / rate));
+    }
+    return std::make_shared<const AudioClip>("tone", rate, std::move(samples));
+}
+
+constexpr float FullRms = 32000.0f / 32768 / 1.41421356f;
+
+AudioMixerInfo TwoScreens() {
+    return {.Name = "Test",
+            .Groups = {{"Master", "", 0}, {"Effects", "Master", 0}},
+            .Snapshots = {{"Quiet", {{"Effects", -20}}}, {"Silent", {{"Master", AudioMixer::SilentDb}}}},
+            .Parameters = {{"Overall", "Master"}}};
+}
+
+using AudioMixTest = EngineTest;
+
+TEST_F(AudioMixTest, AClipSoundsAtItsVolumeAndTheGroupsOfItsMixer) {
+    const auto mixer = AudioEngine::Instance().AddMixer(TwoScreens());
+    AudioChannel channel;
+    channel.Output = {mixer, mixer->FindGroup("Effects")};
+    channel.Clip = ToneClip(2);
+    channel.Volume = 0.5f;
+    AudioCapture capture;
+    channel.Play();
+    Advance(0.5);
+    // The mix bends loud sounds softly, which at half volume costs a few per cent.
+    EXPECT_THAT(capture.Rms(0.1, 0.5), FloatNear(std::tanh(0.5f) * FullRms, 0.01f));
+
+    mixer->TransitionToSnapshot("Quiet", 1);
+    Advance(0.5);
+    EXPECT_THAT(mixer->GroupVolumeDb(mixer->FindGroup("Effects")), FloatNear(-10, 0.5f));
+    Advance(0.6);
+    EXPECT_THAT(capture.Rms(1.52, 1.6), FloatNear(0.05f * FullRms, 0.005f));
+
+    mixer->SetFloat("Overall", 20);
+    EXPECT_THAT(mixer->GroupGain(mixer->FindGroup("Effects")), FloatNear(1, 0.001f));
+    mixer->SetFloat("Overall", 0);
+    mixer->TransitionToSnapshot("Silent", 0);
+    capture.Clear();
+    Advance(0.2);
+    EXPECT_EQ(capture.Peak(0, 1), 0);
+    EXPECT_FALSE(mixer->TransitionToSnapshot("Loud", 0));
+}
+
+TEST_F(AudioMixTest, OneShotsPlayOverTheClipAndEndByThemselves) {
+    AudioChannel channel;
+    channel.Clip = ToneClip(0.2);
+    channel.Loop = true;
+    channel.Volume = 0.25f;
+    AudioCapture capture;
+    channel.Play();
+    channel.PlayOneShot(ToneClip(0.3), 1);
+    Advance(1);
+
+    // In phase until the loop first wraps, the one-shot, at the channel's volume too, doubles the loop; the loop goes
+    // on after it.
+    EXPECT_THAT(capture.Rms(0.02, 0.18), FloatNear(std::tanh(0.5f) * FullRms, 0.01f));
+    EXPECT_THAT(capture.Rms(0.5, 0.9), FloatNear(std::tanh(0.25f) * FullRms, 0.01f));
+    EXPECT_TRUE(channel.IsPlaying());
+
+    channel.Mute = true;
+    capture.Clear();
+    Advance(0.3);
+    EXPECT_EQ(capture.Peak(0, 1), 0);
+    EXPECT_TRUE(channel.IsPlaying());
+}
+
+TEST_F(AudioMixTest, TheClockFollowsTheFramesWithOrWithoutACapture) {
+    AudioChannel channel;
+    channel.Clip = ToneClip(1, 22050);
+    channel.Play();
+    const double start = AudioEngine::Instance().Now();
+    Advance(0.5);
+    EXPECT_NEAR(AudioEngine::Instance().Now() - start, 0.5, 0.001);
+    // A clip at half the rate is half as far along in its own samples.
+    EXPECT_NEAR(static_cast<double>(channel.TimeSamples()) / 22050, 0.5, 0.01);
+    {
+        AudioCapture capture;
+        Advance(0.6);
+        EXPECT_NEAR(capture.Seconds(), 0.6, 0.001);
+        EXPECT_GT(capture.Rms(0, 0.45), 0.5f);
+        EXPECT_EQ(capture.Peak(0.55, 0.6), 0);
+    }
+    EXPECT_FALSE(channel.IsPlaying());
+}
+
+TEST_F(AudioMixTest, AWavFileIsReadAndAnythingElseIsRefused) {
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto put32 = [&](uint32_t value) {
+        for (int b = 0; b < 4; ++b) wav.append(static_cast<char>(value >> (8 * b)));
+    };
+    const auto put16 = [&](uint16_t value) {
+        for (int b = 0; b < 2; ++b) wav.append(static_cast<char>(value >> (8 * b)));
+    };
+    put32(16), put16(1), put16(2), put32(8000), put32(32000), put16(4), put16(16);
+    wav.append("data", 4);
+    put32(8);
+    put16(1000), put16(3000), put16(static_cast<uint16_t>(-2000)), put16(static_cast<uint16_t>(-4000));
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder.filePath(name);
+    };
+    const QString stereo = write("stereo.wav", wav);
+    const QString text = write("text.wav", "RIFF not a sound");
+
+    const AudioClip clip(stereo);
+    EXPECT_EQ(clip.Name(), "stereo");
+    EXPECT_EQ(clip.SampleRate(), 8000);
+    ASSERT_EQ(clip.SampleCount(), 2);
+    EXPECT_THAT(clip.Sample(0), FloatNear(2000.0f / 32768, 1e-4f));
+    EXPECT_THAT(clip.Sample(1), FloatNear(-3000.0f / 32768, 1e-4f));
+    EXPECT_THROW(AudioClip{text}, Vantor::IOException);
+}
+
+} // namespace
+} // namespace Engine
