@@ -9,7 +9,12 @@
 #include <cmath>
 
 #include "client/app/deployment/deployment_config.h"
+#include "client/map/camera/map_camera.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/picture_cache.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -103,11 +108,49 @@ private:
     void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
 };
 
+/// The whole estate with its open tasks, while a finger pans it to and fro and the characters walk and idle.
+class PanningMap : public Stage<GameTest> {
+public:
+    static constexpr int FramesPerSweep = 40;
+
+    void Run(benchmark::State& state) {
+        StartGame();
+        RestartWith([](GameLogic::PlayerModel& player) {
+            for (const auto id :
+                 {GameLogic::HotspotId::DrivewayRemoveTrash1, GameLogic::HotspotId::VellmoorStairsRemoveTrash,
+                  GameLogic::HotspotId::DrivewayGateRemoveLongGrass})
+                player.ProgressState->AddVisibleHotspot(id);
+        });
+        MapCamera::Instance()->AllowInputDialogueRunner();
+        MapCamera::Instance()->MoveToHotspot(GameLogic::HotspotId::DrivewayRemoveTrash1);
+        Advance(1);
+        DrawFrame();
+
+        const Vector2 middle(Screen::Width() / 2, Screen::Height() / 2);
+        int frame = 0;
+        Measure(state, [&] {
+            const int step = frame++ % FramesPerSweep;
+            if (step == 0) return Press(middle);
+            if (step == FramesPerSweep - 1) return Release();
+            // Half a sweep to the right, and back.
+            const float phase = static_cast<float>(step) / FramesPerSweep;
+            MoveTo(middle + Vector2(600 * (phase < 0.5f ? phase : 1 - phase), 200 * phase));
+        });
+    }
+
+private:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
+};
+
 template <class Scene>
 void Frame(benchmark::State& state) {
     Scene().Run(state);
 }
 BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<PanningMap>)
+    ->Name("Frame/Map")
+    ->Iterations(10 * PanningMap::FramesPerSweep)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame<MergingBoard>)
     ->Name("Frame/Board")
     ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)
