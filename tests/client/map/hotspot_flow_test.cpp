@@ -64,13 +64,13 @@ TEST_F(HotspotFlowTest, GoesFromTheMarkerToTheBoardAndBackAndCompletesTheGoal) {
     ASSERT_NE(MarkerOf(HotspotId::DrivewayRemoveTrash1), nullptr);
     EXPECT_FALSE(MarkerOf(HotspotId::DrivewayRemoveTrash1)->CanBeCompleted());
     EXPECT_EQ(MarkerOf(HotspotId::DrivewayRemoveTree), nullptr);
-    Screenshot("map_first_marker");
+    ScreenshotEachShape("map_first_marker");
 
     ClickMarker(HotspotId::DrivewayRemoveTrash1);
     ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));
     EXPECT_EQ(TextOf("Description"), "Pick up the rubbish");
     EXPECT_EQ(LabelOf("ActionButton"), "Play");
-    Screenshot("merge_goal_popup");
+    ScreenshotEachShape("merge_goal_popup");
 
     // What is missing is an item: the button leads to the board that makes it.
     Click("ActionButton");
@@ -84,6 +84,8 @@ TEST_F(HotspotFlowTest, GoesFromTheMarkerToTheBoardAndBackAndCompletesTheGoal) {
     EXPECT_TRUE(IsActive(Find("Map")));
     EXPECT_TRUE(MarkerOf(HotspotId::DrivewayRemoveTrash1)->CanBeCompleted());
     EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 1);
+    Advance(1);
+    Screenshot("map_marker_ready");
 
     const float experienceShown = Find<Slider>("Experience")->Value();
     ClickMarker(HotspotId::DrivewayRemoveTrash1);
