@@ -52,6 +52,7 @@ bool AudioDeviceOutput::Start() {
         CLog::Log("There is no sound server; the game plays silently.");
         return false;
     }
+    _devices = std::make_unique<QMediaDevices>();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         CLog::Log("There is no sound device; the game plays silently.");
@@ -77,6 +78,9 @@ bool AudioDeviceOutput::Start() {
         return false;
     }
 
+    _device = device;
+    connect(_devices.get(), &QMediaDevices::audioOutputsChanged, this,
+            [this] { _engine.ConfigurationChanged.Invoke(QMediaDevices::defaultAudioOutput() != _device); });
     _feeder.setTimerType(Qt::PreciseTimer);
     _feeder.callOnTimeout(this, [this] { Feed(); });
     _feeder.start(FeedMilliseconds);

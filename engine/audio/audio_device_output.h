@@ -2,12 +2,14 @@
 // ahead of what the device plays, so that the mix needs no locks.
 #pragma once
 
+#include <QAudioDevice>
 #include <QObject>
 #include <QTimer>
 #include <memory>
 #include <vector>
 
 class QAudioSink;
+class QMediaDevices;
 class QIODevice;
 
 namespace Engine {
@@ -29,6 +31,8 @@ private:
     void Feed();
 
     AudioEngine& _engine;
+    std::unique_ptr<QMediaDevices> _devices;
+    QAudioDevice _device;
     std::unique_ptr<QAudioSink> _sink;
     QIODevice* _stream = nullptr;
     QTimer _feeder;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "sdk/core/events/event.h"
 #include "sdk/core/events/subscription.h"
 
 namespace Engine {
@@ -35,6 +36,10 @@ public:
     /// can see, so this is false unless set, as a test does to play a muted phone.
     bool IsDeviceMuted() const { return _deviceMuted; }
     void SetDeviceMuted(bool muted) { _deviceMuted = muted; }
+
+    /// Raised when the machine's sound devices change while the game plays on one, with whether the default device
+    /// is another one now.
+    Vantor::Event<bool> ConfigurationChanged;
 
     /// Seconds of sound mixed so far.
     double Now() const { return static_cast<double>(_frames) / SampleRate; }

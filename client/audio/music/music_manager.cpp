@@ -72,6 +72,9 @@ void MusicManager::Start() {
     _events += events.onSfxStateChanged.Subscribe([this](bool on) { OnSfxStateChanged(on); });
     _events += events.onForceMusicStop.Subscribe([this] { ForceStop(); });
     _events += events.onForceMusicSkip.Subscribe([this] { ForceSkip(); });
+    _events += Engine::AudioEngine::Instance().ConfigurationChanged.Subscribe([](bool deviceChanged) {
+        Vantor::CLog::Log("The audio configuration changed; the device changed: {0}", deviceChanged);
+    });
     _eventsRegistered = true;
 
     RaiseMusicEvent(events.onGameStarted);

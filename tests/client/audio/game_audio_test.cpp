@@ -1,8 +1,14 @@
 #include "client/audio/audio_playback.h"
+
+#include <nlohmann/json.hpp>
+
+#include "client/analytics/sinks/debug_analytics_sink.h"
+#include "client/app/deployment/deployment_config.h"
 #include "client/audio/audio_skeleton_event_handler.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
 #include "engine/audio/audio_capture.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/scene/lookup.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/item_definition.h"
@@ -138,6 +144,52 @@ TEST_F(GameAudioTest, TheMusicCrossfadesWithTheBoardAndRestsWithoutFocus) {
     SetFocused(true);
     EXPECT_FALSE(playing()->item1.Mute);
     EXPECT_GT(playing()->item1.TimeSamples(), before);
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+class DeviceMuteTest : public GameTest {
+protected:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override {
+        deployment.Analytics.InternalEnabled = true;
+    }
+
+    /// The device's mute reports that have reached the analytics since the last call.
+    std::vector<std::string> Reports() {
+        Step();
+        Engine::FindInScene<DebugAnalyticsSink>()->DumpStats();
+        const nlohmann::json dump = nlohmann::json::parse(LogLines().back().substr(LogLines().back().find('{')));
+        std::vector<std::string> reports;
+        for (const nlohmann::json& event : dump["Events"]) {
+            if (event.dump().find("device_mute_changed") != std::string::npos) reports.push_back(event.dump());
+        }
+        return reports;
+    }
+};
+
+TEST_F(DeviceMuteTest, AFlappingSwitchIsReportedOnceWhenItHasSettled) {
+    StartGame();
+    Advance(1.5);
+    EXPECT_TRUE(Reports().empty());
+    ASSERT_TRUE(Engine::FindInScene<MusicManager>()->SystemMute().has_value());
+
+    Engine::AudioEngine::Instance().SetDeviceMuted(true);
+    Advance(1);
+    Engine::AudioEngine::Instance().SetDeviceMuted(false);
+    Advance(1);
+    Engine::AudioEngine::Instance().SetDeviceMuted(true);
+    Advance(1.5);
+    EXPECT_TRUE(Reports().empty());
+    Advance(1);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("True"), std::string::npos) << reports[0];
+    Advance(5);
+    EXPECT_TRUE(Reports().empty());
 }
 
 } // namespace
