@@ -1,10 +1,19 @@
-// What the session tells the part of the client that talks to the platform's store.
+// The purchase manager as the views and the session see it: it starts store purchases, tells their prices, and hears
+// from the session how the server judged them. Views learn how a purchase ended only from `PurchaseCompleted`.
 #pragma once
 
-#include "engine/app/service.h"
+#include <string>
+
+#include "client/shop/purchase_result.h"
+#include "sdk/core/events/event.h"
+#include "sdk/features/offers/offer_ids.h"
 
 namespace Vantor {
 struct InAppPurchaseEvent;
+}
+
+namespace GameLogic {
+struct InAppProductInfo;
 }
 
 namespace Client {
@@ -14,17 +23,17 @@ public:
     virtual ~IPurchaseManager() = default;
 
     virtual bool ReadyForPurchases() const = 0;
+    virtual StartPurchaseResult BuyProductID(const GameLogic::InAppProductInfo& productToBuy,
+                                             Vantor::OfferPlacementId placementId) = 0;
     virtual void OnGameSessionStarted() = 0;
-    virtual void HandlePurchaseValidationFailure(const Vantor::InAppPurchaseEvent& purchase) = 0;
-    virtual void CompletePendingPurchase(const Vantor::InAppPurchaseEvent& purchase) = 0;
-    virtual void ClearDuplicatePendingPurchase(const Vantor::InAppPurchaseEvent& purchase) = 0;
-};
+    virtual void HandlePurchaseValidationFailure(const Vantor::InAppPurchaseEvent& invalidPurchase) = 0;
+    virtual void CompletePendingPurchase(const Vantor::InAppPurchaseEvent& purchaseToComplete) = 0;
+    virtual void ClearDuplicatePendingPurchase(const Vantor::InAppPurchaseEvent& purchaseToClear) = 0;
+    /// The store's price text, or "-" while the store is not ready or does not know the product.
+    virtual std::string GetPrice(const GameLogic::InAppProductInfo& productToCheck) const = 0;
 
-struct IAPManager {
-    static IAPManager& Instance() { return Engine::Service<IAPManager>(); }
-
-    /// Null while there is none.
-    IPurchaseManager* PurchaseManager = nullptr;
+    /// Raised in the frame loop, never inside an action; handlers are called in the order they subscribed.
+    Vantor::Event<const PurchaseResult&> PurchaseCompleted;
 };
 
 } // namespace Client

@@ -9,7 +9,7 @@
 #include "client/app/session/reconnect_states.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/time/wall_clock_time.h"
-#include "client/shop/purchase_manager.h"
+#include "client/shop/iap_manager.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/application.h"
 #include "engine/frame/guard.h"
@@ -166,7 +166,7 @@ void MainStateManager::DidSetInitialState() {
     if (const auto credentials = DeviceCredentialsStore().TryGetCredentials().Credentials) {
         Engine::CrashReporter::SetCustomKey("Vantor-Id", credentials->PlayerId.ToString());
     }
-    if (IPurchaseManager* purchases = IAPManager::Instance().PurchaseManager) purchases->OnGameSessionStarted();
+    IAPManager::PurchaseManager().OnGameSessionStarted();
     VantorAnalyticsExtensions::ConnectionEstablished(Analytics(), Connection().Statistics());
     CLog::Log("Player has been initialized [playerId={0}]", player.PlayerId);
 }

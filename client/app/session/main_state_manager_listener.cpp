@@ -3,7 +3,7 @@
 #include "client/account/account_openers.h"
 #include "client/app/helpers/frame_timing.h"
 #include "client/app/session/main_state_manager.h"
-#include "client/shop/purchase_manager.h"
+#include "client/shop/iap_manager.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/frame/guard.h"
@@ -33,9 +33,8 @@ void MainStateManager::DuplicateInAppPurchaseCleared(const InAppPurchaseEvent& p
 }
 
 void MainStateManager::DelayPurchaseCallback(PurchaseHandler handler, const InAppPurchaseEvent& purchase) {
-    _delayedIAPListenerActions.emplace_back([handler, purchase] {
-        if (IPurchaseManager* manager = IAPManager::Instance().PurchaseManager) (manager->*handler)(purchase);
-    });
+    _delayedIAPListenerActions.emplace_back(
+        [handler, purchase] { (IAPManager::PurchaseManager().*handler)(purchase); });
 }
 
 void MainStateManager::OnPlayerScheduledForDeletionChanged() {

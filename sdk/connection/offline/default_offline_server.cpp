@@ -6,6 +6,7 @@
 #include "sdk/connection/messages/social_authentication_messages.h"
 #include "sdk/connection/offline/offline_state_file.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
+#include "sdk/features/purchases/development_receipt_validation.h"
 #include "sdk/features/purchases/finish_purchase_actions.h"
 #include "sdk/features/purchases/in_app_product_info.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
@@ -108,6 +109,14 @@ void DefaultOfflineServer::SetPlayerJournal(Shared<IClientPlayerModelJournal> pl
     player.ServerListenerCore = this;
     SetSelfAsPlayerListener(player);
     ScheduleStore();
+
+    // A purchase that an earlier session reported, and that did not live to hear its verdict, is judged in this one.
+    for (const Shared<InAppPurchaseEvent>& pending : player.PendingInAppPurchases.Values()) {
+        if (pending->Status != InAppPurchaseStatus::PendingValidation) continue;
+        if (const InAppProductInfoBase* product = player.GameConfig->TryGetInAppProductInfo(pending->ProductId)) {
+            InAppPurchased(*pending, *product);
+        }
+    }
 }
 
 IPlayerModelBase* DefaultOfflineServer::PlayerModel() const {
@@ -218,13 +227,23 @@ void DefaultOfflineServer::StaticInAppPurchaseContextRequested(InAppProductId pr
 }
 
 void DefaultOfflineServer::InAppPurchased(const InAppPurchaseEvent& purchase, const InAppProductInfoBase& product) {
-    PostponeAction([this, transactionId = purchase.TransactionId, orderId = purchase.OrderId, type = product.Type] {
-        Nullable<SubscriptionQueryResult> subscription;
-        if (type == InAppProductType::Subscription) subscription = NewSubscription(transactionId.OrEmpty());
-        ExecutePlayerServerAction(PlayerInAppPurchaseValidated(transactionId, InAppPurchaseStatus::ValidReceipt,
-                                                               /*isDuplicateTransaction=*/false, orderId,
-                                                               subscription));
-    });
+    // The receipt is judged now, against the purchases claimed so far; the verdict goes out once the client's report
+    // of the purchase has been acknowledged.
+    const IPlayerModelBase* player = PlayerModel();
+    const DevelopmentReceiptVerdict verdict =
+        player ? DevelopmentReceiptValidation::Validate(purchase, *player) : DevelopmentReceiptVerdict{};
+    if (verdict.Status != InAppPurchaseStatus::ValidReceipt) {
+        _log.Warning("Receipt of transaction {TransactionId} judged {Status}", purchase.TransactionId, verdict.Status);
+    }
+    PostponeAction(
+        [this, verdict, transactionId = purchase.TransactionId, orderId = purchase.OrderId, type = product.Type] {
+            Nullable<SubscriptionQueryResult> subscription;
+            if (type == InAppProductType::Subscription && verdict.Status == InAppPurchaseStatus::ValidReceipt) {
+                subscription = NewSubscription(transactionId.OrEmpty());
+            }
+            ExecutePlayerServerAction(PlayerInAppPurchaseValidated(
+                transactionId, verdict.Status, verdict.IsDuplicateTransaction, orderId, subscription));
+        });
 }
 
 } // namespace Vantor

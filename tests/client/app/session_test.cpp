@@ -7,7 +7,7 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
-#include "client/shop/purchase_manager.h"
+#include "client/shop/iap_manager.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
@@ -235,11 +235,13 @@ struct MockPurchaseManager : IPurchaseManager {
     MOCK_METHOD(void, HandlePurchaseValidationFailure, (const InAppPurchaseEvent&), (override));
     MOCK_METHOD(void, CompletePendingPurchase, (const InAppPurchaseEvent&), (override));
     MOCK_METHOD(void, ClearDuplicatePendingPurchase, (const InAppPurchaseEvent&), (override));
+    MOCK_METHOD(StartPurchaseResult, BuyProductID, (const InAppProductInfo&, OfferPlacementId), (override));
+    MOCK_METHOD(std::string, GetPrice, (const InAppProductInfo&), (const, override));
 };
 
 TEST_F(SessionTest, AValidatedPurchaseIsClaimedAndTheStoreHearsOfItOutsideTheAction) {
     testing::StrictMock<MockPurchaseManager> store;
-    IAPManager::Instance().PurchaseManager = &store;
+    IAPManager::ReplacePurchaseManager(&store);
     EXPECT_CALL(store, OnGameSessionStarted);
     StartBareSession();
 

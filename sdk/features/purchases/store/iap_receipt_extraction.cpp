@@ -41,7 +41,8 @@ ReceiptInfo FromDevelopment(const EngineReceipt& receipt, const StoreProduct& pr
     return {.Store = Store::Fake,
             .TransactionId = receipt.TransactionID,
             .Receipt = signedReceipt.Receipt,
-            .Signature = signedReceipt.Signature};
+            .Signature = signedReceipt.Signature,
+            .IsDeferredPurchase = receipt.IsDeferredPurchase};
 }
 
 } // namespace

@@ -12,7 +12,8 @@ VANT_RECORD(EngineReceipt, "Vantor.Engine.IAP",
     Field(Store),
     Field(TransactionID),
     Field(Payload),
-    Field(IsVantorFakeStore));
+    Field(IsVantorFakeStore),
+    Field(IsDeferredPurchase));
 
 VANT_RECORD(GooglePlayPayload, "Vantor.Engine.IAP",
     Field(Json, Named("json")),

@@ -15,6 +15,8 @@ struct EngineReceipt {
     Nullable<std::string> TransactionID;
     Nullable<std::string> Payload;
     bool IsVantorFakeStore = false;
+    /// A development store's way of saying that the buyer has not paid yet.
+    bool IsDeferredPurchase = false;
 };
 VANT_DECLARE(EngineReceipt);
 

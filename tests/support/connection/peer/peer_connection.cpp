@@ -207,6 +207,7 @@ void PeerConnection::HandleSessionMessage(const MessagePtr& message) {
         _peer.Send(*_account, MakeShared<SessionPong>(ping->Id));
     } else if (const auto* flush = message.As<PlayerFlushActions>()) {
         if (const MessagePtr verdict = _account->Player.Replay(*flush)) _peer.Send(*_account, verdict);
+        for (const MessagePtr& verdict : _account->Player.TakeReceiptVerdicts()) _peer.Send(*_account, verdict);
     } else if (const auto* details = message.As<PlayerChecksumMismatchDetails>()) {
         _peer.Log.Warning("Checksum mismatch on tick {Tick}: {Diff}", details->TickNumber, details->PlayerModelDiff);
     }

@@ -1,6 +1,9 @@
 #include "tests/support/connection/peer/peer_player.h"
 
 #include "sdk/config/shared_game_config_base.h"
+#include "sdk/features/purchases/development_receipt_validation.h"
+#include "sdk/features/purchases/finish_purchase_actions.h"
+#include "sdk/features/purchases/player_in_app_purchased.h"
 #include "sdk/model/actions/server_action_markers.h"
 
 namespace Vantor {
@@ -46,6 +49,11 @@ SessionProtocol::InitialPlayerState PeerPlayer::StartSession(const SessionProtoc
     _journal->Setup(model, JournalPosition::FromTickOperationStep(model->CurrentTick, FirstOperation, 0));
     _hasDiverged = false;
     _issued.clear();
+    // A purchase that a session reported and that did not live to hear its verdict is judged in the next one.
+    _unjudgedPurchases.clear();
+    for (const Shared<InAppPurchaseEvent>& pending : model->PendingInAppPurchases.Values()) {
+        if (pending->Status == InAppPurchaseStatus::PendingValidation) _unjudgedPurchases.push_back(*pending);
+    }
     return {{*model, VantSerializationFlags::SendOverNetwork, _game.LogicVersion()}, FirstOperation};
 }
 
@@ -90,6 +98,8 @@ void PeerPlayer::Stage(const PlayerFlushActions::Operation& operation, std::span
         action = TakeIssued(marker->TrackingId);
     } else {
         Actions.push_back(action);
+        const auto* purchase = action.As<PlayerInAppPurchased>();
+        if (purchase && purchase->Event) _unjudgedPurchases.push_back(*purchase->Event);
     }
     _journal->StageAction(action, checksums);
 }
@@ -102,6 +112,21 @@ MessagePtr PeerPlayer::Issue(Shared<const PlayerActionBase> serverAction) {
         return MakeShared<PlayerEnqueueSynchronizedServerAction>(serialized, _lastTrackingId);
     }
     return MakeShared<PlayerExecuteUnsynchronizedServerAction>(serialized, _lastTrackingId);
+}
+
+std::vector<MessagePtr> PeerPlayer::TakeReceiptVerdicts() {
+    std::vector<MessagePtr> verdicts;
+    if (_hasDiverged) return verdicts;
+
+    for (const InAppPurchaseEvent& purchase : std::exchange(_unjudgedPurchases, {})) {
+        // A report that the rules refused left nothing pending to judge.
+        if (!Model().PendingInAppPurchases.ContainsKey(purchase.TransactionId.OrEmpty())) continue;
+
+        const DevelopmentReceiptVerdict verdict = DevelopmentReceiptValidation::Validate(purchase, Model());
+        verdicts.push_back(Issue(MakeShared<PlayerInAppPurchaseValidated>(
+            purchase.TransactionId, verdict.Status, verdict.IsDuplicateTransaction, purchase.OrderId, nullptr)));
+    }
+    return verdicts;
 }
 
 Shared<const PlayerActionBase> PeerPlayer::TakeIssued(int32_t trackingId) {

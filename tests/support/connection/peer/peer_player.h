@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/model/client/player_messages.h"
 #include "sdk/model/journal/follower_journal.h"
 #include "tests/support/connection/peer/peer_game.h"
@@ -32,6 +33,8 @@ public:
     MessagePtr Replay(const PlayerFlushActions& flush);
     /// Gives the message that asks the client to run a server action. The copy here runs it where the client did.
     MessagePtr Issue(Shared<const PlayerActionBase> serverAction);
+    /// The verdicts on the receipts of the purchases that the last flushes reported, as messages to the client.
+    std::vector<MessagePtr> TakeReceiptVerdicts();
 
 private:
     Shared<IPlayerModelBase> CreateOrRestoreModel();
@@ -43,6 +46,8 @@ private:
     Owned<ModelJournal::Follower> _journal;
     bool _hasDiverged = false;
     std::map<int32_t, Shared<const PlayerActionBase>> _issued;
+    /// Reported and replayed, but not yet judged.
+    std::vector<InAppPurchaseEvent> _unjudgedPurchases;
     int32_t _lastTrackingId = 0;
 };
 

@@ -1,0 +1,223 @@
+#include "client/shop/iap_manager.h"
+
+#include "client/shop/iap_extensions.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_store.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/wallet/wallet.h"
+#include "logic/shop/in_app_product_info.h"
+#include "sdk/core/bytes.h"
+#include "sdk/core/hashing/digests.h"
+#include "sdk/core/text/byte_text.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using Engine::Purchasing::DesktopStore;
+using Engine::Purchasing::PurchaseFailureReason;
+using Engine::Purchasing::PurchaseOutcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+const InAppProductId Gems = InAppProductId::FromString("gembag_01");
+const OfferPlacementId ShopPlacement = OfferPlacementId::FromString("Shop");
+/// Validation waits for the client's next flush, which goes out within five seconds.
+constexpr double ValidationSeconds = 30;
+
+class IAPManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        ListenToPurchases();
+    }
+
+    void ListenToPurchases() {
+        _results = IAPManager::PurchaseManager().PurchaseCompleted.Subscribe(
+            [this](const PurchaseResult& result) { results.push_back(result); });
+        ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+    }
+
+    static IAPManager& Manager() { return *IAPManager::Instance(); }
+    static DesktopStore& Store() { return Engine::Service<DesktopStore>(); }
+    const InAppProductInfo& Product(InAppProductId id) const { return Player().Config().InAppProducts[id]; }
+    int64_t Diamonds() const { return Player().Wallet->GetAmountOfDiamonds(); }
+
+    StartPurchaseResult Buy(InAppProductId id = Gems) {
+        return IAPManager::PurchaseManager().BuyProductID(Product(id), ShopPlacement);
+    }
+
+    [[nodiscard]] bool AwaitResult(std::size_t count = 1) {
+        return StepUntil([&] { return results.size() >= count; }, ValidationSeconds);
+    }
+
+    std::vector<PurchaseResult> results;
+
+private:
+    Vantor::Subscription _results;
+};
+
+TEST_F(IAPManagerTest, APurchaseRunsFromTheStoreThroughTheServerToTheWallet) {
+    EXPECT_EQ(IAPManager::PurchaseManager().GetPrice(Product(Gems)), "$1.99");
+    const int64_t diamonds = Diamonds();
+
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    EXPECT_EQ(Manager().PlacementOf(Gems), ShopPlacement);
+    ASSERT_TRUE(AwaitResult());
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_TRUE(results[0].IsSuccess());
+    EXPECT_EQ(results[0].ProductId(), Gems);
+    EXPECT_EQ(results[0].FailureReason(), FailureReason::None);
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(Player().InAppPurchaseHistory, SizeIs(1));
+    EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
+    EXPECT_EQ(Store().NumConfirmed(), 1u);
+    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
+    EXPECT_FALSE(Manager().PlacementOf(Gems));
+
+    Advance(ValidationSeconds);
+    EXPECT_THAT(results, SizeIs(1));
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+}
+
+TEST_F(IAPManagerTest, ACancelledOrDeclinedPurchaseSaysWhyAndGrantsNothing) {
+    const int64_t diamonds = Diamonds();
+    for (const PurchaseOutcome outcome : {PurchaseOutcome::Cancel, PurchaseOutcome::Fail}) {
+        Store().TellNextPurchase(outcome);
+        ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+        ASSERT_TRUE(AwaitResult(results.size() + 1));
+        ASSERT_TRUE(TakeError("[IAP] Failed to purchase [product=dev.gembag_01]"));
+    }
+    ASSERT_THAT(results, SizeIs(2));
+    for (const PurchaseResult& result : results) {
+        EXPECT_EQ(result.Status(), PurchaseResultStatus::FailedInPurchasing);
+        EXPECT_EQ(result.ProductId(), Gems);
+        EXPECT_EQ(result.FailureReason(), FailureReason::PurchaseFailedInEngine);
+    }
+    EXPECT_EQ(IapExtensions::Localized(results[0].FailureReason()),
+              "The purchase did not go through. You have not been charged.");
+    EXPECT_FALSE(Manager().PlacementOf(Gems));
+
+    Advance(ValidationSeconds);
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_THAT(Player().InAppPurchaseHistory, IsEmpty());
+    EXPECT_THAT(Player().FailedInAppPurchaseHistory, IsEmpty());
+    // The store can be asked again at once.
+    EXPECT_EQ(Buy(), StartPurchaseResult::Ok);
+    ASSERT_TRUE(AwaitResult(3));
+    EXPECT_TRUE(results.back().IsSuccess());
+}
+
+TEST_F(IAPManagerTest, ADeferredPurchaseIsReportedOnlyOncePaid) {
+    const int64_t diamonds = Diamonds();
+    Store().TellNextPurchase(PurchaseOutcome::Defer);
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    Advance(ValidationSeconds);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
+    EXPECT_THAT(Store().OpenTransactionIds(), SizeIs(1));
+
+    Store().ApproveDeferredPurchases();
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_TRUE(results[0].IsSuccess());
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
+}
+
+TEST_F(IAPManagerTest, APurchaseLeftOpenAtAKillIsDeliveredOnceAfterTheRestart) {
+    const int64_t diamonds = Diamonds();
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    ASSERT_TRUE(StepUntil([this] { return Player().PendingInAppPurchases.Count() == 1; }));
+    const std::vector<std::string> open = Store().OpenTransactionIds();
+    ASSERT_THAT(open, SizeIs(1));
+
+    Restart();
+    // The new session may claim the purchase before anybody here can listen, so its traces are looked at instead.
+    ASSERT_TRUE(StepUntil([] { return Store().NumConfirmed() == 1; }, ValidationSeconds));
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    ASSERT_THAT(Player().InAppPurchaseHistory, SizeIs(1));
+    EXPECT_EQ(Player().InAppPurchaseHistory[0]->TransactionId, open[0]);
+    EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
+    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
+
+    ListenToPurchases();
+    Advance(ValidationSeconds);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_EQ(Store().NumConfirmed(), 1u);
+}
+
+TEST_F(IAPManagerTest, RefusesToStartWhatTheStoreCannotSell) {
+    EXPECT_EQ(IapExtensions::BuyProductID(IAPManager::PurchaseManager(), Player().Config(),
+                                          InAppProductId::FromString("nothing"), ShopPlacement),
+              StartPurchaseResult::MissingItemDefinition);
+    Store().SetAvailable("gembag_02", false);
+    EXPECT_EQ(Buy(InAppProductId::FromString("gembag_02")), StartPurchaseResult::ProductNotForSale);
+    EXPECT_FALSE(Manager().PlacementOf(InAppProductId::FromString("gembag_02")));
+}
+
+TEST_F(IAPManagerTest, AStartedPurchaseOfAProductReplacesTheEarlierOnesPlacement) {
+    Store().TellNextPurchase(PurchaseOutcome::Defer);
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    Step(2);
+    const auto elsewhere = OfferPlacementId::FromString("OffersPopup");
+    ASSERT_EQ(IAPManager::PurchaseManager().BuyProductID(Product(Gems), elsewhere), StartPurchaseResult::Ok);
+    EXPECT_EQ(Manager().PlacementOf(Gems), elsewhere);
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_EQ(results[0].Status(), PurchaseResultStatus::FailedInPurchasing);
+    ASSERT_TRUE(TakeError("ExistingPurchasePending"));
+}
+
+TEST_F(IAPManagerTest, AClaimOfAProductThatLeftTheConfigIsFinishedAllTheSame) {
+    InAppPurchaseEvent claimed = IAPManager::MakeDevelopmentPurchase("desktop.gone00000000", Gems, "dev.gembag_01");
+    claimed.ProductId = InAppProductId::FromString("retired");
+    IAPManager::PurchaseManager().CompletePendingPurchase(claimed);
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_TRUE(results[0].IsSuccess());
+    EXPECT_EQ(results[0].ProductId(), claimed.ProductId);
+    IAPManager::PurchaseManager().HandlePurchaseValidationFailure(claimed);
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_EQ(results[1].FailureReason(), FailureReason::FailedVantorValidation);
+}
+
+TEST(IAPManager, MakesTheDevelopmentReceiptThatServersCheck) {
+    const InAppPurchaseEvent purchase = IAPManager::MakeDevelopmentPurchase("desktop.0123abcd", Gems, "dev.gembag_01");
+    const std::vector<uint8_t> bytes = FromBase64String(*purchase.Receipt);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text, R"({"productId":"dev.gembag_01","transactionId":"desktop.0123abcd"})");
+    EXPECT_EQ(purchase.Signature, ComputeSHA1(text));
+    EXPECT_THAT(*purchase.Signature, MatchesRegex("[0-9a-f]{40}"));
+    EXPECT_EQ(purchase.Platform, InAppPurchasePlatform::Development);
+    EXPECT_EQ(purchase.PlatformProductId, "dev.gembag_01");
+    EXPECT_FALSE(purchase.OfferId);
+}
+
+TEST(IapExtensions, MapsTheStoresReasonsAndTypes) {
+    using Refusal = InAppPurchaseClientRefuseReason;
+    const std::pair<int, Refusal> refusals[] = {
+        {0, Refusal::EnginePurchasingUnavailable},
+        {1, Refusal::EngineExistingPurchasePending},
+        {2, Refusal::EngineProductUnavailable},
+        {3, Refusal::EngineSignatureInvalid},
+        {4, Refusal::EngineUserCancelled},
+        {5, Refusal::EnginePaymentDeclined},
+        {6, Refusal::EngineDuplicateTransaction},
+        {7, Refusal::Unknown},
+        {12, Refusal::Unknown},
+    };
+    for (const auto& [store, refusal] : refusals) {
+        EXPECT_EQ(IapExtensions::ToClientRefuseReason(static_cast<PurchaseFailureReason>(store)), refusal) << store;
+    }
+    EXPECT_EQ(IapExtensions::ToEngineType(InAppProductType::NonConsumable),
+              Engine::Purchasing::ProductType::NonConsumable);
+    EXPECT_THROW(IapExtensions::ToEngineType(InAppProductType::Subscription), ArgumentOutOfRangeException);
+    EXPECT_EQ(IapExtensions::Localized(FailureReason::None), "");
+    EXPECT_THROW(IapExtensions::Localized(static_cast<FailureReason>(6)), ArgumentOutOfRangeException);
+    EXPECT_FALSE(PurchaseResult(PurchaseResultStatus::FailedInVantor, Gems, FailureReason::None).IsSuccess());
+}
+
+} // namespace
+} // namespace Client
