@@ -8,10 +8,16 @@
 #include "logic/board/merge_board.h"
 #include "logic/game_logic.h"
 #include "logic/player/player_model.h"
+#include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
 #include "sdk/connection/integration/vantor_client.h"
 #include "sdk/connection/transport/network/asio_network.h"
+#include "sdk/core/bytes.h"
+#include "sdk/core/hashing/digests.h"
 #include "sdk/core/http/curl_http_client.h"
+#include "sdk/core/text/byte_text.h"
+#include "sdk/features/purchases/finish_purchase_actions.h"
+#include "sdk/features/purchases/player_in_app_purchased.h"
 #include "sdk/model/client/client_player_model_journal.h"
 #include "tests/support/connection/memory_preferences.h"
 #include "tests/support/connection/peer/test_peer.h"
@@ -70,6 +76,44 @@ protected:
         return numActions;
     }
 
+    /// Reports a sale of the development store, as the client does once the store has completed it.
+    void ReportSale(const std::string& transactionId, const std::string& receiptProductId) {
+        const std::string text =
+            R"({"productId":")" + receiptProductId + R"(","transactionId":")" + transactionId + R"("})";
+        const auto sale =
+            InAppPurchaseEvent::ForDevelopment(transactionId, InAppProductId::FromString("gembag_01"), "dev.gembag_01",
+                                               ToBase64String(AsBytes(text)), ComputeSHA1(text), nullptr, nullptr);
+        ASSERT_TRUE(VantorClient::PlayerContext()
+                        ->ExecuteAction(PlayerInAppPurchased(sale, "80 diamonds", 1.99, "USD", 0,
+                                                             OfferPlacementId::FromString("Shop")))
+                        .IsSuccess());
+    }
+
+    /// Waits for the peer's verdict, and claims or clears the purchase as the client's frame does.
+    InAppPurchaseStatus AwaitVerdict(const std::string& transactionId) {
+        const auto& player = Cast<PlayerModel>(*VantorClient::PlayerModel());
+        const auto judged = [&] {
+            const Shared<InAppPurchaseEvent> pending = player.PendingInAppPurchases.GetValueOrDefault(transactionId);
+            return !pending || pending->Status != InAppPurchaseStatus::PendingValidation;
+        };
+        const auto flushed = [&] {
+            _scheduler.Advance(VantDuration::FromSeconds(1));
+            return judged();
+        };
+        EXPECT_TRUE(RunUntil(flushed));
+        const Shared<InAppPurchaseEvent> pending = player.PendingInAppPurchases.GetValueOrDefault(transactionId);
+        if (!pending) return InAppPurchaseStatus::InvalidReceipt;
+
+        const InAppPurchaseStatus status = pending->Status;
+        IPlayerClientContext& context = *VantorClient::PlayerContext();
+        if (status == InAppPurchaseStatus::ValidReceipt)
+            context.ExecuteAction(PlayerClaimPendingInAppPurchase(transactionId));
+        if (status == InAppPurchaseStatus::ReceiptAlreadyUsed) {
+            context.ExecuteAction(PlayerClearPendingDuplicateInAppPurchase(transactionId));
+        }
+        return status;
+    }
+
     bool AwaitVerification() {
         ModelJournal& journal = Cast<ClientPlayerModelJournal>(VantorClient::PlayerContext()->Journal());
         return RunUntil([&] { return !journal.WalkJournal(journal.CheckpointPosition()).MoveNext(); });
@@ -114,6 +158,30 @@ TEST_F(SampleGameOnline, ThePeerReplaysTwoSessionsToTheSameState) {
         VantorClient::Deinitialize();
     }
     EXPECT_GT(numActions, 0u);
+}
+
+TEST_F(SampleGameOnline, ThePeerJudgesDevelopmentReceiptsAndGrantsEachSaleOnce) {
+    ASSERT_TRUE(StartSession());
+    const auto& player = Cast<PlayerModel>(*VantorClient::PlayerModel());
+    const int64_t diamonds = player.Wallet->GetAmountOfDiamonds();
+
+    ReportSale("desktop.00000000000000000001", "dev.gembag_01");
+    EXPECT_EQ(AwaitVerdict("desktop.00000000000000000001"), InAppPurchaseStatus::ValidReceipt);
+    ReportSale("desktop.00000000000000000002", "dev.other");
+    EXPECT_EQ(AwaitVerdict("desktop.00000000000000000002"), InAppPurchaseStatus::InvalidReceipt);
+    ReportSale("desktop.00000000000000000001", "dev.gembag_01");
+    EXPECT_EQ(AwaitVerdict("desktop.00000000000000000001"), InAppPurchaseStatus::ReceiptAlreadyUsed);
+    ASSERT_TRUE(AwaitVerification());
+
+    EXPECT_EQ(player.Wallet->GetAmountOfDiamonds(), diamonds + 80);
+    EXPECT_EQ(player.InAppPurchaseHistory.size(), 1u);
+    EXPECT_EQ(player.PendingInAppPurchases.Count(), 0);
+    const uint32_t checksum = ChecksumOf(player);
+    peer->With([&](PeerState& state) {
+        EXPECT_EQ(state.Accounts.at(0).Player.NumMismatches, 0);
+        EXPECT_EQ(ChecksumOf(state.Accounts.at(0).Player.Model()), checksum);
+        EXPECT_THAT(state.Violations, testing::IsEmpty());
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "client/shop/iap_manager.h"
 
 #include "client/shop/iap_extensions.h"
+#include "client/shop/iap_visuals.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_store.h"
 #include "logic/config/shared_game_config.h"
@@ -217,6 +218,19 @@ TEST(IapExtensions, MapsTheStoresReasonsAndTypes) {
     EXPECT_EQ(IapExtensions::Localized(FailureReason::None), "");
     EXPECT_THROW(IapExtensions::Localized(static_cast<FailureReason>(6)), ArgumentOutOfRangeException);
     EXPECT_FALSE(PurchaseResult(PurchaseResultStatus::FailedInVantor, Gems, FailureReason::None).IsSuccess());
+}
+
+TEST(IapVisuals, TakesTheFirstMappingWhoseRangeHoldsTheAmount) {
+    using enum IapRewardVisualType;
+    const IapVisuals visuals{.VisualMappings = {{Diamonds, 0, 100, "DiamondsPinch"},
+                                                {Diamonds, 50, 500, "DiamondsPouch"},
+                                                {Coins, 0, 5000, std::nullopt}},
+                             .DefaultPoolTag = "Reward"};
+    EXPECT_EQ(visuals.RewardPoolTag(Diamonds, 80), "DiamondsPinch");
+    EXPECT_EQ(visuals.RewardPoolTag(Diamonds, 100), "DiamondsPinch");
+    EXPECT_EQ(visuals.RewardPoolTag(Diamonds, 101), "DiamondsPouch");
+    EXPECT_EQ(visuals.RewardPoolTag(Diamonds, 501), "Reward");
+    EXPECT_EQ(visuals.RewardPoolTag(Coins, 2000), "Reward");
 }
 
 } // namespace
