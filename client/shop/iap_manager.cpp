@@ -154,7 +154,7 @@ void IAPManager::OnInitialized(IStoreController& controller) {
 void IAPManager::OnInitializeFailed(Purchasing::InitializationFailureReason error) {
     // There is no second try: the store stays unavailable until the manager is made again.
     const std::string name(Purchasing::NameOf(error));
-    CLog::Error("[{0}] Purchasing system failed to initialize [error={1}]", LogTag, name);
+    CLog::Warning("[{0}] Purchasing system failed to initialize [error={1}]", LogTag, name);
     GenericAnalyticsExtensions::ErrorOccurred(Analytics(), "iap_shop_init_failed", name);
 }
 

@@ -184,6 +184,22 @@ TEST_F(IAPManagerTest, AClaimOfAProductThatLeftTheConfigIsFinishedAllTheSame) {
     EXPECT_EQ(results[1].FailureReason(), FailureReason::FailedVantorValidation);
 }
 
+using IAPManagerStartTest = GameTest;
+
+TEST_F(IAPManagerStartTest, AStoreThatFailsToStartLeavesPurchasesUnavailable) {
+    Engine::Service<DesktopStore>().SetFailInitialization(true);
+    StartGame();
+    Advance(1);
+    EXPECT_THAT(LogWarnings(),
+                testing::Contains("[IAP] Purchasing system failed to initialize [error=PurchasingUnavailable]"));
+    IPurchaseManager& manager = IAPManager::PurchaseManager();
+    EXPECT_FALSE(manager.ReadyForPurchases());
+    const InAppProductInfo& gems = Player().Config().InAppProducts[Gems];
+    EXPECT_EQ(manager.GetPrice(gems), "-");
+    EXPECT_EQ(manager.BuyProductID(gems, ShopPlacement), StartPurchaseResult::StoreInitNotCompleted);
+    EXPECT_FALSE(IAPManager::Instance()->PlacementOf(Gems));
+}
+
 TEST(IAPManager, MakesTheDevelopmentReceiptThatServersCheck) {
     const InAppPurchaseEvent purchase = IAPManager::MakeDevelopmentPurchase("desktop.0123abcd", Gems, "dev.gembag_01");
     const std::vector<uint8_t> bytes = FromBase64String(*purchase.Receipt);
