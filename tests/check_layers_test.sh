@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Plants one way for the kit to reach a screen at a time in an otherwise empty tree, and expects the layer check to
+# refuse each, and to pass the tree that reaches only below.
+check=$(realpath "$(dirname "$0")/check_layers.sh")
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+failures=0
+
+# expect STATUS FILE TEXT
+expect() {
+    rm -rf "${tree:?}"/*
+    mkdir -p "$tree/client/ui/popups/deep" "$tree/client/ui/hud" "$tree/client/board" "$tree/client/ui/lists"
+    touch "$tree/client/ui/hud/hud_popups.h" "$tree/client/board/board_view.h" "$tree/client/ui/lists/list.h"
+    printf 'import QtQuick\nItem {}\n' >"$tree/client/board/BoardView.qml"
+    printf 'class BoardTray : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n' >"$tree/client/board/board_tray.h"
+    printf '%b' "$3" >"$tree/$2"
+    (cd "$tree" && bash "$check" >/dev/null)
+    local status=$?
+    if [ "$status" != "$1" ]; then
+        echo "check_layers_test: $2 holding \"$3\" gives status $status, not $1" >&2
+        failures=1
+    fi
+}
+
+expect 0 client/ui/popups/a.cpp '#include "client/ui/lists/list.h"\n#include "../lists/list.h"\n'
+expect 0 client/ui/popups/A.qml 'Item {\n    // BoardView {}\n    BoardViewer {}\n}\n'
+expect 1 client/ui/popups/a.cpp '#include "client/board/board_view.h"\n'
+expect 1 client/ui/popups/a.cpp '#include <client/board/board_view.h>\n'
+expect 1 client/ui/popups/a.h '  #  include "client/ui/hud/hud_popups.h"\n'
+expect 1 client/ui/popups/a.cpp '#include "../hud/hud_popups.h"\n'
+expect 1 client/ui/popups/deep/a.cpp '#include "../../../board/board_view.h"\n'
+expect 1 client/ui/popups/a.cpp '#include "client/ui/lists/../hud/hud_popups.h"\n'
+expect 1 client/ui/popups/a.cpp '#include "client//board/board_view.h"\n'
+expect 1 client/ui/popups/A.qml 'Item {\n    BoardView { }\n}\n'
+expect 1 client/ui/popups/A.qml 'Item { BoardTray {} }\n'
+expect 1 client/ui/popups/A.qml 'Loader { source: "qrc:/vellmoor/client/board/BoardView.qml" }\n'
+exit $failures
