@@ -151,6 +151,28 @@ TEST_F(IAPManagerTest, APurchaseLeftOpenAtAKillIsDeliveredOnceAfterTheRestart) {
     EXPECT_EQ(Store().NumConfirmed(), 1u);
 }
 
+TEST_F(IAPManagerTest, ASaleThatTheStoreCompletesBetweenSessionsIsReportedInTheNext) {
+    const int64_t diamonds = Diamonds();
+    Store().TellNextPurchase(PurchaseOutcome::Defer);
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    Step(2);
+    MainStateManager::Instance()->DebugTriggerDisconnection();
+    ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }));
+
+    Store().ApproveDeferredPurchases();
+    Step(2);
+    EXPECT_EQ(Manager().NumOutOfSessionPurchases(), 1u);
+
+    Advance(1);
+    Click("ActionButton");
+    ASSERT_TRUE(ReachMainScene());
+    ASSERT_TRUE(StepUntil([] { return Store().NumConfirmed() == 1; }, ValidationSeconds));
+    EXPECT_EQ(Manager().NumOutOfSessionPurchases(), 0u);
+    EXPECT_EQ(Diamonds(), diamonds + 80);
+    EXPECT_THAT(Player().InAppPurchaseHistory, SizeIs(1));
+    EXPECT_THAT(results, ElementsAre(testing::Property(&PurchaseResult::IsSuccess, true)));
+}
+
 TEST_F(IAPManagerTest, RefusesToStartWhatTheStoreCannotSell) {
     EXPECT_EQ(IapExtensions::BuyProductID(IAPManager::PurchaseManager(), Player().Config(),
                                           InAppProductId::FromString("nothing"), ShopPlacement),
