@@ -1,4 +1,5 @@
-// Keeps the game's mixed sound while it lives, so that a test can tell what sounded and how loud. Only one at a time.
+// Keeps the game's mixed sound while it lives, so that a test can tell what sounded and how loud. Only one at a time,
+// and within one application: a restart of the game starts its sound anew, without the capture.
 #pragma once
 
 #include <span>

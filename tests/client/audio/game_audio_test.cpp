@@ -51,8 +51,11 @@ private:
 };
 
 TEST_F(GameAudioTest, BoxesThatOpenTogetherMakeOneSoundOfTheirNumber) {
-    const std::pair<int, AudioTags> counts[] = {
-        {1, AudioTags::SfxMergeBox01}, {3, AudioTags::SfxMergeBoxMulti01}, {5, AudioTags::SfxMergeBoxMulti02}};
+    const std::pair<int, AudioTags> counts[] = {{1, AudioTags::SfxMergeBox01},
+                                                {2, AudioTags::SfxMergeBoxMulti01},
+                                                {3, AudioTags::SfxMergeBoxMulti01},
+                                                {4, AudioTags::SfxMergeBoxMulti02},
+                                                {5, AudioTags::SfxMergeBoxMulti02}};
     for (const auto& [count, tag] : counts) {
         Played.clear();
         for (int box = 0; box < count; ++box) ViewSounds::Instance().SkeletonEvent.Invoke("SfxMergeBox01.wav");

@@ -90,6 +90,7 @@ TEST_F(MusicPlaybackTest, AThemeWaitsForAFadeFadesInAndOutAndIsFollowedByAnInter
     EXPECT_EQ(CurrentType(), MusicEntryType::InGame);
     // The restricted track is left out without a player, and the theme is not an in-game track.
     EXPECT_THAT(Playing(A), testing::AnyOf("a", "b"));
+    ASSERT_TRUE(A.item2.Clip);
     EXPECT_EQ(A.item2.Clip->Name(), Playing(A) + "_board");
 }
 
