@@ -120,8 +120,11 @@ private:
     void StartSession(const SessionProtocol::SessionStartRequest& request);
     SessionProtocol::SessionResourceCorrection GetResourceCorrection(
         const SessionProtocol::SessionResourceProposal& proposal);
-    /// Null when no copy of the stored player can be used; those that exist are then set aside.
+    /// Null when no copy of the stored player can be used; those that exist are then set aside. A player that another
+    /// version of the game has stored is not replaced by the copy before it.
     Shared<IPlayerModelBase> TryRestorePlayer(const Shared<const ISharedGameConfig>& gameConfig);
+    /// Logs a version outside the supported range.
+    bool IsSupportedSchemaVersion(int32_t schemaVersion) const;
     Shared<IPlayerModelBase> RestorePlayer(const DefaultPersistedOfflineState& state,
                                            const Shared<const ISharedGameConfig>& gameConfig);
     void ScheduleStore(VantDuration delay = StoreDelay);

@@ -132,6 +132,11 @@ Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<con
         try {
             const std::optional<DefaultPersistedOfflineState> state = _stateFile->Read(copy, _logicVersion);
             if (!state) continue;
+            if (!IsSupportedSchemaVersion(state->PlayerSchemaVersion)) {
+                // Whole, but another game's: the player starts anew, not from the copy before it.
+                unusable.emplace_back(copy, "another version of the game has stored it");
+                break;
+            }
 
             const Shared<IPlayerModelBase> player = RestorePlayer(*state, gameConfig);
             if (!unusable.empty()) _log.Warning("Restored the player from the earlier copy in {FilePath}", copy);
@@ -146,15 +151,17 @@ Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<con
     return nullptr;
 }
 
+bool DefaultOfflineServer::IsSupportedSchemaVersion(int32_t schemaVersion) const {
+    const VantVersionRange supported = _offlineOptions.SupportedSchemaVersions;
+    if (schemaVersion >= supported.MinVersion && schemaVersion <= supported.MaxVersion) return true;
+
+    _log.Info("Persisted PlayerSchemaVersion {SchemaVersion} outside supported range ({SupportedSchemaVersions})",
+              schemaVersion, supported);
+    return false;
+}
+
 Shared<IPlayerModelBase> DefaultOfflineServer::RestorePlayer(const DefaultPersistedOfflineState& state,
                                                              const Shared<const ISharedGameConfig>& gameConfig) {
-    const VantVersionRange supported = _offlineOptions.SupportedSchemaVersions;
-    if (state.PlayerSchemaVersion < supported.MinVersion || state.PlayerSchemaVersion > supported.MaxVersion) {
-        _log.Info("Persisted PlayerSchemaVersion {SchemaVersion} outside supported range ({SupportedSchemaVersions})",
-                  state.PlayerSchemaVersion, supported);
-        throw InvalidDataException("another version of the game has stored it");
-    }
-
     const Shared<IPlayerModelBase> player = state.PlayerModel.Deserialize(gameConfig.Get(), _logicVersion);
     player->LogicVersion = _logicVersion;
     player->SetGameConfig(gameConfig);

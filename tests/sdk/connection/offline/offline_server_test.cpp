@@ -167,10 +167,14 @@ TEST_F(OfflineServerTest, ARestoredPlayerMakesUpForTheTimeAway) {
 }
 
 TEST_F(OfflineServerTest, APlayerOfAnotherSchemaVersionIsReplacedAndKeptAside) {
+    app.StartSession();
+    Earn(1);
+    app.Quit();
     app.Options.OfflineOptions.SupportedSchemaVersions = {1, 2};
     app.StartSession();
     Earn(4);
     app.Quit();
+    ASSERT_EQ(StoredCoins(OldCopyPath), 1) << "The copy before is of this version, and stays unused";
 
     app.Options.OfflineOptions.SupportedSchemaVersions = {1, 1};
     EXPECT_EQ(app.StartSession().Coins, 0);
