@@ -37,7 +37,7 @@ void EnableHotspotClicks() {
 }
 
 void NotifyDirector() {
-    Director::Instance()->NotifyDirectorThatSomethingHasChanged();
+    Director::NotifyAboutChange();
 }
 
 } // namespace PopupSurroundings

@@ -6,6 +6,8 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/story/dialogue/dialogue_stage.h"
 #include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
+#include "client/story/director/director_event_groups.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -26,10 +28,9 @@ void ForceHide() {
     if (auto* runner = DialogueRunner::Instance()) runner->ForceHideDialog();
 }
 
-/// The progress keeps the group; the director marks it ended when it reads the progress.
+/// Stored in the player's progress, and ended in the director's table at once.
 void MarkGroupCompleted(DCGroupId group) {
-    const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
-    if (manager && manager->PlayerModel()) manager->ExecuteAction(ProgressStateSetDirectorEventGroupCompleted(group));
+    DirectorEventGroups::MarkEventGroupPermanentlyCompleted(group, true);
 }
 
 Skip StepSkip(const char* step, DCGroupId group) {
@@ -47,6 +48,8 @@ void SkipToGarage() {
                                  StoryDefinitionId::FromString("MapFromVellmoorToGarage")});
     for (DCGroupId group : {DCGroupId::GrannysHouse, DCGroupId::GateOpen, DCGroupId::VellmoorShowAndMoveToGarage})
         MarkGroupCompleted(group);
+    // Only the director's own end takes a group out of its current ones.
+    Director::Instance()->RemoveCurrentEventGroupFromSkip(DCGroupId::GrannysHouse);
     // The first scene hides the HUD until its event ends, which a skip never lets it do.
     if (auto* navigation = NavigationController::Instance()) navigation->RestoreUi();
 }

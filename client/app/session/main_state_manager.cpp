@@ -1,5 +1,7 @@
 #include "client/app/session/main_state_manager.h"
 
+#include "client/story/director/director_event_groups.h"
+
 #include "client/account/zelvaro_integration.h"
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/connection_analytics.h"
@@ -157,6 +159,8 @@ void MainStateManager::DidSetInitialState() {
     GameLogic::PlayerModel& player = *PlayerModel();
     player.ClientListenerCore = static_cast<IPlayerModelClientListenerCore*>(this);
     player.ClientListener = static_cast<IPlayerModelClientListener*>(this);
+    // The scene that follows makes a director, which ends the player's completed groups again.
+    DirectorEventGroups::ResetAllEventGroupsAndTheirEventsToNotStarted();
 
     if (!DeploymentConfig::Selected().IsOfflineMode()) {
         const int64_t ahead =

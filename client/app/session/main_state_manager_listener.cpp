@@ -5,6 +5,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/shop/iap_manager.h"
 #include "client/story/director.h"
+#include "client/story/director/director_event_groups.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/frame/guard.h"
 #include "logic/actions/story/directing_actions.h"
@@ -78,7 +79,7 @@ void MainStateManager::ForceCompleteDirectorGroup(DCGroupId group) {
     RunNextFrame(this, [this, group] {
         if (!PlayerModel()) return;
 
-        ExecuteAction(ProgressStateSetDirectorEventGroupCompleted(group));
+        DirectorEventGroups::MarkEventGroupPermanentlyCompleted(group, true);
         Director::NotifyAboutChange();
     });
 }

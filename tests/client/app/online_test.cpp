@@ -73,6 +73,7 @@ protected:
 
     void Join() {
         LoadStartScene();
+        SetTheStoryAside();
         ASSERT_TRUE(GetsIntoTheGame());
     }
 

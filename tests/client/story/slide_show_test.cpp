@@ -16,6 +16,8 @@ using namespace GameLogic;
 class SlideShowTest : public GameTest {
 protected:
     void SetUp() override {
+        // Its first group is the prologue's.
+        TellsTheStory = true;
         StartGame();
         ASSERT_FALSE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::FirstBoot));
     }
@@ -64,7 +66,8 @@ TEST_F(SlideShowTest, AShowWithoutSlidesEndsAsSoonAsItIsLoaded) {
     SlideShow empty = Prologue();
     empty.SlideShowSlides = std::vector<Slide>{};
     Request(empty);
-    Advance(0.2);
+    // The director's own prologue, which a new player's story starts with, fades out first.
+    Advance(1);
     EXPECT_TRUE(Completed());
     EXPECT_FALSE(IsActive(Find("SlideShow")));
 }

@@ -4,7 +4,11 @@
 #include "client/app/loading/loading_controller.h"
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
+#include "client/story/director/director_event_groups.h"
 #include "engine/scene/scenes.h"
+#include "logic/actions/story/directing_actions.h"
+#include "logic/player/progress/progress_state.h"
 #include "tests/support/sdk/seeded_entropy.h"
 
 namespace Client {
@@ -48,7 +52,31 @@ bool GameTest::ReachMainScene() {
 
 void GameTest::StartGame() {
     LoadStartScene();
+    SetTheStoryAside();
     if (!ReachMainScene()) throw InvalidOperationException("The game did not get past its loading screen");
+}
+
+void GameTest::SetTheStoryAside() {
+    if (TellsTheStory) return;
+    // Before the director's first pass. Without a session the loading screen says why.
+    if (!StepUntil([] { return VantorClient::PlayerModel() != nullptr; })) return;
+    if (Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(GameLogic::DCGroupId::FirstBoot)) return;
+
+    DirectorEventGroups& story = DirectorEventGroups::Instance();
+    story.InitializeXMasDecorationGroups();
+    story.InitializeValentineDecorationGroups();
+    story.InitializeStPatrickDecorationGroups();
+    story.InitializeSpringEventGroups();
+    story.InitializeBonusItemGroups();
+    story.InitializeSunquillDecorationGroups();
+    story.InitializeFourthOfJulyDecorationGroups();
+    // Through actions, which a server replays too. The dealer's group stays: it would show his van on the map.
+    for (const auto& [group, row] : story.Rows()) {
+        if (group == GameLogic::DCGroupId::AntiqueDealerAppeared) continue;
+        MainStateManager::Instance()->ExecuteAction(GameLogic::ProgressStateSetDirectorEventGroupCompleted(group));
+    }
+    // The main scene comes in the frame of the session, and its director has read the player before its first pass.
+    DirectorEventGroups::EndEventGroupsCompletedEarlier(Player().ProgressState->GetAllCompletedDirectorEventGroups());
 }
 
 void GameTest::Restart(VantDuration away) {

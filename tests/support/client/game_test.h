@@ -22,10 +22,14 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    /// Loads the start scene, and steps until the loading screen has gone. Throws if it does not.
+    /// Loads the start scene, and steps until the loading screen has gone. Throws if it does not. Unless the test
+    /// tells the story, the player has then seen all of it.
     void StartGame();
     /// Only loads the start scene.
     void LoadStartScene();
+    /// Once the session has begun, and before the main scene, gives a new player every group of the story that does
+    /// not change the map. Nothing when the test tells the story.
+    void SetTheStoryAside();
     /// Prepares the SDK's surroundings for a test that loads a scene of its own.
     void PrepareSession();
     /// Steps until the main scene is there without a loading screen; false if it does not come.
@@ -54,6 +58,9 @@ protected:
 
     /// All time is simulated, the wall clock's included.
     Vantor::ManualScheduler& Scheduler() const { return *_scheduler; }
+
+    /// A new player's story would cover the screen with its scenes and hands. Set it before the game starts.
+    bool TellsTheStory = false;
 
 private:
     struct World;

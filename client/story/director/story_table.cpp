@@ -1,0 +1,71 @@
+#include "client/story/director/story_table.h"
+
+#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/popups/popup_list.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/player_model.h"
+#include "logic/player/story/story_element_info.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client::StoryTable {
+
+using namespace GameLogic;
+
+namespace {
+
+/// How far below a hotspot's marker the hand taps, in screen units.
+constexpr float HotspotTapDrop = 50;
+constexpr float HotspotTapDelay = 1;
+
+/// Opens the popup of the tag when the game has one; a game without it only says so.
+void OpenIfTheGameHasIt(Ctx c, std::string_view tag) {
+    if (!GamePopups().TemplateNameOf(tag)) return Vantor::CLog::Warning("The game has no popup {0}", std::string(tag));
+
+    c.Menus().Open(tag, AnyMenuState{});
+}
+
+} // namespace
+
+void PlayDialogue(Ctx c, std::string_view dialogue, float delay) {
+    const StoryElementInfo& element = c.Player().Config().StoryElements[StoryDefinitionId::FromString(dialogue)];
+    c.Dialogues().StartPlaybackOf(element, delay);
+}
+
+void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds) {
+    c.MapCharacters().ForceSpeechBubbleText(MapCharacterType::Olvyn, std::move(textId), delayMilliseconds);
+}
+
+void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
+    // The director is the context, and lives as long as the map's camera.
+    c.Camera().ScrollToHotspot(hotspot, [&c, hotspot] {
+        const std::optional<QVector3D> position = c.Camera().GetHotspotScreenPosition(hotspot);
+        if (!position) return;
+
+        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() - HotspotTapDrop),
+                                             HotspotTapDelay);
+        c.Camera().SetInputCheckDisabled(true);
+    });
+}
+
+void ShowFocusShade(Ctx c, Engine::Vector2 position) {
+    if (auto* navigation = dynamic_cast<NavigationController*>(&c.Navigation())) navigation->ShowFocusShade(position);
+}
+
+void HideFocusShade(Ctx c) {
+    if (auto* navigation = dynamic_cast<NavigationController*>(&c.Navigation())) navigation->HideFocusShade();
+}
+
+void ShowTOSv2PopupMenu(Ctx c) {
+    OpenIfTheGameHasIt(c, MenuTags::acceptTermsMenuTag);
+}
+
+void ShowRatingPopupMenu(Ctx c) {
+    OpenIfTheGameHasIt(c, MenuTags::ratingPopupMenuTag);
+}
+
+bool PlayerHasClosedEngineUI() {
+    // The game has no rating popup that the player could close.
+    return false;
+}
+
+} // namespace Client::StoryTable

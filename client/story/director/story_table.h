@@ -1,0 +1,111 @@
+// The words in which the story's table is written: small reads and steps over the story context, so that each row
+// reads as the story it tells. Only the table's own files include this.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "client/board/controller/board_controller.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/story/dialogue_controller.h"
+#include "client/story/director/director_event_context.h"
+#include "client/story/director/director_event_groups.h"
+#include "client/story/tutorial/tutorial_controller.h"
+#include "client/ui/hud/navigation.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/board/items/item_visibility.h"
+#include "logic/board/merge_board.h"
+
+namespace Client::StoryTable {
+
+using Ctx = const IDirectorEventContext&;
+using GameLogic::DCGroupId;
+using GameLogic::HotspotId;
+using GameLogic::ItemType;
+using GameLogic::ItemVisibility;
+
+void AddOpeningGroups(DirectorEventGroups& table);
+void AddLaterGroups(DirectorEventGroups& table);
+
+inline std::unique_ptr<DirectorEventGroup> Group(DirectorCheck start, DirectorCheck end,
+                                                 std::vector<DirectorEvent> events) {
+    return std::make_unique<DirectorEventGroup>(std::move(start), std::move(end), 0.0f, 0.0f, std::move(events));
+}
+inline std::unique_ptr<DirectorEventGroup> SoloGroup(DirectorCheck start, DirectorCheck end, float startDelay,
+                                                     std::vector<DirectorEvent> events) {
+    return std::make_unique<DirectorEventGroup>(true, std::move(start), std::move(end), startDelay, 0.0f,
+                                                std::move(events));
+}
+
+/// An event that ends its whole group, the shape of most rows.
+inline DirectorEvent Ending(DirectorCheck start, DirectorCheck end, DirectorAction afterStart,
+                            DirectorAction afterEnd = Nothing, bool constantEndChecks = false) {
+    return DirectorEvent(true, std::move(start), std::move(end), std::move(afterStart), std::move(afterEnd), 0, 0,
+                         constantEndChecks);
+}
+inline DirectorEvent Recurring(DirectorCheck start, DirectorCheck end, DirectorAction afterStart,
+                               DirectorAction afterEnd) {
+    return DirectorEvent(false, std::move(start), std::move(end), std::move(afterStart), std::move(afterEnd), 0, 0,
+                         false, true);
+}
+
+inline bool Completed(DCGroupId groupId) {
+    return DirectorEventGroups::IsCompleted(groupId);
+}
+
+/// Whatever board it shows.
+inline bool BoardShown(Ctx c) {
+    return c.Boards().BoardIsVisible({});
+}
+/// The board that is shown, or was last; throws when there is none.
+inline GameLogic::MergeBoard& CurrentBoard(Ctx c) {
+    return *c.Boards().CurrentBoard();
+}
+// Items in bubbles never count.
+inline bool Has(Ctx c, ItemType item) {
+    return CurrentBoard(c).HasAtLeastOneVisibleItem(item, false);
+}
+inline bool HasPartly(Ctx c, ItemType item) {
+    return CurrentBoard(c).HasAtLeastOnePartiallyVisibleItem(item, false);
+}
+inline int32_t Count(Ctx c, ItemType item) {
+    return CurrentBoard(c).CountVisibleItemsOfType(item, false);
+}
+
+inline bool HotspotDone(Ctx c, HotspotId hotspot) {
+    return c.Hotspots().CheckIfHotspotHasBeenCompleted(hotspot);
+}
+inline bool HotspotVisible(Ctx c, HotspotId hotspot) {
+    return c.Hotspots().IsHotspotVisible(hotspot);
+}
+inline void ActivateHotspot(Ctx c, HotspotId hotspot) {
+    c.Hotspots().TryToActivateHotspot(hotspot, true);
+}
+
+inline bool MenuIs(Ctx c, std::string_view tag) {
+    return c.Menus().OpenMenuTag() == tag;
+}
+
+inline bool DialogueCompleted(Ctx c) {
+    return c.Dialogues().IsDialogCompleted();
+}
+
+/// Looks the dialogue up among the player's story elements; one that is missing fails the step.
+void PlayDialogue(Ctx c, std::string_view dialogue, float delay = 0);
+void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds = DirectorEventGroups::SpeechBubbleStartDelay);
+/// Scrolls the map to the hotspot, and then points at its marker and lets the camera take input whatever holds it.
+void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot);
+
+/// Around the world position; nothing when the HUD has no focus shade.
+void ShowFocusShade(Ctx c, Engine::Vector2 position);
+void HideFocusShade(Ctx c);
+
+void ShowTOSv2PopupMenu(Ctx c);
+void ShowRatingPopupMenu(Ctx c);
+/// Whether the player has closed the rating popup, or gone to the store's page.
+bool PlayerHasClosedEngineUI();
+
+} // namespace Client::StoryTable

@@ -1,0 +1,368 @@
+// The story after the tutorial: hints for the next hotspots, the first chest, the story's scenes on the map, the
+// rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
+#include "client/app/time/timer.h"
+#include "client/story/director/story_table.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+#include "logic/actions/operations/level_operations.h"
+#include "logic/config/game_feature_setting.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/player/player_extensions.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+
+namespace Client::StoryTable {
+
+using namespace GameLogic;
+
+namespace {
+
+using Activation = DirectorEventGroups::DirectorActivationEventId;
+
+static_assert(static_cast<int32_t>(ItemType::BrownChest_01) == 1320);
+static_assert(static_cast<int32_t>(HotspotId::DrivewayGateRemoveLongGrass) == 200);
+static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 203);
+
+int32_t PlayerLevel(Ctx c) {
+    return c.Player().ProgressState->GetCurrentPlayerLevel();
+}
+
+bool MergeGoalsOpen(Ctx c) {
+    return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag);
+}
+
+void ResetBubble(Ctx c) {
+    c.MapCharacters().ResetSpeechBubbleText();
+}
+
+void StopUITap(Ctx c) {
+    c.Tutorial().StopUITap(false);
+}
+
+void StopTapAtItem(Ctx c) {
+    c.Tutorial().StopTapAtItem(false);
+}
+
+/// Olvyn's hint for the next hotspot, once it has opened; gone when the merge goals open.
+std::unique_ptr<DirectorEventGroup> NextHotspotHint(DCGroupId after, DirectorCheck start, const char* textId) {
+    return Group(
+        [after](Ctx) { return Completed(after); }, Never,
+        {Ending(
+            std::move(start), MergeGoalsOpen,
+            [textId](Ctx c) { Bubble(c, textId, DirectorEventGroups::SpeechBubbleStartDelayLong); }, ResetBubble)});
+}
+
+/// A scene of the story, played once its hotspot has been completed.
+std::unique_ptr<DirectorEventGroup> StoryScene(HotspotId hotspot, const char* dialogue) {
+    return Group([](Ctx) { return Completed(DCGroupId::DrivewayGateClearedVellmoorSign); }, Never,
+                 {Ending([hotspot](Ctx c) { return HotspotDone(c, hotspot); }, Always,
+                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); })});
+}
+
+/// A scene on the map of a later area, played as soon as no board is shown.
+std::unique_ptr<DirectorEventGroup> OldWellScene(HotspotId hotspot, const char* dialogue) {
+    return Group([hotspot](Ctx c) { return HotspotDone(c, hotspot); }, Never,
+                 {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
+                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); })});
+}
+
+bool GameEventsUnlocked(Ctx c) {
+    const GameFeatureSetting* setting = c.Player().Config().GameFeatures.TryGetValue(GameFeatureId::GameEvents);
+    return setting && setting->IsFeatureUnlocked(c.Player());
+}
+
+/// The door, stair or portal of a seasonal board: a hint and a tap at its entry, and a second scene at its exit.
+std::unique_ptr<DirectorEventGroup> EventEntry(DirectorCheck start, ItemType entry, const char* entryDialogue,
+                                               ItemType exit, const char* exitDialogue) {
+    return Group(
+        std::move(start), Never,
+        {DirectorEvent(
+             false, [entry](Ctx c) { return BoardShown(c) && Has(c, entry); },
+             [entry](Ctx c) { return !Has(c, entry); },
+             [entry, entryDialogue](Ctx c) {
+                 PlayDialogue(c, entryDialogue, DirectorEventGroups::DialogStartDelay);
+                 c.Tutorial().StartTapAtItem(entry, ItemVisibility::Visible, 1);
+             },
+             StopTapAtItem),
+         Ending([exit](Ctx c) { return BoardShown(c) && Has(c, exit); }, DialogueCompleted,
+                [exitDialogue](Ctx c) { PlayDialogue(c, exitDialogue, DirectorEventGroups::DialogStartDelay); })});
+}
+
+DirectorCheck ShopEventStartedOnce(const char* eventId, bool askConfigSetting) {
+    return [eventId, askConfigSetting](Ctx c) {
+        if (!c.Player().ProgressState->HasStartedEventAtLeastOnce(eventId)) return false;
+        return askConfigSetting ? GameEventsUnlocked(c)
+                                : PlayerExtensions::FeatureEnabled(c.Player(), GameFeatureId::GameEvents);
+    };
+}
+
+void AddTheLevelHint(DirectorEventGroups& table) {
+    const auto canLevelUpAtOne = [](Ctx c) {
+        return MasterFunctions::CanPlayerLevelUp(c.Player()) && PlayerLevel(c) == 1;
+    };
+    table.Add(
+        DCGroupId::HighlightCanLevelUp,
+        Group(Always, [](Ctx c) { return PlayerLevel(c) > 1; },
+              {Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && !c.Menus().HasMenuOpen(); },
+                         [](Ctx c) { return c.Menus().HasMenuOpen(); },
+                         [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.TopBarLevelPosition(), 0.5f); }, StopUITap),
+               Recurring([canLevelUpAtOne](
+                             Ctx c) { return canLevelUpAtOne(c) && MenuIs(c, MenuTags::playerLevelPopupMenuTag); },
+                         [](Ctx c) { return !c.Menus().HasMenuOpen() || PlayerLevel(c) > 1; },
+                         [](Ctx c) { c.Tutorial().StartTapAtUIPosition(0, -230, 0.5f); }, StopUITap)}));
+}
+
+void AddTheDrivewayGate(DirectorEventGroups& table) {
+    table.Add(DCGroupId::DrivewayGateRemoveLongGrass,
+              Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
+                    {Ending(
+                        [](Ctx c) {
+                            return MergeGoalsOpen(c) &&
+                                   GetCurrentlyShownHotspotId() == HotspotId::DrivewayGateRemoveLongGrass;
+                        },
+                        [](Ctx c) { return !MergeGoalsOpen(c); },
+                        [](Ctx c) {
+                            if (c.Hotspots().HotspotCanBeCompleted(HotspotId::DrivewayGateRemoveLongGrass)) return;
+                            Bubble(c, "DialogText_Olvyn_DrivewayGateRemoveLongGrass",
+                                   DirectorEventGroups::SpeechBubbleStartDelayLong);
+                        },
+                        ResetBubble)}));
+    table.Add(DCGroupId::DrivewayGateRemoveFallenTree,
+              NextHotspotHint(
+                  DCGroupId::KestinAppearsFirstTime,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveLongGrass); },
+                  "DialogText_Olvyn_DrivewayGateRemoveFallenTree"));
+    table.Add(
+        DCGroupId::DrivewayGateRemoveFallenTreeTimeSkip,
+        Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
+              {Ending([](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveLongGrass); }, Always, Nothing,
+                      [](Ctx c) {
+                          DirectorEventGroups::MakeActivableItemReadyForActivation(
+                              c.Executor(), Activation::SecondToolBarrelActivation);
+                      })}));
+    table.Add(DCGroupId::DrivewayGateRemoveGroundDirt,
+              NextHotspotHint(
+                  DCGroupId::KestinAppearsFirstTime,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveFallenTree); },
+                  "DialogText_Olvyn_DrivewayGateRemoveGroundDirt"));
+    // Only at level 2 exactly.
+    table.Add(DCGroupId::DrivewayGateClearVellmoorSign,
+              NextHotspotHint(
+                  DCGroupId::KestinAppearsFirstTime,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveGroundDirt) && PlayerLevel(c) == 2; },
+                  "DialogText_Olvyn_DrivewayGateClearVellmoorSign"));
+}
+
+void AddTheFirstChest(DirectorEventGroups& table) {
+    const auto pocketItem = [](Ctx c) { return c.Player().Wallet->GetFirstItemInPocket(MergeBoardId::Garage); };
+    const auto chestOnGarage = [](Ctx c) {
+        return c.Player().GarageMergeBoard->HasAtLeastOneVisibleItem(ItemType::BrownChest_01, false);
+    };
+    const auto chestOpening = [](Ctx c) {
+        return c.Player().GarageMergeBoard->IsOpeningChest(Timer::StrictLogicTime());
+    };
+    const auto chestSelected = [](Ctx c) { return c.Boards().GetSelectedItemType() == ItemType::BrownChest_01; };
+    const auto resetAndStop = [](Ctx c) {
+        c.Tutorial().ResetTutorialHand();
+        StopUITap(c);
+    };
+    table.Add(
+        DCGroupId::StartOpeningTheFirstChest,
+        Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, chestOpening,
+              {Recurring(
+                   [=](Ctx c) { return BoardShown(c) && pocketItem(c) != ItemType::None && !chestOnGarage(c); },
+                   [=](Ctx c) { return !BoardShown(c) || chestOnGarage(c) || pocketItem(c) == ItemType::None; },
+                   [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetPocketButtonPosition(), 0.5f); },
+                   StopUITap),
+               Recurring([=](Ctx c) { return BoardShown(c) && chestOnGarage(c) && !chestSelected(c); },
+                         [=](Ctx c) { return !BoardShown(c) || chestSelected(c); },
+                         [](Ctx c) {
+                             PlayDialogue(c, "StartOpeningTheFirstChest", 0);
+                             c.Tutorial().StartTapAtItem(ItemType::BrownChest_01, ItemVisibility::Visible, 1);
+                         },
+                         StopTapAtItem),
+               Recurring(
+                   [=](Ctx c) {
+                       return BoardShown(c) && chestOnGarage(c) && chestSelected(c) && c.Dialogues().IsDialogueShown();
+                   },
+                   [=](Ctx c) {
+                       return !BoardShown(c) || !c.Dialogues().IsDialogueShown() || !chestSelected(c) ||
+                              chestOpening(c);
+                   },
+                   [](Ctx c) { c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopDialogue, -10, -10, 0.5f); },
+                   resetAndStop),
+               Recurring(
+                   [=](Ctx c) {
+                       return BoardShown(c) && chestOnGarage(c) && chestSelected(c) && !c.Dialogues().IsDialogueShown();
+                   },
+                   [=](Ctx c) { return !BoardShown(c) || !chestSelected(c) || chestOpening(c); },
+                   [](Ctx c) {
+                       c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0.5f);
+                       c.Tutorial().ResetTutorialHand();
+                   },
+                   resetAndStop)}));
+}
+
+void AddTheDriveway(DirectorEventGroups& table) {
+    table.Add(
+        DCGroupId::DrivewayGateClearedVellmoorSign,
+        Group([](Ctx) { return Completed(DCGroupId::DrivewayGateRemoveGroundDirt); }, Never,
+              {Ending([](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateClearVellmoorSign); }, MergeGoalsOpen,
+                      [](Ctx c) {
+                          PlayDialogue(c, "DrivewayGateClearedVellmoorSign", DirectorEventGroups::DialogStartDelay);
+                      })}));
+    table.Add(DCGroupId::DrivewayRemoveLeaves2,
+              NextHotspotHint(
+                  DCGroupId::DrivewayGateClearedVellmoorSign,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayRemoveGrass); },
+                  "DialogText_Olvyn_DrivewayRemoveLeaves2"));
+    table.Add(DCGroupId::DrivewayStatueRemoveWoodClutter,
+              NextHotspotHint(
+                  DCGroupId::DrivewayGateClearedVellmoorSign,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayRemoveLeaves2); },
+                  "DialogText_Olvyn_DrivewayStatueRemoveWoodClutter"));
+    table.Add(DCGroupId::DrivewayStatueRemoveBranches,
+              NextHotspotHint(
+                  DCGroupId::DrivewayGateClearedVellmoorSign,
+                  [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayStatueRemoveWoodClutter); },
+                  "DialogText_Olvyn_DrivewayStatueRemoveBranches"));
+}
+
+void AddTheStoryScenes(DirectorEventGroups& table) {
+    table.Add(DCGroupId::VellmoorDrivewayStatueRevealed,
+              StoryScene(HotspotId::DrivewayStatueRemoveTarpaulin, "VellmoorDrivewayStatueRevealed"));
+    table.Add(DCGroupId::VellmoorDrivewayStatueFinished,
+              StoryScene(HotspotId::DrivewayStatueFixMissingCan, "VellmoorDrivewayStatueFinished"));
+    table.Add(DCGroupId::GardenRightFountainRevealed,
+              StoryScene(HotspotId::GardenRightFountainRemoveOvergrownBushes, "GardenRightFountainRevealed"));
+    table.Add(DCGroupId::GardenRightFountainFinished,
+              StoryScene(HotspotId::GardenRightFountainPlaceTop, "GardenRightFountainFinished"));
+    table.Add(DCGroupId::WaterGardenStatueRevealed,
+              StoryScene(HotspotId::WaterGardenFrogCleanUpFrog1, "WaterGardenStatueRevealed"));
+    table.Add(DCGroupId::WaterGardenStatueFinished,
+              StoryScene(HotspotId::WaterGardenFrogFinishFrog, "WaterGardenStatueFinished"));
+    table.Add(DCGroupId::BeachRightDiscovered,
+              StoryScene(HotspotId::BeachRightBungalowRemoveOvergrownBushes, "BeachRightDiscovered"));
+    table.Add(DCGroupId::BeachRightWorkshopCleanedUp,
+              StoryScene(HotspotId::BeachRightWorkshopAddStorageSurfboards, "BeachRightWorkshopCleanedUp"));
+    table.Add(DCGroupId::BeachRightTotemFinished,
+              StoryScene(HotspotId::BeachRightTotemFixSign, "BeachRightTotemFinished"));
+    table.Add(DCGroupId::GarageCarRevealed, StoryScene(HotspotId::GarageCarRemoveTarpaulin, "GarageCarRevealed"));
+    table.Add(DCGroupId::GarageTraderTableRevealed,
+              StoryScene(HotspotId::GarageTraderTableOrganize, "GarageTraderTableRevealed"));
+    table.Add(DCGroupId::GarageCarFinished, StoryScene(HotspotId::GarageCarInstallHoodOrnament, "GarageCarFinished"));
+    table.Add(DCGroupId::VellmoorRightFillerStatueFinished,
+              StoryScene(HotspotId::VellmoorRightFillerCleanPoolStatue, "VellmoorRightFillerStatueFinished"));
+    table.Add(DCGroupId::VellmoorRightFillerPoolFinished,
+              StoryScene(HotspotId::VellmoorRightFillerFillPool, "VellmoorRightFillerPoolFinished"));
+}
+
+void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
+    table.Add(DCGroupId::AskForReview1,
+              SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
+                        {Ending(Always, [](Ctx) { return PlayerHasClosedEngineUI(); }, ShowRatingPopupMenu)}));
+    table.Add(DCGroupId::QuessaAndVinthaSinkTutorial1,
+              Group(Always, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::Watermelon_04); },
+                            [](Ctx c) { return !Has(c, ItemType::FoodMixer_01); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "QuessaAndVinthaSinkTutorial1", DirectorEventGroups::DialogStartDelay);
+                                c.Tutorial().StartDragging(ItemType::Watermelon_04, ItemVisibility::Visible,
+                                                           ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
+                            },
+                            [](Ctx c) { c.Tutorial().StopDrag(false); })}));
+    table.Add(
+        DCGroupId::QuessaAndVinthaDustRemoverTutorial,
+        Group(Always, Never,
+              {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
+                      [](Ctx c) { return !Has(c, ItemType::DustRemover_01); },
+                      [](Ctx c) {
+                          PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial", DirectorEventGroups::DialogStartDelay);
+                          c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
+                                                     ItemType::TropicalFish_01, ItemVisibility::PartiallyVisible, 1);
+                      },
+                      [](Ctx c) { c.Tutorial().StopDrag(false); })}));
+}
+
+void AddTheOldWell(DirectorEventGroups& table) {
+    table.Add(DCGroupId::OldWell_Intro,
+              OldWellScene(HotspotId::OldWellEntryPlantFlowersPavementRight, "OldWell_Intro"));
+    table.Add(DCGroupId::OldWell_Discovery,
+              OldWellScene(HotspotId::OldWellFixWellRemoveFoliageWoodCover, "OldWell_Discovery"));
+    table.Add(DCGroupId::OldWell_Rescue, OldWellScene(HotspotId::OldWellFixWellRescueDog, "OldWell_Rescue"));
+}
+
+void AddTheEventEntries(DirectorEventGroups& table) {
+    table.Add(DCGroupId::XMas2021StairsAppearToBoard,
+              EventEntry(ShopEventStartedOnce("ChristmasShopEvent", true), ItemType::XmasLadder_01,
+                         "XMas2021StairsTutorial", ItemType::XmasLadder_02, "XMas2021StairsTutorialAttic"));
+    table.Add(
+        DCGroupId::Valentine2022StairsAppearToBoard,
+        EventEntry(ShopEventStartedOnce("ValentineShopEvent", true), ItemType::ValentineDoor_01,
+                   "Valentine2022StairsTutorial", ItemType::ValentineDoor_02, "Valentine2022StairsTutorialAttic"));
+    table.Add(DCGroupId::StPatrick2022StairsTutorial,
+              EventEntry(ShopEventStartedOnce("StPatrickShopEvent", false), ItemType::StPatricksStairCase_01,
+                         "StPatrick2022StairsTutorial", ItemType::StPatricksStairCase_02,
+                         "StPatrick2022StairsTutorialAttic"));
+    table.Add(DCGroupId::SpringEventPortalItem,
+              EventEntry(
+                  [](Ctx c) {
+                      return c.Player().BoardEvents->IsActive(EventId::FromString("SpringEvent2022"), c.Player()) &&
+                             PlayerExtensions::FeatureEnabled(c.Player(), GameFeatureId::GameEvents);
+                  },
+                  ItemType::SpringDoor_01, "SpringEvent2022PortalTutorial", ItemType::SpringDoor_02,
+                  "SpringEvent2022PortalTutorialSecond"));
+    table.Add(DCGroupId::Sunquill2022StairsTutorial,
+              EventEntry(ShopEventStartedOnce("SunquillShopEvent", false), ItemType::SunquillEntranceEnter_01,
+                         "Sunquill2022DoorTutorial", ItemType::SunquillEntranceExit_01, "Sunquill2022IntroPart2"));
+    table.Add(DCGroupId::CodexIntro01,
+              SoloGroup(
+                  [](Ctx c) {
+                      return ProgressState::IsCodexAvailable(c.Player()) && !BoardShown(c) &&
+                             !c.Menus().HasMenuOpen() && !c.Dialogues().IsDialogueShown() &&
+                             Completed(DCGroupId::AskForReview1);
+                  },
+                  Never, 0,
+                  {Ending(
+                      Always, Always,
+                      [](Ctx c) {
+                          PlayDialogue(c, "CodexIntro01", DirectorEventGroups::DialogStartDelay);
+                          c.Navigation().SetCodexButtonVisible(true);
+                          const Engine::Vector2 codex = c.Navigation().GetCodexButtonPosition();
+                          c.Tutorial().StartTapAtWorldPosition(codex, 0);
+                          ShowFocusShade(c, codex);
+                      },
+                      [](Ctx c) {
+                          c.Dialogues().NextStep();
+                          c.Tutorial().ResetTutorialHand();
+                          StopUITap(c);
+                          HideFocusShade(c);
+                      })}));
+    table.Add(DCGroupId::FourthOfJuly2022PortalTutorial,
+              Group(ShopEventStartedOnce("FourthOfJulyEvent2022", false), Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::FourthOfJulyEntranceEnter_01); },
+                            DialogueCompleted,
+                            [](Ctx c) {
+                                PlayDialogue(c, "FourthOfJuly2022PortalTutorial",
+                                             DirectorEventGroups::DialogStartDelay);
+                                c.Tutorial().StartTapAtItem(ItemType::FourthOfJulyEntranceEnter_01,
+                                                            ItemVisibility::Visible, 1);
+                            },
+                            StopTapAtItem)}));
+}
+
+} // namespace
+
+void AddLaterGroups(DirectorEventGroups& table) {
+    AddTheLevelHint(table);
+    AddTheDrivewayGate(table);
+    AddTheFirstChest(table);
+    AddTheDriveway(table);
+    AddTheStoryScenes(table);
+    AddTheReviewAndLegacyBoards(table);
+    AddTheOldWell(table);
+    AddTheEventEntries(table);
+}
+
+} // namespace Client::StoryTable

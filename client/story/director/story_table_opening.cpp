@@ -1,0 +1,500 @@
+// The opening of the story and the garage tutorial: the first rows of the table, in the order in which the director
+// tries them.
+#include "client/app/time/timer.h"
+#include "client/map/scene/vellmoor_handler.h"
+#include "client/story/director/story_table.h"
+#include "logic/actions/actions_executor.h"
+#include "logic/actions/story/playback_actions.h"
+#include "logic/board/producers/spawn_factory_state.h"
+#include "logic/player/player_identity.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/statistics.h"
+
+namespace Client::StoryTable {
+
+using namespace GameLogic;
+
+namespace {
+
+using Activation = DirectorEventGroups::DirectorActivationEventId;
+
+// Stored players and the tutorial's sheets know these numbers.
+static_assert(static_cast<int32_t>(ItemType::GardenToolBarrel_01) == 180);
+static_assert(static_cast<int32_t>(ItemType::GardenToolBarrel_04) == 183);
+static_assert(static_cast<int32_t>(ItemType::GardenGloves_01) == 150);
+static_assert(static_cast<int32_t>(ItemType::GardenGloves_03) == 152);
+static_assert(static_cast<int32_t>(ItemType::GardenTools_01) == 210);
+static_assert(static_cast<int32_t>(ItemType::GardenTools_04) == 213);
+static_assert(static_cast<int32_t>(HotspotId::DrivewayRemoveTrash1) == 400);
+static_assert(static_cast<int32_t>(HotspotId::DrivewayRemoveTree) == 401);
+static_assert(static_cast<int32_t>(HotspotId::VellmoorStairsRemoveTrash) == 600);
+
+constexpr const char* TutorialSpawnSequence = "TutorialGardenToolBarrelSpawn";
+
+int32_t TutorialSpawnIndex(Ctx c) {
+    return c.Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence);
+}
+
+int32_t PlayerLevel(Ctx c) {
+    return c.Player().ProgressState->GetCurrentPlayerLevel();
+}
+
+/// A dialogue on the map that ends its group once it has been played.
+std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue, DirectorAction afterEnd) {
+    return Group(std::move(start), Never,
+                 {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
+                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); },
+                         std::move(afterEnd))});
+}
+
+/// Pauses the tutorial barrel's spawning once its sequence has reached the index, looked at every frame.
+std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId until, int32_t index,
+                                                 DirectorAction afterStart) {
+    return Group([after, until](Ctx) { return Completed(after) && !Completed(until); }, Never,
+                 {Ending(
+                     BoardShown, [index](Ctx c) { return TutorialSpawnIndex(c) == index; }, std::move(afterStart),
+                     [](Ctx c) { DirectorEventGroups::InstantPauseSpawning(c.Executor()); }, true)});
+}
+
+void StopDrag(Ctx c) {
+    c.Tutorial().StopDrag(false);
+}
+void StopTapAtItem(Ctx c) {
+    c.Tutorial().StopTapAtItem(false);
+}
+void StopUITap(Ctx c) {
+    c.Tutorial().StopUITap(false);
+}
+
+void TapAtGarageButton(Ctx c, float delay) {
+    c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetGarageMergeGridButtonPosition(true), delay);
+}
+void TapAtBackButton(Ctx c, float delay) {
+    c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetMergeGridBackButtonPosition(), delay);
+}
+
+void AddTheOpening(DirectorEventGroups& table) {
+    table.Add(DCGroupId::FirstBoot, SoloGroup(Always, Never, 0,
+                                              {Ending(
+                                                  Always, [](Ctx) { return Completed(DCGroupId::FirstBoot); },
+                                                  [](Ctx c) { c.Executor().ExecuteAction(RunStartupActions()); })}));
+    table.Add(DCGroupId::GrannysHouse, Group([](Ctx) { return Completed(DCGroupId::FirstBoot); }, Never,
+                                             {Ending(
+                                                 Always, DialogueCompleted,
+                                                 [](Ctx c) {
+                                                     PlayDialogue(c, "MapFirstView", 0);
+                                                     c.Navigation().SetToDoButtonVisible(false);
+                                                     c.Navigation().SetGarageMergeGridButtonVisible(false);
+                                                     c.Navigation().HideUi();
+                                                 },
+                                                 [](Ctx c) { c.Navigation().RestoreUi(); })}));
+    table.Add(DCGroupId::GateOpen,
+              Group([](Ctx) { return Completed(DCGroupId::GrannysHouse); }, Never,
+                    {Ending(Always, DialogueCompleted, [](Ctx c) { PlayDialogue(c, "MapGateOpen", 0.2f); })}));
+    table.Add(
+        DCGroupId::VellmoorShowAndMoveToGarage,
+        Group([](Ctx) { return Completed(DCGroupId::GateOpen); }, Never,
+              {Ending(Always, DialogueCompleted, [](Ctx c) { PlayDialogue(c, "MapFromVellmoorToGarage", 0.2f); })}));
+    table.Add(DCGroupId::StartGame, Group([](Ctx) { return Completed(DCGroupId::VellmoorShowAndMoveToGarage); }, Never,
+                                          {Ending(Always, Always, [](Ctx c) {
+                                              c.Navigation().SetGarageMergeGridButtonVisible(true);
+                                              TapAtGarageButton(c, 1.5f);
+                                          })}));
+}
+
+void AddTheGarageTutorial(DirectorEventGroups& table) {
+    table.Add(DCGroupId::GarageTutorialStep01,
+              Group([](Ctx) { return Completed(DCGroupId::VellmoorShowAndMoveToGarage); }, Never,
+                    {Ending(
+                        BoardShown, [](Ctx c) { return !Has(c, ItemType::GardenToolBarrel_01); },
+                        [](Ctx c) {
+                            StopUITap(c);
+                            PlayDialogue(c, "MergeIntroFirstMerge", 0.5f);
+                            c.Tutorial().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible,
+                                                       ItemType::GardenToolBarrel_01, ItemVisibility::Visible, 1);
+                        },
+                        StopDrag)}));
+    table.Add(DCGroupId::GarageTutorialStep02,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep01); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_02); },
+                            [](Ctx c) { return !Has(c, ItemType::GardenToolBarrel_02); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroSecondMerge", 0.5f);
+                                c.Tutorial().StartDragging(ItemType::GardenToolBarrel_02, ItemVisibility::Visible,
+                                                           ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 1);
+                            },
+                            StopDrag)}));
+    table.Add(DCGroupId::GarageTutorialStep03,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep02); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_03); },
+                            [](Ctx c) { return Has(c, ItemType::GardenToolBarrel_04); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroThirdMerge", 0.5f);
+                                c.Tutorial().StartDragging(ItemType::GardenToolBarrel_03, ItemVisibility::Visible,
+                                                           ItemType::GardenToolBarrel_03,
+                                                           ItemVisibility::PartiallyVisible, 1);
+                            },
+                            StopDrag)}));
+    table.Add(DCGroupId::WatchForTwoSpawnFactoryClicks,
+              SpawnWatcher(DCGroupId::GarageTutorialStep03, DCGroupId::FirstMergeGoalMenuOpen, 2, Nothing));
+    table.Add(DCGroupId::GarageTutorialStep04,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep03); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_04); },
+                            [](Ctx c) { return Has(c, ItemType::GardenTools_01); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroFirstTap", 0.5f);
+                                c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible,
+                                                            0.5f);
+                            },
+                            StopTapAtItem)}));
+    table.Add(DCGroupId::GarageTutorialStep05,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep04); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_01); },
+                            [](Ctx c) { return Has(c, ItemType::GardenGloves_01); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroTapSpawnMore", 0.5f);
+                                c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 1);
+                            },
+                            StopTapAtItem, true)}));
+    table.Add(DCGroupId::GarageTutorialStep06,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep05); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_01); },
+                            [](Ctx c) { return Has(c, ItemType::GardenGloves_02); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroGlovesLevel1Merge", 0.5f);
+                                c.Tutorial().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible,
+                                                           ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible,
+                                                           1);
+                            },
+                            StopDrag)}));
+    table.Add(DCGroupId::GarageTutorialStep07,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep06); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_02); },
+                            [](Ctx c) { return Has(c, ItemType::GardenGloves_03); },
+                            [](Ctx c) {
+                                ActivateHotspot(c, HotspotId::DrivewayRemoveTrash1);
+                                PlayDialogue(c, "MergeIntroGlovesLevel2Merge", 0.5f);
+                                c.Tutorial().StartDragging(ItemType::GardenGloves_02, ItemVisibility::Visible,
+                                                           ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible,
+                                                           1);
+                            },
+                            StopDrag)}));
+    table.Add(DCGroupId::GarageTutorialStep08,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep07); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_03); },
+                            [](Ctx c) { return !BoardShown(c); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "MergeIntroGlovesMaxLevel", 0.5f);
+                                TapAtBackButton(c, 0.5f);
+                            },
+                            StopUITap)}));
+}
+
+void AddTheFirstHotspots(DirectorEventGroups& table) {
+    table.Add(DCGroupId::FirstMergeGoalVisibleInMap,
+              Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep08); }, Never,
+                    {Ending([](Ctx c) { return !BoardShown(c) && Has(c, ItemType::GardenGloves_03); },
+                            [](Ctx c) { return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag); },
+                            [](Ctx c) {
+                                Bubble(c, "DialogText_Olvyn5_0");
+                                ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTrash1);
+                            },
+                            [](Ctx c) {
+                                StopUITap(c);
+                                c.MapCharacters().ResetSpeechBubbleText();
+                                c.Camera().SetInputCheckDisabled(false);
+                            })}));
+    table.Add(DCGroupId::FirstMergeGoalMenuOpen,
+              Group([](Ctx) { return Completed(DCGroupId::FirstMergeGoalVisibleInMap); }, Never,
+                    {Ending([](Ctx c) { return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag); },
+                            [](Ctx c) { return !Has(c, ItemType::GardenGloves_03); }, Nothing,
+                            [](Ctx c) {
+                                DirectorEventGroups::MakeActivableItemReadyForActivation(
+                                    c.Executor(), Activation::FirstToolBarrelActivation);
+                            })}));
+}
+
+void AddTheSaw(DirectorEventGroups& table) {
+    table.Add(DCGroupId::GetSaw_01, Group([](Ctx) { return Completed(DCGroupId::FirstMergeGoalMenuOpen); }, Never,
+                                          {Ending(
+                                              [](Ctx c) {
+                                                  return !BoardShown(c) &&
+                                                         HotspotDone(c, HotspotId::DrivewayRemoveTrash1) &&
+                                                         HotspotVisible(c, HotspotId::DrivewayRemoveTree) &&
+                                                         !Has(c, ItemType::GardenTools_04);
+                                              },
+                                              BoardShown,
+                                              [](Ctx c) {
+                                                  Bubble(c, "DialogText_Olvyn6_0");
+                                                  TapAtGarageButton(c, 2.5f);
+                                              },
+                                              [](Ctx c) {
+                                                  StopUITap(c);
+                                                  c.MapCharacters().ResetSpeechBubbleText();
+                                              })}));
+    table.Add(DCGroupId::WatchForFourSpawnFactoryClicks,
+              SpawnWatcher(DCGroupId::FirstMergeGoalMenuOpen, DCGroupId::GetRidOfTheLog, 4,
+                           [](Ctx c) { DirectorEventGroups::ResumeItemSpawning(c.Executor()); }));
+    table.Add(DCGroupId::GetSaw_02,
+              Group([](Ctx) { return Completed(DCGroupId::FirstMergeGoalMenuOpen); }, Never,
+                    {Ending(
+                        BoardShown,
+                        [](Ctx c) {
+                            const int32_t tools1 = Count(c, ItemType::GardenTools_01);
+                            const int32_t tools2 = Count(c, ItemType::GardenTools_02);
+                            if (tools1 == 1 && tools2 == 1 && HasPartly(c, ItemType::GardenTools_01)) return true;
+                            return tools1 == 3 || (tools1 == 2 && tools2 == 1);
+                        },
+                        [](Ctx c) {
+                            PlayDialogue(c, "GetSawSpawnMoreItems", 0.5f);
+                            c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 1);
+                        },
+                        StopTapAtItem, true)}));
+    const auto sawNotYetUsed = [](Ctx c) { return !HotspotDone(c, HotspotId::DrivewayRemoveTree) && BoardShown(c); };
+    // Its end check is asked every frame: otherwise, when the player leaves the board during the first event and then
+    // merges two tools first, no event is left to end and the group, with the barrel paused, never ends.
+    table.Add(DCGroupId::GetSaw_03,
+              std::make_unique<DirectorEventGroup>(
+                  [](Ctx) { return Completed(DCGroupId::GetSaw_02); },
+                  [](Ctx c) { return Count(c, ItemType::GardenTools_02) == 2; }, nullptr, 0.0f, 0.0f, true, false,
+                  std::vector<DirectorEvent>{
+                      DirectorEvent(
+                          false,
+                          [sawNotYetUsed](Ctx c) {
+                              if (!sawNotYetUsed(c)) return false;
+                              const int32_t tools1 = Count(c, ItemType::GardenTools_01);
+                              return tools1 == 1 || tools1 == 3;
+                          },
+                          [](Ctx c) {
+                              if (!BoardShown(c)) return true;
+                              const int32_t tools1 = Count(c, ItemType::GardenTools_01);
+                              return (tools1 > 1 || Count(c, ItemType::GardenTools_02) > 1) && tools1 != 3;
+                          },
+                          [](Ctx c) {
+                              PlayDialogue(c, "GetSawMergeTools1", 0.5f);
+                              c.Tutorial().StartDragging(ItemType::GardenTools_01, ItemVisibility::Visible,
+                                                         ItemType::GardenTools_01, ItemVisibility::PartiallyVisible, 1);
+                          },
+                          StopDrag, 0, 0, true),
+                      Ending(
+                          [sawNotYetUsed](Ctx c) {
+                              return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_01) == 2 &&
+                                     Count(c, ItemType::GardenTools_02) == 1;
+                          },
+                          [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_02) == 2; },
+                          [](Ctx c) {
+                              PlayDialogue(c, "GetSawMergeTools2", 0.5f);
+                              const ItemVisibility target = Count(c, ItemType::GardenTools_01) == 1
+                                                                ? ItemVisibility::PartiallyVisible
+                                                                : ItemVisibility::Visible;
+                              c.Tutorial().StartDragging(ItemType::GardenTools_01, ItemVisibility::Visible,
+                                                         ItemType::GardenTools_01, target, 1);
+                          },
+                          StopDrag, true)}));
+    table.Add(
+        DCGroupId::GetSaw_04,
+        Group([](Ctx) { return Completed(DCGroupId::GetSaw_03); }, Never,
+              {Ending([sawNotYetUsed](Ctx c) { return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_02) == 2; },
+                      [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_03) == 1; },
+                      [](Ctx c) {
+                          PlayDialogue(c, "GetSawMergeTools3", 0.5f);
+                          c.Tutorial().StartDragging(ItemType::GardenTools_02, ItemVisibility::Visible,
+                                                     ItemType::GardenTools_02, ItemVisibility::Visible, 1);
+                      },
+                      StopDrag, true)}));
+    table.Add(
+        DCGroupId::GetSaw_05,
+        Group([](Ctx) { return Completed(DCGroupId::GetSaw_04); }, Never,
+              {Ending([sawNotYetUsed](Ctx c) { return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_03) == 1; },
+                      [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_04) == 1; },
+                      [](Ctx c) {
+                          PlayDialogue(c, "GetSawMergeTools4", 0.5f);
+                          c.Tutorial().StartDragging(ItemType::GardenTools_03, ItemVisibility::Visible,
+                                                     ItemType::GardenTools_03, ItemVisibility::PartiallyVisible, 1);
+                      },
+                      StopDrag, true)}));
+    table.Add(DCGroupId::GetRidOfTheLog,
+              Group([](Ctx) { return Completed(DCGroupId::GetSaw_05); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_04); },
+                            [](Ctx c) { return !BoardShown(c); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "GetRidOfTheLog", 0.5f);
+                                TapAtBackButton(c, 1);
+                            },
+                            [](Ctx c) {
+                                StopUITap(c);
+                                ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
+                            })}));
+}
+
+void AddTheGloves(DirectorEventGroups& table) {
+    table.Add(DCGroupId::AnotherPairOfGlovesNeeded_01,
+              Group([](Ctx) { return Completed(DCGroupId::GetSaw_05); }, Never,
+                    {Ending(
+                        [](Ctx c) {
+                            return !BoardShown(c) && HotspotDone(c, HotspotId::DrivewayRemoveTree) &&
+                                   HotspotVisible(c, HotspotId::VellmoorStairsRemoveTrash);
+                        },
+                        BoardShown,
+                        [](Ctx c) {
+                            c.Camera().SetInputCheckDisabled(false);
+                            Bubble(c, "DialogText_Olvyn7_0");
+                            TapAtGarageButton(c, 2.5f);
+                        },
+                        [](Ctx c) {
+                            DirectorEventGroups::ResumeItemSpawning(c.Executor());
+                            StopUITap(c);
+                            c.MapCharacters().ResetSpeechBubbleText();
+                        })}));
+    table.Add(DCGroupId::WatchForSixSpawnFactoryClicks,
+              SpawnWatcher(DCGroupId::GetSaw_05, DCGroupId::AnotherPairOfGlovesFound, 6, Nothing));
+    table.Add(DCGroupId::AnotherPairOfGlovesNeeded_02,
+              Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_01); }, Never,
+                    {Ending(
+                        BoardShown, [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_01); },
+                        [](Ctx c) {
+                            PlayDialogue(c, "AnotherPairOfGlovesNeeded_02", 0.5f);
+                            c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 3);
+                        },
+                        StopTapAtItem)}));
+    table.Add(DCGroupId::AnotherPairOfGlovesNeeded_03,
+              Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_02); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_01); },
+                            [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_02); },
+                            [](Ctx c) {
+                                c.Tutorial().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible,
+                                                           ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible,
+                                                           3);
+                            },
+                            StopDrag, true)}));
+    table.Add(DCGroupId::AnotherPairOfGlovesNeeded_04,
+              Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_03); }, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_02); },
+                            [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_03); },
+                            [](Ctx c) {
+                                c.Tutorial().StartDragging(ItemType::GardenGloves_02, ItemVisibility::Visible,
+                                                           ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible,
+                                                           4);
+                            },
+                            StopDrag, true)}));
+    table.Add(DCGroupId::AnotherPairOfGlovesFound,
+              Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_04); }, Never,
+                    {Ending(
+                        [](Ctx c) {
+                            return BoardShown(c) && Has(c, ItemType::GardenGloves_03) &&
+                                   HotspotDone(c, HotspotId::DrivewayRemoveTree);
+                        },
+                        [](Ctx c) { return !BoardShown(c); },
+                        [](Ctx c) {
+                            PlayDialogue(c, "AnotherPairOfGlovesFound", 0.5f);
+                            TapAtBackButton(c, 2.5f);
+                        },
+                        StopUITap)}));
+}
+
+void AddTheFirstVisitors(DirectorEventGroups& table) {
+    // Activates no hotspot: the first driveway gate hotspot opens with the stairs' completion.
+    table.Add(
+        DCGroupId::KestinAppearsFirstTime,
+        Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesFound); }, Never,
+              {Ending([](Ctx c) { return !BoardShown(c) && HotspotDone(c, HotspotId::VellmoorStairsRemoveTrash); },
+                      DialogueCompleted,
+                      [](Ctx c) {
+                          PlayDialogue(c, "KestinAppearsFirstTime", 0.5f);
+                          DirectorEventGroups::ResumeItemSpawning(c.Executor());
+                      })}));
+    table.Add(
+        DCGroupId::TOSVersion2,
+        std::make_unique<DirectorEventGroup>(
+            [](Ctx) { return Completed(DCGroupId::StartOpeningTheFirstChest); }, Never, 0.5f, 0.0f,
+            std::vector<DirectorEvent>{Ending(
+                Always,
+                [](Ctx c) { return c.Player().PlayerIdentity->GetTOSAcceptance() == TOSAcceptance::AcceptedVersion2; },
+                ShowTOSv2PopupMenu)}));
+    table.Add(DCGroupId::RemoteNotifications,
+              std::make_unique<DirectorEventGroup>([](Ctx) { return Completed(DCGroupId::TOSVersion2); }, Never, 0.5f,
+                                                   0.0f, std::vector<DirectorEvent>{Ending(Always, Always, [](Ctx c) {
+                                                       c.FirebaseInitializer().InitializeMessaging();
+                                                   })}));
+    table.Add(DCGroupId::KestinAppearsSecondTime,
+              MapScene([](Ctx c) { return HotspotDone(c, HotspotId::WaterGardenStairsInstallPlanking); },
+                       "KestinAppearsSecondTime", [](Ctx c) { ActivateHotspot(c, HotspotId::GarageUnlockGarage); }));
+    table.Add(
+        DCGroupId::KestinAppearsThirdTime,
+        MapScene(
+            [](Ctx c) {
+                return HotspotDone(c, HotspotId::FortressMainBuildingCleanWalls) &&
+                       !HotspotVisible(c, HotspotId::VellmoorPlazaFrontPathClearOverGrown) &&
+                       !HotspotDone(c, HotspotId::VellmoorPlazaFrontPathClearOverGrown);
+            },
+            "KestinAppearsThirdTime", [](Ctx c) { ActivateHotspot(c, HotspotId::VellmoorPlazaUnlockVellmoorPlaza); }));
+    // "Into" is how the sheets spell the dealer's introduction.
+    table.Add(DCGroupId::AntiqueDealerAppeared,
+              Group([](Ctx c) { return HotspotDone(c, HotspotId::WaterGardenRestoreWaterfall); }, Never,
+                    {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
+                            [](Ctx c) {
+                                PlayDialogue(c, "AntiqueDealerIntoSequence", 0.5f);
+                                c.VellmoorMap().Unlock(DCGroupId::AntiqueDealerAppeared);
+                            })}));
+    table.Add(
+        DCGroupId::AntiqueDealerConversation,
+        MapScene([](Ctx) { return Completed(DCGroupId::AntiqueDealerAppeared); }, "AntiqueDealerConversationSequence",
+                 [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2PushVanOffThewall); }));
+    table.Add(
+        DCGroupId::AntiqueDealerDriveOff,
+        MapScene([](Ctx c) { return HotspotDone(c, HotspotId::Driveway2PutAntiqueItemsBackToVanRoof); },
+                 "AntiqueDealerDriveOffSequence", [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2VanDrivesOff); }));
+}
+
+void AddTheFirstButtons(DirectorEventGroups& table) {
+    table.Add(DCGroupId::UnfoldToDoButton,
+              Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
+                    {Ending(
+                        Always, [](Ctx c) { return MenuIs(c, MenuTags::dailyTodoPopupMenuTag); },
+                        [](Ctx c) {
+                            Bubble(c, "DialogText_Olvyn_UnfoldToDoButton");
+                            c.Navigation().SetToDoButtonVisible(true);
+                            c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1);
+                        },
+                        [](Ctx c) {
+                            c.MapCharacters().ResetSpeechBubbleText();
+                            StopUITap(c);
+                        })}));
+    table.Add(
+        DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
+        Group([](Ctx c) { return PlayerLevel(c) < 4; }, Never,
+              {Ending([](Ctx c) { return c.Player().Statistics->GetLevel1ExperienceCollectedAmount() > 0; }, Always,
+                      [](Ctx c) { PlayDialogue(c, "PromptToMergeExperienceInsteadOfCollecting1", 0.5f); })}));
+    table.Add(
+        DCGroupId::PromptToMergeExperienceInsteadOfCollecting2,
+        Group([](Ctx c) { return PlayerLevel(c) < 4; }, Never,
+              {Ending([](Ctx c) { return c.Player().Statistics->GetLevel1ExperienceCollectedAmount() > 1; }, Always,
+                      [](Ctx c) { PlayDialogue(c, "PromptToMergeExperienceInsteadOfCollecting2", 0.5f); })}));
+    table.Add(DCGroupId::UnfoldShopButton,
+              Group([](Ctx c) { return ProgressState::IsShopAvailable(c.Player()) && BoardShown(c); }, Never,
+                    {Ending(Always, Always, [](Ctx c) {
+                        PlayDialogue(c, "UnfoldShopButton", 0.5f);
+                        c.Navigation().SetMergeGridShopButtonVisible(true);
+                    })}));
+    table.Add(DCGroupId::UnfoldInventoryButton,
+              Group([](Ctx c) { return ProgressState::IsInventoryAvailable(c.Player()) && BoardShown(c); }, Never,
+                    {Ending(Always, Always, [](Ctx c) {
+                        PlayDialogue(c, "UnfoldInventoryButton", 0.5f);
+                        c.Navigation().SetMergeGridInventoryButtonVisible(true);
+                    })}));
+}
+
+} // namespace
+
+void AddOpeningGroups(DirectorEventGroups& table) {
+    AddTheOpening(table);
+    AddTheGarageTutorial(table);
+    AddTheFirstHotspots(table);
+    AddTheSaw(table);
+    AddTheGloves(table);
+    AddTheFirstVisitors(table);
+    AddTheFirstButtons(table);
+}
+
+} // namespace Client::StoryTable

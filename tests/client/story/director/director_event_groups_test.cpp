@@ -1,0 +1,140 @@
+// The story's table as stored players and the server know it: its rows in the order in which the director tries
+// them, the seasonal rows behind them, and the completions that the director ends again at its start.
+#include "client/story/director/director_event_groups.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/sdk/captured_log.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+std::vector<int32_t> Range(int32_t first, int32_t last) {
+    std::vector<int32_t> ids;
+    for (int32_t id = first; id <= last; ++id) ids.push_back(id);
+    return ids;
+}
+
+std::vector<int32_t> Joined(std::initializer_list<std::vector<int32_t>> parts) {
+    std::vector<int32_t> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<int32_t> OpeningRows{100014, 1,    2,      3,    4,   200, 201,    202, 100005, 203,    204,
+                                       205,    206,  207,    208,  209, 210, 100006, 211, 212,    213,    214,
+                                       215,    216,  100007, 217,  218, 219, 220,    400, 100012, 100013, 810,
+                                       811,    1802, 1803,   1804, 6,   10,  11,     8,   9};
+const std::vector<int32_t> LaterRows{7,    401,  402,  406,  403,  404,  5,    405,  801,  802,  803,  808,  809,
+                                     1001, 1002, 1200, 1201, 1400, 1401, 1402, 1600, 1601, 1602, 1801, 1800, 100009,
+                                     2000, 2001, 2021, 2022, 2023, 2005, 2027, 2042, 2072, 2077, 2074, 2093};
+const std::vector<int32_t> SeasonalRows = Joined({Range(2006, 2020),
+                                                  Range(2028, 2040),
+                                                  {2060, 2057, 2058, 2059},
+                                                  Range(2043, 2056),
+                                                  {2067, 2068, 2071, 2070, 2069, 2066},
+                                                  {2073},
+                                                  Range(2062, 2065),
+                                                  Range(2088, 2091),
+                                                  Range(2078, 2087),
+                                                  Range(2107, 2110),
+                                                  Range(2094, 2106)});
+
+std::vector<int32_t> IdsOf(const DirectorEventGroups& table) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, group] : table.Rows()) ids.push_back(static_cast<int32_t>(id));
+    return ids;
+}
+
+void AddSeasonalRows(DirectorEventGroups& table) {
+    table.InitializeXMasDecorationGroups();
+    table.InitializeValentineDecorationGroups();
+    table.InitializeStPatrickDecorationGroups();
+    table.InitializeSpringEventGroups();
+    table.InitializeBonusItemGroups();
+    table.InitializeSunquillDecorationGroups();
+    table.InitializeFourthOfJulyDecorationGroups();
+}
+
+TEST(DirectorEventGroupsTest, HoldsItsRowsInTheOrderInWhichTheDirectorTriesThem) {
+    DirectorEventGroups table;
+    EXPECT_THAT(IdsOf(table), ElementsAreArray(Joined({OpeningRows, LaterRows})));
+
+    AddSeasonalRows(table);
+    AddSeasonalRows(table);
+    EXPECT_THAT(IdsOf(table), ElementsAreArray(Joined({OpeningRows, LaterRows, SeasonalRows})));
+    // Some six ids with lists of their own; the removed and the one-off flags have no row.
+    for (const DCGroupId id : {DCGroupId::Halloween2021InitialDialog, DCGroupId::XMas2021InitialDialog,
+                               DCGroupId::CanSellItems, DCGroupId::TOSVersion1, DCGroupId::PoolHouseIntro})
+        EXPECT_EQ(table.FindRow(id), nullptr) << ToString(id);
+}
+
+TEST(DirectorEventGroupsTest, OnlyTheFirstBootTheReviewTheCodexAndTheDecorationsAreSolo) {
+    DirectorEventGroups table;
+    AddSeasonalRows(table);
+    std::vector<int32_t> solo;
+    for (const auto& [id, group] : table.Rows())
+        if (group->mustBeSolo) solo.push_back(static_cast<int32_t>(id));
+
+    EXPECT_THAT(solo, ElementsAreArray(Joined({{100014, 100009, 2074},
+                                               Range(2006, 2020),
+                                               Range(2028, 2040),
+                                               Range(2043, 2056),
+                                               {2073},
+                                               Range(2078, 2087),
+                                               Range(2094, 2106)})));
+}
+
+TEST(DirectorEventGroupsTest, TheGroupsWithMoreThanOneEventAndTheirWaits) {
+    DirectorEventGroups table;
+    std::vector<std::pair<int32_t, size_t>> longer;
+    for (const auto& [id, group] : table.Rows())
+        if (group->directorEvents.size() != 1)
+            longer.emplace_back(static_cast<int32_t>(id), group->directorEvents.size());
+
+    EXPECT_THAT(longer, ElementsAreArray(std::vector<std::pair<int32_t, size_t>>{
+                            {212, 2}, {7, 2}, {5, 4}, {2005, 2}, {2027, 2}, {2042, 2}, {2072, 2}, {2077, 2}}));
+    EXPECT_EQ(table.FindRow(DCGroupId::TOSVersion2)->startDelay, 0.5f);
+    EXPECT_EQ(table.FindRow(DCGroupId::RemoteNotifications)->startDelay, 0.5f);
+    EXPECT_EQ(table.FindRow(DCGroupId::AskForReview1)->startDelay, 0.75f);
+}
+
+TEST(DirectorEventGroupsTest, TheSecondSawStepAsksItsEndEveryFrameSoThatItCannotStall) {
+    DirectorEventGroups table;
+    std::vector<int32_t> constantGroups;
+    for (const auto& [id, group] : table.Rows())
+        if (group->requiresConstantEndChecks) constantGroups.push_back(static_cast<int32_t>(id));
+    EXPECT_THAT(constantGroups, ElementsAreArray({212}));
+
+    const DirectorEventGroup& saw = *table.FindRow(DCGroupId::GetSaw_03);
+    EXPECT_FALSE(saw.directorEvents[0].completionEndsWholeGroup);
+    EXPECT_TRUE(saw.directorEvents[1].completionEndsWholeGroup);
+}
+
+TEST(DirectorEventGroupsTest, StoredCompletionsEndTheirRowsAndTheResetStartsOver) {
+    DirectorEventGroups table;
+    AddSeasonalRows(table);
+    Vantor::CapturedLog log;
+    table.EndGroupsCompletedEarlier(
+        {DCGroupId::GrannysHouse, DCGroupId::TOSVersion1, DCGroupId::XMas2021Decoration05, DCGroupId::TOSVersion2});
+
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    for (const DCGroupId id : {DCGroupId::GrannysHouse, DCGroupId::XMas2021Decoration05, DCGroupId::TOSVersion2})
+        EXPECT_TRUE(table.IsGroupCompleted(id)) << ToString(id);
+    EXPECT_FALSE(table.IsGroupCompleted(DCGroupId::GateOpen));
+    EXPECT_FALSE(table.IsGroupCompleted(DCGroupId::TOSVersion1));
+
+    table.FindRow(DCGroupId::GateOpen)->directorEvents[0].state = DirectorEventState::Running;
+    table.ResetAll();
+    for (const auto& [id, group] : table.Rows()) {
+        EXPECT_EQ(group->state, DirectorGroupState::NotStarted);
+        for (const DirectorEvent& event : group->directorEvents) EXPECT_EQ(event.state, DirectorEventState::NotStarted);
+    }
+}
+
+} // namespace
+} // namespace Client
