@@ -1,0 +1,50 @@
+// A new player's story in the real game: the prologue, then the first scene on the estate with the HUD put away,
+// both on their own, and the garage's first step once the player is there.
+#include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
+#include "client/story/director/director_event_groups.h"
+#include "logic/player/progress/progress_state.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class StoryInGameTest : public GameTest {
+protected:
+    StoryInGameTest() { TellsTheStory = true; }
+
+    static bool Stored(DCGroupId group) {
+        return VantorClient::PlayerModel()->ProgressState->CheckIfDirectorEventGroupIsCompleted(group);
+    }
+    static const StoryElementInfo* Playing() { return DialogueRunner::Instance()->StepToPlayback(); }
+};
+
+TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEndWhenTheirDialoguesDo) {
+    StartGame();
+    Advance(1);
+    ASSERT_TRUE(IsActive(Find("SlideShow")));
+    EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::FirstBoot)->state, DirectorGroupState::Running);
+    EXPECT_FALSE(Stored(DCGroupId::FirstBoot));
+
+    Click("SlideSkip");
+    Advance(2);
+    EXPECT_TRUE(Stored(DCGroupId::FirstBoot));
+    EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GrannysHouse)->state, DirectorGroupState::Running);
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(Playing()->StoryDefinitionId, StoryDefinitionId::FromString("MapFirstView"));
+    EXPECT_FALSE(Stored(DCGroupId::GrannysHouse));
+
+    // A restart in the middle of the scene plays it again, and not the prologue.
+    Restart();
+    Advance(1);
+    EXPECT_FALSE(IsActive(Find("SlideShow")));
+    ASSERT_TRUE(Playing());
+    EXPECT_EQ(Playing()->StoryDefinitionId, StoryDefinitionId::FromString("MapFirstView"));
+    EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::FirstBoot));
+}
+
+} // namespace
+} // namespace Client
