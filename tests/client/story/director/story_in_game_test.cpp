@@ -46,5 +46,28 @@ TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEnd
     EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::FirstBoot));
 }
 
+TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsToTheGarage) {
+    StartGame();
+    Advance(1);
+    Click("SlideSkip");
+    Advance(2);
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(IsActive(Find("DialogueSkip")));
+
+    Click("DialogueSkip");
+    Advance(1);
+    for (const DCGroupId group :
+         {DCGroupId::GrannysHouse, DCGroupId::GateOpen, DCGroupId::VellmoorShowAndMoveToGarage}) {
+        EXPECT_TRUE(Stored(group)) << ToString(group);
+        EXPECT_TRUE(DirectorEventGroups::IsCompleted(group)) << ToString(group);
+    }
+    const auto current = Director::Instance()->Runner().CurrentEventGroupIds();
+    EXPECT_FALSE(current.Contains(DCGroupId::GrannysHouse));
+    EXPECT_TRUE(current.Contains(DCGroupId::GarageTutorialStep01));
+    // The skipped scene's event never ended, so the skip itself brings the HUD back.
+    EXPECT_TRUE(IsActive(Find("TitleBar")));
+    EXPECT_TRUE(IsActive(Find("Garage")));
+}
+
 } // namespace
 } // namespace Client
