@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <algorithm>
 
+#include "engine/app/application.h"
 #include "engine/audio/audio_engine.h"
 #include "sdk/core/logging/clog.h"
 
@@ -100,7 +101,12 @@ void AudioDeviceOutput::Feed() {
     if (frames <= 0) return;
 
     _mix.resize(static_cast<std::size_t>(frames) * AudioEngine::Channels);
-    _engine.Render(_mix);
+    // A minimized game is paused: it gets no frames, and its sound stands still with it.
+    if (Application::Instance().IsPaused()) {
+        std::ranges::fill(_mix, 0.0f);
+    } else {
+        _engine.Render(_mix);
+    }
     _pcm.resize(_mix.size());
     std::ranges::transform(_mix, _pcm.begin(),
                            [](float sample) { return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
