@@ -3,6 +3,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/client/game_test.h"
 
@@ -20,6 +21,21 @@ protected:
         return VantorClient::PlayerModel()->ProgressState->CheckIfDirectorEventGroupIsCompleted(group);
     }
     static const StoryElementInfo* Playing() { return DialogueRunner::Instance()->StepToPlayback(); }
+    static bool Shows(const char* scene) {
+        const DialogueRunner& runner = *DialogueRunner::Instance();
+        return runner.IsDialogueShown() && runner.StepToPlayback() &&
+               runner.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString(scene);
+    }
+
+    /// Taps each line of the scene until it is over; the next may have begun by then.
+    void TapThrough(const char* scene) {
+        DialogueRunner& runner = *DialogueRunner::Instance();
+        for (int line = 0; line < 20 && Shows(scene); ++line) {
+            Click(runner.CurrentMode() == DialogMode::GenericDialog ? "DialogueTextBox" : "CompactBanner");
+            Advance(0.5);
+        }
+        EXPECT_FALSE(Shows(scene));
+    }
 };
 
 TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEndWhenTheirDialoguesDo) {
@@ -44,6 +60,27 @@ TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEnd
     ASSERT_TRUE(Playing());
     EXPECT_EQ(Playing()->StoryDefinitionId, StoryDefinitionId::FromString("MapFirstView"));
     EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::FirstBoot));
+}
+
+TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) {
+    StartGame();
+    Advance(1);
+    Click("SlideSkip");
+    for (const char* scene : {"MapFirstView", "MapGateOpen", "MapFromVellmoorToGarage"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(StepUntil([scene] { return Shows(scene); }));
+        TapThrough(scene);
+    }
+    ASSERT_TRUE(StepUntil([] { return DirectorEventGroups::IsCompleted(DCGroupId::StartGame); }));
+    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapUiElement);
+    Advance(2);
+
+    Click("Garage");
+    ASSERT_TRUE(StepUntil([] { return Shows("MergeIntroFirstMerge"); }));
+    Advance(1.5);
+    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::DragItem);
+    EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01)->directorEvents[0].state,
+              DirectorEventState::Running);
 }
 
 TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsToTheGarage) {
