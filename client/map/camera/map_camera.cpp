@@ -99,6 +99,20 @@ void MapCamera::OnAwake() {
 void MapCamera::Start() {
     MoveToDefault();
     ZoomToDefault();
+    StartRoutine(ShowTheEstateUnlessTheStoryDoes());
+}
+
+// The camera starts off the estate with its input held for the story, whose first line places it and lets it go. A map
+// start that no dialogue meets (a player past the opening, or a story that waits) would otherwise show the bare
+// countryside and a map that no finger moves. A dialogue that begins later places and holds the camera itself.
+Routine MapCamera::ShowTheEstateUnlessTheStoryDoes() {
+    co_await NextFrame();
+    if (_position == DefaultPosition) {
+        const ICameraTargets* targets = FindInScene<ICameraTargets>();
+        SetPosition(targets ? targets->GetCameraTargetPosition(HomeTarget) : _position);
+        ClampToBounds();
+    }
+    if (!_storyHeldInput) AllowInputDialogueRunner();
 }
 
 // Frames
@@ -310,7 +324,7 @@ Vector2 MapCamera::MapPositionOf(ObjectArg object, Vector2 localPoint) const {
 }
 
 void MapCamera::MoveToDefault() {
-    SetPosition({-498, 4.71f});
+    SetPosition(DefaultPosition);
 }
 
 void MapCamera::ZoomToDefault() {
@@ -402,11 +416,13 @@ std::optional<QVector3D> MapCamera::GetHotspotScreenPosition(HotspotId hotspotId
 // Input blocking
 
 void MapCamera::DisableInput(Holder holder) {
+    if (holder == Holder::DialogueRunner) _storyHeldInput = true;
     _disabledFor[static_cast<int>(holder)] = true;
     _disableInput = true;
 }
 
 void MapCamera::AllowInput(Holder holder) {
+    if (holder == Holder::DialogueRunner) _storyHeldInput = true;
     _disabledFor[static_cast<int>(holder)] = false;
     AllowInputCheck();
 }

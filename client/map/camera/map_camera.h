@@ -47,6 +47,10 @@ public:
     /// The reasons to block input, one per caller.
     enum class Holder { DialogueRunner, Board, Menus, DebugItemList };
 
+    /// Off the estate, where the camera waits for the story's first line to place it.
+    static constexpr Engine::Vector2 DefaultPosition{-498, 4.71f};
+    /// Where a map start that no dialogue meets shows the estate: the house, as the opening's first line does.
+    static constexpr GameLogic::CameraTargetName HomeTarget = GameLogic::CameraTargetName::GrandmasHouse;
     static constexpr float PanSpeed = 40;
     static constexpr float ZoomSpeedTouch = 0.019f;
     static constexpr float ZoomSpeedMouse = 0.5f;
@@ -152,6 +156,7 @@ private:
     bool BeganOnMap(Engine::Vector2 screenPoint) const;
     Engine::Vector2 ViewportSize() const;
     Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback);
+    Engine::Routine ShowTheEstateUnlessTheStoryDoes();
 
     Engine::Vector2 _position;
     float _size = 4.9f;
@@ -163,6 +168,8 @@ private:
     QVector3D _panVelocity;
     bool _disableInput = true;
     std::array<bool, 4> _disabledFor{true, false, false, false};
+    /// Whether a dialogue has blocked or freed the camera since the start, which ends the wait for the story.
+    bool _storyHeldInput = false;
     bool _mouseOrTouchStarted = false;
     float _xSpeedFactor = 1;
     float _ySpeedFactor = 1;

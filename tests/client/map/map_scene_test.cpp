@@ -5,6 +5,7 @@
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/map/scene/vellmoor_handler.h"
+#include "engine/app/screen.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
@@ -36,11 +37,17 @@ protected:
     }
 };
 
-TEST_F(MapSceneTest, StartsFarAwayWithItsBoundsFromTheCornersAndEveryHotspotAnchored) {
+TEST_F(MapSceneTest, StartsOnTheHouseFreeToMoveWhenNoDialogueMeetsThePlayerWithItsBoundsAndEveryHotspotAnchored) {
     StartGame();
-    EXPECT_EQ(Camera().GetCameraPosition(), Vector2(-498, 4.71f));
+    // No story has placed the camera, so it shows the house and follows a finger, as the opening would leave it.
+    const Vector2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    EXPECT_TRUE(WorldRect(Find("Ground")).Contains(middle)) << "the estate is off the screen";
     EXPECT_FLOAT_EQ(Camera().OrthographicSize(), 4.9f);
-    EXPECT_TRUE(Camera().IsInputDisabled());
+    EXPECT_FALSE(Camera().IsInputDisabled());
+    const Vector2 before = Camera().GetCameraPosition();
+    Drag(middle, middle + Vector2(0, 400));
+    Advance(1);
+    EXPECT_LT(Camera().GetCameraPosition().y(), before.y()) << "a drag up shows what lies below";
     EXPECT_EQ(MapCamera::BoundsX(), (std::array<float, 2>{-10, 7}));
     EXPECT_EQ(MapCamera::BoundsY(), (std::array<float, 2>{-27, -4}));
 

@@ -1,4 +1,5 @@
 // The opening's dialogues from the sample game, played in the real scene and reported to the player model.
+#include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
 #include "engine/graphics/label.h"
@@ -18,13 +19,15 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     StartGame();
     const StoryElementInfo& scene = Player().Config().StoryElements[StoryDefinitionId::FromString("MapFirstView")];
     DialogueRunner& runner = *DialogueRunner::Instance();
+    MapCamera::Instance()->MoveToWorldPosition({-2.2f, -11});
     // As the shared logic asks for it.
     MainStateManager::Instance()->DialoguePlaybackRequested.Invoke(scene);
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("TitleBar")));
     // The first line puts the camera at the house.
-    EXPECT_NE(MapCamera::Instance()->GetCameraPosition(), Vector2(-498, 4.71f));
+    EXPECT_EQ(MapCamera::Instance()->GetCameraPosition(),
+              FindInScene<ICameraTargets>()->GetCameraTargetPosition(CameraTargetName::GrandmasHouse));
     ScreenshotEachShape("dialogue");
 
     Click("DialogueTextBox");
