@@ -35,6 +35,16 @@ public:
         return _singletonInstance;
     }
 
+    /// The one in the scene, active or not, or null: never makes one. What a search found is kept while it lives, so
+    /// that asking on every frame does not walk the scene each time.
+    static T* Existing() {
+        for (T* known : {_singletonInstance.Get(), _lastFound.Get()}) {
+            if (known && !Engine::IsBeingDestroyed(known)) return known;
+        }
+        _lastFound = Engine::FindInScene<T>(Engine::Search::All);
+        return _lastFound;
+    }
+
 protected:
     /// Waking does not store the instance: of two that wake before anybody asks, `Instance` chooses.
     void Awake() final { WakeUnless(_singletonInstance && _singletonInstance.Get() != this); }
@@ -55,6 +65,7 @@ private:
     }
 
     static inline Engine::Ref<T> _singletonInstance;
+    static inline Engine::Ref<T> _lastFound;
 };
 
 void WarnOfReplacedSingleton(const Engine::Component& registered, const Engine::Component& newcomer);

@@ -346,12 +346,12 @@ int64_t MapCharacterController::Now() {
 }
 
 bool MapCharacterController::BoardIsVisible() {
-    const auto* board = FindInScene<EngineBoardController>(Search::All);
+    const auto* board = EngineBoardController::Existing();
     return board && board->VisualStatus() == MenuStatus::Visible;
 }
 
 bool MapCharacterController::PopupIsOpen() {
-    const auto* menus = FindInScene<MenuController>(Search::All);
+    const auto* menus = MenuController::Existing();
     return menus && menus->HasMenuOpen();
 }
 

@@ -32,6 +32,27 @@ TEST_F(SingletonTest, IsCreatedWhenNoActiveOneExistsAndAgainAfterItsDeath) {
     EXPECT_THAT(LogLines(), ElementsAre(StartsWith("[Singleton<Butler>] An instance is needed"), _));
 }
 
+TEST_F(SingletonTest, ExistingMakesNoneAndFindsOneThatCameAfterAMissUntilItsDeath) {
+    EXPECT_FALSE(Butler::Existing());
+    EXPECT_FALSE(FindInScene<Butler>(Search::All));
+
+    auto* hidden = AddComponent<Butler>(Make("Item { visible: false }"));
+    EXPECT_EQ(Butler::Existing(), hidden);
+    DestroyObject(hidden);
+    EXPECT_FALSE(Butler::Existing());
+    Step();
+    EXPECT_FALSE(Butler::Existing());
+
+    Butler* made = Butler::Instance();
+    EXPECT_EQ(Butler::Existing(), made);
+    DestroyObject(made);
+    Step();
+    auto* successor = AddComponent<Butler>(CreateObject("successor"));
+    Step();
+    EXPECT_EQ(Butler::Existing(), successor);
+    EXPECT_THAT(LogLines(), ElementsAre(StartsWith("[Singleton<Butler>] An instance is needed")));
+}
+
 TEST_F(SingletonTest, EarlyDuplicatesLoseTheirComponentAndLateOnesTheirObject) {
     for (const char* name : {"a", "b", "c"}) AddComponent<Butler>(CreateObject(name));
     EXPECT_EQ(Butler::Instance(), Find<Butler>("a"));
