@@ -31,7 +31,13 @@ Item {
         todoRedDotIndicator: toDoDot.indicator
         redDotNumberIndicator: toDoCount.indicator
         decorationButton: decoration.tweened
+        boardEventButtonGroup: boardEventButtons
+        shopEventButtonGroup: shopEventButtons
+        eventCurrencyGroup: eventCurrencies
     }
+
+    BoardEventManager {}
+    ShopEventManager {}
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone
@@ -70,6 +76,20 @@ Item {
             Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
             Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 172; source: "icons/garage" }
             OutlinedText { x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
+        }
+
+        // The buttons of the timed events that are on, down the right side of the house view.
+        Column {
+            id: eventButtons
+            objectName: "EventButtons"
+            anchors { right: parent.right; rightMargin: 40 }
+            y: titleBar.height + Theme.gap
+            spacing: Theme.gap
+
+            BoardEventButtonGroup { id: boardEventButtons; targetParent: boardEventButtonParent }
+            ShopEventButtonGroup { id: shopEventButtons; targetParent: shopEventButtonParent }
+            Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap }
+            Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
         }
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.
@@ -163,6 +183,16 @@ Item {
     }
 
     TitleBar { id: titleBar; anchors.horizontalCenter: parent.horizontalCenter }
+
+    // The currencies of the event whose board is shown, in the gap between the title bar's counters and a board.
+    Column {
+        id: eventCurrencyParent
+        objectName: "EventCurrencies"
+        x: parent.width - 300
+        y: 128
+        spacing: Theme.smallGap
+        EventCurrencyGroup { id: eventCurrencies; targetParent: eventCurrencyParent }
+    }
 
     Plate {
         id: sheetImage

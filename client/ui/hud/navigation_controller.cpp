@@ -10,6 +10,8 @@
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/sound/audio_player.h"
 #include "logic/board/merge_board.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/event_currency_info.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
@@ -66,6 +68,7 @@ void NavigationController::Start() {
 
     Subscribe();
     _badges.OnMaintenanceModeChanged();
+    InitializeEventGroups();
     _buttons.ShowStartLayout();
     CallRepeatedly(0, TimerPeriodSeconds, [this] { _badges.UpdateEventTimers(); });
 }
@@ -86,6 +89,34 @@ void NavigationController::Update() {
 
     _badges.UpdateToDoBadges(*player);
     _pocket.Update();
+}
+
+void NavigationController::InitializeEventGroups() {
+    if (_eventCurrencyGroup) _eventCurrencyGroup->Initialize();
+    if (_boardEventButtonGroup) _boardEventButtonGroup->Initialize();
+    if (_shopEventButtonGroup) _shopEventButtonGroup->Initialize();
+}
+
+void NavigationController::ShowBoardLayout(bool boardHasInventory) {
+    _buttons.ShowBoardLayout(boardHasInventory);
+    ShowCurrencyOfShownEventBoard();
+}
+
+void NavigationController::ShowHouseLayout(bool leftLegacyEventBoard) {
+    _buttons.ShowHouseLayout(leftLegacyEventBoard);
+    if (_eventCurrencyGroup) _eventCurrencyGroup->SetVisibility(false);
+}
+
+void NavigationController::ShowCurrencyOfShownEventBoard() {
+    if (!_eventCurrencyGroup) return;
+
+    _eventCurrencyGroup->SetVisibility(false);
+    const MergeBoardId shown = IdOf(BoardView().CurrentBoard());
+    if (!shown) return;
+    for (const BoardEventModel* event : Player().BoardEvents->GetStates()) {
+        if (event->GetBoardIdentifier() != shown || !event->Info()->HasCustomCurrency()) continue;
+        _eventCurrencyGroup->RequestShow(event->Info()->EventCurrencyInfo->EventCurrencyId);
+    }
 }
 
 bool NavigationController::BoardIsVisible() const {

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "client/app/singleton.h"
+#include "client/events/hud/board_event_button_group.h"
+#include "client/events/hud/event_currency_group.h"
+#include "client/events/hud/shop_event_button_group.h"
 #include "client/story/tutorial/focus_shade.h"
 #include "client/ui/hud/hud_buttons.h"
 #include "client/ui/hud/navigation.h"
@@ -35,6 +38,8 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, dailyTasksButtonNew)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, codexButton)
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, settingsRedDotIndicator)
+    ENGINE_OPTIONAL_REFERENCE(Client::BoardEventButtonGroup, boardEventButtonGroup)
+    ENGINE_OPTIONAL_REFERENCE(Client::ShopEventButtonGroup, shopEventButtonGroup)
 
     // On a board.
     ENGINE_REFERENCE(Client::TweenedButton, backButton)
@@ -49,6 +54,8 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, adventureGoalsButton)
     ENGINE_OPTIONAL_REFERENCE(Engine::Label, eventLevelText)
     ENGINE_OPTIONAL_REFERENCE(Engine::Label, eventBoardTimedEventTimeLeftText)
+    /// Shows the currency of the board event whose board is shown.
+    ENGINE_OPTIONAL_REFERENCE(Client::EventCurrencyGroup, eventCurrencyGroup)
 
     // In both.
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, toDoButton)
@@ -83,8 +90,8 @@ public:
     // What is shown where
 
     /// The board calls these when it becomes playable, and when it has stopped on the way to the house view.
-    void ShowBoardLayout(bool boardHasInventory) { _buttons.ShowBoardLayout(boardHasInventory); }
-    void ShowHouseLayout(bool leftLegacyEventBoard) { _buttons.ShowHouseLayout(leftLegacyEventBoard); }
+    void ShowBoardLayout(bool boardHasInventory);
+    void ShowHouseLayout(bool leftLegacyEventBoard);
 
     void SetGarageMergeGridButtonVisible(bool visible) override { _buttons.SetGarageMergeGridButtonVisible(visible); }
     void SetBackButtonVisible(bool visible) { _buttons.SetBackButtonVisible(visible); }
@@ -158,6 +165,8 @@ protected:
 
 private:
     void Subscribe();
+    void InitializeEventGroups();
+    void ShowCurrencyOfShownEventBoard();
 
     HudBadges _badges{{
         .todoRedDotIndicator = _todoRedDotIndicator,

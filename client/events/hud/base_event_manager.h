@@ -1,0 +1,99 @@
+// What the pollers of timed events share: once a second they recompute the events of their kind that the player can
+// see, keep that list for the HUD and raise `OnChange` with the events that came and went. `TRow` is the event's config
+// row; a concrete manager names its visible set.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "client/app/session/vantor_client.h"
+#include "client/app/session/vantor_utilities.h"
+#include "client/app/singleton.h"
+#include "sdk/core/collections/change_tracker.h"
+#include "sdk/core/events/event.h"
+#include "sdk/core/pointers.h"
+
+namespace Client {
+
+template <class TManager, class TRow>
+class BaseEventManager : public Singleton<TManager> {
+public:
+    using Row = Vantor::Ptr<const TRow>;
+    using Rows = std::vector<Row>;
+
+    static constexpr float DefaultPollInterval = 1.0f;
+
+    /// The visible set as of the last change.
+    const Rows& VisibleEvents() const { return _visibleEvents; }
+    /// (added, removed); both lists stay valid until the next change.
+    Vantor::Event<const Rows&, const Rows&> OnChange;
+
+    float PollInterval() const { return _pollInterval; }
+    /// A null gate lets every poll go on to `CheckEvents`.
+    void SetShouldUpdateEvents(std::function<bool()> gate) { _shouldUpdateEvents = std::move(gate); }
+
+protected:
+    /// The rows that the player can see now, in config order. A row may come twice.
+    virtual Rows VisibleSet(const GameLogic::PlayerModel& player) const = 0;
+    /// Whether events of this kind can be seen at all yet.
+    virtual bool EventsVisible(const GameLogic::PlayerModel& player) const = 0;
+    /// Decides which popups of the events are due. Runs after every poll that the gate lets through.
+    virtual void CheckEvents() {}
+    /// The gate that the manager sets each time that it is enabled.
+    virtual bool DefaultGate() const { return true; }
+
+    void OnEnable() override {
+        _shouldUpdateEvents = [this] { return DefaultGate(); };
+        _poller = this->StartRoutine(PollEvents());
+    }
+
+    void OnDisable() override {
+        _poller.Stop();
+        _poller = {};
+    }
+
+    Engine::Routine PollEvents() {
+        co_await VantorUtilities::AwaitPlayer(_pollInterval);
+        while (!EventsVisible(*VantorClient::PlayerModel())) co_await Engine::WaitSeconds(_pollInterval);
+
+        Vantor::ChangeTracker<Row> tracker(
+            [](const Row& a, const Row& b) { return a->ActivableId() == b->ActivableId(); });
+        Rows scratch;
+        while (Engine::IsActive(this)) {
+            co_await Engine::WaitSeconds(_pollInterval);
+            co_await VantorUtilities::AwaitPlayer();
+
+            RefillWithoutRepeats(scratch, VisibleSet(*VantorClient::PlayerModel()));
+            tracker.Update(scratch);
+            if (tracker.HasChanges()) {
+                _visibleEvents = tracker.Collection();
+                _addedEvents = tracker.Added();
+                _removedEvents = tracker.Missing();
+                OnChange.Invoke(_addedEvents, _removedEvents);
+            }
+            if (!_shouldUpdateEvents || _shouldUpdateEvents()) CheckEvents();
+        }
+    }
+
+    /// An event that is shown for its phase and also waits to be resolved is listed twice; the first counts, so that
+    /// the HUD gets one button for it.
+    static void RefillWithoutRepeats(Rows& scratch, const Rows& visible) {
+        scratch.clear();
+        for (const Row& row : visible) {
+            const bool seen = std::ranges::any_of(
+                scratch, [&](const Row& kept) { return kept->ActivableId() == row->ActivableId(); });
+            if (!seen) scratch.push_back(row);
+        }
+    }
+
+private:
+    Rows _visibleEvents;
+    Rows _addedEvents;
+    Rows _removedEvents;
+    float _pollInterval = DefaultPollInterval;
+    std::function<bool()> _shouldUpdateEvents;
+    Engine::RoutineHandle _poller;
+};
+
+} // namespace Client

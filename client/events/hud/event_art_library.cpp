@@ -1,0 +1,98 @@
+#include "client/events/hud/event_art_library.h"
+
+#include <QJsonArray>
+
+#include "client/ui/art/art_file.h"
+#include "engine/app/service.h"
+#include "engine/assets/assets.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using Vantor::CLog;
+
+namespace {
+
+constexpr std::string_view TypeName(EventTemplateType type) {
+    switch (type) {
+        case EventTemplateType::BoardEventButtonItem: return "BoardEventButtonItem";
+        case EventTemplateType::ShopEventButtonItem: return "ShopEventButtonItem";
+    }
+    return "?";
+}
+
+EventTemplateType ReadType(const QString& name) {
+    for (const EventTemplateType type :
+         {EventTemplateType::BoardEventButtonItem, EventTemplateType::ShopEventButtonItem}) {
+        if (name.toStdString() == TypeName(type)) return type;
+    }
+    throw Vantor::InvalidDataException("Unknown event template type " + name.toStdString());
+}
+
+EventPrefab ReadPrefab(const QJsonValue& value) {
+    return {.Type = ReadType(value[u"type"].toString()),
+            .Template = value[u"template"].toString(),
+            .Icon = value[u"icon"].toString()};
+}
+
+EventPrefabLibrary ReadLibrary(QStringView section, std::string tag, bool lookUpEmptyIds) {
+    const ArtFile file(u"event_art");
+    const QJsonValue library = file[section];
+    std::vector<EventPrefabLibrary::Entry> entries;
+    for (const QJsonValue entry : library[u"entries"].toArray()) {
+        entries.push_back({entry[u"prefabId"].toString().toStdString(), ReadPrefab(entry)});
+    }
+    std::vector<EventPrefab> fallbacks;
+    for (const QJsonValue fallback : library[u"fallbacks"].toArray()) fallbacks.push_back(ReadPrefab(fallback));
+    return {std::move(tag), lookUpEmptyIds, std::move(entries), std::move(fallbacks)};
+}
+
+struct StaticBoardEventLibrary {
+    EventPrefabLibrary Library = ReadLibrary(u"boardEvents", "BoardEventLibrary", false);
+};
+
+struct StaticShopEventLibrary {
+    EventPrefabLibrary Library = ReadLibrary(u"shopEvents", "ShopEventLibrary", true);
+};
+
+} // namespace
+
+EventPrefabLibrary::EventPrefabLibrary(std::string tag, bool lookUpEmptyIds, std::vector<Entry> entries,
+                                       std::vector<EventPrefab> fallbacks)
+    : _tag(std::move(tag)),
+      _lookUpEmptyIds(lookUpEmptyIds),
+      _entries(std::move(entries)),
+      _fallbacks(std::move(fallbacks)) {}
+
+const EventPrefab* EventPrefabLibrary::GetPrefab(EventTemplateType type, const GameLogic::ConfigPrefabId& id) const {
+    const bool searched = id != nullptr && (_lookUpEmptyIds || !id.ToString().empty());
+    if (!searched) return Fallback(type);
+
+    const std::string text = id.ToString();
+    const auto entry = std::ranges::find(_entries, text, &Entry::PrefabId);
+    if (entry == _entries.end()) return Fallback(type);
+    if (entry->Prefab.Type != type || !Engine::Assets::Locate(entry->Prefab.Template, {"qml"})) return Fallback(type);
+    return &entry->Prefab;
+}
+
+const EventPrefab* EventPrefabLibrary::Fallback(EventTemplateType type) const {
+    const auto fallback = std::ranges::find(_fallbacks, type, &EventPrefab::Type);
+    if (fallback == _fallbacks.end()) {
+        CLog::Error("[{0}]: [type={1}] fallback not found, either fix the entries or add a potential fallback", _tag,
+                    TypeName(type));
+        return nullptr;
+    }
+    CLog::Warning("[{0}]: no entry was found, use fallback of [type={1}]", _tag, TypeName(type));
+    return &*fallback;
+}
+
+const EventPrefabLibrary& BoardEventLibrary() {
+    return Engine::Service<StaticBoardEventLibrary>().Library;
+}
+
+const EventPrefabLibrary& ShopEventLibrary() {
+    return Engine::Service<StaticShopEventLibrary>().Library;
+}
+
+} // namespace Client

@@ -1,0 +1,54 @@
+// A HUD button of one timed event: its picture, a countdown to the event's start (in preview) or end, and the
+// starting-soon and ending-soon marks. Once a second, while it is shown, it reads the countdown and the marks again.
+#pragma once
+
+#include <functional>
+
+#include "engine/graphics/label.h"
+#include "engine/scene/component.h"
+#include "logic/vocabulary.h"
+#include "sdk/core/nullable.h"
+#include "sdk/core/time/vant_time.h"
+
+namespace Client {
+
+/// What a button asks of its event; the button's group answers for its kind of event.
+struct EventButtonPhases {
+    std::function<bool(const GameLogic::PlayerModel&)> IsEndingSoon;
+    std::function<bool(const GameLogic::PlayerModel&)> IsInPreview;
+    std::function<Vantor::Nullable<Vantor::VantTime>(const GameLogic::PlayerModel&)> StartOrEnd;
+};
+
+class EventButtonItem : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(QQuickItem, timerContainer)
+    ENGINE_REFERENCE(Engine::Label, timerLabel)
+    ENGINE_REFERENCE(QQuickItem, endingSoonGo)
+    ENGINE_REFERENCE(QQuickItem, startingSoonGO)
+    ENGINE_OBSERVABLE(QString, icon, "")
+
+public:
+    static constexpr double UpdateInterval = 1.0;
+
+    void Initialize(EventButtonPhases phases, std::function<void()> action, const QString& iconSource);
+    void SetVisible(bool visible);
+
+    /// The countdown's text: empty unless the time lies after now.
+    static std::string GetDurationTo(const Vantor::Nullable<Vantor::VantTime>& time, Vantor::VantTime now);
+
+    Q_INVOKABLE void ActionButtonClicked();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void UpdateMarks(const GameLogic::PlayerModel& player);
+    void UpdateText(const GameLogic::PlayerModel& player);
+    Engine::Routine Refresh();
+
+    EventButtonPhases _phases;
+    std::function<void()> _action;
+};
+
+} // namespace Client

@@ -1,0 +1,19 @@
+// Watches the shop events that the player can see, for their HUD buttons.
+#pragma once
+
+#include "client/events/hud/base_event_manager.h"
+#include "logic/events/shop_events/shop_event_info.h"
+
+namespace Client {
+
+class ShopEventManager : public BaseEventManager<ShopEventManager, GameLogic::ShopEventInfo> {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    Rows VisibleSet(const GameLogic::PlayerModel& player) const override;
+    bool EventsVisible(const GameLogic::PlayerModel& player) const override;
+    bool DefaultGate() const override;
+};
+
+} // namespace Client
