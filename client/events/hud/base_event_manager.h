@@ -55,7 +55,11 @@ protected:
 
     Engine::Routine PollEvents() {
         co_await VantorUtilities::AwaitPlayer(_pollInterval);
-        while (!EventsVisible(*VantorClient::PlayerModel())) co_await Engine::WaitSeconds(_pollInterval);
+        // The session may end while the player waits for events; the next one brings a new model.
+        while (!EventsVisible(*VantorClient::PlayerModel())) {
+            co_await Engine::WaitSeconds(_pollInterval);
+            co_await VantorUtilities::AwaitPlayer(_pollInterval);
+        }
 
         Vantor::ChangeTracker<Row> tracker(
             [](const Row& a, const Row& b) { return a->ActivableId() == b->ActivableId(); });

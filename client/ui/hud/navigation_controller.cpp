@@ -108,7 +108,7 @@ void NavigationController::ShowHouseLayout(bool leftLegacyEventBoard) {
 }
 
 void NavigationController::ShowCurrencyOfShownEventBoard() {
-    if (!_eventCurrencyGroup) return;
+    if (!_eventCurrencyGroup || !VantorClient::PlayerModel()) return;
 
     _eventCurrencyGroup->SetVisibility(false);
     const MergeBoardId shown = IdOf(BoardView().CurrentBoard());
