@@ -12,8 +12,8 @@
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
 #include "tests/client/play/board_moves.h"
+#include "tests/client/play/peer_play.h"
 #include "tests/support/client/board_test.h"
-#include "tests/support/connection/peer/test_peer.h"
 
 namespace Client {
 namespace {
@@ -293,29 +293,20 @@ protected:
 
     void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
         InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        if (!_peer) _peer.emplace(PeerGame::FromBuiltinData(environment.BuiltinDataPath));
-        const ServerEndpoint endpoint = _peer->Endpoint();
-        deployment.ServerHost = *endpoint.ServerHost;
-        deployment.ServerPort = endpoint.ServerPort;
-        deployment.CdnBaseUrl = *endpoint.CdnBaseUrl;
-        environment.References = {"localhost", "localhost", "localhost"};
+        _play.Configure(deployment, environment);
     }
 
-    /// Holds the simulated clock back, or the client's time-outs would pass before the peer could answer.
     void BeforeFrame(double seconds) override {
-        constexpr double SpeedInSession = 20;
-        const double speed = VantorClient::PlayerModel() ? SpeedInSession : 0.5;
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed));
-        if (_peer) _peer->With([](PeerState&) {});
+        _play.Pace(seconds);
         PlayThroughTest::BeforeFrame(seconds);
     }
 
     std::vector<std::string> DescribeAtTheServer() {
-        return _peer->With(
+        return _play.Peer().With(
             [](PeerState& state) { return Describe(Cast<PlayerModel>(state.Accounts[0].Player.Model())); });
     }
 
-    std::optional<TestPeer> _peer;
+    PeerPlay _play;
 };
 
 TEST_F(OnlinePlayThroughTest, TheServerReplaysTheSamePlayWithoutAMismatch) {
@@ -325,8 +316,8 @@ TEST_F(OnlinePlayThroughTest, TheServerReplaysTheSamePlayWithoutAMismatch) {
     EXPECT_TRUE(StepUntil([this] { return DescribeAtTheServer() == Describe(Player()); }));
     ExpectTheSameAfterARestart();
 
-    EXPECT_EQ(_peer->With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
-    EXPECT_THAT(_peer->With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+    EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
 }
 
 } // namespace

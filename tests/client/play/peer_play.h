@@ -1,0 +1,41 @@
+// The test server that a whole play runs against, and the pace at which the game's frames meet it.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "sdk/connection/integration/vantor_client.h"
+#include "tests/support/connection/peer/test_peer.h"
+
+namespace Client {
+
+class PeerPlay {
+public:
+    /// Starts the server once, on the game's built-in data, and points the game at it.
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) {
+        if (!_peer) _peer.emplace(GameLogic::PeerGame::FromBuiltinData(environment.BuiltinDataPath));
+        const GameLogic::ServerEndpoint endpoint = _peer->Endpoint();
+        deployment.ServerHost = *endpoint.ServerHost;
+        deployment.ServerPort = endpoint.ServerPort;
+        deployment.CdnBaseUrl = *endpoint.CdnBaseUrl;
+        environment.References = {"localhost", "localhost", "localhost"};
+    }
+
+    /// Holds the simulated clock back, or the client's time-outs would pass before the server could answer.
+    void Pace(double seconds) {
+        constexpr double SpeedInSession = 20;
+        const double speed = Vantor::DefaultIntegration::VantorClient::PlayerModel() ? SpeedInSession : 0.5;
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed));
+        if (_peer) _peer->With([](GameLogic::PeerState&) {});
+    }
+
+    GameLogic::TestPeer& Peer() { return *_peer; }
+
+private:
+    std::optional<GameLogic::TestPeer> _peer;
+};
+
+} // namespace Client
