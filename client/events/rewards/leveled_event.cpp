@@ -1,0 +1,136 @@
+#include "client/events/rewards/leveled_event.h"
+
+#include "client/analytics/builders/event_analytics.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/actions/events/shop_event_actions.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/levels/event_levels.h"
+#include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/player_model.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace GameLogic;
+
+namespace {
+
+BoardEventChestOpener& ChestOpener() {
+    static BoardEventChestOpener opener;
+    return opener;
+}
+
+PlayerModel& Player() {
+    return *VantorClient::PlayerModel();
+}
+
+/// The getters fall back to what the record was made with while the session has no such state.
+template <class TState, class TSet>
+const TState* FindState(TSet PlayerModel::* set, EventId id) {
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    if (!player) return nullptr;
+    return ((*player).*set)->TryGetState(id);
+}
+
+} // namespace
+
+void SetBoardEventChestOpener(BoardEventChestOpener opener) {
+    ChestOpener() = std::move(opener);
+}
+
+LeveledEvent LeveledEvent::ForBoardEvent(const BoardEventModel& state) {
+    const GameLogic::EventId id = state.ActivableId;
+    const int32_t seenPoints = state.LastSeenPoints;
+    const int32_t seenLevel = state.LastSeenLevel;
+    const auto find = [id] { return FindState<BoardEventModel>(&PlayerModel::BoardEvents, id); };
+    const auto levels = [id]() -> const EventLevels& { return *Player().Config().BoardEvents[id].Levels; };
+
+    return {
+        .EventId = id,
+        .claimLevelAction =
+            [id, levels](int32_t level) {
+                GenericAnalyticsExtensions::ClaimedEventLevel(Analytics(), id, levels(), level);
+                StaticActionExecutor::Instance().ExecuteAction(TryClaimBoardEventLevelReward(id, true));
+            },
+        .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(UpdateBoardEventLastSeenState(id)); },
+        .chestClicked =
+            [id](MenuController& menus) {
+                if (!ChestOpener()) return CLog::Warning("No chest info popup for board events");
+                ChestOpener()(menus, id);
+            },
+        .getLevels = levels,
+        .getLevel = [find, seenLevel] { return find() ? find()->Level : seenLevel; },
+        .getPoints = [find, seenPoints] { return find() ? find()->Points : seenPoints; },
+        .getShowPoints = [id] { return Player().Config().BoardEvents[id].VisualiseEventPoints; },
+        .showProgressBar =
+            [find, levels](int32_t level) {
+                const BoardEventModel* now = find();
+                return !levels().MaxLevelReached(level) || (now && !now->AvailableTaskIds.OrEmpty().empty());
+            },
+        .seenPoints = seenPoints,
+        .seenLevel = seenLevel,
+    };
+}
+
+LeveledEvent LeveledEvent::ForShopEvent(const ShopEventModel& state) {
+    const GameLogic::EventId id = state.ActivableId;
+    const int32_t seenPoints = state.LastSeenPoints;
+    const int32_t seenLevel = state.LastSeenLevel;
+    const auto find = [id] { return FindState<ShopEventModel>(&PlayerModel::ShopEvents, id); };
+    const auto levels = [id]() -> const EventLevels& { return *Player().Config().ShopEvents[id].Levels; };
+
+    return {
+        .EventId = id,
+        .claimLevelAction =
+            [id, levels](int32_t level) {
+                GenericAnalyticsExtensions::ClaimedEventLevel(Analytics(), id, levels(), level);
+                StaticActionExecutor::Instance().ExecuteAction(TryClaimShopEventLevelReward(id, true));
+            },
+        .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(UpdateShopEventLastSeenState(id)); },
+        .chestClicked = [](MenuController&) { CLog::Warning("Action not implemented for shop events"); },
+        .getLevels = levels,
+        .getLevel = [find, seenLevel] { return find() ? find()->Level : seenLevel; },
+        .getPoints = [find, seenPoints] { return find() ? find()->Points : seenPoints; },
+        .getShowPoints = [] { return false; },
+        .showProgressBar = [levels](int32_t level) { return !levels().MaxLevelReached(level); },
+        .seenPoints = seenPoints,
+        .seenLevel = seenLevel,
+    };
+}
+
+Vantor::Nullable<int32_t> LeveledEvent::VisibleLevels() const {
+    return Levels().VisibleLevels;
+}
+
+bool LeveledEvent::VisualizeChest() const {
+    return Levels().PaysAtEventEnd();
+}
+
+Vantor::Nullable<int32_t> LeveledEvent::GetLevelPoints(int32_t level) const {
+    return Levels().GetPointsAtLevel(level);
+}
+
+const RewardList& LeveledEvent::GetRewardsAtLevel(int32_t level) const {
+    return Levels().GetRewardsAtLevel(level);
+}
+
+int32_t LeveledEvent::GetLevelAtPoints(int32_t points) const {
+    return Levels().TryGetLevelAtPoints(points);
+}
+
+int32_t LeveledEvent::GetMaxLevel() const {
+    return Levels().GetMaxLevel();
+}
+
+int32_t LeveledEvent::GetMaxPoints() const {
+    return Levels().GetMaxPoints();
+}
+
+GameEventHelpers::ViewedPointsRange LeveledEvent::GetViewedPointsRange(int32_t points) const {
+    return GameEventHelpers::GetViewedPointsRange(Levels(), points);
+}
+
+} // namespace Client
