@@ -11,6 +11,8 @@ Item {
     // Services that draw nothing.
     MainPools {}
     GameAudio {}
+    OffersManager {}
+    RotatingOfferController {}
 
     // The house.
     HouseView { id: house }

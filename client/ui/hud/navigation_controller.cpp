@@ -5,6 +5,7 @@
 #include "client/app/time/timer.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/timed_merge_board_state_changer.h"
+#include "client/shop/offers/rotating_offers.h"
 #include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -80,6 +81,7 @@ void NavigationController::Subscribe() {
         _subscriptions += pocketChanged->Subscribe([this](const PocketChange&) { RecheckPocketItemIcon(); });
     }
     _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { _badges.OnMaintenanceModeChanged(); });
+    _subscriptions += RotatingOfferController::Instance()->OffersRotated.Subscribe([this] { OffersRotated(); });
     _buttons.FollowButtonsWithTheirTexts(*this);
 }
 
