@@ -8,6 +8,9 @@ namespace Client {
 void RegisterTasksInboxPopups(PopupList& popups) {
     popups.Add(MenuTags::dailyTodoPopupMenuTag, "daily_todo_popup");
     popups.Add(MenuTags::mergeGoalsPopupMenuTag, "merge_goals_popup");
+    popups.Add(MenuTags::codexCombinedPopup, "codex_combined_popup");
+    popups.Add(MenuTags::codexCategoryPopup, "codex_category_popup");
+    popups.Add(MenuTags::codexPopup, "codex_popup");
 }
 
 } // namespace Client

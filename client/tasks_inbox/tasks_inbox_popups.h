@@ -1,4 +1,4 @@
-// The popups of the task lists: the merge goals of the map and the daily to-do list.
+// The popups of the task lists (the merge goals of the map and the daily to-do list) and of the codex.
 #pragma once
 
 namespace Client {

@@ -31,6 +31,7 @@ Item {
         todoRedDotIndicator: toDoDot.indicator
         redDotNumberIndicator: toDoCount.indicator
         decorationButton: decoration.tweened
+        codexButton: codex
         boardEventButtonGroup: boardEventButtons
         shopEventButtonGroup: shopEventButtons
         eventCurrencyGroup: eventCurrencies
@@ -99,6 +100,26 @@ Item {
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? 210 : 40; bottomMargin: onBoard ? 12 : 40 }
             spacing: Theme.gap
 
+            // The codex and the daily tasks belong to the house view alone.
+            Item {
+                id: codex
+                objectName: "CodexButtonGroup"
+                width: 170
+                height: 170
+
+                CodexMenuButton { container: codexButton; redDotIndicator: codexDot.indicator }
+                CodexHudButtons {}
+                Pressable {
+                    id: codexButton
+                    objectName: "Codex"
+                    anchors.fill: parent
+                    tweened.onPressed: navigation.CodexButtonTapped()
+
+                    Slab { anchors.fill: parent; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
+                    Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "codex_book" }
+                    RedDot { id: codexDot; objectName: "CodexRedDot"; x: parent.width - 36; y: -6 }
+                }
+            }
             Pressable {
                 id: decoration
                 objectName: "Decoration"

@@ -205,6 +205,10 @@ void NavigationController::DecorationSelectionButtonClicked() {
     HudButtonTaps::Tap("Decoration", *ObjectArg(_decorationButton));
 }
 
+void NavigationController::CodexButtonTapped() {
+    HudButtonTaps::Tap("Codex", *_codexButton);
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

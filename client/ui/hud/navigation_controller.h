@@ -83,6 +83,7 @@ public:
     Q_INVOKABLE void PocketButtonTapped();
     Q_INVOKABLE void ToDoButtonTapped();
     Q_INVOKABLE void DecorationSelectionButtonClicked();
+    Q_INVOKABLE void CodexButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

@@ -1,0 +1,117 @@
+// The codex, opened from the HUD on the real map.
+#include "client/tasks_inbox/codex/codex_combined_popup.h"
+#include "client/tasks_inbox/codex/codex_item.h"
+#include "client/tasks_inbox/codex/codex_menu_state.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/board/chains/merge_chain_definition.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/client/map/map_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+constexpr int32_t CodexLevel = 3;
+
+class CodexTest : public MapTest {
+protected:
+    /// A player to whom the codex is open, with the first `gloves` levels of the gloves discovered.
+    void StartWithGloves(int gloves) {
+        StartOnMap({}, {}, [gloves](PlayerModel& player) {
+            player.ProgressState->SetCurrentPlayerLevel(CodexLevel);
+            const ItemType levels[] = {ItemType::GardenGloves_01, ItemType::GardenGloves_02, ItemType::GardenGloves_03};
+            for (int level = 0; level < gloves; ++level) player.ProgressState->SetItemDiscovered(levels[level]);
+        });
+    }
+
+    void OpenTheGarden() {
+        Click("Codex");
+        ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+        Click("CodexCategory_Garden");
+        ASSERT_TRUE(StepUntil([] { return !Popup().IsAnimating() && Popup().SelectedCategory(); }));
+    }
+
+    static CodexCombinedPopup& Popup() { return *FindInScene<CodexCombinedPopup>(); }
+    static MenuController& Menus() { return *MenuController::Instance(); }
+    QQuickItem* Gloves() const { return Find("CodexChain_GardenGloves"); }
+    QQuickItem* Level(int level) const { return FindChild(Gloves(), QStringLiteral("CodexLevel%1").arg(level)); }
+    int64_t Coins() const { return Player().Wallet->GetAmountOfCoins(); }
+};
+
+TEST_F(CodexTest, TheHudButtonWaitsForTheFeatureAndMarksWhatCanBeClaimed) {
+    StartOnMap({});
+    EXPECT_FALSE(IsActive(Find("Codex")));
+
+    StartWithGloves(1);
+    Advance(1.2);
+    ASSERT_TRUE(IsActive(Find("Codex")));
+    EXPECT_TRUE(IsActive(Find("CodexRedDot")));
+    Screenshot("codex_button");
+}
+
+TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
+    StartWithGloves(2);
+    OpenTheGarden();
+    ASSERT_TRUE(IsActive(Gloves()));
+    Screenshot("codex_chains");
+
+    const int64_t before = Coins();
+    Click(Level(1));
+    Advance(2);
+    EXPECT_EQ(Coins(), before + 1);
+    EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
+    EXPECT_FALSE(IsActive(FindChild(Level(1), "Highlight")));
+
+    Click(Level(1));
+    ASSERT_TRUE(AwaitPopup(MenuTags::itemInfoPopupMenuTag));
+    EXPECT_EQ(Coins(), before + 1);
+    Click("CloseButton");
+    ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+    // The chains come back where they were.
+    EXPECT_TRUE(Popup().SelectedCategory());
+    EXPECT_TRUE(IsActive(Gloves()));
+
+    // An undiscovered level does nothing.
+    Click(Level(3));
+    Advance(0.5);
+    EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
+}
+
+TEST_F(CodexTest, TheWholeChainsRewardWaitsForEveryLevelAndThenShowsTheDescription) {
+    StartWithGloves(2);
+    OpenTheGarden();
+    EXPECT_TRUE(IsActive(FindChild(Gloves(), "CodexCompletionReward")));
+    EXPECT_FALSE(IsActive(FindChild(Gloves(), "CodexClaim")));
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+
+    StartWithGloves(3);
+    OpenTheGarden();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(FindChild(Gloves(), "CodexClaim"));
+    Advance(2);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 3);
+    EXPECT_TRUE(
+        Player().ProgressState->IsItemDiscoveryCompletionRewardClaimed(MergeChainId::FromString("GardenGloves")));
+    EXPECT_TRUE(IsActive(FindChild(Gloves(), "CodexDescription")));
+    EXPECT_FALSE(IsActive(FindChild(Gloves(), "CodexCompletionReward")));
+
+    // The back control returns to the categories; closing starts the next opening there too.
+    Click("CodexBack");
+    ASSERT_TRUE(StepUntil([] { return !Popup().IsAnimating() && !Popup().SelectedCategory(); }));
+    Click("CodexCategory_Garden");
+    ASSERT_TRUE(StepUntil([] { return !Popup().IsAnimating() && Popup().SelectedCategory(); }));
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+    Advance(0.5);
+    Click("Codex");
+    ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+    EXPECT_FALSE(Popup().SelectedCategory());
+    Screenshot("codex_categories");
+}
+
+} // namespace
+} // namespace Client
