@@ -73,14 +73,52 @@ QSGNode* UpdateTextureNodes(QSGNode* root, QQuickWindow& window, const std::vect
 /// How far an edge may move for its image to fall on whole pixels.
 constexpr qreal SnapPixels = 1.5;
 
+// A copy of one image at the size at which it is shown, so that a canvas that only moves (a map being panned) has its
+// images copied rather than filtered in every frame. A size is copied for only once it was asked for twice in a row:
+// a pinch changes it in every frame, and would pay for a copy that is never used again.
+class ResizedImage {
+public:
+    /// Larger copies would cost too much memory; those images are filtered as they are drawn.
+    static constexpr qint64 LargestPixels = 2048 * 2048;
+
+    /// The copy at that size, or null when the image is drawn filtered this time.
+    const QImage* At(const QImage& image, QSize size) {
+        if (size.isEmpty() || qint64(size.width()) * size.height() > LargestPixels) {
+            Forget();
+            return nullptr;
+        }
+        if (_key != image.cacheKey() || _size != size) {
+            Forget();
+            _key = image.cacheKey();
+            _size = size;
+            return nullptr;
+        }
+        if (_copy.isNull()) _copy = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return &_copy;
+    }
+
+private:
+    void Forget() {
+        _key = 0;
+        _size = {};
+        _copy = {};
+    }
+
+    qint64 _key = 0;
+    QSize _size;
+    QImage _copy;
+};
+
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
-// images to worker threads. Most images were painted for the very size they are shown at, and can just be copied.
+// images to worker threads. Most images were painted for the very size they are shown at, and can just be copied;
+// the others are copied from a resized copy while their size holds.
 class PainterNode : public QSGRenderNode {
 public:
     explicit PainterNode(QQuickWindow& window) : _window(window) {}
 
     void Show(const std::vector<PlacedImage>& images, qreal alpha) {
         _images = images;
+        _resized.resize(images.size());
         _alpha = alpha;
         _bounds = {};
         for (const PlacedImage& placed : images) {
@@ -100,8 +138,9 @@ public:
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
         const QTransform itemToWindow = matrix()->toTransform();
-        for (const PlacedImage& placed : _images) {
-            Draw(painter, placed, placed.Transform * itemToWindow, *state->clipRegion());
+        for (size_t index = 0; index < _images.size(); ++index) {
+            const PlacedImage& placed = _images[index];
+            Draw(painter, placed, _resized[index], placed.Transform * itemToWindow, *state->clipRegion());
         }
     }
 
@@ -109,15 +148,18 @@ private:
     /// Qt hands a taller stretch of filtering to worker threads, and waking them costs more than the work.
     static constexpr int BandPixels = 90;
 
-    void Draw(QPainter& painter, const PlacedImage& placed, const QTransform& toWindow, const QRegion& dirty) const {
+    void Draw(QPainter& painter, const PlacedImage& placed, ResizedImage& resized, const QTransform& toWindow,
+              const QRegion& dirty) const {
         const QRectF shown = toWindow.mapRect(placed.Rect);
         const QRect reach = shown.adjusted(-SnapPixels, -SnapPixels, SnapPixels, SnapPixels).toAlignedRect();
         if (!dirty.intersects(reach)) return;
 
         const qreal ratio = painter.device()->devicePixelRatio();
-        const QSizeF misfit = placed.Image.size() - shown.size() * ratio;
+        const QSizeF pixels = shown.size() * ratio;
+        const QSizeF misfit = placed.Image.size() - pixels;
         const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
-        const bool copied = upright && std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
+        const bool fits = std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
+        const QImage* copied = !upright ? nullptr : fits ? &placed.Image : resized.At(placed.Image, pixels.toSize());
         const int band = copied ? reach.height() : qCeil(BandPixels / ratio);
         painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
@@ -129,7 +171,7 @@ private:
                 painter.setClipRect(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
                 if (copied) {
                     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-                    painter.drawImage((shown.topLeft() * ratio).toPoint(), placed.Image);
+                    painter.drawImage((shown.topLeft() * ratio).toPoint(), *copied);
                 } else {
                     painter.setTransform(toWindow);
                     painter.drawImage(placed.Rect, placed.Image);
@@ -140,6 +182,7 @@ private:
 
     QQuickWindow& _window;
     std::vector<PlacedImage> _images;
+    std::vector<ResizedImage> _resized;
     qreal _alpha = 1;
     QRectF _bounds;
 };

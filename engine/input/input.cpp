@@ -8,19 +8,26 @@
 namespace Engine {
 namespace {
 
-QQuickItem* HitTestBelow(QQuickItem& item, Vector2 point) {
+// The point is in the window's coordinates, so that each item maps it once. Whether an item handles the pointer is
+// asked last, and only of the items under the point: it looks through all of their components.
+QQuickItem* HitTestBelow(QQuickItem& item, QPointF inWindow) {
+    // A scale of nothing hides all that is below, and leaves the point nowhere in it.
+    if (!item.isVisible() || item.scale() == 0) return nullptr;
     const SceneObject* record = SceneObject::Find(item);
-    if (!item.isVisible() || (record && record->IgnoresPointer)) return nullptr;
-    if (item.clip() && !ContainsWorldPoint(&item, point)) return nullptr;
+    if (record && record->IgnoresPointer) return nullptr;
+
+    const auto under = [&] { return item.contains(item.mapFromScene(inWindow)); };
+    if (item.clip() && !under()) return nullptr;
 
     QList<QQuickItem*> children = item.childItems();
     if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
         std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
     }
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* hit = HitTestBelow(**child, point)) return hit;
+        if (QQuickItem* hit = HitTestBelow(**child, inWindow)) return hit;
     }
-    return IsHitTarget(&item) && ContainsWorldPoint(&item, point) ? &item : nullptr;
+    const bool sized = item.width() > 0 && item.height() > 0;
+    return sized && under() && IsHitTarget(&item) ? &item : nullptr;
 }
 
 } // namespace
@@ -55,8 +62,13 @@ std::vector<PointerEvent> Input::PressedPointers() {
     return Service<PointerDispatcher>().PressedPointers();
 }
 
+QQuickItem* Input::HitAtPress(int pointerId) {
+    return Service<PointerDispatcher>().HitAtPress(pointerId);
+}
+
 QQuickItem* Input::HitTest(Vector2 point) {
-    return HitTestBelow(*Screen::Canvas(), point);
+    QQuickItem& canvas = *Screen::Canvas();
+    return HitTestBelow(canvas, canvas.mapToScene(WorldToItem(&canvas, point)));
 }
 
 } // namespace Engine

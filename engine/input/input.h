@@ -29,6 +29,9 @@ void SetMultiTouchEnabled(bool enabled);
 /// The pointers that are down, oldest first.
 std::vector<PointerEvent> PressedPointers();
 
+/// What the pointer hit when it went down, or null; spares a second search of the scene.
+QQuickItem* HitAtPress(int pointerId);
+
 /// The topmost hit target at a screen point, or null.
 QQuickItem* HitTest(Vector2 point);
 

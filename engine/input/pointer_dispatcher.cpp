@@ -52,8 +52,15 @@ bool BelongsToQt(QQuickItem* hit) {
 } // namespace
 
 bool HandlesPointer(QQuickItem& item) {
-    return !HandlersOf<IPointerHandler>(item).empty() || !HandlersOf<IDragHandler>(item).empty() ||
-           !HandlersOf<IHoverHandler>(item).empty() || !HandlersOf<IWheelHandler>(item).empty();
+    bool handles = false;
+    // One pass over the components: the hit test asks this of every item under the pointer.
+    Detail::VisitComponents(&item, Detail::Scope::Self, Search::All, [&](QObject* candidate) {
+        const bool handler = dynamic_cast<IPointerHandler*>(candidate) || dynamic_cast<IDragHandler*>(candidate) ||
+                             dynamic_cast<IHoverHandler*>(candidate) || dynamic_cast<IWheelHandler*>(candidate);
+        const auto* component = dynamic_cast<Component*>(candidate);
+        return handles = handler && (!component || component->IsActiveAndEnabled());
+    });
+    return handles;
 }
 
 bool TakesInputFromQt(QQuickItem& item) {
@@ -92,32 +99,38 @@ bool PointerDispatcher::HandleMouse(const QMouseEvent& event) {
         if (press) Move(*press, position);
         return press != nullptr;
     }
-    if (event.button() != Qt::LeftButton) return !BelongsToQt(Input::HitTest(position));
+    QQuickItem* hit = Input::HitTest(position);
+    if (event.button() != Qt::LeftButton) return !BelongsToQt(hit);
 
     if (event.type() == QEvent::MouseButtonPress) {
         // The release of the previous press went to another window.
-        if (press) Up(*press, false);
-        _leftToQt = !Down(MousePointerId, position);
+        if (press) Up(*press, false, nullptr);
+        _leftToQt = !Down(MousePointerId, position, hit);
     } else if (press) {
         Move(*press, position);
-        Up(*press, true);
+        Up(*press, true, hit);
     }
     return !_leftToQt;
 }
 
 bool PointerDispatcher::HandleTouch(const QTouchEvent& event) {
+    // The first finger of a series is looked for once, to know whose it is and what it presses.
+    QQuickItem* firstHit = nullptr;
     if (event.type() == QEvent::TouchBegin) {
-        _leftToQt = BelongsToQt(Input::HitTest(ScreenPoint(event.points().front().position())));
+        firstHit = Input::HitTest(ScreenPoint(event.points().front().position()));
+        _leftToQt = BelongsToQt(firstHit);
     }
     if (_leftToQt) return false;
 
     for (const QEventPoint& point : event.points()) {
         const Vector2 position = ScreenPoint(point.position());
+        const bool first = firstHit && &point == &event.points().front();
         if (point.state() == QEventPoint::Pressed) {
-            if (MultiTouchEnabled || _presses.empty()) Down(point.id(), position);
+            if (MultiTouchEnabled || _presses.empty())
+                Down(point.id(), position, first ? firstHit : Input::HitTest(position));
         } else if (Press* press = Find(point.id()); press && point.state() != QEventPoint::Stationary) {
             Move(*press, position);
-            if (point.state() == QEventPoint::Released) Up(*press, true);
+            if (point.state() == QEventPoint::Released) Up(*press, true, Input::HitTest(position));
         }
     }
     return true;
@@ -134,8 +147,7 @@ bool PointerDispatcher::HandleWheel(const QWheelEvent& event) {
     return true;
 }
 
-bool PointerDispatcher::Down(int source, Vector2 position) {
-    QQuickItem* hit = Input::HitTest(position);
+bool PointerDispatcher::Down(int source, Vector2 position, QQuickItem* hit) {
     if (BelongsToQt(hit)) return false;
 
     // A press elsewhere ends the editing of a text.
@@ -148,6 +160,7 @@ bool PointerDispatcher::Down(int source, Vector2 position) {
         .Event = {.PointerId = id, .Position = position, .PressPosition = position},
         .Pressed = IfEnabled(NearestWith<IPointerHandler>(hit)),
         .Dragged = IfEnabled(NearestWith<IDragHandler>(hit)),
+        .Hit = hit,
     });
     Send(press.Pressed, &IPointerHandler::OnPointerDown, press.Event);
     return true;
@@ -169,19 +182,18 @@ void PointerDispatcher::Move(Press& press, Vector2 position) {
     Send(press.Dragged, &IDragHandler::OnDrag, event);
 }
 
-void PointerDispatcher::Up(Press& ending, bool mayClick) {
+void PointerDispatcher::Up(Press& ending, bool mayClick, QQuickItem* hit) {
     const Press press = ending;
     std::erase_if(_presses, [&](const auto& candidate) { return candidate->Source == press.Source; });
 
-    const bool clicked =
-        mayClick && NearestWith<IPointerHandler>(Input::HitTest(press.Event.Position)) == press.Pressed;
+    const bool clicked = mayClick && NearestWith<IPointerHandler>(hit) == press.Pressed;
     Send(press.Pressed, &IPointerHandler::OnPointerUp, press.Event);
     if (clicked) Send(IfEnabled(press.Pressed), &IPointerHandler::OnPointerClick, press.Event);
     if (press.Event.Dragging) Send(press.Dragged, &IDragHandler::OnEndDrag, press.Event);
 }
 
 void PointerDispatcher::CancelPresses() {
-    while (!_presses.empty()) Up(*_presses.back(), false);
+    while (!_presses.empty()) Up(*_presses.back(), false, nullptr);
 }
 
 void PointerDispatcher::Hover(QQuickItem* hit, const PointerEvent& event) {
@@ -201,6 +213,12 @@ void PointerDispatcher::Hover(QQuickItem* hit, const PointerEvent& event) {
     for (QQuickItem* item : hovered) {
         if (!holds(previous, item)) Send(item, &IHoverHandler::OnPointerEnter, event);
     }
+}
+
+QQuickItem* PointerDispatcher::HitAtPress(int pointerId) const {
+    const auto found =
+        std::ranges::find_if(_presses, [&](const auto& press) { return press->Event.PointerId == pointerId; });
+    return found == _presses.end() ? nullptr : (*found)->Hit.Get();
 }
 
 std::vector<PointerEvent> PointerDispatcher::PressedPointers() const {

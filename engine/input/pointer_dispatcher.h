@@ -29,6 +29,8 @@ public:
     void BeginFrame() { _backKeyPressed = std::exchange(_backKeyQueued, false); }
     bool BackKeyPressed() const { return _backKeyPressed; }
     std::vector<PointerEvent> PressedPointers() const;
+    /// What the pointer hit when it went down; null when it hit nothing, is not down or that object is gone.
+    QQuickItem* HitAtPress(int pointerId) const;
 
     bool MultiTouchEnabled = true;
 
@@ -40,15 +42,17 @@ private:
         PointerEvent Event;
         Ref<QQuickItem> Pressed;
         Ref<QQuickItem> Dragged;
+        Ref<QQuickItem> Hit;
     };
 
     bool HandleMouse(const QMouseEvent& event);
     bool HandleTouch(const QTouchEvent& event);
     bool HandleWheel(const QWheelEvent& event);
 
-    bool Down(int source, Vector2 position);
+    // Each event is hit-tested once, by the caller, at its position.
+    bool Down(int source, Vector2 position, QQuickItem* hit);
     void Move(Press& press, Vector2 position);
-    void Up(Press& press, bool mayClick);
+    void Up(Press& press, bool mayClick, QQuickItem* hit);
     void Hover(QQuickItem* hit, const PointerEvent& event);
 
     Press* Find(int source) const;

@@ -197,7 +197,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
     const Touch& touch = touches.front();
     const QVector3D position(touch.Position.x(), touch.Position.y(), 0);
     if (touch.TouchPhase == Phase::Began) {
-        if (!BeganOnMap(touch.Position)) return;
+        if (!BeganOnMap(touch.Id)) return;
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _panFingerId = touch.Id;
@@ -214,7 +214,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
 void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
     const QVector3D position(at.x(), at.y(), 0);
     if (button == MouseButton::Pressed) {
-        if (!BeganOnMap(at)) return;
+        if (!BeganOnMap(MousePointerId)) return;
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _mouseOrTouchStarted = true;
@@ -227,8 +227,8 @@ void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
     }
 }
 
-bool MapCamera::BeganOnMap(Vector2 screenPoint) const {
-    QQuickItem* hit = Input::HitTest(screenPoint);
+bool MapCamera::BeganOnMap(int pointerId) const {
+    QQuickItem* hit = Input::HitAtPress(pointerId);
     for (QQuickItem* item = hit; item; item = item->parentItem()) {
         if (item == Object()) return true;
     }

@@ -153,7 +153,7 @@ private:
     void SetPosition(Engine::Vector2 position);
     void SetSize(float size);
     void ApplyToContent() const;
-    bool BeganOnMap(Engine::Vector2 screenPoint) const;
+    bool BeganOnMap(int pointerId) const;
     Engine::Vector2 ViewportSize() const;
     Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback);
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();

@@ -113,6 +113,25 @@ TEST_F(GraphicsTest, APictureStaysSharpWhenTheWindowGrowsAndAMissingOneIsNamed) 
     EXPECT_TRUE(Ink().isNull());
 }
 
+TEST_F(GraphicsTest, APictureUnderAScaledParentKeepsItsSizeAndLookWhileTheParentMovesOrScales) {
+    QQuickItem* map = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        scale: 1.5
+        Picture { source: "white"; width: 100; height: 100 }
+    })");
+    // The first frame at a size filters the picture; the next ones copy a resized copy of it.
+    const std::tuple<qreal, qreal, QRect> steps[] = {
+        {0, 1.5, {0, 0, 75, 75}},   {20, 1.5, {10, 0, 75, 75}}, {44, 1.5, {22, 0, 75, 75}},
+        {44, 1.2, {22, 0, 60, 60}}, {0, 1.2, {0, 0, 60, 60}},
+    };
+    for (const auto& [x, scale, ink] : steps) {
+        map->setX(x);
+        map->setScale(scale);
+        EXPECT_EQ(Ink(), ink) << x << " at " << scale;
+        EXPECT_EQ(Ink(), ink) << x << " at " << scale << ", copied";
+    }
+}
+
 TEST_F(GraphicsTest, RedrawingOnlyWhatMovedLeavesNoTrailsAndRespectsClipping) {
     QQuickItem* scene = Make(R"(Item {
         id: scene

@@ -61,6 +61,8 @@ TEST_F(PointerTest, OnlyTheTopmostHitTargetHears) {
         {"Item { anchors.fill: parent; SceneObject.hitTarget: true }", true},
         {"Item { anchors.fill: parent; SceneObject.hitTarget: true; z: -1 }", false},
         {"Item { anchors.fill: parent; SceneObject.hitTarget: true; scale: 0 }", false},
+        {"Item { scale: 0; Item { width: 1080; height: 1920; SceneObject.hitTarget: true } }", false},
+        {"Item { x: 540; scale: 2; Item { x: -270; width: 200; height: 1920; SceneObject.hitTarget: true } }", true},
         {"Item { anchors.fill: parent; enabled: false; PointerEvents {} }", true},
         {"Item { anchors.fill: parent; PointerEvents { enabled: false } }", false},
         {"Item { SceneObject.ignoresPointer: true; Item { width: 1080; height: 1920; PointerEvents {} } }", false},
@@ -89,6 +91,21 @@ TEST_F(PointerTest, FingersAreNumberedFromZeroAndCanBeLimitedToOne) {
     TouchUp(2);
     TouchUp(1);
     EXPECT_EQ(News(), (Journal{"list begin #0*", "list drag #0*", "list end #0*"}));
+}
+
+TEST_F(PointerTest, EachPressRemembersWhatItHitUntilItEnds) {
+    TouchDown(3, {100, 100});
+    TouchDown(4, {500, 500});
+    EXPECT_EQ(Input::HitAtPress(0), Find("button"));
+    EXPECT_EQ(Input::HitAtPress(1), Find("list"));
+    TouchUp(3);
+    EXPECT_EQ(Input::HitAtPress(0), nullptr);
+    TouchUp(4);
+    Press({100, 100});
+    EXPECT_EQ(Input::HitAtPress(MousePointerId), Find("button"));
+    Release();
+    EXPECT_EQ(Input::HitAtPress(MousePointerId), nullptr);
+    News();
 }
 
 TEST_F(PointerTest, AnObjectMayVanishInTheMiddleOfAPress) {
