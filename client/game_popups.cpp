@@ -1,6 +1,7 @@
 // Gathers the popup list of each screen folder. A new screen folder adds its list here; a new popup of a folder goes
 // into that folder's list.
 #include "client/board/popups/board_popups.h"
+#include "client/events/cleanup/cleanup_popups.h"
 #include "client/map/map_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
@@ -17,6 +18,7 @@ const PopupList& GamePopups() {
         RegisterBoardPopups(list);
         RegisterMapPopups(list);
         RegisterTasksInboxPopups(list);
+        RegisterCleanupPopups(list);
         return list;
     }();
     return popups;

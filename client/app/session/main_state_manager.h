@@ -78,6 +78,13 @@ public:
     Vantor::Event<GameLogic::MergeBoardId, const std::vector<GameLogic::MergeBoardAct>&> AutomaticBoardStepRan;
     Vantor::Event<const GameLogic::IBoardVisualEffect&> VisualEffectRequested;
 
+    // For the garage clean-up's popup, raised inside the action that fills a slot: one or the other, with the slot's
+    // row and column.
+    Vantor::Event<GameLogic::GarageCleanupEventId, int32_t, int32_t> GarageCleanupSlotClaimed;
+    Vantor::Event<GameLogic::GarageCleanupEventId, const std::vector<GameLogic::GarageCleanupPatternInfo>&, int32_t,
+                  int32_t>
+        GarageCleanupPatternsClaimed;
+
     // For the story's players. "Initializing" is raised inside the action, "Requested" when the frame is over.
     Vantor::Event<const GameLogic::StoryElementInfo&> DialoguePlaybackRequested;
     Vantor::Event<const GameLogic::Video&> VideoPlaybackInitializing;
@@ -113,6 +120,11 @@ private:
     void TriggerVideo(GameLogic::VideoId video) override;
     void TriggerSlideShow(GameLogic::SlideShowId slideShow) override;
     void ForceCompleteDirectorGroup(GameLogic::DCGroupId group) override;
+    void OnGarageCleanupSlotClaimed(GameLogic::GarageCleanupEventId eventId, int32_t rowIndex,
+                                    int32_t columnIndex) override;
+    void OnGarageCleanupPatternsClaimed(GameLogic::GarageCleanupEventId eventId,
+                                        const std::vector<GameLogic::GarageCleanupPatternInfo>& patterns,
+                                        int32_t lastClaimedRowIndex, int32_t lastClaimedColumnIndex) override;
     void DelayPurchaseCallback(PurchaseHandler handler, const Vantor::InAppPurchaseEvent& purchase);
 
     std::unique_ptr<Client::VantorClient> _vantorClient;

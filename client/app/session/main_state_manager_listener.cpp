@@ -10,6 +10,7 @@
 #include "engine/frame/guard.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/garage_cleanup/garage_cleanup_pattern_info.h"
 #include "logic/player/player_model.h"
 #include "logic/player/story/slide_show.h"
 #include "logic/player/story/story_element_info.h"
@@ -82,6 +83,17 @@ void MainStateManager::ForceCompleteDirectorGroup(DCGroupId group) {
         DirectorEventGroups::MarkEventGroupPermanentlyCompleted(group, true);
         Director::NotifyAboutChange();
     });
+}
+
+void MainStateManager::OnGarageCleanupSlotClaimed(GarageCleanupEventId eventId, int32_t rowIndex, int32_t columnIndex) {
+    Engine::Guarded([&] { GarageCleanupSlotClaimed.Invoke(eventId, rowIndex, columnIndex); });
+}
+
+void MainStateManager::OnGarageCleanupPatternsClaimed(GarageCleanupEventId eventId,
+                                                      const std::vector<GarageCleanupPatternInfo>& patterns,
+                                                      int32_t lastClaimedRowIndex, int32_t lastClaimedColumnIndex) {
+    Engine::Guarded(
+        [&] { GarageCleanupPatternsClaimed.Invoke(eventId, patterns, lastClaimedRowIndex, lastClaimedColumnIndex); });
 }
 
 } // namespace Client

@@ -14,18 +14,34 @@ using Vantor::CLog;
 
 namespace {
 
+using enum EventTemplateType;
+
+constexpr std::pair<EventTemplateType, std::string_view> TypeNames[] = {
+    {BoardEventButtonItem, "BoardEventButtonItem"},
+    {ShopEventButtonItem, "ShopEventButtonItem"},
+    {GarageCleanupHudButton, "GarageCleanupHudButton"},
+    {SeasonalEventTeasePopup, "SeasonalEventTeasePopup"},
+    {SeasonalEventIntroPopup, "SeasonalEventIntroPopup"},
+    {SeasonalEventStartPopup, "SeasonalEventStartPopup"},
+    {SeasonalEventInfoPopup, "SeasonalEventInfoPopup"},
+    {SeasonalEventRewardInfoPopup, "SeasonalEventRewardInfoPopup"},
+    {SeasonalEventRewardClaimPopup, "SeasonalEventRewardClaimPopup"},
+    {SeasonalEventExtendPopup, "SeasonalEventExtendPopup"},
+    {SeasonalBoardEventEndPopup, "SeasonalBoardEventEndPopup"},
+    {SeasonalShopEventEndPopup, "SeasonalShopEventEndPopup"},
+    {SeasonalEventChestInfoPopup, "SeasonalEventChestInfoPopup"},
+};
+
 constexpr std::string_view TypeName(EventTemplateType type) {
-    switch (type) {
-        case EventTemplateType::BoardEventButtonItem: return "BoardEventButtonItem";
-        case EventTemplateType::ShopEventButtonItem: return "ShopEventButtonItem";
+    for (const auto& [known, name] : TypeNames) {
+        if (known == type) return name;
     }
     return "?";
 }
 
 EventTemplateType ReadType(const QString& name) {
-    for (const EventTemplateType type :
-         {EventTemplateType::BoardEventButtonItem, EventTemplateType::ShopEventButtonItem}) {
-        if (name.toStdString() == TypeName(type)) return type;
+    for (const auto& [type, known] : TypeNames) {
+        if (name.toStdString() == known) return type;
     }
     throw Vantor::InvalidDataException("Unknown event template type " + name.toStdString());
 }

@@ -13,7 +13,21 @@
 namespace Client {
 
 /// The kinds of template that the libraries hand out.
-enum class EventTemplateType { BoardEventButtonItem, ShopEventButtonItem };
+enum class EventTemplateType {
+    BoardEventButtonItem,
+    ShopEventButtonItem,
+    GarageCleanupHudButton,
+    SeasonalEventTeasePopup,
+    SeasonalEventIntroPopup,
+    SeasonalEventStartPopup,
+    SeasonalEventInfoPopup,
+    SeasonalEventRewardInfoPopup,
+    SeasonalEventRewardClaimPopup,
+    SeasonalEventExtendPopup,
+    SeasonalBoardEventEndPopup,
+    SeasonalShopEventEndPopup,
+    SeasonalEventChestInfoPopup,
+};
 
 /// A template and the picture that it shows.
 struct EventPrefab {

@@ -1,6 +1,6 @@
 // A group of HUD buttons, one for each event of a kind that the player can see. It keeps the buttons in step with the
-// kind's manager, and shows them only on the house view. The kinds differ in their manager, art, taps and in whether
-// each button's phase decides that it is shown.
+// kind's manager, and shows them only on the house view. The kinds differ in their manager, art, taps, in whether
+// each button's phase decides that it is shown, and in whether a button has a dot for something to do.
 #pragma once
 
 #include <vector>
@@ -63,6 +63,8 @@ protected:
     /// Whether a change of the visible set also judges each button's phase.
     virtual bool PassesVisibilityOnChange() const = 0;
     virtual void UpdateVisibility(Button& button) const {}
+    /// Empty for buttons without a dot.
+    virtual std::function<bool(const GameLogic::PlayerModel&)> SomethingToDo(const Row& row) const { return {}; }
 
     void UpdateButtonVisibility() {
         for (Button& button : _instantiatedItems) UpdateVisibility(button);
@@ -113,12 +115,13 @@ private:
         _instantiatedItems.clear();
     }
 
-    static EventButtonPhases PhasesOf(Row row) {
+    EventButtonPhases PhasesOf(Row row) const {
         using namespace GameLogic::GameEventExtensions;
         return {
             .IsEndingSoon = [row](const GameLogic::PlayerModel& player) { return IsEndingSoon(*row, player); },
             .IsInPreview = [row](const GameLogic::PlayerModel& player) { return IsInPreview(*row, player); },
             .StartOrEnd = [row](const GameLogic::PlayerModel& player) { return GetActivationStartOrEnd(*row, player); },
+            .HasSomethingToDo = SomethingToDo(row),
         };
     }
 

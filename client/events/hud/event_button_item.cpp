@@ -45,6 +45,7 @@ void EventButtonItem::UpdateMarks(const GameLogic::PlayerModel& player) {
 
     SetActive(_endingSoonGo, _phases.IsEndingSoon(player));
     SetActive(_startingSoonGO, _phases.IsInPreview(player));
+    if (_redDotIndicator && _phases.HasSomethingToDo) _redDotIndicator->SetOn(_phases.HasSomethingToDo(player));
 }
 
 void EventButtonItem::UpdateText(const GameLogic::PlayerModel& player) {

@@ -1,9 +1,11 @@
-// A HUD button of one timed event: its picture, a countdown to the event's start (in preview) or end, and the
-// starting-soon and ending-soon marks. Once a second, while it is shown, it reads the countdown and the marks again.
+// A HUD button of one timed event: its picture, a countdown to the event's start (in preview) or end, the
+// starting-soon and ending-soon marks, and for some kinds a dot while there is something to do. Once a second, while
+// it is shown, it reads the countdown and the marks again.
 #pragma once
 
 #include <functional>
 
+#include "client/ui/buttons/red_dot_indicator.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
 #include "logic/vocabulary.h"
@@ -17,6 +19,8 @@ struct EventButtonPhases {
     std::function<bool(const GameLogic::PlayerModel&)> IsEndingSoon;
     std::function<bool(const GameLogic::PlayerModel&)> IsInPreview;
     std::function<Vantor::Nullable<Vantor::VantTime>(const GameLogic::PlayerModel&)> StartOrEnd;
+    /// Empty for a kind whose buttons have no dot.
+    std::function<bool(const GameLogic::PlayerModel&)> HasSomethingToDo = {};
 };
 
 class EventButtonItem : public Engine::Component {
@@ -26,6 +30,7 @@ class EventButtonItem : public Engine::Component {
     ENGINE_REFERENCE(Engine::Label, timerLabel)
     ENGINE_REFERENCE(QQuickItem, endingSoonGo)
     ENGINE_REFERENCE(QQuickItem, startingSoonGO)
+    ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, redDotIndicator)
     ENGINE_OBSERVABLE(QString, icon, "")
 
 public:

@@ -3,12 +3,10 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/indicators/reward_hint.h"
+#include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
-#include "client/ui/popups/popup_list.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/type_name.h"
 #include "logic/actions/events/board_event_actions.h"
@@ -208,13 +206,7 @@ void ToDoGarageCleanupEventItem::OpenEventPopup() {
     MenuController& menus = *MenuController::Instance();
     if (menus.RefusesClick(this)) return;
 
-    // The clean-up's own popup is not in this game yet; its slots are filled from the garage's board meanwhile.
-    if (!GamePopups().TemplateNameOf(MenuTags::garageCleanupEventPopup)) {
-        NavigationController* navigation = NavigationController::Instance();
-        if (navigation && menus.NavigateBack(this)) navigation->TransitionToGarage();
-        return;
-    }
-    menus.Open(MenuTags::garageCleanupEventPopup, std::string("TaskList"));
+    ShowGarageCleanupEventPopup(menus, GarageCleanupSource::TaskList);
 }
 
 } // namespace Client

@@ -34,11 +34,13 @@ Item {
         codexButton: codex
         boardEventButtonGroup: boardEventButtons
         shopEventButtonGroup: shopEventButtons
+        garageCleanupEventButtonGroup: cleanupEventButtons
         eventCurrencyGroup: eventCurrencies
     }
 
     BoardEventManager {}
     ShopEventManager {}
+    GarageCleanupEventManager {}
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone
@@ -89,8 +91,10 @@ Item {
 
             BoardEventButtonGroup { id: boardEventButtons; targetParent: boardEventButtonParent }
             ShopEventButtonGroup { id: shopEventButtons; targetParent: shopEventButtonParent }
+            GarageCleanupEventButtonGroup { id: cleanupEventButtons; targetParent: cleanupEventButtonParent }
             Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap }
             Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
+            Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
         }
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.

@@ -97,6 +97,7 @@ void NavigationController::InitializeEventGroups() {
     if (_eventCurrencyGroup) _eventCurrencyGroup->Initialize();
     if (_boardEventButtonGroup) _boardEventButtonGroup->Initialize();
     if (_shopEventButtonGroup) _shopEventButtonGroup->Initialize();
+    if (_garageCleanupEventButtonGroup) _garageCleanupEventButtonGroup->Initialize();
 }
 
 void NavigationController::ShowBoardLayout(bool boardHasInventory) {

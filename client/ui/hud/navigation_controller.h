@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "client/app/singleton.h"
+#include "client/events/cleanup/garage_cleanup_event_button_group.h"
 #include "client/events/hud/board_event_button_group.h"
 #include "client/events/hud/event_currency_group.h"
 #include "client/events/hud/shop_event_button_group.h"
@@ -40,6 +41,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, settingsRedDotIndicator)
     ENGINE_OPTIONAL_REFERENCE(Client::BoardEventButtonGroup, boardEventButtonGroup)
     ENGINE_OPTIONAL_REFERENCE(Client::ShopEventButtonGroup, shopEventButtonGroup)
+    ENGINE_OPTIONAL_REFERENCE(Client::GarageCleanupEventButtonGroup, garageCleanupEventButtonGroup)
 
     // On a board.
     ENGINE_REFERENCE(Client::TweenedButton, backButton)

@@ -1,0 +1,71 @@
+import QtQuick
+import Engine
+import Client
+
+// The HUD button of a garage clean-up: its card, its countdown, and a dot while there is something to do.
+Pressable {
+    id: button
+
+    objectName: "GarageCleanupButton"
+    width: 170
+    height: 196
+    onClicked: item.ActionButtonClicked()
+
+    EventButtonItem {
+        id: item
+        timerContainer: timer
+        timerLabel: timerText
+        endingSoonGo: endingSoon
+        startingSoonGO: startingSoon
+        redDotIndicator: dot.indicator
+    }
+
+    Slab { width: 170; height: 170; tone: Theme.blue; radius: 48; gloss: 0.2; shadow: 10 }
+    Icon { x: 13; y: 6; size: 144; source: item.icon }
+
+    Plate {
+        id: timer
+        objectName: "EventTimer"
+        visible: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 140
+        width: 186
+        height: 56
+        radius: height / 2
+        color: Theme.track
+
+        Icon { x: 2; anchors.verticalCenter: parent.verticalCenter; size: 52; source: "icons/clock" }
+        Label { id: timerText; objectName: "EventTimerText"; x: 54; width: parent.width - 66; height: parent.height; fontSize: 32 }
+    }
+    Plate {
+        id: endingSoon
+        objectName: "EventEndingSoon"
+        visible: false
+        x: -10
+        y: -10
+        width: 56
+        height: 56
+        radius: 28
+        color: Theme.red.base
+        borderWidth: Theme.outline
+        borderColor: Theme.red.edge
+
+        Symbol { anchors.centerIn: parent; tone: Theme.red; size: 34; source: "symbols/exclamation" }
+    }
+    Plate {
+        id: startingSoon
+        objectName: "EventStartingSoon"
+        visible: false
+        x: -10
+        y: -10
+        width: 56
+        height: 56
+        radius: 28
+        color: Theme.green.base
+        borderWidth: Theme.outline
+        borderColor: Theme.green.edge
+
+        Symbol { anchors.centerIn: parent; tone: Theme.green; size: 34; source: "symbols/sparkle" }
+    }
+    RedDot { id: dot; objectName: "CleanupRedDot"; x: parent.width - 36; y: -6 }
+}

@@ -1,0 +1,46 @@
+#include "client/events/cleanup/garage_cleanup_pattern_info_popup.h"
+
+#include "client/app/session/vantor_client.h"
+#include "client/events/cleanup/garage_cleanup_card.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
+#include "logic/player/player_model.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+void GarageCleanupPatternInfoPopup::Setup(const GarageCleanupEventModel& eventModel,
+                                          const GarageCleanupPattern::Patterns& patternInfos) {
+    _pattern->Refresh(patternInfos);
+    RefreshRewards(eventModel, patternInfos);
+}
+
+void GarageCleanupPatternInfoPopup::RefreshRewards(const GarageCleanupEventModel& eventModel,
+                                                   const GarageCleanupPattern::Patterns& patternInfos) {
+    const std::vector<QQuickItem*> entries = ChildrenOf(_rewardParent);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) DestroyObject(*entry);
+
+    // The first variant still to win names the rewards, one entry for each.
+    const PlayerModel& player = *VantorClient::PlayerModel();
+    bool made = false;
+    for (const GarageCleanupPatternInfo& variant : patternInfos) {
+        if (eventModel.BoardModel && eventModel.BoardModel->IsPatternClaimed(variant.ConfigKey)) continue;
+        const GarageCleanupRewardInfo* row = GarageCleanupCard::RewardRow(player, variant.RewardId);
+        if (!row || row->Rewards.OrEmpty().empty()) continue;
+
+        for (const auto& reward : *row->Rewards) {
+            Instantiate<GarageCleanupFillReward>(_rewardTemplate.Get(), _rewardParent)->SetReward(reward);
+        }
+        made = true;
+        break;
+    }
+    SetActive(_rewardPanel, made);
+}
+
+void GarageCleanupPatternInfoPopup::Close() {
+    SetActive(this, false);
+}
+
+} // namespace Client

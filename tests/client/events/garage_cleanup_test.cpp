@@ -1,0 +1,140 @@
+#include "client/events/cleanup/garage_cleanup_event_button_group.h"
+#include "client/events/cleanup/garage_cleanup_event_menu.h"
+#include "client/events/cleanup/garage_cleanup_openers.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/events/garage_cleanup_actions.h"
+#include "logic/board/merge_board.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "tests/client/ui/hud/hud_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+const GarageCleanupEventId SpringClean = GarageCleanupEventId::FromString("SpringClean");
+/// The middle row of the first card, which pays the line.
+constexpr int32_t MiddleRow[] = {10, 11, 12, 13, 14};
+constexpr ItemType MiddleRowItems[] = {ItemType::Tools_01, ItemType::Wood_03, ItemType::GardenTools_04,
+                                       ItemType::PaintCan_01, ItemType::GardenGloves_03};
+
+class GarageCleanupTest : public HudTest {
+protected:
+    /// A player whom the clean-up is for, on a Monday, when it runs.
+    void SetUp() override {
+        HudTest::SetUp();
+        SetLevel(6);
+        Advance(2.5);
+    }
+
+    const GarageCleanupEventModel& Event() const { return *Player().GarageCleanupEvents->TryGetState(SpringClean); }
+    static GarageCleanupEventMenu& Menu() {
+        return *dynamic_cast<GarageCleanupEventMenu*>(
+            MenuController::Instance()->FindMenuWithTag(MenuTags::garageCleanupEventPopup));
+    }
+    bool MenuIsOpen() const {
+        const auto tag = MenuController::Instance()->OpenMenuTag();
+        return tag && *tag == MenuTags::garageCleanupEventPopup;
+    }
+
+    QQuickItem* CleanupButton() const {
+        const std::vector<QQuickItem*> buttons = ChildrenOf(Find("GarageCleanupEventButtons"));
+        return buttons.empty() ? nullptr : buttons.front();
+    }
+    void OpenFromTheHud() {
+        ASSERT_TRUE(CleanupButton());
+        Click(CleanupButton());
+        ASSERT_TRUE(StepUntil([&] { return MenuIsOpen() && !MenuController::Instance()->IsInTransition(); }));
+    }
+    void PutOnTheGarageBoard(ItemType type, int32_t column) {
+        ASSERT_EQ(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {column, 0}, type, ItemVisibility::Visible, false)),
+                  Vantor::VantActionResult::Success);
+    }
+    void TapSlot(int32_t index) { Click(Menu().Slot(index)->Object()); }
+};
+
+TEST_F(GarageCleanupTest, TheCardIsStartedFilledAndPaysItsLine) {
+    ASSERT_TRUE(IsActive(CleanupButton()));
+    EXPECT_TRUE(IsActive(FindChild(CleanupButton(), "CleanupRedDot")));
+    OpenFromTheHud();
+    EXPECT_TRUE(Shows("CleanupStartPanel"));
+    EXPECT_EQ(TextOf("CleanupLevel"), "Card 1 of 2");
+
+    // The reveal runs from the corner over six beats, and holds the slots back meanwhile.
+    Click("CleanupStart");
+    EXPECT_TRUE(Event().LevelStarted);
+    Advance(5.8);
+    EXPECT_TRUE(Menu().PatternAnimRunning());
+    Advance(0.4);
+    EXPECT_FALSE(Menu().PatternAnimRunning());
+    EXPECT_TRUE(Shows("CleanupSpawnerPanel"));
+
+    Click("CleanupClaimSpawner");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    EXPECT_TRUE(Event().SpawnerItemClaimed);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    Advance(1.2);
+    LeaveGarage();
+
+    for (int32_t i = 0; i < 5; ++i) PutOnTheGarageBoard(MiddleRowItems[i], i);
+    OpenFromTheHud();
+    EXPECT_TRUE(Shows("CleanupPatternsPanel"));
+    EXPECT_EQ(ChildrenOf(Find("CleanupPatterns")).size(), 4U);
+    EXPECT_TRUE(IsActive(FindChild(Menu().Slot(MiddleRow[0])->Object(), "SlotHighlight")));
+
+    const int64_t coinsBefore = Player().Wallet->GetAmountOfCoins();
+    for (int32_t i = 0; i < 5; ++i) {
+        TapSlot(MiddleRow[i]);
+        ASSERT_TRUE(StepUntil([&] { return Shows("CleanupFillPanel"); }));
+        Advance(0.4);
+        // The last of the row also pays the line: an item beside the slot's coins.
+        EXPECT_EQ(ChildrenOf(Find("CleanupFillRewards")).size(), i == 4 ? 2U : 1U);
+        if (i == 4) Screenshot("garage_cleanup_fill_panel");
+        Click("CleanupFill");
+        EXPECT_FALSE(Shows("CleanupFillPanel"));
+        EXPECT_TRUE(Event().BoardModel->SlotAt(2, i).IsFilled);
+        Advance(i == 4 ? 0.2 : 1.0);
+    }
+    EXPECT_TRUE(Event().BoardModel->IsPatternClaimed(GarageCleanupPatternId::FromString("MiddleRow")));
+    EXPECT_FALSE(Event().BoardModel->IsPatternClaimed(GarageCleanupPatternId::FromString("MiddleColumn")));
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coinsBefore + 5 * 5);
+    // The wave goes out from the last slot along the row, one beat a slot and one for the empty ring after it, and
+    // taps wait for it.
+    EXPECT_TRUE(Menu().PatternAnimRunning());
+    Advance(5.6);
+    EXPECT_TRUE(Menu().PatternAnimRunning());
+    Advance(0.4);
+    EXPECT_FALSE(Menu().PatternAnimRunning());
+    EXPECT_GT(FindChild(Menu().Slot(MiddleRow[2])->Object(), "SlotStamp")->opacity(), 0.9);
+    Screenshot("garage_cleanup_card");
+}
+
+TEST_F(GarageCleanupTest, ASlotWhoseItemIsNowhereTellsOfTheItem) {
+    OpenFromTheHud();
+    Click("CleanupStart");
+    Advance(6.5);
+    ASSERT_EQ(Execute(ClaimGarageCleanupSpawnerItemAction(SpringClean)), Vantor::VantActionResult::Success);
+    Menu().Refresh(true);
+
+    TapSlot(0);
+    Advance(0.6);
+    EXPECT_FALSE(Shows("CleanupFillPanel"));
+    const auto tag = MenuController::Instance()->OpenMenuTag();
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(*tag, MenuTags::itemInfoPopupMenuTag);
+}
+
+using GarageCleanupClosedTest = HudTest;
+
+TEST_F(GarageCleanupClosedTest, APopupWithoutAnEventClosesOnceItHasCome) {
+    // Before level six the clean-up is not the player's.
+    ShowGarageCleanupEventPopup(*MenuController::Instance(), GarageCleanupSource::TaskList);
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 2));
+    ShowGarageCleanupInfoPopup(*MenuController::Instance());
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 2));
+}
+
+} // namespace
+} // namespace Client
