@@ -30,6 +30,7 @@ constexpr std::pair<EventTemplateType, std::string_view> TypeNames[] = {
     {SeasonalBoardEventEndPopup, "SeasonalBoardEventEndPopup"},
     {SeasonalShopEventEndPopup, "SeasonalShopEventEndPopup"},
     {SeasonalEventChestInfoPopup, "SeasonalEventChestInfoPopup"},
+    {EventShopPopup, "EventShopPopup"},
 };
 
 constexpr std::string_view TypeName(EventTemplateType type) {

@@ -27,6 +27,7 @@ enum class EventTemplateType {
     SeasonalBoardEventEndPopup,
     SeasonalShopEventEndPopup,
     SeasonalEventChestInfoPopup,
+    EventShopPopup,
 };
 
 /// A template and the picture that it shows.

@@ -1,9 +1,10 @@
 #include "client/events/hud/event_button_taps.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/events/event_popup_links.h"
+#include "client/events/shop/event_shop_popup.h"
 #include "client/ui/hud/navigation_controller.h"
-#include "client/ui/popups/alert_message.h"
-#include "client/ui/texts/loc_man.h"
+#include "client/ui/popups/menu_controller.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
 #include "logic/events/shop_events/shop_event_model.h"
@@ -16,61 +17,76 @@ using Status = Vantor::VantActivableVisibleStatus;
 
 namespace {
 
-void Remark(const std::string& text) {
-    MessagingController::Instance()->ShowAlertMessage(QString::fromStdString(text));
+const EventPopupLinks& Links() {
+    return EventPopupLinks::Get();
 }
 
-bool IsRunning(const Vantor::Nullable<Status>& status) {
-    return status && (status->Is<Status::Active>() || status->Is<Status::EndingSoon>());
+bool IsRunning(const Status& status) {
+    return status.Is<Status::Active>() || status.Is<Status::EndingSoon>();
 }
 
-/// False when the event has no board of its own yet.
-bool EnterBoard(const BoardEventInfo& info, PlayerModel& player) {
-    const BoardEventModel* state = player.BoardEvents->TryGetState(info);
-    if (!state || !state->GetBoardIdentifier() || !player.TryGetMergeBoard(state->GetBoardIdentifier())) return false;
-
-    NavigationController::Instance()->TransitionToMergeBoard(player, state->GetBoardIdentifier(), false);
-    return true;
+/// Without a reward track on screen, a running event's button leads straight to its board.
+void EnterBoard(const BoardEventModel& state, PlayerModel& player) {
+    if (!NavigationController::AllowMergeBoardTransition()) return;
+    const MergeBoardId board = state.GetBoardIdentifier();
+    if (!board || !player.TryGetMergeBoard(board)) return;
+    NavigationController::Instance()->TransitionToMergeBoard(player, board, false);
 }
 
-void RemarkOnPhase(const Vantor::Nullable<Vantor::VantTime>& startOrEnd, bool inPreview, const PlayerModel& player) {
-    if (inPreview && startOrEnd) {
-        Remark(LocMan::GetFormatted("EventButton_StartsIn",
-                                    LocMan::GetFormattedDeltaTime(*startOrEnd - player.CurrentTime())));
-        return;
+void OpenRunning(const BoardEventInfo& info, const BoardEventModel& state, MenuController& menus, PlayerModel& player) {
+    if (GameEventExtensions::GameEventsUnlocked(player)) {
+        if (!Links().BoardEventRewardInfo) return EnterBoard(state, player);
+        return EventPopupLinks::Open(Links().BoardEventRewardInfo, "reward info", menus, info.EventId);
     }
-    Remark(LocMan::Get("EventButton_Ended"));
-}
-
-bool MayLeaveTheHouse() {
-    return NavigationController::Instance() && NavigationController::AllowMergeBoardTransition();
+    if (info.HasTeasePopup()) EventPopupLinks::Open(Links().BoardEventTease, "tease", menus, info.EventId);
 }
 
 } // namespace
 
 void BoardEventButtonPressed(const BoardEventInfo& info) {
-    if (!MayLeaveTheHouse()) return;
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    MenuController* menus = MenuController::Instance();
+    if (!player || menus->IsInTransition()) return;
 
-    PlayerModel& player = *VantorClient::PlayerModel();
-    if (IsRunning(player.BoardEvents->TryGetVisibleStatus(info, player)) && EnterBoard(info, player)) return;
+    const Nullable<Status> status = player->BoardEvents->TryGetVisibleStatus(info, *player);
+    const BoardEventModel* state = player->BoardEvents->TryGetState(info);
+    if (!status) return;
 
-    RemarkOnPhase(GameEventExtensions::GetActivationStartOrEnd(info, player),
-                  GameEventExtensions::IsInPreview(info, player), player);
+    if (status->Is<Status::InPreview>()) {
+        if (info.HasIntroPopup()) EventPopupLinks::Open(Links().BoardEventIntro, "intro", *menus, info.EventId);
+    } else if (IsRunning(*status)) {
+        if (state) OpenRunning(info, *state, *menus, *player);
+    } else if (status->Is<Status::InReview>()) {
+        if (state && state->RequestExtension) {
+            EventPopupLinks::Open(Links().BoardEventExtension, "extension", *menus, info.EventId);
+        }
+    }
+    if (state && state->CanBeResolved) {
+        EventPopupLinks::Open(Links().BoardEventRewardClaim, "reward claim", *menus, info.EventId);
+    }
 }
 
 void ShopEventButtonPressed(const ShopEventInfo& info) {
-    if (!MayLeaveTheHouse()) return;
+    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    MenuController* menus = MenuController::Instance();
+    if (!player || menus->IsInTransition()) return;
 
-    PlayerModel& player = *VantorClient::PlayerModel();
-    if (IsRunning(player.ShopEvents->TryGetVisibleStatus(info, player))) {
+    const Nullable<Status> status = player->ShopEvents->TryGetVisibleStatus(info, *player);
+    const ShopEventModel* state = player->ShopEvents->TryGetState(info);
+    if (status && state && (IsRunning(*status) || status->Is<Status::InReview>())) {
+        ShowShopEventPopup(*menus, *state);
+    } else if (status && status->Is<Status::InPreview>()) {
         for (const auto& hinted : info.HintedBoardEventInfos.OrEmpty()) {
-            if (IsRunning(player.BoardEvents->TryGetVisibleStatus(*hinted, player)) && EnterBoard(*hinted, player)) {
-                return;
+            if (!GameEventExtensions::IsInPreview(*hinted, *player)) continue;
+            if (hinted->HasIntroPopup()) {
+                EventPopupLinks::Open(Links().BoardEventIntro, "intro", *menus, hinted->EventId);
             }
+            break;
         }
     }
-    RemarkOnPhase(GameEventExtensions::GetActivationStartOrEnd(info, player),
-                  GameEventExtensions::IsInPreview(info, player), player);
+    if (state && state->CanBeResolved) {
+        EventPopupLinks::Open(Links().ShopEventEnd, "shop end", *menus, info.EventId);
+    }
 }
 
 } // namespace Client::EventButtonTaps

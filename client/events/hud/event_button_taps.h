@@ -1,5 +1,4 @@
-// What a tap on an event's HUD button does. Until the events' own popups are there, a running event takes the player
-// to its board, and one that has not started or has ended says so in a passing remark.
+// What a tap on an event's HUD button opens, by the event's phase.
 #pragma once
 
 namespace GameLogic {
@@ -9,8 +8,11 @@ struct ShopEventInfo;
 
 namespace Client::EventButtonTaps {
 
+/// In preview the intro; running, the reward track (or the tease while events are not unlocked); in review the
+/// extension when one is asked for; and then the reward claim when the event can be resolved.
 void BoardEventButtonPressed(const GameLogic::BoardEventInfo& info);
-/// A shop event leads to the board of the first board event beside it that runs.
+/// Running or in review, the event shop; in preview the intro of the board event beside it; and then the end popup
+/// when the event can be resolved.
 void ShopEventButtonPressed(const GameLogic::ShopEventInfo& info);
 
 } // namespace Client::EventButtonTaps

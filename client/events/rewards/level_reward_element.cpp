@@ -14,6 +14,7 @@ void LevelRewardElement::Initialize(bool unreached, MenuController& menus, const
     if (!unreached) return Disable();
     Enable();
     AnimationReset();
+    GrowIn();
 }
 
 void LevelRewardElement::AnimationReset() {
@@ -24,7 +25,11 @@ void LevelRewardElement::AnimationReset() {
 }
 
 void LevelRewardElement::OnEnable() {
-    if (LocalScale(this).x() > 0) return;
+    GrowIn();
+}
+
+void LevelRewardElement::GrowIn() {
+    if (LocalScale(this).x() > 0 || IsTweening(this)) return;
     TweenLocalScale(this, 1, _appearTweenOptions);
 }
 

@@ -32,8 +32,12 @@ public:
     QQuickItem* GetAnimationTarget() const { return _rewardParent; }
 
 protected:
+    /// A new cell starts at scale zero.
     void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    void GrowIn();
 };
 
 } // namespace Client

@@ -3,6 +3,7 @@
 #include "client/analytics/builders/event_analytics.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
+#include "client/events/event_popup_links.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/actions/events/shop_event_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -18,11 +19,6 @@ using namespace GameLogic;
 
 namespace {
 
-BoardEventChestOpener& ChestOpener() {
-    static BoardEventChestOpener opener;
-    return opener;
-}
-
 PlayerModel& Player() {
     return *VantorClient::PlayerModel();
 }
@@ -36,10 +32,6 @@ const TState* FindState(TSet PlayerModel::* set, EventId id) {
 }
 
 } // namespace
-
-void SetBoardEventChestOpener(BoardEventChestOpener opener) {
-    ChestOpener() = std::move(opener);
-}
 
 LeveledEvent LeveledEvent::ForBoardEvent(const BoardEventModel& state) {
     const GameLogic::EventId id = state.ActivableId;
@@ -58,8 +50,7 @@ LeveledEvent LeveledEvent::ForBoardEvent(const BoardEventModel& state) {
         .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(UpdateBoardEventLastSeenState(id)); },
         .chestClicked =
             [id](MenuController& menus) {
-                if (!ChestOpener()) return CLog::Warning("No chest info popup for board events");
-                ChestOpener()(menus, id);
+                EventPopupLinks::Open(EventPopupLinks::Get().BoardEventChestInfo, "chest info", menus, id);
             },
         .getLevels = levels,
         .getLevel = [find, seenLevel] { return find() ? find()->Level : seenLevel; },

@@ -58,9 +58,4 @@ struct LeveledEvent {
     GameEventHelpers::ViewedPointsRange GetViewedPointsRange(int32_t points) const;
 };
 
-/// Opens the chest info popup of a board event. The screen that has that popup sets the opener when it registers its
-/// popups; until then a tap on the chest only logs a warning.
-using BoardEventChestOpener = std::function<void(MenuController& menus, GameLogic::EventId eventId)>;
-void SetBoardEventChestOpener(BoardEventChestOpener opener);
-
 } // namespace Client

@@ -2,10 +2,16 @@
 #include "client/events/hud/board_event_manager.h"
 #include "client/events/hud/event_currency_group.h"
 #include "client/events/hud/shop_event_button_group.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/board_query.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
+#include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/wallet/wallet.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -49,6 +55,34 @@ protected:
     std::vector<QQuickItem*> ShopButtons() const { return ShownButtons("ShopEventButtons"); }
     std::vector<QQuickItem*> BoardButtons() const { return ShownButtons("BoardEventButtons"); }
 
+    void PlaceTheFairsEntrance() {
+        for (int32_t y = 0; y < MergeBoardConstants::MergeBoardHeight; ++y) {
+            for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth; ++x) {
+                if (Player().GarageMergeBoard->GetItemAtPosition({x, y})) continue;
+                ASSERT_EQ(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {x, y}, *FairInfo().PortalItem,
+                                                      ItemVisibility::Visible, false)),
+                          Vantor::VantActionResult::Success);
+                return;
+            }
+        }
+        FAIL() << "the garage is full";
+    }
+
+    /// By its HUD button.
+    void OpenTheStall() {
+        ASSERT_EQ(ShopButtons().size(), 1U);
+        Click(ShopButtons().front());
+        Advance(0.8);
+        ASSERT_TRUE(IsActive(Find("EventShopPopup")));
+    }
+
+    std::vector<QQuickItem*> Offers() const { return ChildrenOf(Find("EventShopOffers")); }
+    QString StockOf(QQuickItem* offer) const {
+        return RequireComponent<Label>(FindChild(offer, "EventShopStock"))->Text();
+    }
+    bool Buyable(QQuickItem* offer) const { return IsActive(FindChild(offer, "EventShopBuy")); }
+    const ShopEventModel& StallState() const { return *Player().ShopEvents->TryGetState(Stall); }
+
     void GiveTickets(int32_t amount) {
         ASSERT_EQ(Execute(AddCurrencyDebug(Currencies::EventCurrency, amount, Tickets)),
                   Vantor::VantActionResult::Success);
@@ -74,9 +108,19 @@ TEST_F(EventHudTest, TheStallStandsForTheFairWhileBothRun) {
     ScreenshotEachShape("event_buttons");
 }
 
-TEST_F(EventHudTest, TheStallsButtonLeadsToTheFairsBoardAndItsTickets) {
+TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     GiveTickets(40);
-    Click(ShopButtons().front());
+    // Without the fair's entrance on the garage, its board cannot be reached, and the garage is the place to earn.
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), MergeBoardId::Garage);
+    LeaveGarage();
+
+    PlaceTheFairsEntrance();
+    OpenTheStall();
+    Click("EventShopPlay");
     ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
     Advance(1.2);
 
@@ -106,6 +150,61 @@ TEST_F(EventHudTest, AFirstGainMakesACounterThatCountsItOnce) {
     EXPECT_EQ(counter->CurrentValue(), 30);
     Advance(1.2);
     EXPECT_EQ(counter->AnimatedValue(), 30);
+}
+
+TEST_F(EventHudTest, TheStallSellsForTicketsAndCountsWhatIsLeft) {
+    GiveTickets(250);
+    OpenTheStall();
+    // The cells are made anew whenever the popup is shown again, so look them up each time.
+    const auto offers = [&] { return Offers(); };
+    ASSERT_EQ(offers().size(), 4U);
+    EXPECT_FALSE(Find<Label>("EventShopTimeLeft")->Text().isEmpty());
+    EXPECT_NE(Find<Label>("EventShopTimeLeft")->Text(), "Ended");
+    EXPECT_TRUE(IsActive(Find("EventShopPlay")));
+    // The bunting waits for the large chest to be bought.
+    EXPECT_TRUE(IsActive(FindChild(offers()[3], "EventShopLocked")));
+    EXPECT_FALSE(Buyable(offers()[3]));
+    EXPECT_EQ(StockOf(offers()[3]), "") << "an offer of one says nothing of its stock";
+    EXPECT_EQ(StockOf(offers()[1]), "2 left");
+    ScreenshotEachShape("event_shop");
+
+    Click(FindChild(offers()[1], "EventShopBuy"));
+    Advance(0.5);
+    EXPECT_EQ(StockOf(offers()[1]), "1 left");
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 215);
+    // The last of a round starts the next one at once.
+    Click(FindChild(offers()[1], "EventShopBuy"));
+    Advance(0.5);
+    EXPECT_EQ(StockOf(offers()[1]), "2 left");
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 180);
+
+    // Both large chests bring the bunting, which is sold only once.
+    Click(FindChild(offers()[2], "EventShopBuy"));
+    Advance(0.5);
+    Click(FindChild(offers()[2], "EventShopBuy"));
+    Advance(1.5);
+    ASSERT_TRUE(Buyable(offers()[3]));
+    Click(FindChild(offers()[3], "EventShopBuy"));
+    Advance(0.5);
+    EXPECT_FALSE(Buyable(offers()[3]));
+    EXPECT_TRUE(IsActive(FindChild(offers()[3], "EventShopSoldOut")));
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 0);
+
+    // Two scissors, two chests and the bunting bring 75 points: the bar passes all three levels, and claims them.
+    Advance(6);
+    EXPECT_EQ(StallState().Points, 75);
+    EXPECT_EQ(StallState().LastSeenLevel, 3);
+    EXPECT_EQ(StallState().LastSeenPoints, 75);
+    EXPECT_EQ(Find<Label>("RewardBarPoints")->Text(), "All levels claimed");
+}
+
+TEST_F(EventHudTest, AnOfferThatIsTooDearSaysWhatIsMissing) {
+    GiveTickets(5);
+    OpenTheStall();
+    Click(FindChild(Offers()[0], "EventShopBuy"));
+    Advance(0.8);
+    EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::notEnoughSomethingPopupMenuTag));
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 5);
 }
 
 } // namespace
