@@ -11,6 +11,7 @@ void RegisterTasksInboxPopups(PopupList& popups) {
     popups.Add(MenuTags::codexCombinedPopup, "codex_combined_popup");
     popups.Add(MenuTags::codexCategoryPopup, "codex_category_popup");
     popups.Add(MenuTags::codexPopup, "codex_popup");
+    popups.Add(MenuTags::dailyTasksPopupMenuTag, "daily_tasks_popup");
 }
 
 } // namespace Client

@@ -32,6 +32,7 @@ Item {
         redDotNumberIndicator: toDoCount.indicator
         decorationButton: decoration.tweened
         codexButton: codex
+        dailyTasksButtonNew: dailyTasks
         boardEventButtonGroup: boardEventButtons
         shopEventButtonGroup: shopEventButtons
         garageCleanupEventButtonGroup: cleanupEventButtons
@@ -123,6 +124,18 @@ Item {
                     Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "codex_book" }
                     RedDot { id: codexDot; objectName: "CodexRedDot"; x: parent.width - 36; y: -6 }
                 }
+            }
+            Pressable {
+                id: dailyTasks
+                objectName: "DailyTasks"
+                visible: false
+                width: 170
+                height: 170
+                tweened.onPressed: navigation.DailyTasksButtonTapped()
+
+                DailyTasksHudButton {}
+                Slab { anchors.fill: parent; tone: Theme.gold; radius: 48; gloss: 0.2; shadow: 10 }
+                Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "daily_tasks_calendar" }
             }
             Pressable {
                 id: decoration

@@ -210,6 +210,10 @@ void NavigationController::CodexButtonTapped() {
     HudButtonTaps::Tap("Codex", *_codexButton);
 }
 
+void NavigationController::DailyTasksButtonTapped() {
+    HudButtonTaps::Tap("DailyTasks", *_dailyTasksButtonNew);
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

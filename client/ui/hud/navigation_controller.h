@@ -86,6 +86,7 @@ public:
     Q_INVOKABLE void ToDoButtonTapped();
     Q_INVOKABLE void DecorationSelectionButtonClicked();
     Q_INVOKABLE void CodexButtonTapped();
+    Q_INVOKABLE void DailyTasksButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

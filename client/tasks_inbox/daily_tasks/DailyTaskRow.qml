@@ -1,0 +1,38 @@
+import QtQuick
+import Engine
+import Client
+
+// A slot of the daily tasks: what it wants, what it pays, and the button that hands one in.
+Card {
+    id: row
+
+    width: 860
+    height: 260
+    radius: Theme.radius
+
+    DailyTask {
+        id: task
+        requirementItem: wanted.item
+        rewardItem: pays.item
+        completeButton: complete.tweened
+        disabledButton: disabled
+        cannotCompleteText: done
+    }
+    DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true }
+    Symbol { x: 236; y: 84; size: 56; source: "symbols/forward"; tone: Theme.wood }
+    DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22 }
+
+    Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; onClicked: task.CompleteDailyTask() }
+    Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing" }
+    Item {
+        id: done
+        objectName: "Done"
+        x: 540
+        y: 70
+        width: 280
+        height: 120
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 84; source: "daily_tasks_done" }
+        Caption { y: 86; width: parent.width; height: 36; alignment: Qt.AlignHCenter; textKey: "DailyTask_Done"; color: Theme.green.dark }
+    }
+}

@@ -1,0 +1,123 @@
+// The daily tasks, opened from the HUD on the real map.
+#include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/merge_board.h"
+#include "logic/board/producers/generation_context.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/daily_tasks/daily_task_status.h"
+#include "tests/client/map/map_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+constexpr int32_t DailyTasksLevel = 3;
+
+class DailyTasksTest : public MapTest {
+protected:
+    /// Rolls the day's tasks by opening the popup once, then puts on the garage board what the first `provided` slots
+    /// want, and nothing else.
+    void StartWithTasks(int provided) {
+        StartOnMap({}, {}, [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(DailyTasksLevel); });
+        OpenTasks();
+        Click("CloseButton");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        RestartWith([provided](PlayerModel& player) {
+            GenerationContext context(player);
+            MergeBoard& garage = *player.GarageMergeBoard;
+            garage.ClearBoard(player.CurrentTime());
+            const DailyTaskStatus& status = *player.DailyTaskStatus;
+            const int slots = std::min(provided, static_cast<int>(status.GetWantedItems().size()));
+            for (int slot = 0; slot < slots; ++slot) {
+                const ItemDefinition& item = *player.Config().LookupItem(status.GetWantedItems().at(slot));
+                for (int row = 0; row < status.GetWantedAmounts().at(slot); ++row) {
+                    garage.AddItem({slot, row}, item, context, player.CurrentTime());
+                }
+            }
+        });
+        Advance(1);
+    }
+
+    void OpenTasks() {
+        Click("DailyTasks");
+        ASSERT_TRUE(AwaitPopup(MenuTags::dailyTasksPopupMenuTag));
+    }
+
+    QQuickItem* Row(int slot) const { return Find(QStringLiteral("DailyTask%1").arg(slot)); }
+    const DailyTaskStatus& Status() const { return *Player().DailyTaskStatus; }
+    int Slots() const { return static_cast<int>(Status().GetWantedItems().size()); }
+};
+
+TEST_F(DailyTasksTest, AHandInPaysItsItemAndTheLastOneOpensTheChest) {
+    StartWithTasks(100);
+    ASSERT_GT(Slots(), 1);
+    OpenTasks();
+    EXPECT_EQ(TextOf("TimeLeft").find("left") != std::string::npos, true);
+    EXPECT_TRUE(IsActive(FindChild(Row(1), "HandIn")));
+    EXPECT_FALSE(IsActive(Find("DailyChestClaim")));
+    Screenshot("daily_tasks");
+
+    const int32_t wanted = Status().GetWantedAmounts().at(0);
+    Click(FindChild(Row(1), "HandIn"));
+    Advance(3);
+    Screenshot("daily_tasks_after");
+    EXPECT_EQ(MenuController::Instance()->OpenMenuTag().value_or("none"),
+              std::string(MenuTags::dailyTasksPopupMenuTag));
+    EXPECT_EQ(Status().GetWantedAmounts().at(0), wanted - 1);
+    EXPECT_TRUE(IsActive(FindChild(Row(1), "Done")));
+    EXPECT_FALSE(IsActive(FindChild(Row(1), "HandIn")));
+
+    // A slot that wants more than one item shows as done after one hand-in, and again as it is at the next opening.
+    for (int slot = 1; slot <= Slots(); ++slot) {
+        for (int round = 0; round < 4 && Status().GetWantedAmounts().at(static_cast<size_t>(slot - 1)) > 0; ++round) {
+            if (!IsActive(FindChild(Row(slot), "HandIn"))) {
+                Click("CloseButton");
+                ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+                Advance(0.5);
+                OpenTasks();
+            }
+            // The last rows lie below the list's end until the player pulls them up.
+            if (slot > 3) Drag({540, 500}, {540, 1300});
+            Advance(0.5);
+            Click(FindChild(Row(slot), "HandIn"));
+            Advance(3);
+        }
+    }
+    EXPECT_EQ(Status().CountCompletedItems(), Slots());
+    ASSERT_TRUE(IsActive(Find("DailyChestClaim")));
+    Click("DailyChestClaim");
+    Advance(2);
+    EXPECT_FALSE(Status().IsReadyForTotalCompletionClaim());
+    EXPECT_FALSE(IsActive(Find("DailyChestClaim")));
+    EXPECT_TRUE(IsActive(Find("DailyChest")));
+}
+
+TEST_F(DailyTasksTest, ASlotWhoseItemIsNotOnTheBoardCannotBeHandedIn) {
+    StartWithTasks(1);
+    OpenTasks();
+    EXPECT_TRUE(IsActive(FindChild(Row(1), "HandIn")));
+    EXPECT_FALSE(IsActive(FindChild(Row(2), "HandIn")));
+    EXPECT_TRUE(IsActive(FindChild(Row(2), "Missing")));
+    EXPECT_FALSE(IsActive(FindChild(FindChild(Row(2), "Wanted"), "Doable")));
+}
+
+TEST_F(DailyTasksTest, ARefusedHandInFliesNothingAndShowsTheSlotAsItIs) {
+    StartWithTasks(1);
+    OpenTasks();
+    // The item goes between the list's making and the tap.
+    const int32_t before = Status().GetWantedAmounts().at(0);
+    for (int row = 0; row < before; ++row) {
+        ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {0, row})), ActionResult::Success);
+    }
+    Click(FindChild(Row(1), "HandIn"));
+    Advance(3);
+    EXPECT_EQ(Status().GetWantedAmounts().at(0), before);
+    EXPECT_FALSE(IsActive(FindChild(Row(1), "Done")));
+    EXPECT_TRUE(IsActive(FindChild(Row(1), "Missing")));
+}
+
+} // namespace
+} // namespace Client
