@@ -1,5 +1,6 @@
 // Gathers the popup list of each screen folder. A new screen folder adds its list here; a new popup of a folder goes
 // into that folder's list.
+#include "client/account/account_popups.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/map/map_popups.h"
@@ -19,6 +20,7 @@ const PopupList& GamePopups() {
         RegisterMapPopups(list);
         RegisterTasksInboxPopups(list);
         RegisterCleanupPopups(list);
+        RegisterAccountPopups(list);
         return list;
     }();
     return popups;

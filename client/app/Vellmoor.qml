@@ -13,6 +13,7 @@ Item {
     GameAudio {}
     OffersManager {}
     RotatingOfferController {}
+    AccountScene {}
 
     // The house.
     HouseView { id: house }

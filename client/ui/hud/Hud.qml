@@ -22,6 +22,8 @@ Item {
         focusShade: focus.shade
         garageMergeGridButton: garage.tweened
         maintenanceUpcomingButton: maintenance.tweened
+        settingsButton: settings.tweened
+        settingsRedDotIndicator: settingsDot.indicator
         backButton: back.tweened
         pocketButtonGroup: pocket
         pocketButtonItemGroup: pocketItem
@@ -56,15 +58,30 @@ Item {
         id: buttons
         anchors.fill: parent
 
-        RoundButton {
-            id: maintenance
-            objectName: "Maintenance"
-            visible: false
+        // Below the title bar's level. The settings stay in the house view, where the board leaves room for them.
+        Column {
             x: 28
             y: titleBar.height + Theme.gap
-            tone: Theme.gold
-            symbol: "symbols/exclamation"
-            tweened.onPressed: navigation.MaintenanceButtonTapped()
+            spacing: Theme.gap
+
+            RoundButton {
+                id: settings
+                objectName: "Settings"
+                visible: !back.visible
+                tone: Theme.wood
+                symbol: "symbols/gear"
+                tweened.onPressed: navigation.SettingsButtonTapped()
+
+                RedDot { id: settingsDot; x: parent.width - 34; y: -6 }
+            }
+            RoundButton {
+                id: maintenance
+                objectName: "Maintenance"
+                visible: false
+                tone: Theme.gold
+                symbol: "symbols/exclamation"
+                tweened.onPressed: navigation.MaintenanceButtonTapped()
+            }
         }
 
         Pressable {

@@ -214,6 +214,10 @@ void NavigationController::DailyTasksButtonTapped() {
     HudButtonTaps::Tap("DailyTasks", *_dailyTasksButtonNew);
 }
 
+void NavigationController::SettingsButtonTapped() {
+    HudButtonTaps::Tap("Settings", *ObjectArg(_settingsButton));
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

@@ -38,6 +38,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, decorationButton)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, dailyTasksButtonNew)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, codexButton)
+    ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, settingsButton)
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, settingsRedDotIndicator)
     ENGINE_OPTIONAL_REFERENCE(Client::BoardEventButtonGroup, boardEventButtonGroup)
     ENGINE_OPTIONAL_REFERENCE(Client::ShopEventButtonGroup, shopEventButtonGroup)
@@ -87,6 +88,7 @@ public:
     Q_INVOKABLE void DecorationSelectionButtonClicked();
     Q_INVOKABLE void CodexButtonTapped();
     Q_INVOKABLE void DailyTasksButtonTapped();
+    Q_INVOKABLE void SettingsButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Client {
+
+class PopupList;
+
+void RegisterAccountPopups(PopupList& popups);
+
+} // namespace Client

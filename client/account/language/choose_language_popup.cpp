@@ -1,0 +1,100 @@
+#include "client/account/language/choose_language_popup.h"
+
+#include <charconv>
+
+#include "client/app/session/main_state_manager.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/popup_surroundings.h"
+#include "client/ui/texts/loc_common.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/scene/object.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/player_model.h"
+#include "sdk/connection/localization/localization_manager.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
+#include "sdk/core/logging/clog.h"
+#include "sdk/model/actions/account_actions.h"
+
+namespace Client {
+
+using namespace Vantor;
+
+namespace {
+
+constexpr const char* ButtonPrefix = "Language_";
+
+std::optional<std::size_t> IndexOf(const QQuickItem& button) {
+    const std::string name = button.objectName().toStdString();
+    const std::size_t underscore = name.find('_');
+    if (underscore == std::string::npos) return std::nullopt;
+
+    std::size_t index = 0;
+    const char* first = name.data() + underscore + 1;
+    const char* last = name.data() + name.size();
+    const auto [end, error] = std::from_chars(first, last, index);
+    if (error != std::errc() || end != last || first == last) return std::nullopt;
+    return index;
+}
+
+/// Switches to a version on the device; false when the device has none.
+bool TrySwitchOnDevice(LanguageId id) {
+    VantorLocalizationManager& localization = VantorSDK::LocalizationManager();
+    const LanguageStatus* status = localization.Languages().TryGetValue(id);
+    if (!status) return false;
+    const Nullable<ContentHash> version = status->LatestVersionOnDevice();
+    if (!version.HasValue()) return false;
+
+    localization.SetCurrentLanguage(id, *version);
+    if (const Ptr<MainStateManager> manager = MainStateManager::Instance()) {
+        manager->VantorClient().ReconnectAfterLocalizationChange();
+    }
+    PopupSurroundings::EnableHotspotClicks();
+    return true;
+}
+
+} // namespace
+
+void ChooseLanguagePopup::PopulateContent() {
+    PopupSurroundings::NotifyDirector();
+    _headerLabel->SetText(LocMan::Get("Choose_language_Topic"));
+    if (_buttonsHaveBeenCloned) return;
+
+    const ChooseLanguagePopupMenuState& state = MenuState();
+    for (std::size_t index = 0; index < state.LanguageNames.size() && index < LocCommon::LanguageConfigs.size();
+         ++index) {
+        if (std::ranges::find(state.Offered, LocCommon::LanguageConfigs[index].Id()) == state.Offered.end()) continue;
+
+        QQuickItem* button = Engine::Instantiate(_buttonToClone, _scrollListContent);
+        button->setObjectName(QString::fromStdString(ButtonPrefix + std::to_string(index)));
+        button->setProperty("text", QString::fromStdString(state.LanguageNames[index]));
+    }
+    _buttonsHaveBeenCloned = true;
+}
+
+void ChooseLanguagePopup::LanguageSelectPressed(QQuickItem* button) {
+    if (!button || !AcceptClick()) return;
+    const std::optional<std::size_t> index = IndexOf(*button);
+    if (!index || *index >= LocCommon::LanguageConfigs.size()) {
+        return CLog::Error("Not a language button: {0}", button->objectName().toStdString());
+    }
+
+    const LanguageId id = LocCommon::LanguageConfigs[*index].Id();
+    if (TrySwitchOnDevice(id)) return;
+
+    const Ptr<MainStateManager> manager = MainStateManager::Instance();
+    if (!manager || !manager->PlayerModel()) return;
+    const LanguageInfo* info = manager->PlayerModel()->Config().TryGetLanguageInfo(id);
+    if (!info) return CLog::Error("The config offers no language {0}", id.ToString());
+    manager->ExecuteAction(PlayerChangeLanguage(info, ContentHash::None));
+}
+
+void ShowChooseLanguagePopupMenu(MenuController& menus) {
+    ChooseLanguagePopupMenuState state{.LanguageNames = LocMan::GetLocalLanguageNames()};
+    if (const Ptr<GameLogic::PlayerModel> player = VantorClient::PlayerModel()) {
+        for (const LanguageId id : player->Config().Languages.Keys()) state.Offered.push_back(id);
+    }
+    menus.Open(MenuTags::chooseLanguagePopupMenuTag, std::move(state));
+}
+
+} // namespace Client

@@ -1,0 +1,32 @@
+import QtQuick
+import Engine
+import Client
+
+// A wide button of the settings: a white picture on its left and the caption beside it.
+Pressable {
+    id: button
+
+    property Tone tone: Theme.blue
+    property alias symbol: symbol.source
+    property alias textKey: caption.textKey
+    readonly property alias label: caption
+
+    readonly property Tone shownTone: interactable ? tone : Theme.grey
+
+    width: 389
+    height: 112
+
+    Slab { id: face; anchors.fill: parent; tone: button.shownTone; radius: height * 0.32; shadow: 8 }
+    Symbol { id: symbol; x: 22; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 } size: 66; tone: button.shownTone }
+    OutlinedText {
+        id: caption
+        x: 104
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 }
+        width: button.width - x - 20
+        height: button.height - 24
+        wrap: true
+        oneLineShrink: 0.7
+        fontSize: 40
+        tone: button.shownTone
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Engine
+import Client
+
+// One of the two audio switches: its picture, its name and the switch.
+Card {
+    id: tile
+
+    property alias symbol: symbol.source
+    property alias textKey: name.textKey
+    readonly property alias toggle: toggle
+
+    signal switched(bool on)
+
+    width: 389
+    height: 150
+
+    Symbol { id: symbol; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 64; tone: Theme.wood }
+    BodyText { id: name; x: 90; anchors.verticalCenter: parent.verticalCenter; width: tile.width - x - toggle.width - 28; height: 100; oneLineShrink: 0.6 }
+    Switch {
+        id: toggle
+        objectName: tile.objectName + "Switch"
+        width: 128
+        height: 72
+        anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+        onValueChanged: on => tile.switched(on)
+    }
+}

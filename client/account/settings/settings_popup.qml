@@ -1,0 +1,99 @@
+import QtQuick
+import Engine
+import Client
+
+PopupFrame {
+    id: frame
+    objectName: "SettingsPopup"
+
+    SettingsPopup {
+        id: popup
+        headerLabel: frame.titleLabel
+        audioToggle: sound.toggle
+        musicToggle: music.toggle
+        languageLabel: language.label
+        notificationsLabel: notifications.label
+        supportLabel: support.label
+        privacypolicyLabel: privacy.label
+        supportButtonRedDotIndicator: supportDot.indicator
+        facebookLoginButton: facebook
+        facebookLoginButtonText: facebook.label
+        googleSignInButton: google
+        googleSignInButtonText: google.label
+        signInWithAppleButton: apple
+        signInWithAppleButtonText: apple.label
+        zelvaroButton: zelvaro
+        deleteAccountButton: deleteAccount
+        updateSuggestSection: update
+        fullUpdateText: updateText
+        updateButtonText: updateButton.label
+    }
+    SetVolume { id: volume }
+
+    Row {
+        spacing: Theme.gap
+        SoundSwitch { id: sound; objectName: "Sound"; symbol: "symbols/sound"; textKey: "Settings_Sound"; onSwitched: on => popup.ToggleSoundEffects(on) }
+        SoundSwitch { id: music; objectName: "Music"; symbol: "symbols/music"; textKey: "Settings_Music"; onSwitched: on => popup.ToggleMusic(on) }
+    }
+    Item {
+        width: frame.contentWidth
+        height: 84
+
+        Symbol { anchors.verticalCenter: parent.verticalCenter; size: 64; source: "symbols/minus"; tone: Theme.wood }
+        Slider {
+            objectName: "Volume"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: frame.contentWidth - 180
+            minValue: 0
+            maxValue: 1
+            value: 1
+            tone: Theme.gold
+            onValueChanged: volume.SetLevel(value)
+        }
+        Symbol { anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 64; source: "symbols/plus"; tone: Theme.wood }
+    }
+    Grid {
+        columns: 2
+        spacing: Theme.gap
+
+        SettingsButton { id: language; objectName: "Language"; symbol: "account/globe_symbol"; onClicked: popup.OpenChooseLanguage() }
+        SettingsButton { id: notifications; objectName: "Notifications"; symbol: "account/bell_symbol"; onClicked: popup.OpenNotificationsSettings() }
+        SettingsButton {
+            id: support
+            objectName: "Support"
+            tone: Theme.teal
+            symbol: "account/chat_symbol"
+            onClicked: popup.OpenSupport()
+
+            RedDot { id: supportDot; x: parent.width - 34; y: -6 }
+        }
+        SettingsButton { id: privacy; objectName: "PrivacyPolicy"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
+    }
+    Caption { textKey: "Settings_SignIn" }
+    Column {
+        spacing: Theme.smallGap
+
+        SettingsButton { id: facebook; objectName: "FacebookLogin"; width: frame.contentWidth; tone: Theme.purple; symbol: "account/friends_symbol"; onClicked: popup.FacebookLogin() }
+        SettingsButton { id: google; objectName: "GoogleSignIn"; width: frame.contentWidth; tone: Theme.purple; symbol: "account/person_symbol"; onClicked: popup.GoogleSignIn() }
+        SettingsButton { id: apple; objectName: "SignInWithApple"; width: frame.contentWidth; tone: Theme.purple; symbol: "account/key_symbol"; onClicked: popup.SignInWithApple() }
+        SettingsButton { id: zelvaro; objectName: "Zelvaro"; width: frame.contentWidth; tone: Theme.gold; symbol: "account/partner_symbol"; textKey: "Settings_Zelvaro"; onClicked: popup.SignInWithZelvaro() }
+    }
+    Card {
+        id: update
+        objectName: "UpdateSuggestion"
+        width: frame.contentWidth
+        height: 240
+
+        BodyText { id: updateText; x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 90; alignment: Qt.AlignHCenter; oneLineShrink: 0.6 }
+        Button { id: updateButton; objectName: "Update"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 } height: 100; width: 420; onClicked: popup.OpenPlatformBasedGameUpdate() }
+    }
+    Button {
+        id: deleteAccount
+        objectName: "DeleteAccount"
+        width: 480
+        height: 96
+        tone: Theme.red
+        textKey: "Settings_DeleteAccount"
+        onClicked: popup.ClickDeleteAccount()
+    }
+}

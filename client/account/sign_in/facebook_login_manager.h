@@ -1,0 +1,46 @@
+// The game's hold on the Facebook SDK: it starts the SDK, and logs in with the public profile alone.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/app/service.h"
+
+namespace Client {
+
+class FacebookLoginManager {
+public:
+    static FacebookLoginManager& Instance() { return Engine::Service<FacebookLoginManager>(); }
+    FacebookLoginManager();
+
+    using Success = std::function<void(const std::string& userId, const std::string& accessToken)>;
+    using Failure = std::function<void(const std::string& error)>;
+
+    /// A log-in that ends with nobody logged in counts as cancelled, with the text of "Login_Cancelled".
+    void StartLogin(Success onSuccess, Failure onFailure);
+
+private:
+    Success _onSuccess;
+    Failure _onFailure;
+};
+
+/// The maker's Android activity for Google: it answers with the user id and the id token, separated by a tab.
+class GoogleSignInManager {
+public:
+    static GoogleSignInManager& Instance() { return Engine::Service<GoogleSignInManager>(); }
+
+    using Callback = std::function<void(const std::string& text)>;
+
+    void DoProperGoogleSignIn(Callback onSuccess, Callback onFailure);
+    // The activity's answers.
+    void GoogleSignInSuccess(const std::string& text) const;
+    void GoogleSignInFailure(const std::string& text) const;
+
+    static constexpr const char* ActivityClass = "com.qzdialogs.signinwithgoogle.GoogleSignInActivity";
+
+private:
+    Callback _onSuccess;
+    Callback _onFailure;
+};
+
+} // namespace Client

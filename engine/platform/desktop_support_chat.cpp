@@ -1,0 +1,58 @@
+#include "engine/platform/desktop_support_chat.h"
+
+#include <QUrl>
+
+#include "engine/app/service.h"
+#include "engine/platform/browser.h"
+
+namespace Engine::Support {
+
+ISupportChat& SupportChat() {
+    return Service<DesktopSupportChat>();
+}
+
+void DesktopSupportChat::Install(const SupportSettings& settings, ISupportReceiver& receiver) {
+    _settings = settings;
+    _receiver = &receiver;
+    ++_numInstalls;
+}
+
+void DesktopSupportChat::RequestUnreadMessagesCount(bool) {
+    ++_numCountRequests;
+    if (!_receiver) return;
+    if (_outcomes.Take() != ServiceOutcome::Succeed) return;
+
+    _later.Add([this, count = _unread] {
+        if (_receiver) _receiver->DidReceiveUnreadMessagesCount(count);
+    });
+}
+
+void DesktopSupportChat::ShowConversation(const RequestConfig& config) {
+    Show(Shown::Conversation, config, "chat");
+}
+
+void DesktopSupportChat::ShowFaqs(const RequestConfig& config) {
+    Show(Shown::Faqs, config, "faq");
+}
+
+void DesktopSupportChat::Show(Shown what, const RequestConfig& config, const char* page) {
+    _shown = what;
+    _config = config;
+    if (_settings.Domain.empty()) return;
+
+    // Only the language goes into the address: the player's details are for support's own channel.
+    QUrl address;
+    address.setScheme("https");
+    address.setHost(QString::fromStdString(_settings.Domain));
+    address.setPath(QString("/%1/%2").arg(page, QString::fromStdString(_language.empty() ? "en" : _language)));
+    if (address.isValid()) Browser::Open(address.toString());
+}
+
+void DesktopSupportChat::EndSession() {
+    _shown = Shown::Nothing;
+    _later.Add([this] {
+        if (_receiver) _receiver->SessionEnded();
+    });
+}
+
+} // namespace Engine::Support
