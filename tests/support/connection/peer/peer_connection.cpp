@@ -3,6 +3,7 @@
 #include "sdk/core/random/entropy_source.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 #include "sdk/serialization/type_registry.h"
+#include "tests/support/connection/peer/peer_social.h"
 
 namespace Vantor {
 namespace {
@@ -210,6 +211,10 @@ void PeerConnection::HandleSessionMessage(const MessagePtr& message) {
         for (const MessagePtr& verdict : _account->Player.TakeReceiptVerdicts()) _peer.Send(*_account, verdict);
     } else if (const auto* details = message.As<PlayerChecksumMismatchDetails>()) {
         _peer.Log.Warning("Checksum mismatch on tick {Tick}: {Diff}", details->TickNumber, details->PlayerModelDiff);
+    } else if (const auto* request = message.As<SessionVantRequestMessage>()) {
+        if (const MessagePtr answer = PeerSocial::Answer(_peer, *_account, *request)) _peer.Send(*_account, answer);
+    } else if (const auto* resolve = message.As<SocialAuthenticateResolveConflict>()) {
+        PeerSocial::Resolve(_peer, *_account, *resolve);
     }
 }
 

@@ -21,6 +21,14 @@ void PeerPlayer::Tamper(const std::function<void(IPlayerModelBase&)>& change) {
     _journal->ModifyHistoryInPlace([&](JournalPosition, IModel& model) { change(Cast<IPlayerModelBase>(model)); });
 }
 
+void PeerPlayer::Prepare(const std::function<void(IPlayerModelBase&)>& change) {
+    const Shared<IPlayerModelBase> model = CreateOrRestoreModel();
+    model->OnInitialLogin();
+    change(*model);
+    _journal = MakeOwned<ModelJournal::Follower>(LogChannel::Empty());
+    _journal->Setup(model, JournalPosition::FromTickOperationStep(model->CurrentTick, FirstOperation, 0));
+}
+
 Shared<IPlayerModelBase> PeerPlayer::CreateOrRestoreModel() {
     const VantTime now = VantTime::Now();
     if (_journal) {

@@ -22,6 +22,8 @@ public:
 
     /// Throws before the first session.
     IPlayerModelBase& Model() const { return Cast<IPlayerModelBase>(_journal->StagedModel()); }
+    /// Makes the player of an account that has not played yet, so that its first session takes it up.
+    void Prepare(const std::function<void(IPlayerModelBase&)>& change);
     /// Changes the model behind the client's back.
     void Tamper(const std::function<void(IPlayerModelBase&)>& change);
 

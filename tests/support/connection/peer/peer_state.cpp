@@ -4,6 +4,15 @@
 
 namespace Vantor {
 
+PeerAccount& PeerState::AddPlayerWithSocialAccount(AuthenticationKey key,
+                                                   const std::function<void(IPlayerModelBase&)>& change) {
+    const EntityId playerId = EntityId::Create(EntityKindCore::Player, Accounts.size() + 1);
+    PeerAccount& account = Accounts.emplace_back("", "", PeerPlayer(Game, Config, playerId));
+    account.Player.Prepare(change);
+    SocialAccounts.push_back({std::move(key), Accounts.size() - 1});
+    return account;
+}
+
 void PeerState::Send(PeerAccount& account, const MessagePtr& message) {
     const MessagePtr rewritten = Rewritten(message);
     if (!rewritten) return;

@@ -7,6 +7,7 @@
 #include "sdk/connection/messages/session_termination.h"
 #include "sdk/connection/session/session_util.h"
 #include "sdk/connection/transport/wire_protocol.h"
+#include "sdk/model/player/authentication.h"
 #include "tests/support/connection/peer/peer_player.h"
 
 namespace Vantor {
@@ -35,6 +36,20 @@ struct PeerScript {
     std::optional<size_t> CutAfterBytesSent;
 
     int32_t IncidentPushPercentage = 100;
+    /// A sign-in claim with this token is refused as unproven.
+    std::string RefusedSocialToken = "refused";
+};
+
+/// An outside account that belongs to the player of `Account`, an index into the peer's accounts.
+struct PeerSocialAccount {
+    AuthenticationKey Key;
+    std::size_t Account = 0;
+};
+
+/// An outside account was claimed that another player has; the client is to choose.
+struct PeerPendingConflict {
+    AuthenticationKey Key;
+    std::size_t Account = 0;
 };
 
 struct PeerAccount {
@@ -45,6 +60,7 @@ struct PeerAccount {
     /// It outlives its connection, and waits to be resumed for as long as the peer runs.
     std::optional<SessionParticipantState> Session;
     std::weak_ptr<PeerConnection> Connection;
+    std::optional<PeerPendingConflict> PendingConflict;
 };
 
 struct PeerState {
@@ -56,6 +72,8 @@ struct PeerState {
     PeerScript Script;
     /// In the order of their first logins.
     std::deque<PeerAccount> Accounts;
+
+    std::vector<PeerSocialAccount> SocialAccounts;
 
     /// From all connections, in the order of arrival.
     std::vector<MessagePtr> Received;
@@ -72,6 +90,10 @@ struct PeerState {
         }
         return messages;
     }
+
+    /// A player of no device, who has the outside account already; `change` makes the player what the test needs.
+    PeerAccount& AddPlayerWithSocialAccount(AuthenticationKey key,
+                                            const std::function<void(IPlayerModelBase&)>& change);
 
     /// Sends a message of the account's session, now or when the session is resumed.
     void Send(PeerAccount& account, const MessagePtr& message);
