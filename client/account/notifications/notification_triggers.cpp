@@ -35,14 +35,23 @@ std::vector<GenericNotification> ChestNotifications(const MergeBoard& board, Van
 
 std::vector<GenericNotification> ActivationNotifications(const MergeBoard& board, VantTime now,
                                                          Nullable<VantTime> endTime) {
+    std::vector<ProducerFill> fills;
+    for (const Shared<MergeItem>& item :
+         ItemsWhere(board, [](Ptr<const MergeItem> cell) { return cell && cell->SupportsActivation(); })) {
+        fills.push_back({item->ItemType(), item->GetNextEstimatedActivationStorageFillStep()});
+    }
+    return ActivationNotificationsFor(fills, now, endTime);
+}
+
+std::vector<GenericNotification> ActivationNotificationsFor(const std::vector<ProducerFill>& fills, VantTime now,
+                                                            Nullable<VantTime> endTime) {
     constexpr TimeRange Windows[] = {NotificationHelpers::ShortTimeRange, NotificationHelpers::MediumTimeRange,
                                      NotificationHelpers::LongTimeRange};
     bool used[std::size(Windows)] = {};
 
     std::vector<GenericNotification> notifications;
-    for (const Shared<MergeItem>& item :
-         ItemsWhere(board, [](Ptr<const MergeItem> cell) { return cell && cell->SupportsActivation(); })) {
-        const Nullable<VantTime> fill = item->GetNextEstimatedActivationStorageFillStep();
+    for (const ProducerFill& producer : fills) {
+        const Nullable<VantTime>& fill = producer.FillsAt;
         if (!fill.HasValue() || *fill <= now) continue;
         if (endTime.HasValue() && *fill >= *endTime) continue;
 
@@ -51,7 +60,7 @@ std::vector<GenericNotification> ActivationNotifications(const MergeBoard& board
             if (used[window] || !Windows[window].Contains(wait)) continue;
             used[window] = true;
             notifications.push_back({LocMan::Get("Notification_Activation_Title"),
-                                     LocMan::GetActivationItemNotification(item->ItemType()), wait});
+                                     LocMan::GetActivationItemNotification(producer.Item), wait});
             break;
         }
     }

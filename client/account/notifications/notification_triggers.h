@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/account/notifications/generic_notification.h"
+#include "logic/board/item_type.h"
 #include "logic/player/game_settings.h"
 
 namespace Client {
@@ -26,6 +27,16 @@ std::vector<GenericNotification> ChestNotifications(const GameLogic::MergeBoard&
 /// At most one reminder for each window, for the first producers in the board's order whose waits fall into it.
 std::vector<GenericNotification> ActivationNotifications(const GameLogic::MergeBoard& board, Vantor::VantTime now,
                                                          Vantor::Nullable<Vantor::VantTime> endTime);
+
+/// A producer's next fill, in the board's order.
+struct ProducerFill {
+    GameLogic::ItemType Item{};
+    Vantor::Nullable<Vantor::VantTime> FillsAt;
+};
+/// The activation trigger's rule over the fills of one board's producers.
+std::vector<GenericNotification> ActivationNotificationsFor(const std::vector<ProducerFill>& fills,
+                                                            Vantor::VantTime now,
+                                                            Vantor::Nullable<Vantor::VantTime> endTime);
 
 /// In the order of the categories; a category without a trigger is skipped.
 std::vector<NotificationTriggerDefinition> GetWantedNotificationTriggers(
