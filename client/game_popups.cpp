@@ -2,6 +2,7 @@
 // into that folder's list.
 #include "client/account/account_popups.h"
 #include "client/board/popups/board_popups.h"
+#include "client/events/event_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/map/map_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
@@ -17,6 +18,7 @@ const PopupList& GamePopups() {
         RegisterMessagePopups(list);
         RegisterHudPopups(list);
         RegisterBoardPopups(list);
+        RegisterEventPopups(list);
         RegisterMapPopups(list);
         RegisterTasksInboxPopups(list);
         RegisterCleanupPopups(list);

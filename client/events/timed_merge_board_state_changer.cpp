@@ -10,6 +10,15 @@ namespace Client::TimedMergeBoardStateChanger {
 
 using namespace GameLogic;
 
+void StartNewTimedMergeBoardIfPossible(MergeBoardId boardId, const PlayerModel& player,
+                                       IAnalyticsCollector& analytics) {
+    const CalendarBoardEventStatus status = player.ProgressState->GetCurrentEventBoardStatus();
+    if (status == CalendarBoardEventStatus::None || status == CalendarBoardEventStatus::Finished) {
+        MainStateManager::Instance()->ExecuteAction(StartNewEventBoard(boardId));
+    }
+    EventsAnalyticsExtensions::JoinedEvent(analytics, boardId);
+}
+
 bool CheckIfThereIsStillTimeLeft(VantTime now, const ProgressState& progressState) {
     return now < progressState.GetEndTimeOfCurrentEventBoard();
 }
@@ -19,6 +28,17 @@ void TryToChangeToRewardCollection(const PlayerModel& player, IAnalyticsCollecto
         MainStateManager::Instance()->ExecuteAction(SetCurrentEventBoardToCollection());
     }
     EventsAnalyticsExtensions::StartedRewardCollection(analytics, player);
+}
+
+void TryToEndTimedMergeBoardIfPossible(const PlayerModel& player, IAnalyticsCollector& analytics) {
+    const ProgressState& progress = *player.ProgressState;
+    const CalendarBoardEventStatus status = progress.GetCurrentEventBoardStatus();
+    const MergeBoardId boardId = progress.GetCurrentStoryEventBoardId();
+    const int32_t storedProgress = progress.GetEventProgress(boardId);
+    if (status == CalendarBoardEventStatus::CollectReward) {
+        MainStateManager::Instance()->ExecuteAction(EndCurrentEventBoard());
+    }
+    EventsAnalyticsExtensions::FinishedEvent(analytics, boardId, storedProgress);
 }
 
 } // namespace Client::TimedMergeBoardStateChanger

@@ -25,7 +25,8 @@ PurchaseResult FailedToStart(const BoardEventInfo& info, FailureReason reason) {
 bool ConfirmedByServer(const InAppProductId& productId) {
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
     if (!player) return false;
-    const Vantor::PendingDynamicPurchaseContent* pending = player->PendingDynamicPurchaseContents.TryGetValue(productId);
+    const Vantor::PendingDynamicPurchaseContent* pending =
+        player->PendingDynamicPurchaseContents.TryGetValue(productId);
     return pending && pending->Status == Vantor::PendingDynamicPurchaseContentStatus::ConfirmedByServer;
 }
 
