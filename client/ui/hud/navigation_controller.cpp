@@ -4,6 +4,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/timer.h"
 #include "client/board/controller/engine_board_controller.h"
+#include "client/events/legacy/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/shop/offers/rotating_offers.h"
 #include "client/ui/hud/hud_button_taps.h"
@@ -175,12 +176,18 @@ void NavigationController::TransitionToEventBoard() {
 
     PlayClick();
     PlayerModel& player = Player();
-    if (player.ProgressState->GetCurrentEventBoardStatus() != CalendarBoardEventStatus::Started) return;
+    const CalendarBoardEventStatus status = player.ProgressState->GetCurrentEventBoardStatus();
+    if (status == CalendarBoardEventStatus::CollectReward) {
+        return ShowCollectEventProgressRewardPopupMenu(*MenuController::Instance());
+    }
+    if (status != CalendarBoardEventStatus::Started) return;
 
     if (TimedMergeBoardStateChanger::CheckIfThereIsStillTimeLeft(Timer::StrictLogicTime(), *player.ProgressState)) {
         TransitionToMergeBoard(player, player.EventMergeBoard->GetBoardIdentifier(), false);
     } else {
+        // The hunt's time is over: its prizes wait to be claimed.
         TimedMergeBoardStateChanger::TryToChangeToRewardCollection(player, Analytics());
+        ShowCollectEventProgressRewardPopupMenu(*MenuController::Instance());
     }
 }
 
