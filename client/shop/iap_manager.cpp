@@ -191,9 +191,13 @@ OfferPlacementId IAPManager::PlacementOf(InAppProductId product) const {
 }
 
 Purchasing::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& purchase) {
-    if (IsDeferredPurchase(purchase)) return Purchasing::PurchaseProcessingResult::Pending;
-
     const Ptr<PlayerModel> player = SessionPlayer();
+    if (IsDeferredPurchase(purchase)) {
+        const InAppProductInfo* row = player ? IapExtensions::LookupProductInfo(player->Config(), purchase) : nullptr;
+        RaisePurchaseEndedWithoutResult(row ? row->ConfigKey() : InAppProductId(), UnfinishedPurchaseReason::Deferred);
+        return Purchasing::PurchaseProcessingResult::Pending;
+    }
+
     if (!player) {
         CLog::Log("[IAP] purchase processing requested but no session is active, putting to the queue [product=" +
                   purchase.Id + "].");
@@ -204,6 +208,7 @@ Purchasing::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& 
         CLog::Log("[IAP] Could not find product information for [product=" + purchase.Id + "], finalizing purchase.");
         IapAnalyticsExtensions::PurchaseFailed(Analytics(), UnknownPlacement(), purchase,
                                                IapExtensions::PurchaseIndex(*player), "cannot_identify_iap");
+        RaisePurchaseEndedWithoutResult(InAppProductId(), UnfinishedPurchaseReason::UnknownProduct);
         return Purchasing::PurchaseProcessingResult::Complete;
     }
 
@@ -222,6 +227,7 @@ void IAPManager::StartGameIAPValidation(PlayerModel& player, const Product& purc
         IapAnalyticsExtensions::PurchaseFailed(Analytics(), placement, purchase, purchaseIndex,
                                                "convert_game_purchase_failed");
         _placementMatching.erase(product.ConfigKey());
+        RaisePurchaseEndedWithoutResult(product.ConfigKey(), UnfinishedPurchaseReason::NotConvertible);
         return;
     }
     if (player.PendingInAppPurchases.ContainsKey(event->TransactionId.OrEmpty())) {
@@ -229,6 +235,7 @@ void IAPManager::StartGameIAPValidation(PlayerModel& player, const Product& purc
         IapAnalyticsExtensions::PurchaseFailed(Analytics(), placement, purchase, purchaseIndex,
                                                "transaction_already_pending");
         _placementMatching.erase(product.ConfigKey());
+        RaisePurchaseEndedWithoutResult(product.ConfigKey(), UnfinishedPurchaseReason::AlreadyPending);
         return;
     }
 
@@ -373,6 +380,7 @@ void IAPManager::ClearDuplicatePurchaseNow(const FinishedPurchaseInfo& finishedP
     }
     // A duplicate raises no `PurchaseCompleted`.
     _placementMatching.erase(finishedPurchase.ProductId);
+    RaisePurchaseEndedWithoutResult(finishedPurchase.ProductId, UnfinishedPurchaseReason::Duplicate);
 }
 
 void IAPManager::HandlePurchaseValidationFailure(const InAppPurchaseEvent& invalidPurchase) {
@@ -419,6 +427,10 @@ const Product* IAPManager::StoreProductOf(InAppProductId product) const {
 void IAPManager::RaisePurchaseCompleted(const PurchaseResult& result) {
     // A view's failure must not keep the store from hearing of the purchase, nor the other views.
     Engine::Guarded([&] { PurchaseCompleted.Invoke(result); });
+}
+
+void IAPManager::RaisePurchaseEndedWithoutResult(const InAppProductId& product, UnfinishedPurchaseReason reason) {
+    Engine::Guarded([&] { PurchaseEndedWithoutResult.Invoke(product, reason); });
 }
 
 } // namespace Client

@@ -87,6 +87,7 @@ private:
     Vantor::OfferPlacementId RecordedPlacementOrUnknown(Vantor::InAppProductId product) const;
     const Engine::Purchasing::Product* StoreProductOf(Vantor::InAppProductId product) const;
     void RaisePurchaseCompleted(const PurchaseResult& result);
+    void RaisePurchaseEndedWithoutResult(const Vantor::InAppProductId& product, UnfinishedPurchaseReason reason);
 
     Engine::Purchasing::IStoreController* _storeController = nullptr;
     bool _storeInitializing = false;

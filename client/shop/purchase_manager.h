@@ -1,5 +1,6 @@
 // The purchase manager as the views and the session see it: it starts store purchases, tells their prices, and hears
-// from the session how the server judged them. Views learn how a purchase ended only from `PurchaseCompleted`.
+// from the session how the server judged them. Views learn how a purchase ended from `PurchaseCompleted`, or, when it
+// ended with no result to tell, from `PurchaseEndedWithoutResult`.
 #pragma once
 
 #include <string>
@@ -34,6 +35,9 @@ public:
 
     /// Raised in the frame loop, never inside an action; handlers are called in the order they subscribed.
     Vantor::Event<const PurchaseResult&> PurchaseCompleted;
+    /// Raised, in the frame loop too, when an attempt ends and `PurchaseCompleted` will not follow for it: a view that
+    /// waits for the purchase closes its loader here. The product is null when the store's product is unknown.
+    Vantor::Event<const Vantor::InAppProductId&, UnfinishedPurchaseReason> PurchaseEndedWithoutResult;
 };
 
 } // namespace Client

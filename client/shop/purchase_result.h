@@ -16,6 +16,15 @@ VANT_ENUM(FailureReason,
     FailedToStartPurchase = 4,
     VantorActionFailed = 5);
 
+/// Why a purchase attempt ended without a `PurchaseResult`. Only a deferred one is still to come: the store offers it
+/// again, as completed, once it is paid.
+VANT_ENUM(UnfinishedPurchaseReason,
+    Deferred = 0,
+    Duplicate = 1,
+    NotConvertible = 2,
+    AlreadyPending = 3,
+    UnknownProduct = 4);
+
 /// The answer of a purchase manager asked to start a purchase.
 VANT_ENUM(StartPurchaseResult,
     Ok = 0,

@@ -39,6 +39,10 @@ protected:
     void ListenToPurchases() {
         _results = IAPManager::PurchaseManager().PurchaseCompleted.Subscribe(
             [this](const PurchaseResult& result) { results.push_back(result); });
+        _unfinished = IAPManager::PurchaseManager().PurchaseEndedWithoutResult.Subscribe(
+            [this](const InAppProductId& product, UnfinishedPurchaseReason reason) {
+                unfinished.emplace_back(product, reason);
+            });
         ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
     }
 
@@ -56,9 +60,11 @@ protected:
     }
 
     std::vector<PurchaseResult> results;
+    std::vector<std::pair<InAppProductId, UnfinishedPurchaseReason>> unfinished;
 
 private:
     Vantor::Subscription _results;
+    Vantor::Subscription _unfinished;
 };
 
 TEST_F(IAPManagerTest, APurchaseRunsFromTheStoreThroughTheServerToTheWallet) {
@@ -118,12 +124,15 @@ TEST_F(IAPManagerTest, ADeferredPurchaseIsReportedOnlyOncePaid) {
     ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
     Advance(ValidationSeconds);
     EXPECT_THAT(results, IsEmpty());
+    // A view that waits for it can let the player go on.
+    EXPECT_THAT(unfinished, ElementsAre(std::pair(Gems, UnfinishedPurchaseReason::Deferred)));
     EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
     EXPECT_THAT(Store().OpenTransactionIds(), SizeIs(1));
 
     Store().ApproveDeferredPurchases();
     ASSERT_TRUE(AwaitResult());
     EXPECT_TRUE(results[0].IsSuccess());
+    EXPECT_THAT(unfinished, SizeIs(1));
     EXPECT_EQ(Diamonds(), diamonds + 80);
     EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
 }
