@@ -5,6 +5,7 @@
 #include "client/events/event_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/map/map_popups.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/message_popups.h"
@@ -20,6 +21,7 @@ const PopupList& GamePopups() {
         RegisterBoardPopups(list);
         RegisterEventPopups(list);
         RegisterMapPopups(list);
+        RegisterShopPopups(list);
         RegisterTasksInboxPopups(list);
         RegisterCleanupPopups(list);
         RegisterAccountPopups(list);

@@ -2,8 +2,8 @@
 
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
-#include "client/board/popups/not_enough_openers.h"
 #include "client/board/popups/supply_openers.h"
+#include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/buy_actions.h"
@@ -39,8 +39,8 @@ void BuyMoreEnergyPopup::PositiveActionButton() {
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     const auto [currency, price] = _currentPricePoint;
-    if (const Affordability result = player.Wallet->CanAfford(currency, price); !result) {
-        return ShowNotEnoughSomethingPopupMenu(Menus(), currency, result.Missing, CurrentPopup::HidesFirst);
+    if (!player.Wallet->CanAfford(currency, price)) {
+        return PopMenuAndShowShop(Menus(), ShopMenuContentBlock::Diamonds, /*forceOpenCoinsAndGems=*/true);
     }
 
     StaticActionExecutor::Instance().ExecuteAction(

@@ -4,8 +4,8 @@
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/flight_controller.h"
-#include "client/board/popups/not_enough_openers.h"
 #include "client/board/popups/supply_openers.h"
+#include "client/shop/shop_openers.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
@@ -112,9 +112,7 @@ void InventoryPopup::ProcessBuySlot() {
     const auto bought = MakeReturnList<bool>();
     MainStateManager::Instance()->ExecuteAction(TryMasterFunctionsBuyExtraInventorySlot(MergeBoardId::Garage, bought));
     if (bought->empty() || !bought->front()) {
-        const PlayerModel& player = *VantorClient::PlayerModel();
-        const int64_t missing = player.Wallet->CanAfford(SlotCurrency, NextSlotPrice(player)).Missing;
-        return ShowNotEnoughSomethingPopupMenu(Menus(), SlotCurrency, missing, CurrentPopup::HidesFirst);
+        return PopMenuAndShowShop(Menus(), ShopMenuContentBlock::Coins, /*forceOpenCoinsAndGems=*/true);
     }
 
     // The cell becomes the slot that it sold.

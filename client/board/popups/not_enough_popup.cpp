@@ -3,6 +3,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/not_enough_openers.h"
 #include "client/events/event_currency_library.h"
+#include "client/shop/shop_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/hud/navigation.h"
 #include "client/ui/popups/menu_tags.h"
@@ -23,6 +24,16 @@ NotEnoughSomethingState StateFor(Currencies currency, int64_t missingAmount) {
             .DescriptionText = LocMan::GetYouAreMissingWantToBuy(currency, static_cast<int32_t>(missingAmount)),
             .ButtonText = LocMan::Get("ShopWarningOrError_Ok"),
             .CurrencyIcon = UiArt().CurrencyIcon(currency)};
+}
+
+/// Leads to the shop's section that sells the currency.
+NotEnoughSomethingState ToTheShop(Currencies currency, int64_t missingAmount) {
+    NotEnoughSomethingState state = StateFor(currency, missingAmount);
+    state.ButtonText = LocMan::Get("NotEnoughPopup_Shop");
+    state.PositiveAction = [currency] {
+        PopMenuAndShowShop(*MenuController::Instance(), ShopBlockSelling(currency), /*forceOpenCoinsAndGems=*/true);
+    };
+    return state;
 }
 
 NotEnoughSomethingState StateFor(const ICost& cost, int64_t missingAmount, const PlayerModel& player) {
@@ -48,7 +59,7 @@ MergeBoardId BoardThatPays(Ptr<const ShopEventModel> shopEvent, const PlayerMode
 
 void ShowNotEnoughSomethingPopupMenu(MenuController& menus, Currencies currency, int64_t missingAmount,
                                      CurrentPopup current) {
-    menus.Open(MenuTags::notEnoughSomethingPopupMenuTag, StateFor(currency, missingAmount), current);
+    menus.Open(MenuTags::notEnoughSomethingPopupMenuTag, ToTheShop(currency, missingAmount), current);
 }
 
 void ShowNotEnoughSomethingPopupMenu(MenuController& menus, const ICost& cost, int64_t missingAmount) {

@@ -28,6 +28,8 @@ Item {
         pocketButtonGroup: pocket
         pocketButtonItemGroup: pocketItem
         mergeGridInventoryButton: inventory.tweened
+        mergeGridShopButton: shopButton.tweened
+        shopRedDotIndicator: shopDot.indicator
         itemInventoryEffect: inventoryEffect
         toDoButton: toDo.tweened
         todoRedDotIndicator: toDoDot.indicator
@@ -44,6 +46,7 @@ Item {
     BoardEventManager {}
     ShopEventManager {}
     GarageCleanupEventManager {}
+    ShopHudButtons {}
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone
@@ -215,6 +218,18 @@ Item {
                     ItemHolder { id: pocketItem; objectName: "PocketItem"; anchors { centerIn: parent; verticalCenterOffset: -6 } size: 104 }
                     Icon { x: parent.width - 42; y: -6; size: 54; source: "icons/gift" }
                 }
+            }
+
+            BoardBarButton {
+                id: shopButton
+                objectName: "Shop"
+                visible: false
+                anchors { right: back.left; rightMargin: 24 }
+                tone: Theme.red
+                tweened.onPressed: navigation.MergeGridShopButtonTapped()
+
+                Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 100; source: "shop_button" }
+                RedDot { id: shopDot; x: parent.width - 36; y: -6 }
             }
 
             BoardBarButton {

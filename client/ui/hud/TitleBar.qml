@@ -95,20 +95,36 @@ Item {
         Icon { id: infinity; objectName: "Infinity"; visible: false; x: 116; y: 0; size: 88; source: "symbols/infinity"; color: Theme.blue.dark }
     }
 
-    TitleCounter {
-        id: coinCounter
+    Pressable {
+        id: coins
+        objectName: "Coins"
         x: 540
         y: 36
-        icon: "icons/coin"
-        label.objectName: "CoinAmount"
-        CurrencyTitleBar { id: coinAmount; text: coinCounter.label; landingAnimation: coinCounter.landing }
+        width: coinCounter.fullWidth
+        height: coinCounter.height
+        onClicked: controller.CoinsTapped(coins)
+
+        TitleCounter {
+            id: coinCounter
+            icon: "icons/coin"
+            label.objectName: "CoinAmount"
+            CurrencyTitleBar { id: coinAmount; text: coinCounter.label; landingAnimation: coinCounter.landing }
+        }
     }
-    TitleCounter {
-        id: diamondCounter
+    Pressable {
+        id: diamonds
+        objectName: "Diamonds"
         x: 808
         y: 36
-        icon: "icons/diamond"
-        label.objectName: "DiamondAmount"
-        CurrencyTitleBar { id: diamondAmount; text: diamondCounter.label; landingAnimation: diamondCounter.landing }
+        width: diamondCounter.fullWidth
+        height: diamondCounter.height
+        onClicked: controller.DiamondsTapped(diamonds)
+
+        TitleCounter {
+            id: diamondCounter
+            icon: "icons/diamond"
+            label.objectName: "DiamondAmount"
+            CurrencyTitleBar { id: diamondAmount; text: diamondCounter.label; landingAnimation: diamondCounter.landing }
+        }
     }
 }

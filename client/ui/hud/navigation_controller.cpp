@@ -225,6 +225,13 @@ void NavigationController::SettingsButtonTapped() {
     HudButtonTaps::Tap("Settings", *ObjectArg(_settingsButton));
 }
 
+void NavigationController::MergeGridShopButtonTapped() {
+    if (MenuController::Instance()->HasMenuOpen()) return;
+
+    if (_shopRedDotIndicator) _shopRedDotIndicator->SetOn(false);
+    HudButtonTaps::Tap("Shop", *ObjectArg(_mergeGridShopButton));
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

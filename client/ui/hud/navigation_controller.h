@@ -89,6 +89,8 @@ public:
     Q_INVOKABLE void CodexButtonTapped();
     Q_INVOKABLE void DailyTasksButtonTapped();
     Q_INVOKABLE void SettingsButtonTapped();
+    /// Only while no popup is open. It switches the shop's dot off.
+    Q_INVOKABLE void MergeGridShopButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

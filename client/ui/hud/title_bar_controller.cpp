@@ -4,6 +4,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/supply_openers.h"
+#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/hud/player_level_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
@@ -168,6 +169,14 @@ void TitleBarController::OpenPlayerLevelMenu() {
 void TitleBarController::BuyMoreEnergyButtonClicked() {
     AudioExtensions::Click(SharedAudioPlayer());
     ShowBuyEnergyPopupMenu(*MenuController::Instance());
+}
+
+void TitleBarController::CoinsTapped(QQuickItem* counter) {
+    if (counter) HudButtonTaps::Tap("Coins", *counter);
+}
+
+void TitleBarController::DiamondsTapped(QQuickItem* counter) {
+    if (counter) HudButtonTaps::Tap("Diamonds", *counter);
 }
 
 } // namespace Client

@@ -46,6 +46,9 @@ public:
 
     Q_INVOKABLE void OpenPlayerLevelMenu();
     Q_INVOKABLE void BuyMoreEnergyButtonClicked();
+    /// The counters of coins and diamonds lead to the screen that sells them (hud_button_taps.h).
+    Q_INVOKABLE void CoinsTapped(QQuickItem* counter);
+    Q_INVOKABLE void DiamondsTapped(QQuickItem* counter);
 
 protected:
     void Start() override;

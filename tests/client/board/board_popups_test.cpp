@@ -151,9 +151,11 @@ TEST_F(BoardPopupsTest, TheInventoryGivesBackItemsAndSellsSlots) {
     EXPECT_EQ(Find("Cells")->childItems().size(), 6);
     Push("BuySlot");
     EXPECT_EQ(inventory.Size, 5);
-    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::notEnoughSomethingPopupMenuTag);
+    // The shop that sells coins takes the inventory's place.
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
 
-    Push("ActionButton");
+    Push("CloseButton");
+    Push("Inventory");
     EXPECT_EQ(AllShown(Find("InventoryPopup"), "StoredItem").size(), 1);
     Push("StoredItemInfo");
     EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);

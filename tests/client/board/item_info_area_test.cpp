@@ -109,7 +109,10 @@ TEST_F(ItemBarTest, ARefusedFastOpenChangesNothingAndAnUnaffordableOneSaysSo) {
     Push("PriceButton");
     EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::notEnoughSomethingPopupMenuTag);
     Screenshot("not_enough");
+    // Its button leads to the diamonds in the shop.
     Push("ActionButton");
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    Push("CloseButton");
 
     Find<ItemInfoArea>("ItemBar")->SetChestState(MergeBoardId::Garage, {5, 5}, Board().TryGetItem({0, 0}), false);
     Push("PriceButton");

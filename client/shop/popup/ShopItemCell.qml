@@ -1,0 +1,54 @@
+import QtQuick
+import Engine
+import Client
+
+// A board item for sale: the item on a card, its name, how many are left, and its price. C++ takes its
+// `ShopEntryMergeBoardItem`.
+Item {
+    id: cell
+    objectName: "ShopItemCell"
+    width: 296
+    height: 420
+
+    ShopEntryMergeBoardItem {
+        id: entry
+        buyButton: buy.currencyButton
+        itemIcon: frame
+        itemName: name
+        itemsLeft: left
+        infoButton: info
+        canNotBuyDescription: tomorrow
+        itemInfoHitArea: hit
+        redDotIndicator: dot.indicator
+    }
+    Card { anchors.fill: parent }
+    Pressable {
+        id: hit
+        objectName: "ItemInfoArea"
+        x: 38
+        y: 18
+        width: 220
+        height: 200
+        onClicked: entry.ShowItemInfo()
+
+        Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
+        ItemFrame { id: frame; itemRoot: holder }
+        ItemHolder { id: holder; anchors { centerIn: parent; verticalCenterOffset: -4 } size: 168 }
+    }
+    Pressable {
+        id: info
+        objectName: "ItemInfo"
+        x: cell.width - 78
+        y: 4
+        width: 72
+        height: 72
+        onClicked: entry.ShowItemInfo()
+
+        Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
+    }
+    RedDot { id: dot; x: 10; y: 8 }
+    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink }
+    Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 268; width: cell.width - 2 * x; height: 38 }
+    Caption { id: tomorrow; visible: false; x: 14; y: 330; width: cell.width - 2 * x; height: 60 }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: entry.OnButtonPress() }
+}

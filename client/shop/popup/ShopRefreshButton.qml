@@ -1,0 +1,18 @@
+import QtQuick
+import Engine
+import Client
+
+// Under the rotating offers: buys a new stock, after asking.
+Item {
+    width: parent ? parent.width : 960
+    height: 150
+
+    ShopCategoryRefresh { id: refresh }
+    Button {
+        objectName: "RefreshStock"
+        anchors.centerIn: parent
+        width: 520
+        textKey: "MergeGridShop_RefreshStock"
+        onClicked: refresh.RefreshButtonClicked()
+    }
+}

@@ -1,0 +1,13 @@
+#include "client/shop/popup/shop_popups.h"
+
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/popup_list.h"
+
+namespace Client {
+
+void RegisterShopPopups(PopupList& popups) {
+    popups.Add(MenuTags::shopPopupMenuTag, "shop_popup");
+    popups.Add(MenuTags::shopWarningOrErrorPopupMenuTag, "shop_warning_or_error_popup");
+}
+
+} // namespace Client

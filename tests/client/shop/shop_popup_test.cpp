@@ -1,0 +1,184 @@
+#include "client/shop/popup/shop_popup.h"
+
+#include "client/shop/iap_extensions.h"
+#include "client/shop/iap_manager.h"
+#include "client/shop/shop_openers.h"
+#include "client/ui/popups/menu_tags.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_store.h"
+#include "logic/shop/store_status.h"
+#include "tests/client/board/board_panels_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using Engine::Purchasing::DesktopStore;
+using Engine::Purchasing::PurchaseOutcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Validation waits for the client's next flush, which goes out within five seconds.
+constexpr double ValidationSeconds = 30;
+
+class ShopPopupTest : public BoardPanelsTest {
+protected:
+    void SetUp() override {
+        Play({}, [this](PlayerModel& player) {
+            Without(Currencies::Coins)(player);
+            player.Wallet->AddCoins(StartingCoins(), {});
+            player.Wallet->AddDiamonds(200, {});
+        });
+        ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+    }
+
+    virtual int64_t StartingCoins() const { return 1'000; }
+    static DesktopStore& Store() { return Engine::Service<DesktopStore>(); }
+    QQuickItem* Shop() const { return Find("ShopPopup"); }
+    std::vector<QQuickItem*> Cells(const char* section) const { return AllShown(Find(section), "ShopItemCell"); }
+    std::vector<QQuickItem*> Packs(const char* section) const { return AllShown(Find(section), "ShopCurrencyCell"); }
+    static QQuickItem* Child(QQuickItem* cell, const QString& name) { return AllShown(cell, name).at(0); }
+    static std::string Text(QQuickItem* cell, const QString& name) {
+        return Engine::RequireComponent<Engine::Label>(Child(cell, name))->Text().toStdString();
+    }
+    bool Sections(std::initializer_list<const char*> shown) const {
+        static constexpr const char* All[] = {"ShopEventSale", "ShopDailyDeals", "ShopRotatingOffers", "ShopBoxes",
+                                              "ShopEnergy",    "ShopDiamonds",   "ShopCoins"};
+        for (const char* section : All) {
+            const bool wanted =
+                std::ranges::find_if(shown, [&](const char* s) { return std::string(s) == section; }) != shown.end();
+            if (Shows(section) != wanted) return false;
+        }
+        return true;
+    }
+    std::optional<std::string> OpenTag() const { return Menus().OpenMenuTag(); }
+};
+
+TEST_F(ShopPopupTest, TheCountersOfTheTitleBarOpenTheCoinsAndGemsWhereverThePlayerIs) {
+    Push("Coins");
+    ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Sections({"ShopEnergy", "ShopDiamonds", "ShopCoins"}));
+    ASSERT_THAT(Packs("ShopDiamonds"), SizeIs(4));
+    ASSERT_THAT(Packs("ShopCoins"), SizeIs(3));
+    EXPECT_EQ(Text(Packs("ShopDiamonds")[0], "PackAmount"), "80");
+    EXPECT_EQ(Text(Packs("ShopCoins")[2], "PackAmount"), "13000");
+    Screenshot("shop_coins_and_gems");
+
+    Push("CloseButton");
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    Push("Diamonds");
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Sections({"ShopEnergy", "ShopDiamonds", "ShopCoins"}));
+}
+
+TEST_F(ShopPopupTest, TheBoardsButtonOpensTheGaragesDealsAndOneRefreshButtonForEachOpening) {
+    ASSERT_TRUE(Shows("Shop"));
+    Push("Shop");
+    ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Shows("ShopDailyDeals"));
+    EXPECT_TRUE(Shows("ShopBoxes"));
+    EXPECT_FALSE(Shows("ShopEnergy"));
+    EXPECT_FALSE(Shows("ShopCoins"));
+    EXPECT_THAT(Cells("ShopDailyDeals"), SizeIs(2));
+    Screenshot("shop_garage");
+
+    for (int opening = 0; opening < 3; ++opening) {
+        Push("CloseButton");
+        Push("Shop");
+    }
+    EXPECT_LE(AllShown(Find("RotatingOffersRefresh"), "RefreshStock").size(), 1u);
+}
+
+TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
+    Push("Shop");
+    const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");
+    ASSERT_THAT(daily, SizeIs(2));
+    // The piggy bank is free, once a day.
+    QQuickItem* piggy = daily[0];
+    EXPECT_EQ(Text(piggy, "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 1));
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    Push(Child(piggy, "Buy"));
+    EXPECT_EQ(Text(piggy, "ItemsLeft"), LocMan::Get("MergeGridShop_OutOfStock"));
+    EXPECT_THAT(AllShown(piggy, "Buy"), IsEmpty());
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
+    EXPECT_EQ(Player().StoreStatus->TrackedItemPurchaseCount(ShopItemId::DailyDeal_PiggyBank), 1);
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+class ShopPopupOfAPoorPlayerTest : public ShopPopupTest {
+    int64_t StartingCoins() const override { return 10; }
+};
+
+TEST_F(ShopPopupOfAPoorPlayerTest, AnItemThatTheWalletCannotPayForLeadsToTheMissingAmountAndThenBackToTheShop) {
+    Push("Shop");
+    QQuickItem* chest = Cells("ShopDailyDeals")[1];
+    Push(Child(chest, "Buy"));
+    EXPECT_EQ(OpenTag(), MenuTags::notEnoughSomethingPopupMenuTag);
+    EXPECT_EQ(TextOf("Description"), LocMan::GetYouAreMissingWantToBuy(Currencies::Coins, 50));
+
+    // The popup's button leads to the coins, in the shop that sells them.
+    Push("ActionButton");
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Sections({"ShopEnergy", "ShopDiamonds", "ShopCoins"}));
+}
+
+TEST_F(ShopPopupTest, EnergyIsBoughtForDiamondsAtARisingPriceAndFliesNowhere) {
+    ShowMergeGridShopPopupMenu(Menus(), ShopMenuContentBlock::Energy, /*openedFromTitleBar=*/true,
+                               /*forceOpenCoinsAndGems=*/false);
+    Settle();
+    const std::vector<QQuickItem*> energy = Packs("ShopEnergy");
+    ASSERT_THAT(energy, SizeIs(1));
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    const int64_t before = Player().Wallet->GetAmountOfEnergy();
+    Push(Child(energy[0], "Buy"));
+    EXPECT_EQ(Player().Wallet->GetAmountOfEnergy(), before + 100);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds - 10);
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(ShopPopupTest, AStorePurchaseGrantsItsDiamondsAndAFailedOrDeferredOneSaysWhyAndLeavesTheShopUsable) {
+    Push("Coins");
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(Child(Packs("ShopDiamonds")[0], "Buy"));
+    ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 80; }, ValidationSeconds));
+    Advance(2);
+    EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+    Store().TellNextPurchase(PurchaseOutcome::Fail);
+    Click(Child(Packs("ShopDiamonds")[0], "Buy"));
+    ASSERT_TRUE(StepUntil([&] { return OpenTag() == MenuTags::shopWarningOrErrorPopupMenuTag; }, ValidationSeconds));
+    ASSERT_TRUE(TakeError("[IAP] Failed to purchase"));
+    Settle();
+    EXPECT_EQ(TextOf("Description"), IapExtensions::Localized(FailureReason::PurchaseFailedInEngine));
+    Push("Ok");
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+    Store().TellNextPurchase(PurchaseOutcome::Defer);
+    Click(Child(Packs("ShopCoins")[0], "Buy"));
+    ASSERT_TRUE(StepUntil([&] { return OpenTag() == MenuTags::shopWarningOrErrorPopupMenuTag; }, ValidationSeconds));
+    Settle();
+    EXPECT_EQ(TextOf("Description"), LocMan::Get("IAPShopPurchaseDeferred_Description"));
+    PressBackKey();
+    Advance(1);
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 80);
+    Push("CloseButton");
+    EXPECT_FALSE(Menus().HasMenuOpen());
+}
+
+TEST_F(ShopPopupTest, TheWarningShowsItsTextsAsTheyAreAndGoesBackToWhatItHid) {
+    Push("Coins");
+    ShowShopWarningOrErrorPopupMenu(Menus(), "Title", "Text", "Fine");
+    Settle();
+    EXPECT_FALSE(Engine::IsActive(Find("ShopScroll")));
+    EXPECT_EQ(TextOf("Description"), "Text");
+    Push("Ok");
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Engine::IsActive(Find("ShopScroll")));
+}
+
+} // namespace
+} // namespace Client
