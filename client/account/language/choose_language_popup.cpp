@@ -14,6 +14,7 @@
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/features/localization/localization_language.h"
 #include "sdk/model/actions/account_actions.h"
 
 namespace Client {
@@ -58,8 +59,18 @@ bool TrySwitchOnDevice(LanguageId id) {
 void ChooseLanguagePopup::PopulateContent() {
     PopupSurroundings::NotifyDirector();
     _headerLabel->SetText(LocMan::Get("Choose_language_Topic"));
-    if (_buttonsHaveBeenCloned) return;
+    if (!_buttonsHaveBeenCloned) CloneButtons();
 
+    // The language that is on shows as chosen.
+    const Shared<const LocalizationLanguage> active = VantorClient::ActiveLanguage();
+    for (QQuickItem* button : _scrollListContent->childItems()) {
+        const std::optional<std::size_t> index = IndexOf(*button);
+        button->setProperty("current", active && index && *index < LocCommon::LanguageConfigs.size() &&
+                                           LocCommon::LanguageConfigs[*index].Id() == active->LanguageId);
+    }
+}
+
+void ChooseLanguagePopup::CloneButtons() {
     const ChooseLanguagePopupMenuState& state = MenuState();
     for (std::size_t index = 0; index < state.LanguageNames.size() && index < LocCommon::LanguageConfigs.size();
          ++index) {

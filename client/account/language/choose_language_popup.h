@@ -36,6 +36,8 @@ protected:
     void DisposeContent() override {}
 
 private:
+    void CloneButtons();
+
     bool _buttonsHaveBeenCloned = false;
 };
 

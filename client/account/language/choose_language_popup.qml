@@ -12,9 +12,12 @@ PopupFrame {
         scrollListContent: languages
         buttonToClone: Button {
             id: language
+
+            property bool current: false
+
             width: 370
             height: 112
-            tone: Theme.blue
+            tone: current ? Theme.green : Theme.blue
             onClicked: popup.LanguageSelectPressed(language)
         }
     }
