@@ -65,7 +65,7 @@ PopupFrame {
             symbol: "account/chat_symbol"
             onClicked: popup.OpenSupport()
 
-            RedDot { id: supportDot; x: parent.width - 34; y: -6 }
+            RedDot { id: supportDot; objectName: "SupportDot"; x: parent.width - 34; y: -6 }
         }
         SettingsButton { id: privacy; objectName: "PrivacyPolicy"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
     }
