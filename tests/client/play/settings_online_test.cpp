@@ -1,0 +1,195 @@
+// The settings played by the pointer against the test server, which replays every action: the sound and music
+// switches heard in the mix, the language, the reminders that a pause schedules, a sign-in whose account has another
+// save, the choice of that save, and the way to support.
+#include "client/account/notifications/notification_controller.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/app/service.h"
+#include "engine/audio/audio_capture.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/desktop_notifications.h"
+#include "engine/platform/desktop_sign_in.h"
+#include "engine/platform/desktop_support_chat.h"
+#include "engine/scene/scenes.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/board/merge_board.h"
+#include "logic/game_logic.h"
+#include "logic/player/game_settings.h"
+#include "logic/player/progress/progress_state.h"
+#include "sdk/connection/connection_types.h"
+#include "sdk/features/localization/localization_language.h"
+#include "tests/client/play/peer_play.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using Vantor::AuthenticationPlatform;
+
+constexpr float Audible = 0.003f;
+constexpr int32_t OtherSaveLevel = 5;
+
+class SettingsOnlineTest : public BoardTest {
+protected:
+    ~SettingsOnlineTest() override { Scenes::UnloadEverything(); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+        _play.Configure(deployment, environment);
+    }
+
+    void BeforeFrame(double seconds) override {
+        _play.Pace(seconds);
+        BoardTest::BeforeFrame(seconds);
+    }
+
+    static MenuController& Menus() { return *MenuController::Instance(); }
+    [[nodiscard]] bool Shows(std::string_view tag) {
+        return StepUntil([tag] { return Menus().OpenMenuTag() == tag && !Menus().IsInTransition(); }, 20);
+    }
+    void Press(const char* name) {
+        Click(name);
+        Step();
+    }
+    void PressIn(const char* popup, const char* name) {
+        QQuickItem* button = Find(popup)->findChild<QQuickItem*>(name);
+        ASSERT_TRUE(button) << name << " in " << popup;
+        Click(button);
+        Step();
+    }
+
+    /// Every text of the settings, as it reads.
+    std::vector<std::string> SettingsTexts() const {
+        std::vector<std::string> texts;
+        for (Label* label : Find("SettingsPopup")->findChildren<Label*>()) {
+            if (IsActive(label) && !label->Text().isEmpty()) texts.push_back(label->Text().toStdString());
+        }
+        return texts;
+    }
+
+    /// A chest that opens on the garage board, by the pointer.
+    void OpenAChest() {
+        EnterGarage();
+        const Coordinate cell = Board().GetAllEmptySlots().front();
+        Execute(
+            AddItemToBoardDebug(MergeBoardId::Garage, cell, ItemType::BrownChest_01, ItemVisibility::Visible, false));
+        Advance(0.7);
+        Tap(cell);
+        Advance(0.7);
+        Click("ActivationButton");
+        Advance(0.7);
+        ASSERT_TRUE(Board()[cell]->IsOpening(Player().CurrentTime()));
+        LeaveBoard();
+    }
+
+    int Mismatches() {
+        return _play.Peer().With([](Vantor::PeerState& state) {
+            int mismatches = 0;
+            for (const Vantor::PeerAccount& account : state.Accounts) mismatches += account.Player.NumMismatches;
+            return mismatches;
+        });
+    }
+
+    PeerPlay _play;
+};
+
+TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver) {
+    StartGame();
+    Execute(ChangePlayerLevelTo(3));
+    const std::string facebookUser = Service<SignIn::DesktopSignIn>().UserId(SignIn::Provider::Facebook);
+    const Vantor::EntityId otherPlayer = _play.Peer().With([&](Vantor::PeerState& state) {
+        return state
+            .AddPlayerWithSocialAccount(
+                {AuthenticationPlatform::FacebookLogin, facebookUser},
+                [](Vantor::IPlayerModelBase& model) {
+                    Vantor::Cast<PlayerModel>(model).ProgressState->SetCurrentPlayerLevel(OtherSaveLevel);
+                })
+            .Player.PlayerId;
+    });
+
+    // The mix goes silent with both switches and comes back with them.
+    AudioCapture capture;
+    Press("Settings");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    Advance(4);
+    const double heard = capture.Seconds();
+    EXPECT_GT(capture.Rms(heard - 1, heard), Audible);
+    Press("SoundSwitch");
+    Press("MusicSwitch");
+    Advance(4);
+    EXPECT_EQ(capture.Peak(capture.Seconds() - 1, capture.Seconds()), 0);
+    Press("SoundSwitch");
+    Press("MusicSwitch");
+    Advance(3);
+    EXPECT_GT(capture.Rms(capture.Seconds() - 1, capture.Seconds()), Audible);
+
+    // Another language changes every text of the settings, and shows no key.
+    const std::vector<std::string> english = SettingsTexts();
+    Press("Language");
+    ASSERT_TRUE(Shows(MenuTags::chooseLanguagePopupMenuTag));
+    Press("Language_2");
+    ASSERT_TRUE(StepUntil(
+        [] { return VantorClient::ActiveLanguage() && VantorClient::ActiveLanguage()->LanguageId.ToString() == "de"; },
+        30));
+    ASSERT_TRUE(ReachMainScene());
+    Press("Settings");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    const std::vector<std::string> german = SettingsTexts();
+    ASSERT_EQ(german.size(), english.size());
+    for (std::size_t index = 0; index < german.size(); ++index) {
+        if (english[index] != "Facebook" && english[index] != "Google") EXPECT_NE(german[index], english[index]);
+        EXPECT_EQ(german[index].find('_'), std::string::npos) << german[index];
+    }
+    PressIn("SettingsPopup", "CloseButton");
+
+    // The reminders: on, then a pause schedules the chest's.
+    OpenAChest();
+    Press("Settings");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    Press("Notifications");
+    ASSERT_TRUE(Shows(MenuTags::notificationWhiteListPopupMenuTag));
+    // With the master switch off every category is off, and each comes back on by itself.
+    if (!Player().GameSettings->GetMasterNotificationsOn()) {
+        PressIn("Notification_Master", "Switch");
+        PressIn("Notification_ChestReadyForOpening", "Switch");
+        PressIn("Notification_ActivationItemReady", "Switch");
+    }
+    PressIn("NotificationsPopup", "CloseButton");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    ASSERT_TRUE(Player().GameSettings->GetMasterNotificationsOn());
+    EXPECT_TRUE(Player().GameSettings->GetBlacklistedNotificationCategories().empty());
+    SetMinimized(true);
+    Step();
+    EXPECT_EQ(Service<Notifications::DesktopNotifications>().Pending().size(), 1u);
+    SetMinimized(false);
+    Step();
+    EXPECT_TRUE(Service<Notifications::DesktopNotifications>().Pending().empty());
+
+    // Support.
+    Press("Support");
+    EXPECT_EQ(Service<Support::DesktopSupportChat>().LastShown(), Support::Shown::Faqs);
+
+    // The Facebook account has the other save; that one is chosen.
+    Press("FacebookLogin");
+    ASSERT_TRUE(Shows(MenuTags::socialAuthConflictPopupMenuTag));
+    Screenshot("settings_online_conflict");
+    Press("SelectRemote");
+    ASSERT_TRUE(Shows(MenuTags::socialAuthConfirmPopupMenuTag));
+    Press("Confirm");
+    ASSERT_TRUE(StepUntil([&] { return VantorClient::PlayerModel() && Player().PlayerId == otherPlayer; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_EQ(Player().PlayerLevel(), OtherSaveLevel);
+
+    EXPECT_EQ(Mismatches(), 0);
+    EXPECT_THAT(_play.Peer().With([](Vantor::PeerState& state) { return state.Violations; }), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Client
