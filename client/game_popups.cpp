@@ -1,6 +1,8 @@
 // Gathers the popup list of each screen folder. A new screen folder adds its list here; a new popup of a folder goes
 // into that folder's list.
 #include "client/account/account_popups.h"
+#include "client/account/rating/rating_popups.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/event_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
@@ -25,6 +27,8 @@ const PopupList& GamePopups() {
         RegisterTasksInboxPopups(list);
         RegisterCleanupPopups(list);
         RegisterAccountPopups(list);
+        RegisterTermsPopups(list);
+        RegisterRatingPopups(list);
         return list;
     }();
     return popups;

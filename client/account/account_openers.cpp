@@ -1,5 +1,6 @@
 #include "client/account/account_openers.h"
 
+#include "client/account/terms/terms_openers.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/texts/loc_man.h"
@@ -24,16 +25,6 @@ void PlayAsGuest() {
     ReloadGame();
 }
 
-void CancelDeletion() {
-    VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerCancelScheduledDeletionRequest>());
-}
-
-std::string DescribeDeletion(const GameLogic::PlayerModel& player) {
-    const VantDuration remaining = player.ScheduledForDeletionAt - player.CurrentTime();
-    if (remaining < VantDuration::Zero) return LocMan::Get("Account_Delete_Pending_Text");
-    return LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetFormattedDeltaTime(remaining));
-}
-
 } // namespace
 
 void ShowSignedOutMessage(MenuController& menus) {
@@ -42,17 +33,7 @@ void ShowSignedOutMessage(MenuController& menus) {
 }
 
 void ShowAccountDeleteScheduledPopup(MenuController& menus, bool fromGameLoading) {
-    const GameLogic::PlayerModel& player = *VantorClient::PlayerModel();
-    const auto show = [&](std::string_view buttonKey, std::function<void()> action) {
-        ShowConnectionErrorMessage(menus, LocMan::Get("Account_Delete_Title"), DescribeDeletion(player),
-                                   LocMan::Get(buttonKey), std::move(action));
-    };
-
-    if (!fromGameLoading) return show("ShopWarningOrError_Ok", ReloadGame);
-    if (player.DeletionStatus == PlayerDeletionStatus::ScheduledByUser) {
-        return show("Account_Delete_Cancel_Button", CancelDeletion);
-    }
-    show("Network_Issue_Button", ReloadGame);
+    ShowAccountDeleteScheduledPopup(menus, fromGameLoading, ContactSupport{});
 }
 
 } // namespace Client

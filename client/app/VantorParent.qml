@@ -9,6 +9,7 @@ Item {
     MainStateManager {}
     SetFPS {}
     DeepLinkController {}
+    EngineAds {}
 
     Item {
         AnalyticsCollector {}

@@ -116,8 +116,8 @@ IHotspotController& Director::Hotspots() const {
     return Require(HotspotController::Instance(), "the hotspot controller");
 }
 
-MenuController& Director::Menus() const {
-    return *MenuController::Instance();
+IMenuController& Director::Menus() const {
+    return _menus;
 }
 
 INavigationController& Director::Navigation() const {

@@ -52,7 +52,7 @@ public:
     IBoardController& Boards() const override;
     IDialogueController& Dialogues() const override;
     IHotspotController& Hotspots() const override;
-    MenuController& Menus() const override;
+    IMenuController& Menus() const override;
     INavigationController& Navigation() const override;
     ITutorialController& Tutorial() const override;
     IMapCharacterController& MapCharacters() const override;
@@ -87,6 +87,8 @@ private:
     static inline Engine::Ref<Director> _awake;
 
     DirectorGroupRunner _runner;
+    /// The context hands it out from const reads.
+    mutable StoryMenus _menus;
     Vantor::Event<> _onInitialized;
     bool _initialized = false;
     /// Makes the first ordinary frame run a pass.

@@ -3,6 +3,7 @@
 // sees the scene as it is; a service that the scene lacks makes the check or action fail, which ends the pass.
 #pragma once
 
+#include "client/story/director/story_menus.h"
 #include "engine/scene/geometry.h"
 #include "logic/player/story/scripted_event_context.h"
 
@@ -11,7 +12,6 @@ namespace Client {
 class IBoardController;
 class IDialogueController;
 class IHotspotController;
-class MenuController;
 class INavigationController;
 class ITutorialController;
 class IMapCharacterController;
@@ -33,7 +33,7 @@ public:
     virtual IBoardController& Boards() const = 0;
     virtual IDialogueController& Dialogues() const = 0;
     virtual IHotspotController& Hotspots() const = 0;
-    virtual MenuController& Menus() const = 0;
+    virtual IMenuController& Menus() const = 0;
     virtual INavigationController& Navigation() const = 0;
     virtual ITutorialController& Tutorial() const = 0;
     virtual IMapCharacterController& MapCharacters() const = 0;

@@ -1,7 +1,6 @@
 #include "client/story/director/story_table.h"
 
-#include "client/ui/hud/navigation_controller.h"
-#include "client/ui/popups/popup_list.h"
+#include "client/account/rating/native_rating_prompt.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/player/story/story_element_info.h"
@@ -16,13 +15,6 @@ namespace {
 /// How far below a hotspot's marker the hand taps, in screen units.
 constexpr float HotspotTapDrop = 50;
 constexpr float HotspotTapDelay = 1;
-
-/// Opens the popup of the tag when the game has one; a game without it only says so.
-void OpenIfTheGameHasIt(Ctx c, std::string_view tag) {
-    if (!GamePopups().TemplateNameOf(tag)) return Vantor::CLog::Warning("The game has no popup {0}", std::string(tag));
-
-    c.Menus().Open(tag, AnyMenuState{});
-}
 
 } // namespace
 
@@ -47,25 +39,16 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
     });
 }
 
-void ShowFocusShade(Ctx c, Engine::Vector2 position) {
-    if (auto* navigation = dynamic_cast<NavigationController*>(&c.Navigation())) navigation->ShowFocusShade(position);
-}
-
-void HideFocusShade(Ctx c) {
-    if (auto* navigation = dynamic_cast<NavigationController*>(&c.Navigation())) navigation->HideFocusShade();
-}
-
 void ShowTOSv2PopupMenu(Ctx c) {
-    OpenIfTheGameHasIt(c, MenuTags::acceptTermsMenuTag);
+    c.Menus().ShowTOSv2PopupMenu();
 }
 
 void ShowRatingPopupMenu(Ctx c) {
-    OpenIfTheGameHasIt(c, MenuTags::ratingPopupMenuTag);
+    c.Menus().ShowRatingPopupMenu();
 }
 
 bool PlayerHasClosedEngineUI() {
-    // The game has no rating popup that the player could close.
-    return false;
+    return ShowNativeRatingPrompt::PlayerHasClosedEngineUI();
 }
 
 } // namespace Client::StoryTable

@@ -14,7 +14,6 @@
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_controller.h"
 #include "client/ui/hud/navigation.h"
-#include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/board/merge_board.h"
@@ -98,10 +97,6 @@ void PlayDialogue(Ctx c, std::string_view dialogue, float delay = 0);
 void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds = DirectorEventGroups::SpeechBubbleStartDelay);
 /// Scrolls the map to the hotspot, and then points at its marker and lets the camera take input whatever holds it.
 void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot);
-
-/// Around the world position; nothing when the HUD has no focus shade.
-void ShowFocusShade(Ctx c, Engine::Vector2 position);
-void HideFocusShade(Ctx c);
 
 void ShowTOSv2PopupMenu(Ctx c);
 void ShowRatingPopupMenu(Ctx c);

@@ -2,7 +2,6 @@
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
-#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
@@ -119,7 +118,7 @@ void AddTheDrivewayGate(DirectorEventGroups& table) {
                     {Ending(
                         [](Ctx c) {
                             return MergeGoalsOpen(c) &&
-                                   GetCurrentlyShownHotspotId() == HotspotId::DrivewayGateRemoveLongGrass;
+                                   c.Menus().GetCurrentlyShownHotspotId() == HotspotId::DrivewayGateRemoveLongGrass;
                         },
                         [](Ctx c) { return !MergeGoalsOpen(c); },
                         [](Ctx c) {
@@ -331,13 +330,13 @@ void AddTheEventEntries(DirectorEventGroups& table) {
                           c.Navigation().SetCodexButtonVisible(true);
                           const Engine::Vector2 codex = c.Navigation().GetCodexButtonPosition();
                           c.Tutorial().StartTapAtWorldPosition(codex, 0);
-                          ShowFocusShade(c, codex);
+                          c.Navigation().ShowFocusShade(codex);
                       },
                       [](Ctx c) {
                           c.Dialogues().NextStep();
                           c.Tutorial().ResetTutorialHand();
                           StopUITap(c);
-                          HideFocusShade(c);
+                          c.Navigation().HideFocusShade();
                       })}));
     table.Add(DCGroupId::FourthOfJuly2022PortalTutorial,
               Group(ShopEventStartedOnce("FourthOfJulyEvent2022", false), Never,

@@ -33,6 +33,9 @@ public:
     virtual void HideUi() = 0;
     virtual void RestoreUi() = 0;
     virtual void ShowDecorationSelectionButtonIfNeeded() = 0;
+    /// Darkens the screen but for a round window at the world position; nothing where the HUD has no shade.
+    virtual void ShowFocusShade(Engine::Vector2 position) = 0;
+    virtual void HideFocusShade() = 0;
 
 protected:
     ~INavigationController() = default;

@@ -121,11 +121,10 @@ public:
     }
     void ShowOverlay(const QColor& color) { _buttons.ShowOverlay(color); }
     void HideOverlay() { _buttons.HideOverlay(); }
-    /// Darkens the screen but for a round window at the world position, for a tutorial's button.
-    void ShowFocusShade(Engine::Vector2 position) {
+    void ShowFocusShade(Engine::Vector2 position) override {
         if (_focusShade) _focusShade->ShowAtPosition(position);
     }
-    void HideFocusShade() {
+    void HideFocusShade() override {
         if (_focusShade) _focusShade->Hide();
     }
 

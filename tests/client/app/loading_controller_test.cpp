@@ -57,13 +57,15 @@ TEST_F(LoadingTest, AScheduledDeletionLeadsOutOfTheGameAndCanBeCalledOff) {
     StartGame();
     VantorClient::MessageDispatcher()->SendMessage(MakeShared<PlayerScheduleDeletionRequest>());
     Advance(0.6);
-    EXPECT_TRUE(Find<Label>("Description")->Text().contains("will be deleted in"));
-    Click("ActionButton");
+    EXPECT_TRUE(Find<Label>("DeletionStatus")->Text().contains("will be deleted in"));
+    EXPECT_FALSE(IsActive(Find("CancelDeletion")));
+    Click("DeletionDone");
     Advance(1);
     ASSERT_EQ(Scenes::CurrentName(), "VantorStart");
     ScreenshotEachShape("deletion_scheduled");
 
-    Click("ActionButton");
+    EXPECT_FALSE(IsActive(Find("DeletionDone")));
+    Click("CancelDeletion");
     ASSERT_TRUE(ReachMainScene());
     EXPECT_EQ(Player().DeletionStatus, PlayerDeletionStatus::None);
     EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());

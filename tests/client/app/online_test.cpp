@@ -3,11 +3,13 @@
 #include <QUrl>
 #include <thread>
 
+#include "client/account/terms/terms_openers.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/loading/loading_controller.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/social_sign_in.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/story/settings_actions.h"
@@ -231,6 +233,38 @@ TEST_F(OnlineGameTest, TheWrongSignInMethodForgetsTheDeviceAndOffersAGuestAccoun
     Click("ActionButton");
     ASSERT_TRUE(GetsIntoTheGame());
     EXPECT_NE(Player().PlayerId, before);
+}
+
+TEST_F(OnlineGameTest, TheServerSchedulesADeletionAndCallsItOffWhenAsked) {
+    Join();
+    const auto statusAtTheServer = [this] {
+        return peer->With([](PeerState& state) { return state.Accounts[0].Player.Model().DeletionStatus; });
+    };
+    ShowAccountDeleteConfirmPopup(*MenuController::Instance());
+    Advance(0.6);
+    Click("DeleteAccount");
+    ASSERT_TRUE(RunUntil([&] { return Player().DeletionStatus == PlayerDeletionStatus::ScheduledByUser; }));
+    const VantDuration left = Player().ScheduledForDeletionAt - VantTime::Now();
+    EXPECT_LE(left, PeerPlayer::DeletionRequestSafetyDelay);
+    EXPECT_GT(left, PeerPlayer::DeletionRequestSafetyDelay - VantDuration::FromMinutes(1));
+    // The server's copy takes it where the client ran it, once the client has sent that far.
+    EXPECT_TRUE(RunUntil([&] { return statusAtTheServer() == PlayerDeletionStatus::ScheduledByUser; }));
+
+    // Only the loading screen offers to call it off.
+    const auto showsTheDeletion = [] {
+        return MenuController::Instance()->OpenMenuTag() == MenuTags::accountDeleteScheduledPopup;
+    };
+    ASSERT_TRUE(RunUntil(showsTheDeletion));
+    Advance(0.5);
+    EXPECT_FALSE(IsActive(Find("CancelDeletion")));
+    Click("DeletionDone");
+    ASSERT_TRUE(RunUntil([&] { return Scenes::CurrentName() == "VantorStart" && showsTheDeletion(); }));
+    Advance(0.5);
+    Click("CancelDeletion");
+    ASSERT_TRUE(GetsIntoTheGame());
+    EXPECT_EQ(Player().DeletionStatus, PlayerDeletionStatus::None);
+    EXPECT_TRUE(RunUntil([&] { return statusAtTheServer() == PlayerDeletionStatus::None; }));
+    EXPECT_EQ(peer->With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
 }
 
 TEST_F(OnlineGameTest, QuittingSendsTheLastActions) {

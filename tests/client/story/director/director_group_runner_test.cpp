@@ -33,7 +33,7 @@ public:
     IBoardController& Boards() const override { throw Missing(); }
     IDialogueController& Dialogues() const override { throw Missing(); }
     IHotspotController& Hotspots() const override { throw Missing(); }
-    MenuController& Menus() const override { throw Missing(); }
+    IMenuController& Menus() const override { throw Missing(); }
     INavigationController& Navigation() const override { throw Missing(); }
     ITutorialController& Tutorial() const override { throw Missing(); }
     IMapCharacterController& MapCharacters() const override { throw Missing(); }

@@ -4,6 +4,9 @@
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/client/game_test.h"
 
@@ -104,6 +107,42 @@ TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsT
     // The skipped scene's event never ended, so the skip itself brings the HUD back.
     EXPECT_TRUE(IsActive(Find("TitleBar")));
     EXPECT_TRUE(IsActive(Find("Garage")));
+}
+
+using LaterStoryInGameTest = GameTest;
+
+TEST_F(LaterStoryInGameTest, TheTermsAndTheRatingQuestionEachEndTheirGroupWhenAnswered) {
+    StartGame();
+    const auto stored = [this](DCGroupId group) {
+        return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(group);
+    };
+    const auto menus = [] { return MenuController::Instance(); };
+    RestartWith([](PlayerModel& player) {
+        player.PlayerIdentity->SetTOSAcceptance(TOSAcceptance::NotShownYet, player.CurrentTime());
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::TOSVersion2);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::RemoteNotifications);
+    });
+    ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::acceptTermsMenuTag; }));
+    Advance(0.5);
+    Click("AcceptTerms");
+    ASSERT_TRUE(StepUntil([&] { return stored(DCGroupId::TOSVersion2); }));
+    EXPECT_FALSE(menus()->HasMenuOpen());
+    // Push messages start once the terms are accepted; the group ends at the next change.
+    Advance(1);
+    EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::RemoteNotifications)->state, DirectorGroupState::Running);
+    EXPECT_TRUE(std::ranges::count(LogLines(), std::string("Push messaging initialized")));
+
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(6);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::AskForReview1);
+    });
+    ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::ratingPopupMenuTag; }));
+    Advance(0.5);
+    EXPECT_FALSE(stored(DCGroupId::AskForReview1));
+    Click("RatingBad");
+    Advance(1);
+    EXPECT_FALSE(menus()->HasMenuOpen());
+    EXPECT_TRUE(stored(DCGroupId::AskForReview1));
 }
 
 } // namespace

@@ -209,6 +209,10 @@ void PeerConnection::HandleSessionMessage(const MessagePtr& message) {
     } else if (const auto* flush = message.As<PlayerFlushActions>()) {
         if (const MessagePtr verdict = _account->Player.Replay(*flush)) _peer.Send(*_account, verdict);
         for (const MessagePtr& verdict : _account->Player.TakeReceiptVerdicts()) _peer.Send(*_account, verdict);
+    } else if (message.As<PlayerScheduleDeletionRequest>()) {
+        _peer.Send(*_account, _account->Player.ScheduleDeletion());
+    } else if (message.As<PlayerCancelScheduledDeletionRequest>()) {
+        _peer.Send(*_account, _account->Player.CancelScheduledDeletion());
     } else if (const auto* details = message.As<PlayerChecksumMismatchDetails>()) {
         _peer.Log.Warning("Checksum mismatch on tick {Tick}: {Diff}", details->TickNumber, details->PlayerModelDiff);
     } else if (const auto* request = message.As<SessionVantRequestMessage>()) {

@@ -4,6 +4,7 @@
 #include "sdk/features/purchases/development_receipt_validation.h"
 #include "sdk/features/purchases/finish_purchase_actions.h"
 #include "sdk/features/purchases/player_in_app_purchased.h"
+#include "sdk/model/actions/account_actions.h"
 #include "sdk/model/actions/server_action_markers.h"
 
 namespace Vantor {
@@ -50,6 +51,7 @@ SessionProtocol::InitialPlayerState PeerPlayer::StartSession(const SessionProtoc
     model->TimeZoneInfo = request.TimeZoneInfo.ValueOr(PlayerTimeZoneInfo{}).GetCorrected();
     model->SessionDeviceId = deviceId;
     model->SessionToken = token;
+    model->ServerOptions = {DeletionRequestSafetyDelay};
     if (!_journal) model->OnInitialLogin();
     model->OnSessionStarted();
 
@@ -120,6 +122,15 @@ MessagePtr PeerPlayer::Issue(Shared<const PlayerActionBase> serverAction) {
         return MakeShared<PlayerEnqueueSynchronizedServerAction>(serialized, _lastTrackingId);
     }
     return MakeShared<PlayerExecuteUnsynchronizedServerAction>(serialized, _lastTrackingId);
+}
+
+MessagePtr PeerPlayer::ScheduleDeletion() {
+    return Issue(MakeShared<PlayerSetIsScheduledForDeletionAt>(VantTime::Now() + DeletionRequestSafetyDelay,
+                                                               PlayerDeletionStatus::ScheduledByUser));
+}
+
+MessagePtr PeerPlayer::CancelScheduledDeletion() {
+    return Issue(MakeShared<PlayerSetUnscheduledForDeletion>());
 }
 
 std::vector<MessagePtr> PeerPlayer::TakeReceiptVerdicts() {

@@ -35,6 +35,11 @@ public:
     MessagePtr Replay(const PlayerFlushActions& flush);
     /// Gives the message that asks the client to run a server action. The copy here runs it where the client did.
     MessagePtr Issue(Shared<const PlayerActionBase> serverAction);
+    /// How long a deletion that the player asks for waits, in which it can still be called off.
+    static constexpr VantDuration DeletionRequestSafetyDelay = VantDuration::FromDays(7);
+    /// The server actions that answer the player's requests to delete the account and to call that off.
+    MessagePtr ScheduleDeletion();
+    MessagePtr CancelScheduledDeletion();
     /// The verdicts on the receipts of the purchases that the last flushes reported, as messages to the client.
     std::vector<MessagePtr> TakeReceiptVerdicts();
 

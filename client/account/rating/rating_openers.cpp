@@ -1,0 +1,67 @@
+#include "client/account/rating/rating_openers.h"
+
+#include "client/account/rating/native_rating_prompt.h"
+#include "client/account/rating/rating_popup.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
+#include "logic/player/player_extensions.h"
+#include "logic/player/player_model.h"
+
+namespace Client {
+
+using namespace GameLogic;
+
+namespace {
+
+/// Lets the rating popup go before the next one comes.
+constexpr double FeedbackDelaySeconds = 0.1;
+
+Engine::Routine ShowFeedbackLater(ContactSupport contactSupport) {
+    co_await Engine::WaitSeconds(FeedbackDelaySeconds);
+    ShowFeedbackPopupMenu(*MenuController::Instance(), std::move(contactSupport));
+}
+
+} // namespace
+
+void ShowRatingPopupMenu(MenuController& menus, ContactSupport contactSupport) {
+    menus.Open(MenuTags::ratingPopupMenuTag,
+               RatingPopupMenuState{
+                   .LocalizedTitle = LocMan::Get("RateDialogTopic"),
+                   .LocalizedQuestion = LocMan::Get("RateDialogContent"),
+                   .LocalizedGoodRatingButtonText = LocMan::Get("RateDialogConfirm"),
+                   .LocalizedBadRatingButtonText = LocMan::Get("RateDialogCancel"),
+                   .GoodRatingAction =
+                       [](Engine::Component& host) {
+                           host.StartRoutine(ShowNativeRatingPrompt::RequestReview(*VantorClient::PlayerModel()));
+                       },
+                   .NegativeRatingAction =
+                       [contactSupport = std::move(contactSupport)](Engine::Component& host) {
+                           // Without a way to support, the question would lead nowhere.
+                           if (!contactSupport) return;
+                           if (!PlayerExtensions::FeatureEnabled(*VantorClient::PlayerModel(),
+                                                                 GameFeatureId::HelpshiftFeedback)) {
+                               return;
+                           }
+                           host.StartRoutine(ShowFeedbackLater(contactSupport));
+                       },
+               });
+}
+
+void ShowFeedbackPopupMenu(MenuController& menus, ContactSupport contactSupport) {
+    menus.Open(MenuTags::feedbackPopupMenuTag,
+               RatingPopupMenuState{
+                   .LocalizedTitle = LocMan::Get("RateDialogBadOutcomeTopic"),
+                   .LocalizedQuestion = LocMan::Get("RateDialogBadOutcomeContent"),
+                   .LocalizedGoodRatingButtonText = LocMan::Get("RateDialogConfirm"),
+                   .LocalizedBadRatingButtonText = LocMan::Get("RateDialogCancel"),
+                   .GoodRatingAction =
+                       [contactSupport = std::move(contactSupport)](Engine::Component&) {
+                           if (contactSupport) contactSupport(RatingsSupportContext);
+                       },
+                   .NegativeRatingAction = {},
+               });
+}
+
+} // namespace Client

@@ -1,0 +1,68 @@
+#include "client/account/terms/account_delete_popups.h"
+
+#include "client/ui/texts/loc_man.h"
+#include "logic/player/player_model.h"
+
+namespace Client {
+
+using Vantor::VantDuration;
+
+void AccountDeleteConfirmPopup::PopulateContent() {
+    const VantDuration delay = MenuState().Player->ServerOptions.DeletionRequestSafetyDelay;
+    _deletionScheduleEstimate->SetText(
+        LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetFormattedDeltaTime(delay)));
+    _hasSupport = MenuState().ContactSupport != nullptr;
+}
+
+void AccountDeleteConfirmPopup::ClickedConfirm() {
+    if (!AcceptClick()) return;
+
+    const std::function<void()> confirm = MenuState().ConfirmDeletion;
+    if (confirm) confirm();
+    NegativeActionDone();
+}
+
+void AccountDeleteConfirmPopup::ClickedContactSupport() {
+    if (!AcceptClick()) return;
+
+    if (const std::function<void()> support = MenuState().ContactSupport) support();
+}
+
+void AccountDeleteScheduledPopup::PopulateContent() {
+    const AccountDeleteScheduledMenuState& state = MenuState();
+    const VantDuration remaining = state.Player->ScheduledForDeletionAt - state.Player->CurrentTime();
+    _deleteStatus->SetText(remaining < VantDuration::Zero
+                               ? LocMan::Get("Account_Delete_Pending_Text")
+                               : LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0",
+                                                      LocMan::GetFormattedDeltaTime(remaining)));
+    Engine::SetActive(_cancelButton, state.UserInitiated && state.FromGameLoading);
+    Engine::SetActive(_doneButton, !state.FromGameLoading);
+    _hasSupport = state.ContactSupportAction != nullptr;
+    _closable = DoesSupportHardwareBackButton();
+}
+
+void AccountDeleteScheduledPopup::NegativeActionDone() {
+    if (DoesSupportHardwareBackButton()) PopupBase::NegativeActionDone();
+}
+
+void AccountDeleteScheduledPopup::ClickedCancelDeletion() {
+    if (!AcceptClick()) return;
+
+    const std::function<void()> cancel = MenuState().CancelDeletionAction;
+    if (cancel) cancel();
+    PopupBase::NegativeActionDone();
+}
+
+void AccountDeleteScheduledPopup::ClickedContactSupport() {
+    if (!AcceptClick()) return;
+
+    if (const std::function<void()> support = MenuState().ContactSupportAction) support();
+}
+
+void AccountDeleteScheduledPopup::ClickedDone() {
+    if (!AcceptClick()) return;
+
+    if (const std::function<void()> done = MenuState().DoneAction) done();
+}
+
+} // namespace Client

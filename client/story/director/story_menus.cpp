@@ -1,0 +1,42 @@
+#include "client/story/director/story_menus.h"
+
+#include "client/account/rating/rating_openers.h"
+#include "client/account/terms/terms_openers.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+#include "client/ui/popups/menu_controller.h"
+
+namespace Client {
+
+namespace {
+
+MenuController& Stack() {
+    return *MenuController::Instance();
+}
+
+} // namespace
+
+bool StoryMenus::HasMenuOpen() const {
+    return Stack().HasMenuOpen();
+}
+
+std::optional<std::string> StoryMenus::OpenMenuTag() const {
+    return Stack().OpenMenuTag();
+}
+
+GameLogic::HotspotId StoryMenus::GetCurrentlyShownHotspotId() const {
+    return Client::GetCurrentlyShownHotspotId();
+}
+
+void StoryMenus::ShowTOSv2PopupMenu() {
+    Client::ShowTOSv2PopupMenu(Stack());
+}
+
+void StoryMenus::ShowRatingPopupMenu() {
+    Client::ShowRatingPopupMenu(Stack());
+}
+
+void StoryMenus::ForceCloseAllPopups() {
+    Stack().ForceCloseAllPopups();
+}
+
+} // namespace Client

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "client/account/terms/terms_openers.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "engine/graphics/label.h"
+#include "logic/player/player_identity.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using Vantor::PlayerDeletionStatus;
+using Vantor::VantDuration;
+
+class TermsPopupsTest : public GameTest {
+protected:
+    static MenuController& Menus() { return *MenuController::Instance(); }
+
+    void ScheduleDeletion() {
+        ShowAccountDeleteConfirmPopup(Menus());
+        Advance(0.6);
+        Click("DeleteAccount");
+        Advance(0.6);
+    }
+};
+
+TEST_F(TermsPopupsTest, TheTermsCanOnlyBeAccepted) {
+    StartGame();
+    ShowTOSv2PopupMenu(Menus());
+    Advance(0.6);
+    EXPECT_FALSE(IsActive(Find("CloseButton")));
+
+    PressBackKey();
+    Advance(0.6);
+    Menus().InputInBlockingLayer();
+    Advance(0.6);
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::acceptTermsMenuTag);
+    ScreenshotEachShape("accept_terms");
+
+    Click("TermsLink");
+    EXPECT_EQ(OpenedAddresses().size(), 1u);
+    Click("AcceptTerms");
+    Advance(0.6);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    EXPECT_EQ(Player().PlayerIdentity->GetTOSAcceptance(), TOSAcceptance::AcceptedVersion2);
+}
+
+TEST_F(TermsPopupsTest, ConfirmingSchedulesTheDeletionAndShowsWhenItComes) {
+    StartGame();
+    ShowAccountDeleteConfirmPopup(Menus());
+    Advance(0.6);
+    // The server waits a week before it deletes.
+    EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(), "Your account and all your progress will be deleted in 7d.");
+    EXPECT_FALSE(IsActive(Find("DeletionSupport")));
+    ScreenshotEachShape("account_delete_confirm");
+
+    Click("DeleteAccount");
+    Advance(0.6);
+    EXPECT_EQ(Player().DeletionStatus, PlayerDeletionStatus::ScheduledByUser);
+    // Outside the loading screen the way on is a reload, not a call-off.
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteScheduledPopup);
+    EXPECT_TRUE(IsActive(Find("DeletionDone")));
+    EXPECT_FALSE(IsActive(Find("CancelDeletion")));
+
+    // A deletion that is already scheduled is not asked for twice.
+    Menus().ForceCloseAllPopups();
+    ShowAccountDeleteConfirmPopup(Menus());
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteScheduledPopup);
+}
+
+TEST_F(TermsPopupsTest, TheLoadingScreenTellsTheTimeLeftOrThatTheDeletionIsDue) {
+    StartGame();
+    ScheduleDeletion();
+
+    struct Case {
+        VantDuration Away;
+        const char* Status;
+    };
+    for (const Case& row : {Case{VantDuration::FromHours(4 * 24 + 20) + VantDuration::FromMinutes(30),
+                                 "Your account and all your progress will be deleted in 2d 3h."},
+                            Case{VantDuration::FromDays(3), "Your account is about to be deleted."}}) {
+        ViewTest::Restart();
+        Scheduler().Advance(row.Away);
+        LoadStartScene();
+        ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == MenuTags::accountDeleteScheduledPopup; }));
+        Advance(0.6);
+        EXPECT_EQ(Find<Label>("DeletionStatus")->Text(), row.Status);
+        // The player who asked for it may call it off here, and only here.
+        EXPECT_TRUE(IsActive(Find("CancelDeletion")));
+        EXPECT_FALSE(IsActive(Find("DeletionDone")));
+    }
+    Click("CancelDeletion");
+    ASSERT_TRUE(ReachMainScene());
+}
+
+TEST_F(TermsPopupsTest, ADeletionThatThePlayerDidNotAskForCannotBeClosed) {
+    StartGame();
+    ScheduleDeletion();
+    Menus().ForceCloseAllPopups();
+    ShowAccountDeleteScheduledPopup(Menus(), /*userInitiated=*/false, /*fromGameLoading=*/false);
+    Advance(0.6);
+    PressBackKey();
+    Menus().InputInBlockingLayer();
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteScheduledPopup);
+
+    Menus().ForceCloseAllPopups();
+    ShowAccountDeleteScheduledPopup(Menus(), /*userInitiated=*/true, /*fromGameLoading=*/false);
+    Advance(0.6);
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+}
+
+} // namespace
+} // namespace Client
