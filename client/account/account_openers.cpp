@@ -33,7 +33,8 @@ void ShowSignedOutMessage(MenuController& menus) {
 }
 
 void ShowAccountDeleteScheduledPopup(MenuController& menus, bool fromGameLoading) {
-    ShowAccountDeleteScheduledPopup(menus, fromGameLoading, ContactSupport{});
+    const bool userInitiated = VantorClient::PlayerModel()->DeletionStatus == PlayerDeletionStatus::ScheduledByUser;
+    ShowAccountDeleteScheduledPopup(menus, userInitiated, fromGameLoading);
 }
 
 } // namespace Client

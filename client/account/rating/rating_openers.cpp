@@ -2,6 +2,7 @@
 
 #include "client/account/rating/native_rating_prompt.h"
 #include "client/account/rating/rating_popup.h"
+#include "client/account/support/help_shift_wrapper.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
@@ -18,14 +19,14 @@ namespace {
 /// Lets the rating popup go before the next one comes.
 constexpr double FeedbackDelaySeconds = 0.1;
 
-Engine::Routine ShowFeedbackLater(ContactSupport contactSupport) {
+Engine::Routine ShowFeedbackLater() {
     co_await Engine::WaitSeconds(FeedbackDelaySeconds);
-    ShowFeedbackPopupMenu(*MenuController::Instance(), std::move(contactSupport));
+    ShowFeedbackPopupMenu(*MenuController::Instance());
 }
 
 } // namespace
 
-void ShowRatingPopupMenu(MenuController& menus, ContactSupport contactSupport) {
+void ShowRatingPopupMenu(MenuController& menus) {
     menus.Open(MenuTags::ratingPopupMenuTag,
                RatingPopupMenuState{
                    .LocalizedTitle = LocMan::Get("RateDialogTopic"),
@@ -37,31 +38,28 @@ void ShowRatingPopupMenu(MenuController& menus, ContactSupport contactSupport) {
                            host.StartRoutine(ShowNativeRatingPrompt::RequestReview(*VantorClient::PlayerModel()));
                        },
                    .NegativeRatingAction =
-                       [contactSupport = std::move(contactSupport)](Engine::Component& host) {
-                           // Without a way to support, the question would lead nowhere.
-                           if (!contactSupport) return;
-                           if (!PlayerExtensions::FeatureEnabled(*VantorClient::PlayerModel(),
-                                                                 GameFeatureId::HelpshiftFeedback)) {
-                               return;
-                           }
-                           host.StartRoutine(ShowFeedbackLater(contactSupport));
+                       [](Engine::Component& host) {
+                           const GameLogic::PlayerModel& player = *VantorClient::PlayerModel();
+                           if (PlayerExtensions::FeatureEnabled(player, GameFeatureId::HelpshiftFeedback))
+                               host.StartRoutine(ShowFeedbackLater());
                        },
                });
 }
 
-void ShowFeedbackPopupMenu(MenuController& menus, ContactSupport contactSupport) {
-    menus.Open(MenuTags::feedbackPopupMenuTag,
-               RatingPopupMenuState{
-                   .LocalizedTitle = LocMan::Get("RateDialogBadOutcomeTopic"),
-                   .LocalizedQuestion = LocMan::Get("RateDialogBadOutcomeContent"),
-                   .LocalizedGoodRatingButtonText = LocMan::Get("RateDialogConfirm"),
-                   .LocalizedBadRatingButtonText = LocMan::Get("RateDialogCancel"),
-                   .GoodRatingAction =
-                       [contactSupport = std::move(contactSupport)](Engine::Component&) {
-                           if (contactSupport) contactSupport(RatingsSupportContext);
-                       },
-                   .NegativeRatingAction = {},
-               });
+void ShowFeedbackPopupMenu(MenuController& menus) {
+    menus.Open(MenuTags::feedbackPopupMenuTag, RatingPopupMenuState{
+                                                   .LocalizedTitle = LocMan::Get("RateDialogBadOutcomeTopic"),
+                                                   .LocalizedQuestion = LocMan::Get("RateDialogBadOutcomeContent"),
+                                                   .LocalizedGoodRatingButtonText = LocMan::Get("RateDialogConfirm"),
+                                                   .LocalizedBadRatingButtonText = LocMan::Get("RateDialogCancel"),
+                                                   .GoodRatingAction =
+                                                       [](Engine::Component&) {
+                                                           HelpShiftWrapper::SubmitSaveFiles(
+                                                               /*fromSeparateSupportScene=*/true,
+                                                               HelpShiftWrapper::RatingsContext);
+                                                       },
+                                                   .NegativeRatingAction = {},
+                                               });
 }
 
 } // namespace Client

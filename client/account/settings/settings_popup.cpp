@@ -5,6 +5,7 @@
 #include "client/account/notifications/notifications_popup.h"
 #include "client/account/sign_in/social_sign_in_starts.h"
 #include "client/account/support/help_shift_wrapper.h"
+#include "client/account/terms/terms_openers.h"
 #include "client/account/zelvaro_integration.h"
 #include "client/app/deployment/version_info.h"
 #include "client/app/session/vantor_client.h"
@@ -43,10 +44,6 @@ bool ShowsZelvaro(const GameLogic::PlayerModel& player) {
         player.Config().SocialAuthentication.TryGetValue(AuthenticationPlatform::ZelvaroId);
     return (row && row->IsEnabled) || player.IsDeveloper ||
            SocialSignInStarts::IsAttached(player, AuthenticationPlatform::ZelvaroId);
-}
-
-void ContactSupport(std::string_view context) {
-    HelpShiftWrapper::SubmitSaveFiles(/*fromSeparateSupportScene=*/false, context);
 }
 
 } // namespace
@@ -98,7 +95,7 @@ void SettingsPopup::PopulateContent() {
     SetActive(_zelvaroButton, zelvaro);
     if (zelvaro) ZelvaroIntegration::Instance().Preload();
 
-    SetActive(_deleteAccountButton, false);
+    SetActive(_deleteAccountButton, true);
     CheckHelpShiftStatus();
 }
 
@@ -172,8 +169,7 @@ void SettingsPopup::SignInWithZelvaro() {
 void SettingsPopup::ClickDeleteAccount() {
     if (!AcceptClick()) return;
 
-    // DELETION_POPUPS_PENDING
-    static_cast<void>(&ContactSupport);
+    ShowAccountDeleteConfirmPopup(Menus());
 }
 
 void ShowSettingsPopupMenu(MenuController& menus) {

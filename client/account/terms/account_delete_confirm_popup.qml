@@ -31,5 +31,5 @@ PopupFrame {
         textKey: "Account_Delete_Support_Button"
         onClicked: popup.ClickedContactSupport()
     }
-    Button { objectName: "DeleteAccount"; width: 520; tone: Theme.red; textKey: "Account_Delete_Confirm_Button"; onClicked: popup.ClickedConfirm() }
+    Button { objectName: "ConfirmDeletion"; width: 520; tone: Theme.red; textKey: "Account_Delete_Confirm_Button"; onClicked: popup.ClickedConfirm() }
 }

@@ -1,5 +1,6 @@
 #include "client/account/terms/account_delete_popups.h"
 
+#include "client/account/support/help_shift_wrapper.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
 
@@ -39,6 +40,7 @@ void AccountDeleteScheduledPopup::PopulateContent() {
     Engine::SetActive(_doneButton, !state.FromGameLoading);
     _hasSupport = state.ContactSupportAction != nullptr;
     _closable = DoesSupportHardwareBackButton();
+    HelpShiftWrapper::Init();
 }
 
 void AccountDeleteScheduledPopup::NegativeActionDone() {

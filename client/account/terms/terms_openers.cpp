@@ -1,5 +1,6 @@
 #include "client/account/terms/terms_openers.h"
 
+#include "client/account/support/help_shift_wrapper.h"
 #include "client/account/terms/accept_terms_popup.h"
 #include "client/account/terms/account_delete_popups.h"
 #include "client/app/session/main_state_manager.h"
@@ -23,9 +24,8 @@ void Send() {
     VantorClient::MessageDispatcher()->SendMessage(MakeShared<Request>());
 }
 
-std::function<void()> SupportIn(ContactSupport contactSupport, std::string_view context) {
-    if (!contactSupport) return {};
-    return [contactSupport = std::move(contactSupport), context] { contactSupport(context); };
+std::function<void()> SupportIn(std::string_view context) {
+    return [context] { HelpShiftWrapper::SubmitSaveFiles(/*fromSeparateSupportScene=*/false, context); };
 }
 
 } // namespace
@@ -37,38 +37,33 @@ void ShowTOSv2PopupMenu(MenuController& menus) {
                CurrentPopup::HidesFirst);
 }
 
-void ShowAccountDeleteConfirmPopup(MenuController& menus, ContactSupport contactSupport) {
+void ShowAccountDeleteConfirmPopup(MenuController& menus) {
     const GameLogic::PlayerModel& player = *VantorClient::PlayerModel();
     if (player.DeletionStatus != PlayerDeletionStatus::None) {
-        return ShowAccountDeleteScheduledPopup(menus, /*fromGameLoading=*/false, std::move(contactSupport));
+        const bool userInitiated = player.DeletionStatus == PlayerDeletionStatus::ScheduledByUser;
+        return ShowAccountDeleteScheduledPopup(menus, userInitiated, /*fromGameLoading=*/false);
     }
 
     menus.Open(MenuTags::accountDeleteConfirmPopup,
                AccountDeleteConfirmMenuState{
                    .Player = &player,
                    .ConfirmDeletion = Send<PlayerScheduleDeletionRequest>,
-                   .ContactSupport = SupportIn(std::move(contactSupport), AccountDeleteConfirmSupportContext),
+                   .ContactSupport = SupportIn(HelpShiftWrapper::AccountDeleteConfirmContext),
                },
                CurrentPopup::HidesFirst);
 }
 
-void ShowAccountDeleteScheduledPopup(MenuController& menus, bool userInitiated, bool fromGameLoading,
-                                     ContactSupport contactSupport) {
+void ShowAccountDeleteScheduledPopup(MenuController& menus, bool userInitiated, bool fromGameLoading) {
     menus.Open(MenuTags::accountDeleteScheduledPopup,
                AccountDeleteScheduledMenuState{
                    .Player = VantorClient::PlayerModel().Get(),
                    .UserInitiated = userInitiated,
                    .FromGameLoading = fromGameLoading,
                    .CancelDeletionAction = Send<PlayerCancelScheduledDeletionRequest>,
-                   .ContactSupportAction = SupportIn(std::move(contactSupport), AccountDeleteScheduledSupportContext),
+                   .ContactSupportAction = SupportIn(HelpShiftWrapper::AccountDeleteScheduledContext),
                    .DoneAction = [] { MainStateManager::Instance()->ReloadGame(); },
                },
                CurrentPopup::HidesFirst);
-}
-
-void ShowAccountDeleteScheduledPopup(MenuController& menus, bool fromGameLoading, ContactSupport contactSupport) {
-    const bool userInitiated = VantorClient::PlayerModel()->DeletionStatus == PlayerDeletionStatus::ScheduledByUser;
-    ShowAccountDeleteScheduledPopup(menus, userInitiated, fromGameLoading, std::move(contactSupport));
 }
 
 } // namespace Client

@@ -242,7 +242,7 @@ TEST_F(OnlineGameTest, TheServerSchedulesADeletionAndCallsItOffWhenAsked) {
     };
     ShowAccountDeleteConfirmPopup(*MenuController::Instance());
     Advance(0.6);
-    Click("DeleteAccount");
+    Click("ConfirmDeletion");
     ASSERT_TRUE(RunUntil([&] { return Player().DeletionStatus == PlayerDeletionStatus::ScheduledByUser; }));
     const VantDuration left = Player().ScheduledForDeletionAt - VantTime::Now();
     EXPECT_LE(left, PeerPlayer::DeletionRequestSafetyDelay);

@@ -6,6 +6,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_review.h"
+#include "engine/platform/desktop_support_chat.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/client/game_test.h"
 
@@ -20,14 +21,14 @@ protected:
     static MenuController& Menus() { return *MenuController::Instance(); }
     static DesktopReviewService& Store() { return Service<DesktopReviewService>(); }
 
+    static Support::DesktopSupportChat& Chat() { return Service<Support::DesktopSupportChat>(); }
+
     void Answer(const char* button) {
-        ShowRatingPopupMenu(Menus(), [this](std::string_view context) { _supportContexts.emplace_back(context); });
+        ShowRatingPopupMenu(Menus());
         Advance(0.6);
         Click(button);
         Advance(0.6);
     }
-
-    std::vector<std::string> _supportContexts;
 };
 
 TEST_F(RatingPopupTest, AGoodAnswerRunsTheStoresReviewAndEndsTheStep) {
@@ -80,12 +81,12 @@ TEST_F(RatingPopupTest, ABadAnswerAsksForFeedbackThatGoesToSupport) {
     Click("RatingGood");
     Advance(0.6);
     EXPECT_FALSE(Menus().HasMenuOpen());
-    EXPECT_EQ(_supportContexts, std::vector<std::string>{"ratings"});
+    EXPECT_EQ(Chat().LastShown(), Support::Shown::Conversation);
+    EXPECT_EQ(Chat().LastConfig().CustomIssueFields.at("context").second, "ratings");
     EXPECT_EQ(Store().NumRequests(), 0);
 
-    // Without a way to support the question ends there.
-    ShowRatingPopupMenu(Menus());
-    Advance(0.6);
+    // A bad answer to the second question ends it there.
+    Answer("RatingBad");
     Click("RatingBad");
     Advance(0.6);
     EXPECT_FALSE(Menus().HasMenuOpen());

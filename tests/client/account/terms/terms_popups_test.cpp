@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "client/account/settings/settings_popup.h"
 #include "client/account/terms/terms_openers.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/graphics/label.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_support_chat.h"
 #include "logic/player/player_identity.h"
 #include "tests/support/client/game_test.h"
 
@@ -23,7 +26,7 @@ protected:
     void ScheduleDeletion() {
         ShowAccountDeleteConfirmPopup(Menus());
         Advance(0.6);
-        Click("DeleteAccount");
+        Click("ConfirmDeletion");
         Advance(0.6);
     }
 };
@@ -51,14 +54,20 @@ TEST_F(TermsPopupsTest, TheTermsCanOnlyBeAccepted) {
 
 TEST_F(TermsPopupsTest, ConfirmingSchedulesTheDeletionAndShowsWhenItComes) {
     StartGame();
-    ShowAccountDeleteConfirmPopup(Menus());
+    ShowSettingsPopupMenu(Menus());
     Advance(0.6);
+    Click("DeleteAccount");
+    Advance(0.6);
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteConfirmPopup);
     // The server waits a week before it deletes.
     EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(), "Your account and all your progress will be deleted in 7d.");
-    EXPECT_FALSE(IsActive(Find("DeletionSupport")));
     ScreenshotEachShape("account_delete_confirm");
+    Click("DeletionSupport");
+    const auto& support = Service<Support::DesktopSupportChat>();
+    EXPECT_EQ(support.LastShown(), Support::Shown::Faqs);
+    EXPECT_EQ(support.LastConfig().CustomIssueFields.at("context").second, "account_delete_confirm");
 
-    Click("DeleteAccount");
+    Click("ConfirmDeletion");
     Advance(0.6);
     EXPECT_EQ(Player().DeletionStatus, PlayerDeletionStatus::ScheduledByUser);
     // Outside the loading screen the way on is a reload, not a call-off.

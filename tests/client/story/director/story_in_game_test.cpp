@@ -141,8 +141,9 @@ TEST_F(LaterStoryInGameTest, TheTermsAndTheRatingQuestionEachEndTheirGroupWhenAn
     EXPECT_FALSE(stored(DCGroupId::AskForReview1));
     Click("RatingBad");
     Advance(1);
-    EXPECT_FALSE(menus()->HasMenuOpen());
     EXPECT_TRUE(stored(DCGroupId::AskForReview1));
+    // A bad answer asks for feedback, which the story does not wait for.
+    EXPECT_EQ(menus()->OpenMenuTag(), MenuTags::feedbackPopupMenuTag);
 }
 
 } // namespace
