@@ -12,6 +12,7 @@ Item {
         objectName: "RefreshStock"
         anchors.centerIn: parent
         width: 520
+        icon: "symbols/refresh"
         textKey: "MergeGridShop_RefreshStock"
         onClicked: refresh.RefreshButtonClicked()
     }

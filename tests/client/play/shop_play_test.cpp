@@ -1,0 +1,212 @@
+// A shopper's visit, by pointer events alone: the shop from the coin counter and from the board, packs for game
+// currency and for real money through the desktop store, a daily deal, new stock, a purchase that the store defers and
+// one that it refuses, and one that a kill interrupts. The model is only read, to check what each tap did.
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "client/shop/iap_manager.h"
+#include "client/ui/popups/menu_tags.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_store.h"
+#include "engine/scene/scenes.h"
+#include "logic/game_logic.h"
+#include "logic/player/wallet/wallet.h"
+#include "logic/shop/store_status.h"
+#include "sdk/connection/connection_types.h"
+#include "tests/client/board/board_panels_test.h"
+#include "tests/client/play/peer_play.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using Engine::Purchasing::DesktopStore;
+using Engine::Purchasing::PurchaseOutcome;
+
+/// Validation waits for the client's next flush, which goes out within five seconds.
+constexpr double ValidationSeconds = 40;
+constexpr int64_t CoinsInTheFirstBag = 2000;
+
+class ShopPlay : public BoardPanelsTest {
+protected:
+    /// On the garage, with the shop open to the player. A player whom a server keeps is new, and knows no shop
+    /// button yet.
+    void Begin(bool onTheServer = false) {
+        if (onTheServer) {
+            StartGame();
+        } else {
+            // A player who has found some tools and flowers, of which the rotating stock is drawn.
+            Play({}, [](PlayerModel& player) {
+                player.Wallet->AddDiamonds(300, {});
+                constexpr ItemType Found[] = {ItemType::Tools_02, ItemType::Flower_02, ItemType::Wood_02};
+                player.ProgressState->SetItemDiscovered(Found);
+            });
+        }
+        ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+    }
+
+    static DesktopStore& Store() { return Service<DesktopStore>(); }
+    static std::optional<std::string> OpenTag() { return Menus().OpenMenuTag(); }
+    [[nodiscard]] bool AwaitPopup(std::string_view tag) {
+        return StepUntil([tag] { return OpenTag() == tag && !Menus().IsInTransition(); }, ValidationSeconds);
+    }
+    int64_t Coins() const { return Player().Wallet->GetAmountOfCoins(); }
+    int64_t Diamonds() const { return Player().Wallet->GetAmountOfDiamonds(); }
+    int64_t CoinsShown() const { return std::stoll(TextOf("CoinAmount")); }
+
+    QQuickItem* Cell(const char* section, const QString& kind, std::size_t index) const {
+        const std::vector<QQuickItem*> cells = AllShown(Find(section), kind);
+        return index < cells.size() ? cells[index] : nullptr;
+    }
+
+    /// Drags the shop's list until the whole of the item is in view.
+    void ScrollIntoView(QQuickItem* item) {
+        QQuickItem* view = Find("ShopScroll");
+        for (int drag = 0; drag < 12; ++drag) {
+            const Rect shown = WorldRect(view);
+            const Rect wanted = WorldRect(item);
+            if (wanted.Y >= shown.Y && wanted.Y + wanted.Height <= shown.Y + shown.Height) return;
+            const float step = wanted.Y < shown.Y ? 300 : -300;
+            Drag(shown.Center(), shown.Center() + Vector2(0, step), 12);
+            Advance(1);
+        }
+        ADD_FAILURE() << "The list never showed " << item->objectName().toStdString();
+    }
+
+    void Buy(QQuickItem* cell) {
+        ASSERT_TRUE(cell);
+        ScrollIntoView(cell);
+        Push(AllShown(cell, "Buy").at(0));
+    }
+
+    /// Everything that the play buys, in one visit to each view.
+    void ShopAround() {
+        Push("Coins");
+        ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+        // Energy, for diamonds.
+        const int64_t diamonds = Diamonds();
+        Buy(Cell("ShopEnergy", "ShopCurrencyCell", 0));
+        EXPECT_LT(Diamonds(), diamonds);
+
+        // A bag of coins, for real money: the loader, the store, the server, and the coins flying to their counter.
+        const int64_t coins = Coins();
+        Buy(Cell("ShopCoins", "ShopCurrencyCell", 0));
+        ASSERT_TRUE(StepUntil([&] { return Coins() == coins + CoinsInTheFirstBag; }, ValidationSeconds));
+        EXPECT_LT(CoinsShown(), Coins()) << "the counter waits for the coins to land";
+        ASSERT_TRUE(StepUntil([&] { return CoinsShown() == Coins(); }, 5));
+        EXPECT_FALSE(IsActive(Find("Spinner")));
+
+        // The store defers one, and refuses another: the shop says so, and stays open.
+        Store().TellNextPurchase(PurchaseOutcome::Defer);
+        Buy(Cell("ShopDiamonds", "ShopCurrencyCell", 0));
+        ASSERT_TRUE(AwaitPopup(MenuTags::shopWarningOrErrorPopupMenuTag));
+        EXPECT_EQ(TextOf("Description"), LocMan::Get("IAPShopPurchaseDeferred_Description"));
+        Push("Ok");
+        EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+        Store().TellNextPurchase(PurchaseOutcome::Fail);
+        Buy(Cell("ShopDiamonds", "ShopCurrencyCell", 1));
+        ASSERT_TRUE(AwaitPopup(MenuTags::shopWarningOrErrorPopupMenuTag));
+        ASSERT_TRUE(TakeError("[IAP] Failed to purchase"));
+        EXPECT_EQ(TextOf("Description"), LocMan::Get("IAP_Purchase_Failed_In_Engine"));
+        Push("Ok");
+        EXPECT_FALSE(IsActive(Find("Spinner")));
+        Push("CloseButton");
+        EXPECT_FALSE(Menus().HasMenuOpen());
+
+        // The garage's shop: a daily deal goes to the pocket, and new stock is bought for diamonds.
+        if (!Shows("Shop")) return;
+        Push("Shop");
+        ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+        Screenshot("shop");
+        const std::size_t pocket = Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size();
+        Buy(Cell("ShopDailyDeals", "ShopItemCell", 0));
+        EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), pocket + 1);
+        EXPECT_EQ(TextOf("ItemsLeft"), LocMan::Get("MergeGridShop_OutOfStock"));
+
+        QQuickItem* refresh = Cell("RotatingOffersRefresh", "RefreshStock", 0);
+        ASSERT_TRUE(refresh) << "the player has discovered items, so there is a rotating stock";
+        {
+            const std::vector<ShopItemId> stock = Player().StoreStatus->GetCurrentRotatingOfferItems();
+            const int64_t before = Diamonds();
+            ScrollIntoView(refresh);
+            Push(refresh);
+            ASSERT_TRUE(AwaitPopup(MenuTags::genericPopupMenuTag));
+            Push("ActionButton");
+            EXPECT_EQ(Diamonds(), before - 20);
+            EXPECT_NE(Player().StoreStatus->GetCurrentRotatingOfferItems(), stock);
+            ASSERT_TRUE(AwaitPopup(MenuTags::shopPopupMenuTag));
+        }
+        Push("CloseButton");
+        EXPECT_TRUE(SettlesOnModel());
+    }
+};
+
+class ShopPlayTest : public ShopPlay {};
+
+TEST_F(ShopPlayTest, APurchaseOfEachKindAndOneThatAKillInterruptsIsDeliveredOnce) {
+    Begin();
+    ShopAround();
+    if (HasFailure()) return;
+
+    // The deferred bag is paid later, and comes once.
+    const int64_t diamonds = Diamonds();
+    Store().ApproveDeferredPurchases();
+    ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 80; }, ValidationSeconds));
+
+    // A purchase that the server has heard of, and the game is killed before it is claimed.
+    Push("Diamonds");
+    QQuickItem* pack = Cell("ShopDiamonds", "ShopCurrencyCell", 0);
+    ScrollIntoView(pack);
+    Click(AllShown(pack, "Buy").at(0));
+    ASSERT_TRUE(StepUntil([this] { return Player().PendingInAppPurchases.Count() == 1; }, ValidationSeconds));
+    const int64_t beforeKill = Diamonds();
+    Restart();
+    // The store of the new run offers the open transaction again.
+    ASSERT_TRUE(StepUntil([&] { return Store().OpenTransactionIds().empty(); }, ValidationSeconds));
+    EXPECT_EQ(Diamonds(), beforeKill + 80);
+    Advance(ValidationSeconds);
+    EXPECT_EQ(Diamonds(), beforeKill + 80);
+    EXPECT_TRUE(Store().OpenTransactionIds().empty());
+}
+
+class ShopOnlineTest : public ShopPlay {
+protected:
+    ~ShopOnlineTest() override { Scenes::UnloadEverything(); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+        _play.Configure(deployment, environment);
+    }
+
+    void BeforeFrame(double seconds) override {
+        _play.Pace(seconds);
+        ShopPlay::BeforeFrame(seconds);
+    }
+
+    PeerPlay _play;
+};
+
+TEST_F(ShopOnlineTest, TheServerReplaysTheShoppingWithoutAMismatchOrARewardTwice) {
+    Begin(/*onTheServer=*/true);
+    ShopAround();
+    if (HasFailure()) return;
+
+    const int64_t coins = Coins();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return _play.Peer().With([&](PeerState& state) {
+                const auto& player = Cast<PlayerModel>(state.Accounts[0].Player.Model());
+                return player.Wallet->GetAmountOfCoins() == coins;
+            });
+        },
+        ValidationSeconds));
+    Advance(ValidationSeconds);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+    EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Client
