@@ -9,9 +9,14 @@
 #include <cmath>
 
 #include "client/app/deployment/deployment_config.h"
+#include "client/events/rewards/multi_level_reward_progress_bar.h"
+#include "client/events/shop/event_shop_popup.h"
 #include "client/map/camera/map_camera.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/picture_cache.h"
+#include "logic/actions/debug/event_debug_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
+#include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -142,6 +147,38 @@ private:
     void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
 };
 
+/// The fair's stall over the house, while purchases keep its reward bar filling and its levels shaking, flying and
+/// counting.
+class EventPopup : public Stage<GameTest> {
+public:
+    static constexpr int Frames = 240;
+
+    void Run(benchmark::State& state) {
+        const GameLogic::EventId stall = GameLogic::EventId::FromString("FairStall");
+        StartGame();
+        Execute(GameLogic::ChangePlayerLevelTo(6));
+        // The game starts between two runs of the fair; its stall opens at four.
+        Restart(Vantor::VantDuration::FromHours(4));
+        const GameLogic::ShopEventModel* shop = Player().ShopEvents->TryGetState(stall);
+        if (!shop) return state.SkipWithError("The stall is not open");
+        ShowShopEventPopup(*MenuController::Instance(), *shop);
+        Advance(1);
+        auto* bar = FindInScene<MultiLevelRewardProgressBar>();
+        if (!bar) return state.SkipWithError("The stall has no reward bar");
+        DrawFrame();
+
+        int filling = 0;
+        Measure(state, [&] {
+            if (bar->IsAnimating()) return void(++filling);
+            Execute(GameLogic::AddEventPoints(stall, 1));
+        });
+        if (filling < Frames / 2) state.SkipWithError("The bar stood still");
+    }
+
+private:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
+};
+
 template <class Scene>
 void Frame(benchmark::State& state) {
     Scene().Run(state);
@@ -151,6 +188,7 @@ BENCHMARK(Frame<PanningMap>)
     ->Name("Frame/Map")
     ->Iterations(10 * PanningMap::FramesPerSweep)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<EventPopup>)->Name("Frame/EventPopup")->Iterations(EventPopup::Frames)->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame<MergingBoard>)
     ->Name("Frame/Board")
     ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)

@@ -3,6 +3,9 @@
 //     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
 #include <malloc.h>
 
+#include "client/events/calendar/event_calendar_popup.h"
+#include "client/events/legacy/event_progress_popup.h"
+#include "client/events/shop/event_shop_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/controls/button.h"
@@ -11,6 +14,7 @@
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/shop_events/shop_event_model.h"
 #include "tests/client/play/board_moves.h"
 #include "tests/support/client/board_test.h"
 #include "tests/support/sdk/allocations.h"
@@ -44,7 +48,7 @@ protected:
             {8, &MonkeyTest::TapACell},     {8, &MonkeyTest::DragAnywhere},  {2, &MonkeyTest::DragToTheInventory},
             {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},   {4, &MonkeyTest::GoBack},
             {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
-            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},
+            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},       {3, &MonkeyTest::VisitAnEvent},
         };
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
         if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
@@ -132,6 +136,21 @@ private:
         TapAt(WorldRect(Find("Level")).Center());
         Step(20 + _dice.Below(40));
         if (QQuickItem* button = FindObject("LevelUp")) TapAt(WorldRect(button).Center());
+    }
+
+    /// The fair's stall, the treasure hunts and a hunt's progress, which the board's own buttons do not lead to.
+    void VisitAnEvent() {
+        // The fair is for players from level 6 on, and the hunts from level 7.
+        if (Player().PlayerLevel() < 7) Execute(ChangePlayerLevelTo(7));
+        switch (_dice.Below(3)) {
+            case 0:
+                if (const ShopEventModel* stall = Player().ShopEvents->TryGetState(EventId::FromString("FairStall")))
+                    ShowShopEventPopup(Menus(), *stall);
+                break;
+            case 1: ShowEventCalendarPopupMenu(Menus()); break;
+            default: ShowEventProgressPopupMenu(Menus(), MergeBoardId::LegacyEventCassimer, true);
+        }
+        Step(_dice.Below(40));
     }
 
     void GoBack() {

@@ -1,0 +1,157 @@
+// The week's fair played by the pointer, with the time moved on by the test: announced, open with its stall, its
+// board entered from the stall, tasks done from the to-do list, and the tickets that they pay spent at the stall, whose
+// reward bar rises a level.
+#include "client/board/controller/engine_board_controller.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/board_query.h"
+#include "logic/board/merge_board.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/client/ui/hud/hud_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+const EventId Fair = EventId::FromString("StrawberryFair");
+const EventId Stall = EventId::FromString("FairStall");
+const EventCurrencyId Tickets = EventCurrencyId::FromString("FairTickets");
+
+class FairPlayThroughTest : public HudTest {
+protected:
+    std::vector<QQuickItem*> ShownIn(const char* parent) const {
+        std::vector<QQuickItem*> shown;
+        for (QQuickItem* child : ChildrenOf(Find(parent))) {
+            if (IsActiveSelf(child)) shown.push_back(child);
+        }
+        return shown;
+    }
+
+    /// Lets the pollers see the new time, and closes what they open over the house, as a player would.
+    void LookAround() {
+        Advance(2.5);
+        for (int closed = 0; closed < 5 && MenuController::Instance()->HasMenuOpen(); ++closed) {
+            PressBackKey();
+            Advance(0.8);
+        }
+    }
+
+    QString TimerOf(QQuickItem* button) const {
+        return RequireComponent<Label>(FindChild(button, "EventTimerText"))->Text();
+    }
+
+    /// What a player brings from the garage's producers; the test puts it there.
+    void PutOnTheGarage(ItemType type) {
+        for (int32_t y = 0; y < MergeBoardConstants::MergeBoardHeight; ++y) {
+            for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth; ++x) {
+                if (Player().GarageMergeBoard->GetItemAtPosition({x, y})) continue;
+                ASSERT_EQ(
+                    Execute(AddItemToBoardDebug(MergeBoardId::Garage, {x, y}, type, ItemVisibility::Visible, false)),
+                    Vantor::VantActionResult::Success);
+                return;
+            }
+        }
+        FAIL() << "the garage is full";
+    }
+
+    /// Room for what the test brings, made from the items that the garage starts with.
+    void ClearSomeOfTheGarage(int cells) {
+        const MergeBoard& garage = *Player().GarageMergeBoard;
+        for (int32_t y = MergeBoardConstants::MergeBoardHeight - 1; y >= 0 && cells > 0; --y) {
+            for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth && cells > 0; ++x) {
+                const auto item = garage.GetItemAtPosition({x, y});
+                if (!item || item->ItemType() == *FairState().Info()->PortalItem) continue;
+                ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {x, y})),
+                          Vantor::VantActionResult::Success);
+                --cells;
+            }
+        }
+    }
+
+    /// Completes the fair's first open task from the to-do list.
+    void CompleteATask() {
+        Click("ToDo");
+        Advance(0.8);
+        QQuickItem* action = nullptr;
+        for (QQuickItem* row : Find("PopupStack")->findChildren<QQuickItem*>("ToDoBoardEventTaskRow")) {
+            QQuickItem* button = FindChild(row, "ToDoTaskAction");
+            const auto* label = button->property("label").value<Label*>();
+            if (IsActive(row) && label && label->Text().toStdString() == LocMan::Get("Complete")) action = button;
+        }
+        ASSERT_TRUE(action) << "the to-do list shows no task of the fair that can be completed";
+        Click(action);
+        Advance(1.5);
+        if (MenuController::Instance()->HasMenuOpen()) {
+            PressBackKey();
+            Advance(0.8);
+        }
+    }
+
+    const BoardEventModel& FairState() const { return *Player().BoardEvents->TryGetState(Fair); }
+    const ShopEventModel& StallState() const { return *Player().ShopEvents->TryGetState(Stall); }
+    int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
+};
+
+TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsStallsFirstPrize) {
+    SetLevel(6);
+
+    // Monday, two o'clock: the fair and its stall open at four, and the stall's button says so.
+    Restart(VantDuration::FromHours(2));
+    LookAround();
+    ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
+    QQuickItem* announced = ShownIn("ShopEventButtons").front();
+    EXPECT_TRUE(IsActive(FindChild(announced, "EventStartingSoon")));
+    EXPECT_FALSE(TimerOf(announced).isEmpty());
+
+    // Four o'clock: it runs, and its stall's button stands for both.
+    Restart(VantDuration::FromHours(2));
+    LookAround();
+    ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
+    EXPECT_TRUE(ShownIn("BoardEventButtons").empty());
+    EXPECT_FALSE(TimerOf(ShownIn("ShopEventButtons").front()).isEmpty());
+
+    // The stall leads to the fair's board once its entrance stands on the garage.
+    ClearSomeOfTheGarage(7);
+    PutOnTheGarage(*FairState().Info()->PortalItem);
+    Click(ShownIn("ShopEventButtons").front());
+    Advance(0.8);
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
+              FairState().GetBoardIdentifier());
+    LeaveGarage();
+
+    // Four tasks, done with what the garage has made, pay 40 tickets and 40 of the fair's points.
+    for (const ItemType type :
+         {ItemType::SunquillStrawberry_02, ItemType::SunquillStrawberry_03, ItemType::SunquillStrawberry_03,
+          ItemType::SunquillPie_01, ItemType::SunquillStrawberry_04})
+        PutOnTheGarage(type);
+    for (int task = 0; task < 4; ++task) CompleteATask();
+    EXPECT_EQ(FairState().CompletedTaskCount, 4);
+    EXPECT_EQ(TicketsHeld(), 40);
+    EXPECT_EQ(FairState().Points, 40);
+
+    // Two energy chests at the stall fill its bar to the first level, which it claims.
+    Click(ShownIn("ShopEventButtons").front());
+    Advance(0.8);
+    for (int chest = 0; chest < 2; ++chest) {
+        Click(FindChild(ChildrenOf(Find("EventShopOffers"))[0], "EventShopBuy"));
+        Advance(0.6);
+    }
+    EXPECT_EQ(TicketsHeld(), 0);
+    Advance(3);
+    EXPECT_EQ(StallState().Points, 10);
+    EXPECT_EQ(StallState().LastSeenLevel, 1);
+    EXPECT_EQ(StallState().Level, 1);
+}
+
+} // namespace
+} // namespace Client
