@@ -147,6 +147,14 @@ TEST_F(StoryEventPopupsTest, AnEndedHuntIsClaimedFromItsProgress) {
     EXPECT_EQ(Progress().GetCurrentEventBoardStatus(), CalendarBoardEventStatus::Finished);
 }
 
+TEST_F(StoryEventPopupsTest, ABoardThatIsNoHuntIsLeftOutOfTheCalendar) {
+    MenuController::Instance()->Open(MenuTags::eventCalendarPopupMenuTag,
+                                     EventCalendarPopupMenuState{{MergeBoardId::Garage, Hunt}});
+    Advance(0.8);
+    EXPECT_THAT(LogWarnings(), testing::Contains(testing::HasSubstr("no entry for the board Garage")));
+    EXPECT_EQ(ChildrenOf(Find("EventCalendarEntries")).size(), 1U);
+}
+
 TEST_F(StoryEventPopupsTest, APlayerWithoutHuntsSeesAnEmptyCalendar) {
     SetLevel(3);
     OpenCalendar();
