@@ -19,7 +19,7 @@ Item {
     DebrisController {}
     MapVisibilityController { mapParent: map }
     PlaceholderMapToggle { objectToToggle: placeholderMap }
-    VellmoorUi { id: ui }
+    VellmoorUi { id: ui; offersPane: offersPlace }
     ToDoHudButton {}
 
     // What lies beyond the estate's hedges, and what a press on the map lands on.
@@ -311,4 +311,14 @@ Item {
     }
 
     SpeechBubbles {}
+
+    // The offers side panel stands here: down the left side, below the title bar and the maintenance notice, over the
+    // map and under the HUD. The shop puts its panel into it.
+    Column {
+        id: offersPlace
+        objectName: "OffersSidePanelPlace"
+        x: 28
+        y: 420
+        spacing: Theme.gap
+    }
 }

@@ -1,11 +1,23 @@
 #include "client/map/vellmoor_ui.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/shop/iap_manager.h"
+#include "client/shop/offers/offers_manager.h"
+#include "client/ui/popups/menu_controller.h"
 #include "logic/player/player_model.h"
 
 namespace Client {
 
+using namespace Engine;
+
 void VellmoorUi::Start() {
+    IOffersManager* offers = OffersManager();
+    Client::MenuController* menus = MenuController();
+    IOffersSidePanel* panel =
+        _offersPane ? GetComponentInChildren<IOffersSidePanel>(_offersPane, Search::All) : nullptr;
+    IAPManager* purchases = IAPManager::Existing();
+    if (panel && offers && menus && purchases) panel->Initialize(*offers, *purchases, *menus);
+
     for (UiElement* element : _elements) element->Initialize(*this);
 }
 
@@ -15,6 +27,14 @@ void VellmoorUi::Show() {
 
 void VellmoorUi::Hide() {
     for (UiElement* element : _elements) element->Disable();
+}
+
+IOffersManager* VellmoorUi::OffersManager() const {
+    return _offersManager ? _offersManager.Get() : Client::OffersManager::Existing();
+}
+
+MenuController* VellmoorUi::MenuController() const {
+    return _menuController ? _menuController.Get() : Client::MenuController::Existing();
 }
 
 Vantor::Ptr<GameLogic::PlayerGarageCleanupEventsModel> VellmoorUi::GarageCleanupModel() const {

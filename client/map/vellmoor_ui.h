@@ -1,19 +1,44 @@
-// The house view's own HUD elements, which show and hide together.
+// The house view's own HUD elements, which show and hide together, and the context that each of them reads. It also
+// prepares the offers side panel that stands in `offersPane`, once, when it starts.
 #pragma once
 
 #include "client/ui/hud/ui_element.h"
 
 namespace Client {
 
+class IOffersManager;
+class IPurchaseManager;
+class MenuController;
+class OffersManager;
+
+/// The offers side panel of the house view. The house view's interface hands it what it needs when it starts.
+class IOffersSidePanel {
+public:
+    virtual void Initialize(IOffersManager& offers, IPurchaseManager& purchases, MenuController& menus) = 0;
+
+protected:
+    ~IOffersSidePanel() = default;
+};
+
 class VellmoorUi : public Engine::Component, public IUiContext {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("client/shop/offers/offers_manager.h")
+    Q_MOC_INCLUDE("client/ui/popups/menu_controller.h")
     ENGINE_REFERENCES(Client::UiElement, elements)
+    /// Where the offers side panel stands; the panel is a component below it.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, offersPane)
+    /// The scene's services; without them, those that the scene holds.
+    ENGINE_OPTIONAL_REFERENCE(Client::OffersManager, offersManager)
+    ENGINE_OPTIONAL_REFERENCE(Client::MenuController, menuController)
 
 public:
     void Show();
     void Hide();
 
+    /// Null while the scene has none.
+    IOffersManager* OffersManager() const;
+    Client::MenuController* MenuController() const;
     Vantor::Ptr<GameLogic::PlayerGarageCleanupEventsModel> GarageCleanupModel() const override;
 
 protected:

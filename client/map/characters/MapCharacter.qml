@@ -3,7 +3,7 @@ import Engine
 import Client
 
 // A story character as it stands on the map: its feet are at the object's own point. The first child is the point
-// above the head that the speech bubble follows.
+// above the head that the speech bubble follows. A tap on the character makes it talk.
 Item {
     id: character
 
@@ -18,5 +18,7 @@ Item {
         height: 115
         statesFile: "map_character"
         resolution: 2
+
+        MapCharacterClickable { character: character }
     }
 }

@@ -313,7 +313,8 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
             MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
             QQuickItem* anchor =
                 olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
-            if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId) {
+            const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
+            if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId && !olvynTalks) {
                 SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, SpeechBubbleId);
                 _speechBubbleState = SpeechBubbleState::Visible;
                 _speechBubbleCooldownEnds = now + VisibleMilliseconds;
@@ -324,6 +325,38 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
             break;
         }
     }
+}
+
+void MapCharacterController::CharacterTapped(QQuickItem* character) {
+    if (_tappedTalker || !character) return;
+
+    for (const auto& [type, shown] : _activeMapCharacterTypeToEvent) {
+        if (!shown || shown->GameObject() != character) continue;
+        // The heroine's own bubble has the word.
+        if (type == MapCharacterType::Olvyn && _speechBubbleState == SpeechBubbleState::Visible) return;
+        if (!shown->Talk()) return;
+
+        const int line = std::exchange(_nextLine[type], (_nextLine[type] + 1) % LinesPerCharacter);
+        _tappedTalker = type;
+        SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
+        QQuickItem* anchor = ChildCount(character) > 0 ? ChildAt(character, 0) : nullptr;
+        if (bubbles && anchor) {
+            bubbles->SetFollowingSpeechBubble(anchor, TappedBubbleId)
+                ->UpdateTextShown(QString::fromStdString(LocMan::Get(LineKey(type, line + 1))));
+        }
+        CallAfter(TappedTalkSeconds, [this, talker = type] {
+            _tappedTalker.reset();
+            if (SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton())
+                bubbles->RemoveFollowingSpeechBubble(TappedBubbleId);
+            // A character that has gone or been replaced meanwhile is not talking any more.
+            if (MapCharacterEvent* shown = GetActiveMapCharacterEvent(talker)) shown->StopTalking();
+        });
+        return;
+    }
+}
+
+std::string MapCharacterController::LineKey(MapCharacterType characterType, int line) {
+    return "MapCharacterLine_" + Vantor::EnumToString(characterType) + "_" + std::to_string(line);
 }
 
 void MapCharacterController::RemoveSpeechBubble() {

@@ -55,6 +55,11 @@ public:
     static constexpr int64_t VisibleMilliseconds = 5000;
     static constexpr int64_t RetryMilliseconds = 2000;
     static constexpr int64_t AfterBubbleMilliseconds = 10000;
+    static constexpr const char* TappedBubbleId = "TappedCharacterBubble";
+    /// How long a tapped character talks and its bubble shows.
+    static constexpr float TappedTalkSeconds = 2.5f;
+    /// Each character has this many lines, said in turn.
+    static constexpr int LinesPerCharacter = 3;
 
     MapCharacterController();
     ~MapCharacterController() override;
@@ -70,6 +75,12 @@ public:
     /// The dialogues' own rows.
     void AddTemporaryMapCharacterEventDefinition(GameLogic::MapCharacterEventDefinition row);
     void RemoveTemporaryMapCharacterEventDefinitionForCharacterType(GameLogic::MapCharacterType characterType);
+
+    /// The character shown with that object talks and says the next of its lines, unless it is walking, already
+    /// talking, or is the heroine while her own bubble shows.
+    void CharacterTapped(QQuickItem* character);
+    /// "MapCharacterLine_Grandma_2" for the second line of grandma.
+    static std::string LineKey(GameLogic::MapCharacterType characterType, int line);
 
     /// Null when the type shows nobody.
     MapCharacterEvent* GetActiveMapCharacterEvent(GameLogic::MapCharacterType characterType) const;
@@ -128,6 +139,9 @@ private:
     SpeechBubbleState _speechBubbleState = SpeechBubbleState::None;
     int64_t _speechBubbleCooldownEnds = 0;
     std::optional<std::string> _forcedTextId;
+    /// The next line of each character, and the characters talking because they were tapped.
+    std::map<GameLogic::MapCharacterType, int> _nextLine;
+    std::optional<GameLogic::MapCharacterType> _tappedTalker;
     Vantor::Subscriptions _subscriptions;
 };
 

@@ -53,6 +53,7 @@ void MapCharacterEvent::TransitionIn(MapCharacterDirection appearDirection, MapC
                                      MapCharacterDirection actDirection) {
     Send(TransitionInEvent(appearDirection, appearType, actDirection));
     _lastMapCharacterDirection = actDirection;
+    _isTalking = false;
     _isBlockingAnimation = true;
     _queuedAnimation.reset();
 }
@@ -62,6 +63,7 @@ void MapCharacterEvent::TransitionOut(std::function<void()> callback) {
     // The states files answer the fade's event with the animations named "TransitionOutFast…".
     Send("TransitionOutFade" + TextOf(_lastMapCharacterDirection));
     _isBlockingAnimation = true;
+    _isTalking = false;
     _queuedAnimation.reset();
 }
 
@@ -70,8 +72,21 @@ void MapCharacterEvent::PlayFinishTask() {
     if (_isBlockingAnimation) {
         _queuedAnimation = event;
     } else {
+        _isTalking = false;
         Send(event);
     }
+}
+
+bool MapCharacterEvent::Talk() {
+    if (_isBlockingAnimation) return false;
+    Send("Talk" + TextOf(_lastMapCharacterDirection));
+    _isTalking = true;
+    return true;
+}
+
+void MapCharacterEvent::StopTalking() {
+    if (!std::exchange(_isTalking, false) || _isBlockingAnimation) return;
+    Send("Idle" + TextOf(_lastMapCharacterDirection));
 }
 
 void MapCharacterEvent::OnAnimationEnded(const TrackEntry& entry) {

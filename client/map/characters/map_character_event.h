@@ -35,6 +35,11 @@ public:
     void TransitionOut(std::function<void()> callback);
     /// Waits for a walk or a fade to end.
     void PlayFinishTask();
+    /// Talks facing where it stands, until `StopTalking`; false while it walks or fades and cannot.
+    bool Talk();
+    /// Back to standing, unless something else has begun meanwhile.
+    void StopTalking();
+    bool IsTalking() const { return _isTalking; }
 
     void SetParent(QQuickItem* parent);
     void SetDrawOrder(int order);
@@ -55,6 +60,7 @@ private:
     std::function<void()> _transitionOutCallback;
     GameLogic::MapCharacterDirection _lastMapCharacterDirection = GameLogic::MapCharacterDirection::Undefined;
     bool _isBlockingAnimation = false;
+    bool _isTalking = false;
     std::optional<QString> _queuedAnimation;
 };
 

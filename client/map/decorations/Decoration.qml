@@ -3,7 +3,7 @@ import Engine
 import Client
 
 // One decoration as it stands in its slot, with the animator states "Appear" and "Selected". The controller shows it
-// while the slot holds it.
+// while the slot holds it. Without a `source` it shows the decoration's picture of the art file.
 Picture {
     property alias decorationId: binder.decorationId
     property alias slotNumber: binder.slotNumber
@@ -16,6 +16,7 @@ Picture {
     resolution: 2
 
     DecorationBinder { id: binder }
+    DecorationVisualSource {}
     StateAnimator {
         AnimatorState { name: "Idle" }
         AnimatorState {

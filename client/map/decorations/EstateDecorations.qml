@@ -3,7 +3,8 @@ import Engine
 import Client
 
 // The decoration slots of the estate, in the drawing's own pixels: each slot has an object per decoration that may
-// stand there, and a droplet. An empty slot shows the estate as it is.
+// stand there, and a droplet. An empty slot shows the estate as it is. Each decoration's picture is that of
+// decoration_visuals.json.
 Item {
     id: estate
 
@@ -27,33 +28,33 @@ Item {
     // 1: the lawn on the right of the drive, inside the gate.
     DecorationSlot {
         x: 1130; y: 845
-        Decoration { id: strawberryCart; decorationId: "StrawberryCart"; slotNumber: 1; source: "decorations/strawberry_cart" }
-        Decoration { id: flowerCart; decorationId: "FlowerCart"; slotNumber: 1; source: "decorations/flower_cart" }
-        Decoration { id: gardenBench; decorationId: "GardenBench"; slotNumber: 1; source: "decorations/garden_bench" }
+        Decoration { id: strawberryCart; decorationId: "StrawberryCart"; slotNumber: 1 }
+        Decoration { id: flowerCart; decorationId: "FlowerCart"; slotNumber: 1 }
+        Decoration { id: gardenBench; decorationId: "GardenBench"; slotNumber: 1 }
         DecorationDroplet { id: lawnDroplet; slotNumber: 1; onTapped: slotIndex => decorations.DecorationSlotClicked(slotIndex) }
     }
     // 2: beside the house, on the way to the garden.
     DecorationSlot {
         x: 1040; y: 250
-        Decoration { id: fairBunting; decorationId: "FairBunting"; slotNumber: 2; source: "decorations/fair_bunting" }
-        Decoration { id: lanterns; decorationId: "LanternPair"; slotNumber: 2; source: "decorations/lantern_pair" }
-        Decoration { id: topiary; decorationId: "PottedTopiary"; slotNumber: 2; source: "decorations/potted_topiary" }
+        Decoration { id: fairBunting; decorationId: "FairBunting"; slotNumber: 2 }
+        Decoration { id: lanterns; decorationId: "LanternPair"; slotNumber: 2 }
+        Decoration { id: topiary; decorationId: "PottedTopiary"; slotNumber: 2 }
         DecorationDroplet { id: stairsDroplet; slotNumber: 2; onTapped: slotIndex => decorations.DecorationSlotClicked(slotIndex) }
     }
     // 3: the lawn between the garage and the house.
     DecorationSlot {
         x: 370; y: 380
-        Decoration { id: birdbath; decorationId: "Birdbath"; slotNumber: 3; source: "decorations/birdbath" }
-        Decoration { id: sundial; decorationId: "Sundial"; slotNumber: 3; source: "decorations/sundial" }
-        Decoration { id: gnomes; decorationId: "GnomeFamily"; slotNumber: 3; source: "decorations/gnome_family" }
+        Decoration { id: birdbath; decorationId: "Birdbath"; slotNumber: 3 }
+        Decoration { id: sundial; decorationId: "Sundial"; slotNumber: 3 }
+        Decoration { id: gnomes; decorationId: "GnomeFamily"; slotNumber: 3 }
         DecorationDroplet { id: gardenDroplet; slotNumber: 3; onTapped: slotIndex => decorations.DecorationSlotClicked(slotIndex) }
     }
     // 4: below the old well, by the hedge.
     DecorationSlot {
         x: 260; y: 1010
-        Decoration { id: scarecrow; decorationId: "Scarecrow"; slotNumber: 4; source: "decorations/scarecrow" }
-        Decoration { id: beehive; decorationId: "Beehive"; slotNumber: 4; source: "decorations/beehive" }
-        Decoration { id: picnic; decorationId: "PicnicBlanket"; slotNumber: 4; source: "decorations/picnic_blanket" }
+        Decoration { id: scarecrow; decorationId: "Scarecrow"; slotNumber: 4 }
+        Decoration { id: beehive; decorationId: "Beehive"; slotNumber: 4 }
+        Decoration { id: picnic; decorationId: "PicnicBlanket"; slotNumber: 4 }
         DecorationDroplet { id: wellDroplet; slotNumber: 4; onTapped: slotIndex => decorations.DecorationSlotClicked(slotIndex) }
     }
 }

@@ -16,6 +16,7 @@ void LockedAreaPopup::PopulateContent() {
     _playerLevelText->SetText(QString::number(MenuState().PlayerLevel));
     _mainText->SetText(LocMan::Get("LockedArea_UnlocksAt"));
     _collectExperienceText->SetText(LocMan::Get("LockedArea_CollectExperienceToLevelUp"));
+    _skeletonAnimation->HandleManualEvent(u"Appear");
 }
 
 } // namespace Client

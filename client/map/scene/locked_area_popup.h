@@ -1,6 +1,7 @@
 // Tells the player at which level an area of the map unlocks. A tap on an unlock-area marker below that level opens it.
 #pragma once
 
+#include "client/ui/animation/animation_runner.h"
 #include "client/ui/popups/popup_base.h"
 #include "engine/graphics/label.h"
 
@@ -24,6 +25,8 @@ class LockedAreaPopup : public PopupBase<LockedAreaPopupMenuState> {
     ENGINE_REFERENCE(Engine::Label, mainText)
     ENGINE_REFERENCE(Engine::Label, collectExperienceText)
     ENGINE_REFERENCE(Engine::Label, playerLevelText)
+    /// The star with its lock, which comes in with each opening and then idles.
+    ENGINE_REFERENCE(Client::AnimationRunner, skeletonAnimation)
 
 protected:
     void PopulateContent() override;

@@ -13,6 +13,7 @@ PopupFrame {
         mainText: mainText
         collectExperienceText: experience
         playerLevelText: level
+        skeletonAnimation: badge.runner
     }
 
     BodyText { id: mainText; objectName: "UnlocksAt"; width: frame.contentWidth; fontSize: 46 }
@@ -20,8 +21,15 @@ PopupFrame {
         width: 300
         height: 280
 
-        Icon { anchors.centerIn: parent; size: 420; source: "symbols/rays"; color: Qt.alpha(Theme.gold.base, 0.5) }
-        Icon { anchors.centerIn: parent; size: 280; source: "icons/star" }
+        AnimatedSkeleton {
+            id: badge
+            objectName: "LockedAreaBadge"
+            anchors.centerIn: parent
+            width: 420
+            height: 420
+            source: "locked_area"
+            statesFile: "locked_area"
+        }
         OutlinedText {
             id: level
             objectName: "UnlockLevel"
@@ -31,7 +39,6 @@ PopupFrame {
             tone: Theme.purple
             fontSize: 110
         }
-        Icon { x: parent.width - 90; y: parent.height - 110; size: 110; source: "icons/lock" }
     }
     BodyText { id: experience; objectName: "CollectExperience"; width: frame.contentWidth }
 }

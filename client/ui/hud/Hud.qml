@@ -43,6 +43,21 @@ Item {
         eventCurrencyGroup: eventCurrencies
     }
 
+    // The buttons say what was pressed; here is what each press does.
+    VellmoorUIInputDispatcher {
+        id: input
+        onBoardButtonPressed: navigation.TransitionToGarage()
+        onMaintenanceButtonPressed: navigation.MaintenanceButtonTapped()
+        onSettingsButtonPressed: navigation.SettingsButtonTapped()
+        onBackButtonPressed: navigation.TransitionFromMergeGrid()
+        onInventoryButtonPressed: navigation.MergeGridInventoryButtonTapped()
+        onPocketButtonPressed: navigation.PocketButtonTapped()
+        onDecorButtonPressed: navigation.DecorationSelectionButtonClicked()
+        onToDoButtonPressed: navigation.ToDoButtonTapped()
+        onItemDirectoryButtonPressed: navigation.CodexButtonTapped()
+        onDailyTasksButtonPressed: navigation.DailyTasksButtonTapped()
+    }
+
     BoardEventManager {}
     ShopEventManager {}
     GarageCleanupEventManager {}
@@ -73,7 +88,7 @@ Item {
                 visible: !back.visible
                 tone: Theme.wood
                 symbol: "symbols/gear"
-                tweened.onPressed: navigation.SettingsButtonTapped()
+                tweened.onPressed: input.SettingsButtonPressed()
 
                 RedDot { id: settingsDot; x: parent.width - 34; y: -6 }
             }
@@ -83,7 +98,7 @@ Item {
                 visible: false
                 tone: Theme.gold
                 symbol: "symbols/exclamation"
-                tweened.onPressed: navigation.MaintenanceButtonTapped()
+                tweened.onPressed: input.MaintenanceButtonPressed()
             }
         }
 
@@ -94,7 +109,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: 40 }
             width: 250
             height: 250
-            tweened.onPressed: navigation.TransitionToGarage()
+            tweened.onPressed: input.BoardButtonPressed("Garage")
 
             BoardButton {}
             Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
@@ -138,7 +153,7 @@ Item {
                     id: codexButton
                     objectName: "Codex"
                     anchors.fill: parent
-                    tweened.onPressed: navigation.CodexButtonTapped()
+                    tweened.onPressed: input.ItemDirectoryButtonPressed()
 
                     Slab { anchors.fill: parent; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
                     Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "codex_book" }
@@ -151,7 +166,7 @@ Item {
                 visible: false
                 width: 170
                 height: 170
-                tweened.onPressed: navigation.DailyTasksButtonTapped()
+                tweened.onPressed: input.DailyTasksButtonPressed()
 
                 DailyTasksHudButton {}
                 Slab { anchors.fill: parent; tone: Theme.gold; radius: 48; gloss: 0.2; shadow: 10 }
@@ -163,7 +178,7 @@ Item {
                 visible: false
                 width: 170
                 height: 170
-                tweened.onPressed: navigation.DecorationSelectionButtonClicked()
+                tweened.onPressed: input.DecorButtonPressed()
 
                 Slab { anchors.fill: parent; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
                 Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "decorations/hud_button" }
@@ -174,7 +189,7 @@ Item {
                 visible: false
                 width: parent.onBoard ? 150 : 170
                 height: parent.onBoard ? 132 : 170
-                tweened.onPressed: navigation.ToDoButtonTapped()
+                tweened.onPressed: input.ToDoButtonPressed()
 
                 Slab { anchors.fill: parent; tone: Theme.teal; radius: 40; gloss: 0.2; shadow: 10 }
                 Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: parent.height * 0.72; source: "todo/list" }
@@ -195,7 +210,7 @@ Item {
                 visible: false
                 anchors.right: parent.right
                 tone: Theme.green
-                tweened.onPressed: navigation.TransitionFromMergeGrid()
+                tweened.onPressed: input.BackButtonPressed()
 
                 Symbol { anchors.centerIn: parent; tone: back.tone; size: 82; source: "symbols/home" }
             }
@@ -213,7 +228,7 @@ Item {
                     id: pocketButton
                     width: 190
                     tone: Theme.gold
-                    onClicked: navigation.PocketButtonTapped()
+                    onClicked: input.PocketButtonPressed()
 
                     ItemHolder { id: pocketItem; objectName: "PocketItem"; anchors { centerIn: parent; verticalCenterOffset: -6 } size: 104 }
                     Icon { x: parent.width - 42; y: -6; size: 54; source: "icons/gift" }
@@ -237,7 +252,7 @@ Item {
                 objectName: "Inventory"
                 visible: false
                 tone: Theme.blue
-                tweened.onPressed: navigation.MergeGridInventoryButtonTapped()
+                tweened.onPressed: input.InventoryButtonPressed()
 
                 AnimatedSkeleton {
                     id: trunk

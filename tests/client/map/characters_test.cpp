@@ -153,5 +153,35 @@ TEST_F(CharactersTest, AForcedTextShowsAfterItsDelayForFiveSecondsAndReturnsTenS
     EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
 }
 
+TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
+    StartOnTheMap();
+    Advance(1);
+    MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    QQuickItem* body = ChildAt(olvyn->GameObject(), 1);
+    const auto tappedBubble = [] {
+        const SpeechBubbleFollower* bubble =
+            SpeechBubbleManager::Singleton()->Find(MapCharacterController::TappedBubbleId);
+        if (!bubble || !IsActive(bubble)) return std::string();
+        return RequireComponent<Label>(FindChild(bubble, "SpeechBubbleText"))->Text().toStdString();
+    };
+
+    for (const char* line :
+         {"Grandma's estate will shine again, I just know it.", "One more task and this corner looks like new."}) {
+        Click(body);
+        Step(2);
+        EXPECT_TRUE(olvyn->IsTalking());
+        EXPECT_EQ(tappedBubble(), line);
+        Advance(2.7);
+        EXPECT_FALSE(olvyn->IsTalking());
+        EXPECT_EQ(tappedBubble(), "");
+    }
+
+    const Vector2 at = WorldPosition(body);
+    Drag(at, at + Vector2(300, 0), 3);
+    Step(3);
+    EXPECT_FALSE(olvyn->IsTalking());
+}
+
 } // namespace
 } // namespace Client

@@ -3,8 +3,10 @@
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_info_popup.h"
 #include "client/map/decorations/decoration_selection_popup.h"
+#include "client/map/decorations/decoration_visuals.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/graphics/picture.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/decorations/decoration_info.h"
 #include "tests/client/map/estate_test.h"
@@ -196,6 +198,20 @@ TEST_F(DecorationsTest, EachDecorationsCameraTargetIsTheDropletOfItsSlot) {
     for (const auto& [target, slot] : targets) {
         EXPECT_EQ(finder.FindCameraTargetWithName(target), Decorations().GetSlotWorldPosition(slot)) << slot;
     }
+}
+
+TEST_F(DecorationsTest, EveryDecorationOfTheGameHasAPictureOnTheMapThatItsObjectShows) {
+    StartWithDecorations();
+    const DecorationVisuals& visuals = MapDecorationVisuals();
+    for (const auto& [id, info] : Player().Config().Decorations) {
+        EXPECT_TRUE(visuals.DecorationVisual(id)) << id.ToString();
+    }
+    EXPECT_FALSE(visuals.DecorationVisual(DecorationId::FromString("Unicorn")));
+
+    Decorations().ChangeDecorationForSlot(0, DecorationId::FromString("FlowerCart"));
+    Step();
+    EXPECT_EQ(Find<Picture>("DecorationFlowerCart1")->Source(),
+              *visuals.DecorationVisual(DecorationId::FromString("FlowerCart")));
 }
 
 } // namespace

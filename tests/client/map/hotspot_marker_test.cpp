@@ -1,6 +1,7 @@
 // A marker on the map: its cues, and what a press and a release on it do.
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/skeleton/skeleton.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/wallet/wallet.h"
@@ -72,6 +73,14 @@ TEST_F(HotspotMarkerTest, TellsTheLevelOfALockedAreaAndOpensItOnceItIsReached) {
     ASSERT_TRUE(AwaitPopup(MenuTags::lockedAreaPopupMenuTag));
     EXPECT_EQ(TextOf("UnlockLevel"), std::to_string(level));
     EXPECT_EQ(TextOf("UnlocksAt"), "This area opens at level");
+    // The badge comes in, then idles.
+    const auto playing = [this] {
+        const TrackEntry* entry = Find<Skeleton>("LockedAreaBadge")->CurrentEntry(0);
+        return entry ? entry->Animation->Name : QString();
+    };
+    EXPECT_EQ(playing(), "Appear");
+    Advance(1.2);
+    EXPECT_EQ(playing(), "Idle");
     Screenshot("locked_area_popup");
     Click("CloseButton");
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));

@@ -1,4 +1,5 @@
 // The map camera: who may block it, where it may go, and how fingers and requests move it.
+#include "client/map/camera/camera_sources.h"
 #include "engine/app/screen.h"
 #include "tests/client/map/map_test.h"
 
@@ -132,6 +133,28 @@ TEST_F(MapCameraTest, ZoomsToATargetAndScrollsToAHotspotBelowItsMarker) {
     Advance(1.5);
     EXPECT_FALSE(arrived);
     EXPECT_EQ(Where(), here);
+}
+
+TEST_F(MapCameraTest, ScrollsToANamedPlaceButNotSoFarThatTheViewLeavesTheEstate) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    const auto* targets = FindInScene<ICameraTargets>();
+    ASSERT_TRUE(targets);
+    const std::pair<CameraTargetName, bool> places[] = {
+        {CameraTargetName::VellmoorOverview, true},
+        {CameraTargetName::Garage, false},
+    };
+    for (const auto& [place, reachable] : places) {
+        Camera().ScrollToCameraTarget(place, nullptr);
+        Advance(1.2);
+        const Vector2 target = targets->GetCameraTargetPosition(place);
+        EXPECT_EQ(Where().distanceToPoint(target) < 1e-3, reachable) << static_cast<int>(place);
+
+        const Vector2 half = Camera().HalfExtents();
+        EXPECT_GE(Where().x() - half.x(), MapCamera::BoundsX()[0] - 1e-3) << static_cast<int>(place);
+        EXPECT_LE(Where().x() + half.x(), MapCamera::BoundsX()[1] + 1e-3) << static_cast<int>(place);
+        EXPECT_GE(Where().y() - half.y(), MapCamera::BoundsY()[0] - 1e-3) << static_cast<int>(place);
+        EXPECT_LE(Where().y() + half.y(), MapCamera::BoundsY()[1] + 1e-3) << static_cast<int>(place);
+    }
 }
 
 } // namespace

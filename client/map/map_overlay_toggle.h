@@ -1,0 +1,37 @@
+// An overlay drawing over the map that each toggle fades one step on: hidden, half seen, wholly seen, hidden again.
+// Each picture of the overlay fades by its own colour's alpha; a toggle in the middle of a fade starts the next one
+// from where the picture stands.
+#pragma once
+
+#include "engine/graphics/graphic.h"
+#include "engine/scene/component.h"
+
+namespace Client {
+
+class MapOverlayToggle : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCES(Engine::Graphic, spriteRenderers)
+    /// Kept for the scene's sake; the fades use their own opacities.
+    ENGINE_PROPERTY(float, overlayTransparency, 0.5f)
+
+public:
+    static constexpr int States = 3;
+    static constexpr float FadeSeconds = 0.5f;
+
+    Q_INVOKABLE void ToggleOverlayMap();
+
+    int MapState() const { return _mapState; }
+    /// 0, 0.5 and 1 for the three states; 0 for any other value.
+    static float OpacityOf(int state);
+
+protected:
+    void Start() override;
+
+private:
+    void FadeTo(int state);
+
+    int _mapState = 0;
+};
+
+} // namespace Client
