@@ -51,6 +51,7 @@ Item {
         onSettingsButtonPressed: navigation.SettingsButtonTapped()
         onBackButtonPressed: navigation.TransitionFromMergeGrid()
         onInventoryButtonPressed: navigation.MergeGridInventoryButtonTapped()
+        onShopButtonPressed: navigation.MergeGridShopButtonTapped()
         onPocketButtonPressed: navigation.PocketButtonTapped()
         onDecorButtonPressed: navigation.DecorationSelectionButtonClicked()
         onToDoButtonPressed: navigation.ToDoButtonTapped()
@@ -241,7 +242,7 @@ Item {
                 visible: false
                 anchors { right: back.left; rightMargin: 24 }
                 tone: Theme.red
-                tweened.onPressed: navigation.MergeGridShopButtonTapped()
+                tweened.onPressed: input.ShopButtonPressed()
 
                 Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 100; source: "shop_button" }
                 RedDot { id: shopDot; x: parent.width - 36; y: -6 }
