@@ -1,9 +1,12 @@
 // The week's fair played by the pointer, with the time moved on by the test: announced, open with its stall, its
 // board entered from the stall, tasks done from the to-do list, and the tickets that they pay spent at the stall, whose
-// reward bar rises a level.
+// reward bar rises a level; and the same against the test server.
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/scene/scenes.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/board_query.h"
 #include "logic/board/items/merge_item.h"
@@ -11,7 +14,10 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "logic/game_logic.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/connection_types.h"
+#include "tests/client/play/peer_play.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -94,6 +100,44 @@ protected:
         }
     }
 
+    /// From the fair's button while it runs: its board, four tasks, and two purchases at its stall.
+    void PlayTheRunningFair() {
+        // The stall leads to the fair's board once its entrance stands on the garage.
+        ClearSomeOfTheGarage(7);
+        PutOnTheGarage(*FairState().Info()->PortalItem);
+        Click(ShownIn("ShopEventButtons").front());
+        Advance(0.8);
+        Click("EventShopPlay");
+        ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+        Advance(1.2);
+        EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
+                  FairState().GetBoardIdentifier());
+        LeaveGarage();
+
+        // Four tasks, done with what the garage has made, pay 40 tickets and 40 of the fair's points.
+        for (const ItemType type :
+             {ItemType::SunquillStrawberry_02, ItemType::SunquillStrawberry_03, ItemType::SunquillStrawberry_03,
+              ItemType::SunquillPie_01, ItemType::SunquillStrawberry_04})
+            PutOnTheGarage(type);
+        for (int task = 0; task < 4; ++task) CompleteATask();
+        EXPECT_EQ(FairState().CompletedTaskCount, 4);
+        EXPECT_EQ(TicketsHeld(), 40);
+        EXPECT_EQ(FairState().Points, 40);
+
+        // Two energy chests at the stall fill its bar to the first level, which it claims.
+        Click(ShownIn("ShopEventButtons").front());
+        Advance(0.8);
+        for (int chest = 0; chest < 2; ++chest) {
+            Click(FindChild(ChildrenOf(Find("EventShopOffers"))[0], "EventShopBuy"));
+            Advance(0.6);
+        }
+        EXPECT_EQ(TicketsHeld(), 0);
+        Advance(3);
+        EXPECT_EQ(StallState().Points, 10);
+        EXPECT_EQ(StallState().LastSeenLevel, 1);
+        EXPECT_EQ(StallState().Level, 1);
+    }
+
     const BoardEventModel& FairState() const { return *Player().BoardEvents->TryGetState(Fair); }
     const ShopEventModel& StallState() const { return *Player().ShopEvents->TryGetState(Stall); }
     int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
@@ -116,41 +160,45 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsStallsFirstPrize) {
     ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
     EXPECT_TRUE(ShownIn("BoardEventButtons").empty());
     EXPECT_FALSE(TimerOf(ShownIn("ShopEventButtons").front()).isEmpty());
+    PlayTheRunningFair();
+}
 
-    // The stall leads to the fair's board once its entrance stands on the garage.
-    ClearSomeOfTheGarage(7);
-    PutOnTheGarage(*FairState().Info()->PortalItem);
-    Click(ShownIn("ShopEventButtons").front());
-    Advance(0.8);
-    Click("EventShopPlay");
-    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
-    Advance(1.2);
-    EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
-              FairState().GetBoardIdentifier());
-    LeaveGarage();
+/// The same against the test server, which replays every action, from a start while the fair runs.
+class FairOnlineTest : public FairPlayThroughTest {
+protected:
+    ~FairOnlineTest() override { Scenes::UnloadEverything(); }
 
-    // Four tasks, done with what the garage has made, pay 40 tickets and 40 of the fair's points.
-    for (const ItemType type :
-         {ItemType::SunquillStrawberry_02, ItemType::SunquillStrawberry_03, ItemType::SunquillStrawberry_03,
-          ItemType::SunquillPie_01, ItemType::SunquillStrawberry_04})
-        PutOnTheGarage(type);
-    for (int task = 0; task < 4; ++task) CompleteATask();
-    EXPECT_EQ(FairState().CompletedTaskCount, 4);
-    EXPECT_EQ(TicketsHeld(), 40);
-    EXPECT_EQ(FairState().Points, 40);
-
-    // Two energy chests at the stall fill its bar to the first level, which it claims.
-    Click(ShownIn("ShopEventButtons").front());
-    Advance(0.8);
-    for (int chest = 0; chest < 2; ++chest) {
-        Click(FindChild(ChildrenOf(Find("EventShopOffers"))[0], "EventShopBuy"));
-        Advance(0.6);
+    void SetUp() override {
+        Scheduler().Advance(VantDuration::FromHours(4) + VantDuration::FromMinutes(5));
+        FairPlayThroughTest::SetUp();
     }
-    EXPECT_EQ(TicketsHeld(), 0);
-    Advance(3);
-    EXPECT_EQ(StallState().Points, 10);
-    EXPECT_EQ(StallState().LastSeenLevel, 1);
-    EXPECT_EQ(StallState().Level, 1);
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+        _play.Configure(deployment, environment);
+    }
+    void BeforeFrame(double seconds) override {
+        _play.Pace(seconds);
+        FairPlayThroughTest::BeforeFrame(seconds);
+    }
+
+    PeerPlay _play;
+};
+
+TEST_F(FairOnlineTest, TheServerReplaysTheFairWithoutAMismatch) {
+    SetLevel(6);
+    LookAround();
+    ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
+    PlayTheRunningFair();
+
+    EXPECT_TRUE(StepUntil([this] {
+        return _play.Peer().With([](PeerState& state) {
+            const auto& player = Cast<PlayerModel>(state.Accounts[0].Player.Model());
+            const ShopEventModel* stall = player.ShopEvents->TryGetState(Stall);
+            return stall && stall->LastSeenLevel == 1;
+        });
+    }));
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+    EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
 }
 
 } // namespace
