@@ -12,6 +12,8 @@
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
 #include "client/events/shop/event_shop_popup.h"
 #include "client/map/camera/map_camera.h"
+#include "client/shop/shop_openers.h"
+#include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/picture_cache.h"
 #include "logic/actions/debug/event_debug_actions.h"
@@ -179,6 +181,40 @@ private:
     void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
 };
 
+/// The garage's shop, full of deals, while a finger drags its list down and up again.
+class ScrollingShop : public Stage<BoardTest> {
+public:
+    static constexpr int FramesPerSweep = 40;
+
+    void Run(benchmark::State& state) {
+        StartOnBoard({}, [](GameLogic::PlayerModel& player) {
+            player.ProgressState->SetCurrentPlayerLevel(3);
+            constexpr GameLogic::ItemType Found[] = {GameLogic::ItemType::Tools_02, GameLogic::ItemType::Flower_02,
+                                                     GameLogic::ItemType::Wood_02};
+            player.ProgressState->SetItemDiscovered(Found);
+        });
+        ShowMergeGridShopPopupMenu(*MenuController::Instance(), ShopMenuContentBlock::None,
+                                   /*openedFromTitleBar=*/false, /*forceOpenCoinsAndGems=*/false);
+        Advance(1);
+        DrawFrame();
+        if (!MenuController::Instance()->HasMenuOpen()) return state.SkipWithError("The shop did not open");
+
+        const Vector2 middle = WorldRect(Find("ShopScroll")).Center();
+        int frame = 0;
+        Measure(state, [&] {
+            const int step = frame++ % FramesPerSweep;
+            if (step == 0) return Press(middle);
+            if (step == FramesPerSweep - 1) return Release();
+            // Half a sweep up, which scrolls the list down, and back.
+            const float phase = static_cast<float>(step) / FramesPerSweep;
+            MoveTo(middle + Vector2(0, 900 * (phase < 0.5f ? phase : 1 - phase)));
+        });
+    }
+
+private:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
+};
+
 template <class Scene>
 void Frame(benchmark::State& state) {
     Scene().Run(state);
@@ -189,6 +225,10 @@ BENCHMARK(Frame<PanningMap>)
     ->Iterations(10 * PanningMap::FramesPerSweep)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame<EventPopup>)->Name("Frame/EventPopup")->Iterations(EventPopup::Frames)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<ScrollingShop>)
+    ->Name("Frame/ShopScroll")
+    ->Iterations(10 * ScrollingShop::FramesPerSweep)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame<MergingBoard>)
     ->Name("Frame/Board")
     ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)

@@ -4,7 +4,7 @@ import Client
 
 // Under the rotating offers: buys a new stock, after asking.
 Item {
-    width: parent ? parent.width : 960
+    width: 940
     height: 150
 
     ShopCategoryRefresh { id: refresh }

@@ -4,7 +4,8 @@ import Client
 
 // Stands in for what the store sells while the store cannot be reached.
 Card {
-    width: parent ? parent.width : 960
+    // As wide as the shop's list, in a section's grid as under the offers.
+    width: 940
     height: 250
 
     Icon { x: 34; anchors.verticalCenter: parent.verticalCenter; size: 180; source: "store_closed" }

@@ -332,6 +332,7 @@ std::vector<QQuickItem*> ShopPopup::Containers() const {
 
 void ShopPopup::DisposeContent() {
     Unsubscribe();
+    _purchases.StopWaiting();
     for (QQuickItem* container : Containers()) Engine::DestroyChildren(container);
     // Else each opening would add one more refresh button.
     Engine::DestroyChildren(_rotatingOffersRefresh);

@@ -249,6 +249,12 @@ void ShopPurchases::PurchaseHasFailed(const PurchaseResult& result) {
                                     IapExtensions::Localized(result.FailureReason()), LocMan::Get(OkKey));
 }
 
+void ShopPurchases::StopWaiting() {
+    if (!std::exchange(_awaitingStore, false)) return;
+
+    if (ILoadingIndicator* loader = _host.State().LoadingIndicator) loader->HideLoader();
+}
+
 void ShopPurchases::RefreshFlashDeals() {
     StaticActionExecutor::Instance().ExecuteAction(ForceResetRotatingOffer(_host.State().MergeBoardId));
 }

@@ -60,6 +60,8 @@ public:
     void PurchaseHasBeenCompleted(const PurchaseResult& result);
     void PurchaseEndedWithoutResult(const Vantor::InAppProductId& product, UnfinishedPurchaseReason reason);
     void PurchaseHasFailed(const PurchaseResult& result);
+    /// The shop goes while the store has not answered: no one would close the loader.
+    void StopWaiting();
 
     /// Buys a new rotating stock, after the player has agreed to pay for it.
     void RefreshFlashDeals();

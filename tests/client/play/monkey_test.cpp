@@ -8,13 +8,16 @@
 #include "client/events/shop/event_shop_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
+#include "engine/app/service.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/picture_cache.h"
+#include "engine/platform/desktop_store.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "sdk/features/purchases/in_app_purchase_event.h"
 #include "tests/client/play/board_moves.h"
 #include "tests/support/client/board_test.h"
 #include "tests/support/sdk/allocations.h"
@@ -26,6 +29,8 @@ namespace {
 using namespace BoardMoves;
 using namespace Engine;
 using namespace GameLogic;
+using Engine::Purchasing::DesktopStore;
+using Engine::Purchasing::PurchaseOutcome;
 
 constexpr int StepsBetweenCheckups = 25;
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
@@ -49,6 +54,7 @@ protected:
             {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},   {4, &MonkeyTest::GoBack},
             {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
             {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},       {3, &MonkeyTest::VisitAnEvent},
+            {3, &MonkeyTest::GoShopping},
         };
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
         if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
@@ -67,6 +73,7 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
             << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
         ASSERT_TRUE(SettlesOnModel());
+        ExpectEachPurchaseOnce();
 
         // A second try, since an item may expire or be pushed aside under the finger.
         ASSERT_TRUE(AnswersADrag() || AnswersADrag() || !IsBoardInReach()) << "The board is frozen";
@@ -128,6 +135,31 @@ private:
         QQuickItem* root = Menus().HasMenuOpen() ? Find("PopupStack") : Screen::Canvas();
         if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(root))) TapAt(WorldRect(button).Center());
         Step(_dice.Below(12));
+    }
+
+    /// Opens the shop by one of its doors, with the store told how the next purchase ends, and taps a cell of it.
+    void GoShopping() {
+        static constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer,
+                                                       PurchaseOutcome::Fail, PurchaseOutcome::Cancel};
+        Service<DesktopStore>().TellNextPurchase(_dice.Pick(Outcomes));
+        if (_dice.OneIn(4)) Service<DesktopStore>().ApproveDeferredPurchases();
+        QQuickItem* door = Find(_dice.Pick({"Coins", "Diamonds", "Shop"}));
+        if (IsActive(door)) TapAt(WorldRect(door).Center());
+        Step(20 + _dice.Below(30));
+        if (QQuickItem* shop = FindObject("ShopScroll"); shop && IsActive(shop)) {
+            ++_shopVisits;
+            if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(shop))) TapAt(WorldRect(button).Center());
+        }
+        Step(_dice.Below(12));
+    }
+
+    /// No store transaction is claimed twice.
+    void ExpectEachPurchaseOnce() const {
+        std::set<std::string> transactions;
+        for (const auto& purchase : Player().InAppPurchaseHistory) {
+            EXPECT_TRUE(transactions.insert(purchase->TransactionId.OrEmpty()).second)
+                << "claimed twice: " << purchase->TransactionId.OrEmpty();
+        }
     }
 
     void LevelUp() {
@@ -295,6 +327,9 @@ private:
     }
 
     Dice _dice{static_cast<uint64_t>(_seed)};
+
+protected:
+    int _shopVisits = 0;
 };
 
 TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
@@ -315,6 +350,9 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         TakeStep();
         stepsAtEvents += Controller().BoardIsVisible() && !Controller().BoardIsVisible(MergeBoardId::Garage);
         if (step % StepsBetweenCheckups == 0) CheckUp();
+        // The store was told to refuse some purchases, and says so.
+        while (TakeError("[IAP] Failed to purchase")) {
+        }
         EXPECT_FALSE(TakeError("")) << "Logged: " << LogLines().back();
         if (HasFailure()) {
             Screenshot(QString("monkey_%1").arg(_seed));
@@ -340,6 +378,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(CountLogged("Doing a merge"), _steps / 50);
     EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
     EXPECT_GT(popups, _steps / 200);
+    EXPECT_GT(_shopVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
 }
 

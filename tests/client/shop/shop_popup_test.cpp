@@ -169,6 +169,20 @@ TEST_F(ShopPopupTest, AStorePurchaseGrantsItsDiamondsAndAFailedOrDeferredOneSays
     EXPECT_FALSE(Menus().HasMenuOpen());
 }
 
+TEST_F(ShopPopupTest, LeavingTheShopWhileTheStoreIsBusyTakesTheLoaderAway) {
+    Push("Coins");
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(Child(Packs("ShopDiamonds")[0], "Buy"));
+    Step();
+    EXPECT_TRUE(Engine::IsActive(Find("Spinner")));
+    PressBackKey();
+    Settle();
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
+    // The purchase goes on without the shop.
+    EXPECT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 80; }, ValidationSeconds));
+}
+
 TEST_F(ShopPopupTest, TheWarningShowsItsTextsAsTheyAreAndGoesBackToWhatItHid) {
     Push("Coins");
     ShowShopWarningOrErrorPopupMenu(Menus(), "Title", "Text", "Fine");
@@ -178,6 +192,101 @@ TEST_F(ShopPopupTest, TheWarningShowsItsTextsAsTheyAreAndGoesBackToWhatItHid) {
     Push("Ok");
     EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
     EXPECT_TRUE(Engine::IsActive(Find("ShopScroll")));
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+/// On the fair's board, while the fair runs, for a player who is ready for events.
+class SeasonalShopTest : public BoardPanelsTest {
+protected:
+    void SetUp() override {
+        StartOnBoard({{{0, 0}, ItemType::SunquillEntranceEnter_01}}, [](PlayerModel& player) {
+            player.ProgressState->SetCurrentPlayerLevel(6);
+            player.Wallet->AddCoins(1'000, {});
+        });
+        Restart(VantDuration::FromDays(1));
+        EnterGarage();
+        Tap({0, 0});
+        Tap({0, 0});
+        Advance(1);
+        ASSERT_EQ(Player().ActiveMergeBoardId, MergeBoardId::FromString("FairGround"));
+        ShowMergeGridShopPopupMenu(Menus(), ShopMenuContentBlock::None, /*openedFromTitleBar=*/false,
+                                   /*forceOpenCoinsAndGems=*/false);
+        Settle();
+    }
+};
+
+TEST_F(SeasonalShopTest, AFlashSaleRisesInPriceWithEachPurchaseUntilItIsSoldOut) {
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Shows("ShopEventSale"));
+    EXPECT_FALSE(Shows("ShopDailyDeals"));
+    const std::vector<QQuickItem*> cells = AllShown(Find("ShopEventSale"), "ShopItemCell");
+    ASSERT_EQ(cells.size(), 1u);
+    QQuickItem* pie = cells[0];
+    Screenshot("shop_fair");
+
+    // 40 coins, and 15 more for each one bought in this activation.
+    for (const int64_t price : {40, 55, 70}) {
+        const int64_t coins = Player().Wallet->GetAmountOfCoins();
+        ASSERT_THAT(AllShown(pie, "Buy"), SizeIs(1));
+        Push(AllShown(pie, "Buy")[0]);
+        EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins - price);
+    }
+    EXPECT_EQ(Engine::RequireComponent<Engine::Label>(AllShown(pie, "ItemsLeft")[0])->Text().toStdString(),
+              LocMan::Get("MergeGridShop_OutOfStock"));
+    EXPECT_THAT(AllShown(pie, "Buy"), IsEmpty());
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+/// A store that never started.
+class AbsentStore : public IPurchaseManager {
+public:
+    bool ReadyForPurchases() const override { return false; }
+    StartPurchaseResult BuyProductID(const InAppProductInfo&, Vantor::OfferPlacementId) override {
+        return StartPurchaseResult::StoreInitNotCompleted;
+    }
+    void OnGameSessionStarted() override {}
+    void HandlePurchaseValidationFailure(const Vantor::InAppPurchaseEvent&) override {}
+    void CompletePendingPurchase(const Vantor::InAppPurchaseEvent&) override {}
+    void ClearDuplicatePendingPurchase(const Vantor::InAppPurchaseEvent&) override {}
+    std::string GetPrice(const InAppProductInfo&) const override { return "-"; }
+};
+
+class ShopWithoutAStoreTest : public BoardPanelsTest {
+protected:
+    ~ShopWithoutAStoreTest() override { IAPManager::ReplacePurchaseManager(nullptr); }
+
+    AbsentStore store;
+};
+
+TEST_F(ShopWithoutAStoreTest, SaysThatTheStoreIsNotReadyInPlaceOfWhatItSells) {
+    Play({});
+    IAPManager::ReplacePurchaseManager(&store);
+    Push("Diamonds");
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(Shows("ShopEnergy"));
+    for (const char* section : {"ShopDiamonds", "ShopCoins"}) {
+        EXPECT_THAT(AllShown(Find(section), "ShopCurrencyCell"), IsEmpty());
+        const std::vector<QQuickItem*> notice = AllShown(Find(section), "Text");
+        ASSERT_THAT(notice, SizeIs(1)) << section;
+        EXPECT_EQ(Engine::RequireComponent<Engine::Label>(notice[0])->Text().toStdString(),
+                  LocMan::Get("IAPShopPurchaseStartedError_StoreInitNotCompleted"));
+    }
+    Screenshot("shop_store_not_ready");
+    Push("CloseButton");
+    Push("Shop");
+    // The garage's view has the notice in place of its offers.
+    EXPECT_THAT(AllShown(Find("OffersMount"), "Text"), SizeIs(1));
 }
 
 } // namespace
