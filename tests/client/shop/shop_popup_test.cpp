@@ -4,8 +4,11 @@
 #include "client/shop/iap_manager.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/timers/time_texts.h"
+#include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_store.h"
+#include "logic/shop/in_app_product_info.h"
 #include "logic/shop/store_status.h"
 #include "tests/client/board/board_panels_test.h"
 
@@ -287,6 +290,100 @@ TEST_F(ShopWithoutAStoreTest, SaysThatTheStoreIsNotReadyInPlaceOfWhatItSells) {
     Push("Shop");
     // The garage's view has the notice in place of its offers.
     EXPECT_THAT(AllShown(Find("OffersMount"), "Text"), SizeIs(1));
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+class ShopCellsTest : public ShopPopupTest {
+protected:
+    template <class T>
+    T& Make(const char* templateName) {
+        return *Engine::Instantiate<T>(templateName, Engine::Screen::Canvas());
+    }
+    static std::string TextOf(Engine::Label& label) { return label.Text().toStdString(); }
+    /// Shown or not.
+    static QQuickItem* Named(QQuickItem* root, const QString& name) {
+        for (QQuickItem* child : root->childItems()) {
+            if (child->objectName() == name) return child;
+            if (QQuickItem* found = Named(child, name)) return found;
+        }
+        return nullptr;
+    }
+    static std::string TextIn(Engine::Component& cell, const char* name) {
+        QQuickItem* item = Named(cell.Object(), name);
+        if (!item) return "(none)";
+        if (auto* label = qobject_cast<Engine::Label*>(item)) return label->Text().toStdString();
+        // A button's caption.
+        return qobject_cast<Engine::Label*>(item->property("label").value<QObject*>())->Text().toStdString();
+    }
+    static bool ShowsBuy(Engine::Component& cell) { return !AllShown(cell.Object(), "Buy").empty(); }
+};
+
+TEST_F(ShopCellsTest, AnItemCellReadsItsStockAndHidesItsButtonWhenSoldOutOrUnpriced) {
+    auto& cell = Make<ShopEntryMergeBoardItem>("ShopItemCell");
+    cell.Show(Definition(ItemType::Wood_02), /*showBuyButton=*/true, /*showInfoButton=*/true);
+    EXPECT_EQ(TextIn(cell, "ItemName"), LocMan::GetItemName(ItemType::Wood_02));
+
+    cell.SetAmount(3, /*useItemsLeftFormat=*/true);
+    EXPECT_EQ(TextIn(cell, "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 3));
+    cell.SetAmount(2, /*useItemsLeftFormat=*/false);
+    EXPECT_EQ(TextIn(cell, "ItemsLeft"), "x 2");
+    cell.SetAmount(-1, /*useItemsLeftFormat=*/true);
+    EXPECT_EQ(TextIn(cell, "ItemsLeft"), "");
+    EXPECT_TRUE(ShowsBuy(cell));
+
+    cell.SetPrice(Currencies::Coins, 0);
+    EXPECT_TRUE(ShowsBuy(cell));
+    EXPECT_EQ(TextIn(cell, "Buy"), LocMan::Get("MergeGridShop_Free"));
+    cell.SetPrice(Currencies::Coins, -1);
+    EXPECT_FALSE(ShowsBuy(cell));
+    cell.SetPrice(Currencies::Diamonds, 12);
+    cell.SetAmount(0, /*useItemsLeftFormat=*/true);
+    EXPECT_EQ(TextIn(cell, "ItemsLeft"), LocMan::Get("MergeGridShop_OutOfStock"));
+    EXPECT_FALSE(ShowsBuy(cell));
+
+    // A new period of a sale brings back its stock and its price.
+    cell.SetResetValues(3, 40, Currencies::Coins);
+    cell.ResetValues();
+    EXPECT_TRUE(ShowsBuy(cell));
+    EXPECT_EQ(TextIn(cell, "Buy"), "40");
+    EXPECT_EQ(TextIn(cell, "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 3));
+}
+
+TEST_F(ShopCellsTest, AProductIsNamedByItsFirstCurrencyOrElseByItsText) {
+    const InAppProductInfo& coins = Player().Config().InAppProducts[InAppProductId::FromString("coinbag_02")];
+    const InAppProductInfo& offer = Player().Config().InAppProducts[InAppProductId::FromString("offer_small")];
+    ASSERT_TRUE(offer.IsCurrencyOnly()) << "a product without rewards of its own is currency-only too";
+
+    auto& cell = Make<ShopEntryIcon>("ShopCurrencyCell");
+    cell.Show(coins, "$4.99", /*showBuyButton=*/true);
+    EXPECT_EQ(TextIn(cell, "PackAmount"), "6000");
+    EXPECT_EQ(TextIn(cell, "Buy"), "$4.99");
+    cell.Show(offer, "$2.99", /*showBuyButton=*/false);
+    EXPECT_EQ(TextIn(cell, "PackAmount"), LocMan::Get(*offer.LocalizationId));
+    EXPECT_FALSE(ShowsBuy(cell));
+}
+
+TEST_F(ShopCellsTest, ATitlesCountdownShowsNothingForNoEndAndForARefreshThatIsDue) {
+    auto& title =
+        *Engine::GetComponentInChildren<ShopCategoryTitle>(Engine::Instantiate("ShopTitle", Engine::Screen::Canvas()));
+    const auto countdown = [&] { return TextIn(title, "Countdown"); };
+    const Vantor::VantTime now = Player().CurrentTime();
+    title.Show("MergeGridShop_BoxesTitle");
+    EXPECT_EQ(TextIn(title, "Title"), LocMan::Get("MergeGridShop_BoxesTitle"));
+
+    title.SetRefreshInText(Vantor::VantTime::Epoch);
+    EXPECT_EQ(countdown(), "");
+    title.SetRefreshInText(now + VantDuration::FromHours(2));
+    EXPECT_EQ(countdown(), GUIHelpers::GetLocalizedTimeLeft(VantDuration::FromHours(2), "MergeGridShop_WillRefreshIn"));
+    title.SetRefreshInText(now - VantDuration::FromMinutes(1));
+    EXPECT_EQ(countdown(), "");
+    title.SetEndsAtText(now - VantDuration::FromMinutes(1));
+    EXPECT_EQ(countdown(), GUIHelpers::GetLocalizedTimeLeft(VantDuration::Zero, "Ends_In"));
 }
 
 } // namespace
