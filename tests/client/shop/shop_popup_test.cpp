@@ -1,5 +1,8 @@
 #include "client/shop/popup/shop_popup.h"
 
+#include "client/shop/popup/shop_reward_cells.h"
+#include "client/ui/art/art_libraries.h"
+
 #include "client/shop/iap_extensions.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/shop_openers.h"
@@ -384,6 +387,35 @@ TEST_F(ShopCellsTest, ATitlesCountdownShowsNothingForNoEndAndForARefreshThatIsDu
     EXPECT_EQ(countdown(), "");
     title.SetEndsAtText(now - VantDuration::FromMinutes(1));
     EXPECT_EQ(countdown(), GUIHelpers::GetLocalizedTimeLeft(VantDuration::Zero, "Ends_In"));
+}
+
+} // namespace
+} // namespace Client
+
+namespace Client {
+namespace {
+
+TEST_F(ShopCellsTest, ARewardCellCountsCurrenciesAndAFrameSaysWhenThereIsNothingToBuy) {
+    auto& reward = Make<ShopSimpleRewardItem>("ShopRewardCell");
+    reward.ShowReward(*PlayerReward::FromCurrency(Currencies::Diamonds, 25, CurrencySource::Unknown));
+    EXPECT_EQ(TextIn(reward, "RewardAmount"), "25");
+    EXPECT_EQ(Named(reward.Object(), "RewardPicture")->property("source").toString(),
+              DefaultIconLibrary().GetRewardIcon(
+                  *PlayerReward::FromCurrency(Currencies::Diamonds, 25, CurrencySource::Unknown)));
+
+    auto& frame = Make<ShopItemFrame>("ShopFrameCell");
+    frame.Show(&Definition(ItemType::Wood_02));
+    EXPECT_EQ(TextIn(frame, "ItemName"), LocMan::GetItemName(ItemType::Wood_02));
+    frame.SetPrice(Currencies::Coins, -1);
+    EXPECT_FALSE(ShowsBuy(frame));
+    EXPECT_TRUE(Engine::IsActive(Named(frame.Object(), "NextAvailable")));
+    frame.SetPrice(Currencies::Coins, 30);
+    EXPECT_TRUE(ShowsBuy(frame));
+    EXPECT_FALSE(Engine::IsActive(Named(frame.Object(), "NextAvailable")));
+    frame.Hide();
+    frame.Show(nullptr);
+    EXPECT_EQ(TextIn(frame, "ItemName"), LocMan::Get("MergeGridShop_NotDiscovered"));
+    EXPECT_FALSE(ShowsBuy(frame));
 }
 
 } // namespace

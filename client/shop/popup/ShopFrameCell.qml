@@ -1,0 +1,31 @@
+import QtQuick
+import Engine
+import Client
+
+// A board item in a frame, with its price or the word that there is none until tomorrow. C++ takes its
+// `ShopItemFrame`.
+Item {
+    id: cell
+    width: 296
+    height: 420
+
+    ShopItemFrame { id: entry; buyButton: buy.currencyButton; itemIcon: frame; itemName: name; infoButton: info; canNotBuyDescription: tomorrow }
+    Card { anchors.fill: parent }
+    Plate { x: 38; y: 18; width: 220; height: 200; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
+    ItemFrame { id: frame; itemRoot: holder }
+    ItemHolder { id: holder; x: 98; y: 68; size: 168 }
+    Pressable {
+        id: info
+        objectName: "ItemInfo"
+        x: cell.width - 78
+        y: 4
+        width: 72
+        height: 72
+        onClicked: entry.ShowItemInfo()
+
+        Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
+    }
+    Label { id: name; objectName: "ItemName"; x: 14; y: 230; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink }
+    Caption { id: tomorrow; objectName: "NextAvailable"; x: 14; y: 300; width: cell.width - 2 * x; height: 90; wrap: true }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92 }
+}
