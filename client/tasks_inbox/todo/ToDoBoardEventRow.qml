@@ -12,20 +12,45 @@ Card {
     tone: Theme.gold
 
     ToDoProgressBoardEventItem {
+        id: item
         headerLabel: header
         timer: badge.timer
+        rewardProgressBar: rewards.bar
+        progressBarButton: rewardsTap
+        infoButtonGo: info
         endingSoonGo: endingSoon
         taskContainer: tasks
         completedContainer: completed
         taskTemplate: ToDoBoardEventTaskRow {}
     }
-    OutlinedText { id: header; x: 30; y: 20; width: row.width - badge.width - 90; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    OutlinedText { id: header; x: 30; y: 20; width: row.width - badge.width - info.width - 110; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    RoundButton {
+        id: info
+        objectName: "ToDoBoardEventInfo"
+        x: header.x + header.width + 10
+        y: 18
+        size: 72
+        tone: Theme.gold
+        symbol: "symbols/info"
+        onClicked: item.InfoButtonTapped()
+    }
+    MultiLevelRewardBar { id: rewards; x: 30; y: 96; width: row.width - 60; height: 210 }
+    // The bar and its level, but not its chest, which opens what the event keeps for its end.
+    Pressable {
+        id: rewardsTap
+        objectName: "ToDoBoardEventRewards"
+        x: rewards.x
+        y: rewards.y
+        width: rewards.width - 170
+        height: rewards.height
+        onClicked: item.ProgressBarTapped()
+    }
     TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
     Badge { id: endingSoon; visible: false; anchors { right: badge.left; rightMargin: Theme.smallGap } y: 24; textKey: "ToDo_EndingSoon" }
     Item {
         id: content
         x: 30
-        y: 100
+        y: rewards.y + rewards.height + 16
         width: row.width - 60
         height: tasks.visible ? tasks.height : completed.height
 

@@ -18,15 +18,48 @@ Card {
         statusText: status
         buttonText: open.label
         progressBar: progress
+        progressBarRewardSkeletonIndicator: patternFrame
+        progressBarRewardIndicator: patternReward.indicator
         checkmark: check
         endingSoonGo: endingSoon
     }
-    OutlinedText { id: description; x: 30; y: 20; width: row.width - badge.width - 90; height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
+    OutlinedText { id: description; x: 30; y: 20; width: row.width - badge.width - info.width - 110; height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
+    RoundButton {
+        id: info
+        objectName: "ToDoGarageInfo"
+        x: description.x + description.width + 10
+        y: 18
+        size: 72
+        tone: Theme.blue
+        symbol: "symbols/info"
+        onClicked: item.OpenInfoPopup()
+    }
     TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
-    Badge { id: endingSoon; visible: false; anchors { right: badge.left; rightMargin: Theme.smallGap } y: 24; textKey: "ToDo_EndingSoon" }
-    ProgressBar { id: progress; x: 30; y: 130; width: 480 }
+    Badge { id: endingSoon; visible: false; anchors { right: badge.left; rightMargin: Theme.smallGap } y: 100; textKey: "ToDo_EndingSoon" }
+    ProgressBar { id: progress; x: 30; y: 130; width: 380 }
+    // What the highlighted pattern pays; a tap shows those patterns in the event's popup.
+    Pressable {
+        id: patternRewardButton
+        objectName: "ToDoGarageReward"
+        visible: progress.visible
+        x: progress.x + progress.width + 10
+        y: 100
+        width: 96
+        height: 110
+        onClicked: item.OnPressProgressBarReward()
+
+        Item {
+            id: patternItem
+            objectName: "ToDoGarageRewardItem"
+            anchors.fill: parent
+            visible: false
+            ItemFrame { id: patternFrame; itemRoot: patternHolder }
+            ItemHolder { id: patternHolder; anchors.centerIn: parent; size: 84 }
+        }
+        ToDoReward { id: patternReward; objectName: "ToDoGarageRewardOther"; visible: false }
+    }
     BodyText { id: status; x: 30; y: 110; width: 500; height: 100; fontSize: Theme.captionSize }
-    Icon { id: check; x: progress.x + progress.width + 10; y: 118; size: 80; source: "icons/check" }
+    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 10; y: 118; size: 80; source: "icons/check" }
     Button {
         id: open
         objectName: "ToDoGarageOpen"

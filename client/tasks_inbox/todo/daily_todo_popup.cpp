@@ -6,6 +6,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/events/hud/event_currency_group.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/director.h"
 #include "client/ui/hud/navigation_controller.h"
@@ -14,6 +15,8 @@
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/events/board_events/board_event_info.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/event_currency_info.h"
 #include "logic/player/player_model.h"
 #include "sdk/core/logging/clog.h"
 
@@ -57,6 +60,7 @@ ToDoItemFactory::Actions DailyTodoPopup::RowActions() {
 void DailyTodoPopup::PopulateContent() {
     Director::NotifyAboutChange();
     _headerLabel->SetText(QString::fromStdString(LocMan::Get("ToDo_Title")));
+    ShowEventCurrencies();
 
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
     if (!player) return;
@@ -71,7 +75,30 @@ void DailyTodoPopup::PopulateContent() {
     _contentLayoutGroup->setProperty("topPadding", padding.value_or(0));
 }
 
+void DailyTodoPopup::ShowEventCurrencies() {
+    auto* currencies = FindInScene<EventCurrencyGroup>();
+    if (!currencies) return;
+
+    for (const Ptr<BoardEventModel>& event : MenuState().BoardEventModels) {
+        if (!event->Info()->HasCustomCurrency()) continue;
+        const EventCurrencyId currency = event->Info()->EventCurrencyInfo->EventCurrencyId;
+        // One that the event's board shows already stays when the list closes.
+        const EventCurrencyItem* shown = currencies->FindItem(currency);
+        if ((shown && IsActiveSelf(shown)) || std::ranges::find(_shownCurrencies, currency) != _shownCurrencies.end()) continue;
+        currencies->RequestShow(currency);
+        _shownCurrencies.push_back(currency);
+    }
+}
+
+void DailyTodoPopup::HideEventCurrencies() {
+    auto* currencies = FindInScene<EventCurrencyGroup>();
+    for (const EventCurrencyId currency : std::exchange(_shownCurrencies, {})) {
+        if (currencies) currencies->RequestHide(currency);
+    }
+}
+
 void DailyTodoPopup::DisposeContent() {
+    HideEventCurrencies();
     for (const Ref<ToDoTaskItem>& row : _instantiatedItems) {
         if (row) DestroyObject(row);
     }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "logic/events/event_ids.h"
+
 #include "client/tasks_inbox/todo/daily_todo_menu_state.h"
 #include "client/tasks_inbox/todo/todo_item_factory.h"
 #include "client/ui/popups/popup_base.h"
@@ -35,8 +37,12 @@ protected:
 private:
     void DelayedGive(const ToDoTaskBoardEventTaskState& task);
     ToDoItemFactory::Actions RowActions();
+    void ShowEventCurrencies();
+    void HideEventCurrencies();
 
     std::vector<Engine::Ref<ToDoTaskItem>> _instantiatedItems;
+    /// The event currencies that the list brought into the title bar, and takes out again.
+    std::vector<GameLogic::EventCurrencyId> _shownCurrencies;
 };
 
 /// Builds the list from the player as it is now and opens it over what is shown. Nothing outside a session.

@@ -2,16 +2,25 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/flights/reward_animation_controller.h"
 #include "client/board/indicators/reward_hint.h"
+#include "client/events/cleanup/garage_cleanup_event_menu.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
+#include "client/events/event_popup_links.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/type_name.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/events/board_events/board_event_info.h"
+#include "logic/board/items/item_definition.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/events/game_event_extensions.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_info.h"
+#include "logic/events/garage_cleanup/garage_cleanup_pattern_info.h"
+#include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
 #include "logic/player/player_model.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/player/rewards/rewards.h"
@@ -124,15 +133,56 @@ void ToDoProgressBoardEventItem::Setup(std::shared_ptr<ToDoProgressBoardEventSta
     _complete = std::move(complete);
     _show = std::move(show);
     _headerLabel->SetText(TextOf(state->Description));
-    // Board events have no information popup of their own yet.
-    if (_infoButtonGo) SetActive(_infoButtonGo, false);
     InitializeTimer(_timer, state->EndAt);
 
     const Ptr<BoardEventModel> event = state->BoardEvent;
+    const BoardEventInfo& info = *event->Info();
+    const EventPopupLinks& links = EventPopupLinks::Get();
+    // A button shows only once the screen with its popup is there to answer it.
+    if (_infoButtonGo) SetActive(_infoButtonGo, info.HasInfoPopup() && links.BoardEventInfo);
+    const bool tracksPoints = info.VisualiseEventPoints && links.BoardEventRewardInfo;
+    for (Button* button : {_progressBarButton.Get(), _progressBarLevelButton.Get()}) {
+        if (button) button->SetInteractable(tracksPoints);
+    }
+    MenuController* menus = MenuController::Instance();
+    RewardAnimationController* flights = RewardAnimationController::Instance();
+    if (_rewardProgressBar && menus && flights) {
+        _rewardProgressBar->InitializeElement(LeveledEvent::ForBoardEvent(*event), *menus, DefaultIconLibrary(),
+                                              *flights);
+    }
+
     SetTaskState(std::move(state));
     if (!event->IsEventSeen) MainStateManager::Instance()->ExecuteAction(SetGameEventSeenState(event->Info()->EventId));
     CreateTaskRows();
     CallRepeatedly(0, _updateInterval, [this] { RefreshEndingSoon(); });
+}
+
+void ToDoProgressBoardEventItem::OnDestroy() {
+    if (_rewardProgressBar) _rewardProgressBar->OnHide();
+    DestroyTaskRows();
+}
+
+const BoardEventModel* ToDoProgressBoardEventItem::Event() const {
+    const auto* state = static_cast<const ToDoProgressBoardEventState*>(TaskState().get());
+    return state ? state->BoardEvent.Get() : nullptr;
+}
+
+void ToDoProgressBoardEventItem::InfoButtonTapped() {
+    MenuController& menus = *MenuController::Instance();
+    const BoardEventModel* event = Event();
+    if (!event || menus.RefusesClick(this)) return;
+
+    AudioExtensions::Click(SharedAudioPlayer());
+    EventPopupLinks::Open(EventPopupLinks::Get().BoardEventInfo, "info", menus, event->Info()->EventId);
+}
+
+void ToDoProgressBoardEventItem::ProgressBarTapped() {
+    MenuController& menus = *MenuController::Instance();
+    const BoardEventModel* event = Event();
+    if (!event || !event->Info()->VisualiseEventPoints || menus.RefusesClick(this)) return;
+
+    AudioExtensions::Click(SharedAudioPlayer());
+    EventPopupLinks::Open(EventPopupLinks::Get().BoardEventRewardInfo, "reward info", menus, event->Info()->EventId);
 }
 
 void ToDoProgressBoardEventItem::RefreshEndingSoon() {
@@ -172,15 +222,18 @@ void ToDoProgressBoardEventItem::UpdateTasks() {
 void ToDoGarageCleanupEventItem::Setup(std::shared_ptr<ToDoGarageCleanupEventState> state, const PlayerModel& player) {
     InitializeTimer(_timer, state->EndAt);
     _descriptionText->SetText(TextOf(state->Description));
+    SetTaskState(state);
 
     const GarageCleanupEventModel& event = *state->EventModel;
     const bool playing = event.LevelStarted && !event.IsFilled();
     SetActive(_progressBar, playing);
     SetActive(_statusText, !playing);
+    HidePatternReward();
     if (playing) {
         _buttonText->SetText(KeyText("GarageCleanup_Task_Button_Show"));
         _progressBar->SetValue(event.GetEventProgress());
         SetActive(_checkmark, GarageCleanupEventModel::CanFillAnySlot(player));
+        ShowPatternReward(event, player);
     } else if (event.LevelStarted) {
         _statusText->SetText(KeyText("GarageCleanup_Task_Continue"));
         _buttonText->SetText(KeyText("GarageCleanup_Task_Button_Continue"));
@@ -190,8 +243,68 @@ void ToDoGarageCleanupEventItem::Setup(std::shared_ptr<ToDoGarageCleanupEventSta
         _buttonText->SetText(KeyText("GarageCleanup_Task_Button_Start"));
         SetActive(_checkmark, true);
     }
-    SetTaskState(std::move(state));
     CallRepeatedly(0, _updateInterval, [this] { RefreshEndingSoon(); });
+}
+
+const GarageCleanupPatternSetInfo* ToDoGarageCleanupEventItem::CurrentPatternSet() const {
+    const auto* state = static_cast<const ToDoGarageCleanupEventState*>(TaskState().get());
+    if (!state) return nullptr;
+    const GarageCleanupEventModel& event = *state->EventModel;
+    const auto& sets = event.Info()->PatternSets;
+    if (!sets || event.Level < 0 || event.Level >= std::ssize(*sets)) return nullptr;
+    return (*sets)[event.Level].MaybeRef();
+}
+
+void ToDoGarageCleanupEventItem::ShowPatternReward(const GarageCleanupEventModel& event, const PlayerModel& player) {
+    const GarageCleanupPatternSetInfo* set = CurrentPatternSet();
+    const Ptr<const GarageCleanupPatternInfo> pattern =
+        set ? GarageCleanupEventModel::GetHighlightedPattern(*set) : nullptr;
+    if (!pattern) return;
+    const GarageCleanupRewardInfo* reward = player.Config().GarageCleanupRewards.TryGetValue(pattern->RewardId);
+    if (!reward) return;
+
+    if (reward->VisualItem && _progressBarRewardSkeletonIndicator) {
+        SetActive(_progressBarRewardSkeletonIndicator, true);
+        _progressBarRewardSkeletonIndicator->SetItem(*reward->VisualItem);
+        return;
+    }
+    const RewardList& rewards = reward->Rewards.OrEmpty();
+    if (!rewards.empty() && _progressBarRewardIndicator) _progressBarRewardIndicator->Show(*rewards.front());
+}
+
+void ToDoGarageCleanupEventItem::HidePatternReward() {
+    if (_progressBarRewardSkeletonIndicator) {
+        _progressBarRewardSkeletonIndicator->ReleaseItem();
+        SetActive(_progressBarRewardSkeletonIndicator, false);
+    }
+    if (_progressBarRewardIndicator) _progressBarRewardIndicator->Hide();
+}
+
+void ToDoGarageCleanupEventItem::OnDestroy() {
+    HidePatternReward();
+}
+
+void ToDoGarageCleanupEventItem::OpenInfoPopup() {
+    MenuController& menus = *MenuController::Instance();
+    if (menus.RefusesClick(this)) return;
+
+    ShowGarageCleanupInfoPopup(menus);
+}
+
+void ToDoGarageCleanupEventItem::OnPressProgressBarReward() {
+    MenuController& menus = *MenuController::Instance();
+    if (menus.RefusesClick(this)) return;
+
+    const auto* state = static_cast<const ToDoGarageCleanupEventState*>(TaskState().get());
+    if (!state || !state->EventModel) return Vantor::CLog::Warning("Failed getting active event");
+    const GarageCleanupPatternSetInfo* set = CurrentPatternSet();
+    if (!set) return;
+    const std::vector<GarageCleanupPatternInfo>& patterns = GarageCleanupEventModel::GetHighlightedPatterns(*set);
+    if (patterns.empty()) return;
+
+    GarageCleanupEventMenu* popup = ShowAndGetGarageCleanupEventPopup(menus, GarageCleanupSource::TaskList);
+    if (!popup) return Vantor::CLog::Warning("NoMenu");
+    popup->OnPatternPressed(*state->EventModel, patterns);
 }
 
 void ToDoGarageCleanupEventItem::RefreshEndingSoon() {

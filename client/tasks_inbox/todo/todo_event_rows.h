@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "client/events/rewards/multi_level_reward_progress_bar.h"
 #include "client/tasks_inbox/todo/todo_requirement_cell.h"
 #include "client/tasks_inbox/todo/todo_task_item.h"
 #include "client/ui/buttons/red_dot_indicator.h"
@@ -73,6 +74,11 @@ class ToDoProgressBoardEventItem : public ToDoTaskItem {
     QML_ELEMENT
     ENGINE_REFERENCE(Engine::Label, headerLabel)
     ENGINE_OPTIONAL_REFERENCE(Client::TimerControl, timer)
+    /// The event's levels and rewards, with the chest of an event that pays at its end.
+    ENGINE_OPTIONAL_REFERENCE(Client::MultiLevelRewardProgressBar, rewardProgressBar)
+    /// Taps on the bar and on its level open the event's reward track, for events that show their points.
+    ENGINE_OPTIONAL_REFERENCE(Engine::Button, progressBarButton)
+    ENGINE_OPTIONAL_REFERENCE(Engine::Button, progressBarLevelButton)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, infoButtonGo)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, endingSoonGo)
     ENGINE_REFERENCE(QQuickItem, taskContainer)
@@ -86,15 +92,19 @@ public:
     /// Makes the task rows again, from the entry's task list as it is now.
     void UpdateTasks();
 
+    Q_INVOKABLE void InfoButtonTapped();
+    Q_INVOKABLE void ProgressBarTapped();
+
     const std::vector<Engine::Ref<ToDoTaskBoardEventTaskItem>>& TaskRows() const { return _taskRows; }
 
 protected:
-    void OnDestroy() override { DestroyTaskRows(); }
+    void OnDestroy() override;
 
 private:
     void CreateTaskRows();
     void DestroyTaskRows();
     void RefreshEndingSoon();
+    const GameLogic::BoardEventModel* Event() const;
 
     ToDoTaskBoardEventTaskItem::CompleteAction _complete;
     ToDoTaskBoardEventTaskItem::ShowAction _show;
@@ -109,6 +119,9 @@ class ToDoGarageCleanupEventItem : public ToDoTaskItem {
     ENGINE_REFERENCE(Engine::Label, statusText)
     ENGINE_REFERENCE(Engine::Label, buttonText)
     ENGINE_REFERENCE(Engine::Slider, progressBar)
+    /// What the highlighted pattern of the level pays: its item, or else its first reward.
+    ENGINE_OPTIONAL_REFERENCE(Client::ItemFrame, progressBarRewardSkeletonIndicator)
+    ENGINE_OPTIONAL_REFERENCE(Client::ToDoRewardIndicator, progressBarRewardIndicator)
     ENGINE_REFERENCE(QQuickItem, checkmark)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, endingSoonGo)
     ENGINE_PROPERTY(float, updateInterval, 1)
@@ -116,9 +129,19 @@ class ToDoGarageCleanupEventItem : public ToDoTaskItem {
 public:
     void Setup(std::shared_ptr<ToDoGarageCleanupEventState> state, const GameLogic::PlayerModel& player);
     Q_INVOKABLE void OpenEventPopup();
+    Q_INVOKABLE void OpenInfoPopup();
+    /// Opens the event's popup on the patterns whose reward the bar shows.
+    Q_INVOKABLE void OnPressProgressBarReward();
+
+protected:
+    void OnDestroy() override;
 
 private:
     void RefreshEndingSoon();
+    void ShowPatternReward(const GameLogic::GarageCleanupEventModel& event, const GameLogic::PlayerModel& player);
+    void HidePatternReward();
+    /// The level's pattern set, or null.
+    const GameLogic::GarageCleanupPatternSetInfo* CurrentPatternSet() const;
 };
 
 } // namespace Client

@@ -1,15 +1,22 @@
 // The to-do list, opened from the HUD on the real map.
+#include "client/events/event_popup_links.h"
+#include "client/events/hud/event_currency_group.h"
+#include "client/events/rewards/multi_level_reward_progress_bar.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/tasks_inbox/todo/daily_todo_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/actions/operations/counting_operations.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/events/event_currency_info.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "tests/client/map/estate_test.h"
 
@@ -134,6 +141,74 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsAreAtHandIsCompletedOnceItsRewardsHaveLanded
     EXPECT_EQ(Fair().CompletedTaskCount, 1);
     EXPECT_EQ(MasterFunctions::CountVisibleItemTypes(Player().GetMergeBoards(), ItemType::SunquillStrawberry_02), 0);
     EXPECT_EQ(Rows("ToDoBoardEventTaskRow").size(), 2u) << "the tasks that it opened";
+}
+
+TEST_F(ToDoTest, TheFairsRowShowsItsRewardTrackItsCurrencyAndOpensItsInfoOnceThatScreenIsThere) {
+    StartAtTheFair(0);
+    const BoardEventInfo& info = *Fair().Info();
+    std::vector<EventId> opened;
+    EventPopupLinks& links = EventPopupLinks::Get();
+    const EventPopupLinks before = links;
+    links.BoardEventInfo = [&](MenuController&, EventId id) { opened.push_back(id); };
+
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_EQ(Rows("ToDoBoardEventRow").size(), 1u);
+    EXPECT_FALSE(Find<MultiLevelRewardProgressBar>("MultiLevelRewardBar")->Cells().empty());
+    EXPECT_EQ(Shows("ToDoBoardEventInfo"), info.HasInfoPopup());
+    if (info.HasInfoPopup()) {
+        Click("ToDoBoardEventInfo");
+        Step(2);
+        EXPECT_EQ(opened, std::vector<EventId>{info.EventId});
+    }
+    const auto currencyShown = [&] {
+        const auto* counters = FindInScene<EventCurrencyGroup>();
+        const EventCurrencyItem* counter = counters->FindItem(info.EventCurrencyInfo->EventCurrencyId);
+        return counter && IsActiveSelf(counter);
+    };
+    if (info.HasCustomCurrency()) EXPECT_TRUE(currencyShown());
+
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    if (info.HasCustomCurrency()) EXPECT_FALSE(currencyShown()) << "the house view shows no event currency";
+
+    // Without the info popup's screen the row offers no dead button.
+    links.BoardEventInfo = nullptr;
+    Click("ToDo");
+    Advance(0.5);
+    EXPECT_FALSE(Shows("ToDoBoardEventInfo"));
+    links = before;
+}
+
+TEST_F(ToDoTest, AStartedCleanUpShowsWhatItsHighlightedPatternPaysAndOpensOnThosePatterns) {
+    StartAtTheFair(0);
+    const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
+    ASSERT_FALSE(cleanups.empty());
+    ASSERT_TRUE(Execute(StartGarageCleanupLevelAction(cleanups.front()->ActivableId)).IsSuccess());
+    const auto openTag = [] {
+        const auto tag = MenuController::Instance()->OpenMenuTag();
+        return tag ? *tag : std::string();
+    };
+
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_TRUE(Shows("ToDoGarageReward"));
+    EXPECT_NE(Shows("ToDoGarageRewardItem"), Shows("ToDoGarageRewardOther")) << "the item, or else the reward";
+    Screenshot("todo_cleanup");
+    Click("ToDoGarageReward");
+    ASSERT_TRUE(StepUntil([&] { return openTag() == MenuTags::garageCleanupEventPopup; }));
+
+    // The pattern panel, the event's popup and the list under it each go with a back key.
+    for (int back = 0; back < 4 && MenuController::Instance()->HasMenuOpen(); ++back) {
+        PressBackKey();
+        Advance(0.6);
+    }
+    ASSERT_FALSE(MenuController::Instance()->HasMenuOpen());
+    Click("ToDo");
+    Advance(0.5);
+    Click("ToDoGarageInfo");
+    EXPECT_TRUE(StepUntil([&] { return openTag() == MenuTags::garageCleanupInfoPopup; }));
 }
 
 TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
