@@ -130,6 +130,11 @@ void SettingsPopup::OpenPrivacyPolicy() {
     Engine::Browser::Open(AccountSettings::PrivacyAndTosUrl);
 }
 
+void SettingsPopup::OpenTerms() {
+    if (!AcceptClick()) return;
+    ShowTOSv2PopupMenu(Menus());
+}
+
 void SettingsPopup::OpenNotificationsSettings() {
     if (!AcceptClick()) return;
     ShowNotificationWhitelistPopupMenu(Menus());

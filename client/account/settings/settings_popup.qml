@@ -68,6 +68,8 @@ PopupFrame {
             RedDot { id: supportDot; objectName: "SupportDot"; x: parent.width - 34; y: -6 }
         }
         SettingsButton { id: privacy; objectName: "PrivacyPolicy"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
+        SettingsButton { objectName: "Terms"; tone: Theme.teal; symbol: "account/scroll_symbol"; textKey: "Settings_Terms"; onClicked: popup.OpenTerms() }
+        SettingsButton { id: deleteAccount; objectName: "DeleteAccount"; tone: Theme.red; symbol: "account/trash_symbol"; textKey: "Settings_DeleteAccount"; onClicked: popup.ClickDeleteAccount() }
     }
     Caption { textKey: "Settings_SignIn" }
     Column {
@@ -86,14 +88,5 @@ PopupFrame {
 
         BodyText { id: updateText; x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 90; alignment: Qt.AlignHCenter; oneLineShrink: 0.6 }
         Button { id: updateButton; objectName: "Update"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 } height: 100; width: 420; onClicked: popup.OpenPlatformBasedGameUpdate() }
-    }
-    Button {
-        id: deleteAccount
-        objectName: "DeleteAccount"
-        width: 480
-        height: 96
-        tone: Theme.red
-        textKey: "Settings_DeleteAccount"
-        onClicked: popup.ClickDeleteAccount()
     }
 }

@@ -1,6 +1,6 @@
 // The settings played by the pointer against the test server, which replays every action: the sound and music
-// switches heard in the mix, the language, the reminders that a pause schedules, a sign-in whose account has another
-// save, the choice of that save, and the way to support.
+// switches heard in the mix, the language, the reminders that a pause schedules, the way to support, the terms and
+// the deletion, and a sign-in whose account has another save, of which that save is chosen.
 #include "client/account/notifications/notification_controller.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
@@ -175,6 +175,17 @@ TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver)
     // Support.
     Press("Support");
     EXPECT_EQ(Service<Support::DesktopSupportChat>().LastShown(), Support::Shown::Faqs);
+
+    // The terms, to read again and accept, and the deletion, which the player thinks better of.
+    Press("Terms");
+    ASSERT_TRUE(Shows(MenuTags::acceptTermsMenuTag));
+    Press("AcceptTerms");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    Press("DeleteAccount");
+    ASSERT_TRUE(Shows(MenuTags::accountDeleteConfirmPopup));
+    PressBackKey();
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    EXPECT_EQ(Player().DeletionStatus, Vantor::PlayerDeletionStatus::None);
 
     // The Facebook account has the other save; that one is chosen.
     Press("FacebookLogin");
