@@ -43,8 +43,8 @@ protected:
         QCoreApplication::sendEvent(&this->App().Window(), &draw);
     }
 
-    /// `prepare` runs before each frame.
-    void Measure(benchmark::State& state, const std::function<void()>& prepare) {
+    /// `prepare` runs before each frame. A scene that may rest for a frame need not draw each one.
+    void Measure(benchmark::State& state, const std::function<void()>& prepare, bool everyFrameDrawn = true) {
         int64_t drawn = 0;
         const QObject listener;
         QObject::connect(&this->App().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++drawn; });
@@ -52,7 +52,8 @@ protected:
             prepare();
             DrawFrame();
         }
-        if (drawn < state.iterations()) state.SkipWithError("Not every frame was drawn");
+        if (everyFrameDrawn && drawn < state.iterations()) state.SkipWithError("Not every frame was drawn");
+        state.counters["Drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
     }
 
 private:
@@ -215,6 +216,23 @@ private:
     void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
 };
 
+/// The estate left alone: only the characters idle and the butterflies fly. At sixty frames a second, a frame that
+/// costs 0.5 ms is 3 % of one core.
+class IdleMap : public Stage<GameTest> {
+public:
+    void Run(benchmark::State& state) {
+        StartGame();
+        MapCamera::Instance()->AllowInputDialogueRunner();
+        MapCamera::Instance()->MoveToHotspot(GameLogic::HotspotId::DrivewayRemoveTrash1);
+        Advance(2);
+        DrawFrame();
+        Measure(state, [] {}, /*everyFrameDrawn=*/false);
+    }
+
+private:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
+};
+
 template <class Scene>
 void Frame(benchmark::State& state) {
     Scene().Run(state);
@@ -229,6 +247,7 @@ BENCHMARK(Frame<ScrollingShop>)
     ->Name("Frame/ShopScroll")
     ->Iterations(10 * ScrollingShop::FramesPerSweep)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame<IdleMap>)->Name("Frame/IdleMap")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(Frame<MergingBoard>)
     ->Name("Frame/Board")
     ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)

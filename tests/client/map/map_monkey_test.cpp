@@ -1,8 +1,10 @@
-// A seeded monkey roams the estate: it pans, pinches and turns the wheel, taps markers and whatever else lies under its
-// finger, answers the popups that open, goes to the board and back, and presses the back key. The map must neither
-// log an error nor freeze. For another or a longer run:
+// A seeded monkey roams the estate: it pans, pinches and turns the wheel, taps markers, characters, decoration droplets
+// and whatever else lies under its finger, answers the popups that open, goes to the board and back, and presses the
+// back key. The map must neither log an error nor freeze. For another or a longer run:
 //
 //     MONKEY_SEED=7 MONKEY_STEPS=2000 build/test/bin/client_map_tests --gtest_filter='MapMonkey*'
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/decorations/decoration_spot_clickable.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/controls/button.h"
@@ -27,9 +29,10 @@ class MapMonkeyTest : public MapTest {
 protected:
     void TakeStep() {
         static constexpr std::pair<int32_t, void (MapMonkeyTest::*)()> Habits[] = {
-            {12, &MapMonkeyTest::Pan},        {4, &MapMonkeyTest::Pinch},       {3, &MapMonkeyTest::TurnTheWheel},
-            {14, &MapMonkeyTest::TapAMarker}, {4, &MapMonkeyTest::TapAnywhere}, {10, &MapMonkeyTest::PushAButton},
-            {4, &MapMonkeyTest::GoBack},      {3, &MapMonkeyTest::Pause},       {2, &MapMonkeyTest::ReceiveAGift},
+            {12, &MapMonkeyTest::Pan},          {4, &MapMonkeyTest::Pinch},       {3, &MapMonkeyTest::TurnTheWheel},
+            {14, &MapMonkeyTest::TapAMarker},   {4, &MapMonkeyTest::TapAnywhere}, {10, &MapMonkeyTest::PushAButton},
+            {4, &MapMonkeyTest::GoBack},        {3, &MapMonkeyTest::Pause},       {2, &MapMonkeyTest::ReceiveAGift},
+            {5, &MapMonkeyTest::TapACharacter}, {3, &MapMonkeyTest::TapADroplet},
         };
         if (Menus().HasMenuOpen() && !_dice.OneIn(4)) return _dice.OneIn(3) ? GoBack() : PushAButton();
 
@@ -129,6 +132,31 @@ private:
         }
         if (markers.empty()) return TapAnywhere();
         Click(_dice.Pick(markers));
+        Step(1 + _dice.Below(20));
+    }
+
+    void TapACharacter() {
+        std::vector<Vector2> characters;
+        for (const MapCharacterType type :
+             {MapCharacterType::Olvyn, MapCharacterType::Grandma, MapCharacterType::Kestin}) {
+            const MapCharacterEvent* shown = MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+            if (shown && ChildCount(shown->GameObject()) > 1) {
+                characters.push_back(WorldRect(ChildAt(shown->GameObject(), 1)).Center());
+            }
+        }
+        if (characters.empty()) return TapAnywhere();
+        Click(_dice.Pick(characters));
+        Step(1 + _dice.Below(30));
+    }
+
+    /// The droplets show while the player picks a slot to decorate.
+    void TapADroplet() {
+        std::vector<Vector2> droplets;
+        for (const DecorationSpotClickable* droplet : FindAllInScene<DecorationSpotClickable>()) {
+            droplets.push_back(WorldRect(droplet->Object()).Center());
+        }
+        if (droplets.empty()) return PushAButton();
+        Click(_dice.Pick(droplets));
         Step(1 + _dice.Below(20));
     }
 
