@@ -19,6 +19,7 @@ Item {
         screenTransition: transition.runner
     }
     SlideShowLayer {}
+    VideoLayer {}
     TutorialHand { topDialogue: dialogues.compactCloseButton }
 
     AnimatedSkeleton {

@@ -1,7 +1,6 @@
 #include "client/story/tutorial_skip_list.h"
 
 #include <functional>
-#include <map>
 
 #include "client/app/session/main_state_manager.h"
 #include "client/story/dialogue/dialogue_stage.h"
@@ -13,6 +12,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/player/story/dc_group_id.h"
+#include "sdk/core/collections/ordered_dictionary.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client::TutorialSkipList {
@@ -62,15 +62,16 @@ std::vector<std::string> Numbered(const std::string& prefix, std::initializer_li
     return keys;
 }
 
-// Looked up only, so the order of the rows matters to nobody; it is kept as the table has always had it.
-const std::map<std::string, Skip, std::less<>>& Table() {
-    static const std::map<std::string, Skip, std::less<>> table = [] {
-        std::map<std::string, Skip, std::less<>> rows;
+using SkipTable = Vantor::OrderedDictionary<std::string, Skip>;
+
+/// In the order in which the rows have always been written; a step listed twice throws.
+const SkipTable& Table() {
+    static const SkipTable table = [] {
+        SkipTable rows;
         const auto closeOnly = [&rows](const std::vector<std::string>& keys) {
-            for (const std::string& key : keys) rows.emplace(key, ForceHide);
+            for (const std::string& key : keys) rows.Add(key, ForceHide);
         };
-        for (const char* key : {"MapFirstView", "MapGateOpen", "MapFromVellmoorToGarage"})
-            rows.emplace(key, SkipToGarage);
+        for (const char* key : {"MapFirstView", "MapGateOpen", "MapFromVellmoorToGarage"}) rows.Add(key, SkipToGarage);
         const std::pair<const char*, DCGroupId> stepSkips[] = {
             {"KestinAppearsFirstTime", DCGroupId::KestinAppearsFirstTime},
             {"DrivewayGateClearedVellmoorSign", DCGroupId::DrivewayGateClearedVellmoorSign},
@@ -100,11 +101,11 @@ const std::map<std::string, Skip, std::less<>>& Table() {
             {"OldWell_Discovery", DCGroupId::OldWell_Discovery},
             {"OldWell_Rescue", DCGroupId::OldWell_Rescue},
         };
-        for (const auto& [key, group] : stepSkips) rows.emplace(key, StepSkip(key, group));
+        for (const auto& [key, group] : stepSkips) rows.Add(key, StepSkip(key, group));
         closeOnly(Numbered("XMas2021Decoration", {{1, 15}}));
         closeOnly({"XMas2021StairsTutorial", "XMas2021Intro", "XMas2021StairsTutorialAttic"});
-        rows.emplace("PoolHouse_Intro", StepSkip("PoolHouse_Intro", DCGroupId::PoolHouseIntro));
-        rows.emplace("PoolHouse_Outro", StepSkip("PoolHouse_Outro", DCGroupId::PoolHouseOutro));
+        rows.Add("PoolHouse_Intro", StepSkip("PoolHouse_Intro", DCGroupId::PoolHouseIntro));
+        rows.Add("PoolHouse_Outro", StepSkip("PoolHouse_Outro", DCGroupId::PoolHouseOutro));
         closeOnly(Numbered("Valentine2022Decoration", {{1, 2}, {4, 10}, {12, 15}}));
         closeOnly({"Valentine2022StairsTutorial", "Valentine2022Intro", "Valentine2022StairsTutorialAttic"});
         closeOnly(Numbered("StPatrick2022Decoration", {{1, 10}, {12, 15}}));
@@ -141,17 +142,23 @@ std::vector<Vantor::Ptr<const DialogItemInfo>> LinesOf(const std::vector<StoryDe
 } // namespace
 
 bool CanBeSkipped(StoryDefinitionId tutorialStep) {
-    return Table().contains(tutorialStep.ToString());
+    return Table().ContainsKey(tutorialStep.ToString());
+}
+
+std::vector<StoryDefinitionId> SkippableSteps() {
+    std::vector<StoryDefinitionId> steps;
+    for (const std::string& key : Table().Keys()) steps.push_back(StoryDefinitionId::FromString(key));
+    return steps;
 }
 
 void CallCorrectSkipBasedOnTutorialStep(StoryDefinitionId tutorialStep) {
-    const auto row = Table().find(tutorialStep.ToString());
-    if (row == Table().end()) {
+    const Skip* skip = Table().TryGetValue(tutorialStep.ToString());
+    if (!skip) {
         CLog::Error("Called skip for tutorial step that does not have skip functionality: {0}",
                     tutorialStep.ToString());
         return;
     }
-    row->second();
+    (*skip)();
 }
 
 void HandleSkipFromTutorialSteps(const std::vector<StoryDefinitionId>& steps) {

@@ -10,6 +10,8 @@
 namespace Client::TutorialSkipList {
 
 bool CanBeSkipped(GameLogic::StoryDefinitionId tutorialStep);
+/// Every step that has a skip, in the table's order.
+std::vector<GameLogic::StoryDefinitionId> SkippableSteps();
 /// An id without a skip is logged as an error, and nothing else happens.
 void CallCorrectSkipBasedOnTutorialStep(GameLogic::StoryDefinitionId tutorialStep);
 /// Applies the lasting effects of the steps' lines on the map: animations, map characters, camera and hotspots.

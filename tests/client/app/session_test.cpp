@@ -281,7 +281,7 @@ TEST_F(SessionTest, StoryRequestsAreAnnouncedAtOnceAndPlayedWhenTheFrameIsOver) 
 
     IPlayerModelClientListener& listener = *Player().ClientListener;
     listener.TriggerVideo(VideoId::FromString("Unknown"));
-    listener.TriggerVideo(VideoId::FromString("Prologue"));
+    listener.TriggerVideo(VideoId::FromString("KestinArrives"));
     listener.TriggerSlideShow(SlideShowId::FromString("Prologue"));
     listener.ForceCompleteDirectorGroup(DCGroupId::GateOpen);
     EXPECT_THAT(heard, ElementsAre("video soon", "slides soon"));

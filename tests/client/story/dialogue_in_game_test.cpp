@@ -47,6 +47,12 @@ TEST_F(DialogueInGameTest, EveryDialogueOfTheSampleGameShowsItsTextsAndNamesAndE
         runner.StartPlaybackOf(element, 0);
         Advance(0.5);
         for (int line = 0; line < 10 && !runner.IsDialogCompleted(); ++line) {
+            // Kestin's first visit ends with a film, which covers the screen until two taps skip it.
+            if (IsActive(Find("Video"))) {
+                Click("Video");
+                Click("Video");
+                Advance(1.2);
+            }
             const bool full = runner.CurrentMode() == DialogMode::GenericDialog;
             for (const char* name : full ? std::vector{"DialogueText", "LeftName", "RightName"}
                                          : std::vector{"CompactText", "CompactName"}) {

@@ -16,9 +16,9 @@
 #include "sdk/core/logging/engine_log.h"
 #include "tests/support/sdk/temporary_directory.h"
 
-/// The font libraries keep their caches until the process ends.
+/// The font libraries keep their caches until the process ends, and the video decoder a few bytes of each player.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libfreetype\n";
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libavutil\n";
 }
 
 void PrintTo(const QVector2D& vector, std::ostream* stream) {

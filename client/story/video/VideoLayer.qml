@@ -1,0 +1,57 @@
+import QtQuick
+import Engine
+import Client
+
+// Where the story's films are played, over everything but the screen transition. Two quick taps skip one.
+Item {
+    id: layer
+
+    anchors.fill: parent
+
+    VideoController { videoCanvas: canvas }
+    Item {
+        id: root
+        anchors.fill: parent
+
+        VideoCanvas {
+            id: canvas
+            content: content
+            targetTexture: picture
+            subtitleLabel: subtitle
+            playerInfo: info
+            skipInfo: skip
+        }
+        Item {
+            id: content
+            objectName: "Video"
+            anchors.fill: parent
+
+            Plate { anchors.fill: parent; color: "black"; SceneObject.hitTarget: true; PointerEvents { onClicked: canvas.OnVideoClicked() } }
+            VideoPicture { id: picture; objectName: "VideoPicture"; anchors.fill: parent }
+            OutlinedText {
+                id: subtitle
+                objectName: "VideoSubtitle"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding; bottomMargin: 220 }
+                height: 200
+                fontSize: Theme.headingSize
+                wrap: true
+            }
+            OutlinedText {
+                id: skip
+                objectName: "VideoSkipHint"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 110 }
+                width: parent.width - 2 * Theme.padding
+                height: 80
+                fontSize: Theme.bodySize
+            }
+            Caption {
+                id: info
+                objectName: "VideoPlayerInfo"
+                visible: false
+                anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+                width: parent.width - 2 * Theme.gap
+                height: 40
+            }
+        }
+    }
+}
