@@ -77,7 +77,7 @@ Item {
         id: buttons
         anchors.fill: parent
 
-        // Below the title bar's level. The settings stay in the house view, where the board leaves room for them.
+        // Below the title bar's level. The settings are in the house view alone, where the board leaves room for them.
         Column {
             x: 28
             y: titleBar.height + Theme.gap
@@ -86,7 +86,8 @@ Item {
             RoundButton {
                 id: settings
                 objectName: "Settings"
-                visible: !back.visible
+                // Where the garage's button is, in the house view and not while the story holds the screen.
+                visible: garage.visible
                 tone: Theme.wood
                 symbol: "symbols/gear"
                 tweened.onPressed: input.SettingsButtonPressed()
