@@ -48,11 +48,18 @@ std::string GameEventExtensionPurchaseManager::GetPrice(const InAppProductInfo& 
 
 StartPurchaseResult GameEventExtensionPurchaseManager::Purchase(const BoardEventInfo& info, Completed completed,
                                                                 Failed failed) {
+    // One store purchase a product: a second start while the first is on its way is refused.
+    if (info.ExtensionInAppProduct && IsPending(info.ExtensionInAppProduct->ProductId)) {
+        failed(FailedToStart(info, FailureReason::FailedToStartPurchase));
+        return StartPurchaseResult::ProductNotForSale;
+    }
+
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
     const bool extendable =
         player && info.ExtensionInAppProduct && player->BoardEvents->CanExtendLatestActivation(info.EventId, *player);
     if (extendable && StaticActionExecutor::Instance().ExecuteAction(PlayerPreparePurchaseGameEventExtension(info)) ==
                           Vantor::VantActionResult::Success) {
+        _awaitingConfirmation.insert(info.ExtensionInAppProduct->ProductId);
         StartRoutine(ConfirmAndBuy(&info, std::move(completed), std::move(failed)));
         return StartPurchaseResult::Ok;
     }
@@ -66,6 +73,7 @@ Routine GameEventExtensionPurchaseManager::ConfirmAndBuy(const BoardEventInfo* i
     const InAppProductInfo& product = *info->ExtensionInAppProduct;
     while (!ConfirmedByServer(product.ProductId)) co_await EndOfFrame();
 
+    _awaitingConfirmation.erase(product.ProductId);
     const StartPurchaseResult started =
         PurchaseManager().BuyProductID(product, Vantor::OfferPlacementId::FromString(std::string(PlacementId)));
     if (started != StartPurchaseResult::Ok) {

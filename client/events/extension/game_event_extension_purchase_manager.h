@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "client/app/singleton.h"
 #include "client/shop/purchase_result.h"
@@ -45,7 +46,10 @@ public:
     std::string GetPrice(const GameLogic::InAppProductInfo& product) const override;
     StartPurchaseResult Purchase(const GameLogic::BoardEventInfo& info, Completed completed, Failed failed) override;
 
-    bool IsPending(const Vantor::InAppProductId& productId) const { return _pendingPurchases.contains(productId); }
+    /// From the preparation of a purchase to its end.
+    bool IsPending(const Vantor::InAppProductId& productId) const {
+        return _awaitingConfirmation.contains(productId) || _pendingPurchases.contains(productId);
+    }
 
 protected:
     void Start() override;
@@ -59,6 +63,7 @@ private:
 
     /// One store purchase a product.
     std::map<Vantor::InAppProductId, std::function<void(const PurchaseResult&)>> _pendingPurchases;
+    std::set<Vantor::InAppProductId> _awaitingConfirmation;
     Vantor::Subscriptions _subscriptions;
 };
 

@@ -40,7 +40,7 @@ Item {
             label.objectName: "RewardBarPoints"
             anchors.fill: parent
             anchors.leftMargin: 40
-            anchors.rightMargin: chest.visible ? 40 : 0
+            anchors.rightMargin: chest.visible ? 40 : 60
             tone: root.tone
         }
         Item {

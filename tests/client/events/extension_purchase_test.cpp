@@ -2,6 +2,7 @@
 
 #include "client/events/extension/game_event_extension_purchase_manager.h"
 #include "client/shop/iap_manager.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/shop/in_app_product_info.h"
@@ -12,7 +13,6 @@ namespace {
 
 using namespace GameLogic;
 using testing::_;
-using testing::Return;
 
 struct MockPurchaseManager : IPurchaseManager {
     MOCK_METHOD(bool, ReadyForPurchases, (), (const, override));
@@ -77,6 +77,35 @@ TEST_F(ExtensionPurchaseTest, AManagerThatIsGoneHearsNoMorePurchases) {
     Advance(0.1);
     Store.PurchaseCompleted.Invoke(PurchaseResult(PurchaseResultStatus::Success, Extension, FailureReason::None));
     EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(ExtensionPurchaseTest, AFairThatRanOutWithTasksLeftIsExtendedOnce) {
+    ASSERT_EQ(Execute(ChangePlayerLevelTo(6)), Vantor::VantActionResult::Success);
+    // From the fair's opening at four to ten minutes after its end, with all its tasks still open.
+    Restart(VantDuration::FromHours(4));
+    Restart(VantDuration::FromDays(6) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
+    IAPManager::ReplacePurchaseManager(&Store);
+    _manager = GameEventExtensionPurchaseManager::Instance();
+    Advance(0.5);
+    ASSERT_TRUE(Player().BoardEvents->CanExtendLatestActivation(Fair, Player()));
+
+    int storePurchases = 0;
+    EXPECT_CALL(Store, BuyProductID(testing::Field(&InAppProductInfo::ProductId, Extension), _))
+        .WillOnce([&](const InAppProductInfo&, Vantor::OfferPlacementId) {
+            ++storePurchases;
+            return StartPurchaseResult::Ok;
+        });
+    EXPECT_EQ(Buy(), StartPurchaseResult::Ok);
+    // A second start while the first waits is refused.
+    EXPECT_EQ(Buy(), StartPurchaseResult::ProductNotForSale);
+    EXPECT_THAT(Failures, testing::ElementsAre(FailureReason::FailedToStartPurchase));
+    // The store is asked once the server has confirmed what the purchase is for.
+    ASSERT_TRUE(StepUntil([&] { return storePurchases == 1; }));
+    EXPECT_TRUE(_manager->IsPending(Extension));
+
+    Store.PurchaseCompleted.Invoke(PurchaseResult(PurchaseResultStatus::Success, Extension, FailureReason::None));
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(_manager->IsPending(Extension));
 }
 
 } // namespace
