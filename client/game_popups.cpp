@@ -8,6 +8,7 @@
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/map/map_popups.h"
 #include "client/shop/popup/shop_popups.h"
+#include "client/shop/offers/offers_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/message_popups.h"
@@ -24,6 +25,7 @@ const PopupList& GamePopups() {
         RegisterEventPopups(list);
         RegisterMapPopups(list);
         RegisterShopPopups(list);
+        RegisterOffersPopups(list);
         RegisterTasksInboxPopups(list);
         RegisterCleanupPopups(list);
         RegisterAccountPopups(list);

@@ -320,5 +320,7 @@ Item {
         x: 28
         y: 420
         spacing: Theme.gap
+
+        OffersSidePanelColumn {}
     }
 }

@@ -37,9 +37,10 @@ public:
     void Hide();
 
     /// Null while the scene has none.
-    IOffersManager* OffersManager() const;
+    IOffersManager* OffersManager() const override;
     Client::MenuController* MenuController() const;
     Vantor::Ptr<GameLogic::PlayerGarageCleanupEventsModel> GarageCleanupModel() const override;
+    IOffersManager* OffersManager() const override;
 
 protected:
     void Start() override;

@@ -37,6 +37,7 @@ Item {
         decorationButton: decoration.tweened
         codexButton: codex
         dailyTasksButtonNew: dailyTasks
+        specialOffersButton: specialOffers.tweened
         boardEventButtonGroup: boardEventButtons
         shopEventButtonGroup: shopEventButtons
         garageCleanupEventButtonGroup: cleanupEventButtons
@@ -63,6 +64,7 @@ Item {
     ShopEventManager {}
     GarageCleanupEventManager {}
     ShopHudButtons {}
+    SpecialOffersHudButton { button: specialOffers; timer: specialOffers.timer; redDot: specialOffers.redDot }
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone
@@ -127,6 +129,7 @@ Item {
             y: titleBar.height + Theme.gap
             spacing: Theme.gap
 
+            SpecialOffersButton { id: specialOffers; tweened.onPressed: navigation.SpecialOffersButtonTapped() }
             BoardEventButtonGroup { id: boardEventButtons; targetParent: boardEventButtonParent }
             ShopEventButtonGroup { id: shopEventButtons; targetParent: shopEventButtonParent }
             GarageCleanupEventButtonGroup { id: cleanupEventButtons; targetParent: cleanupEventButtonParent }

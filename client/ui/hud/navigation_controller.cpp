@@ -232,6 +232,10 @@ void NavigationController::MergeGridShopButtonTapped() {
     HudButtonTaps::Tap("Shop", *ObjectArg(_mergeGridShopButton));
 }
 
+void NavigationController::SpecialOffersButtonTapped() {
+    HudButtonTaps::Tap("SpecialOffers", *ObjectArg(_specialOffersButton));
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

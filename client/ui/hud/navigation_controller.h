@@ -36,6 +36,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, timedEventMergeGridButton)
     ENGINE_OPTIONAL_REFERENCE(Engine::Label, timedEventTimeLeftText)
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, decorationButton)
+    ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, specialOffersButton)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, dailyTasksButtonNew)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, codexButton)
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, settingsButton)
@@ -91,6 +92,7 @@ public:
     Q_INVOKABLE void SettingsButtonTapped();
     /// Only while no popup is open. It switches the shop's dot off.
     Q_INVOKABLE void MergeGridShopButtonTapped();
+    Q_INVOKABLE void SpecialOffersButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

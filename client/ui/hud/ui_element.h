@@ -12,10 +12,14 @@ class PlayerGarageCleanupEventsModel;
 
 namespace Client {
 
+class IOffersManager;
+
 class IUiContext {
 public:
     /// Null outside a session.
     virtual Vantor::Ptr<GameLogic::PlayerGarageCleanupEventsModel> GarageCleanupModel() const = 0;
+    /// Null where the scene has none.
+    virtual IOffersManager* OffersManager() const { return nullptr; }
 
 protected:
     ~IUiContext() = default;

@@ -1,0 +1,18 @@
+import QtQuick
+import Engine
+import Client
+
+// A round golden button of the side panel, with a present and the time that its group has left.
+Pressable {
+    id: button
+
+    objectName: "OfferSideButton"
+    width: 170
+    height: 196
+    onClicked: offer.OnClick()
+
+    OfferButton { id: offer; buttonTimer: timer.timer }
+    Picture { width: 170; height: 170; source: "offer_button_frame" }
+    Icon { x: 25; y: 18; size: 120; source: "special_offers" }
+    TimerBadge { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 146; height: 48 }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Engine
+import Client
+
+// The HUD's door to the special offers: a present with the time left, and a red dot for offers not yet seen. The
+// `SpecialOffersHudButton` that shows it lies outside it, since it keeps running while the button is hidden.
+Pressable {
+    id: button
+
+    readonly property alias timer: timer.timer
+    readonly property alias redDot: dot.indicator
+
+    objectName: "SpecialOffers"
+    visible: false
+    width: 170
+    height: 196
+
+    Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
+    Icon { x: 22; y: 14; size: 126; source: "special_offers" }
+    TimerBadge { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 146; height: 48 }
+    RedDot { id: dot; x: parent.width - 36; y: -6 }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Engine
+import Client
+
+// The standard pane of an offer: a painted card with its title, a row of rewards, the time left, the sale badge, the
+// purchases left and the price.
+Card {
+    id: card
+
+    objectName: "OfferPane"
+    width: 940
+    height: 520
+    radius: 44
+    lip: 12
+    borderWidth: 5
+
+    OfferPane { id: pane }
+    OfferContainer {
+        containerVisuals: visuals.painter
+        offerTitle: title.label
+        packsLeftLabel: packsLeft
+        labeledButton: priceLabel
+        contentItemPrefab: OfferRewardCell {}
+        offerTimer: timer.timer
+        saleIndicator: sale.indicator
+        mountPoint: rewards
+    }
+
+    OfferPaneBackground { id: visuals; anchors { fill: parent; margins: 12; bottomMargin: 22 } frame: card; titlePlate: title }
+
+    OfferTitle { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: 22 }
+    Item {
+        anchors { left: parent.left; right: parent.right; margins: 40 }
+        y: 132
+        height: 200
+        RewardRow { id: rewards; objectName: "Rewards" }
+    }
+    TimerBadge { id: timer; objectName: "Timer"; x: 34; y: card.height - height - 56 }
+    Label {
+        id: packsLeft
+        objectName: "PacksLeft"
+        anchors { left: timer.left; bottom: timer.top; bottomMargin: 8 }
+        width: 420
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        color: Theme.ink
+        fontSize: Theme.captionSize
+    }
+    PriceButton {
+        id: price
+        objectName: "Buy"
+        anchors { right: parent.right; rightMargin: 36; bottom: parent.bottom; bottomMargin: 44 }
+        width: 330
+        icon: ""
+        onClicked: pane.OnPurchaseButton()
+        ButtonWithLabel { id: priceLabel; label: price.label }
+    }
+    SaleBadge { id: sale; x: card.width - 120; y: -50 }
+}

@@ -1,0 +1,119 @@
+#include "client/shop/iap_manager.h"
+#include "client/shop/offers/offers_manager.h"
+#include "client/shop/offers/shop_offer_item_pack.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/app/service.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/desktop_store.h"
+#include "engine/scene/lookup.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using Engine::Purchasing::DesktopStore;
+using Engine::Purchasing::PurchaseOutcome;
+
+constexpr double ValidationSeconds = 30;
+
+class OfferPopupsTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        // The special offers are for players of levels 3 to 5.
+        RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+        ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+        Advance(1.5);
+    }
+
+    /// The special offers open by themselves at the start.
+    void DismissSpecialOffers() {
+        ASSERT_EQ(OpenTag(), "shopOffersShopPopupMenu");
+        Click("CloseButton");
+        Advance(1);
+    }
+
+    int64_t Diamonds() const { return Player().Wallet->GetAmountOfDiamonds(); }
+    int64_t Coins() const { return Player().Wallet->GetAmountOfCoins(); }
+    static bool PopupOpen() { return MenuController::Instance()->HasMenuOpen(); }
+    static std::string OpenTag() { return MenuController::Instance()->OpenMenuTag().value_or(""); }
+    static DesktopStore& Store() { return Engine::Service<DesktopStore>(); }
+    /// The text of the named label, or of the first label inside the named item.
+    static QString TextOf(QAnyStringView name) {
+        QQuickItem* item = Engine::FindObject(name);
+        if (!item) return "<missing>";
+        auto* label = qobject_cast<Engine::Label*>(item);
+        if (!label) label = Engine::GetComponentInChildren<Engine::Label>(item);
+        return label ? label->Text() : "<no label>";
+    }
+};
+
+TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRewardsFlyingHome) {
+    DismissSpecialOffers();
+    const int64_t diamonds = Diamonds();
+    Click("OfferSideButton");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
+    EXPECT_EQ(TextOf("OfferGroupTitle"), "Garden party");
+    EXPECT_EQ(TextOf("OfferTitle"), "Garden chest");
+    EXPECT_EQ(TextOf("SaleText"), "Sale");
+    Screenshot("offer_group_popup");
+
+    Click("Buy");
+    ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds));
+    ASSERT_TRUE(StepUntil([] { return !PopupOpen(); }, 10)) << "the group has nothing left, so its popup closes";
+    Advance(1);
+    EXPECT_FALSE(Engine::FindObject("OfferSideButton")) << "the panel rebuilds without the group";
+    EXPECT_EQ(Diamonds(), diamonds + 120) << "granted once";
+}
+
+TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudButton) {
+    ASSERT_EQ(OpenTag(), "shopOffersShopPopupMenu") << "their time to be shown has come";
+    Click("CloseButton");
+    Advance(3);
+    EXPECT_FALSE(PopupOpen());
+
+    Click("SpecialOffers");
+    Advance(0.6);
+    EXPECT_EQ(OpenTag(), "shopOffersShopPopupMenu");
+}
+
+TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAfterAPurchase) {
+    const int64_t coins = Coins();
+    ASSERT_EQ(OpenTag(), "shopOffersShopPopupMenu");
+    // The welcome bundle has no limit for an activation, so it reads no purchases left and is not listed.
+    ASSERT_EQ(Engine::FindAllInScene<ShopOfferItemPack>().size(), 1u);
+    EXPECT_EQ(TextOf("PacksLeft"), "2 left");
+    Screenshot("special_offers_popup");
+
+    Click("BuyPack");
+    ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 1500; }, ValidationSeconds));
+    ASSERT_TRUE(StepUntil([] { return Engine::FindObject("PacksLeft") && TextOf("PacksLeft") == "1 left"; }, 10));
+    EXPECT_EQ(OpenTag(), "shopOffersShopPopupMenu");
+}
+
+TEST_F(OfferPopupsTest, AFailedStorePurchaseSaysWhyAndLeavesTheOfferOnSale) {
+    DismissSpecialOffers();
+    const int64_t diamonds = Diamonds();
+    Store().TellNextPurchase(PurchaseOutcome::Fail);
+    Click("OfferSideButton");
+    Advance(0.6);
+    Click("Buy");
+    ASSERT_TRUE(StepUntil([] { return OpenTag() == "genericPopupMenu"; }, ValidationSeconds));
+    Advance(0.6);
+    EXPECT_TRUE(TakeError("Failed to purchase"));
+    Click("ActionButton");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
+
+    Click("Buy");
+    ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds))
+        << "the pane took clicks again";
+}
+
+} // namespace
+} // namespace Client
