@@ -7,6 +7,7 @@
 #include "client/ui/art/offer_popups_library.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/frame/routine.h"
 #include "engine/scene/lookup.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/player/rewards/rewards.h"
@@ -70,7 +71,8 @@ void OffersPopupViewModel::ShowItemInfo(const RewardPtr& reward) const {
 void OfferPopupContainer::PopulateContent() {
     DisposeContent();
     const OffersPopupViewModel& model = *MenuState().Model;
-    if (!model.OfferGroup) return;
+    // Shown again over a group that was sold out while the popup was covered.
+    if (!model.OfferGroup) return CloseOnceShown();
     const OfferUiServices services = model.UiServices();
     const IActiveOfferGroup& group = *model.OfferGroup;
 
@@ -119,10 +121,20 @@ void OfferPopupContainer::DisposeContent() {
 }
 
 void OfferPopupContainer::ResetContent() {
+    // A purchase may end after the player has closed the popup, or while another covers it; popping then would
+    // take someone else's popup, or leave the stack waiting for a transition that never comes.
+    if (Menus().GetCurrentMenu() != this) return;
     if (!HasMenuState() || !MenuState().Model->OfferGroup) return Menus().PopMenuAndShowPrevious();
 
     DisposeContent();
     PopulateContent();
+}
+
+void OfferPopupContainer::CloseOnceShown() {
+    StartRoutine([this]() -> Engine::Routine {
+        co_await Engine::WaitUntil([this] { return !Menus().IsInTransition(); });
+        if (Menus().GetCurrentMenu() == this) Menus().PopMenuAndShowPrevious();
+    });
 }
 
 } // namespace Client

@@ -57,6 +57,7 @@ protected:
 
 private:
     void AddPane(const ActiveOfferPtr& offer, const OfferUiServices& services);
+    void CloseOnceShown();
 
     Vantor::Subscriptions _paneClicks;
 };

@@ -103,7 +103,7 @@ void ShopOffersPopup::PopulateContent() {
 Engine::Routine ShopOffersPopup::CloseOnceShown() {
     // Going back is refused while the popup is still coming in, and an empty popup would stay.
     co_await Engine::WaitUntil([this] { return !Menus().IsInTransition(); });
-    CloseMenuButton();
+    if (Menus().GetCurrentMenu() == this) CloseMenuButton();
 }
 
 void ShopOffersPopup::AddItemPacks(const ActiveOfferGroups& groups, bool showRedDot) {
@@ -173,6 +173,8 @@ void ShopOffersPopup::PurchaseHasFailed(const PurchaseResult& result) {
 }
 
 void ShopOffersPopup::Rebuild() {
+    // A purchase may end after the popup was closed, or while another covers it: it is built again when shown.
+    if (Menus().GetCurrentMenu() != this) return;
     DisposeContent();
     PopulateContent();
 }

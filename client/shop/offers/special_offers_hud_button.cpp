@@ -6,6 +6,7 @@
 #include "client/shop/offers/shop_offers_popup.h"
 #include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/app/service.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/shop/store_status.h"
@@ -42,7 +43,9 @@ void SpecialOffersHudButton::Recheck() {
     // Once, as soon as the first tick of the session has been played.
     if (!_autoShowTried) {
         _autoShowTried = true;
-        TryAutoShowShopOffersPopupMenu(*MenuController::Instance());
+        if (Engine::Service<SpecialOffersSettings>().OpenAtSessionStart) {
+            TryAutoShowShopOffersPopupMenu(*MenuController::Instance());
+        }
     }
 
     const IOffersManager& offers = OffersManager::Offers();

@@ -10,6 +10,11 @@
 
 namespace Client {
 
+/// Whether the special offers may open by themselves at the start of a session. Tests of other screens keep them shut.
+struct SpecialOffersSettings {
+    bool OpenAtSessionStart = true;
+};
+
 class SpecialOffersHudButton : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT

@@ -23,6 +23,7 @@ constexpr double ValidationSeconds = 30;
 class OfferPopupsTest : public GameTest {
 protected:
     void SetUp() override {
+        ShowsSpecialOffersAtStart = true;
         StartGame();
         // The special offers are for players of levels 3 to 5.
         RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });

@@ -5,6 +5,7 @@
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/shop/offers/special_offers_hud_button.h"
 #include "client/story/director/director_event_groups.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/story/directing_actions.h"
@@ -35,6 +36,7 @@ void GameTest::PrepareSession() {
     DeploymentSpec& deployment = DeploymentConfig::Selected();
     // Below this level the whole player is printed again and again, which would take most of a test's time.
     deployment.LogLevel = LogLevel::Warning;
+    Engine::Service<SpecialOffersSettings>().OpenAtSessionStart = ShowsSpecialOffersAtStart;
     Configure(deployment, environment);
 }
 

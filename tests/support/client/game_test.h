@@ -61,6 +61,9 @@ protected:
 
     /// A new player's story would cover the screen with its scenes and hands. Set it before the game starts.
     bool TellsTheStory = false;
+    /// The special offers open by themselves at a session's start, over whatever a test does. Set it before the game
+    /// starts.
+    bool ShowsSpecialOffersAtStart = false;
 
 private:
     struct World;
