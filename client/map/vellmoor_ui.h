@@ -40,7 +40,6 @@ public:
     IOffersManager* OffersManager() const override;
     Client::MenuController* MenuController() const;
     Vantor::Ptr<GameLogic::PlayerGarageCleanupEventsModel> GarageCleanupModel() const override;
-    IOffersManager* OffersManager() const override;
 
 protected:
     void Start() override;

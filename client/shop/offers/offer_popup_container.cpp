@@ -58,6 +58,11 @@ void OffersPopupViewModel::PurchaseOffer(const ActiveOfferPtr& activeOffer, std:
             self->LoadingIndicator->HideLoader();
             ShowOfferPurchaseFailed(*self->Menus, result);
             onComplete(false);
+        },
+        [self = shared_from_this(), onComplete](UnfinishedPurchaseReason reason) {
+            self->LoadingIndicator->HideLoader();
+            ShowOfferPurchaseUnfinished(*self->Menus, reason);
+            onComplete(false);
         });
 }
 

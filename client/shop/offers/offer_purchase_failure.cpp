@@ -1,8 +1,7 @@
 #include "client/shop/offers/offer_purchase_failure.h"
 
 #include "client/shop/iap_extensions.h"
-#include "client/ui/popups/generic_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/shop/shop_openers.h"
 #include "client/ui/texts/loc_man.h"
 
 namespace Client {
@@ -15,12 +14,17 @@ constexpr std::string_view PurchaseErrorButtonLocId = "ShopWarningOrError_Ok";
 } // namespace
 
 void ShowOfferPurchaseFailed(MenuController& menus, const PurchaseResult& result) {
-    GenericPopupMenuState state{
-        .TitleText = LocMan::Get(PurchaseErrorLocId),
-        .DescriptionText = IapExtensions::Localized(result.FailureReason()),
-        .ButtonText = LocMan::Get(PurchaseErrorButtonLocId),
-    };
-    menus.Open(MenuTags::genericPopupMenuTag, std::move(state), CurrentPopup::HidesFirst);
+    ShowShopWarningOrErrorPopupMenu(menus, LocMan::Get(PurchaseErrorLocId),
+                                    IapExtensions::Localized(result.FailureReason()),
+                                    LocMan::Get(PurchaseErrorButtonLocId));
+}
+
+void ShowOfferPurchaseUnfinished(MenuController& menus, UnfinishedPurchaseReason reason) {
+    if (reason != UnfinishedPurchaseReason::Deferred) return;
+
+    ShowShopWarningOrErrorPopupMenu(menus, LocMan::Get("IAPShopPurchaseDeferred_Title"),
+                                    LocMan::Get("IAPShopPurchaseDeferred_Description"),
+                                    LocMan::Get(PurchaseErrorButtonLocId));
 }
 
 } // namespace Client

@@ -1,4 +1,4 @@
-// What the offers' popups say when a purchase of an offer fails.
+// What the offers' popups say when a purchase of an offer fails, or waits for the buyer's approval.
 #pragma once
 
 #include "client/shop/purchase_result.h"
@@ -7,7 +7,9 @@ namespace Client {
 
 class MenuController;
 
-/// Hides the current popup, which comes back when the message is closed.
+/// The shop's warning popup, which hides the current popup until it is closed.
 void ShowOfferPurchaseFailed(MenuController& menus, const PurchaseResult& result);
+/// Says so for a deferred purchase, which arrives once it is approved; the other endings say nothing.
+void ShowOfferPurchaseUnfinished(MenuController& menus, UnfinishedPurchaseReason reason);
 
 } // namespace Client

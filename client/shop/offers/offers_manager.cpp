@@ -155,13 +155,15 @@ void OffersManager::ReplaceOffersManager(IOffersManager* standIn) {
 }
 
 void OffersManager::Start() {
-    _purchaseCompleted =
-        IAPManager::PurchaseManager().PurchaseCompleted.Subscribe(this, &OffersManager::OnPurchaseComplete);
+    IPurchaseManager& purchases = IAPManager::PurchaseManager();
+    _purchaseEvents += purchases.PurchaseCompleted.Subscribe(this, &OffersManager::OnPurchaseComplete);
+    _purchaseEvents +=
+        purchases.PurchaseEndedWithoutResult.Subscribe(this, &OffersManager::OnPurchaseEndedWithoutResult);
     StartRoutine(RefreshRoutine());
 }
 
 void OffersManager::OnBeingDestroyed() {
-    _purchaseCompleted = {};
+    _purchaseEvents.Clear();
 }
 
 Engine::Routine OffersManager::RefreshRoutine() {
@@ -209,7 +211,7 @@ ActiveOfferGroups OffersManager::GetItemsAtCooldown(const PlacementMatcher& plac
 }
 
 void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const QuilloryOfferGroupInfo& group,
-                                  OfferCompletion onCompletion, OfferFailure onFailure) {
+                                  OfferCompletion onCompletion, OfferFailure onFailure, OfferUnfinished onUnfinished) {
     const auto player = VantorClient::PlayerModel();
     if (!player) return;
     const auto context = VantorClient::PlayerContext();
@@ -233,11 +235,13 @@ void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const Quillory
         return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),
                                         FailureReason::FailedToPrepareOrder));
     }
-    StartRoutine(AwaitOrderThenBuy(&offer, &group, std::move(onCompletion), std::move(onFailure)));
+    StartRoutine(
+        AwaitOrderThenBuy(&offer, &group, std::move(onCompletion), std::move(onFailure), std::move(onUnfinished)));
 }
 
 Engine::Routine OffersManager::AwaitOrderThenBuy(const QuilloryOfferInfo* offer, const QuilloryOfferGroupInfo* group,
-                                                 OfferCompletion onCompletion, OfferFailure onFailure) {
+                                                 OfferCompletion onCompletion, OfferFailure onFailure,
+                                                 OfferUnfinished onUnfinished) {
     const auto& product = static_cast<const InAppProductInfo&>(offer->InAppProduct.Ref());
     const Vantor::InAppProductId productId = product.ProductId;
     while (true) {
@@ -252,20 +256,31 @@ Engine::Routine OffersManager::AwaitOrderThenBuy(const QuilloryOfferInfo* offer,
         co_return onFailure(
             PurchaseResult(PurchaseResultStatus::FailedInPurchasing, productId, FailureReason::FailedToPrepareOrder));
     }
-    _pendingOffers[productId] = [this, offer, group, onCompletion = std::move(onCompletion),
-                                 onFailure = std::move(onFailure)](const PurchaseResult& result) {
+    auto onResult = [this, offer, group, onCompletion = std::move(onCompletion),
+                     onFailure = std::move(onFailure)](const PurchaseResult& result) {
         if (!result.IsSuccess()) return onFailure(result);
         onCompletion(*offer, *group);
         OffersSetUpdated.Invoke(true);
     };
+    _pendingOffers[productId] = {std::move(onResult), std::move(onUnfinished)};
 }
 
 void OffersManager::OnPurchaseComplete(const PurchaseResult& result) {
     const auto found = _pendingOffers.find(result.ProductId());
     if (found == _pendingOffers.end()) return;
-    auto handler = std::move(found->second);
+    auto handler = std::move(found->second.OnResult);
     _pendingOffers.erase(found);
     handler(result);
+}
+
+void OffersManager::OnPurchaseEndedWithoutResult(const Vantor::InAppProductId& product,
+                                                 UnfinishedPurchaseReason reason) {
+    const auto found = _pendingOffers.find(product);
+    if (found == _pendingOffers.end()) return;
+    // The views would wait for good: a deferred purchase is delivered later as a new one, and the others never are.
+    auto handler = std::move(found->second.OnUnfinished);
+    _pendingOffers.erase(found);
+    if (handler) handler(reason);
 }
 
 } // namespace Client

@@ -23,6 +23,8 @@ public:
     using OfferCompletion =
         std::function<void(const GameLogic::QuilloryOfferInfo&, const GameLogic::QuilloryOfferGroupInfo&)>;
     using OfferFailure = std::function<void(const PurchaseResult&)>;
+    /// A store purchase that ended without a result: deferred, a duplicate, or one that could not be read.
+    using OfferUnfinished = std::function<void(UnfinishedPurchaseReason)>;
 
     virtual ~IOffersManager() = default;
 
@@ -39,7 +41,7 @@ public:
     /// At most one of the handlers is called, and never before this returns.
     virtual void PurchaseOffer(const GameLogic::QuilloryOfferInfo& offer,
                                const GameLogic::QuilloryOfferGroupInfo& group, OfferCompletion onCompletion,
-                               OfferFailure onFailure) = 0;
+                               OfferFailure onFailure, OfferUnfinished onUnfinished = {}) = 0;
 
     /// True after an offer was bought, false after a refresh.
     Vantor::Event<bool> OffersSetUpdated;
@@ -97,7 +99,8 @@ public:
     ActiveOfferGroups GetActiveAndUsedOffers(const PlacementMatcher& placementMatcher) const override;
     ActiveOfferGroups GetItemsAtCooldown(const PlacementMatcher& placementMatcher) const override;
     void PurchaseOffer(const GameLogic::QuilloryOfferInfo& offer, const GameLogic::QuilloryOfferGroupInfo& group,
-                       OfferCompletion onCompletion, OfferFailure onFailure) override;
+                       OfferCompletion onCompletion, OfferFailure onFailure,
+                       OfferUnfinished onUnfinished = {}) override;
 
     /// Offer purchases that wait for the store's result.
     std::size_t NumPendingOffers() const { return _pendingOffers.size(); }
@@ -108,14 +111,20 @@ protected:
 
 private:
     Engine::Routine RefreshRoutine();
+    struct PendingOffer {
+        std::function<void(const PurchaseResult&)> OnResult;
+        OfferUnfinished OnUnfinished;
+    };
+
     Engine::Routine AwaitOrderThenBuy(const GameLogic::QuilloryOfferInfo* offer,
                                       const GameLogic::QuilloryOfferGroupInfo* group, OfferCompletion onCompletion,
-                                      OfferFailure onFailure);
+                                      OfferFailure onFailure, OfferUnfinished onUnfinished);
     void OnPurchaseComplete(const PurchaseResult& result);
+    void OnPurchaseEndedWithoutResult(const Vantor::InAppProductId& product, UnfinishedPurchaseReason reason);
 
     /// One waiting purchase per product: a new one replaces the handler of an earlier one that never ended.
-    std::map<Vantor::InAppProductId, std::function<void(const PurchaseResult&)>> _pendingOffers;
-    Vantor::Subscription _purchaseCompleted;
+    std::map<Vantor::InAppProductId, PendingOffer> _pendingOffers;
+    Vantor::Subscriptions _purchaseEvents;
 };
 
 } // namespace Client

@@ -11,6 +11,7 @@
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offer_impressions.h"
 #include "client/shop/offers/offer_purchase_failure.h"
+#include "client/shop/shop_openers.h"
 #include "client/story/director.h"
 #include "client/ui/buttons/label_buttons.h"
 #include "client/ui/popups/menu_tags.h"
@@ -136,7 +137,7 @@ void ShopOffersPopup::AddMoreButton() {
     labeled->Set(
         [this] {
             if (Menus().RefusesClick(this)) return;
-            Menus().PopMenuAndShowPrevious();
+            PopMenuAndShowShop(Menus(), ShopMenuContentBlock::Diamonds, false);
         },
         "SpecialOffers_More");
 }
@@ -164,6 +165,12 @@ void ShopOffersPopup::PurchasePack(ShopOfferItemPack& pack) {
         [self, loader](const PurchaseResult& result) {
             loader->HideLoader();
             if (self) self->PurchaseHasFailed(result);
+        },
+        [self, loader](UnfinishedPurchaseReason reason) {
+            loader->HideLoader();
+            if (!self) return;
+            ShowOfferPurchaseUnfinished(self->Menus(), reason);
+            self->OnPostPurchase();
         });
 }
 

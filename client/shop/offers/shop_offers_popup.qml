@@ -17,6 +17,7 @@ PopupFrame {
         contentMountPoint: packs
         shopEntryItemPack: ShopOfferPack {}
         storeNotReady: OffersStoreNotReady {}
+        moreButton: MoreOffersButton {}
     }
     ScrollRect {
         id: view

@@ -81,6 +81,9 @@ TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudB
     Click("SpecialOffers");
     Advance(0.6);
     EXPECT_EQ(OpenTag(), "shopOffersShopPopupMenu");
+
+    Click("MoreOffers");
+    ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopPopupMenu"; }, 3)) << "more offers are in the shop";
 }
 
 TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAfterAPurchase) {
@@ -104,16 +107,35 @@ TEST_F(OfferPopupsTest, AFailedStorePurchaseSaysWhyAndLeavesTheOfferOnSale) {
     Click("OfferSideButton");
     Advance(0.6);
     Click("Buy");
-    ASSERT_TRUE(StepUntil([] { return OpenTag() == "genericPopupMenu"; }, ValidationSeconds));
+    ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopWarningOrErrorPopupMenu"; }, ValidationSeconds));
     Advance(0.6);
     EXPECT_TRUE(TakeError("Failed to purchase"));
-    Click("ActionButton");
+    Click("Ok");
     Advance(0.6);
     ASSERT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
 
     Click("Buy");
     ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds))
         << "the pane took clicks again";
+}
+
+TEST_F(OfferPopupsTest, ADeferredPurchaseSaysItWaitsAndLeavesThePopupUsable) {
+    DismissSpecialOffers();
+    Store().TellNextPurchase(PurchaseOutcome::Defer);
+    Click("OfferSideButton");
+    Advance(0.6);
+    Click("Buy");
+    ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopWarningOrErrorPopupMenu"; }, ValidationSeconds));
+    Advance(0.6);
+    Screenshot("offer_deferred");
+    // The loader lies over every popup, so the tap reaches the popup only once the loader has gone.
+    Click("Ok");
+    Advance(0.6);
+    EXPECT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
+
+    const int64_t diamonds = Diamonds();
+    Store().ApproveDeferredPurchases();
+    ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds)) << "paid once approved";
 }
 
 } // namespace
