@@ -1,0 +1,119 @@
+#include "client/shop/offers/flash_sale_extensions.h"
+#include "client/shop/offers/offer_content_item.h"
+#include "client/shop/offers/offer_pane.h"
+#include "client/shop/offers/offers_manager.h"
+#include "client/shop/offers/sale_indicator.h"
+#include "client/ui/art/offer_popups_library.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/lookup.h"
+#include "engine/scene/templates.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/shop/offers/quillory_offer_info.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+
+class OfferPanesTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        // The welcome offers are for players of levels 3 to 5, the fair's from level 6.
+        RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(level); });
+    }
+
+    static ActiveOfferPtr Offer(std::string_view id) {
+        for (const auto& group : OffersManager::Offers().GetActiveAndUsedOffers([](auto) { return true; })) {
+            for (const auto& offer : group->Offers()) {
+                if (offer->Info().OfferId.ToString() == id) return offer;
+            }
+        }
+        return nullptr;
+    }
+
+    /// A pane as the popups make it, in a parent of its own.
+    QQuickItem* Draw(std::string_view id) {
+        const ActiveOfferPtr offer = Offer(id);
+        if (!offer) throw std::runtime_error("no active offer " + std::string(id));
+        QQuickItem* parent = Make("Item { width: 1000; height: 800 }");
+        const OfferUiServices services = OfferUiServices::OfScene();
+        auto* pane = Engine::Instantiate<OfferPane>(services.PopupsLibrary->GetOfferPane(offer->Visuals()), parent);
+        pane->Initialize(offer, services);
+        Step();
+        return pane->Object();
+    }
+
+    static bool Shown(QQuickItem* pane, QAnyStringView name) {
+        QQuickItem* part = Engine::FindChild(pane, name);
+        return part && Engine::IsActive(part);
+    }
+
+    static inline int level = 3;
+};
+
+TEST_F(OfferPanesTest, APaneIsPaintedFromItsOffersLooks) {
+    struct Look {
+        std::string_view Offer;
+        bool Background, Gradient, Left, Right, Sale;
+    };
+    for (const Look& look : {
+             Look{"WelcomeBundle", true, false, true, false, true},
+             Look{"WelcomeStarter", false, true, false, false, true},
+             Look{"GardenChest", true, false, false, true, true},
+         }) {
+        SCOPED_TRACE(look.Offer);
+        QQuickItem* pane = Draw(look.Offer);
+        EXPECT_EQ(Shown(pane, "Background"), look.Background);
+        EXPECT_EQ(Shown(pane, "Gradient"), look.Gradient);
+        EXPECT_FALSE(Shown(pane, "Fill"));
+        EXPECT_EQ(Shown(pane, "LeftCharacter"), look.Left);
+        EXPECT_EQ(Shown(pane, "RightCharacter"), look.Right);
+        EXPECT_EQ(Shown(pane, "SaleBadge"), look.Sale);
+    }
+}
+
+TEST_F(OfferPanesTest, TheBigPaneShowsTheMostValuableRewardLargeAndTheOthersInARow) {
+    QQuickItem* pane = Draw("WelcomeBundle");
+    const auto cellsIn = [&](QAnyStringView row) {
+        return Engine::GetComponentsInChildren<OfferContentItem>(Engine::FindChild(pane, row)).size();
+    };
+    EXPECT_EQ(cellsIn("PrimaryReward"), 1u);
+    EXPECT_EQ(cellsIn("FewRewards"), 2u) << "two others are not more than the threshold of three";
+    EXPECT_FALSE(Shown(pane, "ManyRewards"));
+    const auto* primary = Engine::GetComponentInChildren<OfferContentItem>(Engine::FindChild(pane, "PrimaryReward"));
+    ASSERT_TRUE(primary);
+    // 150 diamonds are worth more than two energy chests or a booster.
+    EXPECT_EQ(Engine::GetComponentInChildren<Engine::Label>(primary->Object())->Text(), "+150");
+}
+
+TEST_F(OfferPanesTest, AFlashSaleRisesByItsStepForEachPurchaseOfTheActivation) {
+    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(6); });
+    const ActiveOfferPtr pie = Offer("FairFlashPie");
+    ASSERT_TRUE(pie) << "the fair's stall sells it from level 6";
+    EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 3), 40) << "none bought yet";
+    EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 2), 55);
+    EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 0), 85);
+    EXPECT_EQ(
+        FlashSaleExtensions::GetConsumedFlashSaleAmounts(Player(), pie->ParentGroup().Group(), pie->Info().OfferId), 0);
+}
+
+using SaleIndicatorTest = ViewTest;
+
+TEST_F(SaleIndicatorTest, ShowsTheTextOfItsIdAndHidesForNone) {
+    QQuickItem* badge = Make("SaleBadge { visible: true }");
+    auto* indicator = Engine::RequireComponent<SaleIndicator>(badge);
+    for (const Vantor::Nullable<std::string>& hidden :
+         {Vantor::Nullable<std::string>(), Vantor::Nullable<std::string>("")}) {
+        indicator->Toggle(hidden);
+        EXPECT_FALSE(Engine::IsActive(badge));
+    }
+    indicator->Toggle("Offer_Badge_Sale");
+    EXPECT_TRUE(Engine::IsActive(badge));
+    EXPECT_EQ(qobject_cast<Engine::Label*>(Engine::FindChild(badge, "SaleText"))->Text(), "Sale");
+}
+
+} // namespace
+} // namespace Client
