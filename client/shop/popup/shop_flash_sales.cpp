@@ -2,6 +2,7 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
+#include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/popup/shop_purchases.h"
 #include "client/ui/hud/navigation.h"
@@ -14,7 +15,6 @@
 #include "logic/shop/offers/quillory_offer_group_info.h"
 #include "logic/shop/offers/quillory_offer_info.h"
 #include "sdk/features/offers/offer_actions.h"
-#include "sdk/features/offers/player_offer_groups.h"
 
 namespace Client {
 
@@ -38,26 +38,6 @@ void RefreshOffersIfDue() {
 VantTime ActivationEnd(const IActiveOfferGroup& group) {
     const auto& activation = group.Activation();
     return activation && activation->EndAt ? *activation->EndAt : VantTime::Epoch;
-}
-
-/// How often the offer was bought in its group's current activation; 0 when the group does not hold it.
-int32_t GetConsumedFlashSaleAmounts(const PlayerModel& player, const QuilloryOfferGroupInfo& group,
-                                    Vantor::VantOfferId offerId) {
-    for (const Vantor::VantOfferStatus& status : player.OfferGroups()->GetOffersInGroup(group, player)) {
-        if (status.Info && status.Info->OfferId == offerId) return status.NumPurchasedDuringActivation;
-    }
-    return 0;
-}
-
-/// The base cost and the modifier for each purchase already made; the product is taken in 32 bits, as stored
-/// prices were.
-int64_t GetDynamicFlashSalePrice(const IActiveOffer& offer, int32_t amount) {
-    const QuilloryOfferInfo& info = offer.Info();
-    const auto bought = static_cast<int32_t>(static_cast<uint32_t>(info.MaxPurchasesPerActivation.ValueOr(0)) -
-                                             static_cast<uint32_t>(amount));
-    const auto raise =
-        static_cast<int32_t>(static_cast<uint32_t>(info.FlashSalePriceModifier) * static_cast<uint32_t>(bought));
-    return info.Cost()->CurrencyAmount + raise;
 }
 
 CheckBeforePurchase CheckWallet(const PlayerModel& player, Currencies currency, int64_t price) {
@@ -130,10 +110,10 @@ void ShopFlashSales::AddFlashSaleCell(const ItemDefinition& item, const ActiveOf
     const int32_t amountLeft = AmountLeft(*offer);
     const Currencies currency = info.Cost()->Currency();
     cell->Show(item, /*showBuyButton=*/offer->CanBePurchased(), /*showInfoButton=*/true);
-    cell->SetResetValues(maximum, GetDynamicFlashSalePrice(*offer, maximum), currency);
+    cell->SetResetValues(maximum, FlashSaleExtensions::GetDynamicFlashSalePrice(*offer, maximum), currency);
     if (offer->CanBePurchased()) {
         cell->SetAmount(amountLeft, /*useItemsLeftFormat=*/true);
-        cell->SetPrice(currency, GetDynamicFlashSalePrice(*offer, amountLeft));
+        cell->SetPrice(currency, FlashSaleExtensions::GetDynamicFlashSalePrice(*offer, amountLeft));
     } else {
         cell->SetAmount(0, /*useItemsLeftFormat=*/true);
         cell->DisablePurchaseButton();
@@ -150,13 +130,13 @@ void ShopFlashSales::AddFlashSaleCell(const ItemDefinition& item, const ActiveOf
 int32_t ShopFlashSales::AmountLeft(const IActiveOffer& offer) const {
     const QuilloryOfferInfo& info = offer.Info();
     return info.MaxPurchasesPerActivation.ValueOr(0) -
-           GetConsumedFlashSaleAmounts(Player(), offer.ParentGroup().Group(), info.OfferId);
+           FlashSaleExtensions::GetConsumedFlashSaleAmounts(Player(), offer.ParentGroup().Group(), info.OfferId);
 }
 
 void ShopFlashSales::Purchase(const ActiveOfferPtr& offer, ShopEntryMergeBoardItem& cell) {
     const QuilloryOfferInfo& info = offer->Info();
     const Currencies currency = info.Cost()->Currency();
-    const int64_t price = GetDynamicFlashSalePrice(*offer, AmountLeft(*offer));
+    const int64_t price = FlashSaleExtensions::GetDynamicFlashSalePrice(*offer, AmountLeft(*offer));
     const CheckBeforePurchase check = CheckWallet(Player(), currency, price);
     _purchases.ShowPossibleErrorOrWarningFromCheckBeforePurchaseResult(check, currency, price);
     if (check != CheckBeforePurchase::Ok) return;
@@ -171,7 +151,8 @@ void ShopFlashSales::Purchase(const ActiveOfferPtr& offer, ShopEntryMergeBoardIt
                 const int32_t left = AmountLeft(*offer);
                 ref->SetAmount(left, /*useItemsLeftFormat=*/true);
                 if (left > 0) {
-                    ref->SetPrice(bought.Cost()->Currency(), GetDynamicFlashSalePrice(*offer, left));
+                    ref->SetPrice(bought.Cost()->Currency(),
+                                  FlashSaleExtensions::GetDynamicFlashSalePrice(*offer, left));
                 }
             }
             VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());

@@ -278,7 +278,7 @@ void ShopPopup::PopulateIAPOffer(OfferPlacementId placement) {
     Engine::SetActive(_iapOfferContent, !groups.empty());
     // The in-app offers follow their purchases themselves.
     Unsubscribe();
-    AddInAppItemPackEntriesBlock(groups);
+    _purchases.AddInAppItemPackEntriesBlock(groups, *_contentMountPoint);
 }
 
 void ShopPopup::AddStoreNotReady(QQuickItem* container) {
@@ -305,15 +305,6 @@ void ShopPopup::AddMergeBoardItem(ShopItemId id, const Vantor::Shared<const ISho
     const bool dot = amountLeft != 0 && redDot(item->GetShopItemType());
     _purchases.AddMergeBoardItem(*_shopEntryMergeBoardItem, *definition, item, id, price.Currency, price.Amount,
                                  amountLeft, dot, container);
-}
-
-void ShopPopup::AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups) {
-    // Filled in with the offer list.
-    (void)groups;
-}
-
-void ShopPopup::PlaceOnTop(QQuickItem* made) {
-    Engine::SetAsFirstSibling(made);
 }
 
 std::vector<QQuickItem*> ShopPopup::SectionContainers() const {

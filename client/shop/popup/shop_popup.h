@@ -48,8 +48,6 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     ENGINE_REFERENCE(Client::ThemingUtility, themingUtility)
     /// Where the offer list and the store-not-ready block of the offers go.
     ENGINE_REFERENCE(QQuickItem, contentMountPoint)
-    /// The list of in-app offers. Without it the shop lists none.
-    ENGINE_OPTIONAL_REFERENCE(Engine::Template, offersList)
     ENGINE_PROPERTY(bool, focusContentOnContext, true)
     ENGINE_PROPERTY(float, skeletonBasedComponentLocalScale, 1.0f)
 
@@ -100,9 +98,6 @@ private:
                             const std::function<bool(GameLogic::ItemType)>& redDot, QQuickItem& container);
     void AddMergeBoardItem(GameLogic::ShopItemId id, const Vantor::Shared<const GameLogic::IShopItem>& item,
                            const std::function<bool(GameLogic::ItemType)>& redDot, QQuickItem& container);
-    void AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups);
-    /// Puts something made under the mount point at the top of the content.
-    void PlaceOnTop(QQuickItem* made);
     QQuickItem* FocusedBlock() const;
     std::vector<QQuickItem*> SectionContainers() const;
     std::vector<QQuickItem*> Containers() const;

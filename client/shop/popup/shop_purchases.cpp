@@ -7,8 +7,13 @@
 #include "client/board/popups/item_info_openers.h"
 #include "client/board/popups/not_enough_openers.h"
 #include "client/shop/iap_extensions.h"
+#include "client/shop/offers/offer_impressions.h"
+#include "client/shop/offers/offer_pane.h"
+#include "client/shop/offers/offer_ui_services.h"
+#include "client/shop/offers/offers_manager.h"
 #include "client/shop/purchase_manager.h"
 #include "client/shop/shop_openers.h"
+#include "client/ui/art/offer_popups_library.h"
 #include "client/ui/hud/navigation.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
@@ -127,6 +132,52 @@ void ShopPurchases::AddInAppEntriesBlock(Engine::Template& cellTemplate, const s
             if (const InAppProductInfo* row = Player().Config().InAppProducts.TryGetValue(id)) BuyInStore(*row, *ref);
         });
     }
+}
+
+void ShopPurchases::AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups, QQuickItem& mount) {
+    _paneClicks.Clear();
+    const OfferUiServices services = OfferUiServices::OfScene();
+    for (const ActiveOfferGroupPtr& group : groups) {
+        for (const ActiveOfferPtr& offer : group->Offers()) {
+            if (!offer->CanBePurchased()) continue;
+            Engine::Template* look = services.PopupsLibrary->GetOfferPane(offer->Visuals());
+            if (!look) continue;
+
+            auto* pane = Engine::Instantiate<OfferPane>(look, &mount);
+            pane->Initialize(offer, services);
+            const Engine::Ref<QQuickItem> paneObject = pane->Object();
+            _paneClicks += pane->PurchaseButtonClicked.Subscribe(
+                [this, paneObject](const ActiveOfferPtr& bought) { BuyOffer(bought, paneObject); });
+            _paneClicks += pane->InfoButtonClicked.Subscribe([this](const RewardPtr& reward) {
+                if (const auto* item = dynamic_cast<const RewardItem*>(reward.Get()))
+                    ShowItemInfo(item->Item().ConfigKey);
+            });
+        }
+    }
+    // The shop's offers count as shown of themselves.
+    GenericAnalyticsExtensions::OffersImpressionsToDPL2(Player(), groups, /*shownAutomatically=*/true);
+}
+
+void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<QQuickItem> pane) {
+    IOffersManager* offers = _host.State().OffersManager;
+    if (!offers) return;
+    ILoadingIndicator* loader = _host.State().LoadingIndicator;
+    if (loader) loader->ShowLoader();
+    offers->PurchaseOffer(
+        offer->Info(), offer->ParentGroup().Group(),
+        [this, loader, pane](const QuilloryOfferInfo&, const QuilloryOfferGroupInfo&) {
+            if (loader) loader->HideLoader();
+            IAnimatesRewards* animates = pane ? Engine::GetComponent<OfferPane>(pane) : nullptr;
+            if (!animates) return _host.OnPostPurchase();
+            animates->AnimateRewards([this] { _host.OnPostPurchase(); });
+        },
+        [this](const PurchaseResult& result) { PurchaseHasFailed(result); },
+        [this, loader](UnfinishedPurchaseReason reason) {
+            if (loader) loader->HideLoader();
+            if (reason != UnfinishedPurchaseReason::Deferred) return _host.OnPostPurchase();
+            ShowShopWarningOrErrorPopupMenu(_host.Stack(), LocMan::Get("IAPShopPurchaseDeferred_Title"),
+                                            LocMan::Get("IAPShopPurchaseDeferred_Description"), LocMan::Get(OkKey));
+        });
 }
 
 CheckBeforePurchase ShopPurchases::PreCheckForBuy(const IShopItem& shopItem) {

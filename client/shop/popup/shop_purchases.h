@@ -2,6 +2,7 @@
 // in a game currency, the message that answers each outcome, and the rewards that fly to the HUD afterwards.
 #pragma once
 
+#include "client/shop/offers/active_offers.h"
 #include "client/shop/popup/shop_entry_icon.h"
 #include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/shop/popup/shop_popup_host.h"
@@ -33,6 +34,9 @@ public:
     void AddInAppEntriesBlock(Engine::Template& cellTemplate, const std::vector<const GameLogic::RealMoneyItem*>& items,
                               QQuickItem& container);
 
+    /// A pane for each offer of the groups that can be bought, under the mount point.
+    void AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups, QQuickItem& mount);
+
     // Checks and their answers.
 
     /// Clicks, and asks the item.
@@ -54,6 +58,8 @@ public:
     void DoVisualUpdatesAfterPurchase(GameLogic::ItemType itemType, GameLogic::Currencies currency, int64_t price,
                                       int32_t amountLeft, ShopEntryMergeBoardItem& cell, bool animate);
     void BuyInStore(const GameLogic::InAppProductInfo& product, ShopEntryIcon& cell);
+    /// Through the offers manager; the pane's rewards fly once it is bought, and the shop is rebuilt.
+    void BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<QQuickItem> pane);
 
     // How purchases end.
 
@@ -75,6 +81,7 @@ private:
     Engine::Ref<ShopEntryIcon> _currentIconEntry;
     /// A store purchase that this shop started has not ended yet.
     bool _awaitingStore = false;
+    Vantor::Subscriptions _paneClicks;
 };
 
 } // namespace Client

@@ -96,6 +96,21 @@ TEST_F(ShopPopupTest, TheBoardsButtonOpensTheGaragesDealsAndOneRefreshButtonForE
     EXPECT_LE(AllShown(Find("RotatingOffersRefresh"), "RefreshStock").size(), 1u);
 }
 
+TEST_F(ShopPopupTest, TheGaragesOfferIsBoughtThroughTheStoreOnce) {
+    Push("Shop");
+    const std::vector<QQuickItem*> panes = AllShown(Find("OffersMount"), "OfferPane");
+    ASSERT_EQ(panes.size(), 1u);
+    Screenshot("shop_garage_offer");
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(AllShown(panes[0], "Buy").at(0));
+    ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 400; }, ValidationSeconds));
+    Advance(ValidationSeconds);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 400);
+    EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_TRUE(SettlesOnModel());
+}
+
 TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
     Push("Shop");
     const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");
