@@ -41,6 +41,38 @@ Item {
         Item { id: topLeftMarker; objectName: "TopLeftMarker"; x: 0; y: 0 }
         Item { id: botRightMarker; objectName: "BottomRightMarker"; x: map.width; y: map.height }
 
+        // The countryside around the estate, hedged fields and meadows in a checkerboard, far enough out that a scroll
+        // to a place by the estate's edge, zoomed out as far as the camera goes, still looks at fields.
+        Item {
+            id: surroundings
+            objectName: "Surroundings"
+            readonly property int tile: 1000
+            readonly property int columns: 6
+            readonly property int rows: 6
+            x: -2000
+            y: -2000
+            width: columns * tile
+            height: rows * tile
+            Item { objectName: "SurroundingsTopLeft"; x: 0; y: 0 }
+            Item { objectName: "SurroundingsBottomRight"; x: surroundings.width; y: surroundings.height }
+            Repeater {
+                model: surroundings.columns * surroundings.rows
+                Picture {
+                    readonly property int column: index % surroundings.columns
+                    readonly property int row: Math.floor(index / surroundings.columns)
+                    x: column * surroundings.tile
+                    y: row * surroundings.tile
+                    width: surroundings.tile
+                    height: surroundings.tile
+                    // A tile that the estate's own ground covers whole is left out.
+                    visible: !(surroundings.x + x >= 0 && surroundings.x + x + width <= map.width
+                               && surroundings.y + y >= 0 && surroundings.y + y + height <= map.height)
+                    source: (column + row) % 2 ? "map/countryside_fields" : "map/countryside_meadow"
+                    preserveAspect: false
+                }
+            }
+        }
+
         Picture { objectName: "Ground"; width: 1500; height: 1400; source: "map/estate_ground"; preserveAspect: false }
         Picture { objectName: "EastLawn"; x: 1500; width: 200; height: 1400; source: "map/estate_east"; preserveAspect: false }
 

@@ -259,16 +259,12 @@ Vector2 MapCamera::HalfExtents() const {
     return {_size * viewport.x() / viewport.y(), _size};
 }
 
-Vector2 MapCamera::WithinBounds(Vector2 position) const {
+void MapCamera::ClampToBounds() {
     const Vector2 half = HalfExtents();
     const auto x = BoundsX();
     const auto y = BoundsY();
-    return {ClampLowerFirst(position.x(), x[0] + half.x(), x[1] - half.x()),
-            ClampLowerFirst(position.y(), y[0] + half.y(), y[1] - half.y())};
-}
-
-void MapCamera::ClampToBounds() {
-    _position = WithinBounds(_position);
+    _position = Vector2(ClampLowerFirst(_position.x(), x[0] + half.x(), x[1] - half.x()),
+                        ClampLowerFirst(_position.y(), y[0] + half.y(), y[1] - half.y()));
     ApplyToContent();
 }
 
@@ -373,13 +369,9 @@ void MapCamera::ScrollToWorldPosition(Vector2 position, Callback callback) {
     ScrollTo(position, DefaultEase, std::move(callback));
 }
 
-// A named place near the estate's edge (the garage in its corner) is looked at from as near as the bounds allow, so
-// that the story's scroll there never shows the ground beyond the drawing. The scroll starts and ends within the
-// bounds, and so stays within them all the way.
 void MapCamera::ScrollToCameraTarget(GameLogic::CameraTargetName target, Callback callback) {
     const ICameraTargets* targets = FindInScene<ICameraTargets>();
-    const Vector2 place = targets ? targets->GetCameraTargetPosition(target) : Vector2(0, 0);
-    ScrollToWorldPosition(WithinBounds(place), std::move(callback));
+    ScrollToWorldPosition(targets ? targets->GetCameraTargetPosition(target) : Vector2(0, 0), std::move(callback));
 }
 
 void MapCamera::ScrollToDecorationSlot(int slot, Callback callback) {

@@ -148,8 +148,6 @@ private:
     void HandleMouse(MouseButton button, Engine::Vector2 at);
     void PanTo(QVector3D position);
     void Zoom(float offset, float speed);
-    /// The nearest position from which the view lies within the bounds at the present zoom.
-    Engine::Vector2 WithinBounds(Engine::Vector2 position) const;
     void ClampToBounds();
     void RecomputeSpeedFactors();
     void SetPosition(Engine::Vector2 position);

@@ -135,26 +135,35 @@ TEST_F(MapCameraTest, ZoomsToATargetAndScrollsToAHotspotBelowItsMarker) {
     EXPECT_EQ(Where(), here);
 }
 
-TEST_F(MapCameraTest, ScrollsToANamedPlaceButNotSoFarThatTheViewLeavesTheEstate) {
+// A scroll to a named place ends on it even where the view then reaches past the bounds (the garage in the estate's
+// corner), and the countryside drawn around the estate fills whatever such a view shows.
+TEST_F(MapCameraTest, ScrollsToANamedPlaceUnclampedAndTheCountrysideFillsTheView) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1});
     const auto* targets = FindInScene<ICameraTargets>();
     ASSERT_TRUE(targets);
-    const std::pair<CameraTargetName, bool> places[] = {
-        {CameraTargetName::VellmoorOverview, true},
-        {CameraTargetName::Garage, false},
-    };
-    for (const auto& [place, reachable] : places) {
-        Camera().ScrollToCameraTarget(place, nullptr);
-        Advance(1.2);
-        const Vector2 target = targets->GetCameraTargetPosition(place);
-        EXPECT_EQ(Where().distanceToPoint(target) < 1e-3, reachable) << static_cast<int>(place);
-
-        const Vector2 half = Camera().HalfExtents();
-        EXPECT_GE(Where().x() - half.x(), MapCamera::BoundsX()[0] - 1e-3) << static_cast<int>(place);
-        EXPECT_LE(Where().x() + half.x(), MapCamera::BoundsX()[1] + 1e-3) << static_cast<int>(place);
-        EXPECT_GE(Where().y() - half.y(), MapCamera::BoundsY()[0] - 1e-3) << static_cast<int>(place);
-        EXPECT_LE(Where().y() + half.y(), MapCamera::BoundsY()[1] + 1e-3) << static_cast<int>(place);
+    const Vector2 outerTopLeft = Camera().MapPositionOf(Find("SurroundingsTopLeft"));
+    const Vector2 outerBottomRight = Camera().MapPositionOf(Find("SurroundingsBottomRight"));
+    bool pastTheBounds = false;
+    for (const CameraZoomTarget zoom : {CameraZoomTarget::Default, CameraZoomTarget::Garage, CameraZoomTarget::Wide}) {
+        Camera().TweenZoomTo(zoom);
+        Advance(1);
+        for (const CameraTargetName place : {CameraTargetName::Garage, CameraTargetName::GardenRightFountain,
+                                             CameraTargetName::KestinSecondAppearance, CameraTargetName::Gate}) {
+            Camera().ScrollToCameraTarget(place, nullptr);
+            Advance(1.2);
+            const std::string what =
+                std::to_string(static_cast<int>(place)) + " at " + std::to_string(Camera().OrthographicSize());
+            EXPECT_LT(Where().distanceToPoint(targets->GetCameraTargetPosition(place)), 1e-3) << what;
+            const Vector2 half = Camera().HalfExtents();
+            pastTheBounds |=
+                Where().x() - half.x() < MapCamera::BoundsX()[0] || Where().y() + half.y() > MapCamera::BoundsY()[1];
+            EXPECT_GE(Where().x() - half.x(), outerTopLeft.x()) << what;
+            EXPECT_LE(Where().x() + half.x(), outerBottomRight.x()) << what;
+            EXPECT_LE(Where().y() + half.y(), outerTopLeft.y()) << what;
+            EXPECT_GE(Where().y() - half.y(), outerBottomRight.y()) << what;
+        }
     }
+    EXPECT_TRUE(pastTheBounds);
 }
 
 } // namespace
