@@ -120,6 +120,15 @@ protected:
         Push("Shop");
         ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
         Screenshot("shop");
+
+        // The week's bundle, an offer for real money that the server first prepares.
+        const int64_t beforeBundle = Diamonds();
+        Buy(Cell("OffersMount", "OfferPane", 0));
+        ASSERT_TRUE(StepUntil([&] { return Diamonds() == beforeBundle + 400; }, ValidationSeconds));
+        ASSERT_TRUE(StepUntil([this] { return !IsActive(Find("Spinner")); }, 5));
+        // Its rewards fly, and then the shop is built anew.
+        Advance(4);
+        EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
         const std::size_t pocket = Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size();
         Buy(Cell("ShopDailyDeals", "ShopItemCell", 0));
         EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), pocket + 1);
