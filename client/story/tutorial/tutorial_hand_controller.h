@@ -56,13 +56,16 @@ public:
     HandMode Mode() const { return _handMode; }
     int CommandId() const { return _commandId; }
 
+    /// What the gesture that is shown points at, for whoever follows the hand: the item of a tap, or the two of a drag.
+    using ItemKind = std::pair<GameLogic::ItemType, GameLogic::ItemVisibility>;
+    const ItemKind& TapTarget() const { return _itemForTap; }
+    std::pair<ItemKind, ItemKind> DragTargets() const { return {_itemForDragStart, _itemForDragEnd}; }
+
 protected:
     void OnAwake() override;
     void Start() override;
 
 private:
-    using ItemKind = std::pair<GameLogic::ItemType, GameLogic::ItemVisibility>;
-
     void Preamble(HandMode mode);
     void TapAtLocalPoint(Engine::Vector2 point, float startDelay);
     void RestartRoutine(const char* event, float startDelay);
