@@ -137,18 +137,35 @@ private:
         Step(_dice.Below(12));
     }
 
-    /// Opens the shop by one of its doors, with the store told how the next purchase ends, and taps a cell of it.
+    /// Opens the shop by one of its doors, or the offers, with the store told how the next purchase ends, and taps a
+    /// cell of it.
     void GoShopping() {
         static constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer,
                                                        PurchaseOutcome::Fail, PurchaseOutcome::Cancel};
         Service<DesktopStore>().TellNextPurchase(_dice.Pick(Outcomes));
         if (_dice.OneIn(4)) Service<DesktopStore>().ApproveDeferredPurchases();
+        if (_dice.OneIn(3)) return VisitTheOffers();
         QQuickItem* door = Find(_dice.Pick({"Coins", "Diamonds", "Shop"}));
         if (IsActive(door)) TapAt(WorldRect(door).Center());
         Step(20 + _dice.Below(30));
         if (QQuickItem* shop = FindObject("ShopScroll"); shop && IsActive(shop)) {
             ++_shopVisits;
             if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(shop))) TapAt(WorldRect(button).Center());
+        }
+        Step(_dice.Below(12));
+    }
+
+    /// The special offers and the side panel's groups, once the player has reached them, and a tap on what they sell.
+    void VisitTheOffers() {
+        QQuickItem* door = FindObject(_dice.OneIn(2) ? "SpecialOffers" : "OfferSideButton");
+        if (!door || !IsActive(door) || Menus().HasMenuOpen()) return;
+        TapAt(WorldRect(door).Center());
+        Step(40);
+        for (const char* popup : {"ShopOffersPopup", "OfferPopup"}) {
+            QQuickItem* shown = FindObject(popup);
+            if (!shown || !IsActive(shown)) continue;
+            ++_offerVisits;
+            if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(shown))) TapAt(WorldRect(button).Center());
         }
         Step(_dice.Below(12));
     }
@@ -330,6 +347,8 @@ private:
 
 protected:
     int _shopVisits = 0;
+    /// Counted, not required: a short run seldom reaches the level of the offers.
+    int _offerVisits = 0;
 };
 
 TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
@@ -366,9 +385,11 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         if (step % 250 == 0) Screenshot();
         if (step == WarmUpSteps) warmHeap = HeapBytes();
         if (step % 1000 == 0) {
-            std::printf("step %d: level %d, %d merges, %d popups, %d steps at events, heap %.1f MB, pictures %.1f MB\n",
-                        step, Player().PlayerLevel(), CountLogged("Doing a merge"), popups, stepsAtEvents,
-                        InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
+            std::printf(
+                "step %d: level %d, %d merges, %d popups, %d steps at events, %d offer visits, heap %.1f MB, "
+                "pictures %.1f MB\n",
+                step, Player().PlayerLevel(), CountLogged("Doing a merge"), popups, stepsAtEvents, _offerVisits,
+                InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
             std::fflush(stdout);
         }
     }
