@@ -58,5 +58,18 @@ TEST_F(LanguageTest, TheOfferedLanguagesAreListedOnceByTheirOwnNamesAndTheChoice
     EXPECT_EQ(Find("Language")->findChild<Engine::Label*>()->Text(), "Sprache");
 }
 
+TEST_F(LanguageTest, TheSettingsReadInAScriptOtherThanLatin) {
+    StartGame();
+    OpenLanguages();
+    EXPECT_EQ(Find("Language_6")->property("text").toString(), "Русский");
+    Click("Language_6");
+    ASSERT_TRUE(StepUntil([this] { return VantorClient::PlayerModel() && ActiveLanguage() == "ru"; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    Click("Settings");
+    Advance(0.8);
+    EXPECT_EQ(Find("Language")->findChild<Engine::Label*>()->Text(), "Язык");
+    ScreenshotEachShape("settings_ru");
+}
+
 } // namespace
 } // namespace Client

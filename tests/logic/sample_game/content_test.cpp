@@ -83,7 +83,7 @@ TEST_F(ContentTest, EveryItemHasItsPictureAndEveryItemAndHotspotItsTexts) {
     }
 
     const auto languages = ConfigArchive::FromDirectory(JoinPath(ContentDirectory(), GameContent::LocalizationsFolder));
-    ASSERT_EQ(languages.Entries().size(), 2);
+    ASSERT_EQ(languages.Entries().size(), Config().Languages.Count());
     for (const ConfigArchiveEntry& entry : languages.Entries()) {
         const auto texts = LocalizationLanguage::ImportBinary(entry.Uncompress()).Translations;
         for (const std::string& key : keys) {
