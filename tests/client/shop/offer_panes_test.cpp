@@ -1,6 +1,7 @@
 #include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offer_content_item.h"
 #include "client/shop/offers/offer_pane.h"
+#include "client/shop/offers/offers_list_container.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/sale_indicator.h"
 #include "client/ui/art/offer_popups_library.h"
@@ -98,6 +99,26 @@ TEST_F(OfferPanesTest, AFlashSaleRisesByItsStepForEachPurchaseOfTheActivation) {
     EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 0), 85);
     EXPECT_EQ(
         FlashSaleExtensions::GetConsumedFlashSaleAmounts(Player(), pie->ParentGroup().Group(), pie->Info().OfferId), 0);
+}
+
+TEST_F(OfferPanesTest, AListPagesThroughItsOffersAndStopsAtTheFirstPurchaseTap) {
+    QQuickItem* pager = Make("OffersList {}");
+    auto* list = Engine::GetComponentInChildren<OffersListContainer>(pager);
+    list->Initialize(OfferUiServices::OfScene(), 1, {Offer("WelcomeBundle"), Offer("WelcomeStarter")});
+    std::vector<std::string> tapped;
+    const Vantor::Subscription taps =
+        list->PurchaseClicked.Subscribe([&](const OffersListContainer::PurchaseContext& context) {
+            tapped.push_back(context.Offer->Info().OfferId.ToString());
+        });
+    Advance(0.5);
+    const auto panes = Engine::GetComponentsInChildren<OfferPane>(pager);
+    ASSERT_EQ(panes.size(), 2u);
+
+    QQuickItem* buy = Engine::FindChild(panes[0], "Buy");
+    Click(buy);
+    Click(buy);
+    EXPECT_EQ(tapped, std::vector<std::string>{"WelcomeBundle"}) << "the tapped pane takes no second tap";
+    EXPECT_FALSE(Engine::GetComponentInChildren<TimedPaginator>(pager)->Enabled);
 }
 
 using SaleIndicatorTest = ViewTest;
