@@ -19,7 +19,7 @@ Item {
     DebrisController {}
     MapVisibilityController { mapParent: map }
     PlaceholderMapToggle { objectToToggle: placeholderMap }
-    VellmoorUi { id: ui; offersPane: offersPlace }
+    VellmoorUi { id: ui; offersPane: offersPlace; elements: [planButtonElement] }
     ToDoHudButton {}
 
     // What lies beyond the estate's hedges, and what a press on the map lands on.
@@ -310,6 +310,18 @@ Item {
         }
 
         EstateDecorations {}
+
+        // The estate's plan, which the plan button fades over the map by halves: half seen, wholly seen, gone.
+        Picture {
+            id: estatePlan
+            objectName: "EstatePlan"
+            width: map.width
+            height: map.height
+            source: "map/estate_plan"
+            preserveAspect: false
+            color: Qt.rgba(1, 1, 1, 0)
+        }
+
         EstateAmbient {}
         EstateCharacters {}
 
@@ -343,6 +355,20 @@ Item {
     }
 
     SpeechBubbles {}
+
+    Item { objectName: "EstatePlanToggle"; MapOverlayToggle { id: planToggle; spriteRenderers: [estatePlan] } }
+
+    // Over the garage's button, where the thumb of a hand that holds the phone reaches. It comes and goes with the
+    // house view's interface.
+    RoundButton {
+        objectName: "EstatePlanButton"
+        anchors { right: parent.right; rightMargin: 60; bottom: parent.bottom; bottomMargin: 320 }
+        tone: Theme.wood
+        symbol: "map/plan_symbol"
+        tweened.onPressed: planToggle.ToggleOverlayMap()
+
+        UiElement { id: planButtonElement }
+    }
 
     // The offers side panel stands here: down the left side, below the title bar and the maintenance notice, over the
     // map and under the HUD. The shop puts its panel into it.

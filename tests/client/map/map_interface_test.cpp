@@ -5,6 +5,7 @@
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/graphics/picture.h"
+#include "tests/client/map/map_test.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/view_test.h"
 
@@ -87,6 +88,17 @@ TEST_F(VellmoorUiTest, PreparesTheOffersPanelInItsPlaceOnceWithTheScenesServices
     EXPECT_EQ(panel->Offers, OffersManager::Existing());
     EXPECT_EQ(panel->Menus, MenuController::Existing());
     EXPECT_TRUE(GetComponent<VellmoorUi>(house)->GarageCleanupModel());
+}
+
+// The estate's plan lies over the map unseen; its button fades it in by halves and away again.
+TEST_F(MapTest, ThePlanButtonFadesTheEstatePlanInByHalvesAndAway) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    EXPECT_FLOAT_EQ(Find<Picture>("EstatePlan")->Alpha(), 0);
+    for (const float alpha : {0.5f, 1.0f, 0.0f}) {
+        Click("EstatePlanButton");
+        Advance(0.7);
+        EXPECT_NEAR(Find<Picture>("EstatePlan")->Alpha(), alpha, 0.01);
+    }
 }
 
 } // namespace
