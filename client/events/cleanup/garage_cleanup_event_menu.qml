@@ -258,7 +258,7 @@ PopupFrame {
                     spacing: Theme.smallGap
 
                     Caption { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.ink; textKey: "GarageCleanup_PatternInfo_Rewards" }
-                    Row { id: patternRewardRow; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.smallGap }
+                    Row { id: patternRewardRow; objectName: "CleanupPatternRewards"; anchors.horizontalCenter: parent.horizontalCenter; spacing: Theme.smallGap }
                 }
             }
             Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -52; width: parent.width - 150; tone: Theme.gold; textKey: "GarageCleanup_PatternInfo_Title" }

@@ -1,8 +1,17 @@
+#include "client/analytics/builders/event_analytics.h"
+#include "client/app/session/main_state_manager.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/hud/board_event_manager.h"
 #include "client/events/hud/shop_event_manager.h"
+#include "client/events/seasonal/seasonal_openers.h"
 #include "client/ui/popups/menu_controller.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
+#include "logic/events/shop_events/shop_event_info.h"
+#include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/player_model.h"
 
 namespace Client {
 
@@ -30,6 +39,58 @@ bool BoardEventManager::DefaultGate() const {
     return NoPopupAndNoBoard();
 }
 
+void BoardEventManager::CheckEvents() {
+    using Status = Vantor::VantActivableVisibleStatus;
+    PlayerModel& player = *VantorClient::PlayerModel();
+    MenuController& menus = *MenuController::Instance();
+    const auto note = [&](const BoardEventInfo& row, auto phase, const char* analytics) {
+        BoardEventPhaseNoted noted(row);
+        noted.*phase = true;
+        MainStateManager::Instance()->ExecuteAction(noted);
+        GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(Analytics(), player, row.EventId,
+                                                                                  analytics);
+    };
+
+    for (const BoardEventInfo& rowRef : player.Config().BoardEvents.Values()) {
+        const BoardEventInfo* row = &rowRef;
+        BoardEventModel* state = player.BoardEvents->TryGetState(*row);
+        if (!state) continue;
+
+        if (const Vantor::Nullable<Status> status = player.BoardEvents->TryGetVisibleStatus(*row, player)) {
+            if (const auto* preview = status->As<Status::InPreview>()) {
+                if (GameEventExtensions::GameEventsVisible(player) && !state->NotedPhasePreview) {
+                    ShowEventIntroPopup(menus, *row, preview->ScheduleEnabledRange.Start);
+                    note(*row, &BoardEventPhaseNoted::NotePreviewState, "event_previewed");
+                }
+            } else if (status->Is<Status::Active>() || status->Is<Status::EndingSoon>()) {
+                if (GameEventExtensions::GameEventsUnlocked(player) && !state->NotedPhaseActive) {
+                    const auto* active = status->As<Status::Active>();
+                    ShowEventStartPopup(
+                        menus, *state,
+                        active ? active->ActivationEndsAt : status->As<Status::EndingSoon>()->ActivationEndsAt);
+                    note(*row, &BoardEventPhaseNoted::NoteActiveState, "event_activated");
+                }
+            } else if (const auto* review = status->As<Status::InReview>()) {
+                const std::string id = row->EventId.ToString();
+                // The request stays set on an event that ran out of extensions, which can then only end.
+                if (GameEventExtensions::GameEventsUnlocked(player) && !_reviewNotedIds.contains(id) &&
+                    state->RequestExtension && player.BoardEvents->CanExtendLatestActivation(row->EventId, player)) {
+                    _reviewNotedIds.insert(id);
+                    ShowExtendGameEventPopup(menus, *state, review->VisibilityEndsAt, /*automaticShow=*/true, {});
+                    GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(
+                        Analytics(), player, row->EventId, "event_reviewed");
+                }
+            }
+        }
+        const std::string id = row->EventId.ToString();
+        if (GameEventExtensions::GameEventsUnlocked(player) && !_endNotedIds.contains(id) && state->CanBeResolved &&
+            row->HasEndPopup()) {
+            _endNotedIds.insert(id);
+            ShowBoardEventEndPopup(menus, *state);
+        }
+    }
+}
+
 ShopEventManager::Rows ShopEventManager::VisibleSet(const PlayerModel& player) const {
     return GameEventExtensions::GetVisibleShopEvents(player).ToVector();
 }
@@ -40,6 +101,23 @@ bool ShopEventManager::EventsVisible(const PlayerModel& player) const {
 
 bool ShopEventManager::DefaultGate() const {
     return NoPopupAndNoBoard();
+}
+
+void ShopEventManager::CheckEvents() {
+    PlayerModel& player = *VantorClient::PlayerModel();
+    for (const ShopEventInfo& rowRef : player.Config().ShopEvents.Values()) {
+        const ShopEventInfo* row = &rowRef;
+        const ShopEventModel* state = player.ShopEvents->TryGetState(*row);
+        const std::string id = row->EventId.ToString();
+        if (!state || !GameEventExtensions::GameEventsUnlocked(player) || _reviewNotedIds.contains(id) ||
+            !state->CanBeResolved) {
+            continue;
+        }
+        _reviewNotedIds.insert(id);
+        GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(Analytics(), player, row->EventId,
+                                                                                  "event_reviewed");
+        ShowShopEventEndPopup(*MenuController::Instance(), *state);
+    }
 }
 
 } // namespace Client

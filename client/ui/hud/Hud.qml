@@ -65,6 +65,7 @@ Item {
     GarageCleanupEventManager {}
     ShopHudButtons {}
     SpecialOffersHudButton { button: specialOffers; timer: specialOffers.timer; redDot: specialOffers.redDot }
+    SeasonalPopupLinks {}
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone

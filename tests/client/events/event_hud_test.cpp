@@ -39,10 +39,12 @@ protected:
     Nullable<Status> FairStatus() const { return Player().BoardEvents->TryGetVisibleStatus(FairInfo(), Player()); }
 
     /// The game starts on a Monday at midnight, between two runs of the fair; the next opens at four.
+    /// The player has seen the fair's start popup, which would lie over the HUD.
     void SkipToTheFairsRun() {
         Restart(VantDuration::FromHours(4));
         const Nullable<Status> status = FairStatus();
         ASSERT_TRUE(status && status->Is<Status::Active>()) << "the fair does not run";
+        SeeTheStartsOfRunningEvents();
     }
 
     std::vector<QQuickItem*> ShownButtons(const char* parent) const {

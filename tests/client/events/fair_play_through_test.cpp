@@ -154,8 +154,9 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsStallsFirstPrize) {
     EXPECT_TRUE(IsActive(FindChild(announced, "EventStartingSoon")));
     EXPECT_FALSE(TimerOf(announced).isEmpty());
 
-    // Four o'clock: it runs, and its stall's button stands for both.
+    // Four o'clock: it runs, and its stall's button stands for both. Its start popup has been seen.
     Restart(VantDuration::FromHours(2));
+    SeeTheStartsOfRunningEvents();
     LookAround();
     ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
     EXPECT_TRUE(ShownIn("BoardEventButtons").empty());
@@ -186,6 +187,9 @@ protected:
 
 TEST_F(FairOnlineTest, TheServerReplaysTheFairWithoutAMismatch) {
     SetLevel(6);
+    // The fair opens for the player at the next tick; its start popup has been seen.
+    ASSERT_TRUE(StepUntil([&] { return Player().BoardEvents->TryGetState(Fair) != nullptr; }));
+    SeeTheStartsOfRunningEvents();
     LookAround();
     ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
     PlayTheRunningFair();

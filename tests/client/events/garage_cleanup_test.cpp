@@ -1,9 +1,11 @@
 #include "client/events/cleanup/garage_cleanup_event_button_group.h"
 #include "client/events/cleanup/garage_cleanup_event_menu.h"
+#include "client/events/cleanup/garage_cleanup_info_menu.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
+#include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "tests/client/ui/hud/hud_test.h"
@@ -124,6 +126,40 @@ TEST_F(GarageCleanupTest, ASlotWhoseItemIsNowhereTellsOfTheItem) {
     const auto tag = MenuController::Instance()->OpenMenuTag();
     ASSERT_TRUE(tag);
     EXPECT_EQ(*tag, MenuTags::itemInfoPopupMenuTag);
+}
+
+TEST_F(GarageCleanupTest, TheHelpAndThePatternPanelTellWhatTheCardAsksAndPays) {
+    OpenFromTheHud();
+    Click("CleanupInfo");
+    ASSERT_TRUE(StepUntil([] {
+        const auto tag = MenuController::Instance()->OpenMenuTag();
+        return tag && *tag == MenuTags::garageCleanupInfoPopup && !MenuController::Instance()->IsInTransition();
+    }));
+    // The example is the first item of the first card, and the patterns are the level's four tiers.
+    const auto* info = FindInScene<GarageCleanupInfoMenu>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(ChildrenOf(Find("CleanupInfoPatterns")).size(), 4U);
+    const auto* example = GetComponentInChildren<SkeletonInfoItemIndicator>(Find("GarageCleanupInfoPopup"));
+    ASSERT_TRUE(example && example->Definition());
+    EXPECT_EQ(example->Definition()->ConfigKey, ItemType::GardenTools_02);
+    Screenshot("garage_cleanup_info");
+    Click(FindChild(Find("GarageCleanupInfoPopup"), "CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return MenuIsOpen() && !MenuController::Instance()->IsInTransition(); }));
+
+    // The whole card pays a chest and diamonds: each has an entry of its own.
+    Click("CleanupStart");
+    Advance(6.5);
+    Click("CleanupProgressReward");
+    ASSERT_TRUE(StepUntil([&] { return Shows("CleanupPatternPanel"); }));
+    Advance(0.5);
+    std::vector<const GarageCleanupFillReward*> entries;
+    for (QQuickItem* entry : ChildrenOf(Find("CleanupPatternRewards"))) {
+        entries.push_back(RequireComponent<GarageCleanupFillReward>(entry));
+    }
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_TRUE(entries[0]->RewardItem());
+    EXPECT_FALSE(entries[1]->RewardItem());
+    Screenshot("garage_cleanup_pattern_panel");
 }
 
 using GarageCleanupClosedTest = HudTest;

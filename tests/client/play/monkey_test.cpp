@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include "client/events/calendar/event_calendar_popup.h"
+#include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/legacy/event_progress_popup.h"
+#include "client/events/seasonal/seasonal_openers.h"
 #include "client/events/shop/event_shop_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
@@ -16,6 +18,7 @@
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "tests/client/play/board_moves.h"
@@ -187,16 +190,26 @@ private:
         if (QQuickItem* button = FindObject("LevelUp")) TapAt(WorldRect(button).Center());
     }
 
-    /// The fair's stall, the treasure hunts and a hunt's progress, which the board's own buttons do not lead to.
+    /// The fair's stall and its reward track and chest, the treasure hunts, a hunt's progress and the garage clean-up,
+    /// which the board's own buttons do not lead to.
     void VisitAnEvent() {
         // The fair is for players from level 6 on, and the hunts from level 7.
         if (Player().PlayerLevel() < 7) Execute(ChangePlayerLevelTo(7));
-        switch (_dice.Below(3)) {
+        const BoardEventModel* fair = Player().BoardEvents->TryGetState(EventId::FromString("StrawberryFair"));
+        switch (_dice.Below(7)) {
             case 0:
                 if (const ShopEventModel* stall = Player().ShopEvents->TryGetState(EventId::FromString("FairStall")))
                     ShowShopEventPopup(Menus(), *stall);
                 break;
             case 1: ShowEventCalendarPopupMenu(Menus()); break;
+            case 2: ShowGarageCleanupEventPopup(Menus(), GarageCleanupSource::Hud); break;
+            case 3: ShowGarageCleanupInfoPopup(Menus()); break;
+            case 4:
+                if (fair) ShowEventRewardInfoPopup(Menus(), *fair);
+                break;
+            case 5:
+                if (fair) ShowBoardEventChestInfoPopup(Menus(), fair->ActivableId);
+                break;
             default: ShowEventProgressPopupMenu(Menus(), MergeBoardId::LegacyEventCassimer, true);
         }
         Step(_dice.Below(40));

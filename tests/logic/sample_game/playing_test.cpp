@@ -247,6 +247,11 @@ TEST_F(SampleGameTest, TheJamContestPaysOnlyWhenItIsOver) {
     ASSERT_NO_FATAL_FAILURE(waitUntilRunningIs(false));
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore);
 
+    // A day more is for sale while tasks are left; without it the contest ends at the next tick.
+    if (Player().BoardEvents->TryGetState(contest)->RequestExtension) {
+        ASSERT_TRUE(Execute(SkipBoardEventExtension(Config().BoardEvents[contest])).IsSuccess());
+        Advance(VantDuration::FromMinutes(1));
+    }
     EXPECT_TRUE(Execute(ResolveBoardEvent(Config().BoardEvents[contest])).IsSuccess());
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore + 10);
 }

@@ -8,7 +8,9 @@
 #include "client/shop/offers/special_offers_hud_button.h"
 #include "client/story/director/director_event_groups.h"
 #include "engine/scene/scenes.h"
+#include "logic/actions/events/board_event_actions.h"
 #include "logic/actions/story/directing_actions.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/sdk/seeded_entropy.h"
 
@@ -94,6 +96,14 @@ void GameTest::RestartWith(const std::function<void(GameLogic::PlayerModel&)>& c
     change(Player());
     Engine::Scenes::UnloadEverything();
     Restart();
+}
+
+void GameTest::SeeTheStartsOfRunningEvents() {
+    for (const GameLogic::BoardEventModel* event : Player().BoardEvents->GetActiveStates(Player())) {
+        GameLogic::BoardEventPhaseNoted seen(*event->ActivableInfo);
+        seen.NoteActiveState = true;
+        ASSERT_EQ(Execute(seen), Vantor::VantActionResult::Success);
+    }
 }
 
 void GameTest::SkipTime(VantDuration duration) {

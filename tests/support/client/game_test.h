@@ -49,6 +49,9 @@ protected:
     Vantor::VantActionResult Execute(TAction action) {
         return VantorClient::PlayerContext()->ExecuteAction(std::move(action));
     }
+    /// Notes that the player has seen the start popups of the board events that run now, which would otherwise open
+    /// over the HUD at the next poll.
+    void SeeTheStartsOfRunningEvents();
     /// Sets up a situation: changes the player, stores it, and restarts the game on it.
     void RestartWith(const std::function<void(GameLogic::PlayerModel&)>& change);
 

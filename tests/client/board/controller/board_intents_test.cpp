@@ -117,6 +117,7 @@ TEST_F(BoardIntentsTest, PortalsLeadToTheEventBoardWhichClosesWhenItsTimeIsUp) {
     StartOnBoard({{{0, 0}, SunquillEntranceEnter_01}}, AtLevel(6));
     // The tests' clock starts as one week's fair ends.
     Restart(VantDuration::FromDays(7) - VantDuration::FromMinutes(1));
+    SeeTheStartsOfRunningEvents();
     EnterGarage();
     const MergeBoardId fair = MergeBoardId::FromString("FairGround");
     const auto travel = [&](Coordinate portal, MergeBoardId target) {

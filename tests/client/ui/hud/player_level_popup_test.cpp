@@ -93,6 +93,7 @@ TEST_F(PlayerLevelPopupTest, FillsOnlyTheCellsThatItHas) {
 
 TEST_F(PlayerLevelPopupTest, LevelBeyondTheTableShowsAFullBarAndNoRewards) {
     RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(99); });
+    SeeTheStartsOfRunningEvents();
     Advance(0.6);
     Open();
     EXPECT_FLOAT_EQ(Find<Slider>("Experience")->Value(), 1);

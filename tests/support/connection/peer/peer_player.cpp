@@ -4,6 +4,8 @@
 #include "sdk/features/purchases/development_receipt_validation.h"
 #include "sdk/features/purchases/finish_purchase_actions.h"
 #include "sdk/features/purchases/player_in_app_purchased.h"
+#include "sdk/features/purchases/prepare_purchase_actions.h"
+#include "sdk/features/purchases/purchase_content.h"
 #include "sdk/model/actions/account_actions.h"
 #include "sdk/model/actions/server_action_markers.h"
 
@@ -144,6 +146,16 @@ std::vector<MessagePtr> PeerPlayer::TakeReceiptVerdicts() {
         const DevelopmentReceiptVerdict verdict = DevelopmentReceiptValidation::Validate(purchase, Model());
         verdicts.push_back(Issue(MakeShared<PlayerInAppPurchaseValidated>(
             purchase.TransactionId, verdict.Status, verdict.IsDuplicateTransaction, purchase.OrderId, nullptr)));
+    }
+    // A content that the client has asked for is confirmed once, as the real server does.
+    std::erase_if(_confirmationsSent, [this](const InAppProductId& product) {
+        const PendingDynamicPurchaseContent* pending = Model().PendingDynamicPurchaseContents.TryGetValue(product);
+        return !pending || pending->Status != PendingDynamicPurchaseContentStatus::RequestedByClient;
+    });
+    for (const auto& [product, pending] : Model().PendingDynamicPurchaseContents) {
+        if (pending.Status != PendingDynamicPurchaseContentStatus::RequestedByClient) continue;
+        if (!_confirmationsSent.insert(product).second) continue;
+        verdicts.push_back(Issue(MakeShared<PlayerConfirmPendingDynamicPurchaseContent>(product)));
     }
     return verdicts;
 }

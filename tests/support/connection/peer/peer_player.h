@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/model/client/player_messages.h"
@@ -40,7 +41,8 @@ public:
     /// The server actions that answer the player's requests to delete the account and to call that off.
     MessagePtr ScheduleDeletion();
     MessagePtr CancelScheduledDeletion();
-    /// The verdicts on the receipts of the purchases that the last flushes reported, as messages to the client.
+    /// The verdicts on the receipts of the purchases that the last flushes reported, and the confirmations of the
+    /// purchase contents that they prepared, as messages to the client.
     std::vector<MessagePtr> TakeReceiptVerdicts();
 
 private:
@@ -55,6 +57,8 @@ private:
     std::map<int32_t, Shared<const PlayerActionBase>> _issued;
     /// Reported and replayed, but not yet judged.
     std::vector<InAppPurchaseEvent> _unjudgedPurchases;
+    /// Prepared contents whose confirmation is on its way to the client.
+    std::set<InAppProductId> _confirmationsSent;
     int32_t _lastTrackingId = 0;
 };
 

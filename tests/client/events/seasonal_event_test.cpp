@@ -1,0 +1,275 @@
+#include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "client/events/seasonal/seasonal_end_popups.h"
+#include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
+#include "client/events/seasonal/seasonal_event_reward_info_popup.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "engine/scene/scenes.h"
+#include "logic/actions/debug/event_debug_actions.h"
+#include "logic/actions/events/board_event_actions.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/events/levels/event_level_info.h"
+#include "logic/events/levels/event_levels.h"
+#include "logic/game_logic.h"
+#include "logic/player/wallet/wallet.h"
+#include "sdk/connection/connection_types.h"
+#include "tests/client/play/peer_play.h"
+#include "tests/client/ui/hud/hud_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+using Status = Vantor::VantActivableVisibleStatus;
+
+const EventId Fair = EventId::FromString("StrawberryFair");
+
+class SeasonalEventTest : public HudTest {
+protected:
+    /// A player whom the fair is for, on a Monday at half past three, half an hour before the fair opens.
+    void SetUp() override {
+        HudTest::SetUp();
+        SetLevel(6);
+        Restart(VantDuration::FromMinutes(210));
+        Advance(2.5);
+    }
+
+    const BoardEventInfo& FairInfo() const { return Player().Config().BoardEvents[Fair]; }
+    const BoardEventModel* FairState() const { return Player().BoardEvents->TryGetState(Fair); }
+    Nullable<Status> FairStatus() const { return Player().BoardEvents->TryGetVisibleStatus(FairInfo(), Player()); }
+
+    std::optional<std::string> OpenTag() const { return MenuController::Instance()->OpenMenuTag(); }
+    bool Opened(std::string_view tag) const {
+        return OpenTag() == std::string(tag) + Fair.ToString() && !MenuController::Instance()->IsInTransition();
+    }
+    QQuickItem* FairButton() const {
+        for (QQuickItem* button : ChildrenOf(Find("BoardEventButtons"))) {
+            if (IsActiveSelf(button)) return button;
+        }
+        return nullptr;
+    }
+    /// Of the label, or of the first label inside it.
+    QString TextIn(const char* popup, const char* label) const {
+        return GetComponentInChildren<Label>(FindChild(Find(popup), label))->Text();
+    }
+};
+
+TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtensionToItsChest) {
+    // In preview the fair's button announces it, with the time until it opens.
+    ASSERT_TRUE(FairStatus() && FairStatus()->Is<Status::InPreview>());
+    ASSERT_TRUE(FairButton());
+    Click(FairButton());
+    ASSERT_TRUE(StepUntil([&] { return Opened(MenuTags::seasonalEventIntroMenuTag); }));
+    EXPECT_FALSE(TextIn("SeasonalEventIntroPopup", "IntroTimer").isEmpty());
+    Screenshot("seasonal_intro");
+    Click("IntroOk");
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+
+    // When it opens, its start popup comes by itself, once.
+    Restart(VantDuration::FromMinutes(40));
+    ASSERT_TRUE(StepUntil([&] { return Opened(MenuTags::seasonalEventStartMenuTag); }));
+    EXPECT_EQ(TextIn("SeasonalEventStartPopup", "StartEventName"), "Strawberry fair");
+    EXPECT_TRUE(FairState()->NotedPhaseActive);
+    Screenshot("seasonal_start");
+    Click("StartGo");
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+const EventId Jam = EventId::FromString("JamContest");
+
+/// The jam contest: for players of level eight, on weekends, paid at its end, with one day more for sale.
+class JamContestTest : public SeasonalEventTest {
+protected:
+    /// Saturday, half an hour before the contest; the fair runs meanwhile, and its start has been seen.
+    void SetUp() override {
+        HudTest::SetUp();
+        SetLevel(8);
+        Restart(VantDuration::FromDays(5) + VantDuration::FromMinutes(210));
+        SeeTheStartsOfRunningEvents();
+        Advance(2.5);
+    }
+
+    const BoardEventInfo& JamInfo() const { return Player().Config().BoardEvents[Jam]; }
+    const BoardEventModel* JamState() const { return Player().BoardEvents->TryGetState(Jam); }
+    bool JamOpened(std::string_view tag) const {
+        return OpenTag() == std::string(tag) + Jam.ToString() && !MenuController::Instance()->IsInTransition();
+    }
+    /// The contest has no stall, so its button stands for it throughout.
+    QQuickItem* JamButton() const {
+        for (QQuickItem* button : ChildrenOf(Find("BoardEventButtons"))) {
+            if (IsActiveSelf(button) && IsActive(button)) return button;
+        }
+        return nullptr;
+    }
+    void TapJamButton() {
+        ASSERT_TRUE(StepUntil([&] { return JamButton() != nullptr; }));
+        Click(JamButton());
+    }
+    /// By pointer events, with the time moved on between its phases.
+    void PlayTheContest();
+
+    void UntilNoPopup() {
+        ASSERT_TRUE(StepUntil([] {
+            const MenuController& menus = *MenuController::Instance();
+            return !menus.HasMenuOpen() && !menus.IsInTransition();
+        }));
+    }
+};
+
+void JamContestTest::PlayTheContest() {
+    // Announced by its button while it is in preview.
+    TapJamButton();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventIntroMenuTag); }));
+    Click("IntroOk");
+    UntilNoPopup();
+
+    // It opens with its start popup, by itself.
+    Restart(VantDuration::FromMinutes(40));
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventStartMenuTag); }));
+    Screenshot("seasonal_jam_start");
+    Click("StartGo");
+    UntilNoPopup();
+
+    // Two levels of points; the track's bar takes them into the chest, and its rows follow.
+    ASSERT_EQ(Execute(AddEventPoints(Jam, 45)), Vantor::VantActionResult::Success);
+    TapJamButton();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardInfoPopup); }));
+    auto* track = FindInScene<SeasonalEventRewardInfoPopup>();
+    ASSERT_EQ(track->Milestones().size(), 3U);
+    ASSERT_TRUE(StepUntil([&] { return JamState()->Level == 2; }, 15));
+    Advance(2);
+    EXPECT_EQ(JamState()->ConsumedLevel, 0);
+    // The rows of the levels taken are ticked when the track is shown again.
+    Click(FindChild(Find("SeasonalEventRewardInfoPopup"), "CloseButton"));
+    UntilNoPopup();
+    TapJamButton();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardInfoPopup); }));
+    EXPECT_FALSE(track->Milestones()[0]->IsClaimed());
+    EXPECT_TRUE(track->Milestones()[1]->IsClaimed());
+    EXPECT_TRUE(track->Milestones()[2]->IsClaimed());
+    Advance(1);
+    Screenshot("seasonal_reward_track");
+
+    Click("RewardTrackChest");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventChestInfoPopup); }));
+    EXPECT_EQ(FindInScene<SeasonalEventChestInfoPopup>()->Cells().size(), 2U);
+    EXPECT_FALSE(IsActive(Find("ChestEmpty")));
+    Screenshot("seasonal_chest_info");
+    Click(FindChild(Find("SeasonalEventChestInfoPopup"), "CloseButton"));
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardInfoPopup); }));
+    Click(FindChild(Find("SeasonalEventRewardInfoPopup"), "CloseButton"));
+    UntilNoPopup();
+
+    // It runs out with tasks left, and offers a day more, which the player buys.
+    Restart(VantDuration::FromDays(2));
+    // A new week of the fair has begun meanwhile.
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventExtendMenuTag); }));
+    EXPECT_EQ(TextIn("SeasonalEventExtendPopup", "ExtendDays"), "+1");
+    EXPECT_EQ(TextIn("SeasonalEventExtendPopup", "ExtendTimeLeft"), "The event has ended");
+    Screenshot("seasonal_extend");
+    Click("ExtendBuy");
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 20));
+    ASSERT_TRUE(Player().BoardEvents->IsActive(JamInfo(), Player()));
+
+    // When the day is over, the contest ends for good, and its chest opens.
+    Restart(VantDuration::FromHours(25));
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalBoardEventEndMenuTag); }));
+    EXPECT_TRUE(JamState()->CanBeResolved);
+    Screenshot("seasonal_end");
+    const int64_t diamondsBefore = Player().Wallet->GetAmountOfDiamonds();
+    Click("EndConfirm");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardClaimPopup); }));
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }));
+    Advance(1);
+    EXPECT_EQ(FindInScene<SeasonalEventRewardClaimPopup>()->Cells().size(), 2U);
+    Screenshot("seasonal_claim");
+    Click("ClaimContinue");
+    UntilNoPopup();
+    EXPECT_FALSE(JamState()->CanBeResolved);
+    EXPECT_EQ(JamState()->ConsumedLevel, 2);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore + 10);
+}
+
+TEST_F(JamContestTest, GoesFromItsAnnouncementOverItsTrackAndAnExtensionToItsChest) {
+    PlayTheContest();
+}
+
+TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExtension) {
+    Restart(VantDuration::FromMinutes(40));
+    SeeTheStartsOfRunningEvents();
+    ASSERT_EQ(Execute(AddEventPoints(Jam, 80)), Vantor::VantActionResult::Success);
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(Jam)), Vantor::VantActionResult::Success);
+    }
+    ASSERT_EQ(JamState()->Level, 3);
+
+    // Declining the day more lets the contest end at once.
+    Restart(VantDuration::FromDays(2));
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventExtendMenuTag); }));
+    Click("ExtendDecline");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalBoardEventEndMenuTag); }));
+    EXPECT_TRUE(JamState()->NotedPhaseActive);
+    Click("EndConfirm");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardClaimPopup); }));
+    auto* claim = FindInScene<SeasonalEventRewardClaimPopup>();
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }));
+    EXPECT_EQ(claim->Cells().size(), 2U);
+    EXPECT_FALSE(claim->LastRewardClaimed());
+
+    Click("ClaimContinue");
+    EXPECT_TRUE(claim->LastRewardClaimed());
+    ASSERT_EQ(claim->Cells().size(), 1U);
+    EXPECT_FALSE(IsActive(Find("ClaimContinue")));
+    EXPECT_TRUE(IsActive(Find("ClaimGlow")));
+    EXPECT_TRUE(JamState()->CanBeResolved) << "the first tap only shows the last reward";
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }, 2));
+    Advance(0.5);
+    EXPECT_NEAR(LocalScale(claim->Cells().front()->VisualsGroup()).x(), 2.5, 0.01);
+
+    Click("ClaimContinue");
+    UntilNoPopup();
+    EXPECT_FALSE(JamState()->CanBeResolved);
+    EXPECT_EQ(JamState()->ConsumedLevel, 3);
+}
+
+TEST_F(SeasonalEventTest, TheGrandPrizeIsTheFirstRewardOfTheLastLevelOfALinearTrack) {
+    const Vantor::Shared<const PlayerReward> prize = HighlightedRewardOf(FairInfo());
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize.Get(), FairInfo().Levels->LevelsInfos->back()->Rewards->front().Get());
+
+    BoardEventInfo looping = FairInfo();
+    EventLevels levels = *FairInfo().Levels;
+    levels.Progression = EventLevels::LevelProgression::Looping;
+    looping.Levels = VantRef<EventLevels>::FromItem(&levels);
+    EXPECT_FALSE(HighlightedRewardOf(looping));
+}
+
+class JamContestOnlineTest : public JamContestTest {
+protected:
+    ~JamContestOnlineTest() override { Scenes::UnloadEverything(); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
+        _play.Configure(deployment, environment);
+    }
+    void BeforeFrame(double seconds) override {
+        _play.Pace(seconds);
+        JamContestTest::BeforeFrame(seconds);
+    }
+
+    PeerPlay _play;
+};
+
+TEST_F(JamContestOnlineTest, TheServerReplaysTheContestWithoutAMismatch) {
+    PlayTheContest();
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+    EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Client
