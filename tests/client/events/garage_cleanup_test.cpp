@@ -110,7 +110,7 @@ TEST_F(GarageCleanupTest, TheCardIsStartedFilledAndPaysItsLine) {
     Advance(0.4);
     EXPECT_FALSE(Menu().PatternAnimRunning());
     EXPECT_GT(FindChild(Menu().Slot(MiddleRow[2])->Object(), "SlotStamp")->opacity(), 0.9);
-    Screenshot("garage_cleanup_card");
+    ScreenshotEachShape("garage_cleanup_card");
 }
 
 TEST_F(GarageCleanupTest, ASlotWhoseItemIsNowhereTellsOfTheItem) {
