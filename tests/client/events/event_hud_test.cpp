@@ -200,6 +200,24 @@ TEST_F(EventHudTest, TheStallSellsForTicketsAndCountsWhatIsLeft) {
     EXPECT_EQ(Find<Label>("RewardBarPoints")->Text(), "All levels claimed");
 }
 
+TEST_F(EventHudTest, ALimitLoweredBelowThePurchasesMadeSaysSoldOut) {
+    GiveTickets(100);
+    OpenTheStall();
+    Click(FindChild(Offers()[0], "EventShopBuy"));
+    Advance(0.5);
+    Click(FindChild(Offers()[0], "EventShopBuy"));
+    Advance(0.5);
+    ASSERT_EQ(StockOf(Offers()[0]), "3 left");
+
+    // As a new config might: two are sold, and the round now has room for none.
+    const auto& offer = *Player().Config().ShopEvents[Stall].TryGetOffer(EventOfferId::FromString("StallEnergy"));
+    const_cast<Nullable<int32_t>&>(offer.ActivableParams->MaxConsumesPerActivation) = 0;
+    Advance(1.2);
+    EXPECT_EQ(StockOf(Offers()[0]), "Sold out");
+    EXPECT_FALSE(Buyable(Offers()[0]));
+    EXPECT_TRUE(IsActive(FindChild(Offers()[0], "EventShopSoldOut")));
+}
+
 TEST_F(EventHudTest, AnOfferThatIsTooDearSaysWhatIsMissing) {
     GiveTickets(5);
     OpenTheStall();
