@@ -40,9 +40,20 @@ protected:
         return shown;
     }
 
+    /// Taps through a dialogue that an event starts, as a player would.
+    void TapThroughDialogue() {
+        for (int taps = 0; taps < 20; ++taps) {
+            QQuickItem* box = FindObject("DialogueTextBox");
+            if (!box || !IsActive(box)) return;
+            Click(box);
+            Advance(0.6);
+        }
+    }
+
     /// Lets the pollers see the new time, and closes what they open over the house, as a player would.
     void LookAround() {
         Advance(2.5);
+        TapThroughDialogue();
         for (int closed = 0; closed < 5 && MenuController::Instance()->HasMenuOpen(); ++closed) {
             PressBackKey();
             Advance(0.8);
@@ -105,10 +116,14 @@ protected:
         // The stall leads to the fair's board once its entrance stands on the garage.
         ClearSomeOfTheGarage(7);
         PutOnTheGarage(*FairState().Info()->PortalItem);
+        LookAround();
         Click(ShownIn("ShopEventButtons").front());
         Advance(0.8);
+        TapThroughDialogue();
         Click("EventShopPlay");
-        ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+        const bool onItsBoard = StepUntil([&] { return BoardStatus() == MenuStatus::Visible; });
+        if (!onItsBoard) Screenshot("fair_play_through_stuck");
+        ASSERT_TRUE(onItsBoard) << MenuController::Instance()->OpenMenuTag().value_or("no popup");
         Advance(1.2);
         EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
                   FairState().GetBoardIdentifier());
