@@ -1,6 +1,7 @@
 // The week's fair played by the pointer, with the time moved on by the test: announced, open with its stall, its
 // board entered from the stall, tasks done from the to-do list, and the tickets that they pay spent at the stall, whose
-// reward bar rises a level; and the same against the test server.
+// reward bar rises a level; then the extension bought when the run is over, and the end popups; and the running fair
+// against the test server.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/board/controller/engine_board_controller.h"
@@ -158,7 +159,7 @@ protected:
     int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
 };
 
-TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsStallsFirstPrize) {
+TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
     SetLevel(6);
 
     // Monday, two o'clock: the fair and its stall open at four, and the stall's button says so.
@@ -177,6 +178,35 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsStallsFirstPrize) {
     EXPECT_TRUE(ShownIn("BoardEventButtons").empty());
     EXPECT_FALSE(TimerOf(ShownIn("ShopEventButtons").front()).isEmpty());
     PlayTheRunningFair();
+
+    // Next Monday the run is over with tasks left, and the fair offers one more hour for real money.
+    Restart(VantDuration::FromDays(6) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            QQuickItem* buy = FindObject("ExtendBuy");
+            return buy && IsActive(buy);
+        },
+        300))
+        << "no extension is offered";
+    Advance(1);
+    Click("ExtendBuy");
+    ASSERT_TRUE(StepUntil([&] { return FairState().IsActive(Player()); }, 600)) << "the extension was not granted";
+    LookAround();
+
+    // After the extra hour and its review, the fair pays what it kept for its end, and the stall changes the tickets
+    // that are left into coins.
+    Restart(VantDuration::FromHours(2) + VantDuration::FromMinutes(5));
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    for (int popups = 0; popups < 4 && StepUntil([] { return MenuController::Instance()->HasMenuOpen(); }, 200);
+         ++popups) {
+        Advance(0.8);
+        for (const char* confirm : {"EndConfirm", "ShopEndConfirm", "ClaimContinue"}) {
+            if (QQuickItem* button = FindObject(confirm); button && IsActive(button)) Click(button);
+        }
+        Advance(1.5);
+    }
+    EXPECT_FALSE(Player().BoardEvents->TryGetState(Fair) && FairState().CanBeResolved) << "the fair's end waits";
+    EXPECT_GE(Player().Wallet->GetAmountOfCoins(), coins);
 }
 
 /// The same against the test server, which replays every action, from a start while the fair runs.
