@@ -12,6 +12,10 @@ void RegisterTasksInboxPopups(PopupList& popups) {
     popups.Add(MenuTags::codexCategoryPopup, "codex_category_popup");
     popups.Add(MenuTags::codexPopup, "codex_popup");
     popups.Add(MenuTags::dailyTasksPopupMenuTag, "daily_tasks_popup");
+    popups.Add(MenuTags::inboxPopupMenuTag, "inbox_popup");
+    popups.Add(MenuTags::inboxMessagePopupMenuTag, "inbox_message_popup");
+    popups.Add(MenuTags::deleteMailPopupMenuTag, "delete_message_popup");
+    popups.Add(MenuTags::webViewMenuTag, "web_view_popup");
 }
 
 } // namespace Client

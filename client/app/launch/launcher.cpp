@@ -17,10 +17,12 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/sdk_host.h"
 #include "client/qml_module.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/deep_links.h"
+#include "engine/platform/web_view.h"
 #include "logic/game_logic.h"
 #include "sdk/connection/connection_types.h"
 #include "sdk/connection/localization/language_store.h"
@@ -150,6 +152,8 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
     Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
     // Tests leave this out, and so hear nothing and can measure everything.
     Engine::AudioEngine::UseDevice();
+    // The sample game's web pages, which its mails link to, are served by the game itself.
+    SampleWeb::EnsureServed();
 
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");
@@ -185,6 +189,7 @@ int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
         RequireDisplay();
         QCoreApplication::setApplicationName("Vellmoor");
         QCoreApplication::setApplicationVersion(QString::fromStdString(BuildInfo::Version()));
+        Engine::PrepareWebViewsBeforeQt();
         const QGuiApplication qt(argumentCount, arguments);
         ChooseRenderer();
         return Play(options, assetsFolder);

@@ -1,10 +1,14 @@
 #include "client/app/offline/offline_server.h"
 
+#include "client/tasks_inbox/inbox/sample_mails.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
 #include "logic/player/player_migrations.h"
 #include "logic/player/player_model.h"
 #include "sdk/config/shared_game_config_base.h"
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
+#include "sdk/features/mail/mail_actions.h"
+#include "sdk/model/client/client_player_model_journal.h"
 
 namespace Client {
 
@@ -47,6 +51,27 @@ void OfflineServer::RemoveSelfAsPlayerListener(IPlayerModelBase& player) {
 
 void OfflineServer::OnPlayerRestored(IPlayerModelBase& player, int32_t storedSchemaVersion) {
     GameLogic::PlayerMigrations::Migrate(Cast<GameLogic::PlayerModel>(player), storedSchemaVersion);
+}
+
+auto OfflineServer::CreatePlayerModelForSession(const SessionProtocol::SessionStartRequest& request,
+                                                const Shared<const ISharedGameConfig>& gameConfig) -> SessionPlayer {
+    SessionPlayer session = DefaultOfflineServer::CreatePlayerModelForSession(request, gameConfig);
+    _playerIsNew = session.IsNew;
+    return session;
+}
+
+void OfflineServer::OnSessionStart(IPlayerModelBase& player) {
+    _welcomeMailsDue = std::exchange(_playerIsNew, false);
+}
+
+void OfflineServer::SetPlayerJournal(Shared<IClientPlayerModelJournal> playerJournal) {
+    DefaultOfflineServer::SetPlayerJournal(playerJournal);
+    // The server may act only once the client has its player, which is now.
+    if (!std::exchange(_welcomeMailsDue, false)) return;
+    const auto& model = Cast<GameLogic::PlayerModel>(playerJournal->StagedModel());
+    for (const Shared<const GameLogic::QuilloryMailContents>& mail : SampleMails::Make(model, SampleWeb::Base())) {
+        EnqueueServerAction(PlayerAddMail(mail, model.CurrentTime()));
+    }
 }
 
 auto OfflineServer::GetLocalizationLanguageResource(const SessionProtocol::SessionResourceProposal& proposal,

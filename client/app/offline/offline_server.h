@@ -24,8 +24,17 @@ private:
     void SetSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
     void RemoveSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
     void OnPlayerRestored(Vantor::IPlayerModelBase& player, int32_t storedSchemaVersion) override;
+    SessionPlayer CreatePlayerModelForSession(
+        const Vantor::SessionProtocol::SessionStartRequest& request,
+        const Vantor::Shared<const Vantor::ISharedGameConfig>& gameConfig) override;
+    /// A new player finds the sample game's mails in the inbox.
+    void OnSessionStart(Vantor::IPlayerModelBase& player) override;
+    void SetPlayerJournal(Vantor::Shared<Vantor::IClientPlayerModelJournal> playerJournal) override;
     LanguageResource GetLocalizationLanguageResource(const Vantor::SessionProtocol::SessionResourceProposal& proposal,
                                                      const Vantor::ISharedGameConfig& gameConfig) override;
+
+    bool _playerIsNew = false;
+    bool _welcomeMailsDue = false;
 };
 
 } // namespace Client

@@ -38,6 +38,7 @@ Item {
         codexButton: codex
         dailyTasksButtonNew: dailyTasks
         specialOffersButton: specialOffers.tweened
+        inboxButton: inbox.tweened
         boardEventButtonGroup: boardEventButtons
         shopEventButtonGroup: shopEventButtons
         garageCleanupEventButtonGroup: cleanupEventButtons
@@ -61,6 +62,7 @@ Item {
     }
 
     BoardEventManager {}
+    InboxServices {}
     ShopEventManager {}
     GarageCleanupEventManager {}
     ShopHudButtons {}
@@ -146,7 +148,26 @@ Item {
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? 210 : 40; bottomMargin: onBoard ? 12 : 40 }
             spacing: Theme.gap
 
-            // The codex and the daily tasks belong to the house view alone.
+            // The inbox, the codex and the daily tasks belong to the house view alone.
+                        Item {
+                objectName: "InboxButtonGroup"
+                visible: !parent.onBoard
+                width: 170
+                height: 170
+
+                Pressable {
+                    id: inbox
+                    objectName: "Inbox"
+                    anchors.fill: parent
+                    tweened.onPressed: navigation.InboxButtonTapped()
+
+                    InboxButton { tweenedButton: inbox.tweened; redDot: inboxDot.indicator; itemIndicator: inboxItem.indicator }
+                    Slab { anchors.fill: parent; tone: Theme.blue; radius: 48; gloss: 0.2; shadow: 10 }
+                    Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "icons/mail" }
+                    IndicatorIcon { id: inboxItem; x: parent.width - 70; y: -16; size: 84 }
+                    RedDot { id: inboxDot; objectName: "InboxRedDot"; x: parent.width - 36; y: -6 }
+                }
+            }
             Item {
                 id: codex
                 objectName: "CodexButtonGroup"

@@ -236,6 +236,10 @@ void NavigationController::SpecialOffersButtonTapped() {
     HudButtonTaps::Tap("SpecialOffers", *ObjectArg(_specialOffersButton));
 }
 
+void NavigationController::InboxButtonTapped() {
+    if (_inboxButton) HudButtonTaps::Tap("Inbox", *ObjectArg(_inboxButton));
+}
+
 void NavigationController::PocketButtonTapped() {
     HudButtonTaps::Tap("Pocket", *_pocketButtonGroup);
 }

@@ -40,6 +40,7 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, dailyTasksButtonNew)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, codexButton)
     ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, settingsButton)
+    ENGINE_OPTIONAL_REFERENCE(Client::TweenedButton, inboxButton)
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, settingsRedDotIndicator)
     ENGINE_OPTIONAL_REFERENCE(Client::BoardEventButtonGroup, boardEventButtonGroup)
     ENGINE_OPTIONAL_REFERENCE(Client::ShopEventButtonGroup, shopEventButtonGroup)
@@ -93,6 +94,7 @@ public:
     /// Only while no popup is open. It switches the shop's dot off.
     Q_INVOKABLE void MergeGridShopButtonTapped();
     Q_INVOKABLE void SpecialOffersButtonTapped();
+    Q_INVOKABLE void InboxButtonTapped();
 
     void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
     bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }

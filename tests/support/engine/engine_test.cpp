@@ -12,13 +12,14 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/device.h"
 #include "engine/platform/random.h"
+#include "engine/platform/web_view.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/logging/engine_log.h"
 #include "tests/support/sdk/temporary_directory.h"
 
 /// The font libraries keep their caches until the process ends, and the video decoder a few bytes of each player.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libfreetype\nleak:libavutil\n";
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libavutil\nleak:libQt6WebEngineCore\n";
 }
 
 void PrintTo(const QVector2D& vector, std::ostream* stream) {
@@ -52,11 +53,16 @@ void StartQt() {
     static int argumentCount = 1;
     static char name[] = "vellmoor-tests";
     static char* arguments[] = {name, nullptr};
+    PrepareWebViewsBeforeQt();
     new QGuiApplication(argumentCount, arguments);
 }
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (text.contains("XDG_RUNTIME_DIR") || text.contains("propagateSizeHints")) return;
+    // Qt WebEngine's types say this of themselves as they are registered.
+    if (text.contains("is neither a QObject, nor default- and copy-constructible")) return;
+    // The browser finds no graphics card to draw with, and draws without one.
+    if (text.contains("No suitable graphics backend found")) return;
 
     const bool harmless = type == QtDebugMsg || type == QtInfoMsg;
     if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(text));

@@ -1,0 +1,29 @@
+import QtQuick
+import Engine
+import Client
+
+// A general mail in the inbox.
+Card {
+    id: row
+
+    width: 860
+    height: 220
+    radius: Theme.radius
+
+    GenericInboxItem {
+        id: item
+        titleText: title
+        descriptionText: description
+        labelButtonText: read.label
+        timerText: timer
+        deleteButton: remove
+        dateLabel: date
+    }
+    Icon { x: 28; y: 36; size: 120; source: "icons/mail" }
+    Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    BodyText { id: description; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    Caption { id: timer; objectName: "MailEnds"; x: 370; y: 148; width: 260; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink }
+    Button { id: read; objectName: "MailRead"; x: 630; y: 36; width: 200; onClicked: item.ReadButtonClicked() }
+    Button { id: remove; objectName: "MailDelete"; x: 630; y: 134; width: 200; height: 66; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+}

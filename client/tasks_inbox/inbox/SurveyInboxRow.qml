@@ -1,0 +1,29 @@
+import QtQuick
+import Engine
+import Client
+
+// A survey of the game's own in the inbox, with the reward that it promises.
+Card {
+    id: row
+
+    width: 860
+    height: 220
+    radius: Theme.radius
+
+    SurveyInboxItem {
+        id: item
+        titleText: title
+        descriptionText: description
+        labelButtonText: start.label
+        rewardIndicator: reward.indicator
+        rewardHint: hint.hint
+        dateLabel: date
+    }
+    Icon { x: 28; y: 36; size: 120; source: "survey_clipboard" }
+    IndicatorIcon { id: reward; x: 110; y: 120; size: 64 }
+    Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    BodyText { id: description; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    RewardHintBadge { id: hint; x: 380; y: 146 }
+    Button { id: start; objectName: "SurveyStart"; x: 630; y: 76; width: 200; tone: Theme.blue; onClicked: item.ShowSurvey() }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Engine
+import Client
+
+// A personality survey of an outside service, with the time that is left for it.
+Card {
+    id: row
+
+    width: 860
+    height: 220
+    radius: Theme.radius
+
+    Traits12SurveyInboxItem {
+        id: item
+        titleLabel: title
+        bodyLabel: body
+        dateLabel: date
+        timeLeftText: left
+        timeLeftParent: leftGroup
+        rewardIndicator: reward.indicator
+        rewardHint: hint.hint
+    }
+    Icon { x: 28; y: 36; size: 120; source: "survey_clipboard" }
+    IndicatorIcon { id: reward; x: 110; y: 120; size: 64 }
+    Heading { id: title; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    BodyText { id: body; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    Caption { id: date; x: 170; y: 148; width: 140; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    Row {
+        id: leftGroup
+        x: 310
+        y: 148
+        spacing: 6
+        Icon { size: 40; source: "icons/clock" }
+        Caption { id: left; width: 160; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    }
+    RewardHintBadge { id: hint; x: 500; y: 146 }
+    Button { x: 630; y: 36; width: 200; tone: Theme.blue; textKey: "Surveys_Inbox_Item_Button"; onClicked: item.StartSurvey() }
+    Button { x: 630; y: 134; width: 200; height: 66; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Engine
+import Client
+
+// A mail whose body is a web page.
+Card {
+    id: row
+
+    width: 860
+    height: 220
+    radius: Theme.radius
+
+    WebViewInboxItem { id: item; titleText: title; descriptionText: description; labelButtonText: read.label; dateLabel: date }
+    Icon { x: 28; y: 36; size: 120; source: "icons/mail" }
+    Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    BodyText { id: description; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    Button { id: read; objectName: "WebMailRead"; x: 630; y: 76; width: 200; onClicked: item.ShowWebPage() }
+}

@@ -1,0 +1,22 @@
+#include "client/tasks_inbox/inbox/inbox_item.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "logic/player/player_local_calendar.h"
+#include "logic/player/player_model.h"
+
+namespace Client::InboxTexts {
+
+QString SentDate(const GameLogic::IMailMessage& mail) {
+    const QDateTime sent = QDateTime::fromMSecsSinceEpoch(mail.SentAt().MillisecondsSinceEpoch);
+    return QLocale::system().toString(sent.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+Vantor::VantDuration UntilLocalDay(const GameLogic::PlayerModel& player, int64_t endDay) {
+    const Vantor::VantTime start =
+        GameLogic::PlayerLocalCalendar::GetTimeOfLocalDayStart(player.CurrentLocalTime().UtcOffset, endDay);
+    return start - player.CurrentTime();
+}
+
+} // namespace Client::InboxTexts

@@ -1,0 +1,146 @@
+#include "client/tasks_inbox/inbox/inbox_message_popup.h"
+
+#include "client/app/session/main_state_manager.h"
+#include "client/board/flights/rewards_animations.h"
+#include "client/tasks_inbox/inbox/inbox_item.h"
+#include "client/ui/art/art_libraries.h"
+#include "client/ui/sound/audio_player.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/platform/browser.h"
+#include "logic/mail/inbox_item_status.h"
+#include "logic/mail/quillory_in_game_mail.h"
+#include "logic/player/player_model.h"
+#include "logic/player/rewards/rewards.h"
+#include "sdk/core/logging/clog.h"
+#include "sdk/features/mail/mail_actions.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+namespace {
+
+const QuilloryInGameMail* GeneralMail(const MailMessage& mail) {
+    const Shared<const QuilloryMailContents> contents = mail ? mail->Contents() : nullptr;
+    if (!contents) return nullptr;
+    const QuilloryMailContents& kind = *contents;
+    if (typeid(kind) != typeid(QuilloryInGameMail)) return nullptr;
+    return static_cast<const QuilloryInGameMail*>(contents.Get());
+}
+
+bool HasCell(const PlayerReward& reward) {
+    return dynamic_cast<const RewardItem*>(&reward) || dynamic_cast<const RewardDecoration*>(&reward) ||
+           dynamic_cast<const RewardCoins*>(&reward) || dynamic_cast<const RewardDiamonds*>(&reward) ||
+           dynamic_cast<const RewardEnergy*>(&reward);
+}
+
+bool IsAbsent(const LocalizedString& text) {
+    return !text.Localizations() && !text.LocalizationKey;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void InboxMessagePopup::PopulateContent() {
+    const InboxMessagePopupMenuState& state = MenuState();
+    SetActive(_headerLabel, true);
+    SetActive(_contentText, true);
+    const QuilloryInGameMail* mail = GeneralMail(state.MessageItem);
+    if (!mail) return CLog::Warning("Unknown mail type!");
+
+    if (mail->EndDay < 1) {
+        SetActive(_timeRemainingParent, false);
+    } else {
+        SetActive(_timeRemainingParent, true);
+        _messageExpiresText->SetText(Text(LocMan::Get("MessageExpiresIn")));
+        if (state.Player) {
+            _timeLeftText->SetText(
+                Text(LocMan::GetFormattedDeltaTime(InboxTexts::UntilLocalDay(*state.Player, mail->EndDay))));
+        }
+    }
+
+    const RewardList& rewards = state.MessageItem->Rewards();
+    const bool actioned = state.MessageItem->Status() == InboxItemStatus::Actioned;
+    if (!rewards.empty() && !actioned) {
+        const bool link = rewards.front().As<LinkWithNoReward>() != nullptr;
+        _labelButtonText->SetText(Text(LocMan::Get(link ? "Inbox_OpenLink" : "GameResetOrUpdate_Button_Claim")));
+    } else {
+        _labelButtonText->SetText(Text(LocMan::Get("GameResetOrUpdate_Button_Ok")));
+    }
+
+    _contentPackClaimedText->SetText(QString());
+    SetActive(_contentParent, !rewards.empty());
+    if (!rewards.empty() && actioned) {
+        _contentPackClaimedText->SetText(Text(LocMan::Get("Inbox_ContentPackClaimed")));
+    } else if (!rewards.empty() && state.Player) {
+        MenuController& menus = Menus();
+        for (const Shared<const PlayerReward>& reward : rewards) {
+            if (!HasCell(*reward)) continue;
+            auto* cell = Instantiate<SkeletonRewardItemIndicator>(_rewardCell.Get(), _contentRewardParent);
+            cell->SetIndicator(reward, *state.Player, menus, DefaultIconLibrary());
+            _instantiatedRewards.emplace_back(cell);
+        }
+    }
+
+    const LocalizedString& topic = IsAbsent(mail->FullTopic) ? mail->ExcerptTopic : mail->FullTopic;
+    const LocalizedString& content = IsAbsent(mail->FullContent) ? mail->ExcerptContent : mail->FullContent;
+    _headerLabel->SetText(Text(LocMan::ToLocalizedDisplayText(topic)));
+    _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(content)));
+
+    if (state.MessageItem->Status() == InboxItemStatus::Unread && MainStateManager::Instance()) {
+        MainStateManager::Instance()->ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MessageItem->Id(), true));
+    }
+}
+
+void InboxMessagePopup::DisposeContent() {
+    for (const Ref<SkeletonRewardItemIndicator>& cell : _instantiatedRewards) {
+        if (cell) DestroyObject(cell->Object());
+    }
+    _instantiatedRewards.clear();
+    SetActive(_timeRemainingParent, false);
+    _headerLabel->SetText(QString());
+    _contentText->SetText(QString());
+    SetActive(_headerLabel, false);
+    SetActive(_contentText, false);
+    _contentPackClaimedText->SetText(QString());
+}
+
+void InboxMessagePopup::PositiveButtonAction() {
+    if (Menus().RefusesClick(this)) return;
+
+    CollectRewardIfNotYetCollected();
+    AudioExtensions::Click(SharedAudioPlayer());
+    Menus().PopMenuAndShowPrevious();
+}
+
+void InboxMessagePopup::CollectRewardIfNotYetCollected() {
+    const InboxMessagePopupMenuState& state = MenuState();
+    if (!GeneralMail(state.MessageItem)) return CLog::Warning("Unknown mail type!");
+    if (state.MessageItem->Status() == InboxItemStatus::Actioned) return;
+
+    const RewardList rewards = state.MessageItem->Rewards();
+    if (!rewards.empty()) {
+        if (const auto* link = rewards.front().As<LinkWithNoReward>()) Browser::Open(link->Link.OrEmpty());
+    }
+    if (rewards.empty()) return;
+    MainStateManager* session = MainStateManager::Instance().Get();
+    if (!session) return;
+
+    const VantGuid id = state.MessageItem->Id();
+    session->ExecuteAction(Vantor::PlayerConsumeMail(id));
+    // The rewards fly from their cells, and only when the mail was really consumed.
+    if (state.MessageItem->Status() == InboxItemStatus::Actioned && state.RewardsAnimations) {
+        std::vector<IRewardsAnimations::PlacedReward> placed;
+        for (const Ref<SkeletonRewardItemIndicator>& cell : _instantiatedRewards) {
+            if (cell && cell->Reward()) placed.emplace_back(WorldPosition(cell), cell->Reward());
+        }
+        if (!placed.empty()) state.RewardsAnimations->AnimateRewardsCollection(placed, {});
+    }
+    session->ExecuteAction(Vantor::PlayerDeleteMail(id));
+}
+
+} // namespace Client

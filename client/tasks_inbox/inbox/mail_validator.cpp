@@ -1,0 +1,87 @@
+#include "client/tasks_inbox/inbox/mail_validator.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "client/app/helpers/mail_target.h"
+#include "engine/platform/web_request.h"
+#include "logic/mail/quillory_in_game_mail.h"
+#include "logic/mail/survey_mail.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+namespace {
+
+/// Exactly that class: a derived one does not count.
+template <class T>
+const T* ExactlyOf(const MailMessage& mail) {
+    const Shared<const QuilloryMailContents> contents = mail->Contents();
+    if (!contents) return nullptr;
+    const QuilloryMailContents& kind = *contents;
+    if (typeid(kind) != typeid(T)) return nullptr;
+    return static_cast<const T*>(contents.Get());
+}
+
+bool Matches(const QString& pattern, const QString& text) {
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+
+} // namespace
+
+bool MailValidator::IsSurveyAddressAllowed(const std::string& address) const {
+    const QString text = QString::fromStdString(address);
+    for (const QString& pattern : _allowedSurveyUrlPatterns) {
+        if (!Matches(pattern, text)) return false;
+    }
+    for (const QString& pattern : _deniedSurveyUrlPatterns) {
+        if (Matches(pattern, text)) return false;
+    }
+    return true;
+}
+
+Routine MailValidator::ValidateMailMessages(MailMessages mails, Vantor::VantTime now, OnFailure onFailure) const {
+    for (const MailMessage& mail : mails) {
+        if (ExactlyOf<SurveyInGameMail>(mail)) {
+            co_await ValidateSurveyMail(mail, now, onFailure);
+        } else if (ExactlyOf<QuilloryInGameMail>(mail)) {
+            ValidatePlainMail(mail, onFailure);
+        }
+    }
+}
+
+Routine MailValidator::ValidateSurveyMail(MailMessage mail, Vantor::VantTime now, OnFailure onFailure) const {
+    const SurveyInGameMail* survey = ExactlyOf<SurveyInGameMail>(mail);
+    if (!survey) co_return;
+    const std::string address = survey->SurveyDataAddress.OrEmpty();
+    if (!IsSurveyAddressAllowed(address)) {
+        onFailure(mail);
+        co_return;
+    }
+
+    const WebRequest head = WebRequest::Send({.Url = address, .Method = "HEAD"});
+    co_await WaitUntil([head] { return head.IsDone(); });
+    const WebResult result = head.Result();
+    if (!result.Succeeded()) {
+        CLog::Warning("Survey [message={0}] failed validation with [result={1}]", survey->ToString(), result.Error);
+        onFailure(mail);
+        co_return;
+    }
+    if (survey->ExpireAt < now) onFailure(mail);
+}
+
+void MailValidator::ValidatePlainMail(const MailMessage& mail, const OnFailure& onFailure) const {
+    const QuilloryInGameMail* general = ExactlyOf<QuilloryInGameMail>(mail);
+    if (!general || !general->DeliveryFilters || !general->DeliveryFilters->Os) return;
+    const auto& systems = *general->DeliveryFilters->Os;
+    if (systems.empty()) return;
+    const bool meant = std::ranges::any_of(systems, [](const Nullable<std::string>& system) {
+        return system && *system == EngineExtensions::VantorCompatibleOsMailTarget;
+    });
+    if (!meant) onFailure(mail);
+}
+
+} // namespace Client

@@ -1,0 +1,18 @@
+// The mails with which the sample game greets a new player: a welcome gift, a mail that runs out, a survey of the
+// game's own and a plain note.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "logic/mail/mail_contents.h"
+
+namespace Client::SampleMails {
+
+inline constexpr int32_t SurveyId = 101;
+
+/// `webBase` is where the sample pages are served, ending in "/"; without one there is no survey.
+std::vector<Vantor::Shared<const GameLogic::QuilloryMailContents>> Make(const GameLogic::PlayerModel& player,
+                                                                        const std::string& webBase);
+
+} // namespace Client::SampleMails

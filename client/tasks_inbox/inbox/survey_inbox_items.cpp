@@ -1,0 +1,143 @@
+#include "client/tasks_inbox/inbox/survey_inbox_items.h"
+
+#include "client/analytics/analytics_collector.h"
+#include "client/app/session/main_state_manager.h"
+#include "client/tasks_inbox/inbox/mail_analytics.h"
+#include "client/tasks_inbox/web/survey_target.h"
+#include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/platform/browser.h"
+#include "logic/actions/social/survey_actions.h"
+#include "logic/mail/quillory_in_game_mail.h"
+#include "logic/mail/survey_mail.h"
+#include "logic/player/player_model.h"
+#include "sdk/features/mail/mail_actions.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void ShowPromised(const RewardList& rewards, RewardHint& hint, ItemIndicator& indicator) {
+    const RewardExtensions::PromisedRewards promised = RewardExtensions::CheckRewards(rewards);
+    const auto [amount, type] = RewardExtensions::HintArgs(promised);
+    if (amount > 0) {
+        SetActive(&hint, true);
+        hint.ShowRewardHint(amount, type);
+    } else {
+        hint.Hide();
+    }
+    indicator.SetItem(RewardExtensions::IndicatorArgs(promised));
+}
+
+/// The mail leaves the inbox as its page opens, whatever becomes of the page.
+void ConsumeAndDelete(const MailMessage& mail) {
+    MainStateManager* session = MainStateManager::Instance().Get();
+    if (!session) return;
+    session->ExecuteAction(Vantor::PlayerConsumeMail(mail->Id()));
+    session->ExecuteAction(Vantor::PlayerDeleteMail(mail->Id()));
+}
+
+} // namespace
+
+void SurveyInboxItem::Awake() {
+    _titleText->SetText(Text(LocMan::Get(TitleLoc)));
+    _descriptionText->SetText(Text(LocMan::Get(DescriptionLoc)));
+    _labelButtonText->SetText(Text(LocMan::Get(ButtonLoc)));
+}
+
+void SurveyInboxItem::Initialize(MailMessage mail, MenuController& menus) {
+    _message = std::move(mail);
+    _menuController = &menus;
+    ShowPromised(_message->Rewards(), *_rewardHint, *_rewardIndicator);
+    _dateLabel->SetText(InboxTexts::SentDate(*_message));
+}
+
+void SurveyInboxItem::ShowSurvey() {
+    if (!_message || !_menuController || _menuController->RefusesClick(this)) return;
+    const Shared<const SurveyInGameMail> survey = _message->Contents().ShareAs<const SurveyInGameMail>();
+    MainStateManager* session = MainStateManager::Instance().Get();
+    if (!survey || !session) return;
+
+    const Ref<MainStateManager> runner(session);
+    auto target =
+        std::make_shared<SurveyTarget>(survey, session->PlayerModel(), [runner](std::function<Routine()> routine) {
+            if (runner) runner->StartRoutine(std::move(routine));
+        });
+    MailAnalyticsExtensions::BroadcastMailOpened(Analytics(), *survey);
+    ConsumeAndDelete(_message);
+    ShowWebViewPopup(*_menuController, std::move(target));
+}
+
+void WebViewInboxItem::Awake() {
+    _labelButtonText->SetText(Text(LocMan::Get("Inbox_Read")));
+    _titleText->SetText(QString());
+    _descriptionText->SetText(QString());
+}
+
+void WebViewInboxItem::Initialize(MailMessage mail, MenuController& menus) {
+    _message = std::move(mail);
+    _menuController = &menus;
+    _titleText->SetText(Text(_message->TitleExcerpt().OrEmpty()));
+    _descriptionText->SetText(Text(_message->BodyExcerpt().OrEmpty()));
+    _dateLabel->SetText(InboxTexts::SentDate(*_message));
+}
+
+void WebViewInboxItem::ShowWebPage() {
+    if (!_message || !_menuController || _menuController->RefusesClick(this)) return;
+    const auto* page = dynamic_cast<const WebViewMail*>(_message->Contents().Get());
+    if (!page) return;
+
+    auto target = std::make_shared<GenericWebViewTarget>(page->Url.OrEmpty(), _message->TitleExcerpt().OrEmpty());
+    ConsumeAndDelete(_message);
+    MailAnalyticsExtensions::BroadcastMailOpened(Analytics(), *page);
+    ShowWebViewPopup(*_menuController, std::move(target));
+}
+
+void Traits12SurveyInboxItem::Initialize(MailMessage mail, const PlayerModel& player, MailAction onDelete) {
+    _message = std::move(mail);
+    _deleteCallback = std::move(onDelete);
+    const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(_message->Contents().Get());
+    if (!survey) return;
+
+    _titleLabel->SetText(Text(LocMan::ToLocalizedDisplayText(survey->ExcerptTopic)));
+    _bodyLabel->SetText(Text(LocMan::ToLocalizedDisplayText(survey->ExcerptContent)));
+    _dateLabel->SetText(InboxTexts::SentDate(*_message));
+    const Vantor::VantDuration left = survey->EndDate - player.CurrentTime();
+    _timeLeftText->SetText(Text(LocMan::GetFormatted("Time_Left", LocMan::GetFormattedDeltaTime(left))));
+    SetActive(_timeLeftParent, left.Milliseconds > 0);
+    const bool completing =
+        _preferDisplayCompleteRewards && survey->CompletingRewards && !survey->CompletingRewards->empty();
+    ShowPromised(completing ? *survey->CompletingRewards : survey->StartingRewards.OrEmpty(), *_rewardHint,
+                 *_rewardIndicator);
+}
+
+void Traits12SurveyInboxItem::StartSurvey() {
+    MenuController* menus = MenuController::Instance();
+    if (!_message || (menus && menus->RefusesClick(this))) return;
+    const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(_message->Contents().Get());
+    MainStateManager* session = MainStateManager::Instance().Get();
+    if (!survey || !session) return;
+
+    MailAnalyticsExtensions::Traits12SurveyOpened(Analytics(), *survey);
+    const std::string url = survey->Url.OrEmpty();
+    const int32_t broadcast = survey->BroadcastId();
+    const VantGuid id = _message->Id();
+    session->ExecuteAction(Vantor::PlayerConsumeMail(id));
+    session->ExecuteAction(Vantor::PlayerDeleteMail(id));
+    session->ExecuteAction(Traits12SurveyStarted(broadcast));
+    Browser::Open(QString::fromStdString(url));
+}
+
+void Traits12SurveyInboxItem::DeleteButtonClicked() {
+    const MailAction remove = _deleteCallback;
+    if (remove && _message) remove(_message);
+}
+
+} // namespace Client

@@ -1,0 +1,96 @@
+// The inbox rows of the mails that open a page: a survey of the game's own, a web-page mail, and a personality
+// survey of an outside service. Opening one removes its mail at once.
+#pragma once
+
+#include <functional>
+
+#include "client/board/indicators/reward_hint.h"
+#include "client/tasks_inbox/inbox/inbox_item.h"
+#include "client/ui/items/item_indicator.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/graphics/label.h"
+
+namespace GameLogic {
+class SurveyInGameMail;
+class Traits12SurveyInGameMail;
+class WebViewMail;
+} // namespace GameLogic
+
+namespace Client {
+
+/// Shows the reward that the survey promises.
+class SurveyInboxItem : public InboxItem {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, titleText)
+    ENGINE_REFERENCE(Engine::Label, descriptionText)
+    ENGINE_REFERENCE(Engine::Label, labelButtonText)
+    ENGINE_REFERENCE(Client::ItemIndicator, rewardIndicator)
+    ENGINE_REFERENCE(Client::RewardHint, rewardHint)
+    ENGINE_REFERENCE(Engine::Label, dateLabel)
+
+public:
+    static constexpr const char* TitleLoc = "Surveys_Inbox_Item_Title";
+    static constexpr const char* DescriptionLoc = "Surveys_Inbox_Item_Contents";
+    static constexpr const char* ButtonLoc = "Surveys_Inbox_Item_Button";
+
+    void Initialize(MailMessage mail, MenuController& menus);
+    const MailMessage& Message() const override { return _message; }
+    Q_INVOKABLE void ShowSurvey();
+
+protected:
+    void Awake() override;
+
+private:
+    MailMessage _message;
+    Engine::Ref<MenuController> _menuController;
+};
+
+class WebViewInboxItem : public InboxItem {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, titleText)
+    ENGINE_REFERENCE(Engine::Label, descriptionText)
+    ENGINE_REFERENCE(Engine::Label, labelButtonText)
+    ENGINE_REFERENCE(Engine::Label, dateLabel)
+
+public:
+    void Initialize(MailMessage mail, MenuController& menus);
+    const MailMessage& Message() const override { return _message; }
+    Q_INVOKABLE void ShowWebPage();
+
+protected:
+    void Awake() override;
+
+private:
+    MailMessage _message;
+    Engine::Ref<MenuController> _menuController;
+};
+
+/// Starting it pays the starting rewards, notes the start and opens the survey in the system's browser.
+class Traits12SurveyInboxItem : public InboxItem {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, titleLabel)
+    ENGINE_REFERENCE(Engine::Label, bodyLabel)
+    ENGINE_REFERENCE(Engine::Label, dateLabel)
+    ENGINE_REFERENCE(Engine::Label, timeLeftText)
+    ENGINE_REFERENCE(QQuickItem, timeLeftParent)
+    ENGINE_REFERENCE(Client::ItemIndicator, rewardIndicator)
+    ENGINE_REFERENCE(Client::RewardHint, rewardHint)
+    ENGINE_PROPERTY(bool, preferDisplayCompleteRewards, true)
+
+public:
+    using MailAction = std::function<void(const MailMessage&)>;
+
+    void Initialize(MailMessage mail, const GameLogic::PlayerModel& player, MailAction onDelete);
+    const MailMessage& Message() const override { return _message; }
+    Q_INVOKABLE void StartSurvey();
+    Q_INVOKABLE void DeleteButtonClicked();
+
+private:
+    MailMessage _message;
+    MailAction _deleteCallback;
+};
+
+} // namespace Client

@@ -1,0 +1,156 @@
+#include "client/tasks_inbox/web/sample_web_host.h"
+
+#include <QTcpSocket>
+
+#include "engine/app/service.h"
+#include "engine/assets/assets.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using Vantor::CLog;
+
+namespace {
+
+constexpr uint16_t GamePort = 9340;
+constexpr qsizetype MaxRequestBytes = 1 << 20;
+
+struct Hosting {
+    SampleWebHost* Host = nullptr;
+    std::unique_ptr<SampleWebHost> Own;
+};
+
+std::string PageFile(const std::string& path) {
+    if (path == "/survey.html") return "sample_survey";
+    if (path == "/news.html") return "sample_news";
+    return {};
+}
+
+QByteArray Status(int code) {
+    switch (code) {
+        case 200: return "200 OK";
+        case 401: return "401 Unauthorized";
+        case 404: return "404 Not Found";
+        case 405: return "405 Method Not Allowed";
+        default: return QByteArray::number(code) + " Error";
+    }
+}
+
+} // namespace
+
+bool SampleWebHost::Listen(uint16_t port) {
+    connect(&_server, &QTcpServer::newConnection, this, &SampleWebHost::OnConnection);
+    if (_server.listen(QHostAddress::LocalHost, port)) return true;
+    CLog::Warning("The sample pages cannot be served on port {0}: {1}", port, _server.errorString().toStdString());
+    return false;
+}
+
+std::string SampleWebHost::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/";
+}
+
+std::vector<SampleWebHost::Received> SampleWebHost::Accepted(const std::string& path) const {
+    std::vector<Received> found;
+    for (const Received& request : _accepted) {
+        if (request.Path == path) found.push_back(request);
+    }
+    return found;
+}
+
+void SampleWebHost::OnConnection() {
+    while (QTcpSocket* socket = _server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            QByteArray& buffer = *reinterpret_cast<QByteArray*>(socket->property("buffer").value<void*>());
+            buffer += socket->readAll();
+            if (buffer.size() > MaxRequestBytes) return socket->abort();
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0) return;
+
+            const QList<QByteArray> lines = buffer.left(end).split('\n');
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            Received request{.Method = first.value(0).toStdString(), .Path = first.value(1).toStdString()};
+            qsizetype length = 0;
+            for (const QByteArray& line : lines.mid(1)) {
+                const qsizetype colon = line.indexOf(':');
+                if (colon < 0) continue;
+                const QByteArray name = line.left(colon).trimmed().toLower();
+                const QByteArray value = line.mid(colon + 1).trimmed();
+                if (name == "content-length") length = value.toLongLong();
+                if (name == "authorization") request.Authorization = value.toStdString();
+            }
+            if (length < 0 || length > MaxRequestBytes) return socket->abort();
+            if (buffer.size() < end + 4 + length) return;
+            request.Body = buffer.mid(end + 4, length).toStdString();
+            buffer.clear();
+            Answer(*socket, request);
+        });
+        socket->setProperty("buffer", QVariant::fromValue<void*>(new QByteArray()));
+        connect(socket, &QObject::destroyed,
+                [buffer = socket->property("buffer").value<void*>()] { delete static_cast<QByteArray*>(buffer); });
+    }
+}
+
+void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
+    _requests.push_back(request);
+    int status = 200;
+    QByteArray body;
+    QByteArray type = "text/plain";
+    const std::string page = PageFile(request.Path);
+    if (!page.empty() && (request.Method == "GET" || request.Method == "HEAD")) {
+        if (const std::optional<QString> path = Engine::Assets::Locate(QString::fromStdString(page), {"html"})) {
+            body = Engine::Assets::ReadFile(*path);
+            type = "text/html; charset=utf-8";
+        } else {
+            status = 404;
+        }
+    } else if (request.Path == AnswersPath && request.Method == "POST") {
+        if (request.Authorization != std::string("Bearer ") + SurveyToken) {
+            status = 401;
+        } else if (_refuseAnswers != 0) {
+            status = std::exchange(_refuseAnswers, 0);
+        } else {
+            _accepted.push_back(request);
+        }
+    } else if (request.Path == AnalyticsPath && (request.Method == "PUT" || request.Method == "POST")) {
+        _accepted.push_back(request);
+        body = R"({"FailedRecordCount":0})";
+        type = "application/json";
+    } else {
+        status = page.empty() ? 404 : 405;
+    }
+
+    QByteArray head = "HTTP/1.1 " + Status(status) + "\r\nContent-Type: " + type +
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket.write(head);
+    if (request.Method != "HEAD") socket.write(body);
+    socket.disconnectFromHost();
+}
+
+namespace SampleWeb {
+
+std::string Base() {
+    const Hosting& hosting = Engine::Service<Hosting>();
+    return hosting.Host ? hosting.Host->BaseUrl() : std::string();
+}
+
+void UseHost(SampleWebHost* host) {
+    Engine::Service<Hosting>().Host = host;
+}
+
+std::string EnsureServed() {
+    Hosting& hosting = Engine::Service<Hosting>();
+    if (!hosting.Host) {
+        hosting.Own = std::make_unique<SampleWebHost>();
+        if (!hosting.Own->Listen(GamePort)) {
+            hosting.Own.reset();
+            return {};
+        }
+        hosting.Host = hosting.Own.get();
+    }
+    return Base();
+}
+
+} // namespace SampleWeb
+
+} // namespace Client

@@ -1,0 +1,64 @@
+// The sample game's own web pages on a loopback address: the survey and the news page, the survey's answers (which
+// it takes only with the survey's bearer token) and the analytics batches. The offline game serves them itself; a
+// test starts one of its own and reads what arrived.
+#pragma once
+
+#include <QObject>
+#include <QTcpServer>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Client {
+
+class SampleWebHost : public QObject {
+    Q_OBJECT
+
+public:
+    struct Received {
+        std::string Method;
+        std::string Path;
+        std::string Authorization;
+        std::string Body;
+    };
+
+    /// The token that the sample survey's mail carries.
+    static constexpr const char* SurveyToken = "sample-survey-token";
+    static constexpr const char* AnswersPath = "/survey/answers";
+    static constexpr const char* AnalyticsPath = "/analytics";
+
+    /// Port 0 takes any free one. False, with a warning, when the port is taken.
+    bool Listen(uint16_t port);
+    /// "http://127.0.0.1:<port>/".
+    std::string BaseUrl() const;
+
+    /// Every request that was answered, in order; answers and batches only when they were accepted.
+    const std::vector<Received>& Requests() const { return _requests; }
+    std::vector<Received> Accepted(const std::string& path) const;
+    /// The status with which the next answers are refused; 0 takes them.
+    void RefuseAnswersWith(int status) { _refuseAnswers = status; }
+
+private Q_SLOTS:
+    void OnConnection();
+
+private:
+    void Answer(QTcpSocket& socket, const Received& request);
+
+    QTcpServer _server;
+    std::vector<Received> _requests;
+    std::vector<Received> _accepted;
+    int _refuseAnswers = 0;
+};
+
+namespace SampleWeb {
+
+/// Where the sample pages are; empty until a host serves them.
+std::string Base();
+/// A test's host, or none to go back to the game's own.
+void UseHost(SampleWebHost* host);
+/// Starts the game's own host on its port unless one serves already. Empty when none could start.
+std::string EnsureServed();
+
+} // namespace SampleWeb
+
+} // namespace Client

@@ -1,0 +1,217 @@
+#include "client/tasks_inbox/web/survey_target.h"
+
+#include <nlohmann/json.hpp>
+
+#include "client/analytics/analytics_collector.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/platform/web_request.h"
+#include "logic/actions/social/survey_actions.h"
+#include "logic/mail/survey_mail.h"
+#include "logic/player/player_identity.h"
+#include "logic/player/player_model.h"
+#include "sdk/core/logging/clog.h"
+#include "sdk/model/client/player_client_context.h"
+
+namespace Client {
+
+using namespace Engine;
+using namespace GameLogic;
+using Vantor::CLog;
+using Json = nlohmann::json;
+
+namespace {
+
+void RegisterSurvey(AnalyticsEventType type, AnalyticsParameters parameters) {
+    CommonAnalyticsEventData record(type);
+    record.Parameters = std::move(parameters);
+    Analytics().RegisterEvent(record);
+}
+
+const Json* MemberIgnoringCase(const Json& object, std::string_view name) {
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        const std::string& key = member.key();
+        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                return std::tolower(a) == std::tolower(b);
+            })) {
+            return &member.value();
+        }
+    }
+    return nullptr;
+}
+
+Nullable<std::string> TextMember(const Json& object, std::string_view name) {
+    const Json* value = MemberIgnoringCase(object, name);
+    if (!value || value->is_null()) return nullptr;
+    if (!value->is_string()) throw std::invalid_argument(std::string(name) + " is not a text");
+    return value->get<std::string>();
+}
+
+/// Null for anything but a list of answer items.
+Nullable<std::vector<SurveyAnswerItem>> ReadAnswers(const std::string& json) {
+    try {
+        const Json list = Json::parse(json);
+        if (!list.is_array()) return nullptr;
+        std::vector<SurveyAnswerItem> answers;
+        for (const Json& item : list) {
+            if (!item.is_object()) return nullptr;
+            SurveyAnswerItem answer;
+            answer.Answer = TextMember(item, "Answer");
+            answer.Explanation = TextMember(item, "Explanation");
+            if (const Json* number = MemberIgnoringCase(item, "QuestionNo")) answer.QuestionNo = number->get<int32_t>();
+            answers.push_back(std::move(answer));
+        }
+        return answers;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+Json TextOrNull(const Nullable<std::string>& text) {
+    return text ? Json(*text) : Json(nullptr);
+}
+
+std::string WriteAnswer(const SurveyAnswer& answer) {
+    Json answers = Json::array();
+    for (const SurveyAnswerItem& item : answer.Answers) {
+        answers.push_back({{"Answer", TextOrNull(item.Answer)},
+                           {"QuestionNo", item.QuestionNo},
+                           {"Explanation", TextOrNull(item.Explanation)}});
+    }
+    const Json object = {{"SurveyId", answer.SurveyId},
+                         {"PlayerId", TextOrNull(answer.PlayerId)},
+                         {"AssociationId", TextOrNull(answer.AssociationId)},
+                         {"Answers", std::move(answers)},
+                         {"SubmitTimeMillis", answer.SubmitTimeMillis}};
+    return object.dump();
+}
+
+void RecordInPlayer(int32_t surveyId, Nullable<std::vector<SurveyAnswerItem>> answers) {
+    if (const auto context = VantorClient::PlayerContext()) {
+        context->ExecuteAction(SurveySubmit(surveyId, std::move(answers)));
+    }
+}
+
+} // namespace
+
+namespace SurveyAnalyticsExtensions {
+
+void SurveyStarted(int32_t surveyId) {
+    RegisterSurvey(AnalyticsEventType::SurveyStarted, {{"survey_id", surveyId}, {"action", std::string("started")}});
+}
+
+void SurveySubmitted(int32_t surveyId) {
+    RegisterSurvey(AnalyticsEventType::SurveySubmitted,
+                   {{"survey_id", surveyId}, {"action", std::string("completed")}});
+}
+
+void SurveyAborted(int32_t surveyId) {
+    RegisterSurvey(AnalyticsEventType::SurveySubmitted,
+                   {{"survey_id", surveyId}, {"action", std::string("cancelled")}});
+}
+
+void HttpPostError(int32_t surveyId, const std::string& error) {
+    RegisterSurvey(AnalyticsEventType::SurveyError, {{"survey_id", surveyId}, {"error", error}});
+}
+
+} // namespace SurveyAnalyticsExtensions
+
+SurveyTarget::SurveyTarget(Shared<const SurveyInGameMail> mail, Ptr<PlayerModel> player, RoutineRunner routineRunner)
+    : _sourceMail(std::move(mail)), _playerModel(player), _routineRunner(std::move(routineRunner)) {}
+
+std::string SurveyTarget::Title() const {
+    return LocMan::Get(LocTitle);
+}
+
+std::string SurveyTarget::Url() const {
+    return _sourceMail->SurveyDataAddress.OrEmpty();
+}
+
+std::string SurveyTarget::ToString() const {
+    return "SurveyTarget[sourceMail:" + _sourceMail->ToString() + "]";
+}
+
+void SurveyTarget::Loaded() {
+    SurveyAnalyticsExtensions::SurveyStarted(_sourceMail->SurveyId);
+}
+
+void SurveyTarget::InvokeJsCallback(const std::string& method, const std::string& parameters) {
+    if (method == SubmitJsFunctionName) return Submit(parameters);
+    if (method == AbortJsFunctionName) return Abort(parameters);
+    if (method == NextPageJsFunctionName) {
+        return CLog::Log("[SURVEY] Survey HTML requested next page [argument={0}]", parameters);
+    }
+    if (method == PrevPageJsFunctionName) {
+        return CLog::Log("[SURVEY] Survey HTML requested previous page [argument={0}]", parameters);
+    }
+    if (method == AnswerSelectedJsFunctionName) {
+        return CLog::Log("[SURVEY] Survey HTML answer was selected [argument={0}]", parameters);
+    }
+    CLog::Error("[SURVEY] Unknown callback received from WebView [method={0}][parameters={1}]", method, parameters);
+}
+
+void SurveyTarget::Submit(const std::string& json) {
+    if (_submitted) {
+        return CLog::Error("[{0}] Attempt to submit [survey={1}] more than once, ignoring", LogTag, ToString());
+    }
+    _submitted = true;
+    const std::shared_ptr<SurveyTarget> self = shared_from_this();
+    _routineRunner([self, json]() { return self->Submission(json); });
+}
+
+Routine SurveyTarget::Submission(std::string json) {
+    // Holds the target for as long as the request runs, whatever becomes of the popup.
+    const std::shared_ptr<SurveyTarget> self = shared_from_this();
+    CLog::Log("[SURVEY] Submitting [json={0}]", json);
+    Nullable<std::vector<SurveyAnswerItem>> answers = ReadAnswers(json);
+    if (!answers) {
+        // Nothing is sent or recorded, but the popup must still be able to close.
+        CLog::Warning("[{0}] The answers of [survey={1}] are not a list of answers", LogTag, ToString());
+        _interactionCompleted.Invoke();
+        co_return;
+    }
+
+    SurveyAnswer answer;
+    if (_playerModel) {
+        answer.PlayerId = _playerModel->PlayerId.ToString();
+        answer.AssociationId = _playerModel->PlayerIdentity->GetAssociationIdentifier();
+        answer.SubmitTimeMillis = _playerModel->CurrentTime().MillisecondsSinceEpoch;
+    }
+    answer.SurveyId = _sourceMail->SurveyId;
+    answer.Answers = *answers;
+    const std::string body = WriteAnswer(answer);
+    const std::string address = _sourceMail->ResultAddress.OrEmpty();
+
+    CLog::Log("[SURVEY] Starting POST to [address={0}]", address);
+    const WebRequest post = WebRequest::Send({
+        .Url = address,
+        .Method = "POST",
+        .Headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + _sourceMail->Token.OrEmpty()}},
+        .Body = {body.begin(), body.end()},
+    });
+    co_await WaitUntil([post] { return post.IsDone(); });
+    const WebResult result = post.Result();
+    if (!result.Succeeded()) {
+        CLog::Warning("[{0}] HTTP POST failed with [error={1}] and [result={2}]", LogTag, result.Error,
+                      result.ResultName());
+        SurveyAnalyticsExtensions::HttpPostError(_sourceMail->SurveyId, result.Error);
+    } else {
+        CLog::Log("[SURVEY] HTTP POST succeeded.");
+        RecordInPlayer(_sourceMail->SurveyId, std::move(answers));
+        SurveyAnalyticsExtensions::SurveySubmitted(_sourceMail->SurveyId);
+    }
+    _interactionCompleted.Invoke();
+}
+
+void SurveyTarget::Close() {
+    if (!_submitted) Abort(ManualCloseReason);
+}
+
+void SurveyTarget::Abort(const std::string& context) {
+    CLog::Log("[{0}] Aborting the [survey={1}][context={2}]", LogTag, ToString(), context);
+    RecordInPlayer(_sourceMail->SurveyId, nullptr);
+    SurveyAnalyticsExtensions::SurveyAborted(_sourceMail->SurveyId);
+    _interactionCompleted.Invoke();
+}
+
+} // namespace Client

@@ -1,0 +1,162 @@
+#include "client/tasks_inbox/web/web_view_global.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "client/analytics/analytics_collector.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+using Vantor::CLog;
+
+namespace {
+
+constexpr const char* UserAgentScript = "vellmoor.send('ua=' + navigator.userAgent)";
+
+bool Matches(const std::string& pattern, const std::string& text) {
+    return QRegularExpression(QString::fromStdString(pattern)).match(QString::fromStdString(text)).hasMatch();
+}
+
+void RegisterWebViewError(AnalyticsParameters parameters) {
+    CommonAnalyticsEventData record(AnalyticsEventType::WebviewError);
+    record.Parameters = std::move(parameters);
+    Analytics().RegisterEvent(record);
+}
+
+} // namespace
+
+namespace WebViewAnalyticsExtensions {
+
+void Timeout() {
+    RegisterWebViewError({{"type", std::string("timeout")}});
+}
+
+void HttpError(const std::string& text) {
+    RegisterWebViewError({{"type", std::string("httpError")}, {"error_content", text}});
+}
+
+void WebViewError(const std::string& text) {
+    RegisterWebViewError({{"type", std::string("error")}, {"error_content", text}});
+}
+
+} // namespace WebViewAnalyticsExtensions
+
+void WebViewGlobal::OnAwake() {}
+
+IWebView& WebViewGlobal::RequireWebView() {
+    // Made with the first page: a browser is costly, and most sessions show none.
+    if (!_webView) {
+        _webView = CreateWebView();
+        Init();
+    }
+    return *_webView;
+}
+
+void WebViewGlobal::OnBeingDestroyed() {
+    _activeWrapper.reset();
+    _onLoaded = {};
+    _webView.reset();
+}
+
+void WebViewGlobal::Init() {
+    _webView->Init({
+        .Message = [this](const std::string& text) { OnWebViewJSCallback(text); },
+        .Error = [this](const std::string& text) { OnWebViewError(text); },
+        .HttpError = [this](const std::string& text) { OnWebViewHttpError(text); },
+        .Loaded = [this](const std::string& text) { OnWebViewLoaded(text); },
+        .Started = [this](const std::string& text) { OnWebviewStarted(text); },
+    });
+    _webView->SetUrlPattern(_allowPattern, _denyPattern);
+}
+
+void WebViewGlobal::SetVisible(bool visible) {
+    if (_webView || visible) RequireWebView().SetVisible(visible);
+}
+
+void WebViewGlobal::SetMargins(WebViewMargins margins) {
+    RequireWebView().SetMargins(margins);
+}
+
+bool WebViewGlobal::ValidateUrl(const std::string& address) const {
+    const bool allowed = _allowPattern.empty() || Matches(_allowPattern, address);
+    const bool notDenied = _denyPattern.empty() || !Matches(_denyPattern, address);
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    return allowed && notDenied && url.isValid() && !url.isRelative();
+}
+
+void WebViewGlobal::StartLoading(std::shared_ptr<IWebViewTarget> target, std::function<void()> onLoaded) {
+    if (!target) return;
+    const std::string address = target->Url();
+    if (!ValidateUrl(address)) {
+        return CLog::Error("[{0}] [webViewTarget={1}] failed URL validation.", LogTag, target->ToString());
+    }
+
+    CLog::Log("[WEBVIEW] Started loading content from [url={0}]", address);
+    ForceClear();
+    _activeWrapper = target;
+    _onLoaded = std::move(onLoaded);
+    StartTimeout(_unresponsiveThresholdSeconds);
+    RequireWebView().Load(address);
+    target->Open();
+}
+
+void WebViewGlobal::ForceClear() {
+    StopTimeout();
+    if (_webView) _webView->ClearBrowsingState();
+    _activeWrapper.reset();
+    _onLoaded = {};
+}
+
+void WebViewGlobal::StartTimeout(float seconds) {
+    StopTimeout();
+    _timeoutTracker = StartRoutine([this, seconds]() -> Routine {
+        co_await WaitSeconds(seconds);
+        WebViewAnalyticsExtensions::Timeout();
+        ForceClear();
+    });
+}
+
+void WebViewGlobal::OnWebViewLoaded(const std::string& address) {
+    CLog::Log("[WEBVIEW] WebView reported loaded [url={0}]", address);
+    if (_webView) _webView->EvaluateJavaScript(UserAgentScript);
+    StopTimeout();
+    if (!_activeWrapper) return;
+
+    // Either may start another load, which replaces both.
+    const std::shared_ptr<IWebViewTarget> target = _activeWrapper;
+    const std::function<void()> loaded = _onLoaded;
+    target->Loaded();
+    if (loaded) loaded();
+}
+
+void WebViewGlobal::OnWebviewStarted(const std::string& text) {
+    CLog::Log("[WEBVIEW] WebView started with [argument={0}]", text);
+}
+
+void WebViewGlobal::OnWebViewHttpError(const std::string& text) {
+    CLog::Error("[WEBVIEW] WebView reported HTTP [error={0}]", text);
+    WebViewAnalyticsExtensions::HttpError(text);
+    if (KillOnError(text)) ForceClear();
+}
+
+void WebViewGlobal::OnWebViewError(const std::string& text) {
+    CLog::Error("[WEBVIEW] WebView reported general [error={0}]", text);
+    WebViewAnalyticsExtensions::WebViewError(text);
+}
+
+void WebViewGlobal::OnWebViewJSCallback(const std::string& text) {
+    CLog::Log("[WEBVIEW] Received callback from JavaScript [argument={0}]", text);
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) return;
+    const std::string method = text.substr(0, colon);
+    const size_t rest = text.find_first_not_of(':', colon);
+    if (rest == std::string::npos) return;
+    if (!_activeWrapper) return;
+
+    const std::shared_ptr<IWebViewTarget> target = _activeWrapper;
+    target->InvokeJsCallback(method, text.substr(rest));
+}
+
+} // namespace Client

@@ -1,0 +1,66 @@
+// Frames the in-app web view with a title, a spinner while the page loads and a bar of its progress. It closes when
+// its target says that it is done; closing by the player only tells the target.
+#pragma once
+
+#include <memory>
+
+#include "client/tasks_inbox/web/web_view_target.h"
+#include "client/ui/popups/popup_base.h"
+#include "engine/controls/slider.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/web_view.h"
+
+namespace Client {
+
+struct WebViewPopupState {
+    std::shared_ptr<IWebViewTarget> WebViewTarget;
+};
+
+class WebViewPopup : public PopupBase<WebViewPopupState> {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(QQuickItem, frame)
+    ENGINE_REFERENCE(Engine::Label, titleLabel)
+    ENGINE_REFERENCE(QQuickItem, loadingElement)
+    ENGINE_REFERENCE(Engine::Slider, progressBar)
+    ENGINE_PROPERTY(float, progressBarHideTime, 0.15f)
+    ENGINE_PROPERTY(float, loadingIndicatorRotationSpeed, 180)
+
+public:
+    static constexpr const char* TitleLoc = "Surveys_Popup_Title";
+    enum class LoadingState { Idle = 0, Loading = 1 };
+
+    /// The close button and a tap beside the popup.
+    Q_INVOKABLE void CloseMenuButton() override;
+    Q_INVOKABLE void NegativeActionDone() override;
+    void TryNavigateBack();
+
+    LoadingState State() const { return _state; }
+
+protected:
+    void Awake() override;
+    void PopulateContent() override;
+    void DisposeContent() override;
+    void OnShowFinished() override;
+    void OnHideStarted() override;
+    void Update() override;
+
+private:
+    void ShowWebview(Engine::WebViewMargins margins);
+    void HideWebview();
+    Engine::WebViewMargins FrameMargins() const;
+    void TellTargetOfClosing();
+
+    std::shared_ptr<IWebViewTarget> _target;
+    Vantor::Subscription _completed;
+    float _checkTimer = std::numeric_limits<float>::lowest();
+    int _lastProgress = 0;
+    LoadingState _state = LoadingState::Idle;
+};
+
+/// Opens the page of the target over what is shown.
+void ShowWebViewPopup(MenuController& menus, std::shared_ptr<IWebViewTarget> target);
+/// The sample game's news page. Nothing outside a session.
+void ShowNewsFeed(MenuController& menus);
+
+} // namespace Client

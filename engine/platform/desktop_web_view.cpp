@@ -1,0 +1,203 @@
+// The desktop's browser: a Qt WebEngine view laid over the game's window, with a web channel by which the page's
+// script talks to the game.
+#include <unistd.h>
+
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QtWebEngineCore/QWebEngineCookieStore>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
+
+#include "engine/app/application.h"
+#include "engine/app/screen.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_web_view.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Engine {
+
+namespace {
+
+// The page's side of the channel: `vellmoor.send(text)` reaches `Bridge.receive`.
+constexpr const char* ViewSource = R"QML(
+import QtQuick
+import QtWebEngine
+import QtWebChannel
+
+WebEngineView {
+    id: view
+
+    signal scriptMessage(string message)
+    signal loadReport(int status, string url, int errorCode, int errorDomain, string errorText)
+
+    visible: false
+    z: 1000000
+    backgroundColor: "transparent"
+    profile: WebEngineProfile { offTheRecord: true; httpCacheType: WebEngineProfile.MemoryHttpCache; persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies }
+    settings.showScrollBars: false
+    webChannel: WebChannel { registeredObjects: [bridge] }
+
+    QtObject {
+        id: bridge
+        WebChannel.id: "bridge"
+        function receive(message) { view.scriptMessage(String(message)) }
+    }
+
+    onLoadingChanged: function(info) {
+        view.loadReport(info.status, info.url.toString(), info.errorCode, info.errorDomain, info.errorString)
+    }
+    Component.onCompleted: userScripts.collection = [{
+        name: "vellmoor",
+        sourceCode: "(function(){var s=document.createElement('script');" +
+                    "window.vellmoor={queue:[],send:function(m){this.queue.push(String(m));}};" +
+                    "function hook(){new QWebChannel(qt.webChannelTransport,function(c){" +
+                    "var q=window.vellmoor.queue;window.vellmoor={send:function(m){c.objects.bridge.receive(String(m));}};" +
+                    "q.forEach(function(m){window.vellmoor.send(m);});});}" +
+                    "s.src='qrc:///qtwebchannel/qwebchannel.js';s.onload=hook;" +
+                    "(document.head||document.documentElement).appendChild(s);})();",
+        injectionPoint: WebEngineScript.DocumentReady,
+        worldId: WebEngineScript.MainWorld
+    }]
+}
+)QML";
+
+// The numbers of QQuickWebEngineView's LoadStatus and ErrorDomain.
+constexpr int LoadStarted = 0;
+constexpr int LoadSucceeded = 2;
+constexpr int LoadFailed = 3;
+constexpr int HttpStatusCodeDomain = 5;
+
+bool Matches(const std::string& pattern, const QString& text) {
+    return QRegularExpression(QString::fromStdString(pattern)).match(text).hasMatch();
+}
+
+} // namespace
+
+DesktopWebView::DesktopWebView() {
+    QQmlComponent component(&Application::Instance().Qml());
+    component.setData(ViewSource, QUrl(QStringLiteral("file:///vellmoor/web_view.qml")));
+    _view.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!_view) throw std::runtime_error("The web view could not be made: " + component.errorString().toStdString());
+    _view->setParentItem(Screen::Canvas());
+    connect(_view.get(), SIGNAL(scriptMessage(QString)), this, SLOT(OnScriptMessage(QString)));
+    connect(_view.get(), SIGNAL(loadReport(int, QString, int, int, QString)), this,
+            SLOT(OnLoadReport(int, QString, int, int, QString)));
+    connect(_view.get(), SIGNAL(urlChanged()), this, SLOT(OnUrlChanged()));
+    Place();
+}
+
+DesktopWebView::~DesktopWebView() = default;
+
+void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& deny) {
+    _allow = allow;
+    _deny = deny;
+}
+
+void DesktopWebView::Load(const std::string& url) {
+    const QUrl address(QString::fromStdString(url));
+    if (!Allows(address)) return Vantor::CLog::Warning("The web view refused to go to [url={0}]", url);
+    _view->setProperty("url", address);
+}
+
+void DesktopWebView::EvaluateJavaScript(const std::string& script) {
+    QMetaObject::invokeMethod(_view.get(), "runJavaScript", Q_ARG(QString, QString::fromStdString(script)));
+}
+
+int DesktopWebView::Progress() const {
+    return _view->property("loadProgress").toInt();
+}
+
+void DesktopWebView::SetVisible(bool visible) {
+    _view->setVisible(visible);
+}
+
+void DesktopWebView::SetMargins(WebViewMargins margins) {
+    _margins = margins;
+    Place();
+}
+
+void DesktopWebView::ClearBrowsingState() {
+    // The profile keeps nothing on disk; what it holds in memory goes here.
+    QMetaObject::invokeMethod(_view.get(), "stop");
+    auto* profile = qobject_cast<QQuickWebEngineProfile*>(_view->property("profile").value<QObject*>());
+    if (!profile) return;
+    profile->clearHttpCache();
+    if (QWebEngineCookieStore* cookies = profile->cookieStore()) cookies->deleteAllCookies();
+}
+
+bool DesktopWebView::Allows(const QUrl& address) const {
+    const QString text = address.toString();
+    if (text == QStringLiteral("about:blank")) return true;
+    return (_allow.empty() || Matches(_allow, text)) && (_deny.empty() || !Matches(_deny, text));
+}
+
+void DesktopWebView::Place() {
+    // The margins are in device pixels; the view lies on the canvas, in design units.
+    QQuickItem* canvas = Screen::Canvas();
+    const float perUnit = std::max(Screen::PixelsPerUnit(), 0.01f);
+    _view->setX(_margins.Left / perUnit);
+    _view->setY(_margins.Top / perUnit);
+    _view->setWidth(std::max<qreal>(0, canvas->width() - (_margins.Left + _margins.Right) / perUnit));
+    _view->setHeight(std::max<qreal>(0, canvas->height() - (_margins.Top + _margins.Bottom) / perUnit));
+}
+
+void DesktopWebView::OnScriptMessage(const QString& message) {
+    if (_callbacks.Message) _callbacks.Message(message.toStdString());
+}
+
+void DesktopWebView::OnUrlChanged() {
+    // A navigation of the page itself that the patterns do not allow goes nowhere.
+    const QUrl address = _view->property("url").toUrl();
+    if (Allows(address)) return;
+    Vantor::CLog::Warning("The web view refused to go to [url={0}]", address.toString().toStdString());
+    QMetaObject::invokeMethod(_view.get(), "stop");
+}
+
+void DesktopWebView::OnLoadReport(int status, const QString& url, int errorCode, int errorDomain,
+                                  const QString& errorText) {
+    if (url == QStringLiteral("about:blank")) return;
+    if (status == LoadStarted && _callbacks.Started) return _callbacks.Started(url.toStdString());
+    if (status == LoadSucceeded && _callbacks.Loaded) return _callbacks.Loaded(url.toStdString());
+    if (status != LoadFailed) return;
+    if (errorDomain == HttpStatusCodeDomain) {
+        if (_callbacks.HttpError) _callbacks.HttpError(std::to_string(errorCode));
+    } else if (_callbacks.Error) {
+        _callbacks.Error(errorText.toStdString());
+    }
+}
+
+namespace {
+
+struct WebViewFactory {
+    std::function<std::unique_ptr<IWebView>()> Make;
+};
+
+} // namespace
+
+std::string WebViewMargins::ToString() const {
+    return "(" + std::to_string(Left) + ", " + std::to_string(Top) + ", " + std::to_string(Right) + ", " +
+           std::to_string(Bottom) + ")";
+}
+
+std::unique_ptr<IWebView> CreateWebView() {
+    if (const auto& make = Service<WebViewFactory>().Make) return make();
+    return std::make_unique<DesktopWebView>();
+}
+
+void SetWebViewFactory(std::function<std::unique_ptr<IWebView>()> factory) {
+    Service<WebViewFactory>().Make = std::move(factory);
+}
+
+void PrepareWebViewsBeforeQt() {
+    // The browser's sandbox refuses to start for the super-user; the game then runs it without one.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QtWebEngineQuick::initialize();
+}
+
+} // namespace Engine

@@ -1,0 +1,166 @@
+// The inbox with the sample game's mails, and the survey and the news page in the in-app web view, against the
+// sample pages on a loopback server of the test's own.
+#include <QCoreApplication>
+#include <QThread>
+#include <nlohmann/json.hpp>
+
+#include "client/board/flights/flight_controller.h"
+#include "client/tasks_inbox/inbox/inbox_popup.h"
+#include "client/tasks_inbox/inbox/mail_controller.h"
+#include "client/tasks_inbox/inbox/sample_mails.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
+#include "client/tasks_inbox/web/web_view_global.h"
+#include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/mail/surveys.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/client/map/map_test.h"
+
+// The browser's library frees some of its own objects with a size that its allocation did not have: that is its
+// business, not this program's, and the sanitizer would stop the tests at the first web view that closes.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class InboxTest : public MapTest {
+protected:
+    InboxTest() { EXPECT_TRUE(_pages.Listen(0)); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        MapTest::Configure(deployment, environment);
+        SampleWeb::UseHost(&_pages);
+    }
+
+    /// A new player, to whom the sample game sends its mails at the start.
+    void Start(const std::function<void(PlayerModel&)>& change = {}) {
+        StartGame();
+        ASSERT_TRUE(StepUntil([this] { return Player().MailInbox.size() >= 3; }));
+        if (change) RestartWith(change);
+    }
+
+    /// A survey's mail is shown once its page has answered a request, and to players of the survey's level.
+    void OpenInbox(size_t shown = 3) {
+        ASSERT_TRUE(WaitForPage(
+            [shown] { return MailController::Instance() && MailController::Instance()->Messages().size() == shown; }));
+        Click("Inbox");
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    }
+
+    /// Those that are still there: a deleted row goes at the end of the frame.
+    std::vector<QQuickItem*> Rows() const {
+        std::vector<QQuickItem*> rows;
+        for (QQuickItem* row : Find("InboxRows")->childItems()) {
+            if (!IsBeingDestroyed(row)) rows.push_back(row);
+        }
+        return rows;
+    }
+
+    /// The browser runs on the wall clock, beside the frames.
+    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 30) {
+        for (int tries = 0; tries < seconds * 20; ++tries) {
+            if (condition()) return true;
+            Step();
+            // The loopback server and the browser's own messages need the event loop.
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        return condition();
+    }
+
+    static WebViewPopup& WebPopup() { return *FindInScene<WebViewPopup>(); }
+    static void RunInPage(const std::string& script) {
+        WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(script);
+    }
+
+    SampleWebHost _pages;
+};
+
+TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
+    Start();
+    OpenInbox();
+    ASSERT_EQ(Rows().size(), 3u);
+
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(FindChild(Rows().front(), "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    EXPECT_EQ(Find("MailRewardCells")->childItems().size(), 3);
+    Screenshot("inbox_mail");
+    Click("MailAction");
+    Advance(0.3);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins + 50);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 5);
+    EXPECT_GT(FindInScene<FlightController>()->Object()->childItems().size(), 0);
+    Advance(3);
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+}
+
+TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
+    Start();
+    OpenInbox();
+    QQuickItem* note = Rows().back();
+    ASSERT_TRUE(IsActive(FindChild(note, "MailDelete")));
+    Click(FindChild(note, "MailDelete"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::deleteMailPopupMenuTag));
+    Click("DeleteConfirm");
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+    // A mail whose rewards do not run out cannot be deleted unclaimed.
+    EXPECT_FALSE(IsActive(FindChild(Rows().front(), "MailDelete")));
+}
+
+TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheToken) {
+    // The survey is for players of level 5 and beyond.
+    Start([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(5); });
+    OpenInbox(4);
+    QQuickItem* survey = nullptr;
+    for (QQuickItem* row : Rows()) {
+        if (FindChild(row, "SurveyStart", Search::All)) survey = row;
+    }
+    ASSERT_TRUE(survey);
+    Screenshot("inbox");
+    Click(FindChild(survey, "SurveyStart"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
+    const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
+    ASSERT_TRUE(loaded);
+    Screenshot("survey");
+
+    // The player taps an answer to each question and sends them.
+    RunInPage(
+        "document.querySelectorAll('.question').forEach(function(q){ q.querySelector('button').click(); });"
+        "document.getElementById('send').click();");
+    ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::AnswersPath).empty(); }));
+    ASSERT_TRUE(
+        WaitForPage([] { return MenuController::Instance()->OpenMenuTag() != std::string(MenuTags::webViewMenuTag); }));
+
+    const auto answers = _pages.Accepted(SampleWebHost::AnswersPath);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().Authorization, std::string("Bearer ") + SampleWebHost::SurveyToken);
+    const nlohmann::json posted = nlohmann::json::parse(answers.front().Body);
+    EXPECT_EQ(posted["SurveyId"], SampleMails::SurveyId);
+    ASSERT_EQ(posted["Answers"].size(), 3u);
+    EXPECT_EQ(posted["Answers"][0]["Answer"], "A lot");
+    EXPECT_EQ(posted["PlayerId"], Player().PlayerId.ToString());
+    ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+}
+
+TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
+    Start([](PlayerModel&) {});
+    ShowNewsFeed(*MenuController::Instance());
+    ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
+    const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
+    ASSERT_TRUE(loaded);
+    Screenshot("news");
+    Click("CloseButton");
+    EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+} // namespace
+} // namespace Client
