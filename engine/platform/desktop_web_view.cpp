@@ -37,6 +37,8 @@ WebEngineView {
     visible: false
     z: 1000000
     backgroundColor: "transparent"
+    // The canvas is laid out at about twice the size of the window's pixels.
+    zoomFactor: 2
     profile: WebEngineProfile { offTheRecord: true; httpCacheType: WebEngineProfile.MemoryHttpCache; persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies }
     settings.showScrollBars: false
     webChannel: WebChannel { registeredObjects: [bridge] }
@@ -121,12 +123,10 @@ void DesktopWebView::SetMargins(WebViewMargins margins) {
 }
 
 void DesktopWebView::ClearBrowsingState() {
-    // The profile keeps nothing on disk; what it holds in memory goes here.
-    QMetaObject::invokeMethod(_view.get(), "stop");
+    // The profile keeps its cache in memory only, and a new page replaces it; emptying it here as well would race the
+    // next load.
     auto* profile = qobject_cast<QQuickWebEngineProfile*>(_view->property("profile").value<QObject*>());
-    if (!profile) return;
-    profile->clearHttpCache();
-    if (QWebEngineCookieStore* cookies = profile->cookieStore()) cookies->deleteAllCookies();
+    if (QWebEngineCookieStore* cookies = profile ? profile->cookieStore() : nullptr) cookies->deleteAllCookies();
 }
 
 bool DesktopWebView::Allows(const QUrl& address) const {

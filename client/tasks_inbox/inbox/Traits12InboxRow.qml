@@ -34,6 +34,6 @@ Card {
         Caption { id: left; width: 160; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     }
     RewardHintBadge { id: hint; x: 500; y: 146 }
-    Button { x: 630; y: 36; width: 200; tone: Theme.blue; textKey: "Surveys_Inbox_Item_Button"; onClicked: item.StartSurvey() }
-    Button { x: 630; y: 134; width: 200; height: 66; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    Button { x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Surveys_Inbox_Item_Button"; onClicked: item.StartSurvey() }
+    Button { x: 630; y: 134; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }

@@ -62,9 +62,12 @@ protected:
         return mail->Id;
     }
 
-    std::vector<VantGuid> Inbox() const {
+    /// Leaves out the mails that were there before.
+    std::vector<VantGuid> Inbox(const std::vector<VantGuid>& before = {}) const {
         std::vector<VantGuid> ids;
-        for (const auto& mail : Player().MailInbox) ids.push_back(mail->Id());
+        for (const auto& mail : Player().MailInbox) {
+            if (std::ranges::find(before, mail->Id()) == before.end()) ids.push_back(mail->Id());
+        }
         return ids;
     }
 };
@@ -216,6 +219,9 @@ TEST_F(SessionTest, PlayerMessagesOutsideASessionAreDropped) {
 
 TEST_F(SessionTest, MailActsByItselfOneAFramePenaltiesFirst) {
     StartBareSession();
+    // A new player's welcome mails are no part of this.
+    ASSERT_TRUE(StepUntil([this] { return Player().MailInbox.size() >= 3; }));
+    const std::vector<VantGuid> welcome = Inbox();
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     ASSERT_GT(diamonds, 0);
     const VantGuid lasting = Deliver(nullptr, 100'000);
@@ -223,10 +229,10 @@ TEST_F(SessionTest, MailActsByItselfOneAFramePenaltiesFirst) {
     Deliver(RewardList{MakeShared<NegativeReward>(Currencies::Diamonds, 1)}, 0);
 
     Step();
-    EXPECT_THAT(Inbox(), ElementsAre(lasting, expired));
+    EXPECT_THAT(Inbox(welcome), ElementsAre(lasting, expired));
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds - 1);
     Step(3);
-    EXPECT_THAT(Inbox(), ElementsAre(lasting));
+    EXPECT_THAT(Inbox(welcome), ElementsAre(lasting));
 }
 
 struct MockPurchaseManager : IPurchaseManager {

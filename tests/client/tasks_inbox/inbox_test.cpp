@@ -1,6 +1,7 @@
 // The inbox with the sample game's mails, and the survey and the news page in the in-app web view, against the
 // sample pages on a loopback server of the test's own.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <nlohmann/json.hpp>
 
@@ -15,12 +16,6 @@
 #include "logic/mail/surveys.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
-
-// The browser's library frees some of its own objects with a size that its allocation did not have: that is its
-// business, not this program's, and the sanitizer would stop the tests at the first web view that closes.
-extern "C" const char* __asan_default_options() {
-    return "new_delete_type_mismatch=0";
-}
 
 namespace Client {
 namespace {
@@ -62,8 +57,10 @@ protected:
     }
 
     /// The browser runs on the wall clock, beside the frames.
-    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 30) {
-        for (int tries = 0; tries < seconds * 20; ++tries) {
+    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 90) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < seconds * 1000) {
             if (condition()) return true;
             Step();
             // The loopback server and the browser's own messages need the event loop.

@@ -17,7 +17,14 @@
 #include "sdk/core/logging/engine_log.h"
 #include "tests/support/sdk/temporary_directory.h"
 
-/// The font libraries keep their caches until the process ends, and the video decoder a few bytes of each player.
+// The web view's library frees some of its own objects with another size than it made them with: that is its business,
+// and the sanitizer would end the program at the first web view that closes.
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+/// The font libraries keep their caches until the process ends, the video decoder a few bytes of each player, and
+/// the web view's library what it made for its pages.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libfreetype\nleak:libavutil\nleak:libQt6WebEngineCore\n";
 }
