@@ -10,6 +10,7 @@ Item {
             deniedSurveyUrlPatterns: []
         }
     }
+    WebRequestController {}
     WebViewGlobal {
         allowPattern: "^http://127\\.0\\.0\\.1:[0-9]+/"
         denyPattern: "^http://127\\.0\\.0\\.1:[0-9]+/(analytics|survey/answers)"
