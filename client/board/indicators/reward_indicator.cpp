@@ -52,6 +52,8 @@ void SkeletonRewardItemIndicator::SetIndicator(Shared<const PlayerReward> player
 }
 
 void SkeletonRewardItemIndicator::InfoButtonPressed() {
+    // Only an item has information to show; a currency's cell is tapped to no effect.
+    if (!_reward || !_reward.As<GameLogic::RewardItem>()) return;
     AudioExtensions::Click(SharedAudioPlayer());
     if (_menus && !_menus->RefusesClick(this)) ShowPlayerRewardInfoPopupMenu(*_menus, *_reward);
 }

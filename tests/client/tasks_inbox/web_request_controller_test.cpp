@@ -31,6 +31,16 @@ protected:
         }
     }
 
+    /// The loopback server answers on the wall clock.
+    void RunUntil(const std::function<bool()>& condition) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < 20000) {
+            Step();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
+
     /// A network that refuses every connection at once, so that only the waits take time.
     struct NoNetwork : Vantor::IHttpClient {
         Vantor::Task<Vantor::HttpResponse> SendAsync(Vantor::HttpRequest, Vantor::CancellationToken) override {
@@ -58,11 +68,13 @@ protected:
 
 TEST_F(WebRequestControllerTest, AnAnswerGoesToTheSuccessAndAnErrorStatusToTheFailureWithoutARetry) {
     _controller->DoNetworkGet(_pages.BaseUrl() + "news.html", Succeeded(), Failed(), 2);
-    RunFor(2);
+    RunUntil([this] { return !_successes.empty(); });
     ASSERT_EQ(_successes.size(), 1u);
     EXPECT_NE(_successes.front().find("News from Vellmoor"), std::string::npos);
 
     _controller->DoNetworkGet(_pages.BaseUrl() + "nothing.html", Succeeded(), Failed(), 2);
+    RunUntil([this] { return !_failures.empty(); });
+    // Long enough for two retries, had there been any.
     RunFor(20);
     EXPECT_EQ(_successes.size(), 1u);
     ASSERT_EQ(_failures.size(), 1u);
