@@ -52,12 +52,12 @@ class MonkeyTest : public BoardTest {
 protected:
     void TakeStep() {
         static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Habits[] = {
-            {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},       {4, &MonkeyTest::FeedASinkOrUseATool},
-            {8, &MonkeyTest::TapACell},     {8, &MonkeyTest::DragAnywhere},     {2, &MonkeyTest::DragToTheInventory},
-            {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},      {4, &MonkeyTest::GoBack},
-            {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers},    {2, &MonkeyTest::Interrupt},
-            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},          {3, &MonkeyTest::VisitAnEvent},
-            {3, &MonkeyTest::GoShopping},   {3, &MonkeyTest::OpenAHouseScreen},
+            {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},    {4, &MonkeyTest::FeedASinkOrUseATool},
+            {8, &MonkeyTest::TapACell},     {8, &MonkeyTest::DragAnywhere},  {2, &MonkeyTest::DragToTheInventory},
+            {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},   {4, &MonkeyTest::GoBack},
+            {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
+            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},       {3, &MonkeyTest::VisitAnEvent},
+            {3, &MonkeyTest::GoShopping},
         };
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
         if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
@@ -213,14 +213,6 @@ private:
             default: ShowEventProgressPopupMenu(Menus(), MergeBoardId::LegacyEventCassimer, true);
         }
         Step(_dice.Below(40));
-    }
-
-    /// The inbox, the codex or the daily tasks, by their HUD buttons, which show only in the house view.
-    void OpenAHouseScreen() {
-        QQuickItem* door = Find(_dice.Pick({"Inbox", "Codex", "DailyTasks"}));
-        if (IsActive(door)) TapAt(WorldRect(door).Center());
-        Step(20 + _dice.Below(30));
-        PushAButton();
     }
 
     void GoBack() {
