@@ -31,7 +31,12 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
     // The director is the context, and lives as long as the map's camera.
     c.Camera().ScrollToHotspot(hotspot, [&c, hotspot] {
         const std::optional<QVector3D> position = c.Camera().GetHotspotScreenPosition(hotspot);
-        if (!position) return;
+        if (!position) {
+            // A board opened while the camera moved hides the map and its marker with it: the hand is shown once the
+            // player is back on the map, after one more scroll.
+            if (BoardShown(c)) ScrollToHotspotAndTap(c, hotspot);
+            return;
+        }
 
         c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() - HotspotTapDrop),
                                              HotspotTapDelay);

@@ -36,6 +36,12 @@ protected:
     static MenuController& Menus() { return *MenuController::Instance(); }
     static TutorialHandController& Hand() { return *TutorialHandController::Instance(); }
     static bool OnBoard() { return EngineBoardController::Instance()->BoardIsVisible({}); }
+    /// A stopped gesture leaves the hand where it was, faded out: there is nothing to follow then.
+    bool HandIsShown() const {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        const QString playing = entry && entry->Animation ? entry->Animation->Name : QString();
+        return playing != u"Hide" && playing != u"Hidden";
+    }
 
     /// Plays until the group is stored, and tells what was done on the way.
     void PlayUntil(DCGroupId group) {
@@ -107,7 +113,7 @@ private:
             }
             case HandMode::TapUiElement: {
                 QQuickItem* hand = Find("TutorialHand");
-                if (!IsActive(hand)) break;
+                if (!IsActive(hand) || !HandIsShown()) break;
                 // The finger stands a little below what it points at, by as much as the thing asks: a marker on the
                 // map 50, a button 25. A player who misses taps a little higher.
                 constexpr float Reaches[] = {0, 50, 25};
@@ -163,10 +169,20 @@ private:
             if (Board()[merge.From]->IsChest()) continue;
             DragItem(merge.From, merge.To);
             Advance(0.8);
+            _idleOnBoard = 0;
             return "merged on my own";
+        }
+        // A board where nothing is shown or left to merge for a while: what comes next is on the map.
+        if (++_idleOnBoard >= IdleStepsBeforeLeaving) {
+            _idleOnBoard = 0;
+            Click("Back");
+            Advance(2);
+            return "went to the map";
         }
         return "waited";
     }
+
+    static constexpr int IdleStepsBeforeLeaving = 8;
 
     /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
     static Coordinate FindCell(const TutorialHandController::ItemKind& kind, Coordinate after = Coordinate::Invalid) {
@@ -182,10 +198,11 @@ private:
     int _tappedCommand = 0;
     int _commandLeftOnBoard = 0;
     int _tapsOfCommand = 0;
+    int _idleOnBoard = 0;
 };
 
-// The opening and the garage's tutorial, up to the first goal on the map: the prologue, the three scenes on the estate,
-// the barrel, the gloves and the merges that the hand shows, with a restart in the middle of them.
+// The opening and the garage's tutorial, and on through the first two goals on the map: the prologue, the three scenes
+// on the estate, the barrel, the gloves and the merges that the hand shows, with a restart in the middle of them.
 TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAcrossARestart) {
     StartGame();
     PlayUntil(DCGroupId::GarageTutorialStep03);
@@ -193,9 +210,15 @@ TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAc
 
     Restart();
     PlayUntil(DCGroupId::GarageTutorialStep08);
+    ASSERT_FALSE(HasFailure());
+
+    // Back on the map the hand leads to the first goal, then to the saw and the second goal, and back for the gloves.
+    PlayUntil(DCGroupId::AnotherPairOfGlovesFound);
     for (const DCGroupId group :
          {DCGroupId::FirstBoot, DCGroupId::GrannysHouse, DCGroupId::GateOpen, DCGroupId::VellmoorShowAndMoveToGarage,
-          DCGroupId::StartGame, DCGroupId::GarageTutorialStep01, DCGroupId::GarageTutorialStep04})
+          DCGroupId::StartGame, DCGroupId::GarageTutorialStep01, DCGroupId::GarageTutorialStep04,
+          DCGroupId::FirstMergeGoalMenuOpen, DCGroupId::GetSaw_05, DCGroupId::GetRidOfTheLog,
+          DCGroupId::AnotherPairOfGlovesNeeded_01})
         EXPECT_TRUE(Stored(group)) << ToString(group);
 }
 
