@@ -84,7 +84,8 @@ void DailyTodoPopup::ShowEventCurrencies() {
         const EventCurrencyId currency = event->Info()->EventCurrencyInfo->EventCurrencyId;
         // One that the event's board shows already stays when the list closes.
         const EventCurrencyItem* shown = currencies->FindItem(currency);
-        if ((shown && IsActiveSelf(shown)) || std::ranges::find(_shownCurrencies, currency) != _shownCurrencies.end()) continue;
+        if ((shown && IsActiveSelf(shown)) || std::ranges::find(_shownCurrencies, currency) != _shownCurrencies.end())
+            continue;
         currencies->RequestShow(currency);
         _shownCurrencies.push_back(currency);
     }

@@ -230,6 +230,7 @@ protected:
             player.Wallet->AddCoins(1'000, {});
         });
         Restart(VantDuration::FromDays(1));
+        SeeTheStartsOfRunningEvents();
         EnterGarage();
         Tap({0, 0});
         Tap({0, 0});
