@@ -27,7 +27,6 @@ public:
     using MailAction = std::function<void(const MailMessage&)>;
 
     void Initialize(MailMessage mail, MailAction onRead, MailAction onDelete);
-    const MailMessage& Message() const override { return _message; }
 
     Q_INVOKABLE void ReadButtonClicked();
     Q_INVOKABLE void DeleteButtonClicked();
@@ -36,7 +35,6 @@ protected:
     void Awake() override;
 
 private:
-    MailMessage _message;
     const GameLogic::QuilloryInGameMail* _item = nullptr;
     MailAction _readCallback;
     MailAction _deleteCallback;

@@ -13,7 +13,10 @@ class InboxItem : public Engine::Component {
     QML_ANONYMOUS
 
 public:
-    virtual const MailMessage& Message() const = 0;
+    const MailMessage& Message() const { return _message; }
+
+protected:
+    MailMessage _message;
 };
 
 namespace InboxTexts {

@@ -46,6 +46,12 @@ void ConsumeAndDelete(const MailMessage& mail) {
 
 } // namespace
 
+void PageInboxItem::Hold(MailMessage mail, MenuController& menus) {
+    _message = std::move(mail);
+    _menuController = &menus;
+    _dateLabel->SetText(InboxTexts::SentDate(*_message));
+}
+
 void SurveyInboxItem::Awake() {
     _titleText->SetText(Text(LocMan::Get(TitleLoc)));
     _descriptionText->SetText(Text(LocMan::Get(DescriptionLoc)));
@@ -53,10 +59,8 @@ void SurveyInboxItem::Awake() {
 }
 
 void SurveyInboxItem::Initialize(MailMessage mail, MenuController& menus) {
-    _message = std::move(mail);
-    _menuController = &menus;
+    Hold(std::move(mail), menus);
     ShowPromised(_message->Rewards(), *_rewardHint, *_rewardIndicator);
-    _dateLabel->SetText(InboxTexts::SentDate(*_message));
 }
 
 void SurveyInboxItem::ShowSurvey() {
@@ -82,11 +86,9 @@ void WebViewInboxItem::Awake() {
 }
 
 void WebViewInboxItem::Initialize(MailMessage mail, MenuController& menus) {
-    _message = std::move(mail);
-    _menuController = &menus;
+    Hold(std::move(mail), menus);
     _titleText->SetText(Text(_message->TitleExcerpt().OrEmpty()));
     _descriptionText->SetText(Text(_message->BodyExcerpt().OrEmpty()));
-    _dateLabel->SetText(InboxTexts::SentDate(*_message));
 }
 
 void WebViewInboxItem::ShowWebPage() {
@@ -128,9 +130,7 @@ void Traits12SurveyInboxItem::StartSurvey() {
     MailAnalyticsExtensions::Traits12SurveyOpened(Analytics(), *survey);
     const std::string url = survey->Url.OrEmpty();
     const int32_t broadcast = survey->BroadcastId();
-    const VantGuid id = _message->Id();
-    session->ExecuteAction(Vantor::PlayerConsumeMail(id));
-    session->ExecuteAction(Vantor::PlayerDeleteMail(id));
+    ConsumeAndDelete(_message);
     session->ExecuteAction(Traits12SurveyStarted(broadcast));
     Browser::Open(QString::fromStdString(url));
 }

@@ -18,16 +18,29 @@ class WebViewMail;
 
 namespace Client {
 
-/// Shows the reward that the survey promises.
-class SurveyInboxItem : public InboxItem {
+/// A row whose button opens a page over the game through the popup stack.
+class PageInboxItem : public InboxItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
+
+protected:
     ENGINE_REFERENCE(Engine::Label, titleText)
     ENGINE_REFERENCE(Engine::Label, descriptionText)
     ENGINE_REFERENCE(Engine::Label, labelButtonText)
+    ENGINE_REFERENCE(Engine::Label, dateLabel)
+
+    /// Keeps the mail and the stack that its page opens on, and shows the day it was sent.
+    void Hold(MailMessage mail, MenuController& menus);
+
+    Engine::Ref<MenuController> _menuController;
+};
+
+/// Shows the reward that the survey promises.
+class SurveyInboxItem : public PageInboxItem {
+    Q_OBJECT
+    QML_ELEMENT
     ENGINE_REFERENCE(Client::ItemIndicator, rewardIndicator)
     ENGINE_REFERENCE(Client::RewardHint, rewardHint)
-    ENGINE_REFERENCE(Engine::Label, dateLabel)
 
 public:
     static constexpr const char* TitleLoc = "Surveys_Inbox_Item_Title";
@@ -35,36 +48,22 @@ public:
     static constexpr const char* ButtonLoc = "Surveys_Inbox_Item_Button";
 
     void Initialize(MailMessage mail, MenuController& menus);
-    const MailMessage& Message() const override { return _message; }
     Q_INVOKABLE void ShowSurvey();
 
 protected:
     void Awake() override;
-
-private:
-    MailMessage _message;
-    Engine::Ref<MenuController> _menuController;
 };
 
-class WebViewInboxItem : public InboxItem {
+class WebViewInboxItem : public PageInboxItem {
     Q_OBJECT
     QML_ELEMENT
-    ENGINE_REFERENCE(Engine::Label, titleText)
-    ENGINE_REFERENCE(Engine::Label, descriptionText)
-    ENGINE_REFERENCE(Engine::Label, labelButtonText)
-    ENGINE_REFERENCE(Engine::Label, dateLabel)
 
 public:
     void Initialize(MailMessage mail, MenuController& menus);
-    const MailMessage& Message() const override { return _message; }
     Q_INVOKABLE void ShowWebPage();
 
 protected:
     void Awake() override;
-
-private:
-    MailMessage _message;
-    Engine::Ref<MenuController> _menuController;
 };
 
 /// Starting it pays the starting rewards, notes the start and opens the survey in the system's browser.
@@ -84,12 +83,10 @@ public:
     using MailAction = std::function<void(const MailMessage&)>;
 
     void Initialize(MailMessage mail, const GameLogic::PlayerModel& player, MailAction onDelete);
-    const MailMessage& Message() const override { return _message; }
     Q_INVOKABLE void StartSurvey();
     Q_INVOKABLE void DeleteButtonClicked();
 
 private:
-    MailMessage _message;
     MailAction _deleteCallback;
 };
 
