@@ -30,8 +30,7 @@ void GarageCleanupFillSlotPopup::Setup(const GarageCleanupEventMenuState& menuSt
 }
 
 void GarageCleanupFillSlotPopup::RefreshRewards(const GarageCleanupEventModel& eventModel, int32_t slotIndex) {
-    const std::vector<QQuickItem*> entries = ChildrenOf(_rewardParent);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) DestroyObject(*entry);
+    ClearRewards();
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     bool made = false;
@@ -40,8 +39,8 @@ void GarageCleanupFillSlotPopup::RefreshRewards(const GarageCleanupEventModel& e
             made |= InstantiateRewards(player, eventModel, *tier, slotIndex);
         }
     }
-    made |= InstantiateRewards(eventModel.GetSlotFillReward().Get());
-    SetActive(_rewardPanel, made);
+    made |= AddRewards(eventModel.GetSlotFillReward().Get());
+    ShowRewards(made);
 }
 
 bool GarageCleanupFillSlotPopup::InstantiateRewards(const PlayerModel& player, const GarageCleanupEventModel& event,
@@ -53,28 +52,13 @@ bool GarageCleanupFillSlotPopup::InstantiateRewards(const PlayerModel& player, c
     for (const GarageCleanupPatternInfo& pattern : patterns) {
         if (event.BoardModel->IsPatternClaimed(pattern.ConfigKey)) continue;
         if (!event.BoardModel->WillPatternBeFilled(player, pattern, slotIndex)) continue;
-        made |= InstantiateRewards(GarageCleanupCard::RewardRow(player, pattern.RewardId));
-    }
-    return made;
-}
-
-bool GarageCleanupFillSlotPopup::InstantiateRewards(const GarageCleanupRewardInfo* row) {
-    if (!row) return false;
-
-    bool made = false;
-    for (const auto& reward : row->Rewards.OrEmpty()) {
-        Instantiate<GarageCleanupFillReward>(_rewardTemplate.Get(), _rewardParent)->SetReward(reward);
-        made = true;
+        made |= AddRewards(GarageCleanupCard::RewardRow(player, pattern.RewardId));
     }
     return made;
 }
 
 void GarageCleanupFillSlotPopup::TryFillSlot() {
     if (const auto action = _tryFillAction) action();
-}
-
-void GarageCleanupFillSlotPopup::Close() {
-    SetActive(this, false);
 }
 
 } // namespace Client

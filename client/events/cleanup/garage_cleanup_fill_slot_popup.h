@@ -5,10 +5,8 @@
 
 #include <functional>
 
-#include "client/events/cleanup/garage_cleanup_fill_reward.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
-#include "engine/graphics/graphic.h"
-#include "engine/scene/templates.h"
+#include "client/events/cleanup/garage_cleanup_reward_panel.h"
 #include "logic/events/garage_cleanup/garage_cleanup_pattern_info.h"
 #include "logic/events/garage_cleanup/garage_cleanup_reward_info.h"
 
@@ -18,32 +16,22 @@ struct GarageCleanupBoardInfo;
 
 namespace Client {
 
-class GarageCleanupFillSlotPopup : public Engine::Component {
+class GarageCleanupFillSlotPopup : public GarageCleanupRewardPanel {
     Q_OBJECT
     QML_ELEMENT
-    ENGINE_REFERENCE(Engine::Graphic, blueOverlay)
-    ENGINE_REFERENCE(QQuickItem, panel)
     ENGINE_REFERENCE(Client::GarageCleanupFillItemIndicator, fillItem)
-    ENGINE_REFERENCE(QQuickItem, rewardPanel)
-    ENGINE_REFERENCE(QQuickItem, rewardParent)
-    ENGINE_REFERENCE(Engine::Template, rewardTemplate)
 
 public:
-    Engine::Graphic* BlueOverlay() const { return _blueOverlay; }
-    QQuickItem* Panel() const { return _panel; }
-
     void Setup(const GarageCleanupEventMenuState& menuState, const GameLogic::GarageCleanupBoardInfo& boardInfo,
                const GameLogic::GarageCleanupEventModel& eventModel, int32_t slotIndex);
     /// Lists what filling the slot would pay: the patterns that it completes, then the slot's own reward.
     void RefreshRewards(const GameLogic::GarageCleanupEventModel& eventModel, int32_t slotIndex);
 
     Q_INVOKABLE void TryFillSlot();
-    Q_INVOKABLE void Close();
 
 private:
     bool InstantiateRewards(const GameLogic::PlayerModel& player, const GameLogic::GarageCleanupEventModel& event,
                             const std::vector<GameLogic::GarageCleanupPatternInfo>& patterns, int32_t slotIndex);
-    bool InstantiateRewards(const GameLogic::GarageCleanupRewardInfo* row);
 
     std::function<void()> _tryFillAction;
 };

@@ -19,28 +19,17 @@ void GarageCleanupPatternInfoPopup::Setup(const GarageCleanupEventModel& eventMo
 
 void GarageCleanupPatternInfoPopup::RefreshRewards(const GarageCleanupEventModel& eventModel,
                                                    const GarageCleanupPattern::Patterns& patternInfos) {
-    const std::vector<QQuickItem*> entries = ChildrenOf(_rewardParent);
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) DestroyObject(*entry);
+    ClearRewards();
 
     // The first variant still to win names the rewards, one entry for each.
     const PlayerModel& player = *VantorClient::PlayerModel();
     bool made = false;
     for (const GarageCleanupPatternInfo& variant : patternInfos) {
         if (eventModel.BoardModel && eventModel.BoardModel->IsPatternClaimed(variant.ConfigKey)) continue;
-        const GarageCleanupRewardInfo* row = GarageCleanupCard::RewardRow(player, variant.RewardId);
-        if (!row || row->Rewards.OrEmpty().empty()) continue;
-
-        for (const auto& reward : *row->Rewards) {
-            Instantiate<GarageCleanupFillReward>(_rewardTemplate.Get(), _rewardParent)->SetReward(reward);
-        }
-        made = true;
-        break;
+        made = AddRewards(GarageCleanupCard::RewardRow(player, variant.RewardId));
+        if (made) break;
     }
-    SetActive(_rewardPanel, made);
-}
-
-void GarageCleanupPatternInfoPopup::Close() {
-    SetActive(this, false);
+    ShowRewards(made);
 }
 
 } // namespace Client

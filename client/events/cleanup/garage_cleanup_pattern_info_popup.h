@@ -2,9 +2,8 @@
 // rewards of the first variant that is still to win. It is part of the event's popup, not a popup of the stack.
 #pragma once
 
-#include "client/events/cleanup/garage_cleanup_fill_reward.h"
 #include "client/events/cleanup/garage_cleanup_pattern.h"
-#include "engine/scene/templates.h"
+#include "client/events/cleanup/garage_cleanup_reward_panel.h"
 
 namespace GameLogic {
 class GarageCleanupEventModel;
@@ -12,26 +11,16 @@ class GarageCleanupEventModel;
 
 namespace Client {
 
-class GarageCleanupPatternInfoPopup : public Engine::Component {
+class GarageCleanupPatternInfoPopup : public GarageCleanupRewardPanel {
     Q_OBJECT
     QML_ELEMENT
-    ENGINE_REFERENCE(Engine::Graphic, blueOverlay)
-    ENGINE_REFERENCE(QQuickItem, panel)
     ENGINE_REFERENCE(Client::GarageCleanupPattern, pattern)
-    ENGINE_REFERENCE(QQuickItem, rewardPanel)
-    ENGINE_REFERENCE(QQuickItem, rewardParent)
-    ENGINE_REFERENCE(Engine::Template, rewardTemplate)
 
 public:
-    Engine::Graphic* BlueOverlay() const { return _blueOverlay; }
-    QQuickItem* Panel() const { return _panel; }
-
     void Setup(const GameLogic::GarageCleanupEventModel& eventModel,
                const GarageCleanupPattern::Patterns& patternInfos);
     void RefreshRewards(const GameLogic::GarageCleanupEventModel& eventModel,
                         const GarageCleanupPattern::Patterns& patternInfos);
-
-    Q_INVOKABLE void Close();
 };
 
 } // namespace Client
