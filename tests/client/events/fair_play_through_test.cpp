@@ -210,24 +210,12 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
 }
 
 /// The same against the test server, which replays every action, from a start while the fair runs.
-class FairOnlineTest : public FairPlayThroughTest {
+class FairOnlineTest : public OnThePeer<FairPlayThroughTest> {
 protected:
-    ~FairOnlineTest() override { Scenes::UnloadEverything(); }
-
     void SetUp() override {
         Scheduler().Advance(VantDuration::FromHours(4) + VantDuration::FromMinutes(5));
         FairPlayThroughTest::SetUp();
     }
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        FairPlayThroughTest::BeforeFrame(seconds);
-    }
-
-    PeerPlay _play;
 };
 
 TEST_F(FairOnlineTest, TheServerReplaysTheFairWithoutAMismatch) {

@@ -249,20 +249,8 @@ TEST_F(SeasonalEventTest, TheGrandPrizeIsTheFirstRewardOfTheLastLevelOfALinearTr
     EXPECT_FALSE(HighlightedRewardOf(looping));
 }
 
-class JamContestOnlineTest : public JamContestTest {
+class JamContestOnlineTest : public OnThePeer<JamContestTest> {
 protected:
-    ~JamContestOnlineTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        JamContestTest::BeforeFrame(seconds);
-    }
-
-    PeerPlay _play;
 };
 
 TEST_F(JamContestOnlineTest, TheServerReplaysTheContestWithoutAMismatch) {

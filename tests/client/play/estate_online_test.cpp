@@ -29,20 +29,8 @@ using namespace GameLogic;
 constexpr HotspotId FirstTask = HotspotId::DrivewayRemoveTrash1;
 constexpr int MostMoves = 200;
 
-class EstateOnlineTest : public BoardTest {
+class EstateOnlineTest : public OnThePeer<BoardTest> {
 protected:
-    ~EstateOnlineTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        BoardTest::BeforeFrame(seconds);
-    }
-
     void ClickMarker(HotspotId id) {
         const std::optional<QVector3D> point = MapCamera::Instance()->GetHotspotScreenPosition(id);
         ASSERT_TRUE(point) << ToString(id) << " shows no marker";
@@ -77,8 +65,6 @@ protected:
         }
         return false;
     }
-
-    PeerPlay _play;
 };
 
 TEST_F(EstateOnlineTest, TheServerReplaysTheFirstTaskWithoutAMismatch) {

@@ -7,6 +7,9 @@
 
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
+#include "engine/scene/scenes.h"
+#include "logic/game_logic.h"
+#include "sdk/connection/connection_types.h"
 #include "sdk/connection/integration/vantor_client.h"
 #include "tests/support/connection/peer/test_peer.h"
 
@@ -36,6 +39,25 @@ public:
 
 private:
     std::optional<GameLogic::TestPeer> _peer;
+};
+
+/// A fixture's whole play, against the test server instead of the game's built-in one.
+template <class Play>
+class OnThePeer : public Play {
+protected:
+    ~OnThePeer() override { Engine::Scenes::UnloadEverything(); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        GameLogic::InitializeGameLogic({.RegisterTypes = Vantor::RegisterConnectionTypes});
+        _play.Configure(deployment, environment);
+    }
+
+    void BeforeFrame(double seconds) override {
+        _play.Pace(seconds);
+        Play::BeforeFrame(seconds);
+    }
+
+    PeerPlay _play;
 };
 
 } // namespace Client

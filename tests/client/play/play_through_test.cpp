@@ -287,26 +287,12 @@ TEST_F(PlayThroughTest, ANewPlayerTriesEverythingAndFindsItAgainAfterARestart) {
     ExpectTheSameAfterARestart();
 }
 
-class OnlinePlayThroughTest : public PlayThroughTest {
+class OnlinePlayThroughTest : public OnThePeer<PlayThroughTest> {
 protected:
-    ~OnlinePlayThroughTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        PlayThroughTest::BeforeFrame(seconds);
-    }
-
     std::vector<std::string> DescribeAtTheServer() {
         return _play.Peer().With(
             [](PeerState& state) { return Describe(Cast<PlayerModel>(state.Accounts[0].Player.Model())); });
     }
-
-    PeerPlay _play;
 };
 
 TEST_F(OnlinePlayThroughTest, TheServerReplaysTheSamePlayWithoutAMismatch) {

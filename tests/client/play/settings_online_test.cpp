@@ -36,20 +36,8 @@ using Vantor::AuthenticationPlatform;
 constexpr float Audible = 0.003f;
 constexpr int32_t OtherSaveLevel = 5;
 
-class SettingsOnlineTest : public BoardTest {
+class SettingsOnlineTest : public OnThePeer<BoardTest> {
 protected:
-    ~SettingsOnlineTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        BoardTest::BeforeFrame(seconds);
-    }
-
     static MenuController& Menus() { return *MenuController::Instance(); }
     [[nodiscard]] bool Shows(std::string_view tag) {
         return StepUntil([tag] { return Menus().OpenMenuTag() == tag && !Menus().IsInTransition(); }, 20);
@@ -96,8 +84,6 @@ protected:
             return mismatches;
         });
     }
-
-    PeerPlay _play;
 };
 
 TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver) {

@@ -180,21 +180,8 @@ TEST_F(ShopPlayTest, APurchaseOfEachKindAndOneThatAKillInterruptsIsDeliveredOnce
     EXPECT_TRUE(Store().OpenTransactionIds().empty());
 }
 
-class ShopOnlineTest : public ShopPlay {
+class ShopOnlineTest : public OnThePeer<ShopPlay> {
 protected:
-    ~ShopOnlineTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        ShopPlay::BeforeFrame(seconds);
-    }
-
-    PeerPlay _play;
 };
 
 TEST_F(ShopOnlineTest, TheServerReplaysTheShoppingWithoutAMismatchOrARewardTwice) {

@@ -222,23 +222,11 @@ TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAc
         EXPECT_TRUE(Stored(group)) << ToString(group);
 }
 
-class OnlineStoryPlayThroughTest : public StoryPlayThroughTest {
+class OnlineStoryPlayThroughTest : public OnThePeer<StoryPlayThroughTest> {
 protected:
-    ~OnlineStoryPlayThroughTest() override { Scenes::UnloadEverything(); }
-
-    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
-        InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
-        _play.Configure(deployment, environment);
-    }
-    void BeforeFrame(double seconds) override {
-        _play.Pace(seconds);
-        StoryPlayThroughTest::BeforeFrame(seconds);
-    }
     int Mismatches() {
         return _play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; });
     }
-
-    PeerPlay _play;
 };
 
 TEST_F(OnlineStoryPlayThroughTest, TheServerReplaysTheStorysPlayWithoutAMismatch) {
