@@ -23,6 +23,7 @@ namespace {
 constexpr const char* NoPlayer = "Video player is null";
 constexpr const char* ClipFolder = "Videos";
 constexpr const char* ClipExtension = ".avi";
+constexpr const char* IntroAddress = "IntroVideo01";
 
 } // namespace
 
@@ -47,8 +48,32 @@ void VideoController::PlayInit(const Video&) {
 
 void VideoController::Play(const Video& video) {
     _currentVideo = &video;
+    PlayFilm(video.AssetRef.ValueOr({}));
+}
+
+void VideoController::PlayVideoViaAddressable() {
+    PlayFilm(IntroAddress);
+}
+
+void VideoController::PlayIntro() {
+    PlayFilm(_intro);
+}
+
+void VideoController::DEBUG_PlayViaAddressable() {
+#ifdef KEEP_FOR_DEBUG_BUILDS
+    PlayVideoViaAddressable();
+#endif
+}
+
+void VideoController::DEBUG_Play() {
+#ifdef KEEP_FOR_DEBUG_BUILDS
+    PlayIntro();
+#endif
+}
+
+void VideoController::PlayFilm(const std::string& name) {
     const std::string folder = Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, ClipFolder);
-    const std::string path = Vantor::JoinPath(folder, video.AssetRef.ValueOr({}) + ClipExtension);
+    const std::string path = Vantor::JoinPath(folder, name + ClipExtension);
     const std::optional<Engine::VideoClip> clip = Engine::ReadVideoClip(QString::fromStdString(path));
     if (!clip) return OnError("No film at " + path);
 

@@ -26,6 +26,8 @@ class VideoController : public Engine::Component, public IVideoController {
     QML_ELEMENT
     ENGINE_REFERENCE(Client::VideoCanvas, videoCanvas)
     ENGINE_PROPERTY(bool, fadeTransition, true)
+    /// The film of the Videos folder that `PlayIntro` plays.
+    ENGINE_STRING(intro, "kestin_arrives")
 
 public:
     /// Covers the screen and holds the back button until the film is over.
@@ -40,11 +42,19 @@ public:
 
     const GameLogic::Video* CurrentVideo() const { return _currentVideo; }
 
+    /// Films outside the story: their end runs no action, and they have no subtitles.
+    void PlayVideoViaAddressable();
+    void PlayIntro();
+    /// Developer actions; they play only in developer builds.
+    void DEBUG_PlayViaAddressable();
+    void DEBUG_Play();
+
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
+    void PlayFilm(const std::string& name);
     void PlayClip(const Engine::VideoClip& clip);
     void EndVideo();
     void OnError(const std::string& message);
