@@ -61,6 +61,7 @@ PlayerModel& ItemInfoArea::Player() {
 
 void ItemInfoArea::Start() {
     if (!_currentItem) DeselectItem();
+    ApplyQrCodeSwitch();
 }
 
 void ItemInfoArea::OnEnable() {

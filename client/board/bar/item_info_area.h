@@ -11,6 +11,7 @@
 #include "logic/board/coordinate.h"
 #include "logic/board/merge_board_id.h"
 #include "logic/vocabulary.h"
+#include "sdk/core/events/subscription.h"
 
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 Q_MOC_INCLUDE("client/board/items/pooled_skeleton_ui_merge_item.h")
@@ -98,9 +99,15 @@ public:
     Q_INVOKABLE void GenericActionButtonClicked();
     Q_INVOKABLE void InfoButtonClicked();
 
+    /// Puts a code of the board's corners over the bar, for tests that read the screen (item_info_qr.cpp), or takes
+    /// it away. Off when the game starts.
+    static void SetQrCodeEnabled(bool enabled);
+
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     enum class FeatureGroup { Currency, Undo, SpeedUp, Sink, TimerActivation, Timer, Amount, Action };
@@ -133,6 +140,11 @@ private:
     void RefreshProducer();
     std::pair<GameLogic::Currencies, int64_t> SpeedUpCost() const;
 
+    // item_info_qr.cpp
+    void ToggleQrCode(bool enabled);
+    /// What the switch says, for a bar that starts after it was set.
+    void ApplyQrCodeSwitch();
+
     // item_info_buttons.cpp
     void BuyCurrentItem(std::pair<GameLogic::Currencies, int64_t> cost, Callback purchase);
     void ChestButtonClicked();
@@ -150,6 +162,7 @@ private:
     Callback _bubbleItemPositiveCallback;
     Callback _unlockItemPositiveCallback;
     Callback _genericActionItemPositiveCallback;
+    Vantor::Subscription _qrCodeToggled;
 };
 
 } // namespace Client

@@ -78,11 +78,19 @@ void BoardItemHandler::PlayTransformOutAndAppear(const ItemDefinition& result, I
 
 void BoardItemHandler::PlayTapHintAnimation(bool withTapText) {
     PlayLoopingAnimation(withTapText ? ItemEffect::TapHintWithText : ItemEffect::TapHint);
+    _interactionState = ItemInteractionState::CanBeActivated;
+    ToggleQrImage(DebugInitializeQrImage());
+    PutQrImageToFront();
 }
 
 void BoardItemHandler::StopTapHintAnimation() {
     for (const ItemEffect hint : {ItemEffect::TapHint, ItemEffect::TapHintWithText}) {
-        if (_effects.contains(hint)) return StopLoopingAnimation(hint);
+        if (!_effects.contains(hint)) continue;
+
+        StopLoopingAnimation(hint);
+        _interactionState = ItemInteractionState::NoInteraction;
+        ToggleQrImage(DebugInitializeQrImage());
+        return;
     }
 }
 

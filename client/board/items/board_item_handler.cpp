@@ -54,7 +54,9 @@ void BoardItemHandler::Initialize(const IPoolsManager* poolsManager, const ItemD
 
     _inBubble = isInBubble;
     if (_inBubble) PlayInBubbleAnimation();
+    ToggleQrImage(DebugInitializeQrImage());
     SetAsFirstSibling(_itemSkeleton);
+    PutQrImageToFront();
 }
 
 void BoardItemHandler::ChangeItemTo(const ItemDefinition& itemDefinition, ItemVisibility visibility) {
@@ -71,12 +73,15 @@ void BoardItemHandler::ChangeItemTo(const ItemDefinition& itemDefinition, ItemVi
     ShowItem(itemDefinition, visibility);
     ChangeFog(oldVisibility);
     if (std::exchange(_inBubble, false)) StopInBubbleAnimation();
+    ToggleQrImage(DebugInitializeQrImage());
+    PutQrImageToFront();
 }
 
 void BoardItemHandler::Dismantle() {
     if (!_itemSkeleton) return;
 
     _itemSkeleton->SetColorWhite();
+    ToggleQrImage(false);
     EmptyAllAnimations();
     DismantleEffects();
     ReturnFog();

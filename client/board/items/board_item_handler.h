@@ -3,19 +3,23 @@
 // Everything in it is borrowed from the pools between `Initialize` and `Dismantle`.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "client/board/effects/item_effect.h"
+#include "client/debug/qr/item_interaction_state.h"
 #include "engine/scene/component.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/vocabulary.h"
+#include "sdk/core/events/event.h"
 
 namespace Client {
 
 class AnimationRunner;
 class IPoolsManager;
+class ItemQrCodeOverlay;
 class ItemEffectHandler;
 class ItemEffectsFollower;
 class SkeletonHandler;
@@ -165,6 +169,19 @@ public:
         return HasImageEffect(ItemEffect::GarageCleanupEventTaskItem);
     }
 
+    // The codes over the items, for tests that read the screen (board_item_qr.cpp). Off when the game starts.
+    static bool DebugInitializeQrImage();
+    /// Every view adds or removes its code.
+    static void SetDebugInitializeQrImage(bool on);
+    /// Does nothing while the view shows no item.
+    void ToggleQrImage(bool shouldBePresent);
+    void PutQrImageToFront();
+    ItemInteractionState InteractionState() const { return _interactionState; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 Q_SIGNALS:
     /// The board has to sort its views again.
     void ReturnedToNormalDrawOrder();
@@ -204,6 +221,10 @@ private:
     /// A spawn that began during a drag keeps the view on top until both are over.
     bool _awaitsDragEnd = false;
     bool _isSpawning = false;
+
+    ItemInteractionState _interactionState = ItemInteractionState::NoInteraction;
+    QPointer<ItemQrCodeOverlay> _qrCodeOverlay;
+    Vantor::Subscription _qrImagesToggled;
 };
 
 } // namespace Client

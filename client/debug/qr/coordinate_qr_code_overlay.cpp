@@ -1,0 +1,25 @@
+#include "client/debug/qr/coordinate_qr_code_overlay.h"
+
+#include "client/debug/qr/qr_extensions.h"
+
+namespace Client {
+
+CoordinateQrCodeOverlay* CoordinateQrCodeOverlay::AddTo(QQuickItem* target, std::span<const QVector2D> points) {
+    auto* overlay = QrExtensions::AddTo<CoordinateQrCodeOverlay>(target, "OverlayCoords", {QrSize, QrSize});
+    overlay->Initialize(points);
+    return overlay;
+}
+
+void CoordinateQrCodeOverlay::RemoveFrom(QQuickItem* target) {
+    QrExtensions::RemoveFrom<CoordinateQrCodeOverlay>(target);
+}
+
+void CoordinateQrCodeOverlay::Initialize(std::span<const QVector2D> points) {
+    imageComponent().SetTexture(QrExtensions::GenerateQrCode(points, PixelsPerBlock));
+}
+
+QrCodeImage& CoordinateQrCodeOverlay::imageComponent() const {
+    return QrCodeImage::Of(*this);
+}
+
+} // namespace Client
