@@ -375,6 +375,13 @@ void DialogueRunner::TopCloseButtonClicked() {
     });
 }
 
+// Switching the runner off stops the banner's press between its frames, which would otherwise leave it pressed for good
+// and drop every later tap on a banner.
+void DialogueRunner::OnDisable() {
+    if (!std::exchange(_closingUICompactRunner, false)) return;
+    if (_engineUICompactRunnerCloseButton) SetLocalScale(_engineUICompactRunnerCloseButton, 1);
+}
+
 void DialogueRunner::PreviousStep() {
     if (_dialogueIndex <= 0) return;
 

@@ -85,6 +85,7 @@ public:
 protected:
     void OnAwake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     /// Rows of the config, which outlives the scene's dialogues.

@@ -412,5 +412,40 @@ TEST_F(DialogueRunnerTest, RandomInterruptionsNeverLeaveADialogueThatCannotEnd) 
     EXPECT_FALSE(IsActive(Find("Dialogues")));
 }
 
+// The banner's press takes two frames. Whatever ends the dialogue meanwhile switches the runner off with the press
+// unfinished, and the next banner must still take its taps.
+TEST_F(DialogueRunnerTest, ABannerEndedDuringItsPressLeavesTheNextBannerAnsweringTaps) {
+    const std::vector<Event> appear{Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking};
+    const auto banner = [&](const std::string& id) -> const StoryElementInfo& {
+        return Element(id, {{"Dialog_MergeIntroFirstMerge_1", DialogMode::CompactDialog, appear},
+                            {"Dialog_MergeIntroSecondMerge_1", DialogMode::None, appear}});
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a skip", [this] { Runner().ForceHideDialog(); }},
+        {"the cover of a change of view", [this] { Runner().ShowScreenTransition({}); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        SCOPED_TRACE(ending);
+        Runner().StartPlaybackOf(banner("MapFromVellmoorToGarage"), 0);
+        Advance(1);
+        Click("CompactBanner");
+        end();
+        Advance(0.5);
+        Runner().HideScreenTransition();
+        ASSERT_FALSE(IsActive(Find("Dialogues")));
+
+        Runner().StartPlaybackOf(banner("MergeIntroFirstMerge"), 0);
+        Advance(1);
+        Click("CompactBanner");
+        Step(3);
+        EXPECT_EQ(Shown("CompactText"), "It worked! Now the two piles.");
+        EXPECT_EQ(LocalScale(Find("CompactClose")), Vector2(1, 1));
+        Click("CompactBanner");
+        Step(3);
+        EXPECT_TRUE(Runner().IsDialogCompleted());
+        Advance(1);
+    }
+}
+
 } // namespace
 } // namespace Client

@@ -1,0 +1,190 @@
+#include "tests/client/play/story_player.h"
+
+#include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
+#include "client/ui/popups/menu_tags.h"
+#include "engine/scene/scenes.h"
+#include "logic/player/progress/progress_state.h"
+#include "tests/client/play/board_moves.h"
+
+namespace Client {
+
+using namespace BoardMoves;
+using namespace Engine;
+using namespace GameLogic;
+
+bool StoryPlayTest::Stored(DCGroupId group) {
+    return VantorClient::PlayerModel()->ProgressState->CheckIfDirectorEventGroupIsCompleted(group);
+}
+
+bool StoryPlayTest::OnBoard() {
+    return EngineBoardController::Instance()->BoardIsVisible({});
+}
+
+bool StoryPlayTest::HandIsShown() const {
+    const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+    const QString playing = entry && entry->Animation ? entry->Animation->Name : QString();
+    return playing != u"Hide" && playing != u"Hidden";
+}
+
+void StoryPlayTest::PlayUntil(DCGroupId group, int mostSteps) {
+    _log.clear();
+    for (int step = 0; step < mostSteps && !Stored(group) && !HasFailure(); ++step) {
+        const std::string done = TakeTurn();
+        _log.push_back(done);
+        if (done == "waited") Advance(0.5);
+    }
+    if (Stored(group) || HasFailure()) return;
+
+    Screenshot("story_play_stalled");
+    const std::vector<std::string> lines = LogLines();
+    for (const std::string& line : lines | std::views::drop(std::max<ptrdiff_t>(0, std::ssize(lines) - 40)))
+        std::puts(line.c_str());
+    // Repeats are told once, with their number.
+    std::string steps;
+    for (std::size_t at = 0; at < _log.size();) {
+        std::size_t next = at;
+        while (next < _log.size() && _log[next] == _log[at]) ++next;
+        steps += _log[at] + (next - at > 1 ? " x" + std::to_string(next - at) : "") + "\n";
+        at = next;
+    }
+    std::string current;
+    for (const DCGroupId running : Director::Instance()->Runner().CurrentEventGroupIds())
+        current += ToString(running) + " ";
+    const DialogueRunner& dialogues = *DialogueRunner::Instance();
+    const StoryElementInfo* element = dialogues.StepToPlayback();
+    ADD_FAILURE() << "The story did not reach " << ToString(group) << " with the hand "
+                  << static_cast<int>(Hand().Mode()) << (OnBoard() ? " on the board" : " on the map")
+                  << ", in the groups " << current << "; the last dialogue "
+                  << (element ? element->StoryDefinitionId.ToString() : "none") << " at line "
+                  << dialogues.DialogueIndex() << " in the state " << static_cast<int>(dialogues.State())
+                  << (dialogues.IsDialogCompleted() ? ", completed" : "") << "; the steps:\n"
+                  << steps;
+}
+
+std::string StoryPlayTest::FollowTheStory() {
+    if (IsActive(Find("SlideShow"))) {
+        Click("SlideSkip");
+        Advance(1);
+        return "skipped the slides";
+    }
+    if (IsActive(Find("Video"))) {
+        Click("Video");
+        Click("Video");
+        Advance(1.2);
+        return "skipped the film";
+    }
+    DialogueRunner& dialogues = *DialogueRunner::Instance();
+    if (dialogues.IsDialogueShown()) {
+        const bool full = dialogues.CurrentMode() == DialogMode::GenericDialog;
+        const StoryElementInfo* element = dialogues.StepToPlayback();
+        const int32_t line = dialogues.DialogueIndex();
+        Click(full ? "DialogueTextBox" : "CompactBanner");
+        Advance(0.6);
+        // Every line waits for a tap, and a tap moves it on. A finger may miss once, not again and again.
+        const bool answered =
+            !dialogues.IsDialogueShown() || dialogues.StepToPlayback() != element || dialogues.DialogueIndex() != line;
+        _unansweredTaps = answered ? 0 : _unansweredTaps + 1;
+        EXPECT_LT(_unansweredTaps, MostUnansweredTaps)
+            << "The line " << line << " of " << element->StoryDefinitionId.ToString() << " no longer answers taps";
+        return "tapped a line";
+    }
+    if (Menus().IsInTransition()) return "waited";
+
+    switch (Hand().Mode()) {
+        case HandMode::DragItem: {
+            const auto [from, to] = Hand().DragTargets();
+            const Coordinate start = FindCell(from);
+            const Coordinate end = FindCell(to, start);
+            if (!OnBoard() || start.IsInvalid() || end.IsInvalid()) break;
+            DragItem(start, end);
+            Advance(0.8);
+            return "dragged " + ToString(from.first) + " onto " + ToString(to.first);
+        }
+        case HandMode::TapItem: {
+            const Coordinate cell = FindCell(Hand().TapTarget());
+            if (!OnBoard() || cell.IsInvalid()) break;
+            Tap(cell);
+            Advance(0.5);
+            return "tapped " + ToString(Hand().TapTarget().first);
+        }
+        case HandMode::TapUiElement: {
+            QQuickItem* hand = Find("TutorialHand");
+            if (!IsActive(hand) || !HandIsShown()) break;
+            // The finger stands a little below what it points at, by as much as the thing asks: a marker on the
+            // map 50, a button 25. A player who misses taps a little higher.
+            constexpr float Reaches[] = {0, 50, 25};
+            // What it showed on the board is not where it will show on the map.
+            if (!OnBoard() && Hand().CommandId() == _commandLeftOnBoard) break;
+            _tapsOfCommand = Hand().CommandId() == _tappedCommand ? _tapsOfCommand + 1 : 0;
+            _tappedCommand = Hand().CommandId();
+            // What the hand shows on the map cannot be reached from a board.
+            if (_tapsOfCommand >= static_cast<int>(std::size(Reaches)) && OnBoard()) {
+                _commandLeftOnBoard = Hand().CommandId();
+                Click("Back");
+                Advance(2);
+                return "went to the map";
+            }
+            Click(WorldPosition(hand) + Vector2(0, Reaches[_tapsOfCommand % std::size(Reaches)]));
+            Advance(0.8);
+            return "tapped where the hand shows";
+        }
+        case HandMode::None: break;
+    }
+    return PlayOn();
+}
+
+std::string StoryPlayTest::PlayOn() {
+    if (Menus().OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag) {
+        Click("ActionButton");
+        Advance(1.5);
+        return "completed the goal";
+    }
+    if (Menus().HasMenuOpen()) {
+        // Whatever else opens, a player reads it and closes it.
+        const std::string tag = Menus().OpenMenuTag().value_or("a popup");
+        if (!IsActive(Find("CloseButton"))) return "waited";
+        Click("CloseButton");
+        Advance(0.8);
+        return "closed " + tag;
+    }
+    // A goal on the map that can be completed is what the story waits for.
+    if (OnBoard() && Board().HasAtLeastOneVisibleItem(ItemType::GardenGloves_03, false)) {
+        Click("Back");
+        Advance(2);
+        return "went to the map";
+    }
+    if (!OnBoard()) {
+        if (!IsActive(Find("Garage")) || Hand().CommandId() == _commandLeftOnBoard) return "waited";
+        Click("Garage");
+        Advance(2);
+        return "went to the garage";
+    }
+
+    for (const Move merge : FindMerges(Board())) {
+        if (Board()[merge.From]->IsChest()) continue;
+        DragItem(merge.From, merge.To);
+        Advance(0.8);
+        _idleOnBoard = 0;
+        return "merged on my own";
+    }
+    // A board where nothing is shown or left to merge for a while: what comes next is on the map.
+    if (++_idleOnBoard >= IdleStepsBeforeLeaving) {
+        _idleOnBoard = 0;
+        Click("Back");
+        Advance(2);
+        return "went to the map";
+    }
+    return "waited";
+}
+
+Coordinate StoryPlayTest::FindCell(const TutorialHandController::ItemKind& kind, Coordinate after) {
+    const Cells cells = FindItems(Board(), [&](const MergeItem& item) {
+        return item.ItemType() == kind.first && item.GetVisibility() == kind.second;
+    });
+    for (const Coordinate cell : cells)
+        if (cell != after) return cell;
+    return Coordinate::Invalid;
+}
+
+} // namespace Client

@@ -1,0 +1,52 @@
+// A player who follows the story by pointer events alone: each tap goes where the tutorial hand points, or on the line
+// that is spoken, and where nothing points, the player plays on as anyone would. The model is only read, to find what
+// the hand points at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/story/director/director_event_groups.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/ui/popups/menu_controller.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+
+class StoryPlayTest : public BoardTest {
+protected:
+    StoryPlayTest() { TellsTheStory = true; }
+
+    static bool Stored(GameLogic::DCGroupId group);
+    static MenuController& Menus() { return *MenuController::Instance(); }
+    static TutorialHandController& Hand() { return *TutorialHandController::Instance(); }
+    static bool OnBoard();
+
+    /// Plays until the group is stored, and tells what was done on the way if it is not.
+    void PlayUntil(GameLogic::DCGroupId group, int mostSteps = 900);
+
+    /// One turn of the player; a meddling player does other things in between.
+    virtual std::string TakeTurn() { return FollowTheStory(); }
+    /// One thing, as a player who follows the hand would do it.
+    std::string FollowTheStory();
+
+private:
+    /// A stopped gesture leaves the hand where it was, faded out: there is nothing to follow then.
+    bool HandIsShown() const;
+    /// Without a hand: what the open popup asks, or the board's next move.
+    std::string PlayOn();
+    /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
+    static Coordinate FindCell(const TutorialHandController::ItemKind& kind, Coordinate after = Coordinate::Invalid);
+
+    static constexpr int IdleStepsBeforeLeaving = 8;
+    static constexpr int MostUnansweredTaps = 3;
+
+    std::vector<std::string> _log;
+    int _tappedCommand = 0;
+    int _commandLeftOnBoard = 0;
+    int _tapsOfCommand = 0;
+    int _idleOnBoard = 0;
+    int _unansweredTaps = 0;
+};
+
+} // namespace Client
