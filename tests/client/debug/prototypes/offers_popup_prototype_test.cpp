@@ -1,0 +1,79 @@
+#include "client/debug/prototypes/offers_popup_prototype.h"
+
+#include <gmock/gmock.h>
+
+#include "client/shop/offers/offer_pane.h"
+#include "engine/scene/lookup.h"
+#include "logic/config/shared_game_config.h"
+#include "sdk/core/exceptions.h"
+#include "tests/support/client/game_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+class OffersPopupPrototypeTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        for (const QuilloryOfferGroupInfo& group : Player().Config().OfferGroups.Values()) {
+            if (group.Offers.OrEmpty().size() >= 2) {
+                _group = &group;
+                break;
+            }
+        }
+        ASSERT_NE(_group, nullptr);
+    }
+
+    OffersPopupPrototype* Prototype(const QString& group, const QString& offer, bool withOverride = true) {
+        const QString looks = withOverride ? QString(
+                                                 "offersVisualsOverride: [OfferLook { offerId: '%1'; "
+                                                 "titleLocalizationId: 'Default' }]")
+                                                 .arg(offer)
+                                           : QString();
+        return RequireComponent<OffersPopupPrototype>(
+            Make(QString("Item { OffersPopupPrototype { offersGroup: '%1'; activeOffers: ['%2']; "
+                         "groupVisualsOverride: OfferGroupLook { buttonId: 'Default' }\n %3 } }")
+                     .arg(group, offer, looks)));
+    }
+
+    QString FirstOffer() const { return QString::fromStdString(_group->Offers->front().Key().ToString()); }
+    QString GroupId() const { return QString::fromStdString(_group->GroupId.ToString()); }
+
+    const QuilloryOfferGroupInfo* _group = nullptr;
+};
+
+TEST_F(OffersPopupPrototypeTest, TheGroupsPopupOpensWithTheChosenOffersSoldByTheStandIn) {
+    OffersPopupPrototype* prototype = Prototype(GroupId(), FirstOffer());
+    prototype->Show();
+    Advance(1);
+    MenuController& menus = *MenuController::Instance();
+    ASSERT_EQ(menus.OpenMenuTag(), "dynamic:Offers:" + _group->GroupId.ToString());
+    const auto panes = FindAllInScene<OfferPane>();
+    ASSERT_EQ(panes.size(), 1u);
+    ScreenshotEachShape("offers_popup_prototype");
+
+    // The stand-in sells for a cent, with the override's "Default" left to the config.
+    const ActiveOfferGroups groups =
+        prototype->Offers()->GetActiveOffers([](Vantor::OfferPlacementId) { return true; });
+    const ActiveOfferPtr offer = groups.front()->Offers().front();
+    EXPECT_EQ(offer->PurchasePrice(), "$0.01");
+    EXPECT_EQ(offer->Visuals().TitleLocalizationId(), offer->Info().TitleLocalizationId());
+
+    prototype->Hide();
+    Advance(1);
+    EXPECT_FALSE(menus.HasMenuOpen());
+}
+
+TEST_F(OffersPopupPrototypeTest, AnUnknownGroupShowsNothingAndAnOfferWithoutAnOverrideFails) {
+    Prototype("NoSuchGroup", FirstOffer())->Show();
+    Advance(1);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+
+    EXPECT_THROW(Prototype(GroupId(), FirstOffer(), false)->Show(), Vantor::KeyNotFoundException);
+}
+
+} // namespace
+} // namespace Client
