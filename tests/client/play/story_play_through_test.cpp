@@ -1,5 +1,8 @@
 // A new player's story by pointer events alone, from the prologue on, as a player who follows the hand plays it.
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "logic/game_logic.h"
+#include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/connection_types.h"
 #include "tests/client/play/peer_play.h"
@@ -10,27 +13,42 @@ namespace {
 
 using namespace GameLogic;
 
-using StoryPlayThroughTest = StoryPlayTest;
+class StoryPlayThroughTest : public StoryPlayTest {
+protected:
+    /// The opening and the garage's tutorial, and on through the first three goals on the map to Kestin's first visit
+    /// and the to-do list: the prologue, the three scenes on the estate, the barrel, the gloves and the merges that the
+    /// hand shows, with a restart in the middle of them.
+    void PlayToTheToDoList() {
+        StartGame();
+        PlayUntil(DCGroupId::GarageTutorialStep03);
+        ASSERT_FALSE(HasFailure());
 
-// The opening and the garage's tutorial, and on through the first two goals on the map: the prologue, the three scenes
-// on the estate, the barrel, the gloves and the merges that the hand shows, with a restart in the middle of them.
+        Restart();
+        PlayUntil(DCGroupId::GarageTutorialStep08);
+        ASSERT_FALSE(HasFailure());
+
+        // Back on the map the hand leads to the first goal, then to the saw and the second goal, and back for the
+        // gloves.
+        PlayUntil(DCGroupId::AnotherPairOfGlovesFound);
+        ASSERT_FALSE(HasFailure());
+        // No hand shows the third goal: the player finds it on the map, Kestin comes, and the hand shows the list.
+        PlayUntil(DCGroupId::UnfoldToDoButton);
+    }
+};
+
 TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAcrossARestart) {
-    StartGame();
-    PlayUntil(DCGroupId::GarageTutorialStep03);
+    PlayToTheToDoList();
     ASSERT_FALSE(HasFailure());
-
-    Restart();
-    PlayUntil(DCGroupId::GarageTutorialStep08);
-    ASSERT_FALSE(HasFailure());
-
-    // Back on the map the hand leads to the first goal, then to the saw and the second goal, and back for the gloves.
-    PlayUntil(DCGroupId::AnotherPairOfGlovesFound);
     for (const DCGroupId group :
          {DCGroupId::FirstBoot, DCGroupId::GrannysHouse, DCGroupId::GateOpen, DCGroupId::VellmoorShowAndMoveToGarage,
           DCGroupId::StartGame, DCGroupId::GarageTutorialStep01, DCGroupId::GarageTutorialStep04,
           DCGroupId::FirstMergeGoalMenuOpen, DCGroupId::GetSaw_05, DCGroupId::GetRidOfTheLog,
-          DCGroupId::AnotherPairOfGlovesNeeded_01})
+          DCGroupId::AnotherPairOfGlovesNeeded_01, DCGroupId::KestinAppearsFirstTime})
         EXPECT_TRUE(Stored(group)) << ToString(group);
+    for (const HotspotId goal :
+         {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash})
+        EXPECT_TRUE(HotspotController::Instance()->CheckIfHotspotHasBeenCompleted(goal)) << ToString(goal);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::dailyTodoPopupMenuTag);
 }
 
 class OnlineStoryPlayThroughTest : public OnThePeer<StoryPlayThroughTest> {
@@ -41,16 +59,13 @@ protected:
 };
 
 TEST_F(OnlineStoryPlayThroughTest, TheServerReplaysTheStorysPlayWithoutAMismatch) {
-    StartGame();
-    PlayUntil(DCGroupId::GarageTutorialStep03);
+    PlayToTheToDoList();
     ASSERT_FALSE(HasFailure());
-    Restart();
-    PlayUntil(DCGroupId::GarageTutorialStep08);
-    // The story's own records, the tutorial's pauses of the board and the prologue's end are replayed too.
+    // The story's own records, the tutorial's pauses of the board, the goals and the prologue's end are replayed too.
     EXPECT_TRUE(StepUntil([this] {
         return _play.Peer().With([](PeerState& state) {
             return Cast<PlayerModel>(state.Accounts[0].Player.Model())
-                .ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::GarageTutorialStep08);
+                .ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::UnfoldToDoButton);
         });
     }));
     EXPECT_EQ(Mismatches(), 0);

@@ -1,9 +1,13 @@
 #include "tests/client/play/story_player.h"
 
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_marker.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/app/screen.h"
 #include "engine/scene/scenes.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/client/play/board_moves.h"
 
@@ -140,6 +144,16 @@ std::string StoryPlayTest::PlayOn() {
         Advance(1.5);
         return "completed the goal";
     }
+    // The list shows where the goal that can be completed is; the first row that goes somewhere leads there.
+    if (Menus().OpenMenuTag() == MenuTags::dailyTodoPopupMenuTag && CompletableGoal() != HotspotId::None &&
+        !_listFollowed) {
+        QQuickItem* go = FindObject("ToDoGo");
+        if (!IsActive(go)) return "waited";
+        _listFollowed = true;
+        Click(WorldRect(go).Center());
+        Advance(2.5);
+        return "followed the to-do list";
+    }
     if (Menus().HasMenuOpen()) {
         // Whatever else opens, a player reads it and closes it.
         const std::string tag = Menus().OpenMenuTag().value_or("a popup");
@@ -155,6 +169,24 @@ std::string StoryPlayTest::PlayOn() {
         return "went to the map";
     }
     if (!OnBoard()) {
+        // Where nothing points, a goal that can be completed is found by its marker, or through the list.
+        if (const HotspotId goal = CompletableGoal(); goal != HotspotId::None) {
+            QQuickItem* marker = FindChild(HotspotController::Instance()->GetHotspot(goal), "HotspotTapArea");
+            // Away from the HUD's edges, where a marker may stand under a button.
+            const Rect screen = WorldRect(Screen::Canvas());
+            const Rect clear = Rect::Around(screen.Center(), screen.Size() * 0.6f);
+            if (IsActive(marker) && clear.Contains(WorldRect(marker).Center())) {
+                _listFollowed = false;
+                Click(WorldRect(marker).Center());
+                Advance(1);
+                return "tapped the marker of " + ToString(goal);
+            }
+            if (!_listFollowed && IsActive(Find("ToDo"))) {
+                Click("ToDo");
+                Advance(1);
+                return "opened the to-do list";
+            }
+        }
         if (!IsActive(Find("Garage")) || Hand().CommandId() == _commandLeftOnBoard) return "waited";
         Click("Garage");
         Advance(2);
@@ -176,6 +208,14 @@ std::string StoryPlayTest::PlayOn() {
         return "went to the map";
     }
     return "waited";
+}
+
+HotspotId StoryPlayTest::CompletableGoal() {
+    const HotspotController* hotspots = HotspotController::Instance();
+    if (!hotspots) return HotspotId::None;
+    for (const HotspotId hotspot : VantorClient::PlayerModel()->Config().HotspotDefinitions.Keys())
+        if (hotspots->IsHotspotVisible(hotspot) && hotspots->HotspotCanBeCompleted(hotspot)) return hotspot;
+    return HotspotId::None;
 }
 
 Coordinate StoryPlayTest::FindCell(const TutorialHandController::ItemKind& kind, Coordinate after) {

@@ -36,6 +36,8 @@ private:
     /// Without a hand: what the open popup asks, or the board's next move.
     std::string PlayOn();
     /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
+    /// A goal on the map whose marker shows and whose items are at hand; `None` when there is none.
+    static GameLogic::HotspotId CompletableGoal();
     static Coordinate FindCell(const TutorialHandController::ItemKind& kind, Coordinate after = Coordinate::Invalid);
 
     static constexpr int IdleStepsBeforeLeaving = 8;
@@ -47,6 +49,8 @@ private:
     int _tapsOfCommand = 0;
     int _idleOnBoard = 0;
     int _unansweredTaps = 0;
+    /// Once the list has shown the way, the marker is looked for on the map, not in the list again.
+    bool _listFollowed = false;
 };
 
 } // namespace Client
