@@ -40,4 +40,5 @@ Item {
 
     Story { titleBar: hud.titleBar }
     ScreenOverlays {}
+    DeveloperMenu {}
 }

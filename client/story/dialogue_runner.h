@@ -47,6 +47,9 @@ class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
 public:
     static constexpr double SplashDestroyDelayInSeconds = 3;
 
+    /// The catcher of taps on the skip button's place, which tests tap.
+    ClickBlocker* InputBlockerSkip() const { return _inputBlockerSkip.Get(); }
+
     // The director's.
     bool IsDialogCompleted() const override { return _dialogueHasCompleted; }
     bool IsDialogueShown() const override;

@@ -16,6 +16,7 @@
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/sdk_host.h"
+#include "client/debug/tests/device_test_runner.h"
 #include "client/qml_module.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/app/application.h"
@@ -43,6 +44,14 @@ Starts the game.
   --data-dir DIR    where the game is saved (default: your folder for application data)
   --size WxH        the size of the window, such as 540x960
   --help            show this text
+
+Automated tests, as a test farm launches them:
+  --start-tests         run the game's own tests inside it, then quit; the exit code is 1 when one failed,
+                        and the failure names the test and its step
+  --test-run-id ID      the run that the results belong to
+  --device-name NAME    the machine that the results come from
+  --test-results DIR    where each test keeps its events, log lines and screenshots, beside results.json
+                        (default: TestResults in the data folder)
 
 The built config and texts are read from the folder 'content' beside the program's own, or from VELLMOOR_CONTENT_DIR.
 )";
@@ -128,6 +137,29 @@ void UseBuiltContent() {
     }
 }
 
+/// The harness's keys come from the command line on the desktop.
+void SetLaunchExtras(const LaunchOptions& options) {
+    LaunchExtras& extras = LaunchExtras::Current();
+    if (options.StartTests) extras.Put(std::string(ProcessArguments::ARG_START_TESTS));
+    if (!options.TestRunId.isNull())
+        extras.Put(std::string(ProcessArguments::ARG_TEST_RUN_ID), options.TestRunId.toStdString());
+    if (!options.DeviceName.isNull()) {
+        extras.Put(std::string(ProcessArguments::ARG_DEVICE_NAME), options.DeviceName.toStdString());
+    }
+}
+
+std::shared_ptr<DeviceTestRun> StartTestsIfAsked(const LaunchOptions& options) {
+    SetLaunchExtras(options);
+    const ProcessArguments arguments = ProcessArguments::Read();
+    if (!arguments.RunAutomatedTests) return nullptr;
+
+    const QString folder = options.TestResults.isEmpty() ? QString::fromStdString(Engine::DataFolder()) + "/TestResults"
+                                                         : QDir(options.TestResults).absolutePath();
+    auto run = std::make_shared<DeviceTestRun>();
+    DeviceTestRunner::Start({.Arguments = arguments, .ResultsFolder = folder.toStdString()}, run);
+    return run;
+}
+
 int RunUntilQuit(Engine::Application& application) {
     // A signal handler may do no more than set a flag.
     QTimer signalPoll;
@@ -157,14 +189,27 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
 
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");
-    return RunUntilQuit(application);
+    const std::shared_ptr<DeviceTestRun> tests = StartTestsIfAsked(options);
+    const int exitCode = RunUntilQuit(application);
+    if (!tests || tests->Passed()) return exitCode;
+
+    for (const QString& line : QString::fromStdString(tests->FailureSummary()).split('\n', Qt::SkipEmptyParts)) {
+        std::fprintf(stderr, "vellmoor: %s\n", qPrintable(line));
+    }
+    return EXIT_FAILURE;
 }
 
 } // namespace
 
 LaunchOptions LaunchOptions::Parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({{"deployment", "", "ID"}, {"data-dir", "", "DIR"}, {"size", "", "WxH"}});
+    parser.addOptions({{"deployment", "", "ID"},
+                       {"data-dir", "", "DIR"},
+                       {"size", "", "WxH"},
+                       {"start-tests", ""},
+                       {"test-run-id", "", "ID"},
+                       {"device-name", "", "NAME"},
+                       {"test-results", "", "DIR"}});
     parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
     if (!parser.parse(QStringList("vellmoor") + arguments)) throw ArgumentException(parser.errorText().toStdString());
     if (parser.positionalArguments().size() > 1) throw ArgumentException("Only one deep link can be given.");
@@ -173,7 +218,11 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments) {
             .DataFolder = parser.value("data-dir"),
             .WindowSize = parser.isSet("size") ? ParseSize(parser.value("size")) : QSize(),
             .DeepLink = parser.positionalArguments().value(0),
-            .ShowHelp = parser.isSet("help")};
+            .ShowHelp = parser.isSet("help"),
+            .StartTests = parser.isSet("start-tests"),
+            .TestRunId = parser.isSet("test-run-id") ? parser.value("test-run-id") : QString(),
+            .DeviceName = parser.isSet("device-name") ? parser.value("device-name") : QString(),
+            .TestResults = parser.value("test-results")};
 }
 
 int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {

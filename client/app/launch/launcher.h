@@ -17,6 +17,12 @@ struct LaunchOptions {
     QSize WindowSize;
     QString DeepLink;
     bool ShowHelp = false;
+    /// The automated tests run inside the game, which quits after them.
+    bool StartTests = false;
+    QString TestRunId;
+    QString DeviceName;
+    /// Where the tests keep what they recorded. Empty: TestResults in the data folder.
+    QString TestResults;
 };
 
 /// The program: returns its exit code. `assetsFolder` holds the art and the deployments.
