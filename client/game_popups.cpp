@@ -4,6 +4,7 @@
 #include "client/account/rating/rating_popups.h"
 #include "client/account/terms/terms_popups.h"
 #include "client/board/popups/board_popups.h"
+#include "client/debug/popups/debug_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/event_popups.h"
 #include "client/map/map_popups.h"
@@ -31,6 +32,7 @@ const PopupList& GamePopups() {
         RegisterAccountPopups(list);
         RegisterTermsPopups(list);
         RegisterRatingPopups(list);
+        RegisterDebugPopups(list);
         return list;
     }();
     return popups;

@@ -35,7 +35,7 @@ Item {
             width: 600
             height: 80
             DebugConsole { content: logs; outputText: output }
-            Label { id: output; objectName: "DebugConsoleOutput"; anchors.fill: parent; fontSize: 24 }
+            Label { id: output; objectName: "DebugConsoleOutput"; anchors.fill: parent; fontSize: 24; color: Theme.ink }
         }
 
         Item {

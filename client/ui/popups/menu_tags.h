@@ -36,6 +36,7 @@ inline constexpr std::string_view welcomeOfferPopup = "welcomeOfferPopup";
 inline constexpr std::string_view shopOffersPopupMenuTag = "shopOffersShopPopupMenu";
 inline constexpr std::string_view dailyTasksPopupMenuTag = "dailyTasksPopupMenu";
 inline constexpr std::string_view templatePopupMenuTag = "templatePopupMenu";
+inline constexpr std::string_view debugInhousePopupMenuTag = "debugInhousePopup";
 inline constexpr std::string_view dailyTodoPopupMenuTag = "dailyTodoPopup";
 inline constexpr std::string_view eventShopMenuTag = "eventShopPopup";
 inline constexpr std::string_view decorationSelectionMenuTag = "decorationSelectionPopupMenu";
