@@ -3,8 +3,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "client/app/loading/loading_controller.h"
+#include "client/app/loading/scene_loader_helper.h"
 #include "client/debug/tests/test_recorder.h"
 #include "engine/app/application.h"
+#include "engine/frame/frame_clock.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/logging/engine_log.h"
@@ -48,7 +52,17 @@ void DeviceTestRunner::Start() {
     StartRoutine(RunAll());
 }
 
+Engine::Routine DeviceTestRunner::WaitForTheGameToStart() {
+    const double startedAt = Engine::Time::RealNow();
+    co_await Engine::WaitUntil([startedAt] {
+        const bool started =
+            Engine::Scenes::CurrentName() == SceneLoaderHelper::MainScene && !Engine::FindInScene<LoadingController>();
+        return started || Engine::Time::RealNow() - startedAt >= StartTimeoutSeconds;
+    });
+}
+
 Engine::Routine DeviceTestRunner::RunAll() {
+    if (_options.WaitForTheGame) co_await WaitForTheGameToStart();
     for (const DeviceTest& test : _options.Tests) co_await RunOne(test);
 
     _run->Finished = true;

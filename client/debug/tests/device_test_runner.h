@@ -42,6 +42,9 @@ public:
         std::filesystem::path ResultsFolder;
         /// Quits the game when the tests are over.
         bool QuitWhenDone = true;
+        /// The tests begin once the game has started, with its main scene and without its loading screen, as a test
+        /// farm starts them once the app is up.
+        bool WaitForTheGame = true;
         /// Empty means the game's own tests.
         std::vector<DeviceTest> Tests;
     };
@@ -53,7 +56,10 @@ protected:
     void Start() override;
 
 private:
+    static constexpr double StartTimeoutSeconds = 120;
+
     Engine::Routine RunAll();
+    Engine::Routine WaitForTheGameToStart();
     Engine::Routine RunOne(const DeviceTest& test);
     void SaveResults() const;
 

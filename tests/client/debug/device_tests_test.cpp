@@ -79,7 +79,8 @@ protected:
             .Test("GivesUpOnAMissingObject", &WaitingTests::GivesUpOnAMissingObject)
             .Test("FindsTheParentItself", &WaitingTests::FindsTheParentItself);
         auto run = std::make_shared<DeviceTestRun>();
-        DeviceTestRunner::Start({.ResultsFolder = Folder(), .QuitWhenDone = false, .Tests = list.Tests()}, run);
+        DeviceTestRunner::Start(
+            {.ResultsFolder = Folder(), .QuitWhenDone = false, .WaitForTheGame = false, .Tests = list.Tests()}, run);
         return run;
     }
 
