@@ -87,7 +87,12 @@ std::string PriceText(const QuilloryOfferInfo& offer) {
     return "coins: " + std::to_string(cost ? cost->CurrencyAmount : 0);
 }
 
-Nullable<int32_t> PurchasesLeft(const QuilloryOfferInfo& offer, const Vantor::VantOfferGroupModelBase& state) {
+Nullable<int32_t> PurchasesLeft(const PlayerModel& player, const QuilloryOfferGroupInfo& group,
+                                const QuilloryOfferInfo& offer, const Vantor::VantOfferGroupModelBase& state) {
+    // An offer sold out for the player or for its group stays active until the group's next refresh, and buying it
+    // again could only fail.
+    const Vantor::IPlayerVantOfferGroups* groups = player.OfferGroups();
+    if (groups && groups->GetOfferStatus(group, offer, player).AnyPurchaseLimitReached()) return 0;
     if (!offer.MaxPurchasesPerActivation) return {};
     return *offer.MaxPurchasesPerActivation - state.GetOfferNumPurchasedDuringLatestActivation(offer.OfferId);
 }
@@ -106,7 +111,7 @@ ActiveOfferGroupPtr BuildGroup(const PlayerModel& player, const Vantor::VantOffe
         if (pricing == Pricing::Cooldown) {
             offers.emplace_back(*offer, "0", 0);
         } else if (active || pricing == Pricing::Every) {
-            offers.emplace_back(*offer, PriceText(*offer), PurchasesLeft(*offer, state));
+            offers.emplace_back(*offer, PriceText(*offer), PurchasesLeft(player, group, *offer, state));
         } else {
             offers.emplace_back(*offer, std::string(), 0);
         }

@@ -6,6 +6,7 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/rotating_offers.h"
+#include "client/shop/offers/shop_offer_groups_popup.h"
 #include "client/shop/purchase_manager.h"
 #include "client/story/director.h"
 #include "client/ui/texts/loc_man.h"
@@ -64,6 +65,12 @@ void ShopPopup::OnPostPurchase() {
     RefreshContent();
 }
 
+void ShopPopup::OpenBundles() {
+    if (!AcceptClick()) return;
+
+    TryToShowShopOfferGroupPopupMenu(Menus());
+}
+
 void ShopPopup::OnShowFinished() {
     if (Engine::Template* header = _themingUtility->GetShopHeaderPrefab(MenuState().MergeBoardId)) {
         _instantiatedHeader = Engine::Instantiate(header, _headerContainer);
@@ -101,6 +108,12 @@ void ShopPopup::PopulateContent() {
     for (QQuickItem* container : SectionContainers()) Engine::SetActive(container, false);
     Subscribe();
     if (_headerLabel) _headerLabel->SetText(LocMan::Get("MergeGridShop_Title"));
+    if (_bundlesDoor) {
+        Engine::SetActive(_bundlesDoor,
+                          state.OffersManager &&
+                              OffersExtensions::HasActiveOffers(
+                                  *state.OffersManager, OfferPlacementId::FromString(OfferPlacements::OffersPopup)));
+    }
 
     const RollConditions rolled = RollShopItemsIfDue();
     const PlayerModel& player = Player();

@@ -48,6 +48,8 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     ENGINE_REFERENCE(Client::ThemingUtility, themingUtility)
     /// Where the offer list and the store-not-ready block of the offers go.
     ENGINE_REFERENCE(QQuickItem, contentMountPoint)
+    /// Leads to the bundles of the special offers, while there are any.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, bundlesDoor)
     ENGINE_PROPERTY(bool, focusContentOnContext, true)
     ENGINE_PROPERTY(float, skeletonBasedComponentLocalScale, 1.0f)
 
@@ -60,6 +62,7 @@ public:
     /// Both rebuild the content; `OnPostPurchase` not once the shop has begun to hide.
     Q_INVOKABLE void RefreshContent();
     void OnPostPurchase() override;
+    Q_INVOKABLE void OpenBundles();
 
     ShopPurchases& Purchases() { return _purchases; }
     ShopFlashSales& FlashSales() { return _flashSales; }

@@ -18,6 +18,7 @@ Item {
         contentScrollRect: scroll
         headerContainer: header
         contentMountPoint: mount
+        bundlesDoor: bundles
         iapOfferContent: iapOffers
         dailyDealTitle: dailyTitle
         dailyDealContent: daily
@@ -87,5 +88,6 @@ Item {
         }
         Item { id: header; objectName: "ShopHeader"; anchors.horizontalCenter: parent.horizontalCenter; y: -96; width: 900; height: 230 }
         CloseButton { x: parent.width - 88; y: -30; onClicked: parts.closeClicked() }
+        ShopBundlesDoor { id: bundles; x: -6; y: -64; onClicked: popup.OpenBundles() }
     }
 }

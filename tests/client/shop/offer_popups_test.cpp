@@ -1,14 +1,19 @@
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
+#include "client/shop/offers/shop_offer_element.h"
 #include "client/shop/offers/shop_offer_item_pack.h"
+#include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/desktop_store.h"
 #include "engine/scene/lookup.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
+#include "logic/shop/offers/quillory_offer_info.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -136,6 +141,54 @@ TEST_F(OfferPopupsTest, ADeferredPurchaseSaysItWaitsAndLeavesThePopupUsable) {
     const int64_t diamonds = Diamonds();
     Store().ApproveDeferredPurchases();
     ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds)) << "paid once approved";
+}
+
+TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThroughTheStore) {
+    DismissSpecialOffers();
+    ShowMergeGridShopPopupMenu(*MenuController::Instance(), ShopMenuContentBlock::Coins, /*openedFromTitleBar=*/true,
+                               /*forceOpenCoinsAndGems=*/false);
+    Advance(0.6);
+    Screenshot("shop_with_bundles");
+    Click("Bundles");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "shopOfferGroupsPopup");
+    const auto rows = Engine::FindAllInScene<ShopOfferElement>();
+    ASSERT_EQ(rows.size(), 2u) << "an offer without a limit for an activation is listed here too";
+    const auto amounts = [](QQuickItem* row) {
+        std::vector<QString> texts;
+        for (auto* tile : Engine::GetComponentsInChildren<ShopOfferItemElement>(row)) {
+            texts.push_back(qobject_cast<Engine::Label*>(Engine::FindChild(tile, "Amount"))->Text());
+        }
+        return texts;
+    };
+    EXPECT_EQ(amounts(rows[0]->Object()), (std::vector<QString>{"150", "2", "1"}));
+    EXPECT_EQ(amounts(rows[1]->Object()), (std::vector<QString>{"1500", "50", "1"})) << "energy has a picture too";
+    EXPECT_EQ(TextOf("OfferTitle").toStdString(), LocMan::Get("Offer_WelcomeBundle"));
+    Screenshot("offer_groups_popup");
+
+    const int64_t diamonds = Diamonds();
+    Click(Engine::FindChild(rows[0], "BuyBundle"));
+    ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 150; }, ValidationSeconds));
+    ASSERT_TRUE(StepUntil([] { return !Engine::FindAllInScene<ShopOfferElement>().empty(); }, 10));
+    Advance(2);
+    EXPECT_EQ(OpenTag(), "shopOfferGroupsPopup") << "rebuilt after the rewards flew home";
+    QQuickItem* bought = Engine::FindAllInScene<ShopOfferElement>().at(0)->Object();
+    EXPECT_FALSE(Engine::IsActive(Engine::FindChild(bought, "BuyBundle"))) << "it is sold once to each player";
+    EXPECT_EQ(Diamonds(), diamonds + 150) << "granted once";
+
+    Click("CloseButton");
+    Advance(0.6);
+    EXPECT_EQ(OpenTag(), "shopPopupMenu") << "the shop that it hid comes back";
+}
+
+TEST_F(OfferPopupsTest, ABundleTileNamesARewardThatItCannotShow) {
+    DismissSpecialOffers();
+    QQuickItem* tile = Make("OfferBundleTile {}");
+    auto* element = Engine::GetComponentInChildren<ShopOfferItemElement>(tile);
+    element->Initialize(RewardExperience(5, CurrencySource::Unknown), GameObjectPoolManager::Instance());
+    const QString text = qobject_cast<Engine::Label*>(Engine::FindChild(tile, "Amount"))->Text();
+    EXPECT_TRUE(text.startsWith("Broken reward of ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("RewardExperience")) << text.toStdString();
 }
 
 } // namespace
