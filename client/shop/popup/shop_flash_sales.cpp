@@ -15,10 +15,12 @@
 #include "logic/shop/offers/quillory_offer_group_info.h"
 #include "logic/shop/offers/quillory_offer_info.h"
 #include "sdk/features/offers/offer_actions.h"
+#include "sdk/features/offers/player_offer_groups.h"
 
 namespace Client {
 
 using namespace GameLogic;
+using Vantor::Nullable;
 using Vantor::VantTime;
 
 namespace {
@@ -35,9 +37,19 @@ void RefreshOffersIfDue() {
     VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
 }
 
-VantTime ActivationEnd(const IActiveOfferGroup& group) {
-    const auto& activation = group.Activation();
+VantTime ActivationEnd(const Nullable<Vantor::ActivableActivation>& activation) {
     return activation && activation->EndAt ? *activation->EndAt : VantTime::Epoch;
+}
+
+VantTime ActivationEnd(const IActiveOfferGroup& group) {
+    return ActivationEnd(group.Activation());
+}
+
+/// A listed group keeps the activation of when it was listed; at the end of a period the player's own is the next one.
+Nullable<Vantor::ActivableActivation> CurrentActivation(const PlayerModel& player, const IActiveOfferGroup& group) {
+    const Vantor::IPlayerVantOfferGroups* groups = player.OfferGroups();
+    const Vantor::VantOfferGroupModelBase* state = groups ? groups->TryGetState(group.Group()) : nullptr;
+    return state ? state->LatestActivation : group.Activation();
 }
 
 CheckBeforePurchase CheckWallet(const PlayerModel& player, Currencies currency, int64_t price) {
@@ -188,12 +200,12 @@ void ShopFlashSales::OfferExpired(QQuickItem& container) {
 
     VantTime expires = VantTime::Epoch;
     for (const ActiveOfferGroupPtr& group : _activeOfferGroups) {
-        const auto& activation = group->Activation();
+        const Nullable<Vantor::ActivableActivation> activation = CurrentActivation(Player(), *group);
         if (activation && activation->EndedExplicitly) {
             expires = activation->CooldownEndAt.ValueOr(VantTime::Epoch);
             continue;
         }
-        expires = ActivationEnd(*group);
+        expires = ActivationEnd(activation);
         for (const Engine::Ref<ShopEntryMergeBoardItem>& cell : _createdFlashSaleItems) {
             if (!cell) continue;
             Engine::SetActive(cell, true);
