@@ -9,8 +9,8 @@ Pager {
     readonly property alias list: list
 
     objectName: "OffersList"
-    width: 1000
-    height: 860
+    width: 940
+    height: list.tallestPage + 72
     turnsByItself: true
 
     OffersListContainer { id: list; offersMountPoint: pager.pages; timedPaginator: pager.timer }

@@ -1,7 +1,10 @@
 #include "client/shop/offers/offers_list_container.h"
 
 #include "client/ui/art/offer_popups_library.h"
+#include "engine/scene/geometry.h"
 #include "engine/scene/templates.h"
+
+#include <algorithm>
 
 namespace Client {
 
@@ -11,6 +14,7 @@ void OffersListContainer::Initialize(const OfferUiServices& offerUiServices, flo
         auto* pane = Engine::Instantiate<OfferPane>(offerUiServices.PopupsLibrary->GetOfferPane(offer->Visuals()));
         _offersMountPoint->AddPage(pane->Object());
         pane->Initialize(offer, offerUiServices, paneScale);
+        _tallestPage = std::max<float>(_tallestPage, Engine::SizeOf(pane).y() * paneScale);
 
         const Engine::Ref<OfferPane> tapped(pane);
         _paneEvents += pane->PurchaseButtonClicked.Subscribe([this, tapped](const ActiveOfferPtr& bought) {

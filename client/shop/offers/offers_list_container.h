@@ -12,6 +12,8 @@ class OffersListContainer : public Engine::Component {
     QML_ELEMENT
     ENGINE_REFERENCE(Client::PaginatedScrollRect, offersMountPoint)
     ENGINE_REFERENCE(Client::TimedPaginator, timedPaginator)
+    /// The height of the tallest page as it is drawn, so that the list takes no more room than its panes.
+    ENGINE_OBSERVABLE(float, tallestPage, 0)
 
 public:
     struct PurchaseContext {

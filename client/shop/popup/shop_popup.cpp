@@ -291,7 +291,8 @@ void ShopPopup::PopulateIAPOffer(OfferPlacementId placement) {
     Engine::SetActive(_iapOfferContent, !groups.empty());
     // The in-app offers follow their purchases themselves.
     Unsubscribe();
-    _purchases.AddInAppItemPackEntriesBlock(groups, *_contentMountPoint);
+    _purchases.AddInAppItemPackEntriesBlock(*_inAppOfferList, groups,
+                                            _offersUiOptions ? _offersUiOptions->PaneScale() : 1, *_contentMountPoint);
 }
 
 void ShopPopup::AddStoreNotReady(QQuickItem* container) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "client/shop/offers/offer_ui_services.h"
 #include "client/shop/popup/shop_category_title.h"
 #include "client/shop/popup/shop_flash_sales.h"
 #include "client/shop/popup/shop_popup_host.h"
@@ -48,6 +49,9 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     ENGINE_REFERENCE(Client::ThemingUtility, themingUtility)
     /// Where the offer list and the store-not-ready block of the offers go.
     ENGINE_REFERENCE(QQuickItem, contentMountPoint)
+    /// Pages through the in-app offers, with an `OffersListContainer`.
+    ENGINE_REFERENCE(Engine::Template, inAppOfferList)
+    ENGINE_OPTIONAL_REFERENCE(Client::OffersUiOptions, offersUiOptions)
     /// Leads to the bundles of the special offers, while there are any.
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, bundlesDoor)
     ENGINE_PROPERTY(bool, focusContentOnContext, true)

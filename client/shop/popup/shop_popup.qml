@@ -19,6 +19,8 @@ Item {
         headerContainer: header
         contentMountPoint: mount
         bundlesDoor: bundles
+        inAppOfferList: OffersList { x: parent ? (parent.width - width) / 2 : 0 }
+        offersUiOptions: options
         iapOfferContent: iapOffers
         dailyDealTitle: dailyTitle
         dailyDealContent: daily
@@ -42,6 +44,7 @@ Item {
         themingUtility: theming
     }
     ThemingUtility { id: theming; shopThemes: "shop_themes" }
+    OffersUiOptions { id: options; paneScale: 1 }
     PopupFrameParts { id: parts; panel: panel; overlay: overlay }
     Plate { id: overlay; objectName: "Overlay"; anchors.fill: parent; color: Qt.alpha(Theme.overlay, 0.8) }
     Panel {

@@ -1,5 +1,7 @@
 #include "client/shop/popup/shop_purchases.h"
 
+#include "client/analytics/analytics_collector.h"
+#include "client/analytics/builders/offer_analytics.h"
 #include "client/app/screen/fullscreen_loading.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
@@ -10,6 +12,7 @@
 #include "client/shop/offers/offer_impressions.h"
 #include "client/shop/offers/offer_pane.h"
 #include "client/shop/offers/offer_ui_services.h"
+#include "client/shop/offers/offers_list_container.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/purchase_manager.h"
 #include "client/shop/shop_openers.h"
@@ -134,31 +137,38 @@ void ShopPurchases::AddInAppEntriesBlock(Engine::Template& cellTemplate, const s
     }
 }
 
-void ShopPurchases::AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups, QQuickItem& mount) {
+void ShopPurchases::AddInAppItemPackEntriesBlock(Engine::Template& listTemplate, const ActiveOfferGroups& groups,
+                                                 float paneScale, QQuickItem& mount) {
     _paneClicks.Clear();
-    const OfferUiServices services = OfferUiServices::OfScene();
+    std::vector<ActiveOfferPtr> offers;
     for (const ActiveOfferGroupPtr& group : groups) {
         for (const ActiveOfferPtr& offer : group->Offers()) {
-            if (!offer->CanBePurchased()) continue;
-            Engine::Template* look = services.PopupsLibrary->GetOfferPane(offer->Visuals());
-            if (!look) continue;
-
-            auto* pane = Engine::Instantiate<OfferPane>(look, &mount);
-            pane->Initialize(offer, services);
-            const Engine::Ref<QQuickItem> paneObject = pane->Object();
-            _paneClicks += pane->PurchaseButtonClicked.Subscribe(
-                [this, paneObject](const ActiveOfferPtr& bought) { BuyOffer(bought, paneObject); });
-            _paneClicks += pane->InfoButtonClicked.Subscribe([this](const RewardPtr& reward) {
-                if (const auto* item = dynamic_cast<const RewardItem*>(reward.Get()))
-                    ShowItemInfo(item->Item().ConfigKey);
-            });
+            if (offer->CanBePurchased()) offers.push_back(offer);
         }
     }
+
+    auto* list = Engine::Instantiate<OffersListContainer>(&listTemplate, &mount);
+    list->Initialize(OfferUiServices::OfScene(), paneScale, offers);
+    _paneClicks += list->PurchaseClicked.Subscribe([this](const OffersListContainer::PurchaseContext& context) {
+        BuyOffer(context.Offer, context.RewardsAnimator);
+    });
+    _paneClicks += list->InfoClicked.Subscribe([this](const RewardPtr& reward) {
+        if (const auto* item = dynamic_cast<const RewardItem*>(reward.Get())) ShowItemInfo(item->Item().ConfigKey);
+    });
+
     // The shop's offers count as shown of themselves.
+    if (IAnalyticsCollector* analytics = AnalyticsCollector::Instance()) {
+        for (const ActiveOfferGroupPtr& group : groups) {
+            for (const ActiveOfferPtr& offer : group->Offers()) {
+                GenericAnalyticsExtensions::OfferImpression(*analytics, offer->Info(), group->Placement(),
+                                                            /*automaticShow=*/true);
+            }
+        }
+    }
     GenericAnalyticsExtensions::OffersImpressionsToDPL2(Player(), groups, /*shownAutomatically=*/true);
 }
 
-void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<QQuickItem> pane) {
+void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<OfferPane> pane) {
     IOffersManager* offers = _host.State().OffersManager;
     if (!offers) return;
     ILoadingIndicator* loader = _host.State().LoadingIndicator;
@@ -167,9 +177,8 @@ void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<QQuickItem
         offer->Info(), offer->ParentGroup().Group(),
         [this, loader, pane](const QuilloryOfferInfo&, const QuilloryOfferGroupInfo&) {
             if (loader) loader->HideLoader();
-            IAnimatesRewards* animates = pane ? Engine::GetComponent<OfferPane>(pane) : nullptr;
-            if (!animates) return _host.OnPostPurchase();
-            animates->AnimateRewards([this] { _host.OnPostPurchase(); });
+            if (!pane) return _host.OnPostPurchase();
+            pane->AnimateRewards([this] { _host.OnPostPurchase(); });
         },
         [this](const PurchaseResult& result) { PurchaseHasFailed(result); },
         [this, loader](UnfinishedPurchaseReason reason) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/shop/offers/active_offers.h"
+#include "client/shop/offers/offer_pane.h"
 #include "client/shop/popup/shop_entry_icon.h"
 #include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/shop/popup/shop_popup_host.h"
@@ -34,8 +35,10 @@ public:
     void AddInAppEntriesBlock(Engine::Template& cellTemplate, const std::vector<const GameLogic::RealMoneyItem*>& items,
                               QQuickItem& container);
 
-    /// A pane for each offer of the groups that can be bought, under the mount point.
-    void AddInAppItemPackEntriesBlock(const ActiveOfferGroups& groups, QQuickItem& mount);
+    /// A list that pages through the offers of the groups that can be bought, made from `listTemplate` (with an
+    /// `OffersListContainer`) under the mount point.
+    void AddInAppItemPackEntriesBlock(Engine::Template& listTemplate, const ActiveOfferGroups& groups, float paneScale,
+                                      QQuickItem& mount);
 
     // Checks and their answers.
 
@@ -59,7 +62,7 @@ public:
                                       int32_t amountLeft, ShopEntryMergeBoardItem& cell, bool animate);
     void BuyInStore(const GameLogic::InAppProductInfo& product, ShopEntryIcon& cell);
     /// Through the offers manager; the pane's rewards fly once it is bought, and the shop is rebuilt.
-    void BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<QQuickItem> pane);
+    void BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<OfferPane> pane);
 
     // How purchases end.
 

@@ -1,6 +1,7 @@
 // A shopper's visit, by pointer events alone: the shop from the coin counter and from the board, packs for game
-// currency and for real money through the desktop store, a daily deal, new stock, a purchase that the store defers and
-// one that it refuses, and one that a kill interrupts. The model is only read, to check what each tap did.
+// currency and for real money through the desktop store, coins for diamonds, a daily deal, new stock, a purchase that
+// the store defers and one that it refuses, and one that a kill interrupts. The model is only read, to check what each
+// tap did.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/shop/iap_manager.h"
@@ -128,6 +129,16 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return !IsActive(Find("Spinner")); }, 5));
         // Its rewards fly, and then the shop is built anew.
         Advance(4);
+        EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+        // Coins for diamonds: the week's coin purse, which is all that the offers have left to sell.
+        const int64_t coinsBeforePurse = Coins();
+        const int64_t diamondsBeforePurse = Diamonds();
+        Buy(Cell("OffersMount", "OfferPane", 0));
+        ASSERT_TRUE(StepUntil([&] { return Coins() == coinsBeforePurse + 1000; }, 5));
+        EXPECT_EQ(Diamonds(), diamondsBeforePurse - 40);
+        ASSERT_TRUE(StepUntil([&] { return CoinsShown() == Coins(); }, 5)) << "the coins fly to their counter";
+        Advance(1);
         EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
         const std::size_t pocket = Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size();
         Buy(Cell("ShopDailyDeals", "ShopItemCell", 0));

@@ -59,8 +59,11 @@ TEST_F(OffersManagerTest, ListsTheGroupsOfAPlacementWithPricesAndPurchasesLeft) 
     const ActiveOfferGroups weekly = OffersExtensions::GetActiveOffers(Offers(), Weekly);
     ASSERT_THAT(weekly, SizeIs(1));
     EXPECT_EQ(weekly[0]->Group().GroupId.ToString(), "Weekly");
-    ASSERT_THAT(weekly[0]->Offers(), SizeIs(1));
+    ASSERT_THAT(weekly[0]->Offers(), SizeIs(2));
     const ActiveOfferPtr bundle = weekly[0]->Offers()[0];
+    const ActiveOfferPtr purse = weekly[0]->Offers()[1];
+    EXPECT_EQ(purse->Info().OfferId.ToString(), "CoinPurse");
+    EXPECT_EQ(purse->AvailablePurchases(), 5);
     EXPECT_EQ(&bundle->ParentGroup(), weekly[0].get());
     EXPECT_EQ(bundle->PurchasePrice(), "$7.99");
     EXPECT_EQ(bundle->AvailablePurchases(), 1);
@@ -106,7 +109,10 @@ TEST_F(OffersManagerTest, AnInAppOfferWaitsForTheServersOrderThenBuysThroughTheS
     EXPECT_THAT(failures, SizeIs(0));
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 400);
     EXPECT_EQ(dynamic_cast<OffersManager&>(Offers()).NumPendingOffers(), 0u);
-    EXPECT_FALSE(OffersExtensions::HasActiveOffers(Offers(), Weekly)) << "a sold-out group ends";
+    const ActiveOfferPtr bought = OnlyOffer(Weekly, "GardenerBundle");
+    ASSERT_TRUE(bought) << "the group still sells its coin purse";
+    EXPECT_FALSE(bought->CanBePurchased()) << "sold once in an activation";
+    EXPECT_EQ(bought->AvailablePurchases(), 0);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/paging/paginator.h"
 
 #include "client/shop/iap_extensions.h"
 #include "client/shop/iap_manager.h"
+#include "client/shop/offers/offers_manager.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/timers/time_texts.h"
@@ -96,18 +98,45 @@ TEST_F(ShopPopupTest, TheBoardsButtonOpensTheGaragesDealsAndOneRefreshButtonForE
     EXPECT_LE(AllShown(Find("RotatingOffersRefresh"), "RefreshStock").size(), 1u);
 }
 
-TEST_F(ShopPopupTest, TheGaragesOfferIsBoughtThroughTheStoreOnce) {
+TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoinsForDiamonds) {
     Push("Shop");
-    const std::vector<QQuickItem*> panes = AllShown(Find("OffersMount"), "OfferPane");
-    ASSERT_EQ(panes.size(), 1u);
+    QQuickItem* list = Find("OffersList");
+    ASSERT_TRUE(list);
+    auto* pages = Engine::GetComponentInChildren<PaginatedScrollRect>(list);
+    ASSERT_THAT(AllShown(list, "OfferPane"), SizeIs(2)) << "the weekly bundle and the coin purse";
+    EXPECT_EQ(pages->Page(), 0);
+    Advance(3.5);
+    EXPECT_EQ(pages->Page(), 1) << "the list turns by itself";
+    Advance(3.5);
+    ASSERT_EQ(pages->Page(), 0);
     Screenshot("shop_garage_offer");
+
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
-    Click(AllShown(panes[0], "Buy").at(0));
+    Click(AllShown(AllShown(list, "OfferPane")[0], "Buy").at(0));
     ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 400; }, ValidationSeconds));
     Advance(ValidationSeconds);
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 400);
     EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
     EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+    // Rebuilt, the list keeps only what can still be bought.
+    list = Find("OffersList");
+    const std::vector<QQuickItem*> left = AllShown(list, "OfferPane");
+    ASSERT_THAT(left, SizeIs(1));
+    EXPECT_EQ(Text(left[0], "OfferTitle"), LocMan::Get("Offer_CoinPurse"));
+    EXPECT_EQ(Text(left[0], "PacksLeft"), LocMan::GetQuantity("ShopOffers_ItemPack_RemainingPurchases", 5));
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    Click(AllShown(left[0], "Buy").at(0));
+    ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfCoins() == coins + 1000; }, 5));
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 400 - 40);
+    const auto purseLeft = [this] {
+        QQuickItem* rebuilt = Find("OffersList");
+        const std::vector<QQuickItem*> panes = rebuilt ? AllShown(rebuilt, "OfferPane") : std::vector<QQuickItem*>{};
+        return panes.empty() ? std::string() : Text(panes[0], "PacksLeft");
+    };
+    EXPECT_TRUE(
+        StepUntil([&] { return purseLeft() == LocMan::GetQuantity("ShopOffers_ItemPack_RemainingPurchases", 4); }, 5))
+        << purseLeft();
     EXPECT_TRUE(SettlesOnModel());
 }
 
@@ -224,12 +253,15 @@ namespace {
 /// On the fair's board, while the fair runs, for a player who is ready for events.
 class SeasonalShopTest : public BoardPanelsTest {
 protected:
+    /// The fair runs, and its stall's flash sale has a new period since midnight.
+    virtual VantDuration AwayAtStart() const { return VantDuration::FromDays(1); }
+
     void SetUp() override {
         StartOnBoard({{{0, 0}, ItemType::SunquillEntranceEnter_01}}, [](PlayerModel& player) {
             player.ProgressState->SetCurrentPlayerLevel(6);
             player.Wallet->AddCoins(1'000, {});
         });
-        Restart(VantDuration::FromDays(1));
+        Restart(AwayAtStart());
         SeeTheStartsOfRunningEvents();
         EnterGarage();
         Tap({0, 0});
@@ -283,6 +315,52 @@ public:
     void ClearDuplicatePendingPurchase(const Vantor::InAppPurchaseEvent&) override {}
     std::string GetPrice(const InAppProductInfo&) const override { return "-"; }
 };
+
+/// At the stall a minute before midnight, when the flash sale's period ends.
+class SeasonalShopBeforeMidnightTest : public SeasonalShopTest {
+protected:
+    VantDuration AwayAtStart() const override { return VantDuration::FromDays(2) - VantDuration::FromMinutes(1); }
+};
+
+TEST_F(SeasonalShopBeforeMidnightTest, AtTheEndOfItsPeriodTheFlashSaleIsStockedAgainAtItsFirstPriceAndCountsOn) {
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    const auto pie = [this] { return AllShown(Find("ShopEventSale"), "ShopItemCell").at(0); };
+    const auto Text = [](QQuickItem* item, const QString& name) {
+        return Engine::RequireComponent<Engine::Label>(AllShown(item, name).at(0))->Text().toStdString();
+    };
+    const auto end = [] {
+        const ActiveOfferGroups groups = OffersExtensions::GetActiveAndUsedOffers(
+            OffersManager::Offers(), Vantor::OfferPlacementId::FromString("FairShopFlash"));
+        return groups.size() == 1 && groups[0]->Activation() ? groups[0]->Activation()->EndAt : std::nullopt;
+    };
+    for (int bought = 0; bought < 3; ++bought) Push(AllShown(pie(), "Buy").at(0));
+    ASSERT_THAT(AllShown(pie(), "Buy"), IsEmpty());
+    const Vantor::Nullable<VantTime> firstEnd = end();
+    ASSERT_TRUE(firstEnd);
+    ASSERT_LT(*firstEnd - Player().CurrentTime(), VantDuration::FromMinutes(1));
+
+    // On past the end with the shop open, and the poll's second after it.
+    SkipTime(*firstEnd - Player().CurrentTime() + VantDuration::FromSeconds(3));
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    const Vantor::Nullable<VantTime> nextEnd = end();
+    ASSERT_TRUE(nextEnd);
+    ASSERT_GT(*nextEnd, *firstEnd);
+    EXPECT_EQ(Text(pie(), "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 3)) << "the full stock again";
+    EXPECT_EQ(Engine::RequireComponent<Engine::Label>(Engine::FindChild(Find("EventSaleTitle"), "Countdown"))
+                  ->Text()
+                  .toStdString(),
+              GUIHelpers::GetLocalizedTimeLeft(*nextEnd - Player().CurrentTime(), "MergeGridShop_WillRefreshIn", true))
+        << "the countdown runs to the next end";
+
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    ASSERT_THAT(AllShown(pie(), "Buy"), SizeIs(1));
+    Push(AllShown(pie(), "Buy")[0]);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins - 40) << "the first price of the new period";
+    Advance(2.5);
+    EXPECT_EQ(Text(pie(), "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 2))
+        << "the next polls find the new period running, and reset nothing";
+    EXPECT_TRUE(SettlesOnModel());
+}
 
 class ShopWithoutAStoreTest : public BoardPanelsTest {
 protected:
