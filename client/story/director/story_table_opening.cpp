@@ -96,8 +96,10 @@ void AddTheOpening(DirectorEventGroups& table) {
         DCGroupId::VellmoorShowAndMoveToGarage,
         Group([](Ctx) { return Completed(DCGroupId::GateOpen); }, Never,
               {Ending(Always, DialogueCompleted, [](Ctx c) { PlayDialogue(c, "MapFromVellmoorToGarage", 0.2f); })}));
+    // It ends once a board shows, not at once: ended at once, it would be stored before the garage was opened, and
+    // after a restart in between (a change of language rebuilds the game too) no hand would show the way there.
     table.Add(DCGroupId::StartGame, Group([](Ctx) { return Completed(DCGroupId::VellmoorShowAndMoveToGarage); }, Never,
-                                          {Ending(Always, Always, [](Ctx c) {
+                                          {Ending(Always, BoardShown, [](Ctx c) {
                                               c.Navigation().SetGarageMergeGridButtonVisible(true);
                                               TapAtGarageButton(c, 1.5f);
                                           })}));

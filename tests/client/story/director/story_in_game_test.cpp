@@ -8,6 +8,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
+#include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -74,12 +75,26 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
         ASSERT_TRUE(StepUntil([scene] { return Shows(scene); }));
         TapThrough(scene);
     }
-    ASSERT_TRUE(StepUntil([] { return DirectorEventGroups::IsCompleted(DCGroupId::StartGame); }));
-    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapUiElement);
+    ASSERT_TRUE(StepUntil([] { return TutorialHandController::Instance()->Mode() == HandMode::TapUiElement; }));
     Advance(2);
+    EXPECT_FALSE(Stored(DCGroupId::StartGame));
+
+    // A change of language before the garage is opened rebuilds the game, and the hand shows the garage again.
+    Click("Settings");
+    Advance(1);
+    Click("Language");
+    Advance(1);
+    Click("Language_2");
+    ASSERT_TRUE(StepUntil([] { return VantorClient::ActiveLanguage()->LanguageId.ToString() == "de"; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    ASSERT_TRUE(StepUntil([] { return TutorialHandController::Instance()->Mode() == HandMode::TapUiElement; }));
+    Advance(2);
+    EXPECT_TRUE(IsActive(Find("TutorialHand")));
+    EXPECT_TRUE(IsActive(Find("Garage")));
 
     Click("Garage");
     ASSERT_TRUE(StepUntil([] { return Shows("MergeIntroFirstMerge"); }));
+    EXPECT_TRUE(Stored(DCGroupId::StartGame));
     Advance(1.5);
     EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::DragItem);
     EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01)->directorEvents[0].state,
