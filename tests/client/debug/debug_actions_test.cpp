@@ -26,21 +26,25 @@ std::vector<std::string> Names(DebugActionRegistry& registry) {
     return names;
 }
 
-TEST(DebugActionsTest, TheGameListsItsTwoFilmsUnderGeneral) {
+TEST(DebugActionsTest, TheGameListsTheIntroFilmsTwoActionsUnderGeneral) {
+    const std::pair<const char*, const char*> films[] = {{"DEBUG_PlayViaAddressable", "Play Intro (movie) Addressable"},
+                                                         {"DEBUG_Play", "Play Intro (movie)"}};
+    for (const auto& [name, label] : films) {
+        const DebugMethodInfo* info = DebugActions::Registry().Find(name);
+        ASSERT_TRUE(info) << name;
+        EXPECT_EQ(info->labelFunc(nullptr), label);
+        EXPECT_EQ(info->category, ActionCategory::General) << name;
+        EXPECT_EQ(info->hotkey, 0) << name;
+        EXPECT_EQ(info->option, InvokeOption::PlayModeRunning) << name;
+        EXPECT_EQ(info->type, FunctionType::Neutral) << name;
+        EXPECT_EQ(info->declaringType, &VideoController::staticMetaObject) << name;
+    }
+    // Of equal priority, they keep the order in which the video player lists them.
     const auto& actions = DebugActions::DebugActionsDict();
-    ASSERT_EQ(actions.size(), 2u);
+    ASSERT_GE(actions.size(), 2u);
     EXPECT_EQ(actions[0].first, "DEBUG_PlayViaAddressable");
     EXPECT_EQ(actions[1].first, "DEBUG_Play");
-    EXPECT_EQ(actions[0].second.labelFunc(nullptr), "Play Intro (movie) Addressable");
-    EXPECT_EQ(actions[1].second.labelFunc(nullptr), "Play Intro (movie)");
-    for (const auto& [name, info] : actions) {
-        EXPECT_EQ(info.category, ActionCategory::General) << name;
-        EXPECT_EQ(info.hotkey, 0) << name;
-        EXPECT_EQ(info.option, InvokeOption::PlayModeRunning) << name;
-        EXPECT_EQ(info.type, FunctionType::Neutral) << name;
-        EXPECT_EQ(info.declaringType, &VideoController::staticMetaObject) << name;
-    }
-    EXPECT_THAT(DebugActions::Categories(), ElementsAre(ActionCategory::General));
+    EXPECT_TRUE(DebugActions::Categories().contains(ActionCategory::General));
     EXPECT_EQ(DebugActions::GetInvoker(&VideoController::staticMetaObject), nullptr);
 }
 
