@@ -338,17 +338,18 @@ void AddTheEventEntries(DirectorEventGroups& table) {
                           StopUITap(c);
                           c.Navigation().HideFocusShade();
                       })}));
+    // Its one event does not end the group itself: the group ends because all its events have.
     table.Add(DCGroupId::FourthOfJuly2022PortalTutorial,
               Group(ShopEventStartedOnce("FourthOfJulyEvent2022", false), Never,
-                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::FourthOfJulyEntranceEnter_01); },
-                            DialogueCompleted,
-                            [](Ctx c) {
-                                PlayDialogue(c, "FourthOfJuly2022PortalTutorial",
-                                             DirectorEventGroups::DialogStartDelay);
-                                c.Tutorial().StartTapAtItem(ItemType::FourthOfJulyEntranceEnter_01,
-                                                            ItemVisibility::Visible, 1);
-                            },
-                            StopTapAtItem)}));
+                    {DirectorEvent(
+                        false, [](Ctx c) { return BoardShown(c) && Has(c, ItemType::FourthOfJulyEntranceEnter_01); },
+                        DialogueCompleted,
+                        [](Ctx c) {
+                            PlayDialogue(c, "FourthOfJuly2022PortalTutorial", DirectorEventGroups::DialogStartDelay);
+                            c.Tutorial().StartTapAtItem(ItemType::FourthOfJulyEntranceEnter_01, ItemVisibility::Visible,
+                                                        1);
+                        },
+                        StopTapAtItem)}));
 }
 
 } // namespace

@@ -115,6 +115,58 @@ TEST(DirectorEventGroupsTest, TheSecondSawStepAsksItsEndEveryFrameSoThatItCannot
     EXPECT_TRUE(saw.directorEvents[1].completionEndsWholeGroup);
 }
 
+// The flags of single events, row for row: most end their group, a few return or leave the end to their group, and
+// the tutorial's watchers and counts ask their end every frame.
+TEST(DirectorEventGroupsTest, TheEventsThatDoNotEndTheirGroupOrAskTheirEndEveryFrame) {
+    DirectorEventGroups table;
+    AddSeasonalRows(table);
+    std::vector<std::pair<int32_t, size_t>> notEnding, recurring, constant, delayed;
+    for (const auto& [id, group] : table.Rows()) {
+        for (size_t index = 0; index < group->directorEvents.size(); ++index) {
+            const DirectorEvent& event = group->directorEvents[index];
+            const std::pair<int32_t, size_t> at{static_cast<int32_t>(id), index};
+            if (!event.completionEndsWholeGroup) notEnding.push_back(at);
+            if (event.recurringEvent) recurring.push_back(at);
+            if (event.requiresConstantEndChecks) constant.push_back(at);
+            if (event.delayBeforeEventEnds != 0 || event.delayBeforeEventStarts != 0) delayed.push_back(at);
+        }
+    }
+    using Events = std::vector<std::pair<int32_t, size_t>>;
+    EXPECT_THAT(notEnding, ElementsAreArray(Events{{212, 0},
+                                                   {7, 0},
+                                                   {7, 1},
+                                                   {5, 0},
+                                                   {5, 1},
+                                                   {5, 2},
+                                                   {5, 3},
+                                                   {2005, 0},
+                                                   {2027, 0},
+                                                   {2042, 0},
+                                                   {2072, 0},
+                                                   {2077, 0},
+                                                   {2093, 0}}));
+    EXPECT_THAT(recurring, ElementsAreArray(Events{{7, 0}, {7, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}}));
+    EXPECT_THAT(constant, ElementsAreArray(Events{{100005, 0},
+                                                  {204, 0},
+                                                  {100006, 0},
+                                                  {211, 0},
+                                                  {212, 0},
+                                                  {212, 1},
+                                                  {213, 0},
+                                                  {214, 0},
+                                                  {100007, 0},
+                                                  {218, 0},
+                                                  {219, 0}}));
+    // Only the decorations wait, half a second after their scene, before they end.
+    EXPECT_EQ(delayed.size(), 15u + 13u + 14u + 1u + 10u + 13u);
+    for (const auto& [id, index] : delayed) {
+        const DirectorEvent& event = table.FindRow(static_cast<DCGroupId>(id))->directorEvents[index];
+        EXPECT_TRUE(table.FindRow(static_cast<DCGroupId>(id))->mustBeSolo) << id;
+        EXPECT_EQ(event.delayBeforeEventEnds, 0.5f) << id;
+        EXPECT_EQ(event.delayBeforeEventStarts, 0.0f) << id;
+    }
+}
+
 TEST(DirectorEventGroupsTest, StoredCompletionsEndTheirRowsAndTheResetStartsOver) {
     DirectorEventGroups table;
     AddSeasonalRows(table);
