@@ -74,7 +74,8 @@ TEST_F(ProgramTest, ExplainsItself) {
     Start(game, {"--help"});
     ASSERT_TRUE(game.waitForFinished(PatienceMilliseconds));
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_THAT(game.readAll().toStdString(), HasSubstr("--deployment ID"));
+    EXPECT_THAT(game.readAll().toStdString(), testing::AllOf(HasSubstr("--deployment ID"), HasSubstr("--start-tests"),
+                                                             HasSubstr("--test-results DIR")));
 }
 
 TEST_F(ProgramTest, RefusesBadOptions) {

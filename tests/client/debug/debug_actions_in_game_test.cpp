@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "client/debug/actions/debug_actions.h"
 #include "client/story/video/video_controller.h"
 #include "engine/scene/lookup.h"
@@ -14,6 +16,7 @@ using DebugActionsInGameTest = GameTest;
 TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     StartGame();
     std::vector<std::string> heard;
+    std::map<std::string, std::string> shown;
     DebugActions::SetOnDebugAction([&heard](const std::string& name, bool) { heard.push_back(name); });
     for (const auto& [name, info] : DebugActions::DebugActionsDict()) {
         SCOPED_TRACE(name);
@@ -26,6 +29,8 @@ TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
         ASSERT_TRUE(DebugActions::AllowInvoke(info.option));
 
         DebugActions::Registry().Invoke(name);
+        Advance(0.5);
+        shown[name] = qobject_cast<VideoController*>(instance)->GetPlayerInfo();
         Advance(3);
     }
     DebugActions::SetOnDebugAction({});
@@ -33,8 +38,10 @@ TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     std::vector<std::string> names;
     for (const auto& [name, info] : DebugActions::DebugActionsDict()) names.push_back(name);
     EXPECT_EQ(heard, names);
-    // The sample game has the intro's film, which ends by itself, and no film at the intro's asset address.
-    EXPECT_EQ(Engine::FindInScene<VideoController>(Engine::Search::All)->CurrentVideo(), nullptr);
+    // The sample game has a film for the intro, and none at the intro's asset address, which is only warned of.
+    EXPECT_EQ(shown["DEBUG_PlayViaAddressable"], "");
+    EXPECT_THAT(shown["DEBUG_Play"], testing::HasSubstr("Clip: kestin_arrives"));
+    EXPECT_THAT(LogWarnings(), testing::Contains(testing::HasSubstr("IntroVideo01")));
 }
 
 } // namespace
