@@ -21,8 +21,8 @@ public:
     void SetNotReached() {}
 };
 
-/// Its animations: the effects "AddToPiggyBank" and "CanNotAddToPiggyBank" on the track "Effects", "PiggyBankReady" on
-/// "PiggyBankState", "Appear" and "Disappear", and the fill "ProgressBar" on its own track.
+/// Its animations: the effects "AddToPiggyBank" and "CanNotAddToPiggyBank" on the track "Effects", "PiggyBankReady" and
+/// "PiggyBankEmptied" on "PiggyBankState", "Appear" and "Disappear", and the fill "ProgressBar" on its own track.
 class PiggyBankNavigationIcon : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,8 @@ public:
     void PlayAddEffect() { Runner().HandleManualEvent("AddToPiggyBank", "Effects"); }
     void PlayFullEffect() { Runner().HandleManualEvent("PiggyBankReady", "PiggyBankState"); }
     void PlayCanNotAddEffect() { Runner().HandleManualEvent("CanNotAddToPiggyBank", "Effects"); }
+    /// Back from ready to filling, once the bank has been taken.
+    void PlayEmptiedEffect() { Runner().HandleManualEvent("PiggyBankEmptied", "PiggyBankState"); }
     /// From 0 to 1.
     void SetProgress(float progress) {
         Runner().SetAnimationToRelativePosition("ProgressBar", "ProgressBar", progress);

@@ -317,8 +317,9 @@ void ShopPopup::AddMergeBoardItem(ShopItemId id, const Vantor::Shared<const ISho
     if (!definition) return;
 
     const bool dot = amountLeft != 0 && redDot(item->GetShopItemType());
-    _purchases.AddMergeBoardItem(*_shopEntryMergeBoardItem, *definition, item, id, price.Currency, price.Amount,
-                                 amountLeft, dot, container);
+    Engine::Template& cell =
+        id == ShopItemId::DailyDeal_PiggyBank && _shopEntryPiggyBank ? *_shopEntryPiggyBank : *_shopEntryMergeBoardItem;
+    _purchases.AddMergeBoardItem(cell, *definition, item, id, price.Currency, price.Amount, amountLeft, dot, container);
 }
 
 std::vector<QQuickItem*> ShopPopup::SectionContainers() const {

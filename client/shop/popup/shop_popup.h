@@ -42,6 +42,8 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     ENGINE_REFERENCE(Engine::Template, shopEntryIcon)
     /// A cell of a board item, with a `ShopEntryMergeBoardItem`.
     ENGINE_REFERENCE(Engine::Template, shopEntryMergeBoardItem)
+    /// The daily deal of the piggy bank, with a `ShopEntryMergeBoardItem` and a `ShopPiggyBank`.
+    ENGINE_OPTIONAL_REFERENCE(Engine::Template, shopEntryPiggyBank)
     /// Says that the store is not ready, in its child text named "Text".
     ENGINE_REFERENCE(Engine::Template, storeNotReady)
     /// With a `ShopCategoryRefresh`.

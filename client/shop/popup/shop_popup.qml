@@ -39,6 +39,7 @@ Item {
         energyContent: energy
         shopEntryIcon: ShopCurrencyCell {}
         shopEntryMergeBoardItem: ShopItemCell {}
+        shopEntryPiggyBank: ShopPiggyBankCell {}
         storeNotReady: StoreNotReady {}
         refreshButton: ShopRefreshButton {}
         themingUtility: theming

@@ -1,5 +1,6 @@
 #include "client/shop/popup/shop_popup.h"
 
+#include "client/shop/popup/shop_piggy_bank.h"
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/paging/paginator.h"
@@ -154,6 +155,27 @@ TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
     EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
     EXPECT_EQ(Player().StoreStatus->TrackedItemPurchaseCount(ShopItemId::DailyDeal_PiggyBank), 1);
     EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(ShopPopupTest, ThePiggyBankGlowsUntilItIsTakenAndThenFillsOverTheDayUntilMidnight) {
+    Push("Shop");
+    QQuickItem* piggy = Cells("ShopDailyDeals").at(0);
+    ASSERT_TRUE(Engine::FindChild(piggy, "PiggyBankIcon")) << "the daily deals show the bank itself";
+    EXPECT_EQ(ShopPiggyBank::Fill(Player()), 1) << "it can be taken";
+    Screenshot("shop_piggy_bank");
+
+    Push(Child(piggy, "Buy"));
+    const float taken = ShopPiggyBank::Fill(Player());
+    EXPECT_LT(taken, 0.1f) << "the test's day has only begun";
+    SkipTime(VantDuration::FromMinutes(30));
+    EXPECT_NEAR(ShopPiggyBank::Fill(Player()) - taken, 1.0f / 48, 0.002f) << "half an hour of a day";
+    ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    Screenshot("shop_piggy_bank_filling");
+    Push(Engine::FindChild(Cells("ShopDailyDeals").at(0), "PiggyBank"));
+    EXPECT_THAT(AllShown(Cells("ShopDailyDeals").at(0), "Buy"), IsEmpty()) << "a tap only shakes it";
+
+    Restart(VantDuration::FromDays(1));
+    EXPECT_EQ(ShopPiggyBank::Fill(Player()), 1) << "full again the next day";
 }
 
 class ShopPopupOfAPoorPlayerTest : public ShopPopupTest {

@@ -1,0 +1,67 @@
+import QtQuick
+import Engine
+import Client
+
+// The daily deals' piggy bank: a cell like any board item's, but for the bank itself, which fills over the day and
+// glows when it can be taken. C++ takes its `ShopEntryMergeBoardItem`.
+Item {
+    id: cell
+    objectName: "ShopItemCell"
+    width: 296
+    height: 420
+
+    ShopEntryMergeBoardItem {
+        id: entry
+        buyButton: buy.currencyButton
+        itemIcon: frame
+        itemName: name
+        itemsLeft: left
+        infoButton: info
+        canNotBuyDescription: tomorrow
+        itemInfoHitArea: hit
+        redDotIndicator: dot.indicator
+    }
+    Card { anchors.fill: parent }
+    Pressable {
+        id: hit
+        objectName: "PiggyBank"
+        x: 38
+        y: 18
+        width: 220
+        height: 200
+        onClicked: piggy.Poke()
+
+        Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
+        // The board's view of the bank is borrowed as for any item, and kept out of sight.
+        ItemFrame { id: frame; itemRoot: holder }
+        ItemHolder { id: holder; visible: false; size: 168 }
+        AnimatedSkeleton {
+            id: icon
+            objectName: "PiggyBankIcon"
+            anchors { centerIn: parent; verticalCenterOffset: -2 }
+            width: 196
+            height: 196
+            source: "piggy_bank_icon"
+            statesFile: "piggy_bank_icon"
+
+            PiggyBankNavigationIcon { id: bank }
+            ShopPiggyBank { id: piggy; icon: bank }
+        }
+    }
+    Pressable {
+        id: info
+        objectName: "ItemInfo"
+        x: cell.width - 78
+        y: 4
+        width: 72
+        height: 72
+        onClicked: entry.ShowItemInfo()
+
+        Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
+    }
+    RedDot { id: dot; x: 10; y: 8 }
+    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink }
+    Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 268; width: cell.width - 2 * x; height: 38 }
+    Caption { id: tomorrow; visible: false; x: 14; y: 330; width: cell.width - 2 * x; height: 60 }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: { entry.OnButtonPress(); piggy.Refresh() } }
+}
