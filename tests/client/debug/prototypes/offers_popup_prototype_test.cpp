@@ -62,6 +62,12 @@ TEST_F(OffersPopupPrototypeTest, TheGroupsPopupOpensWithTheChosenOffersSoldByThe
     EXPECT_EQ(offer->PurchasePrice(), "$0.01");
     EXPECT_EQ(offer->Visuals().TitleLocalizationId(), offer->Info().TitleLocalizationId());
 
+    // A purchase completes at once, and the popup shows the refreshed group, which still sells the offer.
+    Click(Engine::FindChild(panes.front()->Object(), "Buy"));
+    Advance(2);
+    EXPECT_EQ(menus.OpenMenuTag(), "dynamic:Offers:" + _group->GroupId.ToString());
+    EXPECT_EQ(FindAllInScene<OfferPane>().size(), 1u);
+
     prototype->Hide();
     Advance(1);
     EXPECT_FALSE(menus.HasMenuOpen());
