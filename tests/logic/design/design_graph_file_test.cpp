@@ -9,6 +9,7 @@
 #include "logic/design/sketch_nodes.h"
 #include "logic/design/utility_node.h"
 #include "sdk/core/exceptions.h"
+#include "sdk/core/logging/engine_log.h"
 
 namespace GameLogic::Design {
 namespace {
@@ -59,6 +60,7 @@ TEST(DesignGraphFileTest, AChartWithACycleLoadsValidatesAndSavesWhatItLoaded) {
 }
 
 TEST(DesignGraphFileTest, RewardsHandedOutOnAChartAreSavedWithIt) {
+    const Subscription quiet = EngineLog::Redirect([](EngineLogType, std::string_view) {});
     const std::unique_ptr<DesignGraph> graph = LoadGraph(CyclicChart);
     graph->AddNode<HotspotChart::UtilityNode>().SetRewards();
     const std::unique_ptr<DesignGraph> loaded = LoadGraph(SaveGraph(*graph));

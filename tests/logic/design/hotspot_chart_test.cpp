@@ -209,7 +209,12 @@ TEST(UtilityNodeTest, TheHardestGoalsGetTheLargestExperienceAndTheChests) {
         goal.Rewards = {{ItemType::Coin_01, 3}, {ItemType::Coin_02, 3}, {ItemType::Coin_03, 3}};
         goals.push_back(&goal);
     }
+    std::vector<std::string> log;
+    const Subscription redirection =
+        EngineLog::Redirect([&](EngineLogType, std::string_view text) { log.emplace_back(text); });
     graph.AddNode<UtilityNode>().SetRewards();
+    // Each goal's one requirement lacks a rate with the editing helpers.
+    EXPECT_EQ(log.size(), 120u);
 
     // Every difficulty is 0 with the editing helpers, so the goals keep the graph's order.
     const auto experienceOf = [](int32_t number) {
