@@ -48,7 +48,12 @@ TEST_F(DesignToolTest, AnAreaOfTheConfigBecomesAGraphWhoseSheetHoldsItsTasks) {
     EXPECT_THAT(sheet, HasSubstr("\nDrivewayUnlockGardenRight,UnlockArea,Driveway,HotspotTitle_Driveway,,5,"));
 
     EXPECT_EQ(Tool("import missing.vta Driveway out.json").Status, 1);
-    EXPECT_EQ(Tool("export").Status, 2);
+    const Outcome usage = Tool("export");
+    EXPECT_EQ(usage.Status, 2);
+    EXPECT_THAT(usage.Output, HasSubstr("wrong number of arguments for export"));
+    const Outcome help = Tool("--help");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_THAT(help.Output, HasSubstr("vellmoor-design check GRAPH"));
 }
 
 TEST_F(DesignToolTest, ACheckFailsForAnAreaThatIsNotValidAndRewardsAreHandedOutToAChart) {
