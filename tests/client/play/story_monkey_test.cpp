@@ -76,12 +76,12 @@ private:
     Dice _dice{static_cast<uint64_t>(_seed)};
 };
 
-// Through the opening and the garage's first steps, where the dialogues, the slides, the film and the hand follow each
-// other closely.
+// From the prologue through the garage's tutorial and the first three goals to Kestin's film and the to-do list: the
+// slides, the dialogues in all their views, the hand on the board and on the map, and the film.
 TEST_P(StoryMonkeyTest, MeddlingNeverStopsTheStory) {
     SCOPED_TRACE(testing::Message() << "seed " << _seed);
     StartGame();
-    PlayUntil(DCGroupId::GarageTutorialStep08, 1500);
+    PlayUntil(DCGroupId::UnfoldToDoButton, 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StoryMonkeyTest, testing::Range(1, 5));
