@@ -82,11 +82,8 @@ void VideoController::PlayFilm(const std::string& name) {
 }
 
 void VideoController::PlayClip(const Engine::VideoClip& clip) {
-    if (!_videoPlayer) {
-        CLog::Warning(NoPlayer);
-        RunEndActions();
-        return;
-    }
+    // Without a player the film ends at once, as a failed one does, so that its complete actions still run.
+    if (!_videoPlayer) return EndVideo();
 
     _videoPlayer->SetClip(clip);
     _playback.Clear();
@@ -105,22 +102,21 @@ void VideoController::OnError(const std::string& message) {
 }
 
 void VideoController::EndVideo() {
-    if (!_videoPlayer) {
+    if (_videoPlayer) {
+        _videoPlayer->Stop();
+        _playback.Clear();
+        if (_musicState) SharedAudioPlayer()->SetMusicOn(true);
+    } else {
         CLog::Warning(NoPlayer);
-        RunEndActions();
-        return;
     }
-
-    _videoPlayer->Stop();
-    _playback.Clear();
-    if (_musicState) SharedAudioPlayer()->SetMusicOn(true);
     if (const Video* video = std::exchange(_currentVideo, nullptr)) {
         const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
         if (manager && manager->PlayerModel())
             GameLogic::ActionExtensions::VideoPlaybackFinished(StaticActionExecutor::Instance(), *video);
     }
     _currentClip.reset();
-    _videoCanvas->Disappear(_fadeTransition);
+    // A film without a player never came on screen.
+    if (_videoPlayer) _videoCanvas->Disappear(_fadeTransition);
     RunEndActions();
     Director::NotifyAboutChange();
 }
