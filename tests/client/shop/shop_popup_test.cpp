@@ -126,6 +126,7 @@ TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoins
     ASSERT_THAT(left, SizeIs(1));
     EXPECT_EQ(Text(left[0], "OfferTitle"), LocMan::Get("Offer_CoinPurse"));
     EXPECT_EQ(Text(left[0], "PacksLeft"), LocMan::GetQuantity("ShopOffers_ItemPack_RemainingPurchases", 5));
+    Screenshot("shop_coin_purse");
     const int64_t coins = Player().Wallet->GetAmountOfCoins();
     Click(AllShown(left[0], "Buy").at(0));
     ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfCoins() == coins + 1000; }, 5));
