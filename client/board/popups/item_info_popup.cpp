@@ -2,6 +2,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/item_info_openers.h"
+#include "client/map/decorations/decoration_info_popup.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
@@ -12,6 +13,7 @@
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/board_events/event_task_info.h"
 #include "logic/player/daily_tasks/daily_task_status.h"
+#include "logic/player/decorations/decoration_info.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
@@ -101,6 +103,14 @@ void ShowShopItemInfoPopupMenu(MenuController& menus, Ptr<const MergeChainDefini
 }
 
 void ShowPlayerRewardInfoPopupMenu(MenuController& menus, const PlayerReward& playerReward) {
+    if (const auto* decoration = dynamic_cast<const RewardDecoration*>(&playerReward)) {
+        // The popup keeps the row, so the one that stands for a missing decoration must outlive it.
+        static const DecorationInfo Missing;
+        const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+        const DecorationInfo* info =
+            player ? player->Config().Decorations.TryGetValue(decoration->DecorationId) : nullptr;
+        return ShowDecorationInfoPopup(menus, info ? *info : Missing);
+    }
     const auto* reward = dynamic_cast<const RewardItem*>(&playerReward);
     if (!reward) throw ArgumentOutOfRangeException("playerReward");
 

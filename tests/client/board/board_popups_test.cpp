@@ -284,6 +284,20 @@ TEST_F(BoardPopupsTest, ACodexCellKeepsAnUndiscoveredItemSecretAndStillOpensItsC
     EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);
 }
 
+TEST_F(BoardPopupsTest, ARewardTellsOfItselfWhenItIsAnItemOrADecoration) {
+    Play({});
+    ShowPlayerRewardInfoPopupMenu(Menus(), RewardDecoration(DecorationId::FromString("FlowerCart"), CurrencySource{}));
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::decorationInfoPopup);
+    Menus().ForceCloseAllPopups();
+
+    const ItemDefinition& wood = Definition(ItemType::Wood_01);
+    ShowPlayerRewardInfoPopupMenu(Menus(), RewardItem(MergeBoardId::Garage, wood, 1, false, CurrencySource{}));
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);
+    EXPECT_THROW(ShowPlayerRewardInfoPopupMenu(Menus(), RewardCoins(1, CurrencySource{})), ArgumentOutOfRangeException);
+}
+
 TEST(RewardExtensionsTest, HintsAndIndicatorsOrderTheCurrenciesDifferently) {
     using namespace RewardExtensions;
     EXPECT_EQ(HintArgs({5, 10, 7}), std::pair(5, RewardType::Diamonds));
