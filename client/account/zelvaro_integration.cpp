@@ -114,9 +114,11 @@ void ZelvaroIntegration::Reconnect() {
 
 void ZelvaroIntegration::ShowZelvaroLoginWindow() {
     if (_windowOpen) return;
-    // Without a session there is nobody to bind an account to, and the way on is a new guest account. The message
-    // goes with its scene, and is shown once in each.
-    if (!VantorClient::PlayerContext()) {
+    // When the server has refused this device there is nobody to bind an account to, and the way on is a new guest
+    // account. The message goes with its scene, and is shown once in each. Before the first connection, as on the
+    // loading screen, the window lets the player pick an account of the device.
+    const Ptr<VantorConnection> connection = VantorClient::Connection();
+    if (!VantorClient::PlayerContext() && connection && connection->Status() == ConnectionStatus::Error) {
         if (_signedOutMessageStack) return;
         MenuController* menus = MenuController::Instance();
         _signedOutMessageStack = menus;
@@ -179,6 +181,7 @@ void ZelvaroIntegration::NotificationBadgeChanged(bool important, int value) {
 void ZelvaroIntegration::WindowDidDismiss() {
     Log("WindowDidDismiss");
     _windowOpen = false;
+    WindowDismissed.Invoke();
 }
 
 } // namespace Client

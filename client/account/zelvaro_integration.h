@@ -49,6 +49,8 @@ public:
     void DebugLogOut();
 
     bool IsWindowOpen() const { return _windowOpen; }
+    /// Raised on the main thread once the window has closed, whatever the player did in it.
+    Vantor::Event<> WindowDismissed;
 
 private:
     // The partner SDK's questions and news.

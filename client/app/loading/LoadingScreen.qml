@@ -23,6 +23,8 @@ Item {
                              "Loading_Tip_Cobwebs"]
         onLoadingComplete: loading.Destroy()
     }
+    // Until the main scene has taken over, a fatal error of the game's services leads to the support screen.
+    SupportSceneOnError {}
     AnimatedTransition { id: splash; animator: animator }
     StateAnimator {
         id: animator

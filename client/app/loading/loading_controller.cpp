@@ -1,6 +1,9 @@
 #include "client/app/loading/loading_controller.h"
 
 #include "client/account/account_openers.h"
+#include "client/account/sign_in/authentication_popups.h"
+#include "client/account/support/help_shift_wrapper.h"
+#include "client/account/zelvaro_integration.h"
 #include "client/app/deployment/version_info.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/story/director.h"
@@ -65,13 +68,53 @@ void LoadingController::ShowError(const ConnectionErrorState& error) {
         case ActionAfterError::Banned:
             return ShowConnectionErrorMessage(menus, Get("Banned_Topic"), Get("Banned_Description"),
                                               Get("Banned_Button"), retry);
+        case ActionAfterError::Authenticate: return AskToSignIn();
         case ActionAfterError::ZelvaroIDLoginFailed:
-            return ShowConnectionErrorMessage(menus, Get("LoginFailure_Title"), Get("Zelvaro_ID_LoginError"),
-                                              Get("Network_Issue_Button"), retry);
+            HelpShiftWrapper::Init();
+            return ShowConnectionErrorMessage(
+                menus, Get("LoginFailure_Title"), Get("Zelvaro_ID_LoginError"), Get("ContactSupportButton"), [retry] {
+                    HelpShiftWrapper::SubmitSaveFiles(false, HelpShiftWrapper::ZelvaroLoginError);
+                    // The partner account is signed out, and the device's own credentials lead on: without this the
+                    // player would be left on this screen.
+                    retry();
+                });
         default:
             return ShowConnectionErrorMessage(menus, Get("Network_Issue_Topic"), error.ErrorString,
                                               Get("Network_Issue_Button"), retry, LivingErrorMessage);
     }
+}
+
+// The device knows partner accounts, and none is signed in: the player signs in with one, or plays as a guest.
+void LoadingController::AskToSignIn() {
+    const Ref<LoadingController> self(this);
+    ShowAuthenticationPopupMenu(*MenuController::Instance(),
+                                {.TitleText = LocMan::Get("Zelvaro_ID_AuthErrorTopic"),
+                                 .DescriptionText = LocMan::Get("Zelvaro_ID_MessageLoggedOut"),
+                                 .PositiveAction =
+                                     [self] {
+                                         if (!self) return;
+                                         MainStateManager::Instance()->ClearConnectionErrorState();
+                                         // An account picked in the window starts a new session; a window closed
+                                         // without one would leave the loading screen with no way on, so the question
+                                         // comes back.
+                                         self->_windowDismissed =
+                                             ZelvaroIntegration::Instance().WindowDismissed.Subscribe([self] {
+                                                 if (!self) return;
+                                                 self->_windowDismissed = {};
+                                                 if (!ZelvaroIntegration::CheckAuthentication()) return;
+                                                 self->AskToSignIn();
+                                             });
+                                         ZelvaroIntegration::Instance().ShowZelvaroLoginWindow();
+                                     },
+                                 .NegativeAction =
+                                     [self] {
+                                         if (!self) return;
+                                         MainStateManager::Instance()->ClearConnectionErrorState();
+                                         SetActive(self->_progressBar, true);
+                                         SetActive(self->_loadingText, true);
+                                         self->Load();
+                                     },
+                                 .Closable = false});
 }
 
 std::string LoadingController::LivingErrorMessage() {

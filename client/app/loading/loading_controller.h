@@ -53,6 +53,7 @@ protected:
 
 private:
     void ShowError(const ConnectionErrorState& error);
+    void AskToSignIn();
 
     Engine::Routine LoadGame();
     Engine::Routine LoadSceneInBackground();
@@ -64,6 +65,7 @@ private:
     std::optional<Engine::RoutineHandle> _loadHandle;
     Vantor::Subscription _sceneLoaded;
     Vantor::Subscription _directorInitialized;
+    Vantor::Subscription _windowDismissed;
 };
 
 } // namespace Client

@@ -1,14 +1,19 @@
+#include "client/account/sign_in/authentication_popups.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/zelvaro_integration.h"
+#include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_partner_accounts.h"
 #include "engine/platform/desktop_support_chat.h"
+#include "engine/scene/scenes.h"
 #include "logic/player/player_model.h"
 #include "sdk/connection/supervisor/vantor_connection.h"
+#include "sdk/core/logging/engine_log.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
 
@@ -81,6 +86,30 @@ TEST_F(SupportTest, TheSettingsOpenTheQuestionsWithThePlayersDetailsAndShowAWait
     EXPECT_FALSE(NavigationController::Instance()->IsSupportMessageWaiting());
 }
 
+TEST_F(SupportTest, AFatalErrorOfTheStartLeadsToTheSupportScreenWhichOpensAConversation) {
+    LoadStartScene();
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Warning, "[vantor] A warning moves nothing");
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Error, "Nor does an error of no service");
+    Advance(0.1);
+    EXPECT_NE(Engine::Scenes::CurrentName(), "ContactSupport");
+    EXPECT_TRUE(TakeError("Nor does an error"));
+
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Error, "<b>[vantor]</b> The session cannot begin");
+    EXPECT_TRUE(TakeError("The session cannot begin"));
+    ASSERT_TRUE(StepUntil([] { return Engine::Scenes::CurrentName() == "ContactSupport"; }));
+    Advance(0.5);
+    EXPECT_EQ(Find("Topic")->property("text").toString().toStdString(), LocMan::Get("ContactSupportTitle"));
+    EXPECT_THAT(Find("Description")->property("text").toString().toStdString(),
+                StartsWith(LocMan::Get("ContactSupportDescription")));
+    EXPECT_TRUE(HelpShiftWrapper::IsInstalled());
+    ScreenshotEachShape("contact_support");
+
+    Click("ContactSupportButton");
+    EXPECT_EQ(Chat().LastShown(), Shown::Conversation);
+    EXPECT_THAT(Chat().LastConfig().CustomPlayerData, ElementsAre(Pair("Game saves", "broken")));
+    EXPECT_EQ(Field("context"), TypedValue("sl", "support_scene"));
+}
+
 class PartnerAccountTest : public GameTest {
 protected:
     DesktopPartnerAccounts& Sdk() const { return Engine::Service<DesktopPartnerAccounts>(); }
@@ -124,6 +153,69 @@ TEST_F(PartnerAccountTest, ALogOutInTheWindowEndsTheSessionAndTheGameComesBack) 
     ASSERT_TRUE(StepUntil([] { return VantorClient::Connection()->Status() != Vantor::ConnectionStatus::Connected; }));
     ASSERT_TRUE(ReachMainScene());
     EXPECT_FALSE(ZelvaroIntegration::GetCurrentAccountCredentials());
+}
+
+/// The device knows a partner account, and none is signed in: the loading screen asks before it loads.
+class PartnerSignInAtStartTest : public PartnerAccountTest {
+protected:
+    MenuController& Menus() const { return *MenuController::Instance(); }
+
+    void StartAtTheQuestion() {
+        Sdk().AddKnownAccount("known-account");
+        LoadStartScene();
+        ASSERT_TRUE(StepUntil([this] {
+            return Menus().OpenMenuTag() == MenuTags::authenticationPopupMenuTag && !Menus().IsInTransition();
+        }));
+    }
+};
+
+TEST_F(PartnerSignInAtStartTest, AGuestPlaysOnAndTheQuestionCannotBeSetAside) {
+    StartAtTheQuestion();
+    EXPECT_EQ(Find("AuthenticationPopup")->findChild<QQuickItem*>("Description")->property("text").toString(),
+              QString::fromStdString(LocMan::Get("Zelvaro_ID_MessageLoggedOut")));
+    EXPECT_FALSE(Engine::IsActive(Find("LoadingBar")));
+    ScreenshotEachShape("partner_sign_in_question");
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::authenticationPopupMenuTag);
+    EXPECT_FALSE(VantorClient::PlayerModel());
+
+    Click("PlayAsGuest");
+    EXPECT_TRUE(Engine::IsActive(Find("LoadingBar")));
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_FALSE(ZelvaroIntegration::GetCurrentAccountCredentials());
+}
+
+TEST_F(PartnerSignInAtStartTest, AnAccountPickedInTheWindowIsPlayedAndAClosedWindowAsksAgain) {
+    StartAtTheQuestion();
+    Sdk().TellNextChoice(Engine::Partner::WindowChoice::Dismiss);
+    Click("SignIn");
+    ASSERT_TRUE(
+        StepUntil([this] { return Sdk().NumWindowsOpened() == 1 && !ZelvaroIntegration::Instance().IsWindowOpen(); }));
+    ASSERT_TRUE(StepUntil(
+        [this] { return Menus().OpenMenuTag() == MenuTags::authenticationPopupMenuTag && !Menus().IsInTransition(); }));
+
+    Sdk().TellNextChoice(Engine::Partner::WindowChoice::SwitchAccount);
+    Click("SignIn");
+    ASSERT_TRUE(StepUntil([] { return ZelvaroIntegration::GetCurrentAccountCredentials() != nullptr; }));
+    ASSERT_TRUE(ReachMainScene());
+    EXPECT_EQ(Sdk().NumWindowsOpened(), 2);
+    EXPECT_FALSE(MainStateManager::Instance()->ErrorState().HasError());
+}
+
+TEST_F(PartnerAccountTest, TheSignInErrorPopupOpensOnceAndLeadsToTheWindow) {
+    StartGame();
+    MenuController& menus = *MenuController::Instance();
+    ShowAuthenticationErrorPopupMenu(menus);
+    ShowAuthenticationErrorPopupMenu(menus);
+    Advance(0.6);
+    EXPECT_EQ(menus.OpenMenuTag(), MenuTags::authenticationErrorPopupMenuTag);
+    Screenshot("partner_sign_in_error");
+    Click("SignIn");
+    EXPECT_EQ(Sdk().NumWindowsOpened(), 1);
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_FALSE(menus.HasMenuOpen()) << "One popup, which the back key closes";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/service.h"
+#include "engine/platform/desktop_support_chat.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/story/settings_actions.h"
 #include "logic/game_logic.h"
@@ -210,8 +212,12 @@ TEST_F(OnlineGameTest, AFailedPartnerSignInIsToldOf) {
     VantorClient::Connection()->CloseWithError(false, MakeShared<TerminalError::SocialAuthenticationLoginFailed>());
     ASSERT_TRUE(ShowsAnErrorOnTheStartScene());
     EXPECT_EQ(Description(), LocMan::Get("Zelvaro_ID_LoginError"));
+    EXPECT_EQ(Find("ActionButton")->property("text").toString().toStdString(), LocMan::Get("ContactSupportButton"));
     ASSERT_TRUE(RunUntil([] { return MainStateManager::Instance()->ConnectionEstablished(); }));
     Click("ActionButton");
+    const Engine::Support::DesktopSupportChat& chat = Engine::Service<Engine::Support::DesktopSupportChat>();
+    EXPECT_EQ(chat.LastShown(), Engine::Support::Shown::Faqs);
+    EXPECT_EQ(chat.LastConfig().CustomIssueFields.at("context").second, "zelvaro_login_error");
     EXPECT_TRUE(GetsIntoTheGame());
 }
 
