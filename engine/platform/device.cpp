@@ -19,14 +19,33 @@ std::string DeriveUniqueId() {
     return QCryptographicHash::hash(seed, QCryptographicHash::Sha256).left(16).toHex().toStdString();
 }
 
+RuntimePlatform ThisPlatform() {
+#if defined(Q_OS_ANDROID)
+    return RuntimePlatform::Android;
+#elif defined(Q_OS_IOS)
+    return RuntimePlatform::IPhonePlayer;
+#elif defined(Q_OS_WIN)
+    return RuntimePlatform::WindowsPlayer;
+#elif defined(Q_OS_MACOS)
+    return RuntimePlatform::OSXPlayer;
+#else
+    return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
 } // namespace
+
+bool HasBackKey(RuntimePlatform platform) {
+    return platform != RuntimePlatform::IPhonePlayer;
+}
 
 Device& Device::Current() {
     return Service<Device>();
 }
 
 Device::Device()
-    : Model("Desktop " + QSysInfo::currentCpuArchitecture().toStdString()),
+    : Platform(ThisPlatform()),
+      Model("Desktop " + QSysInfo::currentCpuArchitecture().toStdString()),
       Name(QSysInfo::machineHostName().toStdString()),
       OperatingSystem(QSysInfo::prettyProductName().toStdString()),
       ProcessorType(QSysInfo::currentCpuArchitecture().toStdString()),

@@ -8,7 +8,10 @@
 
 namespace Engine {
 
-VANT_ENUM(RuntimePlatform, Android, IPhonePlayer);
+VANT_ENUM(RuntimePlatform, Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer);
+
+/// Whether the device has a key that goes back: a phone's, or a desktop's escape key.
+bool HasBackKey(RuntimePlatform platform);
 VANT_ENUM(NetworkReachability, NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork);
 
 /// Read from the system once. The members can be assigned, which is how a test plays another device.
@@ -16,8 +19,8 @@ struct Device {
     static Device& Current();
     Device();
 
-    /// The client is written for a phone and branches on this, so a desktop passes for one.
-    RuntimePlatform Platform = RuntimePlatform::Android;
+    /// What the machine is. A test assigns a phone's to play one.
+    RuntimePlatform Platform;
     std::string Model;
     std::string Name;
     std::string OperatingSystem;

@@ -229,7 +229,7 @@ void MenuController::HandleBackKey() {
         if (GetCurrentMenu()->DoesSupportHardwareBackButton()) PopMenuAndShowPrevious();
         return;
     }
-    if (Device::Current().Platform != RuntimePlatform::Android) return;
+    if (!HasBackKey(Device::Current().Platform)) return;
 
     auto* navigation = FindInScene<IScreenNavigation>();
     if (navigation && navigation->BoardIsVisible()) return navigation->TransitionFromMergeGrid();

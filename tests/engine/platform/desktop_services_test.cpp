@@ -6,6 +6,7 @@
 #include "engine/platform/desktop_partner_accounts.h"
 #include "engine/platform/desktop_sign_in.h"
 #include "engine/platform/desktop_support_chat.h"
+#include "engine/platform/device.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace Engine {
@@ -14,6 +15,13 @@ namespace {
 using namespace testing;
 
 using DesktopServicesTest = EngineTest;
+
+TEST(DeviceTest, ADesktopReportsWhatItIsAndKeepsItsEscapeKeyForGoingBack) {
+    EXPECT_EQ(Device().Platform, RuntimePlatform::LinuxPlayer);
+    EXPECT_TRUE(HasBackKey(RuntimePlatform::LinuxPlayer));
+    EXPECT_TRUE(HasBackKey(RuntimePlatform::Android));
+    EXPECT_FALSE(HasBackKey(RuntimePlatform::IPhonePlayer));
+}
 
 TEST_F(DesktopServicesTest, EachSignInAnswersOnALaterFrameAsItIsTold) {
     SignIn::DesktopSignIn signIn;
