@@ -3,6 +3,8 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/audio/audio_capture.h"
+#include "engine/platform/device.h"
+#include "engine/scene/object.h"
 #include "logic/player/game_settings.h"
 #include "tests/support/client/game_test.h"
 
@@ -44,6 +46,20 @@ TEST_F(SettingsPopupTest, TheHudOpensItAndItsSwitchesSilenceTheMix) {
     EXPECT_TRUE(Player().GameSettings->GetSoundEffectsOn());
     EXPECT_TRUE(Player().GameSettings->GetMusicOn());
     EXPECT_GT(capture.Rms(11, 12.5), Audible);
+}
+
+TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {
+    StartGame();
+    OpenSettings();
+    EXPECT_FALSE(Engine::IsActive(Find("GoogleSignIn"))) << "A desktop is no Android phone";
+    EXPECT_TRUE(Engine::IsActive(Find("FacebookLogin")));
+    PressBackKey();
+    Advance(0.6);
+
+    Engine::Device::Current().Platform = Engine::RuntimePlatform::Android;
+    OpenSettings();
+    EXPECT_TRUE(Engine::IsActive(Find("GoogleSignIn")));
+    EXPECT_FALSE(Engine::IsActive(Find("SignInWithApple")));
 }
 
 } // namespace
