@@ -3,12 +3,14 @@
 //     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
 #include <malloc.h>
 
+#include "client/app/session/vantor_client.h"
 #include "client/events/calendar/event_calendar_popup.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/events/shop/event_shop_popup.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/controls/button.h"
@@ -36,6 +38,8 @@ using Engine::Purchasing::DesktopStore;
 using Engine::Purchasing::PurchaseOutcome;
 
 constexpr int StepsBetweenCheckups = 25;
+/// The settings have a die of their own, so that each seed's habits on the board stay what they were.
+constexpr int StepsBetweenSettingsVisits = 60;
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
 constexpr int64_t ToleratedGrowthBytes = 12 << 20;
@@ -69,6 +73,72 @@ protected:
         for (const auto& [weight, habit] : Habits) {
             if ((roll -= weight) < 0) return (this->*habit)();
         }
+    }
+
+    /// Leaves the board for the house, opens the settings from the HUD and taps what they hold, and what that opens in
+    /// turn: the switches, the volume, the languages, the reminders, support, the terms, the deletion and the sign-ins.
+    /// A new language rebuilds the game, which is waited for. Then back to the board, which must still answer.
+    void VisitTheSettings() {
+        ASSERT_TRUE(StepUntil([this] { return LeaveForTheHouse(); }, 20))
+            << "Cannot reach the house from " << Menus().OpenMenuTag().value_or("no popup");
+        TapAt(WorldRect(Find("Settings")).Center());
+        // An event's announcement may open by itself as the house comes into view, and cover the button.
+        if (!StepUntil([] { return Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag; }, 5)) return;
+        ++_settingsVisits;
+
+        const Ptr<PlayerModel> player = VantorClient::PlayerModel();
+        for (int taps = 1 + _settingsDice.Below(8); taps > 0 && Menus().HasMenuOpen(); --taps) {
+            // The languages are the way to the one change that rebuilds the game, so they come up more often.
+            QQuickItem* language = FindObject("Language");
+            const bool chooseALanguage = Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag && language &&
+                                         IsActive(language) && _settingsDice.OneIn(4);
+            // A deletion would leave the run to a new player, whose story the monkey cannot tell.
+            std::vector<Button*> buttons = GetComponentsInChildren<Button>(Find("PopupStack"));
+            std::erase_if(buttons, [](const Button* button) { return button->objectName() == "ConfirmDeletion"; });
+            if (buttons.empty()) break;
+            QQuickItem* tapped =
+                chooseALanguage ? language : buttons[_settingsDice.Below(static_cast<int32_t>(buttons.size()))];
+            _settingsTaps.insert(tapped->objectName().toStdString());
+            TapAt(WorldRect(tapped).Center());
+            if (_settingsDice.OneIn(3)) DragTheVolume();
+            Step(_settingsDice.Below(30));
+            if (VantorClient::PlayerModel() != player) break;
+        }
+        if (VantorClient::PlayerModel() != player) {
+            ++_rebuilds;
+            ASSERT_TRUE(ReachMainScene()) << "The game was not rebuilt after a change of settings";
+            MakeSomeMergesAsk();
+        }
+        ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
+            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+    }
+
+    bool LeaveForTheHouse() {
+        Step(2);
+        if (!Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden && !Menus().IsInTransition() &&
+            IsActive(Find("Settings")))
+            return true;
+        if (!CloseAPopup() && Controller().VisualStatus() == MenuStatus::Visible) Click("Back");
+        return false;
+    }
+
+    /// As a person would: the back key, or the one button of a popup that the key does not close. False without one.
+    bool CloseAPopup() {
+        if (!Menus().HasMenuOpen()) return false;
+        if (Menus().OpenMenuTag() == MenuTags::acceptTermsMenuTag) {
+            Click("AcceptTerms");
+        } else {
+            PressBackKey();
+        }
+        return true;
+    }
+
+    void DragTheVolume() {
+        QQuickItem* volume = FindObject("Volume");
+        if (!volume || !IsActive(volume)) return;
+        const Rect rect = WorldRect(volume);
+        const float along = static_cast<float>(_settingsDice.Below(101)) / 100;
+        Swipe(rect.Center(), {rect.X + rect.Width * along, rect.Center().y()});
     }
 
     /// Gets back to the board as a person would, and checks that it shows the model and still answers.
@@ -333,11 +403,8 @@ private:
     bool ApproachTheBoard() {
         // What the last gesture asked for may still be waiting for its frame.
         Step(2);
-        if (Menus().HasMenuOpen()) {
-            PressBackKey();
-        } else if (Controller().VisualStatus() == MenuStatus::Hidden && IsActive(Find("Garage"))) {
+        if (!CloseAPopup() && Controller().VisualStatus() == MenuStatus::Hidden && IsActive(Find("Garage")))
             Click("Garage");
-        }
         return IsBoardInReach();
     }
 
@@ -357,8 +424,12 @@ private:
     }
 
     Dice _dice{static_cast<uint64_t>(_seed)};
+    Dice _settingsDice{static_cast<uint64_t>(_seed) + 1};
 
 protected:
+    int _settingsVisits = 0;
+    int _rebuilds = 0;
+    std::set<std::string> _settingsTaps;
     int _shopVisits = 0;
     /// Counted, not required: a short run seldom reaches the level of the offers.
     int _offerVisits = 0;
@@ -379,7 +450,11 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     int64_t warmHeap = 0;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
-        TakeStep();
+        if (step % StepsBetweenSettingsVisits == 0) {
+            VisitTheSettings();
+        } else {
+            TakeStep();
+        }
         stepsAtEvents += Controller().BoardIsVisible() && !Controller().BoardIsVisible(MergeBoardId::Garage);
         if (step % StepsBetweenCheckups == 0) CheckUp();
         // The store was told to refuse some purchases, and says so.
@@ -414,6 +489,10 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(popups, _steps / 200);
     EXPECT_GT(_shopVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
+    EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
+    std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
+    for (const std::string& name : _settingsTaps) std::printf(" %s", name.c_str());
+    std::puts("");
 }
 
 } // namespace
