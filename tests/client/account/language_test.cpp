@@ -1,9 +1,13 @@
 #include "client/account/language/choose_language_popup.h"
+#include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "sdk/connection/localization/localization_manager.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
 
@@ -11,6 +15,7 @@ namespace Client {
 namespace {
 
 using namespace testing;
+using namespace Engine;
 
 class LanguageTest : public GameTest {
 protected:
@@ -69,6 +74,37 @@ TEST_F(LanguageTest, TheSettingsReadInAScriptOtherThanLatin) {
     Advance(0.8);
     EXPECT_EQ(Find("Language")->findChild<Engine::Label*>()->Text(), "Язык");
     ScreenshotEachShape("settings_ru");
+}
+
+TEST_F(LanguageTest, ALanguageChosenWhileTheBoardComesOrGoesRebuildsTheGameInIt) {
+    StartGame();
+    int round = 0;
+    for (const bool closing : {false, true}) {
+        for (int frames = 0; frames < 48; frames += 4) {
+            SCOPED_TRACE(testing::Message() << (closing ? "closing" : "opening") << " after " << frames);
+            const char* id = ++round % 2 ? "de" : "en";
+            Click("Garage");
+            if (closing) {
+                ASSERT_TRUE(StepUntil([] { return NavigationController::Instance()->BoardIsVisible(); }));
+                Advance(1);
+                Click("Back");
+            }
+            Step(frames);
+            Vantor::VantorLocalizationManager& localization = Vantor::VantorSDK::LocalizationManager();
+            const Vantor::LanguageId language = Vantor::LanguageId::FromString(id);
+            localization.SetCurrentLanguage(language,
+                                            *localization.Languages().TryGetValue(language)->LatestVersionOnDevice());
+            MainStateManager::Instance()->VantorClient().ReconnectAfterLocalizationChange();
+            ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }, 30));
+            ASSERT_TRUE(ReachMainScene());
+            EXPECT_EQ(ActiveLanguage(), id);
+            Advance(1);
+            if (NavigationController::Instance()->BoardIsVisible()) {
+                Click("Back");
+                Advance(1);
+            }
+        }
+    }
 }
 
 } // namespace
