@@ -104,9 +104,10 @@ protected:
             Step(_settingsDice.Below(30));
             if (VantorClient::PlayerModel() != player) break;
         }
-        if (VantorClient::PlayerModel() != player) {
+        if (VantorClient::PlayerModel() != player || !EngineBoardController::Existing()) {
             ++_rebuilds;
             ASSERT_TRUE(ReachMainScene()) << "The game was not rebuilt after a change of settings";
+            _player = VantorClient::PlayerModel();
             MakeSomeMergesAsk();
         }
         ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
@@ -427,6 +428,8 @@ private:
     Dice _settingsDice{static_cast<uint64_t>(_seed) + 1};
 
 protected:
+    /// The session's, which a new language or a new player replaces.
+    Ptr<PlayerModel> _player;
     int _settingsVisits = 0;
     int _rebuilds = 0;
     std::set<std::string> _settingsTaps;
@@ -440,6 +443,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     Scheduler().Advance(VantDuration::FromDays(2));
     StartGame();
     MakeSomeMergesAsk();
+    _player = VantorClient::PlayerModel();
     EnterGarage();
     // Enough for the second level, which opens selling, bubbles and the inventory.
     Execute(AddCurrencyDebug(Currencies::Experience, 10, nullptr));
@@ -454,6 +458,21 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
             VisitTheSettings();
         } else {
             TakeStep();
+        }
+        // A scheduled deletion sends the game back to its start, where the player keeps the account.
+        if (VantorClient::PlayerModel() != _player || !EngineBoardController::Existing()) {
+            ASSERT_TRUE(StepUntil(
+                [this] {
+                    QQuickItem* keep = FindObject("CancelDeletion");
+                    if (keep && IsActive(keep) && !Menus().IsInTransition()) Click(keep);
+                    return VantorClient::PlayerModel() &&
+                           VantorClient::PlayerModel()->DeletionStatus == Vantor::PlayerDeletionStatus::None;
+                },
+                20))
+                << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+            ASSERT_TRUE(ReachMainScene()) << "No new session after the old one ended";
+            _player = VantorClient::PlayerModel();
+            MakeSomeMergesAsk();
         }
         stepsAtEvents += Controller().BoardIsVisible() && !Controller().BoardIsVisible(MergeBoardId::Garage);
         if (step % StepsBetweenCheckups == 0) CheckUp();

@@ -53,6 +53,12 @@ void BoardTest::EnterGarage() {
     AwaitStatus(MenuStatus::Visible);
 }
 
+EngineBoardController& BoardTest::Controller() {
+    EngineBoardController* controller = EngineBoardController::Existing();
+    if (!controller) throw std::logic_error("There is no board controller while the main scene is away");
+    return *controller;
+}
+
 void BoardTest::LeaveBoard() {
     Advance(0.3);
     Click("Back");

@@ -34,7 +34,9 @@ protected:
     void EnterGarage();
     void LeaveBoard();
 
-    static EngineBoardController& Controller() { return *EngineBoardController::Instance(); }
+    /// The main scene's. Asking for one on demand would make a controller with none of its scene's parts, which fails
+    /// as soon as it shows or hides the board, so this throws while the scene is away, as during a new session.
+    static EngineBoardController& Controller();
     static GameLogic::MergeBoard& Board() { return *Controller().CurrentBoard(); }
     /// The model's item; `None` for an empty cell.
     static ItemType TypeAt(Coordinate cell);
