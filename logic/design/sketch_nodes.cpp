@@ -72,4 +72,20 @@ const Design::DesignPort* RandomNode::GetValue(float draw) const {
     return nullptr;
 }
 
+float RandomNode::Draw(float total, std::mt19937& random) {
+    // A whole number of steps scaled onto the total, so that both ends can come up.
+    constexpr uint32_t Steps = 1u << 24;
+    const uint32_t step = std::uniform_int_distribution<uint32_t>(0, Steps)(random);
+    return total * (static_cast<float>(step) / static_cast<float>(Steps));
+}
+
+const Design::DesignPort* RandomNode::GetValue(std::mt19937& random) const {
+    return GetValue(Draw(TotalWeight(), random));
+}
+
+const Design::DesignPort* RandomNode::GetValue() const {
+    static std::mt19937 random{std::random_device{}()};
+    return GetValue(random);
+}
+
 } // namespace GameLogic::HotspotChart

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ public:
     /// The output of the entry that `draw`, from 0 to the total weight inclusive, falls on. A draw equal to the
     /// total falls past the last entry and chooses none.
     const Design::DesignPort* GetValue(float draw) const;
+    /// Draws from 0 to the total weight, both included, and takes the output that the draw falls on.
+    const Design::DesignPort* GetValue(std::mt19937& random) const;
+    const Design::DesignPort* GetValue() const;
+
+    /// A draw from 0 to `total`, both ends included.
+    static float Draw(float total, std::mt19937& random);
 
     static std::string OutputName(size_t index);
 

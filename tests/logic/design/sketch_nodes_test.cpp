@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "logic/design/hotspot_chart.h"
 #include "logic/design/progress_graph.h"
 #include "sdk/core/exceptions.h"
@@ -66,6 +70,37 @@ TEST(RandomNodeTest, ADrawFallsOnTheEntryWhoseShareOfTheTotalItReaches) {
 
     node.SetFractionProbabilities({3});
     EXPECT_THAT(PortNames(node), testing::ElementsAre("input", "fractionProbabilities 0"));
+}
+
+TEST(RandomNodeTest, ItsOwnDrawsReachBothEndsAndChooseTheEntriesByTheirWeights) {
+    std::mt19937 random(7);
+    float lowest = 1;
+    float highest = 0;
+    for (int index = 0; index < 20000; ++index) {
+        const float draw = RandomNode::Draw(1, random);
+        lowest = std::min(lowest, draw);
+        highest = std::max(highest, draw);
+    }
+    EXPECT_GE(lowest, 0);
+    EXPECT_LE(highest, 1);
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_GT(highest, 0.999f);
+    EXPECT_EQ(RandomNode::Draw(0, random), 0);
+
+    HotspotGraph graph;
+    auto& node = graph.AddNode<RandomNode>();
+    node.SetFractionProbabilities({1, 1, 2});
+    std::map<std::string, int> chosen;
+    for (int index = 0; index < 4000; ++index) {
+        if (const Design::DesignPort* port = node.GetValue(random)) ++chosen[port->Name];
+    }
+    EXPECT_NEAR(chosen["fractionProbabilities 0"], 1000, 150);
+    EXPECT_NEAR(chosen["fractionProbabilities 1"], 1000, 150);
+    EXPECT_NEAR(chosen["fractionProbabilities 2"], 2000, 150);
+
+    // With nothing to weigh, every draw is the total and chooses nothing.
+    node.SetFractionProbabilities({0, 0});
+    EXPECT_EQ(node.GetValue(), nullptr);
 }
 
 TEST(ProgressGraphTest, OnlyTheCurrentNodeMovesOnAndOnlyAlongItsExit) {
