@@ -521,14 +521,27 @@ std::unique_ptr<HotspotGraph> ImportArea(std::span<const HotspotDefinition* cons
         imported.emplace_back(hotspot, node);
     }
 
-    // A merge goal opens through its connections; an area unlock keeps its list.
+    // A merge goal opens through its connections; an area unlock keeps its list. A task of another area is stood
+    // for by a relay that carries its id, so that the goal's row still opens it when the graph is exported.
+    std::vector<RelayHotspotNode*> outside;
+    const auto outsideNode = [&](HotspotId opened) -> HotspotNode& {
+        const auto found = std::ranges::find(outside, opened, &RelayHotspotNode::hotspotId);
+        if (found != outside.end()) return **found;
+        auto& relay = graph->AddNode<RelayHotspotNode>();
+        relay.hotspotId = opened;
+        return *outside.emplace_back(&relay);
+    };
     for (const auto& [hotspot, node] : imported) {
         if (!dynamic_cast<MergeGoalNode*>(node)) continue;
         for (const HotspotId opened : hotspot->OpensAfterCompletion.OrEmpty()) {
+            bool inArea = false;
             for (const auto& [other, target] : imported) {
-                if (other->Id == opened)
-                    graph->Connect(*node, HotspotNode::DefaultOutput, *target, HotspotNode::DefaultInput);
+                if (other->Id != opened) continue;
+                graph->Connect(*node, HotspotNode::DefaultOutput, *target, HotspotNode::DefaultInput);
+                inArea = true;
             }
+            if (!inArea)
+                graph->Connect(*node, HotspotNode::DefaultOutput, outsideNode(opened), HotspotNode::DefaultInput);
         }
     }
     return graph;

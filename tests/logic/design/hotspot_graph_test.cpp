@@ -134,6 +134,30 @@ TEST_F(HotspotGraphTest, TheExportedSheetBuildsTheSameRowsAgain) {
     EXPECT_EQ(ExportHotspotSheet(*imported).ToString(), sheet.ToString());
 }
 
+TEST(HotspotGraphImportTest, ATaskOfAnotherAreaThatAGoalOpensStaysInItsExportedRow) {
+    HotspotDefinition goal;
+    goal.Id = HotspotId::DrivewayRemoveTrash1;
+    goal.Type = HotspotType::MergeGoal;
+    goal.Area = "Driveway";
+    goal.OpensAfterCompletion = std::vector{HotspotId::GardenRightStairsRemoveWood, HotspotId::DrivewayRemoveTree,
+                                            HotspotId::BeachRightClearPath};
+    HotspotDefinition next = goal;
+    next.Id = HotspotId::DrivewayRemoveTree;
+    next.OpensAfterCompletion = std::vector{HotspotId::GardenRightStairsRemoveWood};
+    const std::vector<const HotspotDefinition*> hotspots{&goal, &next};
+
+    const auto graph = ImportArea(hotspots, "Driveway");
+    // One relay for each outside task, however many goals open it; the relays build no rows.
+    EXPECT_EQ(graph->NodesOf<RelayHotspotNode>().size(), 2u);
+    const auto goals = graph->NodesOf<MergeGoalNode>();
+    ASSERT_EQ(goals.size(), 2u);
+    EXPECT_THAT(*goals[0]->GetDefinition().OpensAfterCompletion,
+                ElementsAre(HotspotId::GardenRightStairsRemoveWood, HotspotId::DrivewayRemoveTree,
+                            HotspotId::BeachRightClearPath));
+    EXPECT_THAT(*goals[1]->GetDefinition().OpensAfterCompletion, ElementsAre(HotspotId::GardenRightStairsRemoveWood));
+    EXPECT_EQ(ExportHotspotSheet(*graph).Cells().size(), 3u); // the header and two rows
+}
+
 TEST_F(HotspotGraphTest, ARequirementOfNoItemCannotBeExported) {
     Goal.Requirements.push_back({ItemType::None, 1});
     EXPECT_THROW(ExportHotspotSheet(Graph), ArgumentException);
