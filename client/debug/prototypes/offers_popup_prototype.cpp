@@ -49,6 +49,14 @@ MenuController& OffersPopupPrototype::Menus() const {
     return *menus;
 }
 
+OfferUiServices OffersPopupPrototype::UiServices() const {
+    OfferUiServices services = OfferUiServices::OfScene();
+    if (_poolManager) services.Pools = _poolManager.Get();
+    if (_rewardsAnimationStub) services.Animations = _rewardsAnimationStub.Get();
+    services.Config = _localConfig.Get();
+    return services;
+}
+
 void OffersPopupPrototype::Show() {
     if (!_localConfig) _localConfig = EditorConfigExtensions::LoadLocalConfig();
     const QuilloryOfferGroupInfo* group =
@@ -89,6 +97,7 @@ void OffersPopupPrototype::Show() {
     model->OffersManager = &stub;
     model->LoadingIndicator = &_loadingIndicator;
     model->OfferGroup = shown;
+    model->Services = UiServices();
     _shown = section;
     menus.PushAndShow(*section, CurrentPopup::StaysVisible, OfferPopupMenuState{std::move(model)});
 }

@@ -14,7 +14,9 @@
 
 #include "client/debug/prototypes/offer_visual_overrides.h"
 #include "client/debug/prototypes/offers_manager_stub.h"
+#include "client/debug/prototypes/scene_stubs.h"
 #include "client/debug/prototypes/service_stubs.h"
+#include "client/shop/offers/offer_ui_services.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/property.h"
@@ -67,6 +69,10 @@ class OffersPopupPrototype : public Engine::Component {
     ENGINE_PROPERTY(QStringList, activeOffers)
     ENGINE_OPTIONAL_REFERENCE(Client::OfferGroupLook, groupVisualsOverride)
     ENGINE_REFERENCES(Client::OfferLook, offersVisualsOverride)
+    /// The stand-ins that the popup draws its rewards with and flies them by; the scene's pools and flights when
+    /// unset.
+    ENGINE_OPTIONAL_REFERENCE(Client::PoolStub, poolManager)
+    ENGINE_OPTIONAL_REFERENCE(Client::RewardsAnimationStub, rewardsAnimationStub)
 
 public:
     static constexpr int32_t OfferDurationMinutes = 10;
@@ -76,6 +82,8 @@ public:
     Q_INVOKABLE void Hide();
 
     const GameLogic::SharedGameConfig* LocalConfig() const { return _localConfig.Get(); }
+    /// What the popup draws with: the stand-ins where the scene names them, the game's art and the shipped config.
+    OfferUiServices UiServices() const;
     /// The stand-in that sells the offers of the popup shown last, or null.
     OffersManagerStub* Offers() const { return _offers.empty() ? nullptr : _offers.back().get(); }
 

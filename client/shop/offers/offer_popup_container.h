@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "client/shop/offers/offer_pane.h"
 #include "client/shop/offers/offers_manager.h"
@@ -24,7 +25,10 @@ public:
     /// Null once the group has nothing left to sell.
     ActiveOfferGroupPtr OfferGroup;
 
-    OfferUiServices UiServices() const { return OfferUiServices::OfScene(); }
+    /// What the popup draws with; the scene's unless a workbench hands in its own.
+    std::optional<OfferUiServices> Services;
+
+    OfferUiServices UiServices() const { return Services ? *Services : OfferUiServices::OfScene(); }
     /// Held by a shared pointer, which the purchase keeps until it ends. `onComplete` learns whether the purchase
     /// succeeded, after the loader has gone and, on success, the group has been refreshed.
     void PurchaseOffer(const ActiveOfferPtr& activeOffer, std::function<void(bool)> onComplete);

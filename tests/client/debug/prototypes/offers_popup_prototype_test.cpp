@@ -73,6 +73,50 @@ TEST_F(OffersPopupPrototypeTest, TheGroupsPopupOpensWithTheChosenOffersSoldByThe
     EXPECT_FALSE(menus.HasMenuOpen());
 }
 
+TEST_F(OffersPopupPrototypeTest, ThePopupDrawsItsRewardsWithTheStandInPoolsAndFliesThemWithTheStandIn) {
+    QQuickItem* bench = Make(QString(R"(
+        Item {
+            PoolStub {
+                id: pools
+                existingPools: [StubPool { tag: "RewardSprite"; element: Picture { id: icon
+                    ObjectPoolElement {} StubVisualElement {} RewardSprite { rewardIcon: icon } } }]
+                defaultElement: Item { SkeletonAwareObjectPoolElement {} StubVisualElement {} }
+            }
+            RewardsAnimationStub { id: flights; pretendAnimationDelay: 1 }
+            OffersPopupPrototype {
+                poolManager: pools; rewardsAnimationStub: flights
+                offersGroup: '%1'; activeOffers: ['%2']
+                groupVisualsOverride: OfferGroupLook {}
+                offersVisualsOverride: [OfferLook { offerId: '%2' }]
+            }
+        })")
+                                 .arg(GroupId(), FirstOffer()));
+    auto* prototype = RequireComponent<OffersPopupPrototype>(bench);
+    EXPECT_EQ(prototype->UiServices().Pools, RequireComponent<PoolStub>(bench));
+    EXPECT_EQ(prototype->UiServices().Config, prototype->LocalConfig());
+
+    prototype->Show();
+    Advance(1);
+    const auto panes = FindAllInScene<OfferPane>();
+    ASSERT_EQ(panes.size(), 1u);
+    // Every reward of the pane is a placeholder of the stand-in, labelled with the pool it was asked for.
+    std::vector<StubVisualElement*> placeholders;
+    for (StubVisualElement* placeholder : FindAllInScene<StubVisualElement>()) {
+        if (Engine::IsChildOf(placeholder->Object(), panes.front()->Object())) placeholders.push_back(placeholder);
+    }
+    ASSERT_FALSE(placeholders.empty());
+    for (const StubVisualElement* placeholder : placeholders) EXPECT_FALSE(placeholder->LabelText().empty());
+
+    // The purchase completes at once; the stand-in's flight holds the popup for its delay before it is rebuilt.
+    const QPointer<QQuickItem> bought = panes.front()->Object();
+    Click(Engine::FindChild(bought, "Buy"));
+    Advance(0.5);
+    EXPECT_FALSE(bought.isNull());
+    Advance(1);
+    EXPECT_TRUE(bought.isNull());
+    EXPECT_EQ(FindAllInScene<OfferPane>().size(), 1u);
+}
+
 TEST_F(OffersPopupPrototypeTest, AnUnknownGroupShowsNothingAndAnOfferWithoutAnOverrideFails) {
     Prototype("NoSuchGroup", FirstOffer())->Show();
     Advance(1);
