@@ -193,6 +193,7 @@ const std::vector<NodeCodec>& HotspotGraphCodecs() {
                 entry["rewards"] = QuantitiesJson(node.Rewards, "quantity");
             }),
         Codec<GraphTools::RelayHotspotNode>("RelayNode", ReadGraphHotspot, WriteGraphHotspot),
+        Codec<GraphTools::HotspotNode>("HotspotNode", ReadGraphHotspot, WriteGraphHotspot),
     };
     return codecs;
 }

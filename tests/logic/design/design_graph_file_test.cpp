@@ -79,10 +79,18 @@ TEST(DesignGraphFileTest, AHotspotGraphAndAProgressGraphComeBackAsTheyWere) {
     goal.AddDynamicOutput("Side");
     auto& unlock = hotspots.AddNode<GraphTools::AreaNode>();
     hotspots.Connect(goal, "Side", unlock, "In");
+    // The plain node and the relay belong to the family too.
+    auto& relay = hotspots.AddNode<GraphTools::RelayHotspotNode>();
+    relay.hotspotId = HotspotId::GardenRightStairsRemoveWood;
+    auto& plain = hotspots.AddNode<GraphTools::HotspotNode>();
+    plain.AddDynamicOutput("Later");
+    hotspots.Connect(goal, "Out", relay, "In");
+    hotspots.Connect(relay, "Out", plain, "In");
     const std::string saved = SaveGraph(hotspots);
     const auto loaded = LoadGraph(saved);
     EXPECT_EQ(SaveGraph(*loaded), saved);
     EXPECT_EQ(dynamic_cast<GraphTools::AreaNode&>(*loaded->FindNode(unlock.Guid())).unlockedAtLevel, 2147483647);
+    EXPECT_EQ(loaded->FindNode(plain.Guid())->Kind(), "HotspotNode");
 
     ProgressStateMachine::ProgressGraph progress;
     auto& line = progress.AddNode<ProgressStateMachine::DialogueNode>();
