@@ -21,6 +21,12 @@ std::string LocalizationsFolder() {
     return JoinPath(DirectoryOf(EditorConfigExtensions::ConfigLocation()), Folder);
 }
 
+} // namespace Client::TextPreview
+
+namespace Client::LocMan {
+
+using namespace Vantor;
+
 std::string PreviewStatic(GameLogic::LocalizationLanguageKelvane language, std::string_view id,
                           const std::string& folder) {
     EditorConfigExtensions::InitializeVantor();
@@ -32,9 +38,9 @@ std::string PreviewStatic(GameLogic::LocalizationLanguageKelvane language, std::
         LocalizationLanguage texts = LocalizationLanguage::ImportBinary(entry.Uncompress());
         if (texts.LanguageId.ToString() == code) chosen = std::move(texts);
     }
-    if (!chosen) return std::string(NotFound);
+    if (!chosen) return std::string(TextPreview::NotFound);
     const std::string* text = chosen->Translations.TryGetValue(TranslationId::FromString(id));
-    return text ? *text : std::string(NotFound);
+    return text ? *text : std::string(TextPreview::NotFound);
 }
 
-} // namespace Client::TextPreview
+} // namespace Client::LocMan

@@ -15,14 +15,13 @@ using namespace Vantor;
 const std::string ShippedTexts = VELLMOOR_BUILD_DIR "/content/Localizations";
 
 TEST(TextPreviewTest, ATextComesFromTheShippedFileOfItsLanguage) {
-    EXPECT_EQ(TextPreview::PreviewStatic(LocalizationLanguageKelvane::English, "SignedOut_Title", ShippedTexts),
+    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::English, "SignedOut_Title", ShippedTexts),
               "Signed out");
-    EXPECT_EQ(TextPreview::PreviewStatic(LocalizationLanguageKelvane::German, "SignedOut_Title", ShippedTexts),
+    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::German, "SignedOut_Title", ShippedTexts),
               "Abgemeldet");
-    EXPECT_EQ(TextPreview::PreviewStatic(LocalizationLanguageKelvane::English, "No_Such_Text", ShippedTexts),
-              "NOT_FOUND!");
+    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::English, "No_Such_Text", ShippedTexts), "NOT_FOUND!");
     // The game ships no French.
-    EXPECT_EQ(TextPreview::PreviewStatic(LocalizationLanguageKelvane::French, "SignedOut_Title", ShippedTexts),
+    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::French, "SignedOut_Title", ShippedTexts),
               "NOT_FOUND!");
 }
 
