@@ -13,6 +13,7 @@ Item {
 
     Item {
         AnalyticsCollector {}
+        ApiGatewaySink { sendingIntervalInSeconds: 5 }
         DebugAnalyticsSink {}
     }
 }

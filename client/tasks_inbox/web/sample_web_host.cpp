@@ -1,10 +1,12 @@
 #include "client/tasks_inbox/web/sample_web_host.h"
 
 #include <QTcpSocket>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/core/text/byte_text.h"
 
 namespace Client {
 
@@ -30,6 +32,7 @@ QByteArray Status(int code) {
     switch (code) {
         case 200: return "200 OK";
         case 401: return "401 Unauthorized";
+        case 400: return "400 Bad Request";
         case 404: return "404 Not Found";
         case 405: return "405 Method Not Allowed";
         default: return QByteArray::number(code) + " Error";
@@ -37,6 +40,13 @@ QByteArray Status(int code) {
 }
 
 } // namespace
+
+std::string SampleWebHost::Received::Header(const std::string& lowerCaseName) const {
+    for (const auto& [name, value] : Headers) {
+        if (name == lowerCaseName) return value;
+    }
+    return {};
+}
 
 bool SampleWebHost::Listen(uint16_t port) {
     connect(&_server, &QTcpServer::newConnection, this, &SampleWebHost::OnConnection);
@@ -76,6 +86,7 @@ void SampleWebHost::OnConnection() {
                 if (colon < 0) continue;
                 const QByteArray name = line.left(colon).trimmed().toLower();
                 const QByteArray value = line.mid(colon + 1).trimmed();
+                request.Headers.emplace_back(name.toStdString(), value.toStdString());
                 if (name == "content-length") length = value.toLongLong();
                 if (name == "authorization") request.Authorization = value.toStdString();
             }
@@ -113,8 +124,8 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
             _accepted.push_back(request);
         }
     } else if (request.Path == AnalyticsPath && (request.Method == "PUT" || request.Method == "POST")) {
-        _accepted.push_back(request);
-        body = R"({"FailedRecordCount":0})";
+        std::tie(status, body) = TakeBatch(request);
+        if (status == 200) _accepted.push_back(request);
         type = "application/json";
     } else {
         status = page.empty() ? 404 : 405;
@@ -125,6 +136,43 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
     socket.write(head);
     if (request.Method != "HEAD") socket.write(body);
     socket.disconnectFromHost();
+}
+
+std::pair<int, QByteArray> SampleWebHost::TakeBatch(const Received& request) {
+    if (!_refusedBatches.empty()) {
+        const int status = _refusedBatches.front();
+        _refusedBatches.erase(_refusedBatches.begin());
+        return {status, R"({"message":"refused"})"};
+    }
+    const nlohmann::json batch = nlohmann::json::parse(request.Body, nullptr, false);
+    if (!batch.is_object() || !batch.contains("Records") || !batch["Records"].is_array()) {
+        return {400, R"({"message":"not a batch of records"})"};
+    }
+
+    std::vector<size_t> refused;
+    if (!_refusedRecords.empty()) {
+        refused = std::move(_refusedRecords.front());
+        _refusedRecords.erase(_refusedRecords.begin());
+    }
+    nlohmann::json reply = {{"FailedRecordCount", 0}, {"Records", nlohmann::json::array()}};
+    for (size_t place = 0; place < batch["Records"].size(); ++place) {
+        if (std::ranges::find(refused, place) != refused.end()) {
+            reply["FailedRecordCount"] = reply["FailedRecordCount"].get<int>() + 1;
+            reply["Records"].push_back({{"ErrorCode", "ProvisionedThroughputExceededException"},
+                                        {"ErrorMessage", "Rate exceeded for the shard"}});
+            continue;
+        }
+        std::vector<uint8_t> data;
+        try {
+            data = Vantor::FromBase64String(batch["Records"][place].value("Data", std::string()));
+        } catch (const std::exception&) {
+            return {400, R"({"message":"a record's data is not base64"})"};
+        }
+        _takenRecords.emplace_back(data.begin(), data.end());
+        reply["Records"].push_back(
+            {{"SequenceNumber", std::to_string(_takenRecords.size())}, {"ShardId", "shardId-000000000000"}});
+    }
+    return {200, QByteArray::fromStdString(reply.dump())};
 }
 
 namespace SampleWeb {

@@ -1,6 +1,6 @@
 // The sample game's own web pages on a loopback address: the survey and the news page, the survey's answers (which
-// it takes only with the survey's bearer token) and the analytics batches. The offline game serves them itself; a
-// test starts one of its own and reads what arrived.
+// it takes only with the survey's bearer token) and the analytics batches, which it answers as the data stream's
+// gateway does. The offline game serves them itself; a test starts one of its own and reads what arrived.
 #pragma once
 
 #include <QObject>
@@ -19,7 +19,11 @@ public:
         std::string Method;
         std::string Path;
         std::string Authorization;
+        /// Every header, with its name in lower case.
+        std::vector<std::pair<std::string, std::string>> Headers;
         std::string Body;
+
+        std::string Header(const std::string& lowerCaseName) const;
     };
 
     /// The token that the sample survey's mail carries.
@@ -38,16 +42,28 @@ public:
     /// The status with which the next answers are refused; 0 takes them.
     void RefuseAnswersWith(int status) { _refuseAnswers = status; }
 
+    /// The records of the analytics batches that were taken, in order: each one's data, decoded.
+    const std::vector<std::string>& TakenRecords() const { return _takenRecords; }
+    /// The next batch is taken but for the records at these places, which the reply names as failed.
+    void RefuseRecordsOfNextBatch(std::vector<size_t> places) { _refusedRecords.push_back(std::move(places)); }
+    /// The next `count` batches are answered with this status and taken not at all.
+    void RefuseBatchesWith(int status, int count = 1) { _refusedBatches.insert(_refusedBatches.end(), count, status); }
+
 private Q_SLOTS:
     void OnConnection();
 
 private:
     void Answer(QTcpSocket& socket, const Received& request);
+    /// The gateway's reply to a batch, or the status that refuses it.
+    std::pair<int, QByteArray> TakeBatch(const Received& request);
 
     QTcpServer _server;
     std::vector<Received> _requests;
     std::vector<Received> _accepted;
     int _refuseAnswers = 0;
+    std::vector<std::string> _takenRecords;
+    std::vector<std::vector<size_t>> _refusedRecords;
+    std::vector<int> _refusedBatches;
 };
 
 namespace SampleWeb {

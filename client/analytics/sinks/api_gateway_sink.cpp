@@ -1,0 +1,139 @@
+#include "client/analytics/sinks/api_gateway_sink.h"
+
+#include "client/app/session/vantor_client.h"
+#include "engine/platform/web_request.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace ApiGateway;
+using namespace Engine;
+using Vantor::CLog;
+
+namespace {
+
+/// Names that the gateway keeps on the player's record already, or that change too often to be worth a record each.
+constexpr std::array<std::string_view, 15> IgnoredUserProperties = {
+    "saldo_energy",          "player_level",          "decoration_count_owned",  "decoration_count_visible",
+    "attached_auth_methods", "saldo_diamond",         "saldo_diamond_purchased", "saldo_coins",
+    "saldo_coins_purchased", "saldo_event1_progress", "saldo_event2_progress",   "saldo_event3_progress",
+    "merge_goals_open",      "merge_goals_completed", "current_event",
+};
+
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+Metadata& ApiGatewaySink::Meta() {
+    if (!_cachedMetadata) _cachedMetadata = Metadata::Load();
+    return *_cachedMetadata;
+}
+
+RecordEncoder& ApiGatewaySink::Encoder() {
+    if (!_encoder) _encoder.emplace(Meta(), Vantor::RandomPCG::CreateNew());
+    return *_encoder;
+}
+
+void ApiGatewaySink::EnqueueEvent(const CommonAnalyticsEventData& event) {
+    if (!Meta().SendingAllowed) return;
+
+    CommonAnalyticsEventData stamped = event;
+    stamped.EventTimestamp = Meta().CurrentTime;
+    if (std::optional<StreamRecord> record = Encoder().ToEvent(stamped)) _eventsQueue.push_back(std::move(*record));
+}
+
+void ApiGatewaySink::EnqueueUserProperty(const std::string& key, const std::string& value) {
+    if (!Meta().SendingAllowed || std::ranges::find(IgnoredUserProperties, key) != IgnoredUserProperties.end()) return;
+
+    if (std::optional<StreamRecord> record = Encoder().ToUserProperty(key, value)) {
+        _eventsQueue.push_back(std::move(*record));
+    }
+}
+
+void ApiGatewaySink::Start() {
+    StartRoutine(SendingLoop());
+}
+
+void ApiGatewaySink::Update() {
+    if (const auto player = VantorClient::PlayerModel()) {
+        Meta().Follow(*player);
+    } else {
+        Meta().CurrentTime = Vantor::VantTime::Now();
+    }
+}
+
+void ApiGatewaySink::OnDestroy() {
+    if (_cachedMetadata) _cachedMetadata->Save();
+}
+
+Routine ApiGatewaySink::SendingLoop() {
+    // The gate as the last run left it: a player whose feature was off starts with nothing to send.
+    if (!Meta().SendingAllowed) {
+        CLog::Warning(
+            "[{0}] It was determined that sending is not allowed for AWS GW, flushing queues "
+            "[eventsQueueSize={1}] and stopping.",
+            LogTag, _eventsQueue.size());
+        _eventsQueue.clear();
+        co_return;
+    }
+    while (Meta().SendingAllowed) {
+        std::vector<StreamRecord> batch;
+        for (StreamRecord& record : std::exchange(_eventsQueue, {})) {
+            if (record.RetryCount < MaxAttempts) batch.push_back(std::move(record));
+        }
+        co_await SendBatch(std::move(batch));
+        co_await WaitSeconds(_sendingIntervalInSeconds);
+    }
+}
+
+Routine ApiGatewaySink::SendBatch(std::vector<StreamRecord> batch) {
+    if (batch.empty()) co_return;
+
+    const Destination destination = Destination::Selected();
+    const std::string body = EnvelopeJson(batch, destination.StreamName);
+    const WebRequest request = WebRequest::Send({.Url = destination.ApiEndpoint,
+                                                 .Method = "PUT",
+                                                 .Headers = {{"x-api-key", destination.ApiKey},
+                                                             {"stream-name", destination.StreamName},
+                                                             {"environment", destination.Environment},
+                                                             {"host", destination.Hostname},
+                                                             {"Content-Type", "application/json"}},
+                                                 .Body = Bytes(body)});
+    co_await WaitUntil([request] { return request.IsDone(); });
+
+    const WebResult result = request.Result();
+    if (!result.Succeeded()) {
+        CLog::Warning(
+            "[AwsApiGwSink] Failed to send event batch [serialized={0}] due to [error={1}], requeueing "
+            "events for resending",
+            body, result.Error);
+        for (StreamRecord& record : batch) Requeue(std::move(record));
+        co_return;
+    }
+
+    CLog::Log("[{0}] Send event batch, result OK [result={1}]", LogTag, result.ResultName());
+    try {
+        const std::optional<StreamReply> reply = StreamReply::Parse(result.Text());
+        if (!reply || reply->FailedRecordCount < 1) co_return;
+        for (size_t i = 0; i < reply->ErrorCodes.size(); ++i) {
+            const std::optional<std::string>& code = reply->ErrorCodes[i];
+            if (!code || code->empty()) continue;
+            StreamRecord& failed = batch.at(i);
+            CLog::Log("[AwsApiGwSink] Result OK but partial failure, re-queue event [partitionKey={0}]",
+                      failed.PartitionKey);
+            Requeue(std::move(failed));
+        }
+    } catch (const std::exception& failure) {
+        CLog::Warning("[{0}] Result handling failed, events might be lost [result={1}] [Exception={2}]", LogTag,
+                      result.ResultName(), failure.what());
+    }
+}
+
+void ApiGatewaySink::Requeue(StreamRecord record) {
+    ++record.RetryCount;
+    _eventsQueue.push_back(std::move(record));
+}
+
+} // namespace Client
