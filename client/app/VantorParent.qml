@@ -14,6 +14,9 @@ Item {
     Item {
         AnalyticsCollector {}
         ApiGatewaySink { sendingIntervalInSeconds: 5 }
+        AppsFlyerSink { androidIdentifier: "app.vellmoor" }
+        FirebaseSink { id: firebaseSink }
+        FirebaseInitializer { onFirebaseInitialized: firebaseSink.FirebaseInitialized() }
         DebugAnalyticsSink {}
     }
 }
