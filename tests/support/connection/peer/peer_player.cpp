@@ -117,13 +117,19 @@ void PeerPlayer::Stage(const PlayerFlushActions::Operation& operation, std::span
 }
 
 MessagePtr PeerPlayer::Issue(Shared<const PlayerActionBase> serverAction) {
+    if (serverAction.As<PlayerSynchronizedServerActionBase>()) return IssueSynchronized(std::move(serverAction));
+
     const VantSerialized<PlayerActionBase> serialized(*serverAction, VantSerializationFlags::SendOverNetwork,
                                                       _game.LogicVersion());
     _issued[++_lastTrackingId] = serverAction;
-    if (serverAction.As<PlayerSynchronizedServerActionBase>()) {
-        return MakeShared<PlayerEnqueueSynchronizedServerAction>(serialized, _lastTrackingId);
-    }
     return MakeShared<PlayerExecuteUnsynchronizedServerAction>(serialized, _lastTrackingId);
+}
+
+MessagePtr PeerPlayer::IssueSynchronized(Shared<const PlayerActionBase> serverAction) {
+    const VantSerialized<PlayerActionBase> serialized(*serverAction, VantSerializationFlags::SendOverNetwork,
+                                                      _game.LogicVersion());
+    _issued[++_lastTrackingId] = serverAction;
+    return MakeShared<PlayerEnqueueSynchronizedServerAction>(serialized, _lastTrackingId);
 }
 
 MessagePtr PeerPlayer::ScheduleDeletion() {

@@ -36,6 +36,8 @@ public:
     MessagePtr Replay(const PlayerFlushActions& flush);
     /// Gives the message that asks the client to run a server action. The copy here runs it where the client did.
     MessagePtr Issue(Shared<const PlayerActionBase> serverAction);
+    /// The same for an action that goes into the player's timeline whatever its kind, as the mail that a server sends.
+    MessagePtr IssueSynchronized(Shared<const PlayerActionBase> serverAction);
     /// How long a deletion that the player asks for waits, in which it can still be called off.
     static constexpr VantDuration DeletionRequestSafetyDelay = VantDuration::FromDays(7);
     /// The server actions that answer the player's requests to delete the account and to call that off.

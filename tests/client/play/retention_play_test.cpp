@@ -1,0 +1,280 @@
+// The screens that bring a player back, played by the pointer on the estate: the codex pays for a discovered item,
+// the day's tasks are handed in and their chest claimed, the welcome gift is claimed from the inbox, the survey is
+// answered in the web view, and the news page opens and closes. The player is first brought to the level of all of
+// them by an action that the server replays. The same play runs against the test server, which sends the mails as
+// a server does, and must not find a mismatch.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QThread>
+#include <nlohmann/json.hpp>
+
+#include "client/board/flights/flight_controller.h"
+#include "client/tasks_inbox/inbox/mail_controller.h"
+#include "client/tasks_inbox/inbox/sample_mails.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
+#include "client/tasks_inbox/web/web_view_global.h"
+#include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
+#include "logic/board/merge_board.h"
+#include "logic/mail/surveys.h"
+#include "logic/player/daily_tasks/daily_task_status.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+#include "sdk/features/mail/mail_actions.h"
+#include "tests/client/map/map_test.h"
+#include "tests/client/play/peer_play.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+/// Every screen of this play is open to a player of this level.
+constexpr int32_t PlayLevel = 5;
+
+class RetentionPlayTest : public MapTest {
+protected:
+    RetentionPlayTest() { EXPECT_TRUE(_pages.Listen(0)); }
+
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        MapTest::Configure(deployment, environment);
+        SampleWeb::UseHost(&_pages);
+    }
+
+    /// The server's mails, for a server that does not send them by itself.
+    virtual void DeliverMails() {}
+
+    void Play() {
+        StartGame();
+        ASSERT_EQ(Execute(ChangePlayerLevelTo(PlayLevel)), ActionResult::Success);
+        ASSERT_EQ(Execute(DiscoverAllItems()), ActionResult::Success);
+        DeliverMails();
+        // The buttons that the level has opened come with the next visit.
+        EnterGarage();
+        LeaveBoard();
+        Advance(1);
+
+        ClaimADiscovery();
+        HandInTheDaysTasks();
+        ClaimTheWelcomeGift();
+        AnswerTheSurvey();
+        ReadTheNews();
+    }
+
+    void ClaimADiscovery() {
+        SCOPED_TRACE("the codex");
+        Click("Codex");
+        ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+        Click("CodexCategory_Garden");
+        Advance(1);
+        QQuickItem* first = FindChild(Find("CodexChain_GardenGloves"), "CodexLevel1");
+        ASSERT_TRUE(IsActive(first));
+        const int64_t coins = Player().Wallet->GetAmountOfCoins();
+        Click(first);
+        Advance(2);
+        EXPECT_GT(Player().Wallet->GetAmountOfCoins(), coins);
+        EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
+        Close("CodexCombinedPopup");
+    }
+
+    void HandInTheDaysTasks() {
+        SCOPED_TRACE("the daily tasks");
+        // The first opening rolls the day's tasks; the board then gets what they want.
+        OpenTasks();
+        Close("DailyTasksPopup");
+        const DailyTaskStatus& status = *Player().DailyTaskStatus;
+        int32_t wanted = 0;
+        for (const int32_t amount : status.GetWantedAmounts()) wanted += amount;
+        std::vector<Coordinate> empty = Player().GarageMergeBoard->GetAllEmptySlots();
+        // The board makes room for them as a player who sells what is in the way.
+        for (int32_t row = 0;
+             static_cast<int32_t>(empty.size()) < wanted && row < MergeBoardConstants::MergeBoardHeight; ++row) {
+            for (int32_t column = 0;
+                 column < MergeBoardConstants::MergeBoardWidth && static_cast<int32_t>(empty.size()) < wanted;
+                 ++column) {
+                if (!(*Player().GarageMergeBoard)[{column, row}]) continue;
+                ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {column, row})),
+                          ActionResult::Success);
+                empty.push_back({column, row});
+            }
+        }
+        for (size_t slot = 0; slot < status.GetWantedItems().size(); ++slot) {
+            for (int32_t item = 0; item < status.GetWantedAmounts().at(slot); ++item) {
+                ASSERT_FALSE(empty.empty());
+                ASSERT_EQ(
+                    Execute(AddItemToBoardDebug(MergeBoardId::Garage, empty.back(), status.GetWantedItems().at(slot),
+                                                ItemVisibility::Visible, false)),
+                    ActionResult::Success);
+                empty.pop_back();
+            }
+        }
+
+        const int slots = static_cast<int>(status.GetWantedItems().size());
+        OpenTasks();
+        for (int slot = 1; slot <= slots; ++slot) {
+            for (int round = 0; round < 6 && status.GetWantedAmounts().at(static_cast<size_t>(slot - 1)) > 0; ++round) {
+                // A row looks done after one hand-in; the next opening shows it as it is.
+                if (!IsActive(FindChild(Row(slot), "HandIn"))) {
+                    Close("DailyTasksPopup");
+                    OpenTasks();
+                }
+                if (slot > 3) Drag({540, 500}, {540, 1300});
+                Advance(0.5);
+                Click(FindChild(Row(slot), "HandIn"));
+                Advance(3);
+            }
+        }
+        ASSERT_EQ(status.CountCompletedItems(), slots);
+        ASSERT_TRUE(IsActive(Find("DailyChestClaim")));
+        Click("DailyChestClaim");
+        Advance(2);
+        EXPECT_FALSE(status.IsReadyForTotalCompletionClaim());
+        Close("DailyTasksPopup");
+    }
+
+    void ClaimTheWelcomeGift() {
+        SCOPED_TRACE("the inbox");
+        OpenInbox();
+        QQuickItem* gift = nullptr;
+        for (QQuickItem* row : Rows()) {
+            if (!gift && IsActive(FindChild(row, "MailRead", Search::All))) gift = row;
+        }
+        ASSERT_TRUE(gift);
+        Click(FindChild(gift, "MailRead"));
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+        const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+        Click("MailAction");
+        Advance(0.3);
+        EXPECT_GT(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+        EXPECT_GT(FindInScene<FlightController>()->Object()->childItems().size(), 0);
+        Advance(3);
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    }
+
+    void AnswerTheSurvey() {
+        SCOPED_TRACE("the survey");
+        QQuickItem* survey = nullptr;
+        for (QQuickItem* row : Rows()) {
+            if (FindChild(row, "SurveyStart", Search::All)) survey = row;
+        }
+        ASSERT_TRUE(survey);
+        Click(FindChild(survey, "SurveyStart"));
+        ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
+        ASSERT_TRUE(WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; }));
+        // The page's own buttons take the answers.
+        WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(
+            "document.querySelectorAll('.question').forEach(function(q){ q.querySelector('button').click(); });"
+            "document.getElementById('send').click();");
+        ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::AnswersPath).empty(); }));
+        ASSERT_TRUE(WaitForPage(
+            [] { return MenuController::Instance()->OpenMenuTag() != std::string(MenuTags::webViewMenuTag); }));
+        const auto answers = _pages.Accepted(SampleWebHost::AnswersPath);
+        EXPECT_EQ(answers.front().Authorization, std::string("Bearer ") + SampleWebHost::SurveyToken);
+        EXPECT_EQ(nlohmann::json::parse(answers.front().Body)["SurveyId"], SampleMails::SurveyId);
+        ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+        // The inbox is below the page, and comes back when the page has gone.
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+        Close("InboxPopup");
+    }
+
+    void ReadTheNews() {
+        SCOPED_TRACE("the news");
+        ShowNewsFeed(*MenuController::Instance());
+        ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
+        ASSERT_TRUE(WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; }));
+        Close("WebViewPopup");
+    }
+
+private:
+    void OpenTasks() {
+        Click("DailyTasks");
+        ASSERT_TRUE(AwaitPopup(MenuTags::dailyTasksPopupMenuTag));
+    }
+    void OpenInbox() {
+        // The survey's mail is shown once its page has answered.
+        ASSERT_TRUE(WaitForPage(
+            [] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 4; }));
+        Click("Inbox");
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    }
+    /// Every popup has a close button of that name: this is the one of the popup that is named.
+    void Close(const char* popup) {
+        QQuickItem* button = Find(popup)->findChild<QQuickItem*>("CloseButton");
+        ASSERT_TRUE(button) << popup;
+        Click(button);
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }))
+            << MenuController::Instance()->OpenMenuTag().value_or("none") << " stays open";
+        Advance(0.5);
+    }
+
+    QQuickItem* Row(int slot) const { return Find(QStringLiteral("DailyTask%1").arg(slot)); }
+    std::vector<QQuickItem*> Rows() const {
+        std::vector<QQuickItem*> rows;
+        for (QQuickItem* row : Find("InboxRows")->childItems()) {
+            if (!IsBeingDestroyed(row)) rows.push_back(row);
+        }
+        return rows;
+    }
+    static WebViewPopup& WebPopup() { return *FindInScene<WebViewPopup>(); }
+
+    /// The browser and the loopback server run on the wall clock, beside the frames.
+    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 90) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < seconds * 1000) {
+            if (condition()) return true;
+            Step();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+        return condition();
+    }
+
+protected:
+    SampleWebHost _pages;
+};
+
+TEST_F(RetentionPlayTest, TheCodexTasksInboxSurveyAndNewsArePlayedByThePointer) {
+    Play();
+}
+
+class RetentionOnlineTest : public OnThePeer<RetentionPlayTest> {
+protected:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        OnThePeer::Configure(deployment, environment);
+        SampleWeb::UseHost(&_pages);
+    }
+
+    void DeliverMails() override {
+        const std::string base = SampleWeb::Base();
+        _play.Peer().With([&base](PeerState& state) {
+            PeerAccount& account = state.Accounts.at(0);
+            const auto& model = Cast<PlayerModel>(account.Player.Model());
+            for (const auto& mail : SampleMails::Make(model, base)) {
+                state.Send(account,
+                           account.Player.IssueSynchronized(MakeShared<PlayerAddMail>(mail, model.CurrentTime())));
+            }
+        });
+        ASSERT_TRUE(StepUntil([this] { return Player().MailInbox.size() >= 4; }, 20))
+            << Player().MailInbox.size() << " mails; "
+            << testing::PrintToString(_play.Peer().With([](PeerState& state) { return state.Violations; }));
+    }
+};
+
+TEST_F(RetentionOnlineTest, TheServerReplaysThePlayWithoutAMismatch) {
+    Play();
+    EXPECT_TRUE(StepUntil([this] {
+        return _play.Peer().With([](PeerState& state) {
+            return Cast<PlayerModel>(state.Accounts[0].Player.Model()).Surveys->AnsweredCount == 1;
+        });
+    }));
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
+    EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Client
