@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -56,9 +57,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, at the beginning of the first frame in which the component is active and enabled.
     virtual void Start() {}
-    virtual void Update() {}
+    /// The life cycle stops calling a component whose update step is this one, and likewise for the late update.
+    virtual void Update() { _ownUpdate = false; }
     /// After the frame's updates, routines, tweens and animations.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { _ownLateUpdate = false; }
     virtual void OnDisable() {}
     /// Only for a component that woke.
     virtual void OnDestroy() {}
@@ -81,6 +83,9 @@ private:
     /// Between `OnEnable` and `OnDisable`.
     bool _running = false;
     bool _doomed = false;
+    bool _ownUpdate = true;
+    bool _ownLateUpdate = true;
+    uint64_t _wakeOrder = 0;
     std::vector<RoutineHandle> _routines;
     std::vector<RoutineHandle> _delayedCalls;
 };

@@ -1,5 +1,8 @@
 #include "engine/scene/life_cycle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/frame/guard.h"
 #include "engine/scene/scene_object.h"
 
@@ -33,7 +36,9 @@ void LifeCycle::Sync(Component& component) {
 
     if (component._stage == Stage::Asleep && object.isVisible() && !IsDoomed(component)) {
         component._stage = Stage::Waking;
+        component._wakeOrder = _wakes++;
         _awake.emplace_back(&component);
+        _unstarted.push_back({component._wakeOrder, &component});
         Guarded([&] { component.Awake(); });
         component._stage = Stage::Awake;
     }
@@ -67,6 +72,7 @@ bool LifeCycle::CanRun(const Component& component) const {
 template <class Visit>
 void LifeCycle::ForEachAwake(Visit visit) {
     SyncChanged();
+    PruneAwake();
     // By index, because a callback may wake further components.
     for (std::size_t index = 0; index < _awake.size(); ++index) {
         if (Component* component = _awake[index]) Guarded([&] { visit(*component); });
@@ -74,24 +80,65 @@ void LifeCycle::ForEachAwake(Visit visit) {
     SyncChanged();
 }
 
-void LifeCycle::RunStarts() {
+template <class Visit>
+void LifeCycle::ForEach(std::vector<Entry>& entries, Visit visit) {
+    SyncChanged();
+    // By index, because a start may wake further components. `visit` tells whether the entry stays.
+    bool dropped = false;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Component* component = entries[index].Target;
+        bool stays = component && component->_stage != Component::Stage::Destroyed;
+        if (stays) Guarded([&] { stays = visit(*component); });
+        if (!stays) {
+            entries[index].Target = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase_if(entries, [](const Entry& entry) { return !entry.Target; });
+    SyncChanged();
+}
+
+void LifeCycle::Enlist(Component& component) {
+    const auto enlist = [&](std::vector<Entry>& entries) {
+        // Components mostly start in the order they woke, so the place is nearly always the end.
+        auto place = entries.end();
+        while (place != entries.begin() && std::prev(place)->WakeOrder > component._wakeOrder) --place;
+        entries.insert(place, {component._wakeOrder, &component});
+    };
+    enlist(_updating);
+    enlist(_lateUpdating);
+}
+
+void LifeCycle::PruneAwake() {
+    // Now and then, so that a frame does not search the whole list for the deleted.
+    if (_awake.size() < 2 * _awakeAfterPrune) return;
     std::erase(_awake, nullptr);
-    ForEachAwake([this](Component& component) {
-        if (component._stage != Component::Stage::Awake || !CanRun(component)) return;
+    _awakeAfterPrune = std::max<std::size_t>(_awake.size(), 64);
+}
+
+void LifeCycle::RunStarts() {
+    ForEach(_unstarted, [this](Component& component) {
+        if (component._stage != Component::Stage::Awake) return component._stage == Component::Stage::Waking;
+        if (!CanRun(component)) return true;
         component._stage = Component::Stage::Started;
+        Enlist(component);
         component.Start();
+        return false;
     });
+    PruneAwake();
 }
 
 void LifeCycle::RunUpdates() {
-    ForEachAwake([this](Component& component) {
-        if (component._stage == Component::Stage::Started && CanRun(component)) component.Update();
+    ForEach(_updating, [this](Component& component) {
+        if (CanRun(component)) component.Update();
+        return component._ownUpdate;
     });
 }
 
 void LifeCycle::RunLateUpdates() {
-    ForEachAwake([this](Component& component) {
-        if (component._stage == Component::Stage::Started && CanRun(component)) component.LateUpdate();
+    ForEach(_lateUpdating, [this](Component& component) {
+        if (CanRun(component)) component.LateUpdate();
+        return component._ownLateUpdate;
     });
 }
 

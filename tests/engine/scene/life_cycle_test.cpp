@@ -28,6 +28,53 @@ TEST_F(LifeCycleTest, WakesWhenFirstActiveAndStartsBeforeUpdating) {
     EXPECT_EQ(News(), (Journal{"a disable", "b disable", "a enable", "b enable"}));
 }
 
+TEST_F(LifeCycleTest, ALateStarterUpdatesInItsPlaceOfWakingAndAStartMayWakeOthers) {
+    Watch(CreateObject("a"));
+    Probe* late = Watch(CreateObject("b"));
+    late->SetEnabled(false);
+    QQuickItem* sleeper = CreateObject("c");
+    SetActive(sleeper, false);
+    Watch(sleeper);
+    Watch(CreateObject("d"), {{"start", [&](Probe&) { SetActive(sleeper, true); }}});
+    News();
+
+    Step();
+    EXPECT_EQ(News(), (Journal{"a start", "d start", "c awake", "c enable", "c start", "a update", "d update",
+                               "c update", "a late", "d late", "c late"}));
+    late->SetEnabled(true);
+    Step();
+    EXPECT_EQ(News(), (Journal{"b enable", "b start", "a update", "b update", "d update", "c update", "a late",
+                               "b late", "d late", "c late"}));
+}
+
+TEST_F(LifeCycleTest, EachUpdateStepRunsEveryFrameWithoutTheOther) {
+    struct Counter : Component {
+        int Updates = 0;
+        int LateUpdates = 0;
+    };
+    struct UpdatesOnly : Counter {
+        void Update() override { ++Updates; }
+    };
+    struct LateOnly : Counter {
+        void LateUpdate() override { ++LateUpdates; }
+    };
+    auto* updates = AddComponent<UpdatesOnly>(CreateObject("a"));
+    auto* lates = AddComponent<LateOnly>(CreateObject("b"));
+    for (int frame = 0; frame < 3; ++frame) Step();
+    EXPECT_EQ(updates->Updates, 3);
+    EXPECT_EQ(lates->LateUpdates, 3);
+
+    // A pause does not lose them.
+    updates->SetEnabled(false);
+    SetActive(lates->Object(), false);
+    Step();
+    updates->SetEnabled(true);
+    SetActive(lates->Object(), true);
+    Step();
+    EXPECT_EQ(updates->Updates, 4);
+    EXPECT_EQ(lates->LateUpdates, 4);
+}
+
 TEST_F(LifeCycleTest, FollowsVisibilityThatQmlChanges) {
     QQuickItem* item = Make("Item { objectName: 'a'; property bool shown: false; visible: shown }");
     Watch(item);
