@@ -10,12 +10,14 @@
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
+#include "engine/frame/frame_clock.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/qml/registration.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "sdk/core/exceptions.h"
 
 namespace Engine {
@@ -26,6 +28,21 @@ constexpr QSize SmallestWindow(270, 480);
 constexpr double ShareOfDisplayHeight = 0.9;
 
 Application* instance = nullptr;
+
+bool IsInput(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return true;
+        default: return false;
+    }
+}
 
 QSize PhoneShapeFor(const QScreen& display) {
     const double height = display.availableGeometry().height() * ShareOfDisplayHeight;
@@ -82,23 +99,29 @@ int Application::Run() {
     QElapsedTimer sinceLastFrame;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
+    const auto interval = [this] { return _pacer.IntervalMilliseconds(Time::RealNow(), AnyTweenWithEnd()); };
     connect(&timer, &QTimer::timeout, this, [&] {
         const std::chrono::duration<double> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
         sinceLastFrame.start();
         RunFrame(elapsed.count());
         if (_finished) QCoreApplication::exit();
-        if (timer.interval() != _frameMilliseconds) timer.setInterval(_frameMilliseconds);
+        if (timer.interval() != interval()) timer.setInterval(interval());
     });
+    // Input wakes a resting game at once rather than a slow frame later.
+    _wakeFrames = [&] {
+        if (timer.interval() != interval()) timer.start(interval());
+    };
     sinceLastFrame.start();
-    timer.start(_frameMilliseconds);
+    timer.start(interval());
 
     const int exitCode = QGuiApplication::exec();
+    _wakeFrames = nullptr;
     Finish();
     return exitCode;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    _frameMilliseconds = 1000 / std::max(framesPerSecond, 1);
+    _pacer.SetTargetFrameRate(framesPerSecond);
 }
 
 void Application::Quit() {
@@ -122,6 +145,10 @@ bool Application::eventFilter(QObject*, QEvent* event) {
         case QEvent::FocusOut: SetFocused(false); return false;
         case QEvent::Close: Quit(); return false;
         default: break;
+    }
+    if (IsInput(*event)) {
+        _pacer.NoteInput(Time::RealNow());
+        if (_wakeFrames) _wakeFrames();
     }
 
     const Scenes::Deferral deferral;

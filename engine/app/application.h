@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+#include "engine/frame/frame_pacer.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -35,6 +38,7 @@ public:
 
     /// Shows the window and runs frames until the game quits. Returns the exit code.
     int Run();
+    /// While the player acts or something moves towards an end; at rest, frames come half as often.
     void SetTargetFrameRate(int framesPerSecond);
 
     /// Ends the game when the current frame is over. Closing the window does the same.
@@ -57,7 +61,9 @@ private:
 
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
-    int _frameMilliseconds;
+    FramePacer _pacer;
+    /// Set while `Run` runs frames.
+    std::function<void()> _wakeFrames;
     /// Real time goes on during a pause; the first frame after it accounts for that.
     double _pausedSeconds = 0;
     bool _hasFocus = true;

@@ -91,6 +91,10 @@ Tween Tween::SetOwner(QObject* owner) const {
     return With([&](TweenPlayback& playback) { playback.SetOwner(owner); });
 }
 
+Tween Tween::SetAmbient() const {
+    return With([](TweenPlayback& playback) { playback.Ambient = true; });
+}
+
 Tween Tween::From() const {
     return With([](TweenPlayback& playback) { playback.Reverse(); });
 }
@@ -165,6 +169,12 @@ Tween TweenWait(QObject* target, float seconds) {
 
 bool IsTweening(const QObject* target) {
     return !PlaybacksOf(target).empty();
+}
+
+bool AnyTweenWithEnd() {
+    return std::ranges::any_of(Service<TweenRunner>().Running, [](const auto& playback) {
+        return playback->IsAlive() && !playback->IsEndless() && !playback->Ambient;
+    });
 }
 
 void KillTweens(const QObject* target) {

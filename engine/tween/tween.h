@@ -35,6 +35,9 @@ public:
 
     /// Ends the tween with a second object as well: the one that its callbacks use, if that can go before the target.
     Tween SetOwner(QObject* owner) const;
+    /// Makes the tween part of the scene's background life, such as a wandering animal's legs: while only such tweens
+    /// run, the game counts as resting.
+    Tween SetAmbient() const;
 
     /// Turns the tween round: the value jumps to the end at once and returns to where it was.
     Tween From() const;
@@ -113,5 +116,8 @@ Tween TweenWait(QObject* target, float seconds);
 bool IsTweening(const QObject* target);
 void KillTweens(const QObject* target);
 void CompleteTweens(const QObject* target);
+
+/// True while a tween that will end is running, or waiting for its delay; endless and ambient ones do not count.
+bool AnyTweenWithEnd();
 
 } // namespace Engine

@@ -19,6 +19,7 @@ public:
     float Delay = 0;
     int Loops = 1;
     LoopType Looping = LoopType::Restart;
+    bool Ambient = false;
     QEasingCurve Curve;
     Tween::Callback Started;
     Tween::Callback Updated;

@@ -29,10 +29,11 @@ void Butterfly::Fly() {
     if (_flightPath.empty()) return;
 
     // The path's points are siblings of the butterfly, so that the flight moves with the map.
-    _flight = TweenLocalPosition(Object(), _currentFlyTarget, LegSeconds).SetOwner(this).OnComplete([this] {
-        SelectNextTarget();
-        Fly();
-    });
+    _flight =
+        TweenLocalPosition(Object(), _currentFlyTarget, LegSeconds).SetOwner(this).SetAmbient().OnComplete([this] {
+            SelectNextTarget();
+            Fly();
+        });
     if (_skeleton) {
         _skeleton->ClearTrack(0);
         _skeleton->PlayAnimationContinuously(FlyingAnimation, 0);

@@ -34,6 +34,18 @@ TEST_F(TweenTest, CompletesInALaterUpdateEvenWithNothingToDoOrWhileInactive) {
     EXPECT_EQ(_notes, "ab");
 }
 
+TEST_F(TweenTest, OnlyTweensThatWillEndCountAsMotion) {
+    Linear(0, 1, 1).SetLoops(LoopForever, LoopType::Yoyo);
+    Linear(0, 1, 1).SetAmbient();
+    EXPECT_FALSE(AnyTweenWithEnd());
+
+    const Sequence sequence = Sequence::Start(_item).AppendInterval(0.5f).Append(Linear(1, 0, 0.5f));
+    EXPECT_TRUE(AnyTweenWithEnd());
+    Step(61);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_FALSE(AnyTweenWithEnd());
+}
+
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactlyOnTime) {
     const Tween tween =
         TweenLocalPosition(_item, {100, 200}, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear).OnStart(Note('s'));
