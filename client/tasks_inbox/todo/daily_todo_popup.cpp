@@ -155,9 +155,10 @@ void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTa
     const Ref<ToDoProgressBoardEventItem> row(&eventRow);
     RewardAnimationController::Instance()->AnimateRewardsCollection(placed, [this, task, row] {
         if (IAudioPlayer* audio = SharedAudioPlayer()) AudioExtensions::RewardCollected(*audio);
-        DelayedGive(task);
+        // A task that was not given leaves the count where an earlier task put it.
+        const bool given = DelayedGive(task);
         const Ptr<PlayerModel> player = VantorClient::PlayerModel();
-        if (player && task.EventModel->CompletedTaskCount == 1) {
+        if (given && player && task.EventModel->CompletedTaskCount == 1) {
             GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(
                 Analytics(), *player, task.EventModel->Info()->EventId, InteractedState);
         }
@@ -166,15 +167,15 @@ void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTa
     });
 }
 
-void DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
+bool DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
     const BoardEventInfo& info = *task.EventModel->Info();
     const Ptr<const EventTaskInfo> found = info.TryGetTask(task.TaskInfo->EventTaskId);
-    if (!found) return;
+    if (!found) return false;
 
     MainStateManager& session = *MainStateManager::Instance();
     const TryCompleteCurrentEventTask completion = CompletionOf(task);
     // The action runs only now that the rewards have landed, and the world may have changed while they flew.
-    if (!session.DryExecuteAction(completion).IsSuccess()) return;
+    if (!session.DryExecuteAction(completion).IsSuccess()) return false;
 
     session.ExecuteAction(completion);
     GenericAnalyticsExtensions::CompletedBoardEventTask(Analytics(), info.EventId, found->EventTaskId,
@@ -185,6 +186,7 @@ void DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
     if (HasMenuState()) {
         if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) MenuState().UpdateBoardEventStates(*player);
     }
+    return true;
 }
 
 } // namespace Client

@@ -35,7 +35,8 @@ protected:
     void DisposeContent() override;
 
 private:
-    void DelayedGive(const ToDoTaskBoardEventTaskState& task);
+    /// False when the task was not given.
+    bool DelayedGive(const ToDoTaskBoardEventTaskState& task);
     ToDoItemFactory::Actions RowActions();
     void ShowEventCurrencies();
     void HideEventCurrencies();

@@ -1,4 +1,8 @@
 // The to-do list, opened from the HUD on the real map.
+#include <nlohmann/json.hpp>
+
+#include "client/analytics/sinks/debug_analytics_sink.h"
+#include "client/app/deployment/deployment_config.h"
 #include "client/events/event_popup_links.h"
 #include "client/events/hud/event_currency_group.h"
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
@@ -8,6 +12,7 @@
 #include "client/tasks_inbox/todo/daily_todo_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/actions/operations/counting_operations.h"
 #include "logic/board/merge_board.h"
@@ -227,6 +232,47 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOff
     EXPECT_EQ(Fair().CompletedTaskCount, 0);
     EXPECT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Play") << "the rows are made again";
     EXPECT_TRUE(Menus().HasMenuOpen());
+}
+
+class ToDoAnalyticsTest : public ToDoTest {
+protected:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment&) override {
+        deployment.Analytics.InternalEnabled = true;
+    }
+
+    /// How often, since the last call, the fair has been reported as played for the first time.
+    int FirstInteractions() {
+        Step();
+        FindInScene<DebugAnalyticsSink>()->DumpStats();
+        const std::string line = LogLines().back();
+        const nlohmann::json dump = nlohmann::json::parse(line.substr(line.find('{')));
+        return static_cast<int>(std::ranges::count_if(dump["Events"], [](const nlohmann::json& event) {
+            return event["Parameters"].value("event_state", "") == "event_interacted_with";
+        }));
+    }
+};
+
+TEST_F(ToDoAnalyticsTest, ATaskWhoseItemsGoWhileItsRewardsFlyIsNotGivenNorReportedAsTheFirstPlayAgain) {
+    StartAtTheFair(1);
+    Execute(
+        AddItemToBoardDebug(MergeBoardId::Garage, {1, 0}, ItemType::SunquillPie_01, ItemVisibility::Visible, false));
+    Click("ToDo");
+    Advance(0.5);
+    Click("ToDoTaskAction");
+    Advance(3);
+    ASSERT_EQ(Fair().CompletedTaskCount, 1);
+    EXPECT_EQ(FirstInteractions(), 1);
+
+    // The pie contest's slice is at hand when its button is tapped, and eaten before its rewards land.
+    const std::vector<QQuickItem*> actions = AllShown(Find("ToDoRows"), "ToDoTaskAction");
+    const auto slice = std::ranges::find_if(
+        actions, [](QQuickItem* action) { return action->property("text").toString() == "Complete"; });
+    ASSERT_NE(slice, actions.end());
+    Click(*slice);
+    Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {1, 0}));
+    Advance(3);
+    EXPECT_EQ(Fair().CompletedTaskCount, 1);
+    EXPECT_EQ(FirstInteractions(), 0);
 }
 
 } // namespace
