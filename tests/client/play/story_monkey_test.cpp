@@ -23,6 +23,12 @@ protected:
                 return "pressed back";
             }
             case 1: {
+                // Now and then the game itself is put away for a while, in the middle of whatever plays.
+                if (_dice.OneIn(4)) {
+                    SetMinimized(true);
+                    SkipTime(Vantor::VantDuration::FromSeconds(_dice.Below(8)));
+                    SetMinimized(false);
+                }
                 Step(_dice.Below(40));
                 return "paused";
             }
