@@ -110,6 +110,17 @@ TEST_F(SupportTest, AFatalErrorOfTheStartLeadsToTheSupportScreenWhichOpensAConve
     EXPECT_EQ(Field("context"), TypedValue("sl", "support_scene"));
 }
 
+TEST_F(SupportTest, TheSupportScreenOfAStartThatLoadedNoTextsUsesTheGamesOwn) {
+    LoadStartScene();
+    LocMan::UseLanguage(nullptr);
+    Vantor::EngineLog::Write(Vantor::EngineLogType::Error, "<b>[vantor]</b> The session cannot begin");
+    EXPECT_TRUE(TakeError("The session cannot begin"));
+    ASSERT_TRUE(StepUntil([] { return Engine::Scenes::CurrentName() == "ContactSupport"; }));
+    Advance(0.5);
+    EXPECT_EQ(Find("Topic")->property("text").toString(), "Something went wrong");
+    EXPECT_EQ(Engine::GetComponentInChildren<Engine::Label>(Find("ContactSupportButton"))->Text(), "Contact support");
+}
+
 class PartnerAccountTest : public GameTest {
 protected:
     DesktopPartnerAccounts& Sdk() const { return Engine::Service<DesktopPartnerAccounts>(); }
