@@ -52,6 +52,7 @@ Slab {
         amountGroupValueText: amount
         genericActionGroup: actionGroup.tweened
         genericActionButtonText: action.label
+        infoPanelParent: seasonalPanel
     }
 
     Well {
@@ -127,6 +128,9 @@ Slab {
         TweenedItem { id: descriptionTween; showAnimations: [descriptionFade] }
         TweenAnimation { id: descriptionFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
     }
+
+    // The strip of a seasonal event's board sits on the bar's top edge.
+    Item { id: seasonalPanel; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
 
     Row {
         id: groups

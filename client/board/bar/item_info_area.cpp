@@ -2,7 +2,9 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/indicators/skeleton_info_item_indicator.h"
+#include "client/board/merge_board_library.h"
 #include "client/board/popups/item_info_openers.h"
+#include "client/events/event_popup_links.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/animation/tweened_objects.h"
 #include "client/ui/popups/menu_controller.h"
@@ -14,6 +16,7 @@
 #include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_id.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
 
@@ -60,7 +63,8 @@ PlayerModel& ItemInfoArea::Player() {
 }
 
 void ItemInfoArea::Start() {
-    if (!_currentItem) DeselectItem();
+    // The bar starts a frame after the board is first shown, by when the strip of an event's board is up.
+    if (!_currentItem) ClearSelection();
     ApplyQrCodeSwitch();
 }
 
@@ -73,6 +77,31 @@ Routine ItemInfoArea::RefreshRegularly() {
         Refresh();
         co_await WaitSeconds(RefreshSeconds);
     }
+}
+
+void ItemInfoArea::SetupSeasonalInfo(const BoardEventModel& boardEventModel, const MergeBoardLibrary& library) {
+    if (!_seasonalEventInfoPanel) {
+        Template* panel = library.GetTopPanelPrefab(boardEventModel.GetBoardIdentifier(), Player());
+        if (!panel || !_infoPanelParent) return;
+        _seasonalEventInfoPanel = Instantiate<SeasonalEventInfoPanel>(panel, _infoPanelParent);
+        SetLocalPosition(_seasonalEventInfoPanel->Object(), {0, 0});
+    }
+    const EventId eventId = boardEventModel.ActivableId;
+    const auto openInfo = [eventId] {
+        EventPopupLinks::Open(EventPopupLinks::Get().BoardEventInfo, "info", *MenuController::Instance(), eventId);
+    };
+    const auto& activation = boardEventModel.LatestActivation;
+    _seasonalEventInfoPanel->Activate(openInfo, activation ? activation->EndAt : nullptr, *boardEventModel.Info());
+    _seasonalEventInfoPanel->UpdateElement(Player().CurrentTime());
+}
+
+void ItemInfoArea::DisableSeasonalInfo() {
+    if (_seasonalEventInfoPanel) _seasonalEventInfoPanel->Disable();
+}
+
+void ItemInfoArea::ClearSeasonalInfo() {
+    if (_seasonalEventInfoPanel) DestroyObject(_seasonalEventInfoPanel->Object());
+    _seasonalEventInfoPanel = nullptr;
 }
 
 bool ItemInfoArea::BeginState(Item item, bool hasInfoButton) {

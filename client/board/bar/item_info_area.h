@@ -14,14 +14,20 @@
 #include "sdk/core/events/subscription.h"
 
 #include "client/board/indicators/skeleton_info_item_indicator.h"
+#include "client/events/seasonal/seasonal_event_info_panel.h"
 Q_MOC_INCLUDE("client/board/items/pooled_skeleton_ui_merge_item.h")
 Q_MOC_INCLUDE("client/ui/animation/tweened_objects.h")
 Q_MOC_INCLUDE("client/ui/buttons/currency_button.h")
 Q_MOC_INCLUDE("client/ui/timers/timer_control.h")
 
+namespace GameLogic {
+class BoardEventModel;
+}
+
 namespace Client {
 
 class CurrencyButton;
+class MergeBoardLibrary;
 class PooledSkeletonUiMergeItem;
 class SkeletonInfoItemIndicator;
 class TimerControl;
@@ -45,6 +51,8 @@ class ItemInfoArea : public Engine::Component {
     ENGINE_REFERENCE(Client::TweenedItem, descriptionTweenedItem)
     ENGINE_REFERENCE(Client::TimerControl, itemTimer)
     ENGINE_REFERENCE(Client::TweenedItem, infoButton)
+    /// Where the strip of a seasonal event's board goes.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, infoPanelParent)
 
     // Each group is named by the component that shows it.
     ENGINE_REFERENCE(Client::TweenedItem, currencyGroup)
@@ -88,7 +96,15 @@ public:
     void SetTimeStorageState(const Item& selectedItem);
     void ShowStandardSpawnerOrActivationItemInfo(const Item& selectedItem);
     void SetUndoState(bool commonItem);
+    /// Also hides the strip of a seasonal event's board.
     void DeselectItem();
+    /// Shows the strip of the event whose board is shown, made once from the board's top panel.
+    void SetupSeasonalInfo(const GameLogic::BoardEventModel& boardEventModel, const MergeBoardLibrary& library);
+    /// Hides the strip, as a board without an event does.
+    void DisableSeasonalInfo();
+    /// Destroys the strip.
+    void ClearSeasonalInfo();
+    bool ShowsSeasonalInfo() const { return _seasonalEventInfoPanel && _seasonalEventInfoPanel->IsRunning(); }
     /// Runs twice a second while the bar is enabled.
     void Refresh();
 
@@ -118,6 +134,7 @@ private:
     Engine::Routine RefreshRegularly();
     /// What every state of an item begins with. Returns whether its texts are to be animated.
     bool BeginState(Item item, bool hasInfoButton);
+    void ClearSelection();
     void SetIcon(const GameLogic::MergeItem& item, bool animate);
     void SetTitle(std::string_view text, bool animate);
     void SetDescription(std::string_view text, bool animate);
@@ -163,6 +180,7 @@ private:
     Callback _unlockItemPositiveCallback;
     Callback _genericActionItemPositiveCallback;
     Vantor::Subscription _qrCodeToggled;
+    Engine::Ref<SeasonalEventInfoPanel> _seasonalEventInfoPanel;
 };
 
 } // namespace Client

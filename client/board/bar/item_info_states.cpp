@@ -240,6 +240,11 @@ void ItemInfoArea::SetUndoState(bool commonItem) {
 }
 
 void ItemInfoArea::DeselectItem() {
+    ClearSelection();
+    DisableSeasonalInfo();
+}
+
+void ItemInfoArea::ClearSelection() {
     _itemIcon->DisposeSkeleton();
     _currentItem = nullptr;
     _bubbleItemPositiveCallback = nullptr;
@@ -254,7 +259,9 @@ void ItemInfoArea::DeselectItem() {
 
 void ItemInfoArea::Refresh() {
     // The scene outlasts its session by a moment.
-    if (!_currentItem || !VantorClient::PlayerModel()) return;
+    if (!VantorClient::PlayerModel()) return;
+    if (ShowsSeasonalInfo()) _seasonalEventInfoPanel->UpdateElement(Player().CurrentTime());
+    if (!_currentItem) return;
     if (_currentItem->IsItemLocked() || _currentItem->IsInsideBubble()) return;
 
     if (_currentItem->IsChest()) return RefreshChest();

@@ -28,6 +28,7 @@ Item {
         boardParent: backgrounds
         library: MergeBoardLibrary {
             fallbackBoardBackground: BoardBackdrop { source: "scenery/estate_backdrop" }
+            fallbackTopPanelPrefab: SeasonalTopPanel {}
         }
     }
     BoardHudButtons {}

@@ -38,6 +38,7 @@ void BoardSelection::SelectItemAt(Coordinate cell) {
     _selectedItem = item->ItemType();
     ShowSelectionIndicator(cell);
     SetSelectionText(item, cell);
+    if (_itemInfoArea) _itemInfoArea->ClearSeasonalInfo();
     Director::NotifyAboutChange();
 }
 

@@ -3,6 +3,7 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/bar/item_info_area.h"
 #include "client/board/controller/board_intents.h"
 #include "client/board/controller/board_playback.h"
 #include "client/board/controller/board_selection.h"
@@ -95,8 +96,13 @@ void BoardShowing::MakeReadyToPlay() {
     SetActive(_scene.BoardCanvas, true);
     if (MapVisibilityController* map = MapVisibilityController::Instance()) map->HideAllMapObjects();
     PlayerModel& player = ShownBoard::Player();
-    if (const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id)) {
-        _currentBoardEventId = event->ActivableId;
+    const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id);
+    if (event) _currentBoardEventId = event->ActivableId;
+    if (ItemInfoArea* bar = _selection.ItemBar()) {
+        if (event)
+            bar->SetupSeasonalInfo(*event, *_scene.Library);
+        else
+            bar->ClearSeasonalInfo();
     }
 
     _status.Hint().Stop();

@@ -4,8 +4,10 @@
 // against the test server.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
+#include "client/board/controller/board_geometry.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -112,6 +114,26 @@ protected:
         }
     }
 
+    /// Over the fair's board: its time left, and the way to the page that explains it; a tap on an item takes it away.
+    void CheckTheStripOverTheBoard() {
+        ASSERT_TRUE(Shows("SeasonalInfoPanel"));
+        const std::string left = RequireComponent<Label>(Find("SeasonalInfoTime"))->Text().toStdString();
+        EXPECT_FALSE(left.empty() || left == LocMan::Get("Expired_Text")) << left;
+        EXPECT_FALSE(Shows("SeasonalInfoEndingSoon")) << "the fair has days left";
+        Screenshot("event_board_strip");
+        Click("SeasonalInfoButton");
+        const std::string info = std::string(MenuTags::seasonalEventInfoTag) + Fair.ToString();
+        ASSERT_TRUE(StepUntil([&] { return MenuController::Instance()->OpenMenuTag() == info; }));
+        Advance(0.6);
+        Click("InfoOk");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        Advance(0.6);
+        // The fair's wagon.
+        Click(EngineBoardController::Instance()->ScreenGeometry().CenterOf({2, 4}));
+        Advance(0.5);
+        EXPECT_FALSE(FindObject("SeasonalInfoPanel") && IsActive(FindObject("SeasonalInfoPanel")));
+    }
+
     /// From the fair's button while it runs: its board, four tasks, and two purchases at its stall.
     void PlayTheRunningFair() {
         // The stall leads to the fair's board once its entrance stands on the garage.
@@ -128,6 +150,7 @@ protected:
         Advance(1.2);
         EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
                   FairState().GetBoardIdentifier());
+        CheckTheStripOverTheBoard();
         LeaveGarage();
 
         // Four tasks, done with what the garage has made, pay 40 tickets and 40 of the fair's points.
@@ -161,6 +184,8 @@ protected:
 
 TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
     SetLevel(6);
+    // The level also brings the last hours of the jam contest, which this player leaves alone.
+    SeeTheStartsOfBeginningEvents();
 
     // Monday, two o'clock: the fair and its stall open at four, and the stall's button says so.
     Restart(VantDuration::FromHours(2));
@@ -173,6 +198,7 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
     // Four o'clock: it runs, and its stall's button stands for both. Its start popup has been seen.
     Restart(VantDuration::FromHours(2));
     SeeTheStartsOfRunningEvents();
+    DeclineTheExtensionsOfEndedEvents();
     LookAround();
     ASSERT_EQ(ShownIn("ShopEventButtons").size(), 1U);
     EXPECT_TRUE(ShownIn("BoardEventButtons").empty());
@@ -181,6 +207,8 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
 
     // Next Monday the run is over with tasks left, and the fair offers one more hour for real money.
     Restart(VantDuration::FromDays(6) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
+    // The jam contest's weekend has come meanwhile.
+    SeeTheStartsOfRunningEvents();
     ASSERT_TRUE(StepUntil(
         [] {
             QQuickItem* buy = FindObject("ExtendBuy");

@@ -24,10 +24,12 @@ constexpr ItemType MiddleRowItems[] = {ItemType::Tools_01, ItemType::Wood_03, It
 
 class GarageCleanupTest : public HudTest {
 protected:
-    /// A player whom the clean-up is for, on a Monday, when it runs.
+    /// A player whom the clean-up is for, on a Monday, when it runs. The jam contest's start popup, which the level
+    /// brings, has been seen.
     void SetUp() override {
         HudTest::SetUp();
         SetLevel(6);
+        SeeTheStartsOfBeginningEvents();
         Advance(2.5);
     }
 

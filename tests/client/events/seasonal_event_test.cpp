@@ -29,10 +29,12 @@ const EventId Fair = EventId::FromString("StrawberryFair");
 
 class SeasonalEventTest : public HudTest {
 protected:
-    /// A player whom the fair is for, on a Monday at half past three, half an hour before the fair opens.
+    /// A player whom the fair is for, on a Monday at half past three, half an hour before the fair opens. The last
+    /// hours of the jam contest, which the level brings, have begun with the start popup seen.
     void SetUp() override {
         HudTest::SetUp();
         SetLevel(6);
+        SeeTheStartsOfBeginningEvents();
         Restart(VantDuration::FromMinutes(210));
         Advance(2.5);
     }
@@ -68,8 +70,9 @@ TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtension
     Click("IntroOk");
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
 
-    // When it opens, its start popup comes by itself, once.
+    // When it opens, its start popup comes by itself, once. The jam contest has run out meanwhile.
     Restart(VantDuration::FromMinutes(40));
+    DeclineTheExtensionsOfEndedEvents();
     ASSERT_TRUE(StepUntil([&] { return Opened(MenuTags::seasonalEventStartMenuTag); }));
     EXPECT_EQ(TextIn("SeasonalEventStartPopup", "StartEventName"), "Strawberry fair");
     EXPECT_TRUE(FairState()->NotedPhaseActive);
@@ -80,7 +83,7 @@ TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtension
 
 const EventId Jam = EventId::FromString("JamContest");
 
-/// The jam contest: for players of level eight, on weekends, paid at its end, with one day more for sale.
+/// The jam contest: on weekends, paid at its end, with one day more for sale.
 class JamContestTest : public SeasonalEventTest {
 protected:
     /// Saturday, half an hour before the contest; the fair runs meanwhile, and its start has been seen.

@@ -286,6 +286,7 @@ protected:
         });
         Restart(AwayAtStart());
         SeeTheStartsOfRunningEvents();
+        DeclineTheExtensionsOfEndedEvents();
         EnterGarage();
         Tap({0, 0});
         Tap({0, 0});

@@ -68,6 +68,7 @@ protected:
         // The test's clock starts on a Monday at midnight, and the fair opens at four.
         Restart(VantDuration::FromHours(4) + VantDuration::FromMinutes(1));
         SeeTheStartsOfRunningEvents();
+        DeclineTheExtensionsOfEndedEvents();
         LookAtTheDrive();
         SkipTime(VantDuration::FromSeconds(2));
     }

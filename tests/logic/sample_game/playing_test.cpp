@@ -21,6 +21,7 @@
 #include "logic/board/merge_board.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/events/game_event_extensions.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/events/legacy/legacy_layout.h"
 #include "logic/events/shop_events/shop_event_model.h"
@@ -254,6 +255,28 @@ TEST_F(SampleGameTest, TheJamContestPaysOnlyWhenItIsOver) {
     }
     EXPECT_TRUE(Execute(ResolveBoardEvent(Config().BoardEvents[contest])).IsSuccess());
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore + 10);
+}
+
+TEST_F(SampleGameTest, APlayerNewToTheEventsFindsABoardEventRunningOrAboutToStartAtEveryHourOfTheWeek) {
+    // A board event's review shows only to those who took part in it, so one weekly event alone leaves a newcomer an
+    // hour without any.
+    using Status = VantActivableVisibleStatus;
+    const auto isCurrent = [](const Nullable<Status>& status) {
+        return status &&
+               (status->Is<Status::InPreview>() || status->Is<Status::Active>() || status->Is<Status::EndingSoon>());
+    };
+    Player().ProgressState->SetCurrentPlayerLevel(6);
+    for (int32_t hour = 0; hour < 7 * 24; ++hour) {
+        Advance(VantDuration::FromHours(1));
+        // An event that starts on the hour is started by the next tick.
+        Tick();
+        const PlayerModel& player = Player();
+        bool boardEvent = false;
+        for (const Ptr<const BoardEventInfo> info : GameEventExtensions::GetVisibleBoardEvents(player)) {
+            boardEvent |= isCurrent(player.BoardEvents->TryGetVisibleStatus(*info, player));
+        }
+        EXPECT_TRUE(boardEvent) << player.CurrentTime().ToString();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "engine/scene/scenes.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/actions/story/directing_actions.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/sdk/seeded_entropy.h"
@@ -103,6 +105,20 @@ void GameTest::SeeTheStartsOfRunningEvents() {
         GameLogic::BoardEventPhaseNoted seen(*event->ActivableInfo);
         seen.NoteActiveState = true;
         ASSERT_EQ(Execute(seen), Vantor::VantActionResult::Success);
+    }
+}
+
+void GameTest::SeeTheStartsOfBeginningEvents() {
+    ASSERT_TRUE(StepUntil([&] { return !Player().BoardEvents->GetActiveStates(Player()).empty(); }))
+        << "no board event begins";
+    SeeTheStartsOfRunningEvents();
+}
+
+void GameTest::DeclineTheExtensionsOfEndedEvents() {
+    for (const GameLogic::BoardEventInfo& info : Player().Config().BoardEvents.Values()) {
+        const GameLogic::BoardEventModel* event = Player().BoardEvents->TryGetState(info);
+        if (!event || !event->RequestExtension) continue;
+        ASSERT_EQ(Execute(GameLogic::SkipBoardEventExtension(info)), Vantor::VantActionResult::Success);
     }
 }
 

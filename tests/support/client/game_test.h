@@ -52,6 +52,11 @@ protected:
     /// Notes that the player has seen the start popups of the board events that run now, which would otherwise open
     /// over the HUD at the next poll.
     void SeeTheStartsOfRunningEvents();
+    /// The same, once a board event has begun: a new level opens events at the next tick, before the next poll.
+    void SeeTheStartsOfBeginningEvents();
+    /// Declines the extensions that the board events which have run out offer, whose popups would open at the next
+    /// poll.
+    void DeclineTheExtensionsOfEndedEvents();
     /// Sets up a situation: changes the player, stores it, and restarts the game on it.
     void RestartWith(const std::function<void(GameLogic::PlayerModel&)>& change);
 
