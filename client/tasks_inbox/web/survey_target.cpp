@@ -171,11 +171,12 @@ Routine SurveyTarget::Submission(std::string json) {
         co_return;
     }
 
+    // The player of the session that runs now: the one that opened the page may have been replaced since.
     SurveyAnswer answer;
-    if (_playerModel) {
-        answer.PlayerId = _playerModel->PlayerId.ToString();
-        answer.AssociationId = _playerModel->PlayerIdentity->GetAssociationIdentifier();
-        answer.SubmitTimeMillis = _playerModel->CurrentTime().MillisecondsSinceEpoch;
+    if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
+        answer.PlayerId = player->PlayerId.ToString();
+        answer.AssociationId = player->PlayerIdentity->GetAssociationIdentifier();
+        answer.SubmitTimeMillis = player->CurrentTime().MillisecondsSinceEpoch;
     }
     answer.SurveyId = _sourceMail->SurveyId;
     answer.Answers = *answers;
