@@ -1,4 +1,9 @@
 // The daily tasks, opened from the HUD on the real map.
+#include <nlohmann/json.hpp>
+
+#include "client/analytics/sinks/debug_analytics_sink.h"
+#include "client/app/deployment/deployment_config.h"
+#include "client/board/flights/flight_controller.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -18,6 +23,25 @@ constexpr int32_t DailyTasksLevel = 3;
 
 class DailyTasksTest : public MapTest {
 protected:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        MapTest::Configure(deployment, environment);
+        deployment.Analytics.InternalEnabled = true;
+    }
+
+    /// The hand-ins reported since the last call, as the parameters of their records.
+    std::vector<nlohmann::json> ReportedHandIns() {
+        Step();
+        FindInScene<DebugAnalyticsSink>()->DumpStats();
+        const std::string line = LogLines().back();
+        std::vector<nlohmann::json> handIns;
+        const nlohmann::json dump = nlohmann::json::parse(line.substr(line.find('{')));
+        for (const nlohmann::json& event : dump["Events"]) {
+            if (event["EventType"] == "DailyTaskCompleted") handIns.push_back(event["Parameters"]);
+        }
+        return handIns;
+    }
+    static size_t Flights() { return FindInScene<FlightController>()->Object()->childItems().size(); }
+
     /// Rolls the day's tasks by opening the popup once, then puts on the garage board what the first `provided` slots
     /// want, and nothing else.
     void StartWithTasks(int provided) {
@@ -112,11 +136,36 @@ TEST_F(DailyTasksTest, ARefusedHandInFliesNothingAndShowsTheSlotAsItIs) {
     for (int row = 0; row < before; ++row) {
         ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {0, row})), ActionResult::Success);
     }
+    ReportedHandIns();
     Click(FindChild(Row(1), "HandIn"));
+    Step();
+    EXPECT_EQ(Flights(), 0u);
     Advance(3);
     EXPECT_EQ(Status().GetWantedAmounts().at(0), before);
     EXPECT_FALSE(IsActive(FindChild(Row(1), "Done")));
     EXPECT_TRUE(IsActive(FindChild(Row(1), "Missing")));
+    EXPECT_TRUE(ReportedHandIns().empty());
+}
+
+TEST_F(DailyTasksTest, AHandInWhosePopupClosedWhileItsRewardFlewIsStillReported) {
+    StartWithTasks(1);
+    OpenTasks();
+    const int32_t before = Status().GetWantedAmounts().at(0);
+    ReportedHandIns();
+    Click(FindChild(Row(1), "HandIn"));
+    Step();
+    ASSERT_GT(Flights(), 0u);
+    Click("CloseButton");
+    Advance(3);
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    const std::vector<nlohmann::json> handIns = ReportedHandIns();
+    ASSERT_EQ(handIns.size(), 1u);
+    EXPECT_EQ(handIns.front()["task_index"], 1);
+    EXPECT_EQ(handIns.front()["required_item_count"], before - 1);
+
+    // The next opening shows the slot as the model has it.
+    OpenTasks();
+    EXPECT_EQ(IsActive(FindChild(Row(1), "HandIn")), before > 1);
 }
 
 } // namespace
