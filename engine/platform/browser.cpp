@@ -15,13 +15,18 @@ struct BrowserState {
 } // namespace
 
 void Open(QAnyStringView address) {
+    TryOpen(address);
+}
+
+bool TryOpen(QAnyStringView address) {
     const QUrl url(address.toString());
-    if (url.isValid() && !url.isRelative() && Service<BrowserState>().Opener(url)) return;
+    if (url.isValid() && !url.isRelative() && Service<BrowserState>().Opener(url)) return true;
 
     // The query may carry a token.
     const QString shown = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     Vantor::EngineLog::Write(Vantor::EngineLogType::Warning,
                              "The address '" + shown.toStdString() + "' cannot be opened");
+    return false;
 }
 
 void SetOpener(std::function<bool(const QUrl&)> opener) {

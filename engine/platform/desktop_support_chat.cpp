@@ -45,7 +45,12 @@ void DesktopSupportChat::Show(Shown what, const RequestConfig& config, const cha
     address.setScheme("https");
     address.setHost(QString::fromStdString(_settings.Domain));
     address.setPath(QString("/%1/%2").arg(page, QString::fromStdString(_language.empty() ? "en" : _language)));
-    if (address.isValid()) Browser::Open(address.toString());
+    if (!address.isValid() || Browser::TryOpen(address.toString())) return;
+
+    // Else the player, having asked for help, would see nothing at all.
+    _later.Add([this, shown = address.toString().toStdString()] {
+        if (_receiver) _receiver->CannotShow(shown);
+    });
 }
 
 void DesktopSupportChat::EndSession() {

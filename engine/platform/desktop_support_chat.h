@@ -1,5 +1,6 @@
-// The desktop's support chat. The conversation and the questions are the service's web pages, opened in the browser;
-// the player's details stay here, where a test reads them. It answers the unread count on a later frame, with the count
+// The desktop's support chat. The conversation and the questions are the service's web pages, opened in the browser,
+// and when nothing opens them the receiver hears of it on a later frame; the player's details stay here, where a test
+// reads them. It answers the unread count on a later frame, with the count
 // that it was told, and can be told to fail, which leaves the count unanswered.
 #pragma once
 

@@ -30,6 +30,8 @@ public:
     virtual void DidReceiveUnreadMessagesCount(const std::string& count) = 0;
     virtual void SessionEnded() = 0;
     virtual void DisplayAttachmentFile(const std::string& path) = 0;
+    /// Only where the chat's pages open in another program: nothing opened them. The address is where they are.
+    virtual void CannotShow(const std::string& address) {}
 };
 
 class ISupportChat {

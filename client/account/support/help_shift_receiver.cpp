@@ -4,6 +4,10 @@
 
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/ui/hud/navigation_controller.h"
+#include "client/ui/popups/generic_popup.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 
 namespace Client {
@@ -22,6 +26,9 @@ public:
     }
     void DisplayAttachmentFile(const std::string& path) override {
         if (Receiver) Receiver->DisplayAttachmentFile(path);
+    }
+    void CannotShow(const std::string& address) override {
+        if (Receiver) Receiver->CannotShow(address);
     }
 };
 
@@ -58,6 +65,14 @@ void HelpShiftReceiver::DidReceiveUnreadMessagesCount(const std::string& count) 
 
 void HelpShiftReceiver::HelpshiftSessionEnded() {
     HelpShiftWrapper::RequestUnreadMessagesCount(/*fetchFromServer=*/false);
+}
+
+void HelpShiftReceiver::CannotShow(const std::string& address) {
+    MenuController* menus = MenuController::Instance();
+    if (!menus) return;
+    menus->Open(MenuTags::genericPopupMenuTag,
+                GenericPopupMenuState{LocMan::Get("Settings_Support"), LocMan::GetUrlOpenError(address),
+                                      LocMan::Get("ShopWarningOrError_Ok")});
 }
 
 void HelpShiftReceiver::MarkSupportMessageWaiting() {

@@ -20,6 +20,8 @@ public:
     void DidReceiveUnreadMessagesCount(const std::string& count);
     void HelpshiftSessionEnded();
     void DisplayAttachmentFile(const std::string&) {}
+    /// Tells the player where support's pages are, over whatever popup asked for them.
+    void CannotShow(const std::string& address);
 
     /// Tells the settings' support button that a message waits.
     Q_INVOKABLE void MarkSupportMessageWaiting();

@@ -8,6 +8,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
+#include "engine/platform/browser.h"
 #include "engine/platform/desktop_partner_accounts.h"
 #include "engine/platform/desktop_support_chat.h"
 #include "engine/scene/scenes.h"
@@ -84,6 +85,25 @@ TEST_F(SupportTest, TheSettingsOpenTheQuestionsWithThePlayersDetailsAndShowAWait
     NavigationController::Instance()->SetSupportMessageWaiting(false);
     Advance(6);
     EXPECT_FALSE(NavigationController::Instance()->IsSupportMessageWaiting());
+}
+
+TEST_F(SupportTest, WithNothingToOpenSupportsPagesThePlayerIsToldWhereTheyAre) {
+    StartGame();
+    Click("Settings");
+    ASSERT_TRUE(StepUntil([this] { return Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
+    Click("Support");
+    ASSERT_THAT(OpenedAddresses(), ElementsAre("https://support.vellmoor.example/faq/en"));
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::settingsPopupMenuTag);
+
+    Engine::Browser::SetOpener([](const QUrl&) { return false; });
+    Click("Support");
+    ASSERT_TRUE(StepUntil([this] { return Menus().OpenMenuTag() == MenuTags::genericPopupMenuTag; }, 2));
+    Advance(0.6);
+    EXPECT_THAT(Find("PopupStack")->findChild<QQuickItem*>("Description")->property("text").toString().toStdString(),
+                HasSubstr("https://support.vellmoor.example/faq/en could not be opened."));
+    PressBackKey();
+    Advance(0.6);
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::settingsPopupMenuTag);
 }
 
 TEST_F(SupportTest, AFatalErrorOfTheStartLeadsToTheSupportScreenWhichOpensAConversation) {
