@@ -30,6 +30,14 @@ bool HasPlayableAccount() {
     return player && player->DeletionStatus == Vantor::PlayerDeletionStatus::None;
 }
 
+/// The phones' texts name their store; the desktop's has none to name.
+std::string UpdateRequiredDescription(RuntimePlatform platform) {
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer) {
+        return LocMan::GetUpdateRequiredDescription(platform);
+    }
+    return LocMan::Get("Update_Required_Description_Desktop");
+}
+
 } // namespace
 
 void LoadingController::Start() {
@@ -57,7 +65,7 @@ void LoadingController::ShowError(const ConnectionErrorState& error) {
     switch (error.AfterError) {
         case ActionAfterError::UpdateGame:
             return ShowGoToAppStoreOrGooglePlayMessage(menus, Get("Update_Required_Topic"),
-                                                       LocMan::GetUpdateRequiredDescription(Device::Current().Platform),
+                                                       UpdateRequiredDescription(Device::Current().Platform),
                                                        Get("Update_Required_Button"), [retry] {
                                                            OpenGameInStore::OpenPlatformStore();
                                                            retry();

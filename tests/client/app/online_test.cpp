@@ -149,7 +149,9 @@ TEST_F(OnlineGameTest, MaintenanceABanAndARequiredUpdateEachHaveTheirPopupAndARe
          {.LoginRefusal = Handshake::LoginFailureDueToMaintenanceResponse::Instance()},
          LocMan::Get("Maintenance_Description")},
         {"banned", {.SessionRefusal = Refusal::Banned}, LocMan::Get("Banned_Description")},
-        {"update_required", {.AcceptedLogicVersions = VantVersionRange{nextVersion, nextVersion}}, "A new version"},
+        {"update_required",
+         {.AcceptedLogicVersions = VantVersionRange{nextVersion, nextVersion}},
+         "A new version of the game is waiting. Please update to keep playing."},
     };
     for (const auto& [name, script, description] : refusals) {
         SCOPED_TRACE(name);
