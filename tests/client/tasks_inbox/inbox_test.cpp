@@ -5,6 +5,8 @@
 #include <QThread>
 #include <nlohmann/json.hpp>
 
+#include "client/analytics/sinks/debug_analytics_sink.h"
+#include "client/app/deployment/deployment_config.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/tasks_inbox/inbox/inbox_popup.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
@@ -15,6 +17,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "logic/mail/surveys.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/features/mail/mail_actions.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -30,6 +33,18 @@ protected:
     void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
         MapTest::Configure(deployment, environment);
         SampleWeb::UseHost(&_pages);
+        deployment.Analytics.InternalEnabled = true;
+    }
+
+    /// How many mails have been reported as shown since the last call.
+    int Impressions() {
+        Step();
+        FindInScene<DebugAnalyticsSink>()->DumpStats();
+        const std::string line = LogLines().back();
+        const nlohmann::json dump = nlohmann::json::parse(line.substr(line.find('{')));
+        return static_cast<int>(std::ranges::count(dump["Events"], "MailImpression", [](const nlohmann::json& event) {
+            return event["EventType"].get<std::string>();
+        }));
     }
 
     /// A new player, to whom the sample game sends its mails at the start.
@@ -111,6 +126,29 @@ TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
     // A mail whose rewards do not run out cannot be deleted unclaimed.
     EXPECT_FALSE(IsActive(FindChild(Rows().front(), "MailDelete")));
+}
+
+TEST_F(InboxTest, AnInboxShownAgainUnderAClosedPopupFollowsTheMailsOnce) {
+    Start();
+    OpenInbox();
+    // Each closing of the message popup fills the inbox again.
+    for (int round = 0; round < 2; ++round) {
+        Click(FindChild(Rows().back(), "MailRead"));
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+        MenuController::Instance()->PopMenuAndShowPrevious();
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    }
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    Impressions();
+
+    const Shared<Vantor::PlayerMailItem> note = Player().MailInbox.back();
+    ASSERT_EQ(Execute(Vantor::PlayerDeleteMail(note->Id())), Vantor::VantActionResult::Success);
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+    ASSERT_EQ(Execute(Vantor::PlayerDebugAddMailToSelf(note->Contents)), Vantor::VantActionResult::Success);
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    Advance(2);
+    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Impressions(), 1);
 }
 
 TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheToken) {
