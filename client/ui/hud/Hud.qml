@@ -139,6 +139,7 @@ Item {
             Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap }
             Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
             Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
+            EventCalendarButton {}
         }
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.

@@ -62,6 +62,8 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         SetLevel(7);
+        // The level also brings the last hours of the jam contest.
+        SeeTheStartsOfBeginningEvents();
     }
 
     void OpenProgress(const EventProgressPopupMenuState& state) {
@@ -71,13 +73,29 @@ protected:
     std::vector<QQuickItem*> FramesIn(const char* parent) const { return ChildrenOf(Find(parent)); }
     QString Text(const char* label) const { return Find<Label>(label)->Text(); }
 
+    /// By its button on the house view.
     void OpenCalendar() {
-        ShowEventCalendarPopupMenu(*MenuController::Instance());
+        ASSERT_TRUE(StepUntil([&] { return IsActive(Find("EventCalendar")); }));
+        Click("EventCalendar");
         Advance(0.8);
         ASSERT_TRUE(IsActive(Find("EventCalendarPopup")));
     }
     const ProgressState& Progress() const { return *Player().ProgressState; }
 };
+
+using EventCalendarButtonTest = HudTest;
+
+TEST_F(EventCalendarButtonTest, ComesWithTheFirstHuntThatThePlayerMayPlayAndGoesOnABoard) {
+    SetLevel(6);
+    SeeTheStartsOfBeginningEvents();
+    Advance(1.5);
+    EXPECT_FALSE(IsActive(Find("EventCalendar"))) << "the garden hunt opens at level 7";
+    SetLevel(7);
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("EventCalendar")); }, 2));
+    Screenshot("event_calendar_button");
+    EnterGarage();
+    EXPECT_FALSE(IsActive(Find("EventCalendar")));
+}
 
 TEST_F(StoryEventPopupsTest, TheProgressShowsTheLevelItsPrizesAndWhatWasWon) {
     const int32_t first = HuntLevels().GetProgressLimit()[0];
@@ -157,7 +175,9 @@ TEST_F(StoryEventPopupsTest, ABoardThatIsNoHuntIsLeftOutOfTheCalendar) {
 
 TEST_F(StoryEventPopupsTest, APlayerWithoutHuntsSeesAnEmptyCalendar) {
     SetLevel(3);
-    OpenCalendar();
+    // No button leads there now.
+    ShowEventCalendarPopupMenu(*MenuController::Instance());
+    Advance(0.8);
     EXPECT_TRUE(ChildrenOf(Find("EventCalendarEntries")).empty());
 }
 
