@@ -357,10 +357,11 @@ TEST_F(SeasonalShopBeforeMidnightTest, AtTheEndOfItsPeriodTheFlashSaleIsStockedA
             OffersManager::Offers(), Vantor::OfferPlacementId::FromString("FairShopFlash"));
         return groups.size() == 1 && groups[0]->Activation() ? groups[0]->Activation()->EndAt : std::nullopt;
     };
-    for (int bought = 0; bought < 3; ++bought) Push(AllShown(pie(), "Buy").at(0));
-    ASSERT_THAT(AllShown(pie(), "Buy"), IsEmpty());
     const Vantor::Nullable<VantTime> firstEnd = end();
     ASSERT_TRUE(firstEnd);
+    for (int bought = 0; bought < 3; ++bought) Push(AllShown(pie(), "Buy").at(0));
+    ASSERT_THAT(AllShown(pie(), "Buy"), IsEmpty());
+    ASSERT_FALSE(end()) << "sold out, the sale waits for its next period";
     ASSERT_LT(*firstEnd - Player().CurrentTime(), VantDuration::FromMinutes(1));
 
     // On past the end with the shop open, and the poll's second after it.
@@ -383,6 +384,31 @@ TEST_F(SeasonalShopBeforeMidnightTest, AtTheEndOfItsPeriodTheFlashSaleIsStockedA
     Advance(2.5);
     EXPECT_EQ(Text(pie(), "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 2))
         << "the next polls find the new period running, and reset nothing";
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(SeasonalShopBeforeMidnightTest, ARestartWithinThePeriodKeepsWhatTheFlashSaleSold) {
+    const auto pie = [this] { return AllShown(Find("ShopEventSale"), "ShopItemCell").at(0); };
+
+    for (int bought = 0; bought < 3; ++bought) Push(AllShown(pie(), "Buy").at(0));
+    ASSERT_THAT(AllShown(pie(), "Buy"), IsEmpty());
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+
+    // Back within the same period: the stall stays sold out until the next one.
+    Restart(VantDuration::FromSeconds(10));
+    EnterGarage();
+    Tap({0, 0});
+    Tap({0, 0});
+    Advance(1);
+    ASSERT_EQ(Player().ActiveMergeBoardId, MergeBoardId::FromString("FairGround"));
+    ShowMergeGridShopPopupMenu(Menus(), ShopMenuContentBlock::None, /*openedFromTitleBar=*/false,
+                               /*forceOpenCoinsAndGems=*/false);
+    Settle();
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
+    EXPECT_EQ(Engine::RequireComponent<Engine::Label>(AllShown(pie(), "ItemsLeft").at(0))->Text().toStdString(),
+              LocMan::Get("MergeGridShop_OutOfStock"));
+    EXPECT_THAT(AllShown(pie(), "Buy"), IsEmpty());
     EXPECT_TRUE(SettlesOnModel());
 }
 
