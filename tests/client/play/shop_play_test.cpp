@@ -38,6 +38,8 @@ protected:
         } else {
             // A player who has found some tools and flowers, of which the rotating stock is drawn.
             Play({}, [](PlayerModel& player) {
+                // Of the levels to which the special offers are shown.
+                player.ProgressState->SetCurrentPlayerLevel(3);
                 player.Wallet->AddDiamonds(300, {});
                 constexpr ItemType Found[] = {ItemType::Tools_02, ItemType::Flower_02, ItemType::Wood_02};
                 player.ProgressState->SetItemDiscovered(Found);
@@ -116,8 +118,12 @@ protected:
         Push("CloseButton");
         EXPECT_FALSE(Menus().HasMenuOpen());
 
-        // The garage's shop: a daily deal goes to the pocket, and new stock is bought for diamonds.
+        // A new player on the server is below the levels of the starter kit and of the garage's shop.
         if (!Shows("Shop")) return;
+        BuyFromTheOffersPopup();
+        if (HasFatalFailure()) return;
+
+        // The garage's shop: a daily deal goes to the pocket, and new stock is bought for diamonds.
         Push("Shop");
         ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
         Screenshot("shop");
@@ -160,6 +166,25 @@ protected:
         }
         Push("CloseButton");
         EXPECT_TRUE(SettlesOnModel());
+    }
+
+    /// The offers popup, from its HUD button: the starter kit, for real money, whose coins fly to their counter.
+    void BuyFromTheOffersPopup() {
+        LeaveBoard();
+        ASSERT_TRUE(StepUntil([this] { return Shows("SpecialOffers"); }, 3))
+            << "the house offers a player of the shop's levels the starter kit";
+        Push("SpecialOffers");
+        ASSERT_TRUE(AwaitPopup(MenuTags::shopOffersPopupMenuTag));
+        Screenshot("shop_special_offers");
+        const int64_t coins = Coins();
+        Push("BuyPack");
+        ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 1500; }, ValidationSeconds));
+        ASSERT_TRUE(StepUntil([&] { return CoinsShown() == Coins(); }, 5)) << "the coins fly to their counter";
+        ASSERT_TRUE(StepUntil([this] { return !IsActive(Find("Spinner")); }, 5));
+        ASSERT_TRUE(AwaitPopup(MenuTags::shopOffersPopupMenuTag)) << "the popup is rebuilt with what is left";
+        Push("CloseButton");
+        EXPECT_FALSE(Menus().HasMenuOpen());
+        EnterGarage();
     }
 };
 
