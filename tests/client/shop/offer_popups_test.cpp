@@ -1,9 +1,13 @@
+#include "client/app/pools/game_object_pool_manager.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/shop_offer_element.h"
+#include "client/shop/offers/shop_offer_groups_popup.h"
 #include "client/shop/offers/shop_offer_item_pack.h"
+#include "client/shop/offers/shop_offers_popup.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
@@ -189,6 +193,37 @@ TEST_F(OfferPopupsTest, ABundleTileNamesARewardThatItCannotShow) {
     const QString text = qobject_cast<Engine::Label*>(Engine::FindChild(tile, "Amount"))->Text();
     EXPECT_TRUE(text.startsWith("Broken reward of ")) << text.toStdString();
     EXPECT_TRUE(text.contains("RewardExperience")) << text.toStdString();
+}
+
+/// A player below the special offers' levels, for whom nothing is on offer at their placement.
+class OfferPopupsWithNothingOnOfferTest : public OfferPopupsTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+        Advance(1.5);
+    }
+};
+
+TEST_F(OfferPopupsWithNothingOnOfferTest, BothOfferPopupsCloseThemselvesAsSoonAsTheyHaveComeIn) {
+    ASSERT_FALSE(OffersExtensions::HasActiveOffers(OffersManager::Offers(),
+                                                   Vantor::OfferPlacementId::FromString(OfferPlacements::OffersPopup)));
+    ASSERT_FALSE(PopupOpen()) << OpenTag();
+    MenuController& menus = *MenuController::Instance();
+    const auto opens = [&](const std::function<void()>& open, std::string_view tag) {
+        open();
+        Advance(0.05);
+        EXPECT_EQ(OpenTag(), tag) << "it comes in first";
+        return StepUntil([] { return !PopupOpen(); }, 3);
+    };
+    EXPECT_TRUE(opens([&] { ShowShopOffersPopupMenu(menus); }, MenuTags::shopOffersPopupMenuTag));
+    EXPECT_TRUE(opens(
+        [&] {
+            menus.Open(MenuTags::shopOfferGroupsPopupMenuTag,
+                       ShopOfferGroupsMenuState{.OffersManager = &OffersManager::Offers(),
+                                                .PoolManager = GameObjectPoolManager::Instance()});
+        },
+        MenuTags::shopOfferGroupsPopupMenuTag));
 }
 
 } // namespace
