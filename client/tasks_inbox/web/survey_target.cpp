@@ -10,6 +10,7 @@
 #include "logic/mail/survey_mail.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/player_model.h"
+#include "sdk/core/json/json_serialization.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/model/client/player_client_context.h"
 
@@ -28,62 +29,21 @@ void RegisterSurvey(AnalyticsEventType type, AnalyticsParameters parameters) {
     Analytics().RegisterEvent(record);
 }
 
-const Json* MemberIgnoringCase(const Json& object, std::string_view name) {
-    for (auto member = object.begin(); member != object.end(); ++member) {
-        const std::string& key = member.key();
-        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                return std::tolower(a) == std::tolower(b);
-            })) {
-            return &member.value();
-        }
-    }
-    return nullptr;
-}
-
-Nullable<std::string> TextMember(const Json& object, std::string_view name) {
-    const Json* value = MemberIgnoringCase(object, name);
-    if (!value || value->is_null()) return nullptr;
-    if (!value->is_string()) throw std::invalid_argument(std::string(name) + " is not a text");
-    return value->get<std::string>();
-}
+/// No type names either way: the page and the result address speak plain JSON.
+constexpr Vantor::JsonSerialization::Options PlainJson{.TypeNameHandling = Vantor::TypeNameHandling::None};
 
 /// Null for anything but a list of answer items.
 Nullable<std::vector<SurveyAnswerItem>> ReadAnswers(const std::string& json) {
     try {
-        const Json list = Json::parse(json);
-        if (!list.is_array()) return nullptr;
-        std::vector<SurveyAnswerItem> answers;
-        for (const Json& item : list) {
-            if (!item.is_object()) return nullptr;
-            SurveyAnswerItem answer;
-            answer.Answer = TextMember(item, "Answer");
-            answer.Explanation = TextMember(item, "Explanation");
-            if (const Json* number = MemberIgnoringCase(item, "QuestionNo")) answer.QuestionNo = number->get<int32_t>();
-            answers.push_back(std::move(answer));
-        }
-        return answers;
+        if (!Json::parse(json).is_array()) return nullptr;
+        return Vantor::JsonSerialization::Deserialize<std::vector<SurveyAnswerItem>>(json, PlainJson);
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
-Json TextOrNull(const Nullable<std::string>& text) {
-    return text ? Json(*text) : Json(nullptr);
-}
-
 std::string WriteAnswer(const SurveyAnswer& answer) {
-    Json answers = Json::array();
-    for (const SurveyAnswerItem& item : answer.Answers) {
-        answers.push_back({{"Answer", TextOrNull(item.Answer)},
-                           {"QuestionNo", item.QuestionNo},
-                           {"Explanation", TextOrNull(item.Explanation)}});
-    }
-    const Json object = {{"SurveyId", answer.SurveyId},
-                         {"PlayerId", TextOrNull(answer.PlayerId)},
-                         {"AssociationId", TextOrNull(answer.AssociationId)},
-                         {"Answers", std::move(answers)},
-                         {"SubmitTimeMillis", answer.SubmitTimeMillis}};
-    return object.dump();
+    return Vantor::JsonSerialization::SerializeToString(answer, PlainJson);
 }
 
 void RecordInPlayer(int32_t surveyId, Nullable<std::vector<SurveyAnswerItem>> answers) {

@@ -84,7 +84,8 @@ TEST_F(SurveyTargetTest, TheAnswersArePostedOnceWithTheTokenAndRecordedWhenTheSe
 
     const std::string body(post.Body.begin(), post.Body.end());
     const Json posted = Json::parse(body);
-    EXPECT_EQ(body, posted.dump()) << "compact";
+    for (const char* spaced : {"\n", ": ", ", ", "{ ", "[ "}) EXPECT_EQ(body.find(spaced), body.npos) << body;
+    EXPECT_EQ(body.find("$type"), body.npos) << body;
     EXPECT_EQ(posted.size(), 5u);
     EXPECT_EQ(posted["SurveyId"], SurveyId);
     EXPECT_EQ(posted["PlayerId"], Player().PlayerId.ToString());
