@@ -1,6 +1,10 @@
 #include "client/events/hud/event_art_library.h"
 #include "client/events/hud/base_event_manager.h"
 #include "client/events/hud/event_button_item.h"
+#include "client/events/seasonal/seasonal_event_info_panel.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/scene/lookup.h"
+#include "engine/scene/templates.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "tests/support/client/view_test.h"
 
@@ -87,6 +91,43 @@ TEST_F(EventArtLibraryTest, ACountdownShowsOnlyTimeThatIsLeft) {
     EXPECT_EQ(EventButtonItem::GetDurationTo(now, now), "");
     EXPECT_EQ(EventButtonItem::GetDurationTo(now - Vantor::VantDuration::FromSeconds(5), now), "");
     EXPECT_NE(EventButtonItem::GetDurationTo(now + Vantor::VantDuration::FromMilliseconds(1), now), "");
+}
+
+using SeasonalEventInfoPanelTest = ViewTest;
+
+TEST_F(SeasonalEventInfoPanelTest, CountsDownToTheEndAndReadsAsOverAtItAndWithoutOne) {
+    using Vantor::VantDuration;
+    using Vantor::VantTime;
+    auto* panel = Engine::Instantiate<SeasonalEventInfoPanel>("SeasonalTopPanel");
+    auto* time = Engine::RequireComponent<Engine::Label>(Find("SeasonalInfoTime"));
+    const GameLogic::BoardEventInfo info;
+    const VantTime end = VantTime::FromMillisecondsSinceEpoch(1'700'000'000'000);
+    int infoOpened = 0;
+    panel->Activate([&] { ++infoOpened; }, end, info);
+    EXPECT_TRUE(panel->IsRunning());
+
+    const struct {
+        VantTime Now;
+        std::string Expected;
+    } cases[] = {
+        {end - VantDuration::FromMinutes(90), LocMan::GetFormattedDeltaTime(VantDuration::FromMinutes(90))},
+        {end, LocMan::Get("Expired_Text")},
+        {end + VantDuration::FromSeconds(1), LocMan::Get("Expired_Text")},
+    };
+    for (const auto& [now, expected] : cases) {
+        panel->UpdateElement(now);
+        EXPECT_EQ(time->Text().toStdString(), expected) << now.ToString();
+    }
+    Click("SeasonalInfoButton");
+    EXPECT_EQ(infoOpened, 1);
+
+    panel->Activate({}, nullptr, info);
+    panel->UpdateElement(end - VantDuration::FromMinutes(90));
+    EXPECT_EQ(time->Text().toStdString(), LocMan::Get("Expired_Text"));
+
+    panel->Disable();
+    EXPECT_FALSE(panel->IsRunning());
+    EXPECT_FALSE(Engine::IsActive(panel->Object()));
 }
 
 } // namespace
