@@ -24,7 +24,7 @@ class WebViewPopup : public PopupBase<WebViewPopupState> {
     ENGINE_REFERENCE(QQuickItem, loadingElement)
     ENGINE_REFERENCE(Engine::Slider, progressBar)
     ENGINE_PROPERTY(float, progressBarHideTime, 0.15f)
-    ENGINE_PROPERTY(float, loadingIndicatorRotationSpeed, 180)
+    ENGINE_PROPERTY(float, loadingIndicatorRotationSpeed, 2)
 
 public:
     static constexpr const char* TitleLoc = "Surveys_Popup_Title";

@@ -9,7 +9,15 @@ PopupFrame {
     tone: Theme.blue
     panelWidth: 1000
 
-    WebViewPopup { id: popup; frame: page; titleLabel: frame.titleLabel; loadingElement: spinner; progressBar: bar }
+    WebViewPopup {
+        id: popup
+        frame: page
+        titleLabel: frame.titleLabel
+        loadingElement: spinner
+        progressBar: bar
+        // Degrees a second; the spinner must be seen to turn.
+        loadingIndicatorRotationSpeed: 180
+    }
     Well {
         id: page
         objectName: "WebPage"
