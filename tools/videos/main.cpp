@@ -150,7 +150,8 @@ struct Film {
     QImage (*Frame)(Art&, int frame, int frames);
 };
 
-constexpr Film Films[] = {{"kestin_arrives", 6, &KestinArrivesFrame}};
+// The intro is also kept under its asset address, from which the developers' action loads it.
+constexpr Film Films[] = {{"kestin_arrives", 6, &KestinArrivesFrame}, {"IntroVideo01", 6, &KestinArrivesFrame}};
 
 QByteArray Jpeg(const QImage& image) {
     QByteArray bytes;

@@ -44,9 +44,9 @@ public:
 
 protected:
     /// The object of the dialogues, which holds their runner.
-    static constexpr const char* DialogueSystemName = "Dialogues";
+    static constexpr const char* DialogueSystemName = "DialogSystem";
     /// The interface of the dialogues, below which their buttons lie.
-    static constexpr const char* DialogueInterfaceName = "Dialogues";
+    static constexpr const char* DialogueInterfaceName = "DialogueUI";
 
     Engine::Routine FindDialogueRunner(Found<DialogueRunner> result);
     Engine::Routine FindFromEngineUI(std::string name, Found<QQuickItem> result);

@@ -9,7 +9,7 @@ namespace Client {
 
 namespace {
 
-constexpr const char* SkipButtonName = "DialogueSkip";
+constexpr const char* SkipButtonName = "SkipButton";
 
 void ClickWithoutPointerData(ClickBlocker& blocker) {
     blocker.OnPointerClick({});

@@ -2,8 +2,8 @@ import QtQuick
 import Engine
 import Client
 
-// The dialogues over the scene: the full view, the banner and the phone, with the catchers of their taps. The runner
-// switches this whole layer off between dialogues.
+// The dialogues over the scene: the runner, and below it the interface with the full view, the banner and the phone
+// and the catchers of their taps. The runner switches this whole layer off between dialogues.
 Item {
     id: layer
 
@@ -22,7 +22,7 @@ Item {
         return expressions.map(expression => "portrait#" + character + "@" + expression)
     }
 
-    objectName: "Dialogues"
+    objectName: "DialogSystem"
     anchors.fill: parent
 
     DialogueRunner {
@@ -53,54 +53,60 @@ Item {
         phoneSprites: layer.portraits("Phone")
     }
 
-    // Under everything of the dialogue, so that its own buttons come first.
     Item {
-        objectName: "DialogueFullscreenBlocker"
+        objectName: "DialogueUI"
         anchors.fill: parent
-        SceneObject.hitTarget: true
-        ClickBlocker { id: fullscreenBlocker }
-    }
 
-    GenericDialogView {
-        id: generic
-        anchors.fill: parent
-        characterHandler: characters
-        titleBar: layer.titleBar
-        boxHeight: layer.boxHeight
-    }
-    CompactDialogView {
-        id: compact
-        anchors.fill: parent
-        characterHandler: characters
-        bannerBottom: layer.compactBottom
-        bannerHeight: layer.compactHeight
-    }
-    SmsDialogView { id: sms; anchors.fill: parent; replyBottom: layer.compactBottom; replyHeight: layer.compactHeight }
-
-    Item {
-        objectName: "DialogueCompactBlocker"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: layer.compactBottom }
-        height: layer.compactHeight
-        SceneObject.hitTarget: true
-        ClickBlocker { id: compactBlocker }
-    }
-
-    // In the top banner of the full view.
-    Item {
-        objectName: "DialogueSkipBlocker"
-        anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
-        width: 260
-        height: 110
-        SceneObject.hitTarget: true
-        ClickBlocker { id: skipBlocker }
-
-        Button {
-            id: skip
-            objectName: "DialogueSkip"
+        // Under everything of the dialogue, so that its own buttons come first.
+        Item {
+            objectName: "DialogueFullscreenBlocker"
             anchors.fill: parent
-            tone: Theme.wood
-            textKey: "Dialog_Skip"
-            onClicked: runner.SkipButtonAction()
+            SceneObject.hitTarget: true
+            ClickBlocker { id: fullscreenBlocker }
+        }
+
+        GenericDialogView {
+            id: generic
+            anchors.fill: parent
+            characterHandler: characters
+            titleBar: layer.titleBar
+            boxHeight: layer.boxHeight
+        }
+        CompactDialogView {
+            id: compact
+            anchors.fill: parent
+            characterHandler: characters
+            bannerBottom: layer.compactBottom
+            bannerHeight: layer.compactHeight
+        }
+        SmsDialogView { id: sms; anchors.fill: parent; replyBottom: layer.compactBottom; replyHeight: layer.compactHeight }
+
+        Item {
+            objectName: "DialogueCompactBlocker"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: layer.compactBottom }
+            height: layer.compactHeight
+            SceneObject.hitTarget: true
+            ClickBlocker { id: compactBlocker }
+        }
+
+        // In the top banner of the full view.
+        Item {
+            objectName: "DialogueSkipBlocker"
+            anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
+            width: 260
+            height: 110
+            SceneObject.hitTarget: true
+            // A tap here is a tap on the skip button while it is shown.
+            ClickBlocker { id: skipBlocker; callOnClick: function() { if (skip.visible) runner.SkipButtonAction() } }
+
+            Button {
+                id: skip
+                objectName: "SkipButton"
+                anchors.fill: parent
+                tone: Theme.wood
+                textKey: "Dialog_Skip"
+                onClicked: runner.SkipButtonAction()
+            }
         }
     }
 }

@@ -38,10 +38,10 @@ TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     std::vector<std::string> names;
     for (const auto& [name, info] : DebugActions::DebugActionsDict()) names.push_back(name);
     EXPECT_EQ(heard, names);
-    // The sample game has a film for the intro, and none at the intro's asset address, which is only warned of.
-    EXPECT_EQ(shown["DEBUG_PlayViaAddressable"], "");
+    // The sample game has the intro under its name and under its asset address.
+    EXPECT_THAT(shown["DEBUG_PlayViaAddressable"], testing::HasSubstr("Clip: IntroVideo01"));
     EXPECT_THAT(shown["DEBUG_Play"], testing::HasSubstr("Clip: kestin_arrives"));
-    EXPECT_THAT(LogWarnings(), testing::Contains(testing::HasSubstr("IntroVideo01")));
+    EXPECT_THAT(LogWarnings(), testing::Not(testing::Contains(testing::HasSubstr("No film at"))));
 }
 
 } // namespace

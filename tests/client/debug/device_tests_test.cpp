@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "client/app/launch/launcher.h"
+#include "client/app/screen/click_blocker.h"
 #include "client/debug/tests/device_test_runner.h"
 #include "client/debug/tests/test_recorder.h"
+#include "client/story/dialogue_runner.h"
 #include "engine/scene/object.h"
+#include "tests/support/client/game_test.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -130,6 +133,35 @@ TEST_F(DeviceTestRunnerTest, RunsTheMarkedTestsAndKeepsWhatTheyRecorded) {
     EXPECT_FALSE(results["passed"].get<bool>());
     EXPECT_EQ(results["tests"][1]["failedStep"], "Wait for Missing");
     EXPECT_THAT(Lines("WaitingTests.FindsALateObject", "events.txt"), testing::Contains(HasSubstr(" Late")));
+}
+
+class SkipBlockerInGameTest : public GameTest {
+protected:
+    SkipBlockerInGameTest() { TellsTheStory = true; }
+};
+
+// The smoke test clicks the skip blocker itself, as a tap reaches it: while the skip button is shown that is a skip.
+TEST_F(SkipBlockerInGameTest, AClickOnTheSkipBlockerSkipsOnlyWhileTheSkipButtonIsShown) {
+    StartGame();
+    Advance(1);
+    Click("SlideSkip");
+    Advance(2);
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    ASSERT_TRUE(runner.IsDialogueShown());
+    ClickBlocker& blocker = *runner.InputBlockerSkip();
+
+    Engine::SetActive(Find("SkipButton"), false);
+    blocker.OnPointerClick({});
+    Advance(1);
+    EXPECT_TRUE(runner.IsDialogueShown());
+    EXPECT_FALSE(runner.IsDialogCompleted());
+    EXPECT_FALSE(Engine::IsActive(Find("Garage")));
+
+    Engine::SetActive(Find("SkipButton"), true);
+    blocker.OnPointerClick({});
+    EXPECT_TRUE(runner.IsDialogCompleted());
+    Advance(1);
+    EXPECT_TRUE(Engine::IsActive(Find("Garage")));
 }
 
 TEST(TestRecorderTest, FileNamesStayInsideTheFolder) {

@@ -125,7 +125,7 @@ TEST_F(DialogueRunnerTest, TheFullViewGoesOnAtEachTapOnItsTextAndEndsAfterTheLas
     // The completion's pass, and the report's.
     EXPECT_EQ(_directorPasses - passesBefore, 2);
     Step();
-    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
     EXPECT_EQ(Runner().CurrentMode(), DialogMode::None);
 }
 
@@ -190,7 +190,7 @@ TEST_F(DialogueRunnerTest, ThePhoneAddsAMessageForEachLineOnTheSideThatTheEvents
                                                sms("Dialog_FairOpens_2", {Event::RightSMS})}),
                              0);
     Advance(0.7);
-    const auto* view = GetComponentInChildren<SMSDialogueRunner>(Find("Dialogues"), Search::All);
+    const auto* view = GetComponentInChildren<SMSDialogueRunner>(Find("DialogSystem"), Search::All);
     QQuickItem* thread = Find("SmsThread");
     EXPECT_EQ(ChildCount(thread), 1);
     EXPECT_TRUE(view->IsLeftActive());
@@ -211,7 +211,7 @@ TEST_F(DialogueRunnerTest, ThePhoneAddsAMessageForEachLineOnTheSideThatTheEvents
 TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnce) {
     Runner().StartPlaybackOf(Element("FairOpens", {{"Dialog_FairOpens_1", DialogMode::GenericDialog, LeftSpeaks}}), 0);
     Advance(0.5);
-    EXPECT_FALSE(IsActive(Find("DialogueSkip")));
+    EXPECT_FALSE(IsActive(Find("SkipButton")));
     Runner().ForceHideDialog();
     Step(2);
 
@@ -220,9 +220,9 @@ TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnc
                 {{"Dialog_FairOpens_1", DialogMode::GenericDialog, LeftSpeaks}, {"Dialog_FairOpens_2"}}),
         0);
     Advance(0.5);
-    ASSERT_TRUE(IsActive(Find("DialogueSkip")));
+    ASSERT_TRUE(IsActive(Find("SkipButton")));
     const int passesBefore = _directorPasses;
-    Click("DialogueSkip");
+    Click("SkipButton");
     EXPECT_TRUE(Runner().IsDialogCompleted());
     EXPECT_EQ(Runner().State(), DialogState::Hidden);
     // The hide's report, and the skip's own pass.
@@ -233,7 +233,7 @@ TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnc
     Step(2);
     EXPECT_EQ(Runner().DialogueIndex(), 0);
     EXPECT_EQ(_directorPasses - passesBefore, 2);
-    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
 }
 
 TEST_F(DialogueRunnerTest, LinesWithoutWaitsRunThroughByThemselves) {
@@ -268,7 +268,7 @@ TEST_F(DialogueRunnerTest, AnElementWithoutLinesEndsAfterItsDelayWithoutShowingA
     EXPECT_FALSE(Runner().IsDialogueShown());
     EXPECT_EQ(_directorPasses - passesBefore, 2);
     Step();
-    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
 }
 
 TEST_F(DialogueRunnerTest, CoveringTheScreenEndsAWaitingDialogueAndReportsItOnce) {
@@ -279,7 +279,7 @@ TEST_F(DialogueRunnerTest, CoveringTheScreenEndsAWaitingDialogueAndReportsItOnce
     EXPECT_TRUE(Runner().IsDialogCompleted());
     Advance(1.5);
     EXPECT_EQ(_directorPasses - passesBefore, 1);
-    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
     Runner().HideScreenTransition();
 }
 
@@ -307,7 +307,7 @@ TEST_F(DialogueRunnerTest, APersonCrossingToTheOtherSideLeavesThatSideEmpty) {
     Advance(0.5);
     Click("DialogueTextBox");
     Step();
-    auto* view = GetComponentInChildren<GenericDialogRunner>(Find("Dialogues"), Search::All);
+    auto* view = GetComponentInChildren<GenericDialogRunner>(Find("DialogSystem"), Search::All);
     EXPECT_EQ(view->LeftCharacterType(), DialogCharacterType::Kestin);
     EXPECT_EQ(view->RightCharacterType(), DialogCharacterType::None);
     EXPECT_EQ(Find<Skeleton>("LeftPicture")->SkinName(), "Worried");
@@ -391,7 +391,7 @@ TEST_F(DialogueRunnerTest, RandomInterruptionsNeverLeaveADialogueThatCannotEnd) 
                     Runner().ShowScreenTransition({});
                 break;
             case 4:
-                if (IsActive(Find("DialogueSkip"))) Click("DialogueSkip");
+                if (IsActive(Find("SkipButton"))) Click("SkipButton");
                 break;
             case 5: SetMinimized(true), Step(), SetMinimized(false); break;
             default: Click(Vector2(static_cast<float>(below(1080)), static_cast<float>(below(1920)))); break;
@@ -409,7 +409,7 @@ TEST_F(DialogueRunnerTest, RandomInterruptionsNeverLeaveADialogueThatCannotEnd) 
     }
     EXPECT_TRUE(Runner().IsDialogCompleted());
     Step(2);
-    EXPECT_FALSE(IsActive(Find("Dialogues")));
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
 }
 
 // The banner's press takes two frames. Whatever ends the dialogue meanwhile switches the runner off with the press
@@ -432,7 +432,7 @@ TEST_F(DialogueRunnerTest, ABannerEndedDuringItsPressLeavesTheNextBannerAnswerin
         end();
         Advance(0.5);
         Runner().HideScreenTransition();
-        ASSERT_FALSE(IsActive(Find("Dialogues")));
+        ASSERT_FALSE(IsActive(Find("DialogSystem")));
 
         Runner().StartPlaybackOf(banner("MergeIntroFirstMerge"), 0);
         Advance(1);

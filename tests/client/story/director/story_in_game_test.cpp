@@ -107,9 +107,9 @@ TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsT
     Click("SlideSkip");
     Advance(2);
     ASSERT_TRUE(Playing());
-    ASSERT_TRUE(IsActive(Find("DialogueSkip")));
+    ASSERT_TRUE(IsActive(Find("SkipButton")));
 
-    Click("DialogueSkip");
+    Click("SkipButton");
     Advance(1);
     for (const DCGroupId group :
          {DCGroupId::GrannysHouse, DCGroupId::GateOpen, DCGroupId::VellmoorShowAndMoveToGarage}) {
