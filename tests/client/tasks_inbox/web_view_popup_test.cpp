@@ -1,6 +1,8 @@
 // The web view's popup and the targets it shows, with targets of the test's own that finish when the test says.
 #include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/tasks_inbox/web/web_view_global.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/platform/web_view.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -8,25 +10,30 @@ namespace {
 
 using namespace Engine;
 
-/// Its page is never loaded: an empty address fails the web view's check.
+/// Without an address its page is never loaded: an empty one fails the web view's check.
 class FinishingTarget final : public IWebViewTarget {
 public:
-    explicit FinishingTarget(std::string name) : _name(std::move(name)) {}
+    explicit FinishingTarget(std::string name, std::string url = {}) : _name(std::move(name)), _url(std::move(url)) {}
 
     std::string Title() const override { return _name; }
-    std::string Url() const override { return {}; }
+    std::string Url() const override { return _url; }
     void Open() override {}
-    void Loaded() override {}
+    void Loaded() override { ++Loads; }
     void Close() override { ++Closes; }
-    void InvokeJsCallback(const std::string&, const std::string&) override {}
+    void InvokeJsCallback(const std::string& method, const std::string& parameters) override {
+        Messages.push_back(method + "|" + parameters);
+    }
     const Vantor::Event<>& InteractionCompleted() const override { return _completed; }
     std::string ToString() const override { return "FinishingTarget[" + _name + "]"; }
 
     void Finish() { _completed.Invoke(); }
     int Closes = 0;
+    int Loads = 0;
+    std::vector<std::string> Messages;
 
 private:
     std::string _name;
+    std::string _url;
     Vantor::Event<> _completed;
 };
 
@@ -71,6 +78,78 @@ TEST_F(WebViewPopupTest, ATargetThatFinishesAfterItsPopupHasGoneClosesNothing) {
     EXPECT_TRUE(WebViewIsOpen());
     second->Finish();
     EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+/// Keeps what it is asked to load, and reports nothing by itself.
+struct RecordingWebView final : IWebView {
+    void Init(Callbacks) override {}
+    void SetUrlPattern(const std::string&, const std::string&) override {}
+    void Load(const std::string& url) override { Loaded.push_back(url); }
+    void EvaluateJavaScript(const std::string&) override {}
+    int Progress() const override { return 0; }
+    void SetVisible(bool) override {}
+    void SetMargins(WebViewMargins) override {}
+    void ClearBrowsingState() override { ++Clears; }
+    static inline std::vector<std::string> Loaded;
+    static inline int Clears = 0;
+};
+
+class WebViewGlobalTest : public MapTest {
+protected:
+    WebViewGlobalTest() {
+        RecordingWebView::Loaded.clear();
+        SetWebViewFactory([] { return std::make_unique<RecordingWebView>(); });
+        StartGame();
+        Web().setProperty("allowPattern", "^https://pages\\.example/");
+        Web().setProperty("denyPattern", "private");
+    }
+    ~WebViewGlobalTest() override { SetWebViewFactory(nullptr); }
+    static WebViewGlobal& Web() { return *WebViewGlobal::Instance(); }
+
+    std::shared_ptr<FinishingTarget> Load(const std::string& url) {
+        auto target = std::make_shared<FinishingTarget>("page", url);
+        Web().StartLoading(target, {});
+        return target;
+    }
+};
+
+TEST_F(WebViewGlobalTest, AnAddressMustBeAllowedNotDeniedAndAbsolute) {
+    for (const auto& [address, valid] :
+         std::vector<std::pair<std::string, bool>>{{"https://pages.example/news.html", true},
+                                                   {"https://pages.example/private/news.html", false},
+                                                   {"https://elsewhere.example/news.html", false},
+                                                   {"news.html", false}}) {
+        EXPECT_EQ(Web().ValidateUrl(address), valid) << address;
+    }
+    Web().setProperty("allowPattern", "");
+    Web().setProperty("denyPattern", "");
+    EXPECT_FALSE(Web().ValidateUrl("pages.example/news.html"));
+    EXPECT_TRUE(Web().ValidateUrl("https://anywhere.example/"));
+}
+
+TEST_F(WebViewGlobalTest, APagesMessagesAreSplitAtTheFirstColonAndOnlyWholeOnesReachTheTarget) {
+    const std::shared_ptr<FinishingTarget> target = Load("https://pages.example/survey.html");
+    ASSERT_EQ(RecordingWebView::Loaded, std::vector<std::string>{"https://pages.example/survey.html"});
+    for (const char* message : {R"(submitSurvey:[{"Answer":"a:b","QuestionNo":1}])", "abortSurvey:", ":left",
+                                "nextPage::2", "ua=Mozilla/5.0", "answerSelected:3:"}) {
+        Web().OnWebViewJSCallback(message);
+    }
+    EXPECT_EQ(target->Messages, (std::vector<std::string>{R"(submitSurvey|[{"Answer":"a:b","QuestionNo":1}])",
+                                                          "nextPage|2", "answerSelected|3:"}));
+}
+
+TEST_F(WebViewGlobalTest, AnHttpErrorButForbiddenDropsThePageAndItsTarget) {
+    const std::shared_ptr<FinishingTarget> target = Load("https://pages.example/news.html");
+    Web().OnWebViewHttpError("403");
+    EXPECT_TRUE(TakeError("error=403"));
+    EXPECT_EQ(Web().ActiveTarget(), target);
+    Web().OnWebViewHttpError("404");
+    EXPECT_TRUE(TakeError("error=404"));
+    EXPECT_EQ(Web().ActiveTarget(), nullptr);
+    Web().OnWebViewLoaded("https://pages.example/news.html");
+    Web().OnWebViewJSCallback("nextPage:1");
+    EXPECT_EQ(target->Loads, 0);
+    EXPECT_TRUE(target->Messages.empty());
 }
 
 } // namespace
