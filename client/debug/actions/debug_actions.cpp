@@ -159,7 +159,7 @@ DebugMethodInfo DebugActionRegistry::Describe(const DebugMethod& method) {
     };
     const auto function = [this, method](QObject* instance, bool flag) {
         if (!instance && !method.IsStatic) {
-            CLog::Warning(
+            CLog::Log(
                 Format("Unable to invoke method for {0}, see method modifiers (IsStatic | not etc.)", method.Name));
             return;
         }
@@ -227,7 +227,10 @@ std::string DebugActions::GetMethodName(std::string_view methodName, std::string
     // A QObject's properties belong to its instances: without one there is nothing to read.
     if (!property || !instance) return label;
 
-    return label + " (" + property->read(instance).toString().toStdString() + ")";
+    const QVariant value = property->read(instance);
+    // A flag reads as the menus have always shown it.
+    if (value.typeId() == QMetaType::Bool) return label + (value.toBool() ? " (True)" : " (False)");
+    return label + " (" + value.toString().toStdString() + ")";
 }
 
 std::string DebugActions::FromCamelCase(const char* text) {

@@ -21,9 +21,11 @@ Item {
                 content: actions
                 debugCanvas: canvas
                 itemCanvas: items
+                itemListPopulator: itemList
                 logsCanvas: logs
                 hotSpotCanvas: hotspots
                 historyLimit: 10
+                hotspotListPopulator: hotspotList
             }
         }
 
@@ -41,13 +43,14 @@ Item {
         Item {
             id: items
             objectName: "DebugItems"
-            DebugItemListPopulator {}
+            DebugItemListPopulator { id: itemList }
         }
 
         Item {
             id: hotspots
             objectName: "DebugHotspots"
             HotspotListPopulator {
+                id: hotspotList
                 content: hotspots
                 entry: HotspotListRow {}
             }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QTimer>
+
 #include "client/story/video/video_controller.h"
 #include "sdk/core/exceptions.h"
 
@@ -89,13 +91,20 @@ TEST(DebugActionsTest, TheLabelShowsThePropertyOnlyWhenItCanBeRead) {
     DebugActionRegistry registry([&calls](DebugMethodList& methods) {
         methods.Add(Counting("ShowName", {.text = "objectName"}, calls));
         methods.Add(Counting("NoSuchProperty", {.name = "Named", .text = "noSuchProperty"}, calls));
+        methods.Add({.Name = "Repeat",
+                     .Attribute = {.text = "singleShot"},
+                     .DeclaringType = &QTimer::staticMetaObject,
+                     .Call = [](QObject*) {}});
     });
     QObject instance;
     instance.setObjectName("lantern");
+    QTimer timer;
+    timer.setSingleShot(true);
 
     EXPECT_EQ(registry.Find("ShowName")->labelFunc(&instance), "Show Name (lantern)");
     EXPECT_EQ(registry.Find("ShowName")->labelFunc(nullptr), "Show Name");
     EXPECT_EQ(registry.Find("NoSuchProperty")->labelFunc(&instance), "Named");
+    EXPECT_EQ(registry.Find("Repeat")->labelFunc(&timer), "Repeat (True)");
 }
 
 TEST(DebugActionsTest, InvokingNeedsAnInstanceUnlessTheMethodIsStatic) {
