@@ -1,11 +1,13 @@
 // The week's fair played by the pointer, with the time moved on by the test: announced, open with its stall, its
 // board entered from the stall, tasks done from the to-do list, and the tickets that they pay spent at the stall, whose
-// reward bar rises a level; then the extension bought when the run is over, and the end popups; and the running fair
-// against the test server.
+// reward bar rises a level, and a line of the clean-up that runs beside it filled; then the extension bought when the
+// run is over, and the end popups; and the running fair with the clean-up against the test server.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/board/controller/board_geometry.h"
 #include "client/board/controller/engine_board_controller.h"
+#include "client/events/cleanup/garage_cleanup_event_menu.h"
+#include "client/events/cleanup/garage_cleanup_slot_item_indicator.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
@@ -16,6 +18,8 @@
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/events/garage_cleanup/garage_cleanup_board_model.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/game_logic.h"
 #include "logic/player/wallet/wallet.h"
@@ -175,6 +179,47 @@ protected:
         EXPECT_EQ(StallState().Points, 10);
         EXPECT_EQ(StallState().LastSeenLevel, 1);
         EXPECT_EQ(StallState().Level, 1);
+        LookAround();
+        FillALineOfTheCleanUp();
+    }
+
+    /// The week's clean-up, which runs beside the fair: its card started from its button, its spawner claimed, and
+    /// the middle row filled with what the garage holds, which pays the line.
+    void FillALineOfTheCleanUp() {
+        const auto cleanupIsOpen = [] {
+            const MenuController& menus = *MenuController::Instance();
+            return menus.OpenMenuTag() == std::string(MenuTags::garageCleanupEventPopup) && !menus.IsInTransition();
+        };
+        ASSERT_EQ(ShownIn("GarageCleanupEventButtons").size(), 1U);
+        Click(ShownIn("GarageCleanupEventButtons").front());
+        ASSERT_TRUE(StepUntil(cleanupIsOpen));
+        Click("CleanupStart");
+        Advance(6.5);
+        ClearSomeOfTheGarage(6);
+        Click("CleanupClaimSpawner");
+        ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+        Advance(1.2);
+        LeaveGarage();
+
+        constexpr int32_t MiddleRow[] = {10, 11, 12, 13, 14};
+        for (const ItemType type : {ItemType::Tools_01, ItemType::Wood_03, ItemType::GardenTools_04,
+                                    ItemType::PaintCan_01, ItemType::GardenGloves_03})
+            PutOnTheGarage(type);
+        Click(ShownIn("GarageCleanupEventButtons").front());
+        ASSERT_TRUE(StepUntil(cleanupIsOpen));
+        auto& card = *dynamic_cast<GarageCleanupEventMenu*>(
+            MenuController::Instance()->FindMenuWithTag(MenuTags::garageCleanupEventPopup));
+        for (const int32_t slot : MiddleRow) {
+            Click(card.Slot(slot)->Object());
+            ASSERT_TRUE(StepUntil([&] { return Shows("CleanupFillPanel"); })) << "slot " << slot;
+            Advance(0.4);
+            Click("CleanupFill");
+            Advance(1.0);
+        }
+        Advance(6);
+        const GarageCleanupEventModel& cleanup = *Player().GarageCleanupEvents->GetActiveStates(Player()).front();
+        EXPECT_TRUE(cleanup.BoardModel->IsPatternClaimed(GarageCleanupPatternId::FromString("MiddleRow")));
+        LookAround();
     }
 
     const BoardEventModel& FairState() const { return *Player().BoardEvents->TryGetState(Fair); }
