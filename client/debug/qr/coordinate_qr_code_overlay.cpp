@@ -7,6 +7,8 @@ namespace Client {
 CoordinateQrCodeOverlay* CoordinateQrCodeOverlay::AddTo(QQuickItem* target, std::span<const QVector2D> points) {
     auto* overlay = QrExtensions::AddTo<CoordinateQrCodeOverlay>(target, "OverlayCoords", {QrSize, QrSize});
     overlay->Initialize(points);
+    // Also an overlay that was there already: its size is the code's.
+    overlay->Object()->setSize({QrSize, QrSize});
     return overlay;
 }
 

@@ -103,6 +103,9 @@ TEST_F(QrOverlayTest, RemovingTakesOnlyTheOverlayOfItsClass) {
     const std::vector<QVector2D> corners{{0, 1}, {2, 3}};
     CoordinateQrCodeOverlay* coordinates = CoordinateQrCodeOverlay::AddTo(bar, corners);
     EXPECT_EQ(SizeOf(coordinates->Object()), Vector2(200, 200));
+    coordinates->Object()->setSize({50, 50});
+    EXPECT_EQ(CoordinateQrCodeOverlay::AddTo(bar, corners), coordinates);
+    EXPECT_EQ(SizeOf(coordinates->Object()), Vector2(200, 200));
     EXPECT_EQ(ChildAt(bar, ChildCount(bar) - 1), coordinates->Object());
 
     CoordinateQrCodeOverlay::RemoveFrom(bar);
