@@ -9,6 +9,10 @@
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/events/shop/event_shop_popup.h"
+#include "client/tasks_inbox/codex/codex_openers.h"
+#include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
+#include "client/tasks_inbox/inbox/inbox_openers.h"
+#include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
@@ -56,12 +60,23 @@ class MonkeyTest : public BoardTest {
 protected:
     void TakeStep() {
         static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Habits[] = {
-            {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},    {4, &MonkeyTest::FeedASinkOrUseATool},
-            {8, &MonkeyTest::TapACell},     {8, &MonkeyTest::DragAnywhere},  {2, &MonkeyTest::DragToTheInventory},
-            {14, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},   {4, &MonkeyTest::GoBack},
-            {6, &MonkeyTest::Pause},        {2, &MonkeyTest::UseTwoFingers}, {2, &MonkeyTest::Interrupt},
-            {6, &MonkeyTest::ReceiveAGift}, {3, &MonkeyTest::LevelUp},       {3, &MonkeyTest::VisitAnEvent},
+            {20, &MonkeyTest::MergeAPair},
+            {14, &MonkeyTest::UseAnItem},
+            {4, &MonkeyTest::FeedASinkOrUseATool},
+            {8, &MonkeyTest::TapACell},
+            {8, &MonkeyTest::DragAnywhere},
+            {2, &MonkeyTest::DragToTheInventory},
+            {14, &MonkeyTest::PushAButton},
+            {4, &MonkeyTest::TapAnywhere},
+            {4, &MonkeyTest::GoBack},
+            {6, &MonkeyTest::Pause},
+            {2, &MonkeyTest::UseTwoFingers},
+            {2, &MonkeyTest::Interrupt},
+            {6, &MonkeyTest::ReceiveAGift},
+            {3, &MonkeyTest::LevelUp},
+            {3, &MonkeyTest::VisitAnEvent},
             {3, &MonkeyTest::GoShopping},
+            {3, &MonkeyTest::VisitTheHouseScreens},
         };
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
         if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
@@ -286,6 +301,22 @@ private:
         Step(_dice.Below(40));
     }
 
+    /// The codex, the day's tasks, the inbox and the news page, which the house view's buttons lead to, and a tap on
+    /// what they show.
+    void VisitTheHouseScreens() {
+        // The surveys are for players from level 5 on.
+        if (Player().PlayerLevel() < 5) Execute(ChangePlayerLevelTo(5));
+        switch (_dice.Below(4)) {
+            case 0: ShowCodexCombinedPopupMenu(Menus()); break;
+            case 1: ShowDailyTasksMenu(Menus()); break;
+            case 2: ShowInboxPopup(Menus()); break;
+            default: ShowNewsFeed(Menus());
+        }
+        Step(20 + _dice.Below(30));
+        ++_houseScreenVisits;
+        if (Menus().HasMenuOpen()) PushAButton();
+    }
+
     void GoBack() {
         // At the house the key would quit the game.
         if (Menus().HasMenuOpen() || Controller().BoardIsVisible()) PressBackKey();
@@ -436,6 +467,7 @@ protected:
     int _shopVisits = 0;
     /// Counted, not required: a short run seldom reaches the level of the offers.
     int _offerVisits = 0;
+    int _houseScreenVisits = 0;
 };
 
 TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
@@ -507,6 +539,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
     EXPECT_GT(popups, _steps / 200);
     EXPECT_GT(_shopVisits, _steps / 1000);
+    EXPECT_GT(_houseScreenVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
     EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
