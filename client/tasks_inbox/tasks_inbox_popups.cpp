@@ -14,6 +14,7 @@ void RegisterTasksInboxPopups(PopupList& popups) {
     popups.Add(MenuTags::dailyTasksPopupMenuTag, "daily_tasks_popup");
     popups.Add(MenuTags::inboxPopupMenuTag, "inbox_popup");
     popups.Add(MenuTags::inboxMessagePopupMenuTag, "inbox_message_popup");
+    popups.Add(MenuTags::traits12inboxMessagePopupMenuTag, "traits12_message_popup");
     popups.Add(MenuTags::deleteMailPopupMenuTag, "delete_message_popup");
     popups.Add(MenuTags::webViewMenuTag, "web_view_popup");
 }

@@ -7,7 +7,7 @@ Card {
     id: row
 
     width: 860
-    height: 220
+    height: 250
     radius: Theme.radius
 
     Traits12SurveyInboxItem {
@@ -24,16 +24,16 @@ Card {
     IndicatorIcon { id: reward; x: 110; y: 120; size: 64 }
     Heading { id: title; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     BodyText { id: body; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
-    Caption { id: date; x: 170; y: 148; width: 140; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    Caption { id: date; x: 170; y: 140; width: 140; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Row {
         id: leftGroup
-        x: 310
-        y: 148
+        x: 170
+        y: 190
         spacing: 6
         Icon { size: 40; source: "icons/clock" }
-        Caption { id: left; width: 160; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+        Caption { id: left; width: 380; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     }
-    RewardHintBadge { id: hint; x: 500; y: 146 }
-    Button { x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Surveys_Inbox_Item_Button"; onClicked: item.StartSurvey() }
-    Button { x: 630; y: 134; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    RewardHintBadge { id: hint; x: 320; y: 138 }
+    Button { objectName: "Traits12Read"; x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }
+    Button { objectName: "Traits12Delete"; x: 630; y: 164; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }

@@ -49,7 +49,8 @@ InboxItem* InboxItemFactory::Create(const MailMessage& mail, const PlayerModel& 
     }
     if (Is<Traits12SurveyInGameMail>(kind)) {
         auto* row = Instantiate<Traits12SurveyInboxItem>(_traits12SurveyInboxItem.Get(), _targetParent);
-        row->Initialize(mail, player, remove);
+        row->Initialize(
+            mail, player, [&menus](const MailMessage& message) { ShowTraits12InboxItem(menus, message); }, remove);
         return row;
     }
     throw Vantor::InvalidOperationException(

@@ -5,6 +5,8 @@
 #include "client/tasks_inbox/inbox/delete_message_popup.h"
 #include "client/tasks_inbox/inbox/inbox_message_popup.h"
 #include "client/tasks_inbox/inbox/inbox_popup.h"
+#include "client/tasks_inbox/inbox/survey_inbox_items.h"
+#include "client/tasks_inbox/inbox/traits12_message_popup.h"
 #include "client/ui/popups/menu_tags.h"
 
 namespace Client {
@@ -22,6 +24,14 @@ void ShowInboxItem(MenuController& menus, const MailMessage& mail) {
                InboxMessagePopupMenuState{.MessageItem = mail,
                                           .Player = VantorClient::PlayerModel(),
                                           .RewardsAnimations = RewardAnimationController::Instance()},
+               CurrentPopup::HidesFirst);
+}
+
+void ShowTraits12InboxItem(MenuController& menus, const MailMessage& mail) {
+    menus.Open(MenuTags::traits12inboxMessagePopupMenuTag,
+               Traits12InboxMessagePopupMenuState{.MailMessage = mail,
+                                                  .Player = VantorClient::PlayerModel(),
+                                                  .StartTraits12Survey = [mail] { StartTraits12Survey(mail); }},
                CurrentPopup::HidesFirst);
 }
 

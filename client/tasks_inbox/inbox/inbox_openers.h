@@ -10,6 +10,8 @@ namespace Client {
 void ShowInboxPopup(MenuController& menus);
 /// A general mail in full, over the inbox.
 void ShowInboxItem(MenuController& menus, const MailMessage& mail);
+/// A personality survey in full, from where it is started.
+void ShowTraits12InboxItem(MenuController& menus, const MailMessage& mail);
 /// Asks before the mail is deleted.
 void DeleteInboxItem(MenuController& menus, const MailMessage& mail);
 

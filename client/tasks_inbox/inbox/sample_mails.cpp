@@ -23,6 +23,9 @@ constexpr int32_t LimitedDiamonds = 3;
 constexpr int64_t LimitedDays = 3;
 constexpr int32_t SurveyGems = 10;
 constexpr int64_t SurveyDays = 30;
+constexpr int32_t PersonalityStartDiamonds = 2;
+constexpr int32_t PersonalityFinishDiamonds = 15;
+constexpr int64_t PersonalityDays = 14;
 
 Shared<QuilloryInGameMail> General(const std::string& prefix, RewardList rewards, int64_t endDay, int32_t broadcast) {
     auto mail =
@@ -55,6 +58,20 @@ std::vector<Shared<const QuilloryMailContents>> Make(const PlayerModel& player, 
             Nullable<RewardList>(RewardList{MakeShared<RewardDiamonds>(SurveyGems, CurrencySource::Unknown)}), nullptr);
         survey->Id = Vantor::VantGuid::New();
         mails.push_back(survey);
+
+        auto personality = MakeShared<Traits12SurveyInGameMail>(
+            nullptr, nullptr, nullptr, nullptr, webBase + "personality.html", PersonalitySurveyId,
+            LanguageId::FromString("en"), player.CurrentTime() + Vantor::VantDuration::FromDays(PersonalityDays),
+            Nullable<RewardList>(
+                RewardList{MakeShared<RewardDiamonds>(PersonalityStartDiamonds, CurrencySource::Unknown)}),
+            Nullable<RewardList>(
+                RewardList{MakeShared<RewardDiamonds>(PersonalityFinishDiamonds, CurrencySource::Unknown)}));
+        personality->ExcerptTopic = LocalizedString::FromLocalizationKey("Mail_Personality_Topic_Short");
+        personality->FullTopic = LocalizedString::FromLocalizationKey("Mail_Personality_Topic_Long");
+        personality->ExcerptContent = LocalizedString::FromLocalizationKey("Mail_Personality_Description_Short");
+        personality->FullContent = LocalizedString::FromLocalizationKey("Mail_Personality_Description_Long");
+        personality->Id = Vantor::VantGuid::New();
+        mails.push_back(personality);
     }
 
     mails.push_back(General("Mail_Note", {}, 0, 3));

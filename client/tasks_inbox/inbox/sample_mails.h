@@ -1,5 +1,5 @@
 // The mails with which the sample game greets a new player: a welcome gift, a mail that runs out, a survey of the
-// game's own and a plain note.
+// game's own, a personality survey of an outside service and a plain note.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace Client::SampleMails {
 
 inline constexpr int32_t SurveyId = 101;
+inline constexpr int32_t PersonalitySurveyId = 102;
 
 /// `webBase` is where the sample pages are served, ending in "/"; without one there is no survey.
 std::vector<Vantor::Shared<const GameLogic::QuilloryMailContents>> Make(const GameLogic::PlayerModel& player,

@@ -102,8 +102,10 @@ void WebViewInboxItem::ShowWebPage() {
     ShowWebViewPopup(*_menuController, std::move(target));
 }
 
-void Traits12SurveyInboxItem::Initialize(MailMessage mail, const PlayerModel& player, MailAction onDelete) {
+void Traits12SurveyInboxItem::Initialize(MailMessage mail, const PlayerModel& player, MailAction onRead,
+                                         MailAction onDelete) {
     _message = std::move(mail);
+    _readCallback = std::move(onRead);
     _deleteCallback = std::move(onDelete);
     const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(_message->Contents().Get());
     if (!survey) return;
@@ -120,17 +122,20 @@ void Traits12SurveyInboxItem::Initialize(MailMessage mail, const PlayerModel& pl
                  *_rewardIndicator);
 }
 
-void Traits12SurveyInboxItem::StartSurvey() {
-    MenuController* menus = MenuController::Instance();
-    if (!_message || (menus && menus->RefusesClick(this))) return;
-    const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(_message->Contents().Get());
+void Traits12SurveyInboxItem::ReadButtonClicked() {
+    const MailAction read = _readCallback;
+    if (read && _message) read(_message);
+}
+
+void StartTraits12Survey(const MailMessage& mail) {
+    const auto* survey = mail ? dynamic_cast<const Traits12SurveyInGameMail*>(mail->Contents().Get()) : nullptr;
     MainStateManager* session = MainStateManager::Instance().Get();
     if (!survey || !session) return;
 
     MailAnalyticsExtensions::Traits12SurveyOpened(Analytics(), *survey);
     const std::string url = survey->Url.OrEmpty();
     const int32_t broadcast = survey->BroadcastId();
-    ConsumeAndDelete(_message);
+    ConsumeAndDelete(mail);
     session->ExecuteAction(Traits12SurveyStarted(broadcast));
     Browser::Open(QString::fromStdString(url));
 }

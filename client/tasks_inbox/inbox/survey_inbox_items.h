@@ -66,7 +66,7 @@ protected:
     void Awake() override;
 };
 
-/// Starting it pays the starting rewards, notes the start and opens the survey in the system's browser.
+/// Reading it opens the survey in full, from where the player starts it.
 class Traits12SurveyInboxItem : public InboxItem {
     Q_OBJECT
     QML_ELEMENT
@@ -82,12 +82,17 @@ class Traits12SurveyInboxItem : public InboxItem {
 public:
     using MailAction = std::function<void(const MailMessage&)>;
 
-    void Initialize(MailMessage mail, const GameLogic::PlayerModel& player, MailAction onDelete);
-    Q_INVOKABLE void StartSurvey();
+    void Initialize(MailMessage mail, const GameLogic::PlayerModel& player, MailAction onRead, MailAction onDelete);
+    Q_INVOKABLE void ReadButtonClicked();
     Q_INVOKABLE void DeleteButtonClicked();
 
 private:
+    MailAction _readCallback;
     MailAction _deleteCallback;
 };
+
+/// Pays a personality survey's starting rewards, removes its mail, notes the start and opens the survey's address in
+/// the system's browser.
+void StartTraits12Survey(const MailMessage& mail);
 
 } // namespace Client

@@ -25,6 +25,7 @@ struct Hosting {
 std::string PageFile(const std::string& path) {
     if (path == "/survey.html") return "sample_survey";
     if (path == "/news.html") return "sample_news";
+    if (path == "/personality.html") return "sample_personality";
     return {};
 }
 

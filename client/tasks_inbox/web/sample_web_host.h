@@ -1,6 +1,7 @@
-// The sample game's own web pages on a loopback address: the survey and the news page, the survey's answers (which
-// it takes only with the survey's bearer token) and the analytics batches, which it answers as the data stream's
-// gateway does. The offline game serves them itself; a test starts one of its own and reads what arrived.
+// The sample game's own web pages on a loopback address: the survey, the news page, the personality survey, the
+// survey's answers (which it takes only with the survey's bearer token) and the analytics batches, which it answers as
+// the data stream's gateway does. The offline game serves them itself; a test starts one of its own and reads what
+// arrived.
 #pragma once
 
 #include <QObject>

@@ -197,7 +197,7 @@ private:
     void OpenInbox() {
         // The survey's mail is shown once its page has answered.
         ASSERT_TRUE(WaitForPage(
-            [] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 4; }));
+            [] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 5; }));
         Click("Inbox");
         ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     }
@@ -259,7 +259,7 @@ protected:
                            account.Player.IssueSynchronized(MakeShared<PlayerAddMail>(mail, model.CurrentTime())));
             }
         });
-        ASSERT_TRUE(StepUntil([this] { return Player().MailInbox.size() >= 4; }, 20))
+        ASSERT_TRUE(StepUntil([this] { return Player().MailInbox.size() >= 5; }, 20))
             << Player().MailInbox.size() << " mails; "
             << testing::PrintToString(_play.Peer().With([](PeerState& state) { return state.Violations; }));
     }

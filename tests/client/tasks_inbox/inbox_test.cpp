@@ -55,7 +55,7 @@ protected:
     }
 
     /// A survey's mail is shown once its page has answered a request, and to players of the survey's level.
-    void OpenInbox(size_t shown = 3) {
+    void OpenInbox(size_t shown = 4) {
         ASSERT_TRUE(WaitForPage(
             [shown] { return MailController::Instance() && MailController::Instance()->Messages().size() == shown; }));
         Click("Inbox");
@@ -96,7 +96,7 @@ protected:
 TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     Start();
     OpenInbox();
-    ASSERT_EQ(Rows().size(), 3u);
+    ASSERT_EQ(Rows().size(), 4u);
 
     const int64_t coins = Player().Wallet->GetAmountOfCoins();
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
@@ -111,7 +111,7 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     EXPECT_GT(FindInScene<FlightController>()->Object()->childItems().size(), 0);
     Advance(3);
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
-    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
 }
 
 TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
@@ -123,7 +123,7 @@ TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
     ASSERT_TRUE(AwaitPopup(MenuTags::deleteMailPopupMenuTag));
     Click("DeleteConfirm");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
-    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
+    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
     // A mail whose rewards do not run out cannot be deleted unclaimed.
     EXPECT_FALSE(IsActive(FindChild(Rows().front(), "MailDelete")));
 }
@@ -138,23 +138,23 @@ TEST_F(InboxTest, AnInboxShownAgainUnderAClosedPopupFollowsTheMailsOnce) {
         MenuController::Instance()->PopMenuAndShowPrevious();
         ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     }
-    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 4; }));
     Impressions();
 
     const Shared<Vantor::PlayerMailItem> note = Player().MailInbox.back();
     ASSERT_EQ(Execute(Vantor::PlayerDeleteMail(note->Id())), Vantor::VantActionResult::Success);
-    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 2; }));
-    ASSERT_EQ(Execute(Vantor::PlayerDebugAddMailToSelf(note->Contents)), Vantor::VantActionResult::Success);
     ASSERT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    ASSERT_EQ(Execute(Vantor::PlayerDebugAddMailToSelf(note->Contents)), Vantor::VantActionResult::Success);
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 4; }));
     Advance(2);
-    EXPECT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows().size(), 4u);
     EXPECT_EQ(Impressions(), 1);
 }
 
 TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheToken) {
     // The survey is for players of level 5 and beyond.
     Start([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(5); });
-    OpenInbox(4);
+    OpenInbox(5);
     QQuickItem* survey = nullptr;
     for (QQuickItem* row : Rows()) {
         if (FindChild(row, "SurveyStart", Search::All)) survey = row;
@@ -184,6 +184,32 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     EXPECT_EQ(posted["Answers"][0]["Answer"], "A lot");
     EXPECT_EQ(posted["PlayerId"], Player().PlayerId.ToString());
     ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+}
+
+TEST_F(InboxTest, APersonalitySurveyIsReadInFullAndStartedInTheBrowser) {
+    Start();
+    OpenInbox();
+    QQuickItem* personality = nullptr;
+    for (QQuickItem* row : Rows()) {
+        if (FindChild(row, "Traits12Read", Search::All)) personality = row;
+    }
+    ASSERT_TRUE(personality);
+    Click(FindChild(personality, "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    EXPECT_EQ(TextOf("Traits12Content").find("Answer a few questions"), 0u);
+    EXPECT_EQ(Find("Traits12StartCells")->childItems().size(), 1);
+    EXPECT_EQ(Find("Traits12CompleteCells")->childItems().size(), 1);
+    EXPECT_TRUE(IsActive(Find("Traits12TimeLeft")));
+    Screenshot("personality_survey");
+
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click("Traits12Start");
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
+    EXPECT_TRUE(Player().Completed12TraitsSurveys.ContainsKey(SampleMails::PersonalitySurveyId));
+    ASSERT_FALSE(OpenedAddresses().empty());
+    EXPECT_TRUE(OpenedAddresses().back().ends_with("/personality.html"));
+    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
 }
 
 TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
