@@ -21,7 +21,7 @@ public:
     /// Null unless an item is shown.
     const GameLogic::PlayerReward* RewardItem() const { return _rewardItem.Get(); }
 
-    void OnRewardClicked();
+    Q_INVOKABLE void OnRewardClicked();
 
 private:
     Vantor::Shared<const GameLogic::PlayerReward> _rewardItem;
