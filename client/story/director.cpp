@@ -10,6 +10,7 @@
 #include "client/map/scene/vellmoor_handler.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director/director_event_groups.h"
+#include "client/story/director/story_resume.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/hud/title_bar_controller.h"
@@ -86,7 +87,12 @@ void Director::Update() {
         _onInitialized.Invoke();
         return;
     }
-    if (std::exchange(_checkForNewGroupsAndEvents, false)) Pass();
+    const bool hasPlayer = MainStateManager::Instance() && MainStateManager::Instance()->PlayerModel();
+    if (std::exchange(_checkForNewGroupsAndEvents, false)) {
+        // The scene is whole by now; what the story had shown in the one before it is shown again.
+        if (hasPlayer) Guard([this] { StoryTable::ResumeTheWayToTheGarage(*this); });
+        Pass();
+    }
     if (!MainStateManager::Instance() || !MainStateManager::Instance()->PlayerModel()) return;
 
     Guard([this] { _runner.EveryFrame(); });

@@ -2,6 +2,7 @@
 // tries them.
 #include "client/app/time/timer.h"
 #include "client/map/scene/vellmoor_handler.h"
+#include "client/story/director/story_resume.h"
 #include "client/story/director/story_table.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/actions/story/playback_actions.h"
@@ -96,14 +97,28 @@ void AddTheOpening(DirectorEventGroups& table) {
         DCGroupId::VellmoorShowAndMoveToGarage,
         Group([](Ctx) { return Completed(DCGroupId::GateOpen); }, Never,
               {Ending(Always, DialogueCompleted, [](Ctx c) { PlayDialogue(c, "MapFromVellmoorToGarage", 0.2f); })}));
-    // It ends once a board shows, not at once: ended at once, it would be stored before the garage was opened, and
-    // after a restart in between (a change of language rebuilds the game too) no hand would show the way there.
+    // Its hand outlives the group, which ends at the next pass; a rebuilt scene shows it again
+    // (`ResumeTheWayToTheGarage`).
     table.Add(DCGroupId::StartGame, Group([](Ctx) { return Completed(DCGroupId::VellmoorShowAndMoveToGarage); }, Never,
-                                          {Ending(Always, BoardShown, [](Ctx c) {
+                                          {Ending(Always, Always, [](Ctx c) {
                                               c.Navigation().SetGarageMergeGridButtonVisible(true);
                                               TapAtGarageButton(c, 1.5f);
                                           })}));
 }
+
+} // namespace
+
+void ResumeTheWayToTheGarage(Ctx c) {
+    // The garage is still due while the tutorial's first step waits for a board: that step stops the hand.
+    const DirectorEventGroup* firstStep = DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01);
+    if (!Completed(DCGroupId::StartGame) || !firstStep || firstStep->state == DirectorGroupState::Ended ||
+        firstStep->directorEvents.empty() || firstStep->directorEvents[0].state != DirectorEventState::NotStarted ||
+        BoardShown(c))
+        return;
+    TapAtGarageButton(c, 1.5f);
+}
+
+namespace {
 
 void AddTheGarageTutorial(DirectorEventGroups& table) {
     table.Add(DCGroupId::GarageTutorialStep01,

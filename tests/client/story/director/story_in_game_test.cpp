@@ -77,7 +77,7 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     }
     ASSERT_TRUE(StepUntil([] { return TutorialHandController::Instance()->Mode() == HandMode::TapUiElement; }));
     Advance(2);
-    EXPECT_FALSE(Stored(DCGroupId::StartGame));
+    EXPECT_TRUE(Stored(DCGroupId::StartGame));
 
     // A change of language before the garage is opened rebuilds the game, and the hand shows the garage again.
     Click("Settings");
@@ -94,7 +94,6 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
 
     Click("Garage");
     ASSERT_TRUE(StepUntil([] { return Shows("MergeIntroFirstMerge"); }));
-    EXPECT_TRUE(Stored(DCGroupId::StartGame));
     Advance(1.5);
     EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::DragItem);
     EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01)->directorEvents[0].state,

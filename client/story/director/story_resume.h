@@ -1,0 +1,13 @@
+// What a rebuilt scene shows again of the story: the director's records outlive the scene, but the hints it had
+// started live in the scene and go with it.
+#pragma once
+
+#include "client/story/director/director_event_context.h"
+
+namespace Client::StoryTable {
+
+/// While the opening has led to the garage and the player has not yet opened it, shows the hand at the garage button
+/// again.
+void ResumeTheWayToTheGarage(const IDirectorEventContext& context);
+
+} // namespace Client::StoryTable
