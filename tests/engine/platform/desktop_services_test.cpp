@@ -1,5 +1,6 @@
 // The desktop's stand-ins for the phone's sign-ins, reminders, partner accounts and support chat: each answers on a
 // later frame, and does what it is told to.
+#include <chrono>
 #include <thread>
 
 #include "engine/platform/desktop_notifications.h"
@@ -132,10 +133,20 @@ TEST_F(DesktopServicesTest, APartnerAccountIsLoggedInOnlyOnceTheGameHasBoundIt) 
     Partner::DesktopPartnerAccounts sdk;
     PartnerGame game(sdk);
     sdk.SetDelegate(&game);
+    // The binding is asked from a thread of the partner's own, which answers in its own time, not in frames.
+    const auto stepUntilDismissed = [&] {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (game.Heard.empty()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
 
     game.Bind = false;
     sdk.OpenWindow("", "");
-    ASSERT_TRUE(StepUntil([&] { return !game.Heard.empty(); }));
+    ASSERT_TRUE(stepUntilDismissed());
     EXPECT_THAT(game.Heard, ElementsAre("dismissed"));
     EXPECT_TRUE(game.AskedFromAnotherThread);
     EXPECT_EQ(sdk.LastBindingAnswer(), "failed");
@@ -144,7 +155,7 @@ TEST_F(DesktopServicesTest, APartnerAccountIsLoggedInOnlyOnceTheGameHasBoundIt) 
     game.Bind = true;
     game.Heard.clear();
     sdk.OpenWindow("", "");
-    ASSERT_TRUE(StepUntil([&] { return !game.Heard.empty(); }));
+    ASSERT_TRUE(stepUntilDismissed());
     EXPECT_EQ(sdk.LastBindingAnswer(), "bound");
     ASSERT_TRUE(sdk.CurrentAccount());
     EXPECT_EQ(sdk.AccountsCount(), 1);
