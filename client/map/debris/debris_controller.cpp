@@ -76,6 +76,40 @@ void WarnMissing(const char* what, DebrisActionValue action, QQuickItem* target)
                   QMetaEnum::fromType<DebrisActionValue>().valueToKey(action), NameOf(target), what);
 }
 
+void Perform(const DebrisItem& item, DebrisActionValue action) {
+    DebrisActions::DoAction(action, item.Target(), item.SkeletonEventName(), item.SkeletonTrackName(),
+                            item.SkeletonAnimationEndStateName());
+}
+
+void Perform(const DebrisEngineItem& item, DebrisActionValue action) {
+    DebrisEngineActions::DoAction(action, item.Target(), item.AnimationName(), item.AfterAnimationStateName());
+}
+
+/// Puts every item of a group at once into the state that `mapping` gives for its action; an item without a
+/// target is reported through `missing` and skipped.
+template <class Definition, class Missing>
+void ApplyAtOnce(const Definition& definition, DebrisActionValue (*mapping)(DebrisActionValue), Missing&& missing) {
+    for (const auto& item : definition.Items()) {
+        if (!item || !item->Target()) {
+            missing(definition);
+            continue;
+        }
+        Perform(*item, mapping(item->Action()));
+    }
+}
+
+Routine PlayGroup(const DebrisDefinition& group, const std::function<void()>& finished) {
+    return DebrisActions::DoActionForGroup(group.Items(), finished);
+}
+
+Routine PlayGroup(const DebrisEngineDefinition& group, const std::function<void()>& finished) {
+    return DebrisEngineActions::DoActionForGroup(group.Items(), finished);
+}
+
+void WarnItemWithoutTarget(const Component& definition) {
+    CLog::Warning("Debris group " + NameOf(definition.Object()) + " has an item without a target");
+}
+
 } // namespace
 
 // Tables
@@ -178,35 +212,18 @@ void DebrisController::FindAllDebrisGroups() {
 }
 
 void DebrisController::DoInversesForAll() {
+    const auto missing = [](const Component& definition) {
+        CLog::Error("Error: Area " + AreaOf(definition) + " Target game object null for debris group <color=white>" +
+                    NameOf(definition.Object()) + "</color>");
+    };
     for (const auto& list : _debrisDict.Values()) {
         for (const auto& definition : list) {
-            if (!definition) continue;
-            for (DebrisItem* item : definition->Items()) {
-                if (!item->Target()) {
-                    CLog::Error("Error: Area " + AreaOf(*definition) +
-                                " Target game object null for debris group <color=white>" +
-                                NameOf(definition->Object()) + "</color>");
-                    continue;
-                }
-                DebrisActions::DoAction(DebrisActionHelper::Inverse(item->Action()), item->Target(),
-                                        item->SkeletonEventName(), item->SkeletonTrackName(),
-                                        item->SkeletonAnimationEndStateName());
-            }
+            if (definition) ApplyAtOnce(*definition, DebrisActionHelper::Inverse, missing);
         }
     }
     for (const auto& list : _debrisEngineDict.Values()) {
         for (const auto& definition : list) {
-            if (!definition) continue;
-            for (DebrisEngineItem* item : definition->Items()) {
-                if (!item->Target()) {
-                    CLog::Error("Error: Area " + AreaOf(*definition) +
-                                " Target game object null for debris group <color=white>" +
-                                NameOf(definition->Object()) + "</color>");
-                    continue;
-                }
-                DebrisEngineActions::DoAction(DebrisActionHelper::Inverse(item->Action()), item->Target(),
-                                              item->AnimationName(), item->AfterAnimationStateName());
-            }
+            if (definition) ApplyAtOnce(*definition, DebrisActionHelper::Inverse, missing);
         }
     }
 }
@@ -241,41 +258,22 @@ void DebrisController::StartTransitionFor(HotspotId hotspotId, Callback finished
         CLog::Error("No debris groups for {0}!", hotspotId);
         return;
     }
-    if (const auto* list = _debrisDict.TryGetValue(hotspotId)) {
-        for (const auto& definition : *list) {
-            if (!definition) continue;
-            std::vector<Ref<DebrisItem>> items(definition->Items().begin(), definition->Items().end());
-            if (normalTransition) {
-                StartRoutine(DebrisActions::DoActionForGroup(std::move(items), finishedCallback));
-                continue;
-            }
-            for (DebrisItem* item : items) {
-                if (!item->Target()) {
-                    CLog::Warning("Debris group " + NameOf(definition->Object()) + " has an item without a target");
-                    continue;
-                }
-                DebrisActions::DoAction(DebrisActionHelper::Instant(item->Action()), item->Target(),
-                                        item->SkeletonEventName(), item->SkeletonTrackName(),
-                                        item->SkeletonAnimationEndStateName());
-            }
-        }
-        return;
-    }
-    for (const auto& definition : _debrisEngineDict.At(hotspotId)) {
+    // A hotspot's skeleton groups take the place of its engine groups.
+    if (const auto* list = _debrisDict.TryGetValue(hotspotId))
+        return Transition(*list, finishedCallback, normalTransition);
+    Transition(_debrisEngineDict.At(hotspotId), finishedCallback, normalTransition);
+}
+
+template <class Definition>
+void DebrisController::Transition(const std::vector<Ref<Definition>>& groups, const Callback& finishedCallback,
+                                  bool normalTransition) {
+    for (const auto& definition : groups) {
         if (!definition) continue;
-        std::vector<Ref<DebrisEngineItem>> items(definition->Items().begin(), definition->Items().end());
-        if (normalTransition) {
-            StartRoutine(DebrisEngineActions::DoActionForGroup(std::move(items), finishedCallback));
+        if (!normalTransition) {
+            ApplyAtOnce(*definition, DebrisActionHelper::Instant, WarnItemWithoutTarget);
             continue;
         }
-        for (DebrisEngineItem* item : items) {
-            if (!item->Target()) {
-                CLog::Warning("Debris group " + NameOf(definition->Object()) + " has an item without a target");
-                continue;
-            }
-            DebrisEngineActions::DoAction(DebrisActionHelper::Instant(item->Action()), item->Target(),
-                                          item->AnimationName(), item->AfterAnimationStateName());
-        }
+        StartRoutine(PlayGroup(*definition, finishedCallback));
     }
 }
 
@@ -303,34 +301,16 @@ void DebrisController::InitializeAndInversePlaceholderDebrisGroups(QQuickItem* p
             engineGroups.push_back(engine);
         }
     }
-    const auto skipped = [](QQuickItem* group) {
-        CLog::Warning("Debris group " + NameOf(group) + " has an item without a target");
-    };
     for (const auto& list : _debrisDict.Values()) {
         for (const auto& definition : list) {
-            if (!definition || std::ranges::find(skeletonGroups, definition.Get()) == skeletonGroups.end()) continue;
-            for (DebrisItem* item : definition->Items()) {
-                if (!item->Target()) {
-                    skipped(definition->Object());
-                    continue;
-                }
-                DebrisActions::DoAction(DebrisActionHelper::Inverse(item->Action()), item->Target(),
-                                        item->SkeletonEventName(), item->SkeletonTrackName(),
-                                        item->SkeletonAnimationEndStateName());
-            }
+            if (definition && std::ranges::find(skeletonGroups, definition.Get()) != skeletonGroups.end())
+                ApplyAtOnce(*definition, DebrisActionHelper::Inverse, WarnItemWithoutTarget);
         }
     }
     for (const auto& list : _debrisEngineDict.Values()) {
         for (const auto& definition : list) {
-            if (!definition || std::ranges::find(engineGroups, definition.Get()) == engineGroups.end()) continue;
-            for (DebrisEngineItem* item : definition->Items()) {
-                if (!item->Target()) {
-                    skipped(definition->Object());
-                    continue;
-                }
-                DebrisEngineActions::DoAction(DebrisActionHelper::Inverse(item->Action()), item->Target(),
-                                              item->AnimationName(), item->AfterAnimationStateName());
-            }
+            if (definition && std::ranges::find(engineGroups, definition.Get()) != engineGroups.end())
+                ApplyAtOnce(*definition, DebrisActionHelper::Inverse, WarnItemWithoutTarget);
         }
     }
 }

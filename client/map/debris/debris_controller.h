@@ -46,6 +46,10 @@ private:
     void DoInversesForAll();
     void InstantCompleteAlreadyDoneTasks();
     void DisableAllSkeletonAnimationsImmediatelyOrAfterDelay();
+    /// Plays the groups one beside the other, or puts each at once into its state after completion.
+    template <class Definition>
+    void Transition(const std::vector<Engine::Ref<Definition>>& groups, const Callback& finishedCallback,
+                    bool normalTransition);
 
     Vantor::OrderedDictionary<GameLogic::HotspotId, std::vector<Engine::Ref<DebrisDefinition>>> _debrisDict;
     Vantor::OrderedDictionary<GameLogic::HotspotId, std::vector<Engine::Ref<DebrisEngineDefinition>>> _debrisEngineDict;

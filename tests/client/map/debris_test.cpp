@@ -115,6 +115,43 @@ TEST_F(DebrisTest, RegistersEachGroupOnceHoweverOftenTheMapLooksForThem) {
     EXPECT_EQ(Callbacks.size(), 1u);
 }
 
+TEST_F(DebrisTest, PlaysEngineGroupsOnlyWhereAHotspotHasNoSkeletonGroups) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    // Lamps has an engine group alone; the trash has its skeleton group and an engine group besides.
+    AddGroup(R"(Item {
+        SceneObject.tag: "DebrisGroup"
+        DebrisToHotspotBinder { hotspotId: "DrivewayPlaceLamps1" }
+        DebrisEngineDefinition {
+            debrisEngineItems: [
+                DebrisEngineItem { target: lampPost; action: DebrisAction.AddFast; delayBeforeNext: 0.5 },
+                DebrisEngineItem { action: DebrisAction.RemoveFast }
+            ]
+        }
+        Picture { id: lampPost; objectName: "LampPost"; width: 50; height: 50; source: "map/log" }
+    })");
+    EXPECT_TRUE(TakeError("Debris target game object none"));
+    EXPECT_TRUE(TakeError("Target game object null for debris group"));
+    AddGroup(R"(Item {
+        SceneObject.tag: "DebrisGroup"
+        DebrisToHotspotBinder { hotspotId: "DrivewayRemoveTrash1" }
+        DebrisEngineDefinition {
+            debrisEngineItems: [DebrisEngineItem { target: sign; action: DebrisAction.AddFast }]
+        }
+        Picture { id: sign; objectName: "TrashSign"; width: 50; height: 50; source: "map/log" }
+    })");
+    static_cast<void>(TakeError("Debris target game object none"));
+    static_cast<void>(TakeError("Target game object null for debris group"));
+    EXPECT_FALSE(IsActive(Find("LampPost")));
+    EXPECT_FALSE(IsActive(Find("TrashSign")));
+
+    Transition(Lamps);
+    Transition(HotspotId::DrivewayRemoveTrash1);
+    EXPECT_TRUE(IsActive(Find("LampPost")));
+    Advance(1.6);
+    EXPECT_EQ(Callbacks.size(), 2u);
+    EXPECT_FALSE(IsActive(Find("TrashSign")));
+}
+
 TEST_F(DebrisTest, NeverCallsBackForAHotspotWithoutGroups) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1});
     Transition(NoDebris);
