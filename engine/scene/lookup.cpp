@@ -11,7 +11,21 @@ namespace {
 
 using Visitor = std::function<bool(QObject*)>;
 
+/// False for an object of a class built without run-time type information, as the browser's own items are: its
+/// virtual table has no type, and a `dynamic_cast` of it would read through a null pointer.
+bool HasTypeInformation(const QObject& object) {
+#if defined(__GXX_ABI_VERSION)
+    // In this ABI the type's record sits just before the virtual functions.
+    const void* const* virtualTable = *reinterpret_cast<const void* const* const*>(&object);
+    return virtualTable[-1] != nullptr;
+#else
+    return true;
+#endif
+}
+
 bool VisitOwn(QQuickItem& item, const Visitor& visit) {
+    // Such an item is none of the engine's, and has no components.
+    if (!HasTypeInformation(item)) return false;
     if (visit(&item)) return true;
 
     const SceneObject* record = SceneObject::Find(item);
