@@ -5,6 +5,8 @@
 // a server does, and must not find a mismatch.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,8 @@
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/app/screen.h"
+#include "engine/scene/geometry.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/board/merge_board.h"
@@ -165,16 +169,29 @@ protected:
         Click(FindChild(survey, "SurveyStart"));
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
         ASSERT_TRUE(WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; }));
-        // The page's own buttons take the answers.
-        WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(
-            "document.querySelectorAll('.question').forEach(function(q){ q.querySelector('button').click(); });"
-            "document.getElementById('send').click();");
+        // The player picks an answer of each question, not always the first, and sends them.
+        const std::vector<std::string> picked = {"Some", "The story", "Every day"};
+        for (size_t question = 0; question < picked.size(); ++question) {
+            ClickInPage(QStringLiteral("document.querySelectorAll('.question')[%1].querySelectorAll('button')[%2]")
+                            .arg(question)
+                            .arg(question == 2 ? 0 : 1));
+        }
+        // The second is explained in the page's text field, typed in by the keys.
+        ClickInPage(QStringLiteral("document.querySelector('input.why')"));
+        TypeText(QStringLiteral("Kestin"));
+        Pump(300);
+        ClickInPage(QStringLiteral("document.getElementById('send')"));
         ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::AnswersPath).empty(); }));
         ASSERT_TRUE(WaitForPage(
             [] { return MenuController::Instance()->OpenMenuTag() != std::string(MenuTags::webViewMenuTag); }));
         const auto answers = _pages.Accepted(SampleWebHost::AnswersPath);
         EXPECT_EQ(answers.front().Authorization, std::string("Bearer ") + SampleWebHost::SurveyToken);
-        EXPECT_EQ(nlohmann::json::parse(answers.front().Body)["SurveyId"], SampleMails::SurveyId);
+        const nlohmann::json body = nlohmann::json::parse(answers.front().Body);
+        EXPECT_EQ(body["SurveyId"], SampleMails::SurveyId);
+        std::vector<std::string> sent;
+        for (const auto& answer : body["Answers"]) sent.push_back(answer["Answer"]);
+        EXPECT_EQ(sent, picked) << answers.front().Body;
+        EXPECT_EQ(body["Answers"][1]["Explanation"], "Kestin");
         ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
         // The inbox is below the page, and comes back when the page has gone.
         ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
@@ -220,6 +237,66 @@ private:
         return rows;
     }
     static WebViewPopup& WebPopup() { return *FindInScene<WebViewPopup>(); }
+
+    /// The browser's own item, which lies over the canvas.
+    static QQuickItem* Browser() {
+        for (QQuickItem* child : Screen::Canvas()->childItems()) {
+            if (QByteArrayView(child->metaObject()->className()).contains("WebEngineView")) return child;
+        }
+        throw std::runtime_error("The browser is not on the canvas");
+    }
+
+    /// What the script in the page comes to, once the page has answered.
+    QVariant AskPage(const QString& script) {
+        QQuickItem* browser = Browser();
+        QJSEngine& engine = *qmlEngine(browser);
+        QJSValue answer = engine.newObject();
+        const QJSValue take = engine
+                                  .evaluate(
+                                      "(function(answer){ return function(value){ answer.value = value; "
+                                      "answer.done = true; }; })")
+                                  .call({answer});
+        QMetaObject::invokeMethod(browser, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, take));
+        EXPECT_TRUE(WaitForPage([&answer] { return answer.property("done").toBool(); }, 20)) << script.toStdString();
+        return answer.property("value").toVariant();
+    }
+
+    /// Clicks the element of the page that the expression finds, as a player would: the page is scrolled by the
+    /// wheel until the element is in view, and the mouse is pressed and released over its middle.
+    void ClickInPage(const QString& element) {
+        SCOPED_TRACE(element.toStdString());
+        const QString where = QStringLiteral(
+                                  "(function(){ var box = (%1).getBoundingClientRect();"
+                                  " return [box.left + box.width / 2, box.top + box.height / 2,"
+                                  " window.innerHeight]; })()")
+                                  .arg(element);
+        QQuickItem* browser = Browser();
+        const qreal zoom = browser->property("zoomFactor").toReal();
+        for (int turn = 0;; ++turn) {
+            const QVariantList box = AskPage(where).toList();
+            ASSERT_EQ(box.size(), 3);
+            const qreal y = box[1].toReal();
+            if (y >= 0 && y <= box[2].toReal()) {
+                Click(ItemToWorld(browser, QPointF(box[0].toReal() * zoom, y * zoom)));
+                break;
+            }
+            ASSERT_LT(turn, 20) << "the element never came into view";
+            TurnWheel(ItemToWorld(browser, QPointF(browser->width() / 2, browser->height() / 2)), y < 0 ? 1 : -1);
+            Pump(100);
+        }
+        // The page handles the click in its own process.
+        Pump(300);
+    }
+
+    /// Lets the browser and the frames run for that long.
+    void Pump(int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            Step();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
 
     /// The browser and the loopback server run on the wall clock, beside the frames.
     [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 90) {
