@@ -1,9 +1,50 @@
 #include "engine/scroll/scroll_rect.h"
 
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 
 namespace Engine {
 namespace {
+
+// Draws nothing. It covers the whole view above the content, and is marked changed whenever the content moves, so
+// that the software renderer finds the view changed as one rectangle. Without it, the renderer gathers what changed
+// from each moving image in turn, into a region of many pieces that each image below is then checked and drawn
+// against, piece by piece.
+class ChangedViewNode : public QSGRenderNode {
+public:
+    void SetRect(const QRectF& rect) {
+        _rect = rect;
+        markDirty(DirtyMaterial);
+    }
+
+    QRectF rect() const override { return _rect; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    void render(const RenderState*) override {}
+
+private:
+    QRectF _rect;
+};
+
+class ChangedViewSheet : public QQuickItem {
+public:
+    explicit ChangedViewSheet(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+            delete old;
+            return nullptr;
+        }
+
+        auto* node = old ? static_cast<ChangedViewNode*>(old) : new ChangedViewNode;
+        node->SetRect(boundingRect());
+        return node;
+    }
+};
 
 /// The share of its speed that a released content keeps after one second.
 constexpr float SpeedKeptPerSecond = 0.135f;
@@ -24,13 +65,16 @@ float Give(float pull, float viewLength) {
 
 } // namespace
 
-ScrollRect::ScrollRect(QQuickItem* parent) : QQuickItem(parent), _content(new QQuickItem(this)) {
+ScrollRect::ScrollRect(QQuickItem* parent)
+    : QQuickItem(parent), _content(new QQuickItem(this)), _changedView(new ChangedViewSheet(this)) {
     setClip(true);
     setTransformOrigin(TopLeft);
     _content->setObjectName("Content");
     _content->setTransformOrigin(TopLeft);
     SetAnchor(_content, {0, 1});
     connect(_content, &QQuickItem::childrenRectChanged, this, &ScrollRect::FitContent);
+    _changedView->setObjectName("ChangedView");
+    SetIgnoresPointer(_changedView, true);
     _frameStep = FrameClock::OnPhase(FramePhase::Animation, [this] { Advance(); });
 }
 
@@ -59,6 +103,7 @@ void ScrollRect::SetContentLength(int axis, float length) {
 
 void ScrollRect::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    _changedView->setSize(size());
     FitContent();
 }
 
@@ -171,6 +216,7 @@ void ScrollRect::Announce() {
     const Vector2 position = AnchoredPosition(_content);
     if (position == _previousPosition && Travel() == _previousTravel) return;
 
+    if (position != _previousPosition) _changedView->update();
     _previousPosition = position;
     _previousTravel = Travel();
     Q_EMIT valueChanged(NormalizedPosition());

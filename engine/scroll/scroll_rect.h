@@ -83,6 +83,8 @@ private:
     Vector2 WithinEnds(Vector2 position) const;
 
     QQuickItem* _content;
+    /// Above the content, for the software renderer.
+    QQuickItem* _changedView;
     bool _horizontal = false;
     bool _vertical = true;
     bool _inertia = true;
