@@ -29,6 +29,9 @@
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
+#include "logic/shop/offers/player_quillory_offers_group_model.h"
+#include "logic/shop/offers/quillory_offer_group_info.h"
+#include "sdk/features/offers/offer_actions.h"
 #include "tests/support/logic/sample_game.h"
 #include "tests/support/logic/scripted_player.h"
 
@@ -276,6 +279,55 @@ TEST_F(SampleGameTest, APlayerNewToTheEventsFindsABoardEventRunningOrAboutToStar
             boardEvent |= isCurrent(player.BoardEvents->TryGetVisibleStatus(*info, player));
         }
         EXPECT_TRUE(boardEvent) << player.CurrentTime().ToString();
+    }
+}
+
+/// Else a group that has sold all that one period allows would open again at once, with all of it back in stock.
+TEST(SampleOfferGroups, AGroupThatHasSoldOutStaysClosedUntilItsNextPeriod) {
+    struct Case {
+        const char* Group;
+        int32_t Level;
+        VantDuration Period;
+        /// Whether a player who has bought everything once may buy again in the next period.
+        bool SellsAgain;
+    };
+    const Case cases[] = {
+        {"Welcome", 3, VantDuration::FromDays(1), true},    {"Weekly", 3, VantDuration::FromDays(7), true},
+        {"DailyFlash", 3, VantDuration::FromDays(1), true}, {"GardenParty", 3, VantDuration::FromDays(3), false},
+        {"FairMarket", 6, VantDuration::FromDays(1), true}, {"FairFlash", 6, VantDuration::FromDays(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Group);
+        SampleGame game;
+        PlayerModel& player = game.Player();
+        player.ProgressState->SetCurrentPlayerLevel(c.Level);
+        const QuilloryOfferGroupInfo& group = game.Config().OfferGroups[VantOfferGroupId::FromString(c.Group)];
+        PlayerQuilloryOffersGroupModel& groups = *player.VantOfferGroups;
+        const auto onSale = [&] {
+            const auto active = groups.GetActiveStates(player);
+            return std::ranges::any_of(active, [&](const auto* state) { return state->ActivableId == group.GroupId; });
+        };
+        game.Advance(VantDuration::FromMinutes(1));
+        game.Execute(PlayerRefreshVantOffers());
+        ASSERT_TRUE(onSale());
+
+        int32_t purchases = 0;
+        for (const Vantor::VantOfferStatus& status : groups.GetOffersInGroup(group, player)) {
+            for (; groups.OfferIsPurchasable(groups.GetOfferStatus(group, *status.Info, player)); ++purchases) {
+                ASSERT_LT(purchases, 20) << status.Info->OfferId.ToString() << " never sells out";
+                groups.OnPurchasedOffer(group, *status.Info, player);
+            }
+        }
+        ASSERT_GT(purchases, 0);
+        EXPECT_FALSE(onSale());
+
+        game.Advance(VantDuration::FromHours(1));
+        game.Execute(PlayerRefreshVantOffers());
+        EXPECT_FALSE(onSale()) << "restocked within its period";
+
+        game.Advance(c.Period);
+        game.Execute(PlayerRefreshVantOffers());
+        EXPECT_EQ(onSale(), c.SellsAgain) << "in the next period";
     }
 }
 
