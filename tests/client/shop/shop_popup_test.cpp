@@ -1,10 +1,14 @@
 #include "client/shop/popup/shop_popup.h"
 
+#include <set>
+
 #include "client/shop/popup/shop_piggy_bank.h"
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/paging/paginator.h"
 
+#include "client/app/helpers/scroll_arithmetic.h"
+#include "client/board/flights/reward_animation_controller.h"
 #include "client/shop/iap_extensions.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
@@ -14,7 +18,10 @@
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_store.h"
+#include "logic/actions/debug/player_debug_actions.h"
+#include "logic/actions/shop/stock_actions.h"
 #include "logic/shop/in_app_product_info.h"
+#include "logic/shop/shop_catalog.h"
 #include "logic/shop/store_status.h"
 #include "tests/client/board/board_panels_test.h"
 
@@ -155,6 +162,55 @@ TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
     EXPECT_THAT(AllShown(piggy, "Buy"), IsEmpty());
     EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
     EXPECT_EQ(Player().StoreStatus->TrackedItemPurchaseCount(ShopItemId::DailyDeal_PiggyBank), 1);
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(ShopPopupTest, AnItemThatIsNoLongerSoldIsNotBoughtAndFliesNowhere) {
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    Push("Shop");
+    const auto buy = [this](QQuickItem* cell) {
+        auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
+        scroll->SetVerticalNormalizedPosition(EngineExtensions::GetCenterPosNormalized(*scroll, cell));
+        Step();
+        Click(Child(cell, "Buy"));
+        Advance(0.3);
+    };
+    const auto flying = [] {
+        const QList<QQuickItem*> layer = RewardAnimationController::Instance()->Object()->childItems();
+        return std::ranges::count_if(layer, [](QQuickItem* item) { return Engine::IsActive(item); });
+    };
+    // The cells follow the stock's order.
+    const std::vector<ShopItemId> before = Player().StoreStatus->GetCurrentRotatingOfferItems();
+    const std::vector<QQuickItem*> cells = Cells("ShopRotatingOffers");
+    ASSERT_THAT(cells, SizeIs(before.size()));
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        ASSERT_EQ(Engine::RequireComponent<ShopEntryMergeBoardItem>(cells[index])->Definition()->ConfigKey,
+                  ShopItemFinder::FindWith(before[index], Player())->GetShopItemType());
+    }
+
+    // New stock while the shop still shows the old.
+    ASSERT_TRUE(Execute(ForceResetRotatingOffer(MergeBoardId::Garage)).IsSuccess());
+    const std::vector<ShopItemId> after = Player().StoreStatus->GetCurrentRotatingOfferItems();
+    const auto sold = [&](ShopItemId id) { return std::ranges::find(after, id) != after.end(); };
+    const auto gone = std::ranges::find_if(before, [&](ShopItemId id) { return !sold(id); });
+    ASSERT_NE(gone, before.end()) << "the new stock has all of the old";
+
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    const std::size_t pocket = Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size();
+    buy(cells[gone - before.begin()]);
+    EXPECT_EQ(flying(), 0);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), pocket);
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+
+    // A cell of what is still sold buys, and its item flies.
+    const auto kept = std::ranges::find_if(before, sold);
+    if (kept == before.end()) return;
+    buy(cells[kept - before.begin()]);
+    EXPECT_GT(flying(), 0);
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), pocket + 1);
     EXPECT_TRUE(SettlesOnModel());
 }
 
@@ -384,6 +440,33 @@ TEST_F(SeasonalShopBeforeMidnightTest, AtTheEndOfItsPeriodTheFlashSaleIsStockedA
     Advance(2.5);
     EXPECT_EQ(Text(pie(), "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 2))
         << "the next polls find the new period running, and reset nothing";
+    EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(SeasonalShopBeforeMidnightTest, ASaleLeftWithNothingToShowIsBuiltAnewWholeAtTheEndOfItsPeriod) {
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    const auto count = [this](const char* parent) { return Find(parent)->childItems().size(); };
+    const auto offerLists = [this] { return AllShown(Find("OffersMount"), "OffersList").size(); };
+    ASSERT_EQ(count("EventSaleTitle"), 1);
+    ASSERT_EQ(count("ShopHeader"), 1);
+    const std::size_t lists = offerLists();
+    const ActiveOfferGroups groups = OffersExtensions::GetActiveAndUsedOffers(
+        OffersManager::Offers(), Vantor::OfferPlacementId::FromString("FairShopFlash"));
+    ASSERT_THAT(groups, SizeIs(1));
+    const VantTime end = *groups[0]->Activation()->EndAt;
+
+    Engine::DestroyChildren(Find("ShopEventSale"));
+    Step();
+    ASSERT_EQ(count("ShopEventSale"), 0);
+    SkipTime(end - Player().CurrentTime() + VantDuration::FromSeconds(3));
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_EQ(count("EventSaleTitle"), 1);
+    EXPECT_EQ(count("ShopHeader"), 1);
+    EXPECT_EQ(offerLists(), lists);
+    const std::vector<QQuickItem*> cells = AllShown(Find("ShopEventSale"), "ShopItemCell");
+    ASSERT_THAT(cells, SizeIs(1));
+    EXPECT_EQ(Engine::RequireComponent<Engine::Label>(AllShown(cells[0], "ItemsLeft").at(0))->Text().toStdString(),
+              LocMan::GetFormatted("MergeGridShop_ItemsLeft", 3));
     EXPECT_TRUE(SettlesOnModel());
 }
 
