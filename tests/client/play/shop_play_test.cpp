@@ -2,6 +2,8 @@
 // currency and for real money through the desktop store, coins for diamonds, a daily deal, new stock, a purchase that
 // the store defers and one that it refuses, and one that a kill interrupts. The model is only read, to check what each
 // tap did.
+#include <set>
+
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/shop/iap_manager.h"
@@ -9,6 +11,7 @@
 #include "engine/app/service.h"
 #include "engine/platform/desktop_store.h"
 #include "engine/scene/scenes.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "logic/game_logic.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/store_status.h"
@@ -27,19 +30,25 @@ using Engine::Purchasing::PurchaseOutcome;
 /// Validation waits for the client's next flush, which goes out within five seconds.
 constexpr double ValidationSeconds = 40;
 constexpr int64_t CoinsInTheFirstBag = 2000;
+/// Of the levels to which the shop and the special offers are shown.
+constexpr int32_t ShopOffersLevel = 3;
 
 class ShopPlay : public BoardPanelsTest {
 protected:
-    /// On the garage, with the shop open to the player. A player whom a server keeps is new, and knows no shop
-    /// button yet.
+    /// On the garage, with the shop and the special offers open to the player. A player whom a server keeps is new,
+    /// and is brought there by actions that the server replays.
     void Begin(bool onTheServer = false) {
         if (onTheServer) {
             StartGame();
+            ASSERT_TRUE(Execute(ChangePlayerLevelTo(ShopOffersLevel)).IsSuccess());
+            ASSERT_TRUE(Execute(DiscoverAllItems()).IsSuccess());
+            ASSERT_TRUE(Execute(AddCurrencyDebug(Currencies::Diamonds, 300, nullptr)).IsSuccess());
+            // The buttons that the level has opened come with the visit.
+            EnterGarage();
         } else {
             // A player who has found some tools and flowers, of which the rotating stock is drawn.
             Play({}, [](PlayerModel& player) {
-                // Of the levels to which the special offers are shown.
-                player.ProgressState->SetCurrentPlayerLevel(3);
+                player.ProgressState->SetCurrentPlayerLevel(ShopOffersLevel);
                 player.Wallet->AddDiamonds(300, {});
                 constexpr ItemType Found[] = {ItemType::Tools_02, ItemType::Flower_02, ItemType::Wood_02};
                 player.ProgressState->SetItemDiscovered(Found);
@@ -118,8 +127,7 @@ protected:
         Push("CloseButton");
         EXPECT_FALSE(Menus().HasMenuOpen());
 
-        // A new player on the server is below the levels of the starter kit and of the garage's shop.
-        if (!Shows("Shop")) return;
+        ASSERT_TRUE(Shows("Shop"));
         BuyFromTheOffersPopup();
         if (HasFatalFailure()) return;
 
@@ -236,6 +244,17 @@ TEST_F(ShopOnlineTest, TheServerReplaysTheShoppingWithoutAMismatchOrARewardTwice
         ValidationSeconds));
     Advance(ValidationSeconds);
     EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(_play.Peer().With([](PeerState& state) {
+        return Cast<PlayerModel>(state.Accounts[0].Player.Model()).Wallet->GetAmountOfDiamonds();
+    }),
+              Diamonds());
+    // The starter kit, the week's bundle and the bag of coins, each claimed once.
+    std::set<std::string> transactions;
+    for (const auto& purchase : Player().InAppPurchaseHistory) {
+        EXPECT_TRUE(transactions.insert(purchase->TransactionId.OrEmpty()).second)
+            << "claimed twice: " << purchase->TransactionId.OrEmpty();
+    }
+    EXPECT_EQ(transactions.size(), 3);
     EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
     EXPECT_THAT(_play.Peer().With([](PeerState& state) { return state.Violations; }), testing::IsEmpty());
 }
