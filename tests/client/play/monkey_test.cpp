@@ -138,13 +138,25 @@ protected:
         return false;
     }
 
-    /// As a person would: the back key, or the one button of a popup that the key does not close. False without one.
+    /// As a person would: the back key, or, for a popup that refuses it, the popup's close button or else its last
+    /// button, which is the way on (the terms' acceptance, the decline of an offer). False without one.
     bool CloseAPopup() {
         if (!Menus().HasMenuOpen()) return false;
-        if (Menus().OpenMenuTag() == MenuTags::acceptTermsMenuTag) {
-            Click("AcceptTerms");
-        } else {
+        const IMenuSection* popup = Menus().GetCurrentMenu();
+        if (popup->DoesSupportHardwareBackButton()) {
             PressBackKey();
+            return true;
+        }
+        std::vector<Button*> buttons = GetComponentsInChildren<Button>(popup->GetGameObject());
+        std::erase_if(buttons, [](const Button* button) { return !IsActive(button); });
+        const auto close =
+            std::ranges::find(buttons, "CloseButton", [](const Button* button) { return button->objectName(); });
+        if (close != buttons.end()) {
+            Click(*close);
+        } else if (!buttons.empty()) {
+            Click(buttons.back());
+        } else {
+            return false;
         }
         return true;
     }
