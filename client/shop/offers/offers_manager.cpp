@@ -233,6 +233,12 @@ void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const Quillory
         return;
     }
 
+    // A tap while the store still handles an earlier purchase of the product would only be refused by the model.
+    if (std::string reason; !player->CanSetPendingDynamicInAppPurchase(offer.InAppProduct.Ref(), &reason)) {
+        CLog::Warning("An offer cannot be bought yet [offer={0}]: {1}", offer.OfferId, reason);
+        return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),
+                                        FailureReason::FailedToStartPurchase));
+    }
     const VantActionResult prepared =
         context->ExecuteAction(Vantor::MakeShared<Vantor::PlayerPreparePurchaseVantOffer>(group, offer));
     if (!prepared.IsSuccess()) {

@@ -115,5 +115,16 @@ TEST_F(OffersManagerTest, AnInAppOfferWaitsForTheServersOrderThenBuysThroughTheS
     EXPECT_EQ(bought->AvailablePurchases(), 0);
 }
 
+TEST_F(OffersManagerTest, ASecondBuyWhileTheStoreStillHandlesTheFirstIsTurnedDownQuietly) {
+    const ActiveOfferPtr offer = OnlyOffer(Weekly, "GardenerBundle");
+    Buy(offer);
+    ASSERT_TRUE(StepUntil([this] { return !Player().PendingInAppPurchases.empty(); }, ValidationSeconds));
+    Buy(offer);
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].FailureReason(), FailureReason::FailedToStartPurchase);
+    ASSERT_TRUE(StepUntil([&] { return completed == 1; }, ValidationSeconds));
+    EXPECT_THAT(failures, SizeIs(1));
+}
+
 } // namespace
 } // namespace Client
