@@ -7,6 +7,15 @@
 
 namespace Engine {
 
+class AudioClip;
+
+/// A clip that may sound in a capture, and the capture's time in seconds at which its first sample would sound; a
+/// clip that began before the capture starts at a negative time.
+struct CapturedVoice {
+    const AudioClip* Clip = nullptr;
+    double StartsAt = 0;
+};
+
 class AudioCapture {
 public:
     AudioCapture();
@@ -20,6 +29,11 @@ public:
     /// The root mean square of both channels between the two times since the capture's start.
     float Rms(double from, double to) const;
     float Peak(double from, double to) const;
+    /// How loud each voice sounds between the two times, as the gain that its clip is mixed at: the least-squares fit
+    /// of the mix by the clips, each resampled as a channel plays it. What else sounds adds little unless it resembles
+    /// one of them, so a clip that is not heard comes out near 0 whatever else plays. Where the starts are known only
+    /// roughly, the voices are tried together up to `slack` seconds earlier or later, and the closest fit counts.
+    std::vector<float> Gains(std::span<const CapturedVoice> voices, double from, double to, double slack = 0) const;
     void Clear() { _samples.clear(); }
 
     void Append(std::span<const float> stereo) { _samples.insert(_samples.end(), stereo.begin(), stereo.end()); }

@@ -7,14 +7,6 @@
 namespace Engine {
 namespace {
 
-float SampleAt(const AudioClip& clip, double position, bool loop) {
-    const auto index = static_cast<int64_t>(position);
-    const auto fraction = static_cast<float>(position - static_cast<double>(index));
-    int64_t following = index + 1;
-    if (loop && following >= clip.SampleCount()) following = 0;
-    return clip.Sample(index) + (clip.Sample(following) - clip.Sample(index)) * fraction;
-}
-
 double StepOf(const AudioClip& clip, int outputRate) {
     return static_cast<double>(clip.SampleRate()) / outputRate;
 }
@@ -71,7 +63,7 @@ void AudioChannel::Render(std::span<float> mono, int outputRate) {
     if (_playing) {
         const double step = StepOf(*Clip, outputRate);
         for (float& out : mono) {
-            out += SampleAt(*Clip, _position, Loop) * gain;
+            out += Clip->Interpolated(_position, Loop) * gain;
             if (!AdvanceMain(step)) {
                 EndMain();
                 break;
@@ -83,7 +75,7 @@ void AudioChannel::Render(std::span<float> mono, int outputRate) {
         const auto end = static_cast<double>(voice.Clip->SampleCount());
         for (float& out : mono) {
             if (voice.Position >= end) break;
-            out += SampleAt(*voice.Clip, voice.Position, false) * gain * voice.Gain;
+            out += voice.Clip->Interpolated(voice.Position, false) * gain * voice.Gain;
             voice.Position += step;
         }
     }

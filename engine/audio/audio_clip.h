@@ -30,6 +30,14 @@ public:
         if (index < 0 || index >= SampleCount()) return 0;
         return static_cast<float>(_samples[static_cast<std::size_t>(index)]) * (1.0f / 32768);
     }
+    /// Between two samples, on the straight line that joins them; a looping clip joins its last one to its first.
+    float Interpolated(double position, bool loop) const {
+        const auto index = static_cast<int64_t>(position);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        int64_t following = index + 1;
+        if (loop && following >= SampleCount()) following = 0;
+        return Sample(index) + (Sample(following) - Sample(index)) * fraction;
+    }
 
 private:
     std::string _name;

@@ -7,7 +7,6 @@
 #include "client/audio/audio_skeleton_event_handler.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
-#include "engine/audio/audio_capture.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/lookup.h"
 #include "logic/board/item_kinds.h"
@@ -15,15 +14,21 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/game_settings.h"
 #include "tests/support/client/game_test.h"
+#include "tests/support/client/mix_probe.h"
 
 namespace Client {
 namespace {
 
 using GameLogic::ItemDefinition;
 using testing::ElementsAre;
+using testing::FloatNear;
 
 /// Quieter than anything that the game plays, louder than nothing.
 constexpr float Audible = 0.003f;
+/// How far a sound heard in the mix may be from the gain that it is played at: the mix bends loud moments softly.
+constexpr float Leeway = 0.2f;
+/// A sound that is not played resembles what is, a little.
+constexpr float Unheard = 0.1f;
 
 class GameAudioTest : public GameTest {
 protected:
@@ -42,6 +47,14 @@ protected:
             if (isKind(&item)) return item;
         }
         throw std::logic_error("The sample game has no item of that kind.");
+    }
+
+    /// The pair of music channels whose house version plays, or null.
+    DualAudioSource* Playing() const {
+        for (DualAudioSource* pair : {&Music().DualPlayerA(), &Music().DualPlayerB()}) {
+            if (pair->item1.IsPlaying()) return pair;
+        }
+        return nullptr;
     }
 
     std::vector<AudioTags> Played;
@@ -86,37 +99,50 @@ TEST_F(GameAudioTest, EveryTagHasItsOwnSound) {
 }
 
 TEST_F(GameAudioTest, TheMixHoldsTheGameAndFallsSilentWithTheSwitches) {
-    Engine::AudioCapture capture;
+    MixProbe mix;
     // The start theme waits for a fade before it begins.
-    Advance(4);
-    EXPECT_GT(capture.Rms(3.5, 4), Audible);
+    Advance(4.5);
+    DualAudioSource* music = Playing();
+    ASSERT_TRUE(music);
+    EXPECT_THAT(mix.MusicHeard(*music, 4.2, 4.5).first / MixProbe::GainOf(music->item1), FloatNear(1, Leeway));
     ASSERT_TRUE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
 
+    // Each sound of a level is its own: the fifth level's merge sounds with the fourth sound, and not the third.
     AudioSkeletonEventHandler::SetLastItemMergeLevel(5);
+    const double effects = mix.Now();
     ViewSounds::Instance().SkeletonEvent.Invoke("SfxMerge");
     Sound().PlayPossibleCollectSound(FirstItem(&GameLogic::IsCoinItem));
     ViewSounds::Instance().ButtonClick.Invoke();
-    EXPECT_THAT(Played,
-                ElementsAre(AudioTags::SfxMerge04, AudioTags::SfxMergeCollectCoins, AudioTags::SfxButtonClick01));
-    const float withEffects = capture.Rms(4, 4.5);
     Advance(0.5);
-    EXPECT_GT(capture.Rms(4, 4.5), withEffects);
+    EXPECT_THAT(mix.Heard({AudioTags::SfxMerge04, AudioTags::SfxMergeCollectCoins, AudioTags::SfxButtonClick01,
+                           AudioTags::SfxMerge03},
+                          effects),
+                ElementsAre(FloatNear(1, Leeway), FloatNear(1, Leeway), FloatNear(1, Leeway), FloatNear(0, Unheard)));
 
     // Where the game has music, the ambience is a sound effect: the music's switch leaves it alone.
     Sound().SetMusicOn(false);
     EXPECT_FALSE(Player().GameSettings->GetMusicOn());
     EXPECT_TRUE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
-    EXPECT_TRUE(Music().DualPlayerA().item1.Mute && Music().DualPlayerB().item1.Mute);
+    Advance(0.5);
+    EXPECT_THAT(mix.MusicHeard(*music, mix.Now() - 0.4, mix.Now()).first, FloatNear(0, Unheard));
+    EXPECT_GT(mix.Capture().Rms(mix.Now() - 0.4, mix.Now()), Audible);
     Sound().SetSfxOn(false);
     EXPECT_FALSE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
+    const double silent = mix.Now();
     ViewSounds::Instance().ButtonClick.Invoke();
     Advance(3);
-    EXPECT_EQ(capture.Peak(5, 7.5), 0);
+    EXPECT_EQ(mix.Capture().Peak(silent, mix.Now()), 0);
 
     Sound().SetMusicOn(true);
     Sound().SetSfxOn(true);
+    const double back = mix.Now();
+    ViewSounds::Instance().ButtonClick.Invoke();
     Advance(1);
-    EXPECT_GT(capture.Rms(7.5, 8.5), Audible);
+    EXPECT_THAT(mix.Heard({AudioTags::SfxButtonClick01}, back), ElementsAre(FloatNear(1, Leeway)));
+    music = Playing();
+    ASSERT_TRUE(music);
+    EXPECT_THAT(mix.MusicHeard(*music, back + 0.5, back + 1).first / MixProbe::GainOf(music->item1),
+                FloatNear(1, Leeway));
     EXPECT_TRUE(Player().GameSettings->GetSoundEffectsOn());
 }
 
@@ -133,12 +159,7 @@ TEST_F(GameAudioTest, TheMusicCrossfadesWithTheBoardAndRestsWithoutFocus) {
     EXPECT_FLOAT_EQ(Music().Powers().map, 1);
     EXPECT_FLOAT_EQ(Music().Powers().board, 0);
 
-    const auto playing = [this] {
-        for (DualAudioSource* pair : {&Music().DualPlayerA(), &Music().DualPlayerB()}) {
-            if (pair->item1.IsPlaying()) return pair;
-        }
-        return static_cast<DualAudioSource*>(nullptr);
-    };
+    const auto playing = [this] { return Playing(); };
     ASSERT_TRUE(playing());
     const int64_t before = playing()->item1.TimeSamples();
     SetFocused(false);

@@ -4,15 +4,16 @@
 #include "client/account/notifications/notification_controller.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
+#include "client/audio/music/music_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
-#include "engine/audio/audio_capture.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/desktop_notifications.h"
 #include "engine/platform/desktop_sign_in.h"
 #include "engine/platform/desktop_support_chat.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
@@ -25,15 +26,19 @@
 #include "sdk/features/localization/localization_language.h"
 #include "tests/client/play/peer_play.h"
 #include "tests/support/client/board_test.h"
+#include "tests/support/client/mix_probe.h"
 
 namespace Client {
 namespace {
 
 using namespace Engine;
 using namespace GameLogic;
+using testing::ElementsAre;
+using testing::FloatNear;
 using Vantor::AuthenticationPlatform;
 
-constexpr float Audible = 0.003f;
+/// How far a sound heard in the mix may be from the gain that it is played at: the mix bends loud moments softly.
+constexpr float Leeway = 0.2f;
 constexpr int32_t OtherSaveLevel = 5;
 
 class SettingsOnlineTest : public OnThePeer<BoardTest> {
@@ -77,6 +82,20 @@ protected:
         LeaveBoard();
     }
 
+    /// The click that began at that time, and the music, are heard in the mix as loud as they are played.
+    void ExpectHeard(const MixProbe& mix, double click) {
+        ASSERT_GE(click, 0);
+        EXPECT_THAT(mix.Heard({AudioTags::SfxButtonClick01}, click), ElementsAre(FloatNear(1, Leeway)));
+        MusicManager& music = *FindInScene<MusicManager>();
+        for (const DualAudioSource* pair : {&music.DualPlayerA(), &music.DualPlayerB()}) {
+            if (!pair->item1.IsPlaying()) continue;
+            const float heard = mix.MusicHeard(*pair, mix.Now() - 0.5, mix.Now()).first;
+            EXPECT_THAT(heard / MixProbe::GainOf(pair->item1), FloatNear(1, Leeway));
+            return;
+        }
+        ADD_FAILURE() << "No music plays";
+    }
+
     int Mismatches() {
         return _play.Peer().With([](Vantor::PeerState& state) {
             int mismatches = 0;
@@ -100,21 +119,27 @@ TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver)
             .Player.PlayerId;
     });
 
-    // The mix goes silent with both switches and comes back with them.
-    AudioCapture capture;
+    // The mix goes silent with both switches and comes back with them: the buttons' clicks and the music.
+    MixProbe mix;
     Press("Settings");
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     Advance(4);
-    const double heard = capture.Seconds();
-    EXPECT_GT(capture.Rms(heard - 1, heard), Audible);
+    ExpectHeard(mix, mix.LastStartOf(AudioTags::SfxButtonClick01));
     Press("SoundSwitch");
     Press("MusicSwitch");
+    const double silent = mix.Now();
     Advance(4);
-    EXPECT_EQ(capture.Peak(capture.Seconds() - 1, capture.Seconds()), 0);
+    EXPECT_EQ(mix.Capture().Peak(silent, mix.Now()), 0);
+    const double back = mix.Now();
     Press("SoundSwitch");
     Press("MusicSwitch");
+    // Closing clicks.
+    PressIn("SettingsPopup", "CloseButton");
     Advance(3);
-    EXPECT_GT(capture.Rms(capture.Seconds() - 1, capture.Seconds()), Audible);
+    ASSERT_GT(mix.LastStartOf(AudioTags::SfxButtonClick01), back);
+    ExpectHeard(mix, mix.LastStartOf(AudioTags::SfxButtonClick01));
+    Press("Settings");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
 
     // Another language changes every text of the settings, and shows no key.
     const std::vector<std::string> english = SettingsTexts();

@@ -11,14 +11,15 @@
 namespace Engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::FloatNear;
 
 /// A steady tone at full scale: its root mean square is 1/sqrt(2) of the gain that it is played at.
-std::shared_ptr<const AudioClip> ToneClip(double seconds, int rate = AudioEngine::SampleRate) {
+std::shared_ptr<const AudioClip> ToneClip(double seconds, int rate = AudioEngine::SampleRate, double hertz = 441) {
     std::vector<int16_t> samples(static_cast<std::size_t>(seconds * rate));
     for (std::size_t index = 0; index < samples.size(); ++index) {
         samples[index] =
-            static_cast<int16_t>(32000 * std::sin(2 * 3.14159265 * 441 * static_cast<double>(index) / rate));
+            static_cast<int16_t>(32000 * std::sin(2 * 3.14159265 * hertz * static_cast<double>(index) / rate));
     }
     return std::make_shared<const AudioClip>("tone", rate, std::move(samples));
 }
@@ -102,6 +103,34 @@ TEST_F(AudioMixTest, TheClockFollowsTheFramesWithOrWithoutACapture) {
         EXPECT_EQ(capture.Peak(0.55, 0.6), 0);
     }
     EXPECT_FALSE(channel.IsPlaying());
+}
+
+TEST_F(AudioMixTest, EachClipIsFoundInTheMixAtTheGainThatItPlaysAt) {
+    const auto low = ToneClip(0.6);
+    // At half the rate, so that the fit resamples it as the channel does.
+    const auto high = ToneClip(0.6, 22050, 1323);
+    const auto unplayed = ToneClip(0.6, AudioEngine::SampleRate, 882);
+    AudioChannel first;
+    AudioChannel second;
+    first.Volume = 0.3f;
+    second.Volume = 0.15f;
+    AudioCapture capture;
+    first.PlayOneShot(low);
+    Advance(0.1);
+    const double secondStart = capture.Seconds();
+    second.PlayOneShot(high);
+    Advance(0.6);
+
+    const std::vector<CapturedVoice> voices{{low.get(), 0}, {high.get(), secondStart}, {unplayed.get(), 0}};
+    // The mix bends the sum a little.
+    EXPECT_THAT(capture.Gains(voices, 0.15, 0.55),
+                ElementsAre(FloatNear(0.3f, 0.03f), FloatNear(0.15f, 0.015f), FloatNear(0, 0.005f)));
+    // A start that is a little off is found within the slack.
+    const std::vector<CapturedVoice> late{{high.get(), secondStart + 0.004}};
+    EXPECT_THAT(capture.Gains(late, 0.15, 0.55, 0.005), ElementsAre(FloatNear(0.15f, 0.015f)));
+    // Before a clip starts, and where the capture has no sound yet, nothing of it is heard.
+    EXPECT_THAT(capture.Gains(voices, 0, 0.09)[1], FloatNear(0, 1e-6f));
+    EXPECT_THAT(capture.Gains(voices, 2, 3), ElementsAre(0, 0, 0));
 }
 
 TEST_F(AudioMixTest, AWavFileIsReadAndAnythingElseIsRefused) {
