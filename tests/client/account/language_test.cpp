@@ -42,9 +42,10 @@ TEST_F(LanguageTest, TheOfferedLanguagesAreListedOnceByTheirOwnNamesAndTheChoice
     StartGame();
     ASSERT_EQ(ActiveLanguage(), "en");
     OpenLanguages();
+    // Only the languages that have every text are offered, in the table's order and by its places in it; the table's
+    // others have no texts to switch to.
     const std::vector<std::string> names = ButtonNames();
-    EXPECT_THAT(names, Contains("Language_0"));
-    EXPECT_THAT(names, Contains("Language_2"));
+    EXPECT_THAT(names, ElementsAre("Language_0", "Language_2", "Language_6"));
     EXPECT_EQ(Find("Language_2")->property("text").toString(), "Deutsch");
     Screenshot("choose_language_popup");
 

@@ -26,6 +26,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/game_settings.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "tests/client/play/board_moves.h"
 #include "tests/support/client/board_test.h"
@@ -44,6 +45,7 @@ using Engine::Purchasing::PurchaseOutcome;
 constexpr int StepsBetweenCheckups = 25;
 /// The settings have a die of their own, so that each seed's habits on the board stay what they were.
 constexpr int StepsBetweenSettingsVisits = 60;
+constexpr int MergesBeforeSettings = 4;
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
 constexpr int64_t ToleratedGrowthBytes = 12 << 20;
@@ -100,6 +102,7 @@ protected:
         // An event's announcement may open by itself as the house comes into view, and cover the button.
         if (!StepUntil([] { return Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag; }, 5)) return;
         ++_settingsVisits;
+        if (_settingsVisits == 1) ToggleEverything();
 
         const Ptr<PlayerModel> player = VantorClient::PlayerModel();
         for (int taps = 1 + _settingsDice.Below(8); taps > 0 && Menus().HasMenuOpen(); --taps) {
@@ -128,6 +131,42 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
             << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
     }
+
+    /// Every switch of the settings and of their reminders, off and on again by the pointer. The sound's and the
+    /// music's switches must turn their setting over each time, and the popups must still answer afterwards.
+    void ToggleEverything() {
+        // Only the switches take a tap while the popup is still coming in.
+        ASSERT_TRUE(StepUntil([] { return Shows(MenuTags::settingsPopupMenuTag); }, 5));
+        using Getter = bool (GameSettings::*)() const;
+        const std::pair<const char*, Getter> audio[] = {{"SoundSwitch", &GameSettings::GetSoundEffectsOn},
+                                                        {"MusicSwitch", &GameSettings::GetMusicOn}};
+        for (const auto& [name, isOn] : audio) {
+            const bool before = (*Player().GameSettings.*isOn)();
+            for (const bool flipped : {true, false}) {
+                TapAt(WorldRect(Find(name)).Center());
+                Step(2);
+                EXPECT_EQ((*Player().GameSettings.*isOn)(), before != flipped) << name;
+            }
+            _settingsTaps.insert(name);
+        }
+
+        TapAt(WorldRect(Find("Notifications")).Center());
+        ASSERT_TRUE(StepUntil([] { return Shows(MenuTags::notificationWhiteListPopupMenuTag); }, 5));
+        for (QQuickItem* row : Find("Rows")->childItems()) {
+            QQuickItem* toggle = row->findChild<QQuickItem*>("Switch");
+            if (!toggle || !IsActive(toggle)) continue;
+            for (int taps = 0; taps < 2; ++taps) {
+                TapAt(WorldRect(toggle).Center());
+                Step(2);
+            }
+            _settingsTaps.insert(row->objectName().toStdString());
+        }
+        TapAt(WorldRect(Find("NotificationsPopup")->findChild<QQuickItem*>("CloseButton")).Center());
+        ASSERT_TRUE(StepUntil([] { return Shows(MenuTags::settingsPopupMenuTag); }, 5))
+            << "The reminders did not close to the settings";
+    }
+
+    static bool Shows(std::string_view tag) { return Menus().OpenMenuTag() == tag && !Menus().IsInTransition(); }
 
     bool LeaveForTheHouse() {
         Step(2);
@@ -447,9 +486,21 @@ private:
     bool ApproachTheBoard() {
         // What the last gesture asked for may still be waiting for its frame.
         Step(2);
+        if (ReadOnAStoryLine()) return false;
         if (!CloseAPopup() && Controller().VisualStatus() == MenuStatus::Hidden && IsActive(Find("Garage")))
             Click("Garage");
         return IsBoardInReach();
+    }
+
+    /// A line of the story that covers the board is read on, as a person would; false when none shows.
+    bool ReadOnAStoryLine() {
+        for (const char* where : {"SkipButton", "DialogueTextBox", "CompactBanner"}) {
+            QQuickItem* item = FindObject(where);
+            if (!item || !IsActive(item)) continue;
+            TapAt(WorldRect(item).Center());
+            return true;
+        }
+        return false;
     }
 
     bool AnswersADrag() {
@@ -498,7 +549,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     int64_t warmHeap = 0;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
-        if (step % StepsBetweenSettingsVisits == 0) {
+        // The settings are visited once the monkey has merged a few times, so that they change a game in play.
+        if (step % StepsBetweenSettingsVisits == 0 && CountLogged("Doing a merge") >= MergesBeforeSettings) {
             VisitTheSettings();
         } else {
             TakeStep();
@@ -554,6 +606,10 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(_houseScreenVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
     EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
+    for (const char* toggled :
+         {"SoundSwitch", "MusicSwitch", "Notification_Master", "Notification_ChestReadyForOpening"}) {
+        EXPECT_TRUE(_settingsTaps.contains(toggled)) << toggled;
+    }
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
     for (const std::string& name : _settingsTaps) std::printf(" %s", name.c_str());
     std::puts("");
