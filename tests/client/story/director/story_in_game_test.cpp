@@ -160,5 +160,37 @@ TEST_F(LaterStoryInGameTest, TheTermsAndTheRatingQuestionEachEndTheirGroupWhenAn
     EXPECT_EQ(menus()->OpenMenuTag(), MenuTags::feedbackPopupMenuTag);
 }
 
+TEST_F(LaterStoryInGameTest, AfterTheRatingQuestionTheCodexIsShownWithItsSceneAndItsHandUntilItIsOpened) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(6);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::AskForReview1);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::CodexIntro01);
+    });
+    SeeTheStartsOfRunningEvents();
+    const auto menus = [] { return MenuController::Instance(); };
+    ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::ratingPopupMenuTag; }));
+    Advance(0.5);
+    Click("RatingGood");
+
+    // Its scene is one line on the map, which stays while the hand points at the codex.
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    ASSERT_TRUE(dialogue.StepToPlayback());
+    EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexIntro01"));
+    Advance(2);
+    EXPECT_TRUE(dialogue.IsDialogueShown());
+    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapUiElement);
+    EXPECT_TRUE(IsActive(Find("UIMask")));
+    EXPECT_TRUE(IsActive(Find("Codex")));
+
+    Click("Codex");
+    ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::codexCombinedPopup; }));
+    Advance(1);
+    EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::CodexIntro01));
+    EXPECT_FALSE(dialogue.IsDialogueShown());
+    EXPECT_FALSE(IsActive(Find("UIMask")));
+}
+
 } // namespace
 } // namespace Client
