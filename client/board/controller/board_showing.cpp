@@ -73,7 +73,7 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
     _shouldEventEndCheck = std::move(eventEndCheck);
 
     NavigationController& hud = *NavigationController::Instance();
-    if (ProgressState::IsTodoAvailable(playerModel)) hud.SetToDoButtonVisible(!legacyEventBoard);
+    if (HudButtons::ToDoButtonUnfolded(playerModel)) hud.SetToDoButtonVisible(!legacyEventBoard);
     hud.SetAdventureGoalButtonVisible(legacyEventBoard);
 }
 

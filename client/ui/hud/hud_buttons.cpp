@@ -3,6 +3,7 @@
 #include "client/app/session/vantor_client.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/story/dc_group_id.h"
 
 namespace Client {
 
@@ -20,6 +21,12 @@ PlayerModel& Player() {
 }
 
 } // namespace
+
+bool HudButtons::ToDoButtonUnfolded(const PlayerModel& player) {
+    // The story unfolds the button once Kestin's first visit is over.
+    return ProgressState::IsTodoAvailable(player) &&
+           player.ProgressState->CheckIfDirectorEventGroupIsCompleted(GameLogic::DCGroupId::KestinAppearsFirstTime);
+}
 
 void HudButtons::FollowButtonsWithTheirTexts(QObject& owner) {
     if (_scene.timedEventMergeGridButton) {
@@ -41,7 +48,7 @@ void HudButtons::ShowStartLayout() {
     ShowDecorationSelectionButtonIfNeeded();
     _pocket.Start();
     SetBackButtonVisible(false);
-    SetToDoButtonVisible(ProgressState::IsTodoAvailable(Player()));
+    SetToDoButtonVisible(ToDoButtonUnfolded(Player()));
     _badges.SetMergeGridShopButtonVisible(false);
     _inventory.SetMergeGridInventoryButtonVisible(false);
     SetAdventureGoalButtonVisible(false);
@@ -143,7 +150,7 @@ void HudButtons::HideNavigationElementsForDecorationPreview() {
 void HudButtons::ShowHiddenNavigationElementsForDecorationPreview() {
     _scene.garageMergeGridButton->Show(true);
     ShowTimedEventMergeButtonIfNeeded();
-    SetToDoButtonVisible(ProgressState::IsTodoAvailable(Player()));
+    SetToDoButtonVisible(ToDoButtonUnfolded(Player()));
     ShowDecorationSelectionButtonIfNeeded();
     SetActive(_scene.titleBar, true);
     RestoreUi();

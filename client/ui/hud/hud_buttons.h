@@ -8,10 +8,18 @@
 #include "client/ui/hud/inventory_drop_area.h"
 #include "client/ui/popups/overlay.h"
 
+namespace GameLogic {
+class PlayerModel;
+}
+
 namespace Client {
 
 class HudButtons {
 public:
+    /// The to-do list's feature is on, and the story has unfolded its button: during the tutorial it stays away, even
+    /// when the HUD is laid out anew.
+    static bool ToDoButtonUnfolded(const GameLogic::PlayerModel& player);
+
     /// The navigation's settings that the buttons use. The optional ones may be left out of a scene.
     struct Scene {
         const Engine::Ref<QQuickItem>& allButtonsParent;

@@ -91,9 +91,13 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     Advance(2);
     EXPECT_TRUE(IsActive(Find("TutorialHand")));
     EXPECT_TRUE(IsActive(Find("Garage")));
+    // The story unfolds the to-do button only after Kestin's first visit, whether the HUD is laid out anew or a
+    // board is shown.
+    EXPECT_FALSE(IsActive(Find("ToDo")));
 
     Click("Garage");
     ASSERT_TRUE(StepUntil([] { return Shows("MergeIntroFirstMerge"); }));
+    EXPECT_FALSE(IsActive(Find("ToDo")));
     Advance(1.5);
     EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::DragItem);
     EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01)->directorEvents[0].state,
