@@ -20,6 +20,13 @@ PlayerModel& Player() {
     return *VantorClient::PlayerModel();
 }
 
+/// A button in a column that has just been shown stands where the column will put it only once the column has been laid
+/// out again, which Qt does before the next frame; a position asked for before then is taken after that layout.
+Vector2 LaidOutPosition(const Component& button) {
+    if (QQuickItem* column = button.Object()->parentItem()) column->ensurePolished();
+    return WorldPosition(button.Object());
+}
+
 } // namespace
 
 bool HudButtons::ToDoButtonUnfolded(const PlayerModel& player) {
@@ -170,7 +177,7 @@ Vector2 HudButtons::GetGarageMergeGridButtonPosition(bool applyOffset) const {
 }
 
 Vector2 HudButtons::GetToDoButtonPosition() const {
-    return WorldPosition(_scene.toDoButton) + AboveSmallButton;
+    return LaidOutPosition(*_scene.toDoButton) + AboveSmallButton;
 }
 
 Vector2 HudButtons::GetPocketButtonPosition() const {

@@ -177,9 +177,18 @@ std::string StoryPlayTest::PlayOn() {
             const Rect clear = Rect::Around(screen.Center(), screen.Size() * 0.6f);
             if (IsActive(marker) && clear.Contains(WorldRect(marker).Center())) {
                 _listFollowed = false;
+                _pansTowardsGoal = 0;
                 Click(WorldRect(marker).Center());
                 Advance(1);
                 return "tapped the marker of " + ToString(goal);
+            }
+            // A marker near an edge is pulled into the middle of the screen, a little at a time.
+            if (IsActive(marker) && screen.Contains(WorldRect(marker).Center()) && _pansTowardsGoal < MostPans) {
+                ++_pansTowardsGoal;
+                const Vector2 way = screen.Center() - WorldRect(marker).Center();
+                Drag(screen.Center(), screen.Center() + way * 0.8f, 12);
+                Advance(1);
+                return "pulled the map towards the marker of " + ToString(goal);
             }
             if (!_listFollowed && IsActive(Find("ToDo"))) {
                 Click("ToDo");

@@ -42,6 +42,8 @@ private:
 
     static constexpr int IdleStepsBeforeLeaving = 8;
     static constexpr int MostUnansweredTaps = 3;
+    /// A player who cannot bring a marker into the open by dragging the map gives up on it.
+    static constexpr int MostPans = 4;
 
     std::vector<std::string> _log;
     int _tappedCommand = 0;
@@ -49,6 +51,7 @@ private:
     int _tapsOfCommand = 0;
     int _idleOnBoard = 0;
     int _unansweredTaps = 0;
+    int _pansTowardsGoal = 0;
     /// Once the list has shown the way, the marker is looked for on the map, not in the list again.
     bool _listFollowed = false;
 };
