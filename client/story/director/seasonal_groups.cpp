@@ -246,7 +246,7 @@ std::unique_ptr<DirectorEventGroup> BonusItemGroup(const DirectorEventGroups::Bo
                              if (const std::optional<ItemType> shown = FirstShown(c, kinds))
                                  c.Tutorial().StartTapAtItem(*shown, ItemVisibility::Visible, 1);
                          },
-                         [](Ctx c) { c.Tutorial().StopTapAtItem(false); })});
+                         StopTapAtItem)});
 }
 
 } // namespace

@@ -23,6 +23,13 @@ void PlayDialogue(Ctx c, std::string_view dialogue, float delay) {
     c.Dialogues().StartPlaybackOf(element, delay);
 }
 
+std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue, DirectorAction afterEnd) {
+    return Group(std::move(start), Never,
+                 {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
+                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); },
+                         std::move(afterEnd))});
+}
+
 void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds) {
     c.MapCharacters().ForceSpeechBubbleText(MapCharacterType::Olvyn, std::move(textId), delayMilliseconds);
 }

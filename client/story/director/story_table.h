@@ -17,6 +17,8 @@
 #include "client/ui/popups/menu_tags.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/board/merge_board.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
 
 namespace Client::StoryTable {
 
@@ -29,9 +31,13 @@ using GameLogic::ItemVisibility;
 void AddOpeningGroups(DirectorEventGroups& table);
 void AddLaterGroups(DirectorEventGroups& table);
 
+inline std::unique_ptr<DirectorEventGroup> Group(DirectorCheck start, DirectorCheck end, float startDelay,
+                                                 std::vector<DirectorEvent> events) {
+    return std::make_unique<DirectorEventGroup>(std::move(start), std::move(end), startDelay, 0.0f, std::move(events));
+}
 inline std::unique_ptr<DirectorEventGroup> Group(DirectorCheck start, DirectorCheck end,
                                                  std::vector<DirectorEvent> events) {
-    return std::make_unique<DirectorEventGroup>(std::move(start), std::move(end), 0.0f, 0.0f, std::move(events));
+    return Group(std::move(start), std::move(end), 0, std::move(events));
 }
 inline std::unique_ptr<DirectorEventGroup> SoloGroup(DirectorCheck start, DirectorCheck end, float startDelay,
                                                      std::vector<DirectorEvent> events) {
@@ -53,6 +59,10 @@ inline DirectorEvent Recurring(DirectorCheck start, DirectorCheck end, DirectorA
 
 inline bool Completed(DCGroupId groupId) {
     return DirectorEventGroups::IsCompleted(groupId);
+}
+
+inline int32_t PlayerLevel(Ctx c) {
+    return c.Player().ProgressState->GetCurrentPlayerLevel();
 }
 
 /// Whatever board it shows.
@@ -77,6 +87,9 @@ inline int32_t Count(Ctx c, ItemType item) {
 inline bool HotspotDone(Ctx c, HotspotId hotspot) {
     return c.Hotspots().CheckIfHotspotHasBeenCompleted(hotspot);
 }
+inline DirectorCheck HotspotCompleted(HotspotId hotspot) {
+    return [hotspot](Ctx c) { return HotspotDone(c, hotspot); };
+}
 inline bool HotspotVisible(Ctx c, HotspotId hotspot) {
     return c.Hotspots().IsHotspotVisible(hotspot);
 }
@@ -92,8 +105,22 @@ inline bool DialogueCompleted(Ctx c) {
     return c.Dialogues().IsDialogCompleted();
 }
 
+// The table's hand never waits to go on later.
+inline void StopUITap(Ctx c) {
+    c.Tutorial().StopUITap(false);
+}
+inline void StopTapAtItem(Ctx c) {
+    c.Tutorial().StopTapAtItem(false);
+}
+inline void StopDrag(Ctx c) {
+    c.Tutorial().StopDrag(false);
+}
+
 /// Looks the dialogue up among the player's story elements; one that is missing fails the step.
 void PlayDialogue(Ctx c, std::string_view dialogue, float delay = 0);
+/// A dialogue on the map, once no board is shown, that ends its group when it has been played.
+std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue,
+                                             DirectorAction afterEnd = Nothing);
 void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds = DirectorEventGroups::SpeechBubbleStartDelay);
 /// Scrolls the map to the hotspot, and then points at its marker and lets the camera take input whatever holds it.
 void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot);

@@ -23,24 +23,12 @@ static_assert(static_cast<int32_t>(ItemType::BrownChest_01) == 1320);
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateRemoveLongGrass) == 200);
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 203);
 
-int32_t PlayerLevel(Ctx c) {
-    return c.Player().ProgressState->GetCurrentPlayerLevel();
-}
-
 bool MergeGoalsOpen(Ctx c) {
     return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag);
 }
 
 void ResetBubble(Ctx c) {
     c.MapCharacters().ResetSpeechBubbleText();
-}
-
-void StopUITap(Ctx c) {
-    c.Tutorial().StopUITap(false);
-}
-
-void StopTapAtItem(Ctx c) {
-    c.Tutorial().StopTapAtItem(false);
 }
 
 /// Olvyn's hint for the next hotspot, once it has opened; gone when the merge goals open.
@@ -55,14 +43,7 @@ std::unique_ptr<DirectorEventGroup> NextHotspotHint(DCGroupId after, DirectorChe
 /// A scene of the story, played once its hotspot has been completed.
 std::unique_ptr<DirectorEventGroup> StoryScene(HotspotId hotspot, const char* dialogue) {
     return Group([](Ctx) { return Completed(DCGroupId::DrivewayGateClearedVellmoorSign); }, Never,
-                 {Ending([hotspot](Ctx c) { return HotspotDone(c, hotspot); }, Always,
-                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); })});
-}
-
-/// A scene on the map of a later area, played as soon as no board is shown.
-std::unique_ptr<DirectorEventGroup> OldWellScene(HotspotId hotspot, const char* dialogue) {
-    return Group([hotspot](Ctx c) { return HotspotDone(c, hotspot); }, Never,
-                 {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
+                 {Ending(HotspotCompleted(hotspot), Always,
                          [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); })});
 }
 
@@ -270,7 +251,7 @@ void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
                                 c.Tutorial().StartDragging(ItemType::Watermelon_04, ItemVisibility::Visible,
                                                            ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
                             },
-                            [](Ctx c) { c.Tutorial().StopDrag(false); })}));
+                            StopDrag)}));
     table.Add(
         DCGroupId::QuessaAndVinthaDustRemoverTutorial,
         Group(Always, Never,
@@ -281,15 +262,16 @@ void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
                           c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
                                                      ItemType::TropicalFish_01, ItemVisibility::PartiallyVisible, 1);
                       },
-                      [](Ctx c) { c.Tutorial().StopDrag(false); })}));
+                      StopDrag)}));
 }
 
 void AddTheOldWell(DirectorEventGroups& table) {
     table.Add(DCGroupId::OldWell_Intro,
-              OldWellScene(HotspotId::OldWellEntryPlantFlowersPavementRight, "OldWell_Intro"));
+              MapScene(HotspotCompleted(HotspotId::OldWellEntryPlantFlowersPavementRight), "OldWell_Intro"));
     table.Add(DCGroupId::OldWell_Discovery,
-              OldWellScene(HotspotId::OldWellFixWellRemoveFoliageWoodCover, "OldWell_Discovery"));
-    table.Add(DCGroupId::OldWell_Rescue, OldWellScene(HotspotId::OldWellFixWellRescueDog, "OldWell_Rescue"));
+              MapScene(HotspotCompleted(HotspotId::OldWellFixWellRemoveFoliageWoodCover), "OldWell_Discovery"));
+    table.Add(DCGroupId::OldWell_Rescue,
+              MapScene(HotspotCompleted(HotspotId::OldWellFixWellRescueDog), "OldWell_Rescue"));
 }
 
 void AddTheEventEntries(DirectorEventGroups& table) {

@@ -37,18 +37,6 @@ int32_t TutorialSpawnIndex(Ctx c) {
     return c.Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence);
 }
 
-int32_t PlayerLevel(Ctx c) {
-    return c.Player().ProgressState->GetCurrentPlayerLevel();
-}
-
-/// A dialogue on the map that ends its group once it has been played.
-std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue, DirectorAction afterEnd) {
-    return Group(std::move(start), Never,
-                 {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
-                         [dialogue](Ctx c) { PlayDialogue(c, dialogue, DirectorEventGroups::DialogStartDelay); },
-                         std::move(afterEnd))});
-}
-
 /// Pauses the tutorial barrel's spawning once its sequence has reached the index, looked at every frame.
 std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId until, int32_t index,
                                                  DirectorAction afterStart) {
@@ -56,16 +44,6 @@ std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId unti
                  {Ending(
                      BoardShown, [index](Ctx c) { return TutorialSpawnIndex(c) == index; }, std::move(afterStart),
                      [](Ctx c) { DirectorEventGroups::InstantPauseSpawning(c.Executor()); }, true)});
-}
-
-void StopDrag(Ctx c) {
-    c.Tutorial().StopDrag(false);
-}
-void StopTapAtItem(Ctx c) {
-    c.Tutorial().StopTapAtItem(false);
-}
-void StopUITap(Ctx c) {
-    c.Tutorial().StopUITap(false);
 }
 
 void TapAtGarageButton(Ctx c, float delay) {
@@ -423,20 +401,18 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
                       })}));
     table.Add(
         DCGroupId::TOSVersion2,
-        std::make_unique<DirectorEventGroup>(
-            [](Ctx) { return Completed(DCGroupId::StartOpeningTheFirstChest); }, Never, 0.5f, 0.0f,
-            std::vector<DirectorEvent>{Ending(
+        Group(
+            [](Ctx) { return Completed(DCGroupId::StartOpeningTheFirstChest); }, Never, 0.5f,
+            {Ending(
                 Always,
                 [](Ctx c) { return c.Player().PlayerIdentity->GetTOSAcceptance() == TOSAcceptance::AcceptedVersion2; },
                 ShowTOSv2PopupMenu)}));
     table.Add(DCGroupId::RemoteNotifications,
-              std::make_unique<DirectorEventGroup>([](Ctx) { return Completed(DCGroupId::TOSVersion2); }, Never, 0.5f,
-                                                   0.0f, std::vector<DirectorEvent>{Ending(Always, Always, [](Ctx c) {
-                                                       c.FirebaseInitializer().InitializeMessaging();
-                                                   })}));
+              Group([](Ctx) { return Completed(DCGroupId::TOSVersion2); }, Never, 0.5f,
+                    {Ending(Always, Always, [](Ctx c) { c.FirebaseInitializer().InitializeMessaging(); })}));
     table.Add(DCGroupId::KestinAppearsSecondTime,
-              MapScene([](Ctx c) { return HotspotDone(c, HotspotId::WaterGardenStairsInstallPlanking); },
-                       "KestinAppearsSecondTime", [](Ctx c) { ActivateHotspot(c, HotspotId::GarageUnlockGarage); }));
+              MapScene(HotspotCompleted(HotspotId::WaterGardenStairsInstallPlanking), "KestinAppearsSecondTime",
+                       [](Ctx c) { ActivateHotspot(c, HotspotId::GarageUnlockGarage); }));
     table.Add(
         DCGroupId::KestinAppearsThirdTime,
         MapScene(
@@ -448,7 +424,7 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
             "KestinAppearsThirdTime", [](Ctx c) { ActivateHotspot(c, HotspotId::VellmoorPlazaUnlockVellmoorPlaza); }));
     // "Into" is how the sheets spell the dealer's introduction.
     table.Add(DCGroupId::AntiqueDealerAppeared,
-              Group([](Ctx c) { return HotspotDone(c, HotspotId::WaterGardenRestoreWaterfall); }, Never,
+              Group(HotspotCompleted(HotspotId::WaterGardenRestoreWaterfall), Never,
                     {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,
                             [](Ctx c) {
                                 PlayDialogue(c, "AntiqueDealerIntoSequence", 0.5f);
@@ -460,8 +436,8 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
                  [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2PushVanOffThewall); }));
     table.Add(
         DCGroupId::AntiqueDealerDriveOff,
-        MapScene([](Ctx c) { return HotspotDone(c, HotspotId::Driveway2PutAntiqueItemsBackToVanRoof); },
-                 "AntiqueDealerDriveOffSequence", [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2VanDrivesOff); }));
+        MapScene(HotspotCompleted(HotspotId::Driveway2PutAntiqueItemsBackToVanRoof), "AntiqueDealerDriveOffSequence",
+                 [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2VanDrivesOff); }));
 }
 
 void AddTheFirstButtons(DirectorEventGroups& table) {
