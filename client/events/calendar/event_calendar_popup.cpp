@@ -5,6 +5,7 @@
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
@@ -78,6 +79,10 @@ void EventCalendarPopup::AddCurrentEventBlock(MergeBoardId boardId, QQuickItem* 
         if (Menus().IsInTransition()) return;
         if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
             TimedMergeBoardStateChanger::StartNewTimedMergeBoardIfPossible(boardId, *player, Analytics());
+        }
+        // The house view's way onto the hunt's board is due now, not only when the house view is next laid out.
+        if (NavigationController* navigation = NavigationController::Instance()) {
+            navigation->ShowTimedEventMergeButtonIfNeeded();
         }
         NegativeActionDone();
     });

@@ -7,6 +7,7 @@
 #include "client/app/time/timer.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
@@ -200,6 +201,10 @@ void EventProgressPopup::PositiveActionButton() {
     if (!Menus().NavigateBack(this)) return;
     if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
         TimedMergeBoardStateChanger::TryToEndTimedMergeBoardIfPossible(*player, Analytics());
+    }
+    // A claimed hunt has no board left to go to.
+    if (NavigationController* navigation = NavigationController::Instance()) {
+        navigation->ShowTimedEventMergeButtonIfNeeded();
     }
 }
 

@@ -21,6 +21,8 @@ Item {
         overlay: sheet
         focusShade: focus.shade
         garageMergeGridButton: garage.tweened
+        timedEventMergeGridButton: huntBoard.tweened
+        timedEventTimeLeftText: huntBoard.timeLeft
         maintenanceUpcomingButton: maintenance.tweened
         settingsButton: settings.tweened
         settingsRedDotIndicator: settingsDot.indicator
@@ -140,6 +142,7 @@ Item {
             Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
             Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
             EventCalendarButton {}
+            HuntBoardButton { id: huntBoard; tweened.onPressed: navigation.TransitionToEventBoard() }
         }
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.

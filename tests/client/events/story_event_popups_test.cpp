@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "client/board/controller/board_geometry.h"
 #include "client/events/calendar/event_calendar_popup.h"
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/actions/events/story_event_actions.h"
+#include "logic/board/merge_board.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/client/ui/hud/hud_test.h"
 
@@ -148,6 +150,58 @@ TEST_F(StoryEventPopupsTest, TheCalendarStartsAHuntAndThenCountsItDown) {
     Advance(0.8);
     EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::eventProgressPopupMenuTag));
     EXPECT_TRUE(IsActive(Find("EventProgressTimer")));
+}
+
+/// The later hunts open at higher levels; each is started from its entry and entered by the house view's hunt button.
+TEST_F(StoryEventPopupsTest, TheBeachAndCityHuntsOpenAtTheirLevelsAndAreEnteredFromTheHouse) {
+    const struct {
+        int32_t Level;
+        MergeBoardId Board;
+        std::vector<QString> Listed;
+        /// Stands in the middle of the board, at once visible; a tap names it on the item bar.
+        Coordinate Middle;
+        QString MiddleName;
+    } hunts[] = {
+        {8, MergeBoardId::LegacyEventQuessaVintha, {"Garden hunt", "Beach hunt"}, {3, 4}, "Deck chair"},
+        {9, MergeBoardId::LegacyEventOrrith, {"Garden hunt", "Beach hunt", "City hunt"}, {3, 4}, "Office tower"},
+    };
+    for (const auto& hunt : hunts) {
+        SCOPED_TRACE(hunt.Board.ToString());
+        SetLevel(hunt.Level);
+        OpenCalendar();
+        const std::vector<QQuickItem*> entries = ChildrenOf(Find("EventCalendarEntries"));
+        ASSERT_EQ(entries.size(), hunt.Listed.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(RequireComponent<Label>(FindChild(entries[i], "EventCalendarName"))->Text(), hunt.Listed[i]);
+        }
+        Click(FindChild(entries.back(), "EventCalendarStart"));
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        ASSERT_EQ(Progress().GetCurrentStoryEventBoardId(), hunt.Board);
+
+        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard") && !Text("HuntBoardTimerText").isEmpty(); }));
+        Advance(0.8);
+        Click("HuntBoard");
+        ASSERT_TRUE(StepUntil([] { return BoardStatus() == MenuStatus::Visible; }));
+        Advance(1.2);
+        EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), hunt.Board);
+        Click(EngineBoardController::Instance()->ScreenGeometry().CenterOf(hunt.Middle));
+        Advance(0.5);
+        EXPECT_TRUE(Text("ItemTitle").startsWith(hunt.MiddleName)) << Text("ItemTitle").toStdString();
+        Screenshot(QString("hunt_board_%1").arg(hunt.Level));
+        EXPECT_THAT(LogWarnings(), testing::Not(testing::Contains(testing::HasSubstr("has no picture"))));
+        LeaveGarage();
+        EXPECT_TRUE(Shows("HuntBoard"));
+
+        // Claimed at once, the hunt leaves the house view, and the next may start.
+        ASSERT_EQ(Execute(SetCurrentEventBoardToCollection()), Vantor::VantActionResult::Success);
+        Click("HuntBoard");
+        ASSERT_TRUE(StepUntil([&] { return IsActive(Find("EventProgressClaim")); }));
+        Advance(0.5);
+        Click("EventProgressClaim");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        Advance(0.8);
+        EXPECT_FALSE(Shows("HuntBoard"));
+    }
 }
 
 TEST_F(StoryEventPopupsTest, AnEndedHuntIsClaimedFromItsProgress) {

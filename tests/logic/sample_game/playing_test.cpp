@@ -19,6 +19,7 @@
 #include "logic/board/items/item_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/board/timed_merge_board.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
@@ -195,42 +196,48 @@ TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelSix) {
     EXPECT_EQ(countRunning(), 3);
 }
 
-TEST_F(SampleGameTest, TheTreasureHuntOpensAtLevelSevenAndPaysForRosettes) {
-    const MergeBoardId hunt = MergeBoardId::LegacyEventCassimer;
-    EXPECT_FALSE(ProgressState::UnfoldEventCalendarView(Player()));
-    Player().ProgressState->SetCurrentPlayerLevel(7);
+struct Hunt {
+    const char* Name;
+    MergeBoardId Board;
+    int32_t OpeningLevel;
+    /// Cells that the layout leaves empty. An item that the sheets lack would leave one more.
+    int32_t EmptyCells;
+    /// The items of the first prize, merged by type.
+    size_t FirstPrizeItems;
+};
+
+class TreasureHuntTest : public SampleGameTest, public testing::WithParamInterface<Hunt> {};
+
+TEST_P(TreasureHuntTest, OpensAtItsLevelAndPaysForRosettes) {
+    const Hunt hunt = GetParam();
+    const TimedMergeBoard& row = Player().Config().TimedMergeBoards[hunt.Board];
+    Player().ProgressState->SetCurrentPlayerLevel(hunt.OpeningLevel - 1);
+    EXPECT_FALSE(PassesRequirements(row, Player()));
+    Player().ProgressState->SetCurrentPlayerLevel(hunt.OpeningLevel);
+    EXPECT_TRUE(PassesRequirements(row, Player()));
     EXPECT_TRUE(ProgressState::UnfoldEventCalendarView(Player()));
-    ASSERT_TRUE(Execute(StartNewEventBoard(hunt)).IsSuccess());
-    ASSERT_TRUE(Execute(SetActiveMergeBoard(hunt)).IsSuccess());
+    ASSERT_TRUE(Execute(StartNewEventBoard(hunt.Board)).IsSuccess());
 
-    MergeBoard& board = *Player().EventMergeBoard;
-    // An item that the sheets lack would leave its cell empty.
-    EXPECT_EQ(std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !item; }), 1);
+    const MergeBoard& board = *Player().EventMergeBoard;
+    EXPECT_EQ(std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !item; }), hunt.EmptyCells);
 
-    const auto move = [&](const std::vector<Coordinate>& cells) {
-        const auto isFree = [&](Coordinate cell) { return board[cell] && board[cell]->IsItemVisible(); };
-        for (const Coordinate from : cells | std::views::filter(isFree)) {
-            if (board[from]->IsCollectable()) return Execute(TryMasterFunctionsCollectItemFromBoard(hunt, from));
-            for (const Coordinate to : cells) {
-                if (from != to && board[to] && board.WouldBeValidMergeAttempt(from, to))
-                    return Execute(TryMergeBoardMerge(hunt, from, to));
-            }
-            if (board[from]->CanBeActivated() && board.HasEmptySpace() && Player().Wallet->HasEnoughEnergy(1))
-                return Execute(TryMergeBoardProcessActivationForCoordinate(hunt, from.X, from.Y));
-        }
-        return ActionResult::Success;
-    };
+    ScriptedPlayer script(*this, ScriptedPlayer::Scope::BoardOnly, hunt.Board);
     const int32_t firstPrize = 42;
-    for (int32_t moves = 0; Player().ProgressState->GetEventProgress(hunt) < firstPrize; ++moves) {
-        ASSERT_LT(moves, 600) << Player().ProgressState->GetEventProgress(hunt) << " points";
-        ASSERT_TRUE(move(LegacyLayout::AllCells()).IsSuccess());
-        Advance(ScriptedPlayer::TimePerMove);
+    for (int32_t moves = 0; Player().ProgressState->GetEventProgress(hunt.Board) < firstPrize; ++moves) {
+        ASSERT_LT(moves, 600) << Player().ProgressState->GetEventProgress(hunt.Board) << " points";
+        script.Move();
     }
 
     ASSERT_TRUE(Execute(SetCurrentEventBoardToCollection()).IsSuccess());
     ASSERT_TRUE(Execute(EndCurrentEventBoard()).IsSuccess());
-    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), 3);
+    EXPECT_EQ(Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).size(), hunt.FirstPrizeItems);
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleGame, TreasureHuntTest,
+                         testing::Values(Hunt{"Garden", MergeBoardId::LegacyEventCassimer, 7, 1, 3},
+                                         Hunt{"Beach", MergeBoardId::LegacyEventQuessaVintha, 8, 0, 1},
+                                         Hunt{"City", MergeBoardId::LegacyEventOrrith, 9, 0, 2}),
+                         [](const testing::TestParamInfo<Hunt>& info) { return std::string(info.param.Name); });
 
 TEST_F(SampleGameTest, TheJamContestPaysOnlyWhenItIsOver) {
     const EventId contest = EventId::FromString("JamContest");

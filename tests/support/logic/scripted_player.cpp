@@ -30,8 +30,9 @@ constexpr int32_t ElbowRoom = 3;
 
 } // namespace
 
-ScriptedPlayer::ScriptedPlayer(TestGame& game, Scope scope) : _game(game), _scope(scope) {
-    Do(SetActiveMergeBoard(MergeBoardId::Garage));
+ScriptedPlayer::ScriptedPlayer(TestGame& game, Scope scope, MergeBoardId board)
+    : _game(game), _scope(scope), _board(board) {
+    Do(SetActiveMergeBoard(_board));
 }
 
 bool ScriptedPlayer::Move() {
@@ -64,8 +65,8 @@ bool ScriptedPlayer::WorkOnHotspots() {
 
 bool ScriptedPlayer::EmptyPocket() {
     if (CountFreeCells() < ElbowRoom) return false;
-    if (_game.Player().Wallet->GetAllItemsInPocket(MergeBoardId::Garage).empty()) return false;
-    return Do(TryToMovePocketItemToBoard(MergeBoardId::Garage, Board().FindFirstEmptySlot()));
+    if (_game.Player().Wallet->GetAllItemsInPocket(_board).empty()) return false;
+    return Do(TryToMovePocketItemToBoard(_board, Board().FindFirstEmptySlot()));
 }
 
 bool ScriptedPlayer::OpenChest() {
@@ -75,9 +76,9 @@ bool ScriptedPlayer::OpenChest() {
         std::ranges::any_of(chests, [&](Coordinate cell) { return Board()[cell]->IsOpening(now); });
 
     for (const Coordinate cell : chests) {
-        if (Board()[cell]->CanBeOpened() && !isOneOpening) return Do(TryToStartChestOpen(MergeBoardId::Garage, cell));
+        if (Board()[cell]->CanBeOpened() && !isOneOpening) return Do(TryToStartChestOpen(_board, cell));
         if (Board()[cell]->IsReadyForOpen(now) && Board().HasEmptySpace()) {
-            return Do(TryMergeBoardProcessChestClickForCoordinate(MergeBoardId::Garage, cell.X, cell.Y));
+            return Do(TryMergeBoardProcessChestClickForCoordinate(_board, cell.X, cell.Y));
         }
     }
     return false;
@@ -94,7 +95,7 @@ bool ScriptedPlayer::Merge() {
         for (const Coordinate from : sources) {
             if (Board()[from]->ItemType() != type || !Board().WouldBeValidMergeAttempt(from, to)) continue;
             if (CountSpare(type) < (Board()[to]->IsItemLocked() ? 1 : 2)) break;
-            return Do(TryMergeBoardMerge(MergeBoardId::Garage, from, to));
+            return Do(TryMergeBoardMerge(_board, from, to));
         }
     }
     return false;
@@ -104,7 +105,7 @@ bool ScriptedPlayer::FeedSink() {
     for (const Coordinate sink : FindFreeItems(std::mem_fn(&MergeItem::IsSink))) {
         for (const Coordinate food : FindFreeItems([](const MergeItem& item) { return !item.SupportsMerge(); })) {
             if (!Board().WouldBeValidSinkAttempt(food, sink) || CountSpare(Board()[food]->ItemType()) < 1) continue;
-            return Do(TryMergeBoardSink(MergeBoardId::Garage, food, sink));
+            return Do(TryMergeBoardSink(_board, food, sink));
         }
     }
     return false;
@@ -117,7 +118,7 @@ bool ScriptedPlayer::UseTool() {
             if (!Board().WouldBeValidConsumeAttempt(tool, target, context).Success) continue;
             // A recharger is for a producer that has run dry.
             if (Board()[target]->CanBeActivated() || Board()[target]->SupportsSpawning()) continue;
-            return Do(TryMergeBoardConsumeIn(MergeBoardId::Garage, tool, target));
+            return Do(TryMergeBoardConsumeIn(_board, tool, target));
         }
     }
     return false;
@@ -128,7 +129,7 @@ bool ScriptedPlayer::Collect() {
     const Cells cells = FindFreeItems([&](const MergeItem& item) {
         return item.IsCollectable() && (isCramped || item.Definition().LevelNumber > 1 || !item.SupportsMerge());
     });
-    return !cells.empty() && Do(TryMasterFunctionsCollectItemFromBoard(MergeBoardId::Garage, cells.front()));
+    return !cells.empty() && Do(TryMasterFunctionsCollectItemFromBoard(_board, cells.front()));
 }
 
 bool ScriptedPlayer::TapProducer() {
@@ -136,7 +137,7 @@ bool ScriptedPlayer::TapProducer() {
     if (producers.empty() || !Board().HasEmptySpace() || !_game.Player().Wallet->HasEnoughEnergy(1)) return false;
 
     const Coordinate cell = producers[_taps++ % producers.size()];
-    return Do(TryMergeBoardProcessActivationForCoordinate(MergeBoardId::Garage, cell.X, cell.Y));
+    return Do(TryMergeBoardProcessActivationForCoordinate(_board, cell.X, cell.Y));
 }
 
 bool ScriptedPlayer::MakeRoom() {
@@ -147,7 +148,7 @@ bool ScriptedPlayer::MakeRoom() {
         return item.CanBeSold(player.Config()) && !item.SupportsActivation() && !item.SupportsSpawning() &&
                !item.IsChest() && !item.SupportsMerge() && CountSpare(item.ItemType()) > 0;
     });
-    return !clutter.empty() && Do(TryMasterFunctionsSellItemFromBoard(MergeBoardId::Garage, clutter.front()));
+    return !clutter.empty() && Do(TryMasterFunctionsSellItemFromBoard(_board, clutter.front()));
 }
 
 bool ScriptedPlayer::Do(const ModelAction& action) {
@@ -157,7 +158,7 @@ bool ScriptedPlayer::Do(const ModelAction& action) {
 }
 
 MergeBoard& ScriptedPlayer::Board() {
-    return *_game.Player().GarageMergeBoard;
+    return *_game.Player().TryGetMergeBoard(_board);
 }
 
 int32_t ScriptedPlayer::CountFreeCells() {

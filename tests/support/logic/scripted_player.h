@@ -1,9 +1,11 @@
-// Plays the garage the way a tidy person would, through player actions alone and without spending diamonds.
+// Plays a board, the garage unless told otherwise, the way a tidy person would, through player actions alone and
+// without spending diamonds.
 #pragma once
 
 #include <vector>
 
 #include "logic/board/coordinate.h"
+#include "logic/board/merge_board_id.h"
 #include "sdk/core/function_ref.h"
 #include "tests/support/logic/logic_fixture.h"
 
@@ -15,7 +17,7 @@ public:
 
     static constexpr VantDuration TimePerMove = VantDuration::FromSeconds(2);
 
-    ScriptedPlayer(TestGame& game, Scope scope);
+    ScriptedPlayer(TestGame& game, Scope scope, MergeBoardId board = MergeBoardId::Garage);
 
     /// Makes the most useful move, if there is one, and lets `TimePerMove` pass. Returns whether there was one. An
     /// action that the game refuses fails the test.
@@ -46,6 +48,7 @@ private:
 
     TestGame& _game;
     Scope _scope;
+    MergeBoardId _board;
     size_t _taps = 0;
 };
 
