@@ -1,7 +1,9 @@
-// The week's fair played by the pointer, with the time moved on by the test: announced, open with its stall, its
-// board entered from the stall, tasks done from the to-do list, and the tickets that they pay spent at the stall, whose
-// reward bar rises a level, and a line of the clean-up that runs beside it filled; then the extension bought when the
-// run is over, and the end popups; and the running fair with the clean-up against the test server.
+// The timed events of a week played by the pointer, with the time moved on by the test: the fair announced by its
+// stall's button and timer, open with its stall, its board entered from the stall, tasks done from the to-do list, and
+// the tickets that they pay spent at the stall, whose reward bar rises a level; a line of the clean-up that runs beside
+// it filled; a treasure hunt listed by the calendar, started there and entered by its button on the house view; then
+// the fair's extension bought when its run is over, its end popups and rewards, and the hunt's prizes claimed. The
+// running fair, the clean-up and the hunt are played against the test server too.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/board/controller/board_geometry.h"
@@ -22,6 +24,7 @@
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/game_logic.h"
+#include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
 #include "tests/client/play/peer_play.h"
@@ -36,8 +39,9 @@ using namespace GameLogic;
 const EventId Fair = EventId::FromString("StrawberryFair");
 const EventId Stall = EventId::FromString("FairStall");
 const EventCurrencyId Tickets = EventCurrencyId::FromString("FairTickets");
+const MergeBoardId Hunt = MergeBoardId::LegacyEventCassimer;
 
-class FairPlayThroughTest : public HudTest {
+class TimedEventsPlayThroughTest : public HudTest {
 protected:
     std::vector<QQuickItem*> ShownIn(const char* parent) const {
         std::vector<QQuickItem*> shown;
@@ -181,7 +185,61 @@ protected:
         EXPECT_EQ(StallState().Level, 1);
         LookAround();
         FillALineOfTheCleanUp();
+        StartAHuntFromTheCalendar();
     }
+
+    /// The calendar lists the garden hunt, which the player starts there and enters by its button on the house view,
+    /// where a tap on the till in the middle rings up a bush.
+    void StartAHuntFromTheCalendar() {
+        Click("EventCalendar");
+        ASSERT_TRUE(StepUntil([&] { return Shows("EventCalendarPopup"); }));
+        Advance(0.8);
+        const std::vector<QQuickItem*> entries = ChildrenOf(Find("EventCalendarEntries"));
+        ASSERT_EQ(entries.size(), 1U);
+        EXPECT_EQ(RequireComponent<Label>(FindChild(entries[0], "EventCalendarName"))->Text(), "Garden hunt");
+        Click(FindChild(entries[0], "EventCalendarStart"));
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        ASSERT_EQ(Player().ProgressState->GetCurrentStoryEventBoardId(), Hunt);
+
+        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard") && !HuntTimeLeft().isEmpty(); }));
+        Advance(0.8);
+        Click("HuntBoard");
+        ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+        Advance(1.2);
+        ASSERT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), Hunt);
+        const MergeBoard& board = *Player().EventMergeBoard;
+        const auto itemsBefore = std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !!item; });
+        const Vector2 till = EngineBoardController::Instance()->ScreenGeometry().CenterOf({3, 3});
+        Click(till);
+        Advance(0.5);
+        Click(till);
+        Advance(1.5);
+        EXPECT_GT(std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !!item; }), itemsBefore);
+        LeaveGarage();
+        EXPECT_TRUE(Shows("HuntBoard"));
+    }
+
+    /// Long after its three days, the hunt's button leads to its prizes, and once they are claimed it goes.
+    void ClaimTheHuntsPrizes() {
+        LookAround();
+        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard"); }));
+        Advance(0.8);
+        Click("HuntBoard");
+        const bool claimable = StepUntil([] {
+            QQuickItem* claim = FindObject("EventProgressClaim");
+            return claim && IsActive(claim);
+        });
+        if (!claimable) Screenshot("hunt_claim_missing");
+        ASSERT_TRUE(claimable) << MenuController::Instance()->OpenMenuTag().value_or("no popup");
+        Advance(0.8);
+        Click("EventProgressClaim");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        EXPECT_EQ(Player().ProgressState->GetCurrentEventBoardStatus(), CalendarBoardEventStatus::Finished);
+        Advance(0.8);
+        EXPECT_FALSE(Shows("HuntBoard"));
+    }
+
+    QString HuntTimeLeft() const { return RequireComponent<Label>(Find("HuntBoardTimerText"))->Text(); }
 
     /// The week's clean-up, which runs beside the fair: its card started from its button, its spawner claimed, and
     /// the middle row filled with what the garage holds, which pays the line.
@@ -227,8 +285,9 @@ protected:
     int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
 };
 
-TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
-    SetLevel(6);
+TEST_F(TimedEventsPlayThroughTest, FromTheAnnouncementsToTheLastPrizes) {
+    // The garden hunt opens at this level too.
+    SetLevel(7);
     // The level also brings the last hours of the jam contest, which this player leaves alone.
     SeeTheStartsOfBeginningEvents();
 
@@ -280,19 +339,20 @@ TEST_F(FairPlayThroughTest, FromItsAnnouncementToItsLastPrize) {
     }
     EXPECT_FALSE(Player().BoardEvents->TryGetState(Fair) && FairState().CanBeResolved) << "the fair's end waits";
     EXPECT_GE(Player().Wallet->GetAmountOfCoins(), coins);
+    ClaimTheHuntsPrizes();
 }
 
 /// The same against the test server, which replays every action, from a start while the fair runs.
-class FairOnlineTest : public OnThePeer<FairPlayThroughTest> {
+class TimedEventsOnlineTest : public OnThePeer<TimedEventsPlayThroughTest> {
 protected:
     void SetUp() override {
         Scheduler().Advance(VantDuration::FromHours(4) + VantDuration::FromMinutes(5));
-        FairPlayThroughTest::SetUp();
+        TimedEventsPlayThroughTest::SetUp();
     }
 };
 
-TEST_F(FairOnlineTest, TheServerReplaysTheFairWithoutAMismatch) {
-    SetLevel(6);
+TEST_F(TimedEventsOnlineTest, TheServerReplaysTheEventsWithoutAMismatch) {
+    SetLevel(7);
     // The fair opens for the player at the next tick; its start popup has been seen.
     ASSERT_TRUE(StepUntil([&] { return Player().BoardEvents->TryGetState(Fair) != nullptr; }));
     SeeTheStartsOfRunningEvents();
@@ -304,7 +364,7 @@ TEST_F(FairOnlineTest, TheServerReplaysTheFairWithoutAMismatch) {
         return _play.Peer().With([](PeerState& state) {
             const auto& player = Cast<PlayerModel>(state.Accounts[0].Player.Model());
             const ShopEventModel* stall = player.ShopEvents->TryGetState(Stall);
-            return stall && stall->LastSeenLevel == 1;
+            return stall && stall->LastSeenLevel == 1 && player.ProgressState->GetCurrentStoryEventBoardId() == Hunt;
         });
     }));
     EXPECT_EQ(_play.Peer().With([](PeerState& state) { return state.Accounts[0].Player.NumMismatches; }), 0);
