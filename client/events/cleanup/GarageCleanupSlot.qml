@@ -67,12 +67,14 @@ Pressable {
             KeyTrack { target: face; property: "scale"; keys: [[0, 1], [0.2, 1.2, "OutQuad"], [0.55, 1, "OutBack"]] }
         }
 
+        // Only a reveal leaves "Hidden", ring by ring, and the triggers come before the looks that follow the flags, or a
+        // fill would show its end for a frame before it plays.
         transitions: [
+            AnimatorTransition { to: "Fill"; trigger: "Fill" },
+            AnimatorTransition { to: "Reveal"; trigger: "Reveal" },
             AnimatorTransition { from: "Default"; to: "Hidden"; when: ({ "IsHidden": true }) },
             AnimatorTransition { from: "Filled"; to: "Hidden"; when: ({ "IsHidden": true }) },
             AnimatorTransition { from: "Default"; to: "Filled"; when: ({ "IsHidden": false, "IsFilled": true }) },
-            AnimatorTransition { from: "Hidden"; to: "Filled"; when: ({ "IsHidden": false, "IsFilled": true }) },
-            AnimatorTransition { from: "Hidden"; to: "Default"; when: ({ "IsHidden": false, "IsFilled": false }) },
             AnimatorTransition { from: "Filled"; to: "Default"; when: ({ "IsHidden": false, "IsFilled": false }) }
         ]
     }

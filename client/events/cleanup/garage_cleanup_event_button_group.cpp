@@ -38,9 +38,7 @@ bool GarageCleanupEventButtonGroup::HasSomethingToDo(const GarageCleanupEventInf
 }
 
 void GarageCleanupEventButtonGroup::UpdateVisibility(Button& button) const {
-    const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
-    if (!button.Item) return;
-    button.Item->SetVisible(player && button.EventInfo && IsShown(*button.EventInfo, *player));
+    ShowIf(button, &IsShown);
 }
 
 std::function<bool(const PlayerModel&)> GarageCleanupEventButtonGroup::SomethingToDo(const Row& row) const {

@@ -22,6 +22,8 @@ protected:
     void Tap(const GameLogic::GarageCleanupEventInfo& row) const override;
     bool PassesVisibilityOnChange() const override { return true; }
     void UpdateVisibility(Button& button) const override;
+    /// A card filled with the popup open hides the button once the popup has closed.
+    bool FollowsPopupVisibility() const override { return true; }
     std::function<bool(const GameLogic::PlayerModel&)> SomethingToDo(const Row& row) const override;
 };
 

@@ -235,12 +235,15 @@ void GarageCleanupEventMenu::OnItemIndicatorPressed(int32_t index) {
         ShowItemInfoPopupMenu(Menus(), item->MergeChain(), *item, CurrentPopup::StaysVisible);
         return;
     }
+    SetActive(_fillSlotPopup->Object(), true);
     _fillSlotPopup->Setup(MenuState(), *board, *_eventModel, index);
     if (!_fillTweens) _fillTweens.emplace(this, _fillSlotPopup->Panel(), _fillSlotPopup->BlueOverlay(), Menus());
     ShowPanel(*_fillTweens, _fillSlotPopup->Object());
 }
 
 void GarageCleanupEventMenu::OnPatternPressed(const GarageCleanupEventModel& event, const Patterns& patternInfos) {
+    // Active first: a pattern with several variants starts its cycle in the set-up.
+    SetActive(_patternInfoPopup->Object(), true);
     _patternInfoPopup->Setup(event, patternInfos);
     if (!_patternTweens) {
         _patternTweens.emplace(this, _patternInfoPopup->Panel(), _patternInfoPopup->BlueOverlay(), Menus());

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/hud/event_art_library.h"
 #include "client/events/hud/event_button_item.h"
 #include "engine/scene/templates.h"
 #include "logic/events/game_event_extensions.h"
+#include "logic/player/player_model.h"
 #include "sdk/core/events/subscription.h"
 #include "sdk/core/logging/clog.h"
 
@@ -63,6 +65,15 @@ protected:
     /// Whether a change of the visible set also judges each button's phase.
     virtual bool PassesVisibilityOnChange() const = 0;
     virtual void UpdateVisibility(Button& button) const {}
+    /// Whether a shown button is judged again when the first popup opens or the last one closes.
+    virtual bool FollowsPopupVisibility() const { return false; }
+
+    /// Shows the button while the rule of its kind holds for its event.
+    void ShowIf(Button& button, bool (*isShown)(const TRow&, const GameLogic::PlayerModel&)) const {
+        const Vantor::Ptr<GameLogic::PlayerModel> player = VantorClient::PlayerModel();
+        if (!button.Item) return;
+        button.Item->SetVisible(player && button.EventInfo && isShown(*button.EventInfo, *player));
+    }
     /// Empty for buttons without a dot.
     virtual std::function<bool(const GameLogic::PlayerModel&)> SomethingToDo(const Row& row) const { return {}; }
 
@@ -105,7 +116,13 @@ private:
             auto* item = Engine::Instantiate<EventButtonItem>(prefab->Template, TargetParent());
             item->Initialize(PhasesOf(row), [this, row] { Tap(*row); }, prefab->Icon);
             _instantiatedItems.push_back({row, item});
+            if (FollowsPopupVisibility()) item->FollowPopupVisibility([this, row] { JudgeButtonOf(row); });
         }
+    }
+
+    void JudgeButtonOf(Row row) {
+        const auto found = std::ranges::find(_instantiatedItems, row, &Button::EventInfo);
+        if (found != _instantiatedItems.end()) UpdateVisibility(*found);
     }
 
     void DisposeAll() {

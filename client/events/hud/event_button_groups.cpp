@@ -18,9 +18,7 @@ bool BoardEventButtonGroup::IsShown(const BoardEventInfo& info, const PlayerMode
 }
 
 void BoardEventButtonGroup::UpdateVisibility(Button& button) const {
-    const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
-    if (!button.Item) return;
-    button.Item->SetVisible(player && button.EventInfo && IsShown(*button.EventInfo, *player));
+    ShowIf(button, &IsShown);
 }
 
 void BoardEventButtonGroup::Tap(const BoardEventInfo& row) const {

@@ -2,6 +2,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/app/session/vantor_utilities.h"
+#include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
@@ -36,8 +37,20 @@ void EventButtonItem::ActionButtonClicked() {
     if (_action) _action();
 }
 
+void EventButtonItem::FollowPopupVisibility(std::function<void()> call) {
+    _onPopupVisibility = std::move(call);
+    ListenToPopups();
+}
+
 void EventButtonItem::OnEnable() {
     StartRoutine(Refresh());
+    ListenToPopups();
+}
+
+void EventButtonItem::ListenToPopups() {
+    const MenuController* menus = MenuController::Instance();
+    if (!_onPopupVisibility || !menus || !IsActive(this)) return;
+    _popupVisibility = menus->OnMenuVisibilityChange.Subscribe([this](bool) { _onPopupVisibility(); });
 }
 
 void EventButtonItem::UpdateMarks(const GameLogic::PlayerModel& player) {

@@ -9,6 +9,7 @@
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
 #include "logic/vocabulary.h"
+#include "sdk/core/events/subscription.h"
 #include "sdk/core/nullable.h"
 #include "sdk/core/time/vant_time.h"
 
@@ -43,17 +44,23 @@ public:
     static std::string GetDurationTo(const Vantor::Nullable<Vantor::VantTime>& time, Vantor::VantTime now);
 
     Q_INVOKABLE void ActionButtonClicked();
+    /// Runs the call, while the button is shown, whenever the first popup opens or the last one closes.
+    void FollowPopupVisibility(std::function<void()> call);
 
 protected:
     void OnEnable() override;
+    void OnDisable() override { _popupVisibility = {}; }
 
 private:
     void UpdateMarks(const GameLogic::PlayerModel& player);
     void UpdateText(const GameLogic::PlayerModel& player);
     Engine::Routine Refresh();
+    void ListenToPopups();
 
     EventButtonPhases _phases;
     std::function<void()> _action;
+    std::function<void()> _onPopupVisibility;
+    Vantor::Subscription _popupVisibility;
 };
 
 } // namespace Client

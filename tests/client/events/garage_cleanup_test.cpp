@@ -2,8 +2,10 @@
 #include "client/events/cleanup/garage_cleanup_event_menu.h"
 #include "client/events/cleanup/garage_cleanup_info_menu.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
+#include "client/events/cleanup/garage_cleanup_pattern.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/debug/garage_cleanup_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
@@ -113,6 +115,68 @@ TEST_F(GarageCleanupTest, TheCardIsStartedFilledAndPaysItsLine) {
     EXPECT_FALSE(Menu().PatternAnimRunning());
     EXPECT_GT(FindChild(Menu().Slot(MiddleRow[2])->Object(), "SlotStamp")->opacity(), 0.9);
     ScreenshotEachShape("garage_cleanup_card");
+}
+
+TEST_F(GarageCleanupTest, ATierWithTwoPatternsShowsThemInTurnInItsPanel) {
+    OpenFromTheHud();
+    Click("CleanupStart");
+    Advance(6.5);
+    ASSERT_EQ(Execute(ClaimGarageCleanupSpawnerItemAction(SpringClean)), Vantor::VantActionResult::Success);
+    Menu().Refresh(true);
+    Advance(0.5);
+    // The lines: the middle row, then the middle column.
+    const std::vector<QQuickItem*> tiers = ChildrenOf(Find("CleanupPatterns"));
+    ASSERT_FALSE(tiers.empty());
+    Click(tiers.front());
+    ASSERT_TRUE(StepUntil([&] { return Shows("CleanupPatternPanel"); }));
+    const auto& dots = GetComponentInChildren<GarageCleanupPattern>(Find("CleanupPatternPanel"))->PatternDots();
+    constexpr size_t RowOnly = 10, ColumnOnly = 2;
+    EXPECT_GT(dots.at(RowOnly)->FullAlpha(), 0.9);
+    EXPECT_LT(dots.at(ColumnOnly)->FullAlpha(), 0.1);
+    Advance(2.5);
+    EXPECT_LT(dots.at(RowOnly)->FullAlpha(), 0.1);
+    EXPECT_GT(dots.at(ColumnOnly)->FullAlpha(), 0.9);
+}
+
+TEST_F(GarageCleanupTest, TheRevealLeavesEachSlotCoveredUntilItsRingAndAFillPlaysFromItsStart) {
+    OpenFromTheHud();
+    Advance(0.2);
+    QQuickItem* farCorner = FindChild(Menu().Slot(24)->Object(), "SlotCover");
+    Click("CleanupStart");
+    Advance(0.5);
+    EXPECT_GT(farCorner->opacity(), 0.9) << "the wave starts at the other corner";
+    Advance(6);
+    EXPECT_LT(farCorner->opacity(), 0.1);
+
+    ASSERT_EQ(Execute(ClaimGarageCleanupSpawnerItemAction(SpringClean)), Vantor::VantActionResult::Success);
+    QQuickItem* stamp = FindChild(Menu().Slot(0)->Object(), "SlotStamp");
+    Menu().Slot(0)->TriggerFillAnimation();
+    Step(1);
+    EXPECT_LT(stamp->opacity(), 0.5) << "the filled look for a frame before the fill";
+    Advance(1);
+    EXPECT_GT(stamp->opacity(), 0.9);
+}
+
+TEST_F(GarageCleanupTest, TheButtonGoesWhenThePopupClosesOnTheLastCardFilled) {
+    using Result = Vantor::VantActionResult;
+    ASSERT_EQ(Execute(StartGarageCleanupLevelAction(SpringClean)), Result::Success);
+    ASSERT_EQ(Execute(ClaimGarageCleanupSpawnerItemAction(SpringClean)), Result::Success);
+    for (int32_t i = 0; i < 25; ++i) ASSERT_EQ(Execute(FillRandomGarageCleanupBoardSlot{}), Result::Success);
+    Give(Currencies::Diamonds, 100000);
+    ASSERT_EQ(Execute(BuyNextGarageCleanupLevelAction(SpringClean)), Result::Success);
+    ASSERT_EQ(Execute(StartGarageCleanupLevelAction(SpringClean)), Result::Success);
+    for (int32_t i = 0; i < 24; ++i) ASSERT_EQ(Execute(FillRandomGarageCleanupBoardSlot{}), Result::Success);
+    Advance(1.5);
+    ASSERT_TRUE(IsActive(CleanupButton()));
+
+    OpenFromTheHud();
+    ASSERT_EQ(Execute(FillRandomGarageCleanupBoardSlot{}), Result::Success);
+    ASSERT_TRUE(Event().IsFilled());
+    Advance(2);
+    Menu().CloseMenuButton();
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    Advance(0.5);
+    EXPECT_FALSE(IsActive(CleanupButton())) << "without a visit to a board";
 }
 
 TEST_F(GarageCleanupTest, ASlotWhoseItemIsNowhereTellsOfTheItem) {
