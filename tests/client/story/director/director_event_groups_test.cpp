@@ -180,6 +180,13 @@ TEST(DirectorEventGroupsTest, StoredCompletionsEndTheirRowsAndTheResetStartsOver
     EXPECT_FALSE(table.IsGroupCompleted(DCGroupId::GateOpen));
     EXPECT_FALSE(table.IsGroupCompleted(DCGroupId::TOSVersion1));
 
+    // A stored id that is neither a row nor a removed group is named in the log, and the ids after it still end.
+    table.EndGroupsCompletedEarlier({DCGroupId::XMas2021InitialDialog, DCGroupId::GateOpen});
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(
+                                  "Trying to end group XMas2021InitialDialog but it cannot be found from groups "
+                                  "definition!")));
+    EXPECT_TRUE(table.IsGroupCompleted(DCGroupId::GateOpen));
+
     table.FindRow(DCGroupId::GateOpen)->directorEvents[0].state = DirectorEventState::Running;
     table.ResetAll();
     for (const auto& [id, group] : table.Rows()) {

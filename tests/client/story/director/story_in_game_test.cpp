@@ -6,6 +6,7 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/features/localization/localization_language.h"
@@ -194,6 +195,36 @@ TEST_F(LaterStoryInGameTest, AfterTheRatingQuestionTheCodexIsShownWithItsSceneAn
     EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::CodexIntro01));
     EXPECT_FALSE(dialogue.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("UIMask")));
+}
+
+// A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown.
+TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandThatTapsThem) {
+    StartGame();
+    RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::LevelDownBoosterScissors_01,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    const DirectorEventGroup& scissors = *DirectorEventGroups::Find(DCGroupId::Scissors);
+    // The debug action reports no change; whatever else puts an item there does.
+    Director::NotifyAboutChange();
+    ASSERT_TRUE(StepUntil([&] { return scissors.state == DirectorGroupState::Running; }));
+    Advance(1);
+    EXPECT_EQ(scissors.directorEvents[0].state, DirectorEventState::NotStarted);
+
+    Click("Garage");
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] {
+        return dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+               dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("BonusScissors");
+    }));
+    Advance(1.5);
+    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapItem);
+
+    Click("CompactBanner");
+    ASSERT_TRUE(
+        StepUntil([&] { return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::Scissors); }));
+    EXPECT_FALSE(dialogue.IsDialogueShown());
 }
 
 } // namespace
