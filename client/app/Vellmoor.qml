@@ -38,7 +38,7 @@ Item {
     }
     AlertMessage {}
 
-    Story { titleBar: hud.titleBar }
+    Story { titleBar: hud.titleBar; chestButton: board.chestButton }
     ScreenOverlays {}
     DeveloperMenu {}
 }

@@ -8,6 +8,7 @@ Item {
     id: root
 
     property Item titleBar: null
+    property Item chestButton: null
 
     objectName: "Story"
     anchors.fill: parent
@@ -20,7 +21,7 @@ Item {
     }
     SlideShowLayer {}
     VideoLayer {}
-    TutorialHand { topDialogue: dialogues.compactCloseButton }
+    TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }
 
     AnimatedSkeleton {
         id: transition

@@ -7,6 +7,8 @@ Slab {
     id: bar
 
     readonly property alias area: area
+    /// Opens a chest, where the story's hand points at the first one.
+    readonly property alias chestButton: activation
     readonly property bool showsItem: title.text !== ""
     readonly property real buttonWidth: 204
     readonly property real buttonHeight: 126

@@ -7,6 +7,7 @@ Item {
     id: root
 
     readonly property alias controller: controller
+    readonly property alias chestButton: bar.chestButton
     readonly property real topBand: 190
     readonly property real bottomBand: 330
 
@@ -53,7 +54,7 @@ Item {
             scale: Math.min(1, (root.height - root.topBand - root.bottomBand) / height)
         }
 
-        ItemBar {}
+        ItemBar { id: bar }
 
         // Over the bar, across which an item is dragged to the inventory.
         Item {

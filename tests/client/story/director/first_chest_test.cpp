@@ -1,0 +1,83 @@
+// The story's first chest on the real board: the hand goes from the pocket to the chest, to the banner that explains
+// it and to the chest's button, in turn, until the chest is opening.
+#include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
+#include "client/story/director/director_event_groups.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+
+class FirstChestTest : public BoardTest {
+protected:
+    /// The event of the group that runs now, or -1.
+    static int RunningEvent() {
+        const std::vector<DirectorEvent>& events =
+            DirectorEventGroups::Find(DCGroupId::StartOpeningTheFirstChest)->directorEvents;
+        for (size_t index = 0; index < events.size(); ++index)
+            if (events[index].state == DirectorEventState::Running) return static_cast<int>(index);
+        return -1;
+    }
+    static HandMode Hand() { return TutorialHandController::Instance()->Mode(); }
+    /// How far the hand stands from the object's corner, on screen.
+    double HandDistanceTo(const char* name) const {
+        const QPointF hand = Find("TutorialHand")->mapToScene(QPointF());
+        const QPointF target = Find(name)->mapToScene(QPointF());
+        return QLineF(hand, target).length();
+    }
+    static Coordinate ChestCell() {
+        const BoardSize size = Board().BoardDimensions();
+        for (int32_t x = 0; x < size.Width; ++x)
+            for (int32_t y = 0; y < size.Height; ++y)
+                if (TypeAt({x, y}) == ItemType::BrownChest_01) return {x, y};
+        return {-1, -1};
+    }
+};
+
+TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonUntilTheChestOpens) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
+        player.Wallet->AddItemToPocket(ItemType::BrownChest_01, MergeBoardId::Garage);
+    });
+    Director::NotifyAboutChange();
+    Advance(1);
+    EXPECT_EQ(RunningEvent(), 0);
+    EXPECT_EQ(Hand(), HandMode::TapUiElement);
+
+    Click("Pocket");
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 1; }));
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("StartOpeningTheFirstChest"));
+    Advance(1.5);
+    EXPECT_EQ(Hand(), HandMode::TapItem);
+
+    const Coordinate chest = ChestCell();
+    ASSERT_NE(chest.X, -1);
+    Tap(chest);
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 2; }));
+    Advance(1);
+    EXPECT_EQ(Hand(), HandMode::TapUiElement);
+    EXPECT_LT(HandDistanceTo("CompactClose"), 100);
+
+    Click("CompactBanner");
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 3; }));
+    Advance(1);
+    EXPECT_EQ(Hand(), HandMode::TapUiElement);
+    // At the item bar's button, which opens the chest.
+    EXPECT_LT(HandDistanceTo("ActivationButton"), 100);
+
+    Click("ActivationButton");
+    ASSERT_TRUE(StepUntil([this] {
+        return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::StartOpeningTheFirstChest);
+    }));
+    EXPECT_TRUE(Player().GarageMergeBoard->IsOpeningChest(Player().CurrentTime()));
+}
+
+} // namespace
+} // namespace Client
