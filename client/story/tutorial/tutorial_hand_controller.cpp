@@ -232,19 +232,23 @@ void TutorialHandController::ContinueDragAndTaps(bool) {
         Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
         return;
     }
-    StartRoutine(Continuation(_commandId));
+    const HandMode gesture = _shouldDragAnimationContinueAfterMoves        ? HandMode::DragItem
+                             : _shouldTapAnimationContinueAtItemAfterMoves ? HandMode::TapItem
+                                                                           : HandMode::TapUiElement;
+    StartRoutine(Continuation(gesture, _commandId));
 }
 
 // Every command raises the id, so of several resumes in one frame only the first shows anything, and a command of the
-// story's own wins over a resume that is still waiting.
-Routine TutorialHandController::Continuation(int capturedCommandId) {
+// story's own wins over a resume that is still waiting. The gesture is the one that was to come back when the resume
+// was asked: a stop in the frame between, which clears the flags, must not turn it into a tap at an old point.
+Routine TutorialHandController::Continuation(HandMode gesture, int capturedCommandId) {
     co_await NextFrame();
     if (_commandId != capturedCommandId) co_return;
 
-    if (_shouldDragAnimationContinueAfterMoves)
+    if (gesture == HandMode::DragItem)
         StartDragging(_itemForDragStart.first, _itemForDragStart.second, _itemForDragEnd.first, _itemForDragEnd.second,
                       ResumeDelay);
-    else if (_shouldTapAnimationContinueAtItemAfterMoves)
+    else if (gesture == HandMode::TapItem)
         StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
     else if (_uiTapIsInWorldPosition)
         StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);

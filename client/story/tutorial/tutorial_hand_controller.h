@@ -72,7 +72,7 @@ private:
     void SendToHand(const char* event);
     bool StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller);
     void HandleAnimationEvent(const QString& eventName);
-    Engine::Routine Continuation(int capturedCommandId);
+    Engine::Routine Continuation(HandMode gesture, int capturedCommandId);
     /// Invalid when the board has no such item.
     GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
     /// The cell's centre, as a point of the hand's parent.

@@ -73,6 +73,24 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
     EXPECT_EQ(Playing(), "Hidden");
 }
 
+TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
+    StartOnPlanks();
+    Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
+                         ItemVisibility::Visible, 0);
+    Advance(0.5);
+    EXPECT_EQ(Playing(), "Drag");
+
+    // The player merges what the hand shows, and the story stops the drag before the resume has had its frame.
+    Carry({1, 2}, PointOf({4, 2}));
+    Advance(0.3);
+    Release();
+    Hand().StopDrag(false);
+    EXPECT_TRUE(SettlesOnModel());
+    Advance(2);
+    EXPECT_EQ(Hand().Mode(), HandMode::DragItem);
+    EXPECT_EQ(Playing(), "Hidden");
+}
+
 TEST_F(TutorialHandTest, APopupPausesTheGestureAndItsClosingBringsItBack) {
     StartOnPlanks();
     Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0.5f);
