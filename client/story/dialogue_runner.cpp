@@ -337,7 +337,8 @@ void DialogueRunner::ReportFinished(Element finished) {
 }
 
 void DialogueRunner::ForceHideDialog() {
-    HideDialog();
+    // A dialogue that is over has been hidden and reported; a second report would run its complete actions again.
+    if (!_dialogueHasCompleted) HideDialog();
     IDialogueRunner& view = CurrentDialogueRunner();
     if (_leftCharacterVisible) view.HandleDialogLayoutEvent(Event::LeftCharacterDisappear);
     if (_rightCharacterVisible) view.HandleDialogLayoutEvent(Event::RightCharacterDisappear);
@@ -351,6 +352,8 @@ void DialogueRunner::ForceHideDialog() {
 
 void DialogueRunner::SkipButtonAction() {
     if (_genericDialogRunner->GetSkipButtonState() != DialogSkipButtonState::Visible || !_stepToPlayback) return;
+    // The button stays on screen until the next frame's switch-off; the dialogue has already been reported.
+    if (_dialogueHasCompleted) return;
 
     const StoryDefinitionId step = _stepToPlayback->StoryDefinitionId;
     TutorialSkipList::CallCorrectSkipBasedOnTutorialStep(step);

@@ -228,8 +228,11 @@ TEST_F(DialogueRunnerTest, TheSkipButtonShowsForListedStepsAndEndsTheDialogueOnc
     // The hide's report, and the skip's own pass.
     EXPECT_EQ(_directorPasses - passesBefore, 2);
 
-    // A tap that is still on its way finds the dialogue over, and shows no further line.
+    // A tap that is still on its way finds the dialogue over, and shows no further line; nor does a second skip, or a
+    // force-hide, report it again.
     Runner().NextStep();
+    Runner().SkipButtonAction();
+    Runner().ForceHideDialog();
     Step(2);
     EXPECT_EQ(Runner().DialogueIndex(), 0);
     EXPECT_EQ(_directorPasses - passesBefore, 2);
