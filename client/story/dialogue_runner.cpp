@@ -128,6 +128,12 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     else
         co_await Engine::NextFrame();
     if (!_waitingForStart) co_return;
+    // Ended during the wait, by an advance, a skip or a force-hide, and reported then: showing it now would block input
+    // and pause the hand for a dialogue that nothing hides again.
+    if (_dialogueHasCompleted) {
+        _waitingForStart = false;
+        co_return;
+    }
 
     StampTime();
     if (_dialoguesToShow.empty()) {

@@ -274,6 +274,25 @@ TEST_F(DialogueRunnerTest, AnElementWithoutLinesEndsAfterItsDelayWithoutShowingA
     EXPECT_FALSE(IsActive(Find("DialogSystem")));
 }
 
+TEST_F(DialogueRunnerTest, ADialogueEndedDuringItsWaitIsReportedOnceAndNeverShown) {
+    // Advanced past in the frame in which their wait ends: an element without lines, and a line that takes every tap.
+    Runner().StartPlaybackOf(Element("Empty", {}), 0);
+    const int passesBefore = _directorPasses;
+    Runner().NextStep();
+    Advance(1);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_EQ(_directorPasses - passesBefore, 2);
+
+    Runner().StartPlaybackOf(Element("Held", {{"Dialog_SignCleared_1"}}, /*stealAllSteps=*/true), 0);
+    Runner().NextStep();
+    Advance(1);
+    EXPECT_TRUE(Runner().IsDialogCompleted());
+    EXPECT_FALSE(Runner().IsDialogueShown());
+    EXPECT_FALSE(Runner().IsWorldInputBlocked());
+    EXPECT_FALSE(IsActive(Find("DialogSystem")));
+    EXPECT_EQ(_directorPasses - passesBefore, 4);
+}
+
 TEST_F(DialogueRunnerTest, CoveringTheScreenEndsAWaitingDialogueAndReportsItOnce) {
     Runner().StartPlaybackOf(Element("Waiting", {{"Dialog_SignCleared_1"}}), 1);
     Step();
