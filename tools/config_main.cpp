@@ -9,22 +9,17 @@
 #include "logic/config/build/game_content.h"
 #include "logic/config/build/item_sheet_export.h"
 #include "logic/config/shared_game_config.h"
-#include "logic/game_logic.h"
 #include "sdk/config/sheets/game_config_helper.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/files/file_system.h"
 #include "sdk/serialization/inspection/tagged_wire_dump.h"
 #include "sdk/serialization/io/io_reader.h"
 #include "sdk/serialization/wire_data_type.h"
+#include "tools/tool_commands.h"
 
 namespace GameLogic {
 
 namespace {
-
-using Arguments = std::span<const std::string>;
-
-constexpr int FailureStatus = 1;
-constexpr int UsageStatus = 2;
 
 constexpr std::string_view Usage = R"(Usage:
   vellmoor-config build SHEETS_DIR OUT_DIR [TEXTS_DIR]
@@ -37,9 +32,10 @@ constexpr std::string_view Usage = R"(Usage:
       Writes the archive's items, merge chains and flash sales into OUT_DIR as sheets.
 )";
 
-void Build(Arguments arguments) {
+int Build(Arguments arguments) {
     const std::string texts = arguments.size() > 2 ? arguments[2] : JoinPath(arguments[0], "../texts");
     GameContent::Build(arguments[0], texts, VantTime::Now()).WriteTo(arguments[1]);
+    return 0;
 }
 
 bool IsArchive(std::span<const uint8_t> bytes) {
@@ -82,13 +78,17 @@ void PrintArchive(std::span<const uint8_t> bytes, const std::string& outerName =
     }
 }
 
-void Dump(Arguments arguments) {
+int Dump(Arguments arguments) {
     const std::vector<uint8_t> bytes = FileSystem::Current().ReadAllBytes(arguments[0]);
-    if (IsArchive(bytes)) return PrintArchive(bytes);
-    PrintPayload(bytes);
+    if (IsArchive(bytes)) {
+        PrintArchive(bytes);
+    } else {
+        PrintPayload(bytes);
+    }
+    return 0;
 }
 
-void ExportItems(Arguments arguments) {
+int ExportItems(Arguments arguments) {
     const auto sheets = ItemsEditorExtensions::ExportSheets(*ImportSharedConfig(ConfigArchive::FromFile(arguments[0])));
 
     FileSystem& files = FileSystem::Current();
@@ -96,54 +96,20 @@ void ExportItems(Arguments arguments) {
     for (const SpreadsheetContent& sheet : sheets) {
         files.ReplaceAtomically(JoinPath(arguments[1], sheet.Name() + ".csv"), GameConfigHelper::EncodeRawSheet(sheet));
     }
+    return 0;
 }
 
-struct Command {
-    std::string_view Name;
-    size_t MinArguments;
-    size_t MaxArguments;
-    void (*Run)(Arguments arguments);
-};
-
-constexpr Command Commands[] = {
+constexpr ToolCommand Commands[] = {
     {"build", 2, 3, Build},
     {"dump", 1, 1, Dump},
     {"export-items", 2, 2, ExportItems},
 };
-
-int RefuseUsage(std::string_view complaint) {
-    fmt::print(stderr, "vellmoor-config: {}\n{}", complaint, Usage);
-    return UsageStatus;
-}
-
-int Run(Arguments words) {
-    if (std::ranges::count(words, "--help") > 0) {
-        fmt::print("{}", Usage);
-        return 0;
-    }
-    if (words.empty()) return RefuseUsage("no command");
-
-    const Command* command = std::ranges::find(Commands, words.front(), &Command::Name);
-    if (command == std::end(Commands)) return RefuseUsage(fmt::format("unknown command '{}'", words.front()));
-    const Arguments arguments = words.subspan(1);
-    if (arguments.size() < command->MinArguments || arguments.size() > command->MaxArguments) {
-        return RefuseUsage(fmt::format("wrong number of arguments for {}", command->Name));
-    }
-
-    try {
-        InitializeGameLogic();
-        command->Run(arguments);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vellmoor-config: {}\n", error.what());
-        return FailureStatus;
-    }
-}
 
 } // namespace
 
 } // namespace GameLogic
 
 int main(int argc, char** argv) {
-    return GameLogic::Run(std::vector<std::string>(argv + 1, argv + argc));
+    const GameLogic::Tool tool{.Name = "vellmoor-config", .Usage = GameLogic::Usage, .Commands = GameLogic::Commands};
+    return GameLogic::RunTool(tool, std::vector<std::string>(argv + 1, argv + argc));
 }

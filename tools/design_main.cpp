@@ -12,20 +12,15 @@
 #include "logic/design/hotspot_chart.h"
 #include "logic/design/hotspot_graph.h"
 #include "logic/design/utility_node.h"
-#include "logic/game_logic.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "sdk/config/sheets/game_config_helper.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/files/file_system.h"
+#include "tools/tool_commands.h"
 
 namespace GameLogic {
 
 namespace {
-
-using Arguments = std::span<const std::string>;
-
-constexpr int FailureStatus = 1;
-constexpr int UsageStatus = 2;
 
 constexpr std::string_view Usage = R"(Usage:
   vellmoor-design check GRAPH
@@ -115,50 +110,18 @@ int Rewards(Arguments arguments) {
     return 0;
 }
 
-struct Command {
-    std::string_view Name;
-    size_t Arguments;
-    int (*Run)(GameLogic::Arguments arguments);
+constexpr ToolCommand Commands[] = {
+    {"check", 1, 1, Check},
+    {"export", 2, 2, Export},
+    {"import", 3, 3, Import},
+    {"rewards", 2, 2, Rewards},
 };
-
-constexpr Command Commands[] = {
-    {"check", 1, Check},
-    {"export", 2, Export},
-    {"import", 3, Import},
-    {"rewards", 2, Rewards},
-};
-
-int RefuseUsage(std::string_view complaint) {
-    fmt::print(stderr, "vellmoor-design: {}\n{}", complaint, Usage);
-    return UsageStatus;
-}
-
-int Run(Arguments words) {
-    if (std::ranges::count(words, "--help") > 0) {
-        fmt::print("{}", Usage);
-        return 0;
-    }
-    if (words.empty()) return RefuseUsage("no command");
-
-    const Command* command = std::ranges::find(Commands, words.front(), &Command::Name);
-    if (command == std::end(Commands)) return RefuseUsage(fmt::format("unknown command '{}'", words.front()));
-    const Arguments arguments = words.subspan(1);
-    if (arguments.size() != command->Arguments)
-        return RefuseUsage(fmt::format("wrong number of arguments for {}", command->Name));
-
-    try {
-        InitializeGameLogic();
-        return command->Run(arguments);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vellmoor-design: {}\n", error.what());
-        return FailureStatus;
-    }
-}
 
 } // namespace
 
 } // namespace GameLogic
 
 int main(int argc, char** argv) {
-    return GameLogic::Run(std::vector<std::string>(argv + 1, argv + argc));
+    const GameLogic::Tool tool{.Name = "vellmoor-design", .Usage = GameLogic::Usage, .Commands = GameLogic::Commands};
+    return GameLogic::RunTool(tool, std::vector<std::string>(argv + 1, argv + argc));
 }
