@@ -25,15 +25,22 @@ VANT_ABSTRACT(PlayerIncidentReport, "Vantor.Core.Debugging",
     Member(105, ClientPlatformInfo),
     Member(106, GameConfigInfo));
 
+// A lost connection and a failed session start carry the same members under the same tags: only their type codes
+// tell them apart.
+// clang-format off
+#define VANT_NETWORK_FAILURE_MEMBERS \
+    Member(4, ErrorType),            \
+    Member(1, NetworkError),         \
+    Member(2, Endpoint),             \
+    Member(3, NetworkReachability),  \
+    Member(5, NetworkReport),        \
+    Member(6, TlsPeerDescription)
+// clang-format on
+
 VANT_CLASS(PlayerIncidentReport::TerminalNetworkError, "Vantor.Core.Debugging",
     Base(PlayerIncidentReport),
     TypeCode(1),
-    Member(4, ErrorType),
-    Member(1, NetworkError),
-    Member(2, Endpoint),
-    Member(3, NetworkReachability),
-    Member(5, NetworkReport),
-    Member(6, TlsPeerDescription));
+    VANT_NETWORK_FAILURE_MEMBERS);
 
 VANT_CLASS(PlayerIncidentReport::UnhandledExceptionError, "Vantor.Core.Debugging",
     Base(PlayerIncidentReport),
@@ -59,12 +66,9 @@ VANT_CLASS(PlayerIncidentReport::SessionCommunicationHanged, "Vantor.Core.Debugg
 VANT_CLASS(PlayerIncidentReport::SessionStartFailed, "Vantor.Core.Debugging",
     Base(PlayerIncidentReport),
     TypeCode(4),
-    Member(4, ErrorType),
-    Member(1, NetworkError),
-    Member(2, Endpoint),
-    Member(3, NetworkReachability),
-    Member(5, NetworkReport),
-    Member(6, TlsPeerDescription));
+    VANT_NETWORK_FAILURE_MEMBERS);
+
+#undef VANT_NETWORK_FAILURE_MEMBERS
 
 PlayerIncidentHeader PlayerIncidentReport::Header() const {
     PlayerIncidentHeader header{
