@@ -142,7 +142,7 @@ Item {
                 SceneObject.tag: "DebrisGroup"
                 DebrisToHotspotBinder { hotspotId: "DrivewayRemoveTree" }
                 DebrisDefinition { debrisItems: [DebrisItem { target: fallenSapling; action: DebrisAction.RemoveWithAnimation; delayBeforeNext: 0.3 }] }
-                Picture { id: fallenSapling; objectName: "FallenSapling"; x: 930; y: 820; width: 150; height: 150; source: "map/small_tree" }
+                Picture { id: fallenSapling; objectName: "FallenSapling"; x: 850; y: 470; width: 140; height: 140; source: "map/small_tree" }
             }
             Item {
                 objectName: "DrivewayRemoveLeaves1Debris"
@@ -331,7 +331,7 @@ Item {
             anchors.fill: parent
 
             HotspotAnchor { hotspot: "DrivewayRemoveTrash1"; x: 600; y: 890 }
-            HotspotAnchor { hotspot: "DrivewayRemoveTree"; x: 965; y: 830 }
+            HotspotAnchor { hotspot: "DrivewayRemoveTree"; x: 915; y: 545 }
             HotspotAnchor { hotspot: "VellmoorStairsRemoveTrash"; x: 730; y: 480 }
             HotspotAnchor { hotspot: "DrivewayGateRemoveLongGrass"; x: 520; y: 1100 }
             HotspotAnchor { hotspot: "DrivewayGateRemoveFallenTree"; x: 890; y: 1050 }
