@@ -5,7 +5,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/ui/popups/menu_tags.h"
-#include "engine/app/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
@@ -172,23 +172,12 @@ std::string StoryPlayTest::PlayOn() {
         // Where nothing points, a goal that can be completed is found by its marker, or through the list.
         if (const HotspotId goal = CompletableGoal(); goal != HotspotId::None) {
             QQuickItem* marker = FindChild(HotspotController::Instance()->GetHotspot(goal), "HotspotTapArea");
-            // Away from the HUD's edges, where a marker may stand under a button.
-            const Rect screen = WorldRect(Screen::Canvas());
-            const Rect clear = Rect::Around(screen.Center(), screen.Size() * 0.6f);
-            if (IsActive(marker) && clear.Contains(WorldRect(marker).Center())) {
+            // The player sees a marker that stands on the screen with no button over it, wherever that is.
+            if (InSight(marker)) {
                 _listFollowed = false;
-                _pansTowardsGoal = 0;
                 Click(WorldRect(marker).Center());
                 Advance(1);
                 return "tapped the marker of " + ToString(goal);
-            }
-            // A marker near an edge is pulled into the middle of the screen, a little at a time.
-            if (IsActive(marker) && screen.Contains(WorldRect(marker).Center()) && _pansTowardsGoal < MostPans) {
-                ++_pansTowardsGoal;
-                const Vector2 way = screen.Center() - WorldRect(marker).Center();
-                Drag(screen.Center(), screen.Center() + way * 0.8f, 12);
-                Advance(1);
-                return "pulled the map towards the marker of " + ToString(goal);
             }
             if (!_listFollowed && IsActive(Find("ToDo"))) {
                 Click("ToDo");
@@ -217,6 +206,13 @@ std::string StoryPlayTest::PlayOn() {
         return "went to the map";
     }
     return "waited";
+}
+
+bool StoryPlayTest::InSight(QQuickItem* marker) {
+    if (!IsActive(marker)) return false;
+    const QQuickItem* hit = Input::HitTest(WorldRect(marker).Center());
+    while (hit && hit != marker) hit = hit->parentItem();
+    return hit == marker;
 }
 
 HotspotId StoryPlayTest::CompletableGoal() {

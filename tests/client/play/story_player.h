@@ -35,15 +35,15 @@ private:
     bool HandIsShown() const;
     /// Without a hand: what the open popup asks, or the board's next move.
     std::string PlayOn();
-    /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
     /// A goal on the map whose marker shows and whose items are at hand; `None` when there is none.
     static GameLogic::HotspotId CompletableGoal();
+    /// On the screen, and not under a button: a tap on its middle reaches it.
+    static bool InSight(QQuickItem* marker);
+    /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
     static Coordinate FindCell(const TutorialHandController::ItemKind& kind, Coordinate after = Coordinate::Invalid);
 
     static constexpr int IdleStepsBeforeLeaving = 8;
     static constexpr int MostUnansweredTaps = 3;
-    /// A player who cannot bring a marker into the open by dragging the map gives up on it.
-    static constexpr int MostPans = 4;
 
     std::vector<std::string> _log;
     int _tappedCommand = 0;
@@ -51,7 +51,6 @@ private:
     int _tapsOfCommand = 0;
     int _idleOnBoard = 0;
     int _unansweredTaps = 0;
-    int _pansTowardsGoal = 0;
     /// Once the list has shown the way, the marker is looked for on the map, not in the list again.
     bool _listFollowed = false;
 };
