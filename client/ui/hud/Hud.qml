@@ -93,8 +93,9 @@ Item {
             RoundButton {
                 id: settings
                 objectName: "Settings"
-                // Where the garage's button is, in the house view and not while the story holds the screen.
-                visible: garage.visible
+                // Where the garage's button is, in the house view and not while the story holds the screen; it goes
+                // with the title bar above it when a conversation puts that away.
+                visible: garage.visible && titleBar.visible
                 tone: Theme.wood
                 symbol: "symbols/gear"
                 tweened.onPressed: input.SettingsButtonPressed()

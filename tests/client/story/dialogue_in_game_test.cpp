@@ -20,11 +20,14 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     const StoryElementInfo& scene = Player().Config().StoryElements[StoryDefinitionId::FromString("MapFirstView")];
     DialogueRunner& runner = *DialogueRunner::Instance();
     MapCamera::Instance()->MoveToWorldPosition({-2.2f, -11});
+    ASSERT_TRUE(IsActive(Find("Settings")));
     // As the shared logic asks for it.
     MainStateManager::Instance()->DialoguePlaybackRequested.Invoke(scene);
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("TitleBar")));
+    // The settings button below the title bar would stand in the picture.
+    EXPECT_FALSE(IsActive(Find("Settings")));
     // The first line puts the camera at the house.
     EXPECT_EQ(MapCamera::Instance()->GetCameraPosition(),
               FindInScene<ICameraTargets>()->GetCameraTargetPosition(CameraTargetName::GrandmasHouse));
@@ -37,6 +40,7 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     EXPECT_TRUE(runner.IsDialogCompleted());
     EXPECT_EQ(Player().ProgressState->LastCompletedStory, scene.StoryDefinitionId);
     EXPECT_TRUE(IsActive(Find("TitleBar")));
+    EXPECT_TRUE(IsActive(Find("Settings")));
 }
 
 TEST_F(DialogueInGameTest, EveryDialogueOfTheSampleGameShowsItsTextsAndNamesAndEndsAtTaps) {
