@@ -2,8 +2,8 @@ import QtQuick
 import Engine
 import Client
 
-// The story's share of the main scene: the director, the dialogues, the slide shows, the tutorial hand, and the barn
-// doors that close over a change of view.
+// The story's share of the main scene: the director, the dialogues, the tutorial hand, the slide shows and films, and
+// the barn doors that close over a change of view.
 Item {
     id: root
 
@@ -19,9 +19,10 @@ Item {
         titleBar: root.titleBar
         screenTransition: transition.runner
     }
+    TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }
+    // A slide show or a film fills the screen, over a hand that the story may already show for what comes after it.
     SlideShowLayer {}
     VideoLayer {}
-    TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }
 
     AnimatedSkeleton {
         id: transition

@@ -2,6 +2,7 @@
 // taps, and the end that records the film and brings the game back, whether the film ran out, was skipped or failed.
 #include <QDeadlineTimer>
 #include <thread>
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/video/video_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
@@ -71,6 +72,33 @@ TEST_F(VideoTest, TheSubtitlesFollowTheFramesAndTheEndRecordsTheFilmAndBringsThe
     EXPECT_EQ(Subtitle(), "");
     Advance(1.1);
     EXPECT_FALSE(IsActive(Find("Video")));
+}
+
+/// Whether `above` is painted after `below`: the two are compared where their lines of parents part.
+bool DrawnAbove(QQuickItem* above, QQuickItem* below) {
+    auto line = [](QQuickItem* item) {
+        std::vector<QQuickItem*> parents;
+        for (; item; item = item->parentItem()) parents.insert(parents.begin(), item);
+        return parents;
+    };
+    const std::vector<QQuickItem*> a = line(above), b = line(below);
+    std::size_t common = 0;
+    while (common < std::min(a.size(), b.size()) && a[common] == b[common]) ++common;
+    if (common == 0 || common == a.size() || common == b.size()) return false;
+    if (a[common]->z() != b[common]->z()) return a[common]->z() > b[common]->z();
+    const QList<QQuickItem*> siblings = a[common - 1]->childItems();
+    return siblings.indexOf(a[common]) > siblings.indexOf(b[common]);
+}
+
+TEST_F(VideoTest, AFilmCoversTheHandThatTheStoryAlreadyShowsForWhatComesAfterIt) {
+    StartGame();
+    // The film follows a scene whose end may start the next step at once, with its hand on the house view.
+    TutorialHandController::Instance()->StartTapAtWorldPosition(WorldPosition(Find("Garage")), 0);
+    Request(Film());
+    Advance(1.5);
+    ASSERT_TRUE(IsActive(Find("Video")));
+    ASSERT_TRUE(IsActive(Find("TutorialHand")));
+    EXPECT_TRUE(DrawnAbove(Find("Video"), Find("TutorialHand")));
 }
 
 TEST_F(VideoTest, ATapShowsTheSkipHintAndASecondWithinThirtyFramesSkips) {
