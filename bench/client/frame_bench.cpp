@@ -12,6 +12,7 @@
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
 #include "client/events/shop/event_shop_popup.h"
 #include "client/map/camera/map_camera.h"
+#include "client/map/characters/map_character_controller.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
@@ -116,7 +117,8 @@ private:
     void Configure(DeploymentSpec& deployment, SdkEnvironment&) override { deployment.PlayerConsistencyChecks = false; }
 };
 
-/// The whole estate with its open tasks, while a finger pans it to and fro and the characters walk and idle.
+/// The whole estate with its open tasks, while a finger pans it to and fro and every character of the story walks or
+/// idles on it.
 class PanningMap : public Stage<GameTest> {
 public:
     static constexpr int FramesPerSweep = 40;
@@ -124,11 +126,19 @@ public:
     void Run(benchmark::State& state) {
         StartGame();
         RestartWith([](GameLogic::PlayerModel& player) {
+            // These open the rows that bring grandma, and Olvyn and Kestin to the gate.
             for (const auto id :
                  {GameLogic::HotspotId::DrivewayRemoveTrash1, GameLogic::HotspotId::VellmoorStairsRemoveTrash,
-                  GameLogic::HotspotId::DrivewayGateRemoveLongGrass})
+                  GameLogic::HotspotId::DrivewayGateRemoveLongGrass,
+                  GameLogic::HotspotId::DrivewayGateRemoveFallenTree})
                 player.ProgressState->AddVisibleHotspot(id);
         });
+        Advance(1);
+        using GameLogic::MapCharacterType;
+        for (const auto character : {MapCharacterType::Olvyn, MapCharacterType::Grandma, MapCharacterType::Kestin}) {
+            if (!MapCharacterController::Singleton()->GetActiveMapCharacterEvent(character))
+                return state.SkipWithError("A character of the story is not on the map");
+        }
         MapCamera::Instance()->AllowInputDialogueRunner();
         MapCamera::Instance()->MoveToHotspot(GameLogic::HotspotId::DrivewayRemoveTrash1);
         Advance(1);

@@ -43,34 +43,21 @@ Item {
 
         // The countryside around the estate, hedged fields and meadows in a checkerboard, far enough out that a scroll
         // to a place by the estate's edge, zoomed out as far as the camera goes, still looks at fields.
-        Item {
+        Countryside {
             id: surroundings
             objectName: "Surroundings"
-            readonly property int tile: 1000
-            readonly property int columns: 6
-            readonly property int rows: 6
             x: -2000
             y: -2000
             width: columns * tile
             height: rows * tile
+            columns: 6
+            rows: 6
+            tile: 1000
+            sources: ["map/countryside_meadow", "map/countryside_fields"]
+            // The tiles that the estate's own ground covers whole are left out.
+            covered: Qt.rect(-x, -y, map.width, map.height)
             Item { objectName: "SurroundingsTopLeft"; x: 0; y: 0 }
             Item { objectName: "SurroundingsBottomRight"; x: surroundings.width; y: surroundings.height }
-            Repeater {
-                model: surroundings.columns * surroundings.rows
-                Picture {
-                    readonly property int column: index % surroundings.columns
-                    readonly property int row: Math.floor(index / surroundings.columns)
-                    x: column * surroundings.tile
-                    y: row * surroundings.tile
-                    width: surroundings.tile
-                    height: surroundings.tile
-                    // A tile that the estate's own ground covers whole is left out.
-                    visible: !(surroundings.x + x >= 0 && surroundings.x + x + width <= map.width
-                               && surroundings.y + y >= 0 && surroundings.y + y + height <= map.height)
-                    source: (column + row) % 2 ? "map/countryside_fields" : "map/countryside_meadow"
-                    preserveAspect: false
-                }
-            }
         }
 
         Picture { objectName: "Ground"; width: 1500; height: 1400; source: "map/estate_ground"; preserveAspect: false }

@@ -42,7 +42,12 @@ void Graphic::SetAlpha(qreal alpha) {
 
 void Graphic::Repaint() {
     _stale = true;
-    if (isVisible()) polish();
+    if (!isVisible()) return;
+
+    polish();
+    // Marked now, while the game steps its frame: an item first marked while the window polishes asks the window for
+    // a second frame, which would draw nothing.
+    update();
 }
 
 void Graphic::updatePolish() {

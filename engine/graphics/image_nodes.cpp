@@ -5,6 +5,7 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <span>
 
@@ -73,16 +74,42 @@ QSGNode* UpdateTextureNodes(QSGNode* root, QQuickWindow& window, const std::vect
 /// How far an edge may move for its image to fall on whole pixels.
 constexpr qreal SnapPixels = 1.5;
 
+bool IsOpaque(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left(), area.width());
+        if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) != 255; })) return false;
+    }
+    return true;
+}
+
+/// Qt copies an image without alpha a row at a time, where it blends every pixel of one with alpha.
+QImage WithoutAlphaIfOpaque(QImage image) {
+    if (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image, image.rect()))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 // A copy of one image at the size at which it is shown, so that a canvas that only moves (a map being panned) has its
 // images copied rather than filtered in every frame. A size is copied for only once it was asked for twice in a row:
-// a pinch changes it in every frame, and would pay for a copy that is never used again.
+// a pinch changes it in every frame, and would pay for a copy that is never used again. An opaque image, such as the
+// ground under a scene, is kept without its alpha, at its own size too.
 class ResizedImage {
 public:
     /// Larger copies would cost too much memory; those images are filtered as they are drawn.
     static constexpr qint64 LargestPixels = 2048 * 2048;
 
-    /// The copy at that size, or null when the image is drawn filtered this time.
-    const QImage* At(const QImage& image, QSize size) {
+    /// The image to copy at that size, or null when the image is drawn filtered this time.
+    const QImage* At(const QImage& image, QSize size, bool fits) {
+        if (fits) {
+            if (_key != image.cacheKey() || !_asIs) {
+                Forget();
+                _key = image.cacheKey();
+                _asIs = true;
+                // Kept only when it differs from the image.
+                if (QImage opaque = WithoutAlphaIfOpaque(image); opaque.format() != image.format()) _copy = opaque;
+            }
+            return _copy.isNull() ? &image : &_copy;
+        }
         if (size.isEmpty() || qint64(size.width()) * size.height() > LargestPixels) {
             Forget();
             return nullptr;
@@ -93,7 +120,8 @@ public:
             _size = size;
             return nullptr;
         }
-        if (_copy.isNull()) _copy = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (_copy.isNull())
+            _copy = WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         return &_copy;
     }
 
@@ -101,11 +129,13 @@ private:
     void Forget() {
         _key = 0;
         _size = {};
+        _asIs = false;
         _copy = {};
     }
 
     qint64 _key = 0;
     QSize _size;
+    bool _asIs = false;
     QImage _copy;
 };
 
@@ -117,11 +147,15 @@ public:
     explicit PainterNode(QQuickWindow& window) : _window(window) {}
 
     void Show(const std::vector<PlacedImage>& images, qreal alpha) {
-        _images = images;
-        _resized.resize(images.size());
+        // What cannot be seen takes no room, so that the renderer never wakes this node to draw it.
+        _images.clear();
+        if (alpha > 0)
+            std::ranges::copy_if(images, std::back_inserter(_images),
+                                 [](const PlacedImage& placed) { return placed.Opacity > 0; });
+        _resized.resize(_images.size());
         _alpha = alpha;
         _bounds = {};
-        for (const PlacedImage& placed : images) {
+        for (const PlacedImage& placed : _images) {
             const qreal slack = SnapPixels * placed.Rect.width() / placed.Image.width();
             _bounds |= placed.Transform.mapRect(placed.Rect.adjusted(-slack, -slack, slack, slack));
         }
@@ -159,7 +193,7 @@ private:
         const QSizeF misfit = placed.Image.size() - pixels;
         const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
         const bool fits = std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
-        const QImage* copied = !upright ? nullptr : fits ? &placed.Image : resized.At(placed.Image, pixels.toSize());
+        const QImage* copied = upright ? resized.At(placed.Image, pixels.toSize(), fits) : nullptr;
         const int band = copied ? reach.height() : qCeil(BandPixels / ratio);
         painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
@@ -186,14 +220,6 @@ private:
     qreal _alpha = 1;
     QRectF _bounds;
 };
-
-bool IsOpaque(const QImage& image, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + area.left(), area.width());
-        if (std::ranges::any_of(row, [](QRgb pixel) { return qAlpha(pixel) != 255; })) return false;
-    }
-    return true;
-}
 
 /// The pixels within an image's soft or rounded edge, if nothing shows through them.
 QRect OpaqueCore(const QImage& image) {

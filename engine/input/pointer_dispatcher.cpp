@@ -95,9 +95,14 @@ bool PointerDispatcher::HandleMouse(const QMouseEvent& event) {
     Press* press = Find(MousePointerId);
 
     if (event.type() == QEvent::MouseMove) {
-        if (!press || !press->Event.Dragging) Hover(Input::HitTest(position), {.Position = position});
-        if (press) Move(*press, position);
-        return press != nullptr;
+        // While the button is held, what lies under the pointer is not looked for at each move: a drag across the map
+        // would test the whole scene every time. The release brings the hovering up to date.
+        if (!press) {
+            Hover(Input::HitTest(position), {.Position = position});
+            return false;
+        }
+        Move(*press, position);
+        return true;
     }
     QQuickItem* hit = Input::HitTest(position);
     if (event.button() != Qt::LeftButton) return !BelongsToQt(hit);
@@ -109,6 +114,7 @@ bool PointerDispatcher::HandleMouse(const QMouseEvent& event) {
     } else if (press) {
         Move(*press, position);
         Up(*press, true, hit);
+        Hover(hit, {.Position = position});
     }
     return !_leftToQt;
 }

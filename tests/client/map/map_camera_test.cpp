@@ -1,5 +1,6 @@
 // The map camera: who may block it, where it may go, and how fingers and requests move it.
 #include "client/map/camera/camera_sources.h"
+#include "client/map/scene/countryside.h"
 #include "engine/app/screen.h"
 #include "tests/client/map/map_test.h"
 
@@ -164,6 +165,15 @@ TEST_F(MapCameraTest, ScrollsToANamedPlaceUnclampedAndTheCountrysideFillsTheView
         }
     }
     EXPECT_TRUE(pastTheBounds);
+
+    // The fields and meadows take turns, and the two tiles that the estate's ground hides whole are left out.
+    const auto* countryside = qobject_cast<Countryside*>(Find("Surroundings"));
+    ASSERT_TRUE(countryside);
+    const auto tiles = countryside->Tiles();
+    ASSERT_EQ(tiles.size(), 6u * 6 - 2);
+    EXPECT_EQ(tiles[0].second, "map/countryside_meadow");
+    EXPECT_EQ(tiles[1].second, "map/countryside_fields");
+    EXPECT_EQ(tiles[6].second, "map/countryside_fields");
 }
 
 } // namespace

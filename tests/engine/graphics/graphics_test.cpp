@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -129,6 +130,49 @@ TEST_F(GraphicsTest, APictureUnderAScaledParentKeepsItsSizeAndLookWhileTheParent
         map->setScale(scale);
         EXPECT_EQ(Ink(), ink) << x << " at " << scale;
         EXPECT_EQ(Ink(), ink) << x << " at " << scale << ", copied";
+    }
+}
+
+TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
+    QQuickItem* picture = Make(R"(Picture { source: "white"; width: 40; height: 40; preserveAspect: false })");
+    QQuickWindow& window = App().Window();
+    int frames = 0;
+    const QObject listener;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+    // Here Qt's own timers draw the frames, as in the game.
+    const auto drawWhatIsDue = [] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    drawWhatIsDue();
+
+    frames = 0;
+    picture->setWidth(80);
+    drawWhatIsDue();
+    EXPECT_EQ(frames, 1) << "a second frame would draw nothing";
+    EXPECT_EQ(Ink(), QRect(0, 0, 40, 20));
+
+    picture->setProperty("color", QColor(255, 255, 255, 0));
+    EXPECT_TRUE(Ink().isNull());
+    picture->setProperty("color", QColor(Qt::white));
+    EXPECT_EQ(Ink(), QRect(0, 0, 40, 20));
+}
+
+TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
+    AddAsset("red.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
+    QQuickItem* map = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        Picture { source: "red"; width: 100; height: 100; opacity: 0.5 }
+    })");
+    for (const qreal scale : {1.0, 1.5}) {
+        map->setScale(scale);
+        // The second frame at a size draws from the copy.
+        for (int frame = 0; frame < 2; ++frame) {
+            const QColor shown = Screenshot().pixelColor(20, 20);
+            EXPECT_NEAR(shown.red(), 128, 3) << scale << " in frame " << frame;
+            EXPECT_EQ(shown.green(), 0);
+        }
     }
 }
 

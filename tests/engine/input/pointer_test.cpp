@@ -30,6 +30,12 @@ struct DragListener : Listener, IDragHandler {
     void OnEndDrag(const PointerEvent& event) override { Note("end", event); }
 };
 
+struct HoverListener : Listener, IHoverHandler {
+    using Listener::Listener;
+    void OnPointerEnter(const PointerEvent& event) override { Note("enter", event); }
+    void OnPointerExit(const PointerEvent& event) override { Note("exit", event); }
+};
+
 /// A list that fills the screen, with a button at its bottom left.
 class PointerTest : public ProbeTest {
 protected:
@@ -48,6 +54,20 @@ TEST_F(PointerTest, AMoveBelowTheThresholdStillClicksAndABiggerOneHandsThePressT
 
     Drag({100, 100}, {140, 100}, 2);
     EXPECT_EQ(News(), (Journal{"button down", "list begin*", "button up*", "list drag*", "list drag*", "list end*"}));
+}
+
+TEST_F(PointerTest, HoveringFollowsAFreePointerAndCatchesUpWithAHeldOneAtItsRelease) {
+    AddComponent<HoverListener>(Find("button"), _journal);
+    MoveTo({100, 100});
+    MoveTo({500, 500});
+    EXPECT_EQ(News(), (Journal{"button enter", "button exit"}));
+
+    Press({500, 500});
+    MoveTo({100, 100});
+    MoveTo({500, 500});
+    MoveTo({100, 100});
+    Release();
+    EXPECT_EQ(News(), (Journal{"list begin*", "list drag*", "list drag*", "list drag*", "list end*", "button enter"}));
 }
 
 TEST_F(PointerTest, AReleaseElsewhereIsNoClick) {
