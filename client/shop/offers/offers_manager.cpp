@@ -233,14 +233,15 @@ void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const Quillory
         return;
     }
 
-    // A tap while the store still handles an earlier purchase of the product would only be refused by the model.
-    if (std::string reason; !player->CanSetPendingDynamicInAppPurchase(offer.InAppProduct.Ref(), &reason)) {
-        CLog::Warning("An offer cannot be bought yet [offer={0}]: {1}", offer.OfferId, reason);
+    // A tap that the model would refuse, on an offer that has just reached its limit and is still shown, or while the
+    // store handles an earlier purchase of the product, fails quietly: the dry run says why as a warning.
+    const auto prepare = Vantor::MakeShared<Vantor::PlayerPreparePurchaseVantOffer>(group, offer);
+    if (const VantActionResult refused = context->DryExecuteAction(*prepare); !refused.IsSuccess()) {
+        CLog::Warning("An offer cannot be bought now [offer={0}][result={1}]", offer.OfferId, refused);
         return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),
-                                        FailureReason::FailedToStartPurchase));
+                                        FailureReason::FailedToPrepareOrder));
     }
-    const VantActionResult prepared =
-        context->ExecuteAction(Vantor::MakeShared<Vantor::PlayerPreparePurchaseVantOffer>(group, offer));
+    const VantActionResult prepared = context->ExecuteAction(prepare);
     if (!prepared.IsSuccess()) {
         CLog::Error("Failed to purchase offer - failed to prepare offer [result={0}]", prepared);
         return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),

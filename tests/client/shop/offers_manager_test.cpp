@@ -115,15 +115,23 @@ TEST_F(OffersManagerTest, AnInAppOfferWaitsForTheServersOrderThenBuysThroughTheS
     EXPECT_EQ(bought->AvailablePurchases(), 0);
 }
 
-TEST_F(OffersManagerTest, ASecondBuyWhileTheStoreStillHandlesTheFirstIsTurnedDownQuietly) {
+TEST_F(OffersManagerTest, ABuyThatTheModelWouldRefuseIsTurnedDownWithoutAnError) {
+    // A second tap while the store still handles the first, and one on the offer as the popup still shows it once the
+    // first has used up its limit. An error in the log fails the test.
     const ActiveOfferPtr offer = OnlyOffer(Weekly, "GardenerBundle");
     Buy(offer);
     ASSERT_TRUE(StepUntil([this] { return !Player().PendingInAppPurchases.empty(); }, ValidationSeconds));
     Buy(offer);
     ASSERT_THAT(failures, SizeIs(1));
-    EXPECT_EQ(failures[0].FailureReason(), FailureReason::FailedToStartPurchase);
     ASSERT_TRUE(StepUntil([&] { return completed == 1; }, ValidationSeconds));
-    EXPECT_THAT(failures, SizeIs(1));
+    Buy(offer);
+    ASSERT_THAT(failures, SizeIs(2));
+    for (const PurchaseResult& failure : failures) {
+        EXPECT_EQ(failure.FailureReason(), FailureReason::FailedToPrepareOrder);
+    }
+    Advance(ValidationSeconds);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(dynamic_cast<OffersManager&>(Offers()).NumPendingOffers(), 0u);
 }
 
 } // namespace
