@@ -26,5 +26,6 @@ Pressable {
     ChainCard { id: card; anchors.fill: parent }
     Icon { id: image; anchors.centerIn: parent; size: 110 }
     IndicatorIcon { id: reward; anchors.centerIn: parent; size: 100 }
-    RewardHintBadge { id: hint; objectName: "RewardHint"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom } }
+    // Above the card, since the level's number keeps its place below.
+    RewardHintBadge { id: hint; objectName: "RewardHint"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
 }

@@ -43,7 +43,7 @@ Pressable {
         Heading { id: name; x: 216; y: 30; width: 440; height: 70; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
         ProgressBar { id: bar; x: 216; y: 116; width: 440; height: 56; tone: Theme.purple }
         Icon { id: trophy; objectName: "CodexFull"; x: 672; anchors.verticalCenter: parent.verticalCenter; size: 92; source: "codex_trophy" }
-        Symbol { x: parent.width - 84; anchors.verticalCenter: parent.verticalCenter; size: 56; source: "symbols/forward" }
+        Icon { x: parent.width - 84; anchors.verticalCenter: parent.verticalCenter; size: 56; source: "symbols/forward"; color: Theme.purple.base }
     }
     Item {
         id: undiscovered

@@ -19,7 +19,7 @@ Card {
         cannotCompleteText: done
     }
     DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true }
-    Symbol { x: 236; y: 84; size: 56; source: "symbols/forward"; tone: Theme.wood }
+    Icon { x: 236; y: 84; size: 56; source: "symbols/forward"; color: Theme.wood.base }
     DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22 }
 
     Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; onClicked: task.CompleteDailyTask() }

@@ -33,11 +33,11 @@ PopupFrame {
         width: frame.contentWidth
         height: 190
 
-        ProgressBar { id: bar; objectName: "DailyTasksBar"; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 560; height: 64; tone: Theme.gold }
+        ProgressBar { id: bar; objectName: "DailyTasksBar"; anchors.verticalCenter: parent.verticalCenter; width: 480; height: 64; tone: Theme.gold }
         Item {
             id: chest
             objectName: "DailyChest"
-            x: 600
+            x: 500
             width: 180
             height: 180
 
@@ -45,7 +45,7 @@ PopupFrame {
             Icon { anchors.centerIn: parent; size: 200; source: "symbols/rays"; color: Theme.gold.light; visible: claim.visible }
             ItemHolder { id: chestHolder; x: 90 - width / 2; y: 90 - height / 2; size: 160 }
         }
-        Button { id: claim; objectName: "DailyChestClaim"; x: 760; anchors.verticalCenter: parent.verticalCenter; width: 200; tone: Theme.gold; onClicked: popup.ClaimCompleteReward() }
+        Button { id: claim; objectName: "DailyChestClaim"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 200; tone: Theme.gold; onClicked: popup.ClaimCompleteReward() }
     }
     Well {
         width: frame.contentWidth
