@@ -126,6 +126,12 @@ void WebViewPopup::TryNavigateBack() {
     Menus().PopMenuAndShowPrevious();
 }
 
+void WebViewPopup::DEBUG_ShowNewsFeed() {
+#ifdef KEEP_FOR_DEBUG_BUILDS
+    if (MenuController* menus = MenuController::Instance()) ShowNewsFeed(*menus);
+#endif
+}
+
 void ShowNewsFeed(MenuController& menus) {
     if (!VantorClient::PlayerModel()) return;
     const std::string base = SampleWeb::Base();

@@ -28,6 +28,9 @@ class WebViewPopup : public PopupBase<WebViewPopupState> {
 
 public:
     static constexpr const char* TitleLoc = "Surveys_Popup_Title";
+
+    /// A developer action: the news feed, which no screen of the game opens.
+    static void DEBUG_ShowNewsFeed();
     enum class LoadingState { Idle = 0, Loading = 1 };
 
     /// The close button and a tap beside the popup.
