@@ -21,4 +21,12 @@ void SetVolume::SetLevel(float sliderValue) {
     mixer->SetFloat(GameMixers::OverallVolume, std::max(level, Engine::AudioMixer::SilentDb));
 }
 
+float SetVolume::Level() const {
+    const auto mixer = GameMixers::Get(_mixer);
+    const std::optional<float> level = mixer ? mixer->GetFloat(GameMixers::OverallVolume) : std::nullopt;
+    if (!level) return 1;
+    if (*level <= Engine::AudioMixer::SilentDb) return 0;
+    return std::pow(10.0f, *level / 20);
+}
+
 } // namespace Client

@@ -14,6 +14,8 @@ class SetVolume : public Engine::Component {
 public:
     /// 0 is silence.
     Q_INVOKABLE void SetLevel(float sliderValue);
+    /// The slider's value for the mixer's overall volume now, so that a slider made again shows where it was left.
+    Q_INVOKABLE float Level() const;
 };
 
 } // namespace Client

@@ -177,7 +177,9 @@ Label::Placement Label::Place() const {
     const QSizeF room = size() + QSizeF(FitTolerance, FitTolerance);
     qreal shrink = 1;
     std::unique_ptr<TextBlock> block = LayOut(shrink);
-    while (_wrap && block->Size().height() * shrink > room.height() && shrink > SmallestWrappedShrink) {
+    // A word is never broken while shrinking can keep it whole.
+    while (_wrap && (block->Size().height() * shrink > room.height() || block->BreaksAWord()) &&
+           shrink > SmallestWrappedShrink) {
         shrink *= ShrinkStep;
         block = LayOut(shrink);
     }

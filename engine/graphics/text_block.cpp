@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 #include "engine/graphics/picture_cache.h"
@@ -55,6 +56,15 @@ TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrap
     _layout.setCacheEnabled(true);
     ApplyFormats(font);
     BreakLines(wrapWidth, alignment);
+}
+
+bool TextBlock::BreaksAWord() const {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, _layout.text());
+    for (int line = 1; line < _layout.lineCount(); ++line) {
+        breaks.setPosition(_layout.lineAt(line).textStart());
+        if (!breaks.isAtBoundary()) return true;
+    }
+    return false;
 }
 
 QString TextBlock::LinkAt(QPointF point) const {

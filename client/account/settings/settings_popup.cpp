@@ -6,6 +6,7 @@
 #include "client/account/sign_in/social_sign_in_starts.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/terms/terms_openers.h"
+#include "client/account/web_pages.h"
 #include "client/account/zelvaro_integration.h"
 #include "client/app/deployment/version_info.h"
 #include "client/app/session/vantor_client.h"
@@ -14,7 +15,6 @@
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
-#include "engine/platform/browser.h"
 #include "engine/platform/device.h"
 #include "engine/scene/object.h"
 #include "logic/config/shared_game_config.h"
@@ -127,7 +127,7 @@ void SettingsPopup::OpenSupport() {
 
 void SettingsPopup::OpenPrivacyPolicy() {
     if (!AcceptClick()) return;
-    Engine::Browser::Open(AccountSettings::PrivacyAndTosUrl);
+    WebPages::Open(LocMan::Get("Settings_PrivacyPolicy"), AccountSettings::PrivacyAndTosUrl);
 }
 
 void SettingsPopup::OpenTerms() {

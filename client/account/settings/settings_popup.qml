@@ -28,7 +28,9 @@ PopupFrame {
         fullUpdateText: updateText
         updateButtonText: updateButton.label
     }
+    // One slider for everything that sounds: the effects and the music have a mixer each.
     SetVolume { id: volume }
+    SetVolume { id: musicVolume; mixer: "Music" }
 
     Row {
         spacing: Theme.gap
@@ -46,9 +48,12 @@ PopupFrame {
             width: frame.contentWidth - 180
             minValue: 0
             maxValue: 1
-            value: 1
+            value: volume.Level()
             tone: Theme.gold
-            onValueChanged: volume.SetLevel(value)
+            onValueChanged: {
+                volume.SetLevel(value)
+                musicVolume.SetLevel(value)
+            }
         }
         Symbol { anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 64; source: "symbols/plus"; tone: Theme.wood }
     }

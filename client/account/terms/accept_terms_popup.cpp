@@ -1,7 +1,8 @@
 #include "client/account/terms/accept_terms_popup.h"
 
+#include "client/account/web_pages.h"
 #include "client/analytics/builders/player_analytics.h"
-#include "engine/platform/browser.h"
+#include "client/ui/texts/loc_man.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -18,11 +19,11 @@ void AcceptTermsPopup::PositiveActionDone() {
 }
 
 void AcceptTermsPopup::OpenTerms() const {
-    Engine::Browser::Open(QString::fromStdString(_termsAddress));
+    WebPages::Open(LocMan::Get("Terms_Link_Terms"), _termsAddress);
 }
 
 void AcceptTermsPopup::OpenPrivacyPolicy() const {
-    Engine::Browser::Open(QString::fromStdString(_privacyAddress));
+    WebPages::Open(LocMan::Get("Terms_Link_Privacy"), _privacyAddress);
 }
 
 } // namespace Client

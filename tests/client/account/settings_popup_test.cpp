@@ -1,12 +1,20 @@
 #include "client/account/settings/settings_popup.h"
 
+#include "client/account/account_settings.h"
+#include "client/audio/audio_playback.h"
+#include "client/audio/music/music_manager.h"
+#include "client/ui/animation/view_sounds.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/audio/audio_capture.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/browser.h"
 #include "engine/platform/device.h"
+#include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
 #include "logic/player/game_settings.h"
 #include "tests/support/client/game_test.h"
+#include "tests/support/client/mix_probe.h"
 
 namespace Client {
 namespace {
@@ -46,6 +54,55 @@ TEST_F(SettingsPopupTest, TheHudOpensItAndItsSwitchesSilenceTheMix) {
     EXPECT_TRUE(Player().GameSettings->GetSoundEffectsOn());
     EXPECT_TRUE(Player().GameSettings->GetMusicOn());
     EXPECT_GT(capture.Rms(11, 12.5), Audible);
+}
+
+TEST_F(SettingsPopupTest, TheVolumeTurnsDownTheMusicAndTheEffectsAndStaysWhereItWasLeft) {
+    StartGame();
+    MixProbe mix;
+    Advance(6);
+    OpenSettings();
+    MusicManager& music = *Engine::FindInScene<MusicManager>();
+    DualAudioSource* pair = music.DualPlayerA().item1.IsPlaying() ? &music.DualPlayerA() : &music.DualPlayerB();
+    ASSERT_TRUE(pair->item1.IsPlaying());
+    // Heard against the channel's own volume, which the playlist's fades move.
+    const auto musicLevel = [&] {
+        return mix.MusicHeard(*pair, mix.Now() - 0.5, mix.Now()).first / pair->item1.Volume;
+    };
+    const auto clickLevel = [&] {
+        const double at = mix.Now();
+        ViewSounds::Instance().ButtonClick.Invoke();
+        Advance(0.5);
+        return mix.Heard({AudioTags::SfxButtonClick01}, at)[0] *
+               MixProbe::GainOf(*AudioPlayback::Singleton()->ChannelOf(AudioTags::SfxButtonClick01));
+    };
+    const float fullMusic = musicLevel();
+    const float fullClick = clickLevel();
+
+    QQuickItem* slider = Find("Volume");
+    const Engine::Rect track = Engine::WorldRect(slider);
+    Drag({track.X + track.Width - 10, track.Center().y()}, track.Center());
+    const float value = slider->property("value").toFloat();
+    ASSERT_NEAR(value, 0.5f, 0.15f);
+    Advance(1);
+    EXPECT_NEAR(musicLevel() / fullMusic, value, 0.1f);
+    EXPECT_NEAR(clickLevel() / fullClick, value, 0.1f);
+
+    PressBackKey();
+    Advance(0.6);
+    OpenSettings();
+    EXPECT_NEAR(Find("Volume")->property("value").toFloat(), value, 0.001f);
+}
+
+TEST_F(SettingsPopupTest, APageThatNothingOpensIsNamedInAMessage) {
+    StartGame();
+    Engine::Browser::SetOpener([](const QUrl&) { return false; });
+    OpenSettings();
+    Click("PrivacyPolicy");
+    ASSERT_TRUE(StepUntil([this] { return OpenTag() == MenuTags::genericPopupMenuTag && !Menus().IsInTransition(); }));
+    EXPECT_THAT(Find("GenericPopup")->findChild<Engine::Label*>("Description")->Text().toStdString(),
+                testing::HasSubstr(AccountSettings::PrivacyAndTosUrl));
+    PressBackKey();
+    EXPECT_TRUE(StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
 }
 
 TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {

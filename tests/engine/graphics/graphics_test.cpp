@@ -238,6 +238,17 @@ TEST_F(GraphicsTest, ALabelWrapsToItsWidthAndShrinksToItsHeight) {
     }
 }
 
+TEST_F(GraphicsTest, AWordTooLongForItsLineShrinksRatherThanBreak) {
+    QQuickItem* label = Make(R"(Label { text: "Nutzungsbedingungen"; wrap: true })");
+    // In the window's pixels, which are half the scene's.
+    const qreal line = label->implicitHeight() / 2;
+    label->setSize({label->implicitWidth() * 0.7, label->implicitHeight() * 3});
+    EXPECT_LT(Ink().height(), line);
+    // Two words still take two lines, at their full size.
+    label->setProperty("text", "Nutzungs bedingungen");
+    EXPECT_GT(Ink().height(), line * 1.5);
+}
+
 TEST_F(GraphicsTest, ACaptionStaysOnOneLineWhileThatShrinksItLittle) {
     QQuickItem* label = Make(R"(Label { text: "Collect all"; wrap: true })");
     label->setSize({label->implicitWidth() * 0.85, label->implicitHeight() * 2.5});

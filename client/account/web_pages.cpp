@@ -1,0 +1,22 @@
+#include "client/account/web_pages.h"
+
+#include <QString>
+
+#include "client/ui/popups/generic_popup.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/platform/browser.h"
+
+namespace Client::WebPages {
+
+void Open(const std::string& title, const std::string& address) {
+    if (Engine::Browser::TryOpen(QString::fromStdString(address))) return;
+
+    MenuController* menus = MenuController::Instance();
+    if (!menus) return;
+    menus->Open(MenuTags::genericPopupMenuTag,
+                GenericPopupMenuState{title, LocMan::GetUrlOpenError(address), LocMan::Get("ShopWarningOrError_Ok")});
+}
+
+} // namespace Client::WebPages

@@ -1,0 +1,13 @@
+// The maker's pages that the account's popups link to: the privacy policy and the terms. They open in the player's
+// browser; where nothing opens them, as on a machine without one, a message says where they are, so that the button
+// never goes unanswered.
+#pragma once
+
+#include <string>
+
+namespace Client::WebPages {
+
+/// The title is already translated.
+void Open(const std::string& title, const std::string& address);
+
+} // namespace Client::WebPages
