@@ -66,6 +66,8 @@ void OfferBigContainer::Initialize(const ActiveOfferPtr& activeOffer, const Offe
     GameLogic::RewardList rewards = activeOffer->Info().OfferRewards();
     std::stable_sort(rewards.begin(), rewards.end(),
                      [](const RewardPtr& a, const RewardPtr& b) { return GemCost(*a) > GemCost(*b); });
+    // A row of the config may have no rewards at all.
+    if (rewards.empty()) return DrawPacksLeft(*activeOffer);
     AddReward(_largeItemPrefab, _primaryRewardMountPoint, rewards.front());
 
     const std::size_t others = rewards.size() - 1;

@@ -1,17 +1,17 @@
 #include "client/shop/offers/offer_container_visuals.h"
 
+#include "client/app/helpers/colors.h"
 #include "client/ui/art/offer_popups_library.h"
 #include "logic/shop/offers/offer_visuals.h"
 
 namespace Client {
 
 bool TryColorFromHex(const Vantor::Nullable<std::string>& text, QColor& color) {
-    if (!text || text->empty()) return false;
+    if (!text) return false;
+    const std::optional<QColor> parsed = VisualElementsExtensions::TryColorFromHex(*text);
+    if (!parsed) return false;
 
-    const QString name = QString::fromStdString(text->front() == '#' ? *text : "#" + *text);
-    const QColor parsed = QColor::fromString(name);
-    if (!parsed.isValid()) return false;
-    color = parsed;
+    color = *parsed;
     return true;
 }
 

@@ -22,7 +22,7 @@ public:
     void Initialize(const IActiveOffer& activeOffer, const OfferUiServices& uiServices);
 };
 
-/// False for a missing or empty text; "#" may be left out.
+/// False for a missing text or one that is not RGB, RGBA, RRGGBB or RRGGBBAA; "#" may be left out.
 bool TryColorFromHex(const Vantor::Nullable<std::string>& text, QColor& color);
 
 } // namespace Client

@@ -33,6 +33,8 @@ bool TryToShowShopOfferGroupPopupMenu(MenuController& menus) {
 }
 
 void ShopOfferGroupsPopup::PopulateContent() {
+    // Shown again when a popup that left it in view closes, over what it showed.
+    DisposeContent();
     const ShopOfferGroupsMenuState& state = MenuState();
     state.OffersManager->Refresh();
     const ActiveOfferGroups groups = OffersExtensions::GetActiveOffers(*state.OffersManager, OfferPlacementId());

@@ -15,6 +15,7 @@
 #include "client/story/director.h"
 #include "client/ui/buttons/label_buttons.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/frame/routine.h"
 #include "engine/scene/lookup.h"
@@ -77,6 +78,8 @@ bool TryAutoShowShopOffersPopupMenu(MenuController& menus) {
 }
 
 void ShopOffersPopup::PopulateContent() {
+    // Shown again when a popup that left it in view closes, over what it showed.
+    DisposeContent();
     const ShopOfferPopupMenuState& state = MenuState();
     state.OffersManager->Refresh();
     const ActiveOfferGroups groups = OffersExtensions::GetActiveOffers(*state.OffersManager, PlacementId());
@@ -117,6 +120,7 @@ void ShopOffersPopup::AddItemPacks(const ActiveOfferGroups& groups, bool showRed
             pack->Show(PriceText(*state.PurchaseManager, *offer), offer, showRedDot);
             pack->PurchaseButtonPressed.SubscribePermanently([this, pack] { PurchasePack(*pack); });
             pack->ItemInfoButtonPressed.SubscribePermanently([this](const ItemDefinition& item) {
+                AudioExtensions::Click(SharedAudioPlayer());
                 ShowItemInfoPopupMenu(Menus(), item.MergeChain(), item, CurrentPopup::HidesFirst);
             });
             if (IAnalyticsCollector* analytics = AnalyticsCollector::Instance()) {

@@ -72,6 +72,8 @@ void ShopPopup::OpenBundles() {
 }
 
 void ShopPopup::OnShowFinished() {
+    // Shown again when a popup that left it in view closes: what it showed is still there.
+    if (std::exchange(_hasContent, true)) ClearContent();
     if (Engine::Template* header = _themingUtility->GetShopHeaderPrefab(MenuState().MergeBoardId)) {
         _instantiatedHeader = Engine::Instantiate(header, _headerContainer);
         _headerLabel = Engine::GetComponentInChildren<Engine::Label>(_instantiatedHeader);
@@ -285,12 +287,12 @@ ShopCategoryTitle* ShopPopup::AddTitle(QQuickItem& container, std::string_view t
 void ShopPopup::PopulateIAPOffer(OfferPlacementId placement) {
     const ShopPopupViewModel& state = MenuState();
     if (!state.PurchaseManager->ReadyForPurchases()) return AddStoreNotReady(nullptr);
+    // The in-app offers follow their purchases themselves.
+    Unsubscribe();
     if (!state.OffersManager || !placement) return;
 
     const ActiveOfferGroups groups = OffersExtensions::GetActiveOffers(*state.OffersManager, placement);
     Engine::SetActive(_iapOfferContent, !groups.empty());
-    // The in-app offers follow their purchases themselves.
-    Unsubscribe();
     _purchases.AddInAppItemPackEntriesBlock(*_inAppOfferList, groups,
                                             _offersUiOptions ? _offersUiOptions->PaneScale() : 1, *_contentMountPoint);
 }
@@ -337,8 +339,13 @@ std::vector<QQuickItem*> ShopPopup::Containers() const {
 }
 
 void ShopPopup::DisposeContent() {
-    Unsubscribe();
     _purchases.StopWaiting();
+    ClearContent();
+}
+
+void ShopPopup::ClearContent() {
+    _hasContent = false;
+    Unsubscribe();
     for (QQuickItem* container : Containers()) Engine::DestroyChildren(container);
     // Else each opening would add one more refresh button.
     Engine::DestroyChildren(_rotatingOffersRefresh);

@@ -57,7 +57,7 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     /// Leads to the bundles of the special offers, while there are any.
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, bundlesDoor)
     ENGINE_PROPERTY(bool, focusContentOnContext, true)
-    ENGINE_PROPERTY(float, skeletonBasedComponentLocalScale, 1.0f)
+    ENGINE_PROPERTY(float, skeletonBasedComponentLocalScale, 1.4f)
 
 public:
     static constexpr std::string_view ShopGarageName = "GarageShop";
@@ -83,7 +83,7 @@ private:
     // The host of the collaborators.
     const ShopPopupViewModel& State() const override { return MenuState(); }
     MenuController& Stack() const override { return Menus(); }
-    void CloseShop() override { NegativeActionDone(); }
+    void CloseShop() override { CloseMenuButton(); }
     float CellScale() const override { return _skeletonBasedComponentLocalScale; }
     void Rebuild() override { RefreshContent(); }
 
@@ -110,6 +110,8 @@ private:
     QQuickItem* FocusedBlock() const;
     std::vector<QQuickItem*> SectionContainers() const;
     std::vector<QQuickItem*> Containers() const;
+    /// Everything that a population made, but a store purchase that the shop awaits.
+    void ClearContent();
     void Subscribe();
     void Unsubscribe();
     void OffersRotated();
@@ -125,6 +127,7 @@ private:
     Vantor::Subscription _purchaseEnded;
     Vantor::Subscription _offersRotated;
     bool _wasHidden = true;
+    bool _hasContent = false;
 };
 
 } // namespace Client

@@ -43,6 +43,8 @@ Item {
         storeNotReady: StoreNotReady {}
         refreshButton: ShopRefreshButton {}
         themingUtility: theming
+        // The cells are drawn at the size at which they are shown.
+        skeletonBasedComponentLocalScale: 1
     }
     ThemingUtility { id: theming; shopThemes: "shop_themes" }
     OffersUiOptions { id: options; paneScale: 1 }

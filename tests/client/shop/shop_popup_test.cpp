@@ -14,6 +14,7 @@
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
@@ -147,6 +148,27 @@ TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoins
         StepUntil([&] { return purseLeft() == LocMan::GetQuantity("ShopOffers_ItemPack_RemainingPurchases", 4); }, 5))
         << purseLeft();
     EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(ShopPopupTest, ANoticeThatLeavesTheShopInViewLeavesItAsItWasWhenItCloses) {
+    Push("Shop");
+    const auto shown = [this] {
+        const auto count = [this](const char* parent) { return Engine::ChildrenOf(Find(parent)).size(); };
+        return std::vector<std::size_t>{count("ShopHeader"), count("DailyDealsTitle"), Cells("ShopDailyDeals").size(),
+                                        AllShown(Find("OffersMount"), "OffersList").size(),
+                                        AllShown(Find("RotatingOffersRefresh"), "RefreshStock").size()};
+    };
+    const std::vector<std::size_t> before = shown();
+    ASSERT_EQ(before[0], 1);
+
+    ShowMaintenanceModeUpcomingPopupMenu(Menus(), VantDuration::FromMinutes(10));
+    Settle();
+    ASSERT_EQ(OpenTag(), MenuTags::genericPopupMenuTag);
+    EXPECT_TRUE(Engine::IsActive(Find("ShopScroll"))) << "the notice leaves the shop in view";
+    PressBackKey();
+    Settle();
+    ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_EQ(shown(), before);
 }
 
 TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
