@@ -46,6 +46,12 @@ constexpr int StepsBetweenCheckups = 25;
 /// The settings have a die of their own, so that each seed's habits on the board stay what they were.
 constexpr int StepsBetweenSettingsVisits = 60;
 constexpr int MergesBeforeSettings = 4;
+/// The shop and the offers are visited on a die of their own too, by turns, for each seed to reach both.
+constexpr int StepsBetweenShopVisits = 50;
+/// The special offers and the side panel's groups are for players from this level on.
+constexpr int32_t OffersLevel = 3;
+constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer, PurchaseOutcome::Fail,
+                                        PurchaseOutcome::Cancel};
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
 constexpr int64_t ToleratedGrowthBytes = 12 << 20;
@@ -280,8 +286,6 @@ private:
     /// Opens the shop by one of its doors, or the offers, with the store told how the next purchase ends, and taps a
     /// cell of it.
     void GoShopping() {
-        static constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer,
-                                                       PurchaseOutcome::Fail, PurchaseOutcome::Cancel};
         Service<DesktopStore>().TellNextPurchase(_dice.Pick(Outcomes));
         if (_dice.OneIn(4)) Service<DesktopStore>().ApproveDeferredPurchases();
         if (_dice.OneIn(3)) return VisitTheOffers();
@@ -301,15 +305,67 @@ private:
         if (!door || !IsActive(door) || Menus().HasMenuOpen()) return;
         TapAt(WorldRect(door).Center());
         Step(40);
-        for (const char* popup : {"ShopOffersPopup", "OfferPopup"}) {
+        TapWhatTheOffersSell(_dice);
+    }
+
+    void TapWhatTheOffersSell(Dice& dice) {
+        for (const char* popup : {"ShopOffersPopup", "OfferPopup", "ShopOfferGroupsPopup"}) {
             QQuickItem* shown = FindObject(popup);
             if (!shown || !IsActive(shown)) continue;
             ++_offerVisits;
-            if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(shown))) TapAt(WorldRect(button).Center());
+            if (Button* button = dice.Pick(GetComponentsInChildren<Button>(shown))) TapAt(WorldRect(button).Center());
         }
-        Step(_dice.Below(12));
+        Step(dice.Below(12));
     }
 
+protected:
+    /// By turns: the shop from one of its doors on the board, and a tap in it or on its door to the offers; or the
+    /// special offers or the side panel's groups at the house, and a tap on what they sell. The store is told how the
+    /// next purchase ends. Then back to the board.
+    void VisitTheShopOrTheOffers() {
+        Service<DesktopStore>().TellNextPurchase(_shopDice.Pick(Outcomes));
+        if (_shopDice.OneIn(4)) Service<DesktopStore>().ApproveDeferredPurchases();
+        if (++_scheduledShopVisits % 2 == 0) {
+            VisitTheOffersAtTheHouse();
+        } else {
+            ShopFromTheBoard();
+        }
+        ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
+            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+    }
+
+    void ShopFromTheBoard() {
+        if (!StepUntil([this] { return ApproachTheBoard(); }, 20)) return;
+        QQuickItem* door = Find(_shopDice.Pick({"Coins", "Diamonds", "Shop"}));
+        if (!IsActive(door)) return;
+        TapAt(WorldRect(door).Center());
+        if (!StepUntil([] { return Menus().OpenMenuTag() == MenuTags::shopPopupMenuTag; }, 3)) return;
+        ++_shopVisits;
+        Step(_shopDice.Below(30));
+        // Its door to the special offers, while they have any.
+        if (QQuickItem* bundles = FindObject("Bundles"); bundles && _shopDice.OneIn(3)) {
+            TapAt(WorldRect(bundles).Center());
+            Step(40);
+            return TapWhatTheOffersSell(_shopDice);
+        }
+        if (Button* button = _shopDice.Pick(GetComponentsInChildren<Button>(Find("ShopScroll"))))
+            TapAt(WorldRect(button).Center());
+        Step(_shopDice.Below(12));
+    }
+
+    void VisitTheOffersAtTheHouse() {
+        if (Player().PlayerLevel() < OffersLevel) Execute(ChangePlayerLevelTo(OffersLevel));
+        if (!StepUntil([this] { return LeaveForTheHouse(); }, 20)) return;
+        // The house's buttons look at the offers once a second.
+        const char* name = _shopDice.OneIn(2) ? "SpecialOffers" : "OfferSideButton";
+        QQuickItem* door = nullptr;
+        if (!StepUntil([&] { return (door = FindObject(name)) && !Menus().HasMenuOpen(); }, 2)) return;
+        TapAt(WorldRect(door).Center());
+        Step(40);
+        TapWhatTheOffersSell(_shopDice);
+    }
+
+private:
     /// No store transaction is claimed twice.
     void ExpectEachPurchaseOnce() const {
         std::set<std::string> transactions;
@@ -520,6 +576,8 @@ private:
 
     Dice _dice{static_cast<uint64_t>(_seed)};
     Dice _settingsDice{static_cast<uint64_t>(_seed) + 1};
+    Dice _shopDice{static_cast<uint64_t>(_seed) + 2};
+    int _scheduledShopVisits = 0;
 
 protected:
     /// The session's, which a new language or a new player replaces.
@@ -528,7 +586,6 @@ protected:
     int _rebuilds = 0;
     std::set<std::string> _settingsTaps;
     int _shopVisits = 0;
-    /// Counted, not required: a short run seldom reaches the level of the offers.
     int _offerVisits = 0;
     int _houseScreenVisits = 0;
 };
@@ -552,6 +609,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         // The settings are visited once the monkey has merged a few times, so that they change a game in play.
         if (step % StepsBetweenSettingsVisits == 0 && CountLogged("Doing a merge") >= MergesBeforeSettings) {
             VisitTheSettings();
+        } else if (step % StepsBetweenShopVisits == 0) {
+            VisitTheShopOrTheOffers();
         } else {
             TakeStep();
         }
@@ -603,6 +662,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
     EXPECT_GT(popups, _steps / 200);
     EXPECT_GT(_shopVisits, _steps / 1000);
+    EXPECT_GT(_offerVisits, _steps / 1000);
     EXPECT_GT(_houseScreenVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
     EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
@@ -610,6 +670,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
          {"SoundSwitch", "MusicSwitch", "Notification_Master", "Notification_ChestReadyForOpening"}) {
         EXPECT_TRUE(_settingsTaps.contains(toggled)) << toggled;
     }
+    std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
     for (const std::string& name : _settingsTaps) std::printf(" %s", name.c_str());
     std::puts("");
