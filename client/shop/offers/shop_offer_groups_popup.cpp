@@ -63,6 +63,8 @@ Engine::Routine ShopOfferGroupsPopup::CloseOnceShown() {
 
 void ShopOfferGroupsPopup::Purchase(const ActiveOfferPtr& offer, Engine::Ref<ShopOfferElement> element) {
     if (!AcceptClick()) return;
+    // Until the popup is built again after the purchase, which may take the store and the server a while.
+    if (element) Engine::SetActive(Engine::FindChild(element, "BuyBundle"), false);
 
     const Engine::Ref<ShopOfferGroupsPopup> self(this);
     IRewardsAnimations* animations = MenuState().RewardsAnimations;

@@ -172,6 +172,8 @@ TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThro
 
     const int64_t diamonds = Diamonds();
     Click(Engine::FindChild(rows[0], "BuyBundle"));
+    EXPECT_FALSE(Engine::IsActive(Engine::FindChild(rows[0], "BuyBundle")))
+        << "a second tap cannot buy it again while the store and the server are at the first";
     ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 150; }, ValidationSeconds));
     ASSERT_TRUE(StepUntil([] { return !Engine::FindAllInScene<ShopOfferElement>().empty(); }, 10));
     Advance(2);
