@@ -18,7 +18,8 @@ Card {
         itemPackTimerText: timer
         packsLeftText: left
         itemRoot: [slot0, slot1, slot2, slot3]
-        rewardCell: OfferRewardCell { size: 160 }
+        shopEntryIcon: OfferPackCurrencyCell {}
+        shopEntryMergeBoardItem: OfferPackItemCell {}
         redDotIndicator: dot.indicator
         saleIndicator: sale.indicator
     }

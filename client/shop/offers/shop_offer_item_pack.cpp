@@ -1,7 +1,8 @@
 #include "client/shop/offers/shop_offer_item_pack.h"
 
 #include "client/app/session/vantor_client.h"
-#include "client/shop/offers/offer_ui_services.h"
+#include "client/shop/popup/shop_entry_icon.h"
+#include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/scene/geometry.h"
@@ -33,19 +34,24 @@ void ShopOfferItemPack::Show(const std::string& priceText, const ActiveOfferPtr&
     }
     _saleIndicator->Toggle(info.SaleBadgeLocId);
 
-    const OfferUiServices services = OfferUiServices::OfScene();
     const RewardList rewards = info.OfferRewards();
     for (std::size_t index = 0; index < rewards.size() && index < _itemRoot.size(); ++index) {
         const RewardPtr& reward = rewards[index];
-        auto* cell = Engine::Instantiate<OfferContentItem>(_rewardCell, _itemRoot[index]);
-        cell->Initialize(Styling::GetOfferIcon(services.Pools, *services.RewardVisuals, reward), reward);
+        QQuickItem* container = nullptr;
         if (const auto* item = dynamic_cast<const RewardItem*>(reward.Get())) {
+            auto* cell = Engine::Instantiate<ShopEntryMergeBoardItem>(_shopEntryMergeBoardItem, _itemRoot[index]);
+            cell->ShowReward(*reward);
             const ItemDefinition* definition = &item->Item();
             // The cell is the pack's child, so it never outlives the pack.
-            cell->InfoClicked.SubscribePermanently(
-                [this, definition](const RewardPtr&) { ItemInfoButtonPressed.Invoke(*definition); });
+            QObject::connect(cell, &ShopEntryMergeBoardItem::InfoButtonPressed, this,
+                             [this, definition](int) { ItemInfoButtonPressed.Invoke(*definition); });
+            container = cell->Object();
+        } else {
+            auto* cell = Engine::Instantiate<ShopEntryIcon>(_shopEntryIcon, _itemRoot[index]);
+            cell->ShowReward(*reward);
+            container = cell->Object();
         }
-        _rewardsToAnimate.emplace_back(reward, cell->Object());
+        _rewardsToAnimate.emplace_back(reward, container);
     }
 
     const bool ends = activation && activation->EndAt;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "client/board/flights/rewards_animations.h"
-#include "client/shop/offers/offer_content_item.h"
+#include "client/shop/offers/active_offers.h"
+#include "client/shop/offers/offer_pane.h"
 #include "client/shop/offers/sale_indicator.h"
 #include "client/ui/buttons/currency_button.h"
 #include "client/ui/buttons/red_dot_indicator.h"
@@ -23,7 +24,10 @@ class ShopOfferItemPack : public Engine::Component {
     ENGINE_REFERENCE(Engine::Label, packsLeftText)
     /// The reward with index i goes into entry i.
     ENGINE_REFERENCES(QQuickItem, itemRoot)
-    ENGINE_REFERENCE(Engine::Template, rewardCell)
+    /// With a `ShopEntryIcon`, for a reward that is not an item.
+    ENGINE_REFERENCE(Engine::Template, shopEntryIcon)
+    /// With a `ShopEntryMergeBoardItem`, for an item.
+    ENGINE_REFERENCE(Engine::Template, shopEntryMergeBoardItem)
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotIndicator, redDotIndicator)
     ENGINE_REFERENCE(Client::SaleIndicator, saleIndicator)
 

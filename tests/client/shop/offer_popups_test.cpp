@@ -101,6 +101,16 @@ TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAft
     // The welcome bundle has no limit for an activation, so it reads no purchases left and is not listed.
     ASSERT_EQ(Engine::FindAllInScene<ShopOfferItemPack>().size(), 1u);
     EXPECT_EQ(TextOf("PacksLeft"), "2 left");
+    // The starter kit's coins and energy in the shop's currency cells, its chest in the shop's item cell.
+    QQuickItem* pack = Engine::FindAllInScene<ShopOfferItemPack>().at(0)->Object();
+    std::vector<QString> amounts;
+    for (QQuickItem* cell : pack->findChildren<QQuickItem*>("PackCurrencyCell")) {
+        amounts.push_back(qobject_cast<Engine::Label*>(Engine::FindChild(cell, "Amount"))->Text());
+    }
+    EXPECT_THAT(amounts, testing::UnorderedElementsAre("1500", "50"));
+    const QList<QQuickItem*> items = pack->findChildren<QQuickItem*>("PackItemCell");
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(Engine::IsActive(Engine::FindChild(items[0], "ItemInfo")));
     Screenshot("special_offers_popup");
 
     Click("BuyPack");

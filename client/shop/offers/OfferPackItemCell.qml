@@ -1,0 +1,53 @@
+import QtQuick
+import Engine
+import Client
+
+// A board item among a pack's rewards: the item on a small card, its name and how many come, and its information.
+// C++ takes its `ShopEntryMergeBoardItem`.
+Item {
+    id: cell
+    objectName: "PackItemCell"
+    width: 160
+    height: 180
+
+    ShopEntryMergeBoardItem {
+        id: entry
+        buyButton: buy.currencyButton
+        itemIcon: frame
+        itemName: name
+        itemsLeft: amount
+        infoButton: info
+        canNotBuyDescription: unused
+        itemInfoHitArea: hit
+        redDotIndicator: dot.indicator
+    }
+    Card { width: cell.width; height: 124 }
+    Pressable {
+        id: hit
+        objectName: "ItemInfoArea"
+        x: 14
+        y: 8
+        width: cell.width - 28
+        height: 104
+        onClicked: entry.ShowItemInfo()
+
+        ItemFrame { id: frame; itemRoot: holder }
+        ItemHolder { id: holder; anchors.centerIn: parent; size: 96 }
+    }
+    Pressable {
+        id: info
+        objectName: "ItemInfo"
+        x: cell.width - 40
+        y: -12
+        width: 52
+        height: 52
+        onClicked: entry.ShowItemInfo()
+
+        Icon { anchors.centerIn: parent; size: 44; source: "icons/info" }
+    }
+    Label { id: name; objectName: "ItemName"; x: 0; y: 128; width: cell.width; height: 26; fontSize: 22; color: Theme.ink }
+    OutlinedText { id: amount; objectName: "Amount"; x: 0; y: 152; width: cell.width; height: 30; fontSize: 26; tone: Theme.wood }
+    Caption { id: unused; visible: false }
+    RedDot { id: dot; visible: false }
+    CostButton { id: buy; visible: false }
+}
