@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/shop/offers/offer_ui_services.h"
+#include "client/shop/offers/offers_manager.h"
 #include "client/shop/popup/shop_category_title.h"
 #include "client/shop/popup/shop_flash_sales.h"
 #include "client/shop/popup/shop_popup_host.h"
@@ -60,7 +61,7 @@ class ShopPopup : public PopupBase<ShopPopupViewModel>, private IShopPopupHost {
     ENGINE_PROPERTY(float, skeletonBasedComponentLocalScale, 1.4f)
 
 public:
-    static constexpr std::string_view ShopGarageName = "GarageShop";
+    static constexpr std::string_view ShopGarageName = OfferPlacements::GarageShop;
 
     ShopPopup();
     ~ShopPopup() override;

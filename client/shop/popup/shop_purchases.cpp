@@ -265,8 +265,8 @@ void ShopPurchases::DoVisualUpdatesAfterPurchase(ItemType itemType, Currencies c
 void ShopPurchases::BuyInStore(const InAppProductInfo& product, ShopEntryIcon& cell) {
     _currentProduct = product.ConfigKey();
     _currentIconEntry = &cell;
-    const StartPurchaseResult started =
-        _host.State().PurchaseManager->BuyProductID(product, Vantor::OfferPlacementId::FromString(GarageShopPlacement));
+    const StartPurchaseResult started = _host.State().PurchaseManager->BuyProductID(
+        product, Vantor::OfferPlacementId::FromString(OfferPlacements::GarageShop));
     if (started != StartPurchaseResult::Ok) return;
 
     _awaitingStore = true;

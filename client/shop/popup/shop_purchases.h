@@ -19,9 +19,6 @@ namespace Client {
 
 class ShopPurchases {
 public:
-    /// The placement under which the shop's own store purchases are recorded.
-    static constexpr std::string_view GarageShopPlacement = "GarageShop";
-
     explicit ShopPurchases(IShopPopupHost& host) : _host(host) {}
 
     // Cells.
