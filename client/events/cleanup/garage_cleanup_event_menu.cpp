@@ -170,33 +170,9 @@ void GarageCleanupEventMenu::RefreshIndicator(const PlayerModel& player, const G
 }
 
 void GarageCleanupEventMenu::RefreshPatterns(const GarageCleanupPatternSetInfo& patternSet) {
-    std::deque<GarageCleanupPattern*> reusable;
-    for (QQuickItem* child : ChildrenOf(_patternParent)) {
-        if (auto* view = GetComponent<GarageCleanupPattern>(child)) reusable.push_back(view);
-    }
-
-    bool first = true;
-    for (const auto* tier : GarageCleanupCard::Tiers(patternSet)) {
-        if (tier->empty()) {
-            first = false;
-            continue;
-        }
-        GarageCleanupPattern* view = GetOrInstantiatePattern(reusable);
-        view->Refresh(*tier, /*useDivider=*/!first);
-        view->SetInfoCallback([this, list = *tier] {
-            if (_eventModel) OnPatternPressed(*_eventModel, list);
-        });
-        first = false;
-    }
-    for (GarageCleanupPattern* left : reusable) DestroyObject(left->Object());
-}
-
-GarageCleanupPattern* GarageCleanupEventMenu::GetOrInstantiatePattern(std::deque<GarageCleanupPattern*>& reusable) {
-    if (reusable.empty()) return Instantiate<GarageCleanupPattern>(_patternTemplate.Get(), _patternParent);
-
-    GarageCleanupPattern* view = reusable.front();
-    reusable.pop_front();
-    return view;
+    ShowPatternTiers(_patternParent, _patternTemplate.Get(), patternSet, [this](const Patterns& tier) {
+        if (_eventModel) OnPatternPressed(*_eventModel, tier);
+    });
 }
 
 void GarageCleanupEventMenu::RefreshProgressBarReward(const PlayerModel& player,

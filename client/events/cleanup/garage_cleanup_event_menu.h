@@ -4,7 +4,6 @@
 // plays the fill of a slot, the wave of a claimed pattern and the reveal of a new card.
 #pragma once
 
-#include <deque>
 #include <optional>
 
 #include "client/board/indicators/skeleton_info_item_indicator.h"
@@ -101,7 +100,6 @@ private:
     void ShowProgress(const GameLogic::GarageCleanupEventModel& event);
     void OnItemIndicatorPressed(int32_t index);
     void OnClaimSpawnerAnimationFinished();
-    GarageCleanupPattern* GetOrInstantiatePattern(std::deque<GarageCleanupPattern*>& reusable);
     void StartRevealWave(bool refreshBeforeAnimation);
     /// Whether the shown event is on its last card, and that card is full.
     bool LastBoardIsFull() const;

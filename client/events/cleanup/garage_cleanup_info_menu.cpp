@@ -40,27 +40,7 @@ void GarageCleanupInfoMenu::RefreshItems(const GarageCleanupEventModel& event) {
 }
 
 void GarageCleanupInfoMenu::RefreshPatterns(const GarageCleanupPatternSetInfo& patternSet) {
-    std::deque<GarageCleanupPattern*> reusable;
-    for (QQuickItem* child : ChildrenOf(_patternParent)) {
-        if (auto* view = GetComponent<GarageCleanupPattern>(child)) reusable.push_back(view);
-    }
-
-    bool first = true;
-    for (const auto* tier : GarageCleanupCard::Tiers(patternSet)) {
-        if (!tier->empty()) {
-            GarageCleanupPattern* view = nullptr;
-            if (reusable.empty()) {
-                view = Instantiate<GarageCleanupPattern>(_patternTemplate.Get(), _patternParent);
-            } else {
-                view = reusable.front();
-                reusable.pop_front();
-            }
-            view->Refresh(*tier, /*useDivider=*/!first);
-            view->SetInfoCallback({});
-        }
-        first = false;
-    }
-    for (GarageCleanupPattern* left : reusable) DestroyObject(left->Object());
+    ShowPatternTiers(_patternParent, _patternTemplate.Get(), patternSet, {});
 }
 
 Routine GarageCleanupInfoMenu::CloseAfterTransition() {

@@ -2,8 +2,6 @@
 // actions of its own.
 #pragma once
 
-#include <deque>
-
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/cleanup/garage_cleanup_pattern.h"

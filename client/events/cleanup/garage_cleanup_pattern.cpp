@@ -1,5 +1,8 @@
 #include "client/events/cleanup/garage_cleanup_pattern.h"
 
+#include <deque>
+#include <utility>
+
 #include "client/app/session/vantor_client.h"
 #include "client/events/cleanup/garage_cleanup_card.h"
 #include "client/ui/texts/loc_man.h"
@@ -110,6 +113,32 @@ void GarageCleanupPattern::RefreshReward(const GarageCleanupPatternInfo& pattern
 
 void GarageCleanupPattern::OnInfoPressed() {
     if (const auto action = _onPatternPressedCallback) action();
+}
+
+void ShowPatternTiers(QQuickItem* parent, Template* viewTemplate, const GarageCleanupPatternSetInfo& patternSet,
+                      const std::function<void(const GarageCleanupPattern::Patterns&)>& onPressed) {
+    std::deque<GarageCleanupPattern*> reusable;
+    for (QQuickItem* child : ChildrenOf(parent)) {
+        if (auto* view = GetComponent<GarageCleanupPattern>(child)) reusable.push_back(view);
+    }
+
+    bool first = true;
+    for (const GarageCleanupPattern::Patterns* tier : GarageCleanupCard::Tiers(patternSet)) {
+        const bool isFirst = std::exchange(first, false);
+        if (tier->empty()) continue;
+
+        GarageCleanupPattern* view = nullptr;
+        if (reusable.empty()) {
+            view = Instantiate<GarageCleanupPattern>(viewTemplate, parent);
+        } else {
+            view = reusable.front();
+            reusable.pop_front();
+        }
+        view->Refresh(*tier, /*useDivider=*/!isFirst);
+        view->SetInfoCallback(onPressed ? std::function<void()>([onPressed, list = *tier] { onPressed(list); })
+                                        : std::function<void()>());
+    }
+    for (GarageCleanupPattern* left : reusable) DestroyObject(left->Object());
 }
 
 } // namespace Client

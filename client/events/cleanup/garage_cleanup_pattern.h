@@ -9,6 +9,7 @@
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 #include "client/ui/items/item_indicator.h"
 #include "engine/graphics/graphic.h"
+#include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
 #include "logic/events/garage_cleanup/garage_cleanup_pattern_info.h"
 
@@ -72,5 +73,12 @@ private:
     Engine::RoutineHandle _loopRoutine;
     std::function<void()> _onPatternPressedCallback;
 };
+
+/// Puts a view under the parent for each tier of the set that has patterns, from the views already there or else
+/// from the template, with a divider before all but the first tier. A tap on a view hands its tier's patterns to
+/// `onPressed`, unless that is empty.
+void ShowPatternTiers(QQuickItem* parent, Engine::Template* viewTemplate,
+                      const GameLogic::GarageCleanupPatternSetInfo& patternSet,
+                      const std::function<void(const GarageCleanupPattern::Patterns&)>& onPressed);
 
 } // namespace Client

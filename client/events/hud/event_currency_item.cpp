@@ -38,11 +38,13 @@ void EventCurrencyItem::ReadValueFromData() {
 void EventCurrencyItem::AnimateValue(int64_t target) {
     _currentValue = target;
     _valueTweener.Kill();
-    _valueTweener = TweenValue(this, static_cast<float>(_animatedValue), static_cast<float>(target), _changeOptions,
-                               [this](float value) {
-                                   _animatedValue = std::llround(value);
-                                   UpdateText();
-                               });
+    // The tween runs over the share of the way, so that large amounts end on the wallet's figure and not on a
+    // rounded float.
+    const int64_t from = _animatedValue;
+    _valueTweener = TweenValue(this, 0, 1, _changeOptions, [this, from, target](float share) {
+        _animatedValue = from + std::llround(static_cast<double>(target - from) * share);
+        UpdateText();
+    });
 }
 
 void EventCurrencyItem::SetValue(int64_t target) {

@@ -152,6 +152,11 @@ TEST_F(EventHudTest, AFirstGainMakesACounterThatCountsItOnce) {
     EXPECT_EQ(counter->CurrentValue(), 30);
     Advance(1.2);
     EXPECT_EQ(counter->AnimatedValue(), 30);
+
+    // Beyond what a float holds exactly, it still ends on the wallet's figure.
+    GiveTickets(16'777'217);
+    Advance(1.2);
+    EXPECT_EQ(counter->AnimatedValue(), 16'777'247);
 }
 
 TEST_F(EventHudTest, TheStallSellsForTicketsAndCountsWhatIsLeft) {
