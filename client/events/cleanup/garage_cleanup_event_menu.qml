@@ -65,6 +65,8 @@ PopupFrame {
         Pressable {
             id: progressReward
             objectName: "CleanupProgressReward"
+            // Until the first card starts, there is no reward to show.
+            visible: false
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 104
             height: 104
