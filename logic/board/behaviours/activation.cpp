@@ -73,6 +73,17 @@ Shared<const IPlacement> PlacementOf(ActivationPlacementStyle style) {
     }
 }
 
+/// A cycle and its sheet row name the timing alike.
+template <class Row>
+CycleTiming TimingOf(const Row& row) {
+    return {.StepDelay = row.ActivationDelay,
+            .FirstCycleStartDelay = row.FirstCycleStartDelay,
+            .DelayBetweenCycles = row.DelayBetweenCycles,
+            .AmountPerStep = row.HowManyAreGeneratedInCycle,
+            .StepsInCycle = row.ActivationAmountInCycle,
+            .Cycles = row.HowManyCycles};
+}
+
 } // namespace
 
 Ptr<const ActivationState> ActivationState::GetBetter(Ptr<const ActivationState> a, Ptr<const ActivationState> b) {
@@ -81,10 +92,7 @@ Ptr<const ActivationState> ActivationState::GetBetter(Ptr<const ActivationState>
 
 ActivationState ActivationState::Combine(Ptr<const ActivationState> a, Ptr<const ActivationState> b,
                                          VantTime timestamp) {
-    const Ptr<const ActivationState> better = GetBetter(a, b);
-    ActivationState combined = better ? *better : ActivationState(timestamp);
-    combined.SetNextStepTime(Earlier(a ? a->NextFillTime() : nullptr, b ? b->NextFillTime() : nullptr));
-    return combined;
+    return Combined(a, b, timestamp, [](const ActivationState& state) { return state.NextFillTime(); });
 }
 
 ActivationCycle::ActivationCycle(const CycleTiming& timing)
@@ -98,20 +106,12 @@ ActivationCycle::ActivationCycle(const CycleTiming& timing)
 ActivationCycle::ActivationCycle(int64_t firstCycleStartDelay, int32_t activationAmountInCycle,
                                  int32_t howManyAreGeneratedInCycle, int64_t activationDelay,
                                  int64_t delayBetweenCycles, int32_t howManyCycles)
-    : ActivationCycle(CycleTiming{.StepDelay = VantDuration::FromMilliseconds(activationDelay),
-                                  .FirstCycleStartDelay = VantDuration::FromMilliseconds(firstCycleStartDelay),
-                                  .DelayBetweenCycles = VantDuration::FromMilliseconds(delayBetweenCycles),
-                                  .AmountPerStep = howManyAreGeneratedInCycle,
-                                  .StepsInCycle = activationAmountInCycle,
-                                  .Cycles = howManyCycles}) {}
+    : ActivationCycle(CycleTiming::FromMilliseconds(firstCycleStartDelay, activationAmountInCycle,
+                                                    howManyAreGeneratedInCycle, activationDelay, delayBetweenCycles,
+                                                    howManyCycles)) {}
 
 CycleTiming ActivationCycle::Timing() const {
-    return {.StepDelay = ActivationDelay,
-            .FirstCycleStartDelay = FirstCycleStartDelay,
-            .DelayBetweenCycles = DelayBetweenCycles,
-            .AmountPerStep = HowManyAreGeneratedInCycle,
-            .StepsInCycle = ActivationAmountInCycle,
-            .Cycles = HowManyCycles};
+    return TimingOf(*this);
 }
 
 Shared<const IItemSpawner> ActivationFeatures::CreateProducer(ItemType itemType) {
@@ -136,17 +136,11 @@ Ptr<const ItemDefinition> ActivationFeatures::GetActivationItem(IGenerationConte
 }
 
 ActivationFeatures ActivationFeaturesSource::ToConfigData(const IProducerFactory& producerFactory) const {
-    const CycleTiming timing{.StepDelay = ActivationDelay,
-                             .FirstCycleStartDelay = FirstCycleStartDelay,
-                             .DelayBetweenCycles = DelayBetweenCycles,
-                             .AmountPerStep = HowManyAreGeneratedInCycle,
-                             .StepsInCycle = ActivationAmountInCycle,
-                             .Cycles = HowManyCycles};
     return {
         .ActivationSpawn = producerFactory.Create(RollHistoryType::Activation, ProducerType, RandomMarker,
                                                   InitialSequence, ZipWeights(Item, Weight)),
         .Placement = PlacementOf(PlacementStyle),
-        .ActivationCycle = MakeShared<ActivationCycle>(timing),
+        .ActivationCycle = MakeShared<ActivationCycle>(TimingOf(*this)),
         .StorageMax = StorageMax,
         .DecayAfterLastCycleProducer =
             producerFactory.Create(RollHistoryType::Decaying, DecayProducerType, DecayRandomMarker,

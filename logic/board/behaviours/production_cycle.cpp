@@ -26,6 +26,16 @@ int32_t StorageState::AddToContainerIfThereIsSpace(int32_t howManyToAdd, int32_t
     return added;
 }
 
+CycleTiming CycleTiming::FromMilliseconds(int64_t firstCycleStartDelay, int32_t stepsInCycle, int32_t amountPerStep,
+                                          int64_t stepDelay, int64_t delayBetweenCycles, int32_t cycles) {
+    return {.StepDelay = VantDuration::FromMilliseconds(stepDelay),
+            .FirstCycleStartDelay = VantDuration::FromMilliseconds(firstCycleStartDelay),
+            .DelayBetweenCycles = VantDuration::FromMilliseconds(delayBetweenCycles),
+            .AmountPerStep = amountPerStep,
+            .StepsInCycle = stepsInCycle,
+            .Cycles = cycles};
+}
+
 bool CycleState::HasCyclesLeft(int32_t initialCycles) const {
     return initialCycles == CycleTiming::Unlimited || _cycleNumber < initialCycles;
 }

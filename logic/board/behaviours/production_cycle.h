@@ -35,6 +35,10 @@ struct CycleTiming {
     int32_t AmountPerStep = 0;
     int32_t StepsInCycle = 0;
     int32_t Cycles = 0;
+
+    /// The argument order of the cycles' own constructors; the delays are milliseconds.
+    static CycleTiming FromMilliseconds(int64_t firstCycleStartDelay, int32_t stepsInCycle, int32_t amountPerStep,
+                                        int64_t stepDelay, int64_t delayBetweenCycles, int32_t cycles);
 };
 
 /// Where an item stands in its cycles.
@@ -63,6 +67,15 @@ public:
 
 protected:
     using TimedProgress::TimedProgress;
+
+    /// A copy of the better state, or a fresh one, that is next due at the earlier of the two `nextTime`s.
+    template <class State, class NextTime>
+    static State Combined(Ptr<const State> a, Ptr<const State> b, VantTime timestamp, NextTime nextTime) {
+        const Ptr<const State> better = State::GetBetter(a, b);
+        State combined = better ? *better : State(timestamp);
+        combined.SetNextStepTime(Earlier(a ? nextTime(*a) : nullptr, b ? nextTime(*b) : nullptr));
+        return combined;
+    }
 
     /// The state that a merge continues is the less advanced one, and `b` on a tie.
     static bool IsSecondBetter(Ptr<const CycleState> a, Ptr<const CycleState> b);

@@ -94,6 +94,17 @@ CycleTiming BurstsOfThree(VantDuration delayBetweenBursts, int32_t bursts) {
             .Cycles = bursts};
 }
 
+/// A cycle and its sheet row name the timing alike.
+template <class Row>
+CycleTiming TimingOf(const Row& row) {
+    return {.StepDelay = row.SpawnDelay,
+            .FirstCycleStartDelay = row.FirstCycleStartDelay,
+            .DelayBetweenCycles = row.DelayBetweenCycles,
+            .AmountPerStep = row.HowManyAreGeneratedPerSpawn,
+            .StepsInCycle = row.SpawnAmountInCycle,
+            .Cycles = row.HowManyCycles};
+}
+
 int32_t StoredSpawns(const MergeItemExtra& extra) {
     return extra.SpawnStorageState ? extra.SpawnStorageState->GetCurrentAmount() : 0;
 }
@@ -105,10 +116,7 @@ Ptr<const SpawnState> SpawnState::GetBetter(Ptr<const SpawnState> a, Ptr<const S
 }
 
 SpawnState SpawnState::Combine(Ptr<const SpawnState> a, Ptr<const SpawnState> b, VantTime timestamp) {
-    const Ptr<const SpawnState> better = GetBetter(a, b);
-    SpawnState combined = better ? *better : SpawnState(timestamp);
-    combined.SetNextStepTime(Earlier(a ? a->NextStepTime() : nullptr, b ? b->NextStepTime() : nullptr));
-    return combined;
+    return Combined(a, b, timestamp, [](const SpawnState& state) { return state.NextStepTime(); });
 }
 
 void SpawnState::SkipGameTime(VantDuration duration) {
@@ -126,20 +134,11 @@ SpawnCycle::SpawnCycle(const CycleTiming& timing)
 
 SpawnCycle::SpawnCycle(int64_t firstCycleStartDelay, int32_t spawnAmountInCycle, int32_t howManyAreGeneratedInCycle,
                        int64_t spawnDelay, int64_t delayBetweenCycles, int32_t howManyCycles)
-    : SpawnCycle(CycleTiming{.StepDelay = VantDuration::FromMilliseconds(spawnDelay),
-                             .FirstCycleStartDelay = VantDuration::FromMilliseconds(firstCycleStartDelay),
-                             .DelayBetweenCycles = VantDuration::FromMilliseconds(delayBetweenCycles),
-                             .AmountPerStep = howManyAreGeneratedInCycle,
-                             .StepsInCycle = spawnAmountInCycle,
-                             .Cycles = howManyCycles}) {}
+    : SpawnCycle(CycleTiming::FromMilliseconds(firstCycleStartDelay, spawnAmountInCycle, howManyAreGeneratedInCycle,
+                                               spawnDelay, delayBetweenCycles, howManyCycles)) {}
 
 CycleTiming SpawnCycle::Timing() const {
-    return {.StepDelay = SpawnDelay,
-            .FirstCycleStartDelay = FirstCycleStartDelay,
-            .DelayBetweenCycles = DelayBetweenCycles,
-            .AmountPerStep = HowManyAreGeneratedPerSpawn,
-            .StepsInCycle = SpawnAmountInCycle,
-            .Cycles = HowManyCycles};
+    return TimingOf(*this);
 }
 
 CycleTiming InfiniteSpawnEveryTenSeconds::Timing() const {
@@ -169,17 +168,11 @@ F64 SpawnFeatures::GetAverageDiamondValuePerItem(IGenerationContext& context) co
 }
 
 SpawnFeatures SpawnFeaturesSource::ToConfigData(const IProducerFactory& producerFactory) const {
-    const CycleTiming timing{.StepDelay = SpawnDelay,
-                             .FirstCycleStartDelay = FirstCycleStartDelay,
-                             .DelayBetweenCycles = DelayBetweenCycles,
-                             .AmountPerStep = HowManyAreGeneratedPerSpawn,
-                             .StepsInCycle = SpawnAmountInCycle,
-                             .Cycles = HowManyCycles};
     return {
         .Spawn = producerFactory.Create(RollHistoryType::Spawning, ProducerType, RandomMarker, InitialSequence,
                                         ZipWeights(Item, Weight)),
         .Placement = PlacementOf(SpawnStyle),
-        .SpawnCycle = ItemsConfigExtensions::ConstructSpawnCycle(SpawnCycleType, timing),
+        .SpawnCycle = ItemsConfigExtensions::ConstructSpawnCycle(SpawnCycleType, TimingOf(*this)),
         .StorageMax = StorageMax,
         .DecayProducer = producerFactory.Create(RollHistoryType::Decaying, DecayProducerType, DecayRandomMarker,
                                                 DecayInitialSequence, ZipWeights(DecayItem, DecayWeight)),
