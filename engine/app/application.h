@@ -38,7 +38,7 @@ public:
 
     /// Shows the window and runs frames until the game quits. Returns the exit code.
     int Run();
-    /// While the player acts or something moves towards an end; at rest, frames come half as often.
+    /// While the player acts or something moves towards an end; at rest, frames come at the pacer's resting rate.
     void SetTargetFrameRate(int framesPerSecond);
 
     /// Ends the game when the current frame is over. Closing the window does the same.

@@ -17,7 +17,7 @@ bool FramePacer::IsResting(double now, bool motion) const {
 }
 
 int FramePacer::IntervalMilliseconds(double now, bool motion) const {
-    const int rate = IsResting(now, motion) ? std::max(_framesPerSecond / 2, 1) : _framesPerSecond;
+    const int rate = IsResting(now, motion) ? std::min(_framesPerSecond, RestingFramesPerSecond) : _framesPerSecond;
     return 1000 / rate;
 }
 

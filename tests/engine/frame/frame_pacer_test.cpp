@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-TEST(FramePacerTest, RestsAtHalfTheRateOnlyWhenNoInputAndNoEndingMotion) {
+TEST(FramePacerTest, RestsOnlyWhenNoInputAndNoEndingMotionAndNeverFasterThanTheTarget) {
     FramePacer pacer;
     pacer.SetTargetFrameRate(60);
     pacer.NoteInput(10);
@@ -16,15 +16,15 @@ TEST(FramePacerTest, RestsAtHalfTheRateOnlyWhenNoInputAndNoEndingMotion) {
         bool Motion;
         int Interval;
     };
-    for (const Case& check : {Case{10.5, false, 16}, Case{rest - 0.01, false, 16}, Case{rest, false, 33},
-                              Case{rest + 60, false, 33}, Case{rest + 60, true, 16}}) {
+    for (const Case& check : {Case{10.5, false, 16}, Case{rest - 0.01, false, 16}, Case{rest, false, 50},
+                              Case{rest + 60, false, 50}, Case{rest + 60, true, 16}}) {
         EXPECT_EQ(pacer.IntervalMilliseconds(check.Now, check.Motion), check.Interval) << check.Now;
     }
     pacer.NoteInput(rest + 60);
     EXPECT_EQ(pacer.IntervalMilliseconds(rest + 60, false), 16);
 
-    pacer.SetTargetFrameRate(30);
-    EXPECT_EQ(pacer.IntervalMilliseconds(rest + 70, false), 66);
+    pacer.SetTargetFrameRate(10);
+    EXPECT_EQ(pacer.IntervalMilliseconds(rest + 70, false), 100);
 }
 
 } // namespace
