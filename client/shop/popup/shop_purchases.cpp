@@ -8,9 +8,9 @@
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/board/popups/not_enough_openers.h"
-#include "client/shop/iap_extensions.h"
 #include "client/shop/offers/offer_impressions.h"
 #include "client/shop/offers/offer_pane.h"
+#include "client/shop/offers/offer_purchase_failure.h"
 #include "client/shop/offers/offer_ui_services.h"
 #include "client/shop/offers/offers_list_container.h"
 #include "client/shop/offers/offers_manager.h"
@@ -184,8 +184,7 @@ void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<OfferPane>
         [this, loader](UnfinishedPurchaseReason reason) {
             if (loader) loader->HideLoader();
             if (reason != UnfinishedPurchaseReason::Deferred) return _host.OnPostPurchase();
-            ShowShopWarningOrErrorPopupMenu(_host.Stack(), LocMan::Get("IAPShopPurchaseDeferred_Title"),
-                                            LocMan::Get("IAPShopPurchaseDeferred_Description"), LocMan::Get(OkKey));
+            ShowOfferPurchaseUnfinished(_host.Stack(), reason);
         });
 }
 
@@ -295,18 +294,13 @@ void ShopPurchases::PurchaseEndedWithoutResult(const Vantor::InAppProductId&, Un
     if (!std::exchange(_awaitingStore, false)) return;
 
     if (ILoadingIndicator* loader = _host.State().LoadingIndicator) loader->HideLoader();
-    if (reason == UnfinishedPurchaseReason::Deferred) {
-        ShowShopWarningOrErrorPopupMenu(_host.Stack(), LocMan::Get("IAPShopPurchaseDeferred_Title"),
-                                        LocMan::Get("IAPShopPurchaseDeferred_Description"), LocMan::Get(OkKey));
-        return;
-    }
+    if (reason == UnfinishedPurchaseReason::Deferred) return ShowOfferPurchaseUnfinished(_host.Stack(), reason);
     _host.OnPostPurchase();
 }
 
 void ShopPurchases::PurchaseHasFailed(const PurchaseResult& result) {
     if (ILoadingIndicator* loader = _host.State().LoadingIndicator) loader->HideLoader();
-    ShowShopWarningOrErrorPopupMenu(_host.Stack(), LocMan::Get("IAPShopPurchaseGenericError"),
-                                    IapExtensions::Localized(result.FailureReason()), LocMan::Get(OkKey));
+    ShowOfferPurchaseFailed(_host.Stack(), result);
 }
 
 void ShopPurchases::StopWaiting() {
