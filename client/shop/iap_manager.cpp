@@ -10,8 +10,6 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/shop/in_app_product_info.h"
-#include "sdk/core/bytes.h"
-#include "sdk/core/hashing/digests.h"
 #include "sdk/core/json/json_serialization.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/core/text/byte_text.h"
@@ -249,8 +247,9 @@ InAppPurchaseEvent IAPManager::MakeDevelopmentPurchase(const std::string& transa
                                                        const std::string& storeSpecificId) {
     // The two values are written as they are, without escaping: the server's development validator reads this form.
     const std::string text = "{\"productId\":\"" + storeSpecificId + "\",\"transactionId\":\"" + transactionId + "\"}";
-    return InAppPurchaseEvent::ForDevelopment(transactionId, productId, storeSpecificId, ToBase64String(AsBytes(text)),
-                                              ComputeSHA1(text), nullptr, nullptr);
+    DevelopmentReceiptAndSignature development = DevelopmentReceiptAndSignature::FromRawReceipt(text);
+    return InAppPurchaseEvent::ForDevelopment(transactionId, productId, storeSpecificId, std::move(development.Receipt),
+                                              std::move(development.Signature), nullptr, nullptr);
 }
 
 std::optional<InAppPurchaseEvent> IAPManager::TryConvertToGamePurchaseEvent(const Product& purchase,
