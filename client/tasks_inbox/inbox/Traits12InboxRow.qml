@@ -21,10 +21,10 @@ Card {
         rewardHint: hint.hint
     }
     Icon { x: 28; y: 36; size: 120; source: "survey_clipboard" }
-    IndicatorIcon { id: reward; x: 110; y: 120; size: 64 }
+    IndicatorIcon { id: reward; x: 98; y: 120; size: 64 }
     Heading { id: title; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     BodyText { id: body; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
-    Caption { id: date; x: 170; y: 140; width: 140; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    Caption { id: date; x: 170; y: 140; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Row {
         id: leftGroup
         x: 170
@@ -33,7 +33,7 @@ Card {
         Icon { size: 40; source: "icons/clock" }
         Caption { id: left; width: 380; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     }
-    RewardHintBadge { id: hint; x: 320; y: 138 }
+    RewardHintBadge { id: hint; x: 380; y: 138 }
     Button { objectName: "Traits12Read"; x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }
     Button { objectName: "Traits12Delete"; x: 630; y: 164; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }
