@@ -100,6 +100,20 @@ std::string PlayerEventInAppPurchaseClientRefused::EventDescription() const {
                   DisplayStringOf(PurchaseContext));
 }
 
+InAppTransactionDetails::InAppTransactionDetails(InAppProductId productId, InAppPurchasePlatform platform,
+                                                 Nullable<std::string> transactionId, Nullable<std::string> orderId,
+                                                 Nullable<std::string> platformProductId, F64 referencePrice,
+                                                 Nullable<std::string> gameProductAnalyticsId,
+                                                 Shared<const PurchaseAnalyticsContext> purchaseContext)
+    : ProductId(productId),
+      Platform(platform),
+      TransactionId(std::move(transactionId)),
+      PlatformProductId(std::move(platformProductId)),
+      ReferencePrice(referencePrice),
+      GameProductAnalyticsId(std::move(gameProductAnalyticsId)),
+      PurchaseContext(std::move(purchaseContext)),
+      OrderId(std::move(orderId)) {}
+
 VANT_CLASS(PlayerEventInAppValidationStarted, "Vantor.Core.Player",
     Base(PlayerEventBase), TypeCode(AnalyticsEventCodesCore::PlayerInAppValidationStarted),
     Attribute(AnalyticsEventAttribute{
@@ -117,14 +131,9 @@ PlayerEventInAppValidationStarted::PlayerEventInAppValidationStarted(
     InAppProductId productId, InAppPurchasePlatform platform, Nullable<std::string> transactionId,
     Nullable<std::string> orderId, Nullable<std::string> platformProductId, F64 referencePrice,
     Nullable<std::string> gameProductAnalyticsId, Shared<const PurchaseAnalyticsContext> purchaseContext)
-    : ProductId(productId),
-      Platform(platform),
-      TransactionId(std::move(transactionId)),
-      PlatformProductId(std::move(platformProductId)),
-      ReferencePrice(referencePrice),
-      GameProductAnalyticsId(std::move(gameProductAnalyticsId)),
-      PurchaseContext(std::move(purchaseContext)),
-      OrderId(std::move(orderId)) {}
+    : InAppTransactionDetails(productId, platform, std::move(transactionId), std::move(orderId),
+                              std::move(platformProductId), referencePrice, std::move(gameProductAnalyticsId),
+                              std::move(purchaseContext)) {}
 
 std::string PlayerEventInAppValidationStarted::EventDescription() const {
     return DescribeValidation("Validating", *this);
@@ -150,15 +159,10 @@ PlayerEventInAppValidationComplete::PlayerEventInAppValidationComplete(
     Nullable<std::string> transactionId, Nullable<std::string> orderId, Nullable<std::string> platformProductId,
     F64 referencePrice, Nullable<std::string> gameProductAnalyticsId,
     Shared<const PurchaseAnalyticsContext> purchaseContext)
-    : Result(result),
-      ProductId(productId),
-      Platform(platform),
-      TransactionId(std::move(transactionId)),
-      PlatformProductId(std::move(platformProductId)),
-      ReferencePrice(referencePrice),
-      GameProductAnalyticsId(std::move(gameProductAnalyticsId)),
-      PurchaseContext(std::move(purchaseContext)),
-      OrderId(std::move(orderId)) {}
+    : InAppTransactionDetails(productId, platform, std::move(transactionId), std::move(orderId),
+                              std::move(platformProductId), referencePrice, std::move(gameProductAnalyticsId),
+                              std::move(purchaseContext)),
+      Result(result) {}
 
 std::string PlayerEventInAppValidationComplete::EventDescription() const {
     switch (Result) {
@@ -195,17 +199,12 @@ PlayerEventInAppPurchased::PlayerEventInAppPurchased(InAppProductId productId, I
                                                      Shared<const ResolvedPurchaseContentBase> resolvedContent,
                                                      Shared<const ResolvedPurchaseContentBase> resolvedDynamicContent,
                                                      Nullable<SubscriptionInstanceState> subscription)
-    : ResolvedContent(std::move(resolvedContent)),
-      ProductId(productId),
-      Platform(platform),
-      TransactionId(std::move(transactionId)),
-      PlatformProductId(std::move(platformProductId)),
-      ReferencePrice(referencePrice),
-      GameProductAnalyticsId(std::move(gameProductAnalyticsId)),
-      PurchaseContext(std::move(purchaseContext)),
+    : InAppTransactionDetails(productId, platform, std::move(transactionId), std::move(orderId),
+                              std::move(platformProductId), referencePrice, std::move(gameProductAnalyticsId),
+                              std::move(purchaseContext)),
+      ResolvedContent(std::move(resolvedContent)),
       ResolvedDynamicContent(std::move(resolvedDynamicContent)),
-      Subscription(subscription),
-      OrderId(std::move(orderId)) {}
+      Subscription(subscription) {}
 
 std::string PlayerEventInAppPurchased::EventDescription() const {
     return Format("{0}: {1} ({2})", GameProductAnalyticsId,

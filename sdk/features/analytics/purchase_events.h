@@ -56,7 +56,9 @@ struct PlayerEventInAppPurchaseClientRefused final : PlayerEventBase {
 };
 VANT_DECLARE(PlayerEventInAppPurchaseClientRefused);
 
-struct PlayerEventInAppValidationStarted final : PlayerEventBase {
+/// What a validation and a purchase tell of the store's transaction. Each event's table gives these members its own
+/// tags.
+struct InAppTransactionDetails {
     InAppProductId ProductId;
     InAppPurchasePlatform Platform = InAppPurchasePlatform::Google;
     Nullable<std::string> TransactionId;
@@ -66,6 +68,15 @@ struct PlayerEventInAppValidationStarted final : PlayerEventBase {
     Shared<const PurchaseAnalyticsContext> PurchaseContext;
     Nullable<std::string> OrderId;
 
+    InAppTransactionDetails() = default;
+    InAppTransactionDetails(InAppProductId productId, InAppPurchasePlatform platform,
+                            Nullable<std::string> transactionId, Nullable<std::string> orderId,
+                            Nullable<std::string> platformProductId, F64 referencePrice,
+                            Nullable<std::string> gameProductAnalyticsId,
+                            Shared<const PurchaseAnalyticsContext> purchaseContext);
+};
+
+struct PlayerEventInAppValidationStarted final : PlayerEventBase, InAppTransactionDetails {
     PlayerEventInAppValidationStarted() = default;
     PlayerEventInAppValidationStarted(InAppProductId productId, InAppPurchasePlatform platform,
                                       Nullable<std::string> transactionId, Nullable<std::string> orderId,
@@ -76,18 +87,10 @@ struct PlayerEventInAppValidationStarted final : PlayerEventBase {
 };
 VANT_DECLARE(PlayerEventInAppValidationStarted);
 
-struct PlayerEventInAppValidationComplete final : PlayerEventBase {
+struct PlayerEventInAppValidationComplete final : PlayerEventBase, InAppTransactionDetails {
     VANT_NESTED_ENUM(ValidationResult, Valid = 0, Invalid = 1, Duplicate = 2, MissingContent = 3);
 
     ValidationResult Result = ValidationResult::Valid;
-    InAppProductId ProductId;
-    InAppPurchasePlatform Platform = InAppPurchasePlatform::Google;
-    Nullable<std::string> TransactionId;
-    Nullable<std::string> PlatformProductId;
-    F64 ReferencePrice;
-    Nullable<std::string> GameProductAnalyticsId;
-    Shared<const PurchaseAnalyticsContext> PurchaseContext;
-    Nullable<std::string> OrderId;
 
     PlayerEventInAppValidationComplete() = default;
     PlayerEventInAppValidationComplete(ValidationResult result, InAppProductId productId,
@@ -99,18 +102,10 @@ struct PlayerEventInAppValidationComplete final : PlayerEventBase {
 };
 VANT_DECLARE(PlayerEventInAppValidationComplete);
 
-struct PlayerEventInAppPurchased final : PlayerEventBase {
+struct PlayerEventInAppPurchased final : PlayerEventBase, InAppTransactionDetails {
     Shared<const ResolvedPurchaseContentBase> ResolvedContent;
-    InAppProductId ProductId;
-    InAppPurchasePlatform Platform = InAppPurchasePlatform::Google;
-    Nullable<std::string> TransactionId;
-    Nullable<std::string> PlatformProductId;
-    F64 ReferencePrice;
-    Nullable<std::string> GameProductAnalyticsId;
-    Shared<const PurchaseAnalyticsContext> PurchaseContext;
     Shared<const ResolvedPurchaseContentBase> ResolvedDynamicContent;
     Nullable<SubscriptionInstanceState> Subscription;
-    Nullable<std::string> OrderId;
 
     PlayerEventInAppPurchased() = default;
     PlayerEventInAppPurchased(InAppProductId productId, InAppPurchasePlatform platform,
