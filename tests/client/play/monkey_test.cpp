@@ -601,11 +601,17 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     Execute(AddCurrencyDebug(Currencies::Experience, 10, nullptr));
     int popups = 0;
     int stepsAtEvents = 0;
-    const Subscription counting = Menus().OnMenuVisibilityChange.Subscribe([&](bool opens) { popups += opens; });
+    Subscription counting;
+    const MenuController* counted = nullptr;
 
     int64_t warmHeap = 0;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
+        // A game rebuilt by a new language or a new session has a popup stack of its own.
+        if (counted != &Menus()) {
+            counted = &Menus();
+            counting = Menus().OnMenuVisibilityChange.Subscribe([&](bool opens) { popups += opens; });
+        }
         // The settings are visited once the monkey has merged a few times, so that they change a game in play.
         if (step % StepsBetweenSettingsVisits == 0 && CountLogged("Doing a merge") >= MergesBeforeSettings) {
             VisitTheSettings();
