@@ -100,6 +100,8 @@ private:
     void Print(ValueView wrapped, MemberMarks marks, int32_t depth) {
         if (IsFull()) return;
         if (wrapped.IsNull()) return Append("null");
+        // A secret such as a session token is never written into a log or a report.
+        if (HasFlag(marks, MemberMarks::Sensitive)) return Append("XXX");
         if (depth > MaxDepth) return Append("<recursed too deep>");
 
         const ValueView value = wrapped.Unwrap();

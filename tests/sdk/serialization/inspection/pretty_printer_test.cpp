@@ -44,6 +44,7 @@ struct Diary {
     std::vector<int32_t> Pages{1, 2, 3};
     std::vector<uint8_t> Photo{1, 2};
     std::string Password = "secret";
+    std::string Token = "sesame";
     VantDuration Age = VantDuration::FromSeconds(2);
     Ptr<const Species> Favourite;
     VantRef<Species> Wanted = VantRef<Species>::FromKey(5);
@@ -66,6 +67,7 @@ VANT_RECORD(Diary, "Test",
     Field(Pages, SizeOnly),
     Field(Photo),
     Field(Password, Hide),
+    Field(Token, Sensitive),
     Field(Age, HideInDiff),
     Field(Favourite),
     Field(Wanted));
@@ -95,9 +97,10 @@ TEST(PrettyPrinter, PrintsOnOneLineOrOnMany) {
 TEST(PrettyPrinter, HeedsMarksAndNamesConfigItemsByKey) {
     const Species rose;
     const Diary diary{.Favourite = &rose};
-    EXPECT_EQ(Compact(diary),
-              "Diary{ Entry=012345678901234567890123..., Pages=3 elems, Photo=2 bytes, Age=2.000s, Favourite=12, "
-              "Wanted=(non-resolved: 5)}");
+    EXPECT_EQ(
+        Compact(diary),
+        "Diary{ Entry=012345678901234567890123..., Pages=3 elems, Photo=2 bytes, Token=XXX, Age=2.000s, Favourite=12, "
+        "Wanted=(non-resolved: 5)}");
     EXPECT_EQ(Compact(rose), "Species{ ConfigKey=12, Title=Rose}");
     EXPECT_EQ(Difference(Diary(), Diary{.Pages = {4, 5, 6}, .Password = "other", .Age = {}}), "");
 }
