@@ -130,6 +130,7 @@ protected:
         }
         if (VantorClient::PlayerModel() != player || !EngineBoardController::Existing()) {
             ++_rebuilds;
+            KeepTheAccount();
             ASSERT_TRUE(ReachMainScene()) << "The game was not rebuilt after a change of settings";
             _player = VantorClient::PlayerModel();
             MakeSomeMergesAsk();
@@ -173,6 +174,19 @@ protected:
     }
 
     static bool Shows(std::string_view tag) { return Menus().OpenMenuTag() == tag && !Menus().IsInTransition(); }
+
+    /// A scheduled deletion sends the game back to its start, where the player keeps the account.
+    void KeepTheAccount() {
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                QQuickItem* keep = FindObject("CancelDeletion");
+                if (keep && IsActive(keep) && !Menus().IsInTransition()) Click(keep);
+                return VantorClient::PlayerModel() &&
+                       VantorClient::PlayerModel()->DeletionStatus == Vantor::PlayerDeletionStatus::None;
+            },
+            20))
+            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+    }
 
     bool LeaveForTheHouse() {
         Step(2);
@@ -620,17 +634,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         } else {
             TakeStep();
         }
-        // A scheduled deletion sends the game back to its start, where the player keeps the account.
         if (VantorClient::PlayerModel() != _player || !EngineBoardController::Existing()) {
-            ASSERT_TRUE(StepUntil(
-                [this] {
-                    QQuickItem* keep = FindObject("CancelDeletion");
-                    if (keep && IsActive(keep) && !Menus().IsInTransition()) Click(keep);
-                    return VantorClient::PlayerModel() &&
-                           VantorClient::PlayerModel()->DeletionStatus == Vantor::PlayerDeletionStatus::None;
-                },
-                20))
-                << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+            KeepTheAccount();
             ASSERT_TRUE(ReachMainScene()) << "No new session after the old one ended";
             _player = VantorClient::PlayerModel();
             MakeSomeMergesAsk();
