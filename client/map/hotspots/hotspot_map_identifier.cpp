@@ -96,6 +96,10 @@ Vector2 HotspotMapIdentifier::GetCenterPosition() const {
     return camera ? camera->MapPositionOf(_collider, LocalRect(_collider).Center()) : centre;
 }
 
+Rect HotspotMapIdentifier::TapArea() const {
+    return WorldRect(_collider);
+}
+
 bool HotspotMapIdentifier::ColliderEnabled() const {
     return IsHitTarget(_collider);
 }

@@ -31,6 +31,8 @@ public:
 
     /// In the map's world.
     Engine::Vector2 GetCenterPosition() const;
+    /// Where a tap lands on the marker, on the screen.
+    Engine::Rect TapArea() const;
     bool CanBeCompleted() const { return _canBeCompleted; }
     bool CanBeUnlocked() const { return _canBeUnlocked; }
     bool ColliderEnabled() const;

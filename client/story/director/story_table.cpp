@@ -1,6 +1,11 @@
 #include "client/story/director/story_table.h"
 
+#include <algorithm>
+
 #include "client/account/rating/native_rating_prompt.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_map_identifier.h"
+#include "client/map/hotspots/hotspot_marker.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/player/story/story_element_info.h"
@@ -12,9 +17,19 @@ using namespace GameLogic;
 
 namespace {
 
-/// How far below a hotspot's marker the hand taps, in screen units.
+/// How far below the middle of a hotspot's marker the hand taps, in screen units.
 constexpr float HotspotTapDrop = 50;
 constexpr float HotspotTapDelay = 1;
+
+/// Screen y grows downwards. On a marker that the zoom makes too small for the drop, the finger goes halfway down its
+/// lower half, so that a tap where it points lands on the marker, also while the press squashes it.
+float HotspotTapDropOn(HotspotId hotspot) {
+    HotspotController* hotspots = HotspotController::Instance();
+    HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspot) : nullptr;
+    const auto* identifier = marker ? Engine::GetComponentInChildren<HotspotMapIdentifier>(marker->Object()) : nullptr;
+    if (!identifier) return HotspotTapDrop;
+    return std::min(identifier->TapArea().Height / 4, HotspotTapDrop);
+}
 
 } // namespace
 
@@ -45,7 +60,7 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
             return;
         }
 
-        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() - HotspotTapDrop),
+        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() + HotspotTapDropOn(hotspot)),
                                              HotspotTapDelay);
         c.Camera().SetInputCheckDisabled(true);
     });

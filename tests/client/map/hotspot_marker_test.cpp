@@ -1,5 +1,7 @@
 // A marker on the map: its cues, and what a press and a release on it do.
 #include "client/map/hotspots/hotspot_clickable.h"
+#include "client/story/director.h"
+#include "client/story/director/story_table.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/config/shared_game_config.h"
@@ -58,6 +60,30 @@ TEST_F(HotspotMarkerTest, TakesAPressThatTheCameraCarriedAwayForADrag) {
     Step(3);
     EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
     HotspotClickable::EnableHotspotClicks();
+}
+
+TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    QQuickItem* hand = Find("TutorialHand");
+    // As the story leaves the camera, then zoomed in and out as far as the wheel goes.
+    for (const int notches : {0, 30, -30}) {
+        Camera().SetInputCheckDisabled(false);
+        if (notches != 0) TurnWheel(ScreenPointOf(HotspotId::DrivewayRemoveTrash1), notches);
+        Step();
+        SCOPED_TRACE(Camera().OrthographicSize());
+        StoryTable::ScrollToHotspotAndTap(*Director::Instance(), HotspotId::DrivewayRemoveTrash1);
+        ASSERT_TRUE(StepUntil([&] { return IsActive(hand); }));
+        Advance(1.5);
+        // The finger stands under the middle of the marker, as the hand's picture draws it.
+        EXPECT_GT(WorldPosition(hand).y(), ScreenPointOf(HotspotId::DrivewayRemoveTrash1).y());
+
+        Click(WorldPosition(hand));
+        ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));
+        Click("CloseButton");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        Advance(1);
+        SetActive(hand, false);
+    }
 }
 
 TEST_F(HotspotMarkerTest, TellsTheLevelOfALockedAreaAndOpensItOnceItIsReached) {
