@@ -37,10 +37,11 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.bannerBottom }
         height: root.bannerHeight
 
+        // Wide enough to hide the board's item bar behind it, also where the speaker leaves the banner showing.
         Plate {
             id: banner
             objectName: "CompactBanner"
-            anchors { fill: parent; leftMargin: 130; rightMargin: 24; topMargin: 20 }
+            anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 20 }
             radius: Theme.radius
             color: Theme.paper
             bottomColor: Theme.paperShade
@@ -53,7 +54,7 @@ Item {
         OutlinedText {
             id: name
             objectName: "CompactName"
-            anchors { left: banner.left; leftMargin: 140; top: banner.top; topMargin: -28 }
+            anchors { left: banner.left; leftMargin: 258; top: banner.top; topMargin: -28 }
             width: 420
             height: 64
             alignment: Qt.AlignLeft | Qt.AlignVCenter
@@ -64,11 +65,11 @@ Item {
         BodyText {
             id: words
             objectName: "CompactText"
-            anchors { fill: banner; leftMargin: 140; rightMargin: 110; topMargin: 40; bottomMargin: 24 }
+            anchors { fill: banner; leftMargin: 258; rightMargin: 122; topMargin: 40; bottomMargin: 24 }
             fontSize: 40
             alignment: Qt.AlignLeft | Qt.AlignVCenter
         }
-        // The speaker leans out of the banner's left end.
+        // The speaker stands on the banner's left end and leans out of its top.
         Item {
             id: speakerSlot
             anchors { left: parent.left; leftMargin: 10; bottom: parent.bottom; bottomMargin: 4 }
@@ -86,7 +87,7 @@ Item {
         Item {
             id: close
             objectName: "CompactClose"
-            anchors { right: banner.right; top: banner.top; margins: 18 }
+            anchors { right: banner.right; top: banner.top; rightMargin: 30; topMargin: 18 }
             width: 76
             height: 76
             Plate { id: closeFace; anchors.fill: parent; radius: width / 2; color: Theme.wood.light; bottomColor: Theme.wood.base; borderWidth: 4; borderColor: Theme.wood.edge }

@@ -4,6 +4,7 @@
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "engine/graphics/label.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/support/client/board_test.h"
@@ -29,6 +30,10 @@ protected:
         const QPointF hand = Find("TutorialHand")->mapToScene(QPointF());
         const QPointF target = Find(name)->mapToScene(QPointF());
         return QLineF(hand, target).length();
+    }
+    QRectF SceneRect(const char* name) const {
+        const QQuickItem& item = *Find(name);
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     }
     static Coordinate ChestCell() {
         const BoardSize size = Board().BoardDimensions();
@@ -64,6 +69,9 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     Advance(1);
     EXPECT_EQ(Hand(), HandMode::TapUiElement);
     EXPECT_LT(HandDistanceTo("CompactClose"), 100);
+    // The banner hides the item bar, which shows the chest, wholly: no part of it shows around the speaker.
+    EXPECT_FALSE(Find<Engine::Label>("ItemTitle")->Text().isEmpty());
+    EXPECT_TRUE(SceneRect("CompactBanner").contains(SceneRect("ItemBar")));
 
     Click("CompactBanner");
     ASSERT_TRUE(StepUntil([] { return RunningEvent() == 3; }));
