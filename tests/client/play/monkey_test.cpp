@@ -50,6 +50,10 @@ constexpr int MergesBeforeSettings = 4;
 constexpr int StepsBetweenShopVisits = 50;
 /// The special offers and the side panel's groups are for players from this level on.
 constexpr int32_t OffersLevel = 3;
+/// A treasure hunt is played on a die of its own, and on steps that the other visits leave free.
+constexpr int StepsBetweenHuntVisits = 70;
+/// The garden hunt is for players from this level on.
+constexpr int32_t HuntsLevel = 7;
 constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer, PurchaseOutcome::Fail,
                                         PurchaseOutcome::Cancel};
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
@@ -89,11 +93,15 @@ protected:
         // Left to chance, most of the run would be spent tapping at a board that cannot be reached.
         if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
         if (!Controller().BoardIsVisible() && _dice.OneIn(2)) return PushAButton();
+        FollowOneOf(Habits);
+    }
 
+    template <size_t Count>
+    void FollowOneOf(const std::pair<int32_t, void (MonkeyTest::*)()> (&habits)[Count]) {
         int32_t totalWeight = 0;
-        for (const auto& [weight, habit] : Habits) totalWeight += weight;
+        for (const auto& [weight, habit] : habits) totalWeight += weight;
         int32_t roll = _dice.Below(totalWeight);
-        for (const auto& [weight, habit] : Habits) {
+        for (const auto& [weight, habit] : habits) {
             if ((roll -= weight) < 0) return (this->*habit)();
         }
     }
@@ -379,6 +387,61 @@ protected:
         TapWhatTheOffersSell(_shopDice);
     }
 
+    /// From the house: the calendar, and a hunt started there while none is on; the hunt's board by its button on the
+    /// house view, and taps, drags and the back key there, rolled on the hunt's die. Then back to the garage.
+    void VisitAHunt() {
+        if (Player().PlayerLevel() < HuntsLevel) Execute(ChangePlayerLevelTo(HuntsLevel));
+        if (!StepUntil([this] { return LeaveForTheHouse(); }, 20)) return;
+        if (!IsActive(Find("HuntBoard"))) StartAHunt();
+        // The house view looks at the hunt once a second.
+        QQuickItem* door = nullptr;
+        if (!StepUntil([&] { return IsActive(door = Find("HuntBoard")) && !Menus().HasMenuOpen(); }, 2)) return;
+        // It slides in with the other buttons of the events.
+        Step(50);
+        TapAt(WorldRect(door).Center());
+        // Once its time is over, the button leads to the prizes instead.
+        if (StepUntil([this] { return IsBoardInReach() && !Controller().BoardIsVisible(MergeBoardId::Garage); }, 5)) {
+            ++_huntVisits;
+            std::swap(_dice, _huntDice);
+            for (int moves = 10 + _dice.Below(30);
+                 moves > 0 && (Menus().HasMenuOpen() || Controller().BoardIsVisible()); --moves)
+                MakeAMoveOnTheHunt();
+            std::swap(_dice, _huntDice);
+        }
+        ASSERT_TRUE(StepUntil([this] { return LeaveForTheHouse(); }, 20))
+            << "Cannot leave the hunt from " << Menus().OpenMenuTag().value_or("no popup");
+        ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
+            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+    }
+
+    /// Opens the calendar by its button on the house view, and starts one of the hunts that it offers.
+    void StartAHunt() {
+        QQuickItem* calendar = FindObject("EventCalendar");
+        if (!calendar || !IsActive(calendar) || Menus().HasMenuOpen()) return;
+        TapAt(WorldRect(calendar).Center());
+        if (!StepUntil([] { return Shows(MenuTags::eventCalendarPopupMenuTag); }, 5)) return;
+        // The entries slide in after the popup.
+        Step(50);
+        std::vector<QQuickItem*> starts;
+        for (QQuickItem* entry : Find("EventCalendarEntries")->childItems()) {
+            QQuickItem* start = entry->findChild<QQuickItem*>("EventCalendarStart");
+            if (start && IsActive(start)) starts.push_back(start);
+        }
+        if (starts.empty()) return;
+        TapAt(WorldRect(_huntDice.Pick(starts)).Center());
+        if (StepUntil([] { return !Menus().HasMenuOpen(); }, 5)) ++_huntsStarted;
+    }
+
+    void MakeAMoveOnTheHunt() {
+        static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Moves[] = {
+            {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},  {8, &MonkeyTest::TapACell},
+            {8, &MonkeyTest::DragAnywhere}, {6, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},
+            {2, &MonkeyTest::GoBack},       {4, &MonkeyTest::Pause},
+        };
+        if (Menus().HasMenuOpen() && !_dice.OneIn(3)) return _dice.OneIn(4) ? GoBack() : PushAButton();
+        FollowOneOf(Moves);
+    }
+
 private:
     /// No store transaction is claimed twice.
     void ExpectEachPurchaseOnce() const {
@@ -591,6 +654,7 @@ private:
     Dice _dice{static_cast<uint64_t>(_seed)};
     Dice _settingsDice{static_cast<uint64_t>(_seed) + 1};
     Dice _shopDice{static_cast<uint64_t>(_seed) + 2};
+    Dice _huntDice{static_cast<uint64_t>(_seed) + 3};
     int _scheduledShopVisits = 0;
 
 protected:
@@ -602,6 +666,8 @@ protected:
     int _shopVisits = 0;
     int _offerVisits = 0;
     int _houseScreenVisits = 0;
+    int _huntsStarted = 0;
+    int _huntVisits = 0;
 };
 
 TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
@@ -631,6 +697,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
             VisitTheSettings();
         } else if (step % StepsBetweenShopVisits == 0) {
             VisitTheShopOrTheOffers();
+        } else if (step % StepsBetweenHuntVisits == 0) {
+            VisitAHunt();
         } else {
             TakeStep();
         }
@@ -675,6 +743,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(_shopVisits, _steps / 1000);
     EXPECT_GT(_offerVisits, _steps / 1000);
     EXPECT_GT(_houseScreenVisits, _steps / 1000);
+    EXPECT_GT(_huntVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
     EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
     for (const char* toggled :
@@ -682,6 +751,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         EXPECT_TRUE(_settingsTaps.contains(toggled)) << toggled;
     }
     std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
+    std::printf("hunts: %d started, %d boards visited\n", _huntsStarted, _huntVisits);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
     for (const std::string& name : _settingsTaps) std::printf(" %s", name.c_str());
     std::puts("");
