@@ -408,7 +408,7 @@ protected:
                 MakeAMoveOnTheHunt();
             std::swap(_dice, _huntDice);
         }
-        ASSERT_TRUE(StepUntil([this] { return LeaveForTheHouse(); }, 20))
+        ASSERT_TRUE(StepUntil([this] { return !ReadOnAStoryLine() && LeaveForTheHouse(); }, 20))
             << "Cannot leave the hunt from " << Menus().OpenMenuTag().value_or("no popup");
         ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
             << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
