@@ -45,7 +45,7 @@ void NotifyDirector() {
 namespace ScreenArt {
 
 Sprite EventCurrencySprite(GameLogic::EventCurrencyId currencyId, const GameLogic::PlayerModel& player) {
-    return EventCurrencyLibrary::GetSprite(currencyId, player);
+    return EventCurrencyLibrary().GetSprite(currencyId, player);
 }
 
 Sprite DecorationIcon(GameLogic::DecorationId decorationId, const GameLogic::PlayerModel& player) {

@@ -1,15 +1,132 @@
 #include "client/events/event_currency_library.h"
 
-#include "client/ui/art/asset_pack_icons.h"
+#include <QJsonArray>
+
+#include "client/ui/art/art_file.h"
+#include "engine/app/service.h"
+#include "engine/assets/assets.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_currency_info.h"
 #include "logic/player/player_model.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/logging/clog.h"
 
-namespace Client::EventCurrencyLibrary {
+namespace Client {
 
-Sprite GetSprite(GameLogic::EventCurrencyId currencyId, const GameLogic::PlayerModel& player) {
-    constexpr AssetPackIcons Icons{"event_currencies", "eventCurrencyId", "items/event_progress_02"};
-    return Icons.Get(currencyId, player.Config().EventCurrencies.TryGetValue(currencyId));
+using namespace GameLogic;
+using Vantor::CLog;
+
+namespace {
+
+constexpr std::string_view LogTag = "EventCurrencyLibrary";
+
+constexpr std::pair<EventCurrencyTemplateType, std::string_view> TypeNames[] = {
+    {EventCurrencyTemplateType::EventCurrencyItem, "EventCurrencyItem"},
+};
+
+constexpr std::string_view TypeName(EventCurrencyTemplateType type) {
+    for (const auto& [known, name] : TypeNames) {
+        if (known == type) return name;
+    }
+    return "?";
 }
 
-} // namespace Client::EventCurrencyLibrary
+std::vector<EventCurrencyPrefab> ReadPrefabs(const QJsonValue& list) {
+    std::vector<EventCurrencyPrefab> prefabs;
+    for (const QJsonValue prefab : list.toArray()) {
+        const std::string name = prefab[u"type"].toString().toStdString();
+        const auto type =
+            std::ranges::find(TypeNames, name, &std::pair<EventCurrencyTemplateType, std::string_view>::second);
+        if (type == std::end(TypeNames))
+            throw Vantor::InvalidDataException("Unknown event currency template type " + name);
+        prefabs.push_back({type->first, prefab[u"template"].toString()});
+    }
+    return prefabs;
+}
+
+struct StaticEventCurrencyLibrary {
+    EventCurrencyArtLibrary Library = [] {
+        const ArtFile file(u"event_art");
+        const QJsonValue section = file[u"eventCurrencies"];
+        std::vector<EventCurrencyArtLibrary::Entry> entries;
+        for (const QJsonValue entry : section[u"entries"].toArray()) {
+            entries.push_back({.AssetPackId = entry[u"assetPackId"].toString().toStdString(),
+                               .Icon = entry[u"sprite"].toString(),
+                               .Prefabs = ReadPrefabs(entry[u"prefabs"]),
+                               .FontSpriteName = entry[u"fontSpriteName"].toString().toStdString()});
+        }
+        return EventCurrencyArtLibrary(section[u"fallbackSprite"].toString(),
+                                       section[u"fallbackFontSpriteName"].toString().toStdString(),
+                                       ReadPrefabs(section[u"fallbackPrefabs"]), std::move(entries));
+    }();
+};
+
+} // namespace
+
+EventCurrencyArtLibrary::EventCurrencyArtLibrary(Sprite fallbackSprite, std::string fallbackFontSpriteName,
+                                                 std::vector<EventCurrencyPrefab> fallbackPrefabs,
+                                                 std::vector<Entry> entries)
+    : _fallbackSprite(std::move(fallbackSprite)),
+      _fallbackFontSpriteName(std::move(fallbackFontSpriteName)),
+      _fallbackPrefabs(std::move(fallbackPrefabs)),
+      _entries(std::move(entries)) {}
+
+ConfigAssetPackId EventCurrencyArtLibrary::GetAssetPackId(EventCurrencyId currencyId, const PlayerModel& player) {
+    const EventCurrencyInfo* row = player.Config().EventCurrencies.TryGetValue(currencyId);
+    return row ? row->AssetPackId : nullptr;
+}
+
+const EventCurrencyArtLibrary::Entry* EventCurrencyArtLibrary::GetEntry(const ConfigAssetPackId& assetPackId) const {
+    if (!assetPackId) return nullptr;
+    const auto entry = std::ranges::find(_entries, assetPackId.ToString(), &Entry::AssetPackId);
+    return entry == _entries.end() ? nullptr : &*entry;
+}
+
+Sprite EventCurrencyArtLibrary::GetSprite(EventCurrencyId currencyId, const PlayerModel& player) const {
+    const ConfigAssetPackId pack = GetAssetPackId(currencyId, player);
+    if (const Entry* entry = GetEntry(pack)) return entry->Icon;
+    CLog::Warning("[Fallback] [eventCurrencyId={0}][assetPackId={1}], using [fallback={2}]", currencyId, pack,
+                  _fallbackSprite.toStdString());
+    return _fallbackSprite;
+}
+
+std::string EventCurrencyArtLibrary::GetFontSpriteName(EventCurrencyId currencyId, const PlayerModel& player) const {
+    const ConfigAssetPackId pack = GetAssetPackId(currencyId, player);
+    if (const Entry* entry = GetEntry(pack)) return entry->FontSpriteName;
+    CLog::Warning("[Fallback] [eventCurrencyId={0}][assetPackId={1}], using [fallback={2}]", currencyId, pack,
+                  _fallbackFontSpriteName);
+    return _fallbackFontSpriteName;
+}
+
+const EventCurrencyPrefab* EventCurrencyArtLibrary::GetPrefab(EventCurrencyTemplateType type,
+                                                              EventCurrencyId currencyId,
+                                                              const PlayerModel& player) const {
+    if (!player.Config().EventCurrencies.TryGetValue(currencyId)) return Fallback(type);
+    return GetPrefab(type, GetAssetPackId(currencyId, player));
+}
+
+const EventCurrencyPrefab* EventCurrencyArtLibrary::GetPrefab(EventCurrencyTemplateType type,
+                                                              const ConfigAssetPackId& assetPackId) const {
+    if (const Entry* entry = GetEntry(assetPackId)) {
+        const auto prefab = std::ranges::find(entry->Prefabs, type, &EventCurrencyPrefab::Type);
+        if (prefab != entry->Prefabs.end() && Engine::Assets::Locate(prefab->Template, {"qml"})) return &*prefab;
+    }
+    return Fallback(type);
+}
+
+const EventCurrencyPrefab* EventCurrencyArtLibrary::Fallback(EventCurrencyTemplateType type) const {
+    const auto fallback = std::ranges::find(_fallbackPrefabs, type, &EventCurrencyPrefab::Type);
+    if (fallback == _fallbackPrefabs.end()) {
+        CLog::Error("[{0}]: [type={1}] fallback not found, either fix the entries or add a potential fallback", LogTag,
+                    TypeName(type));
+        return nullptr;
+    }
+    CLog::Warning("[{0}]: no entry was found, use fallback of [type={1}]", LogTag, TypeName(type));
+    return &*fallback;
+}
+
+const EventCurrencyArtLibrary& EventCurrencyLibrary() {
+    return Engine::Service<StaticEventCurrencyLibrary>().Library;
+}
+
+} // namespace Client

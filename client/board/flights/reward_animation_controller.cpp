@@ -169,7 +169,7 @@ std::shared_ptr<ElementPool> RewardAnimationController::ToPool(const PlayerRewar
     const auto player = VantorClient::PlayerModel();
     if (!player) return nullptr;
     if (const auto* currency = dynamic_cast<const RewardEventCurrency*>(&reward)) {
-        return std::make_shared<SpritePool>(EventCurrencyLibrary::GetSprite(currency->EventCurrencyId, *player));
+        return std::make_shared<SpritePool>(EventCurrencyLibrary().GetSprite(currency->EventCurrencyId, *player));
     }
     const AnimationProperties* picture = FindIn(_animationProps, category);
     return picture ? PoolOf(player->Config().LookupItem(ParseEnum<ItemType>(picture->_itemType))) : nullptr;

@@ -42,12 +42,12 @@ NotEnoughSomethingState StateFor(const ICost& cost, int64_t missingAmount, const
     const auto* event = dynamic_cast<const EventCurrencyCost*>(&cost);
     if (!event) throw NotImplementedException(cost.ToString());
 
-    const std::string spriteName = Format("{0}", event->EventCurrencyId);
+    const std::string spriteName = EventCurrencyLibrary().GetFontSpriteName(event->EventCurrencyId, player);
     return {
         .TitleText = LocMan::Get("NotEnoughEventCurrency_Title"),
         .DescriptionText = LocMan::GetMissingEventCurrencyDescription(static_cast<int32_t>(missingAmount), spriteName),
         .ButtonText = {},
-        .CurrencyIcon = EventCurrencyLibrary::GetSprite(event->EventCurrencyId, player)};
+        .CurrencyIcon = EventCurrencyLibrary().GetSprite(event->EventCurrencyId, player)};
 }
 
 MergeBoardId BoardThatPays(Ptr<const ShopEventModel> shopEvent, const PlayerModel& player) {

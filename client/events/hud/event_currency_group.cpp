@@ -2,9 +2,11 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/events/event_currency_library.h"
 #include "engine/scene/templates.h"
 #include "logic/player/player_model.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/core/exceptions.h"
 
 namespace Client {
 
@@ -46,7 +48,13 @@ EventCurrencyItem* EventCurrencyGroup::GetOrAddItem(EventCurrencyId currencyId, 
 }
 
 EventCurrencyItem* EventCurrencyGroup::Create(EventCurrencyId currencyId) {
-    auto* item = Instantiate<EventCurrencyItem>(QString::fromStdString(_itemTemplate), _targetParent);
+    constexpr auto Type = EventCurrencyTemplateType::EventCurrencyItem;
+    const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
+    const EventCurrencyArtLibrary& library = EventCurrencyLibrary();
+    const EventCurrencyPrefab* prefab =
+        player ? library.GetPrefab(Type, currencyId, *player) : library.GetPrefab(Type, ConfigAssetPackId(nullptr));
+    if (!prefab) throw Vantor::InvalidDataException("The event art has no counter template for event currencies");
+    auto* item = Instantiate<EventCurrencyItem>(prefab->Template, _targetParent);
     item->Initialize(currencyId, [](EventCurrencyId) {});
     item->SetVisible(false);
     return item;

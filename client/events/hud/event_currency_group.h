@@ -17,7 +17,6 @@ class EventCurrencyGroup : public Engine::Component {
     QML_ELEMENT
     /// Where the counters are made.
     ENGINE_REFERENCE(QQuickItem, targetParent)
-    ENGINE_STRING(itemTemplate, "event_currency_item")
 
 public:
     /// Called once by the HUD when it starts.

@@ -15,7 +15,7 @@ void EventCurrencyItem::Initialize(GameLogic::EventCurrencyId currencyId,
                                    std::function<void(GameLogic::EventCurrencyId)> clicked) {
     _eventCurrencyId = currencyId;
     _clickedCallback = std::move(clicked);
-    if (const auto player = VantorClient::PlayerModel()) _icon = EventCurrencyLibrary::GetSprite(currencyId, *player);
+    if (const auto player = VantorClient::PlayerModel()) _icon = EventCurrencyLibrary().GetSprite(currencyId, *player);
     ReadValueFromData();
 }
 

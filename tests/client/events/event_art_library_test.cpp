@@ -1,12 +1,16 @@
 #include "client/events/hud/event_art_library.h"
+#include "client/events/event_currency_library.h"
 #include "client/events/hud/base_event_manager.h"
 #include "client/events/hud/event_button_item.h"
 #include "client/events/seasonal/seasonal_event_info_panel.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/assets/assets.h"
+#include "engine/graphics/rich_text.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "tests/support/client/view_test.h"
+#include "tests/support/logic/sample_game.h"
 
 namespace Client {
 namespace {
@@ -66,6 +70,64 @@ TEST_F(EventArtLibraryTest, TheSampleArtHasAFallbackOfEachType) {
     EXPECT_EQ(*ShopEventLibrary().GetPrefab(ShopEventButtonItem, nullptr), ShopFallback);
     EXPECT_EQ(BoardEventLibrary().GetPrefab(BoardEventButtonItem, ConfigPrefabId::FromString("FairButton"))->Icon,
               "events/fair_button");
+}
+
+TEST_F(EventArtLibraryTest, ACurrencyWithoutAnEntryOrTemplateGetsTheFallbacks) {
+    using GameLogic::ConfigAssetPackId, GameLogic::EventCurrencyId;
+    using enum EventCurrencyTemplateType;
+    const EventCurrencyPrefab counter{EventCurrencyItem, "event_currency_item"};
+    const EventCurrencyPrefab fallback{EventCurrencyItem, "event_hud_button"};
+    const EventCurrencyArtLibrary library("icons/fallback", "Fallback", {fallback},
+                                          {{"fair_tickets", "icons/ticket", {counter}, "Ticket"},
+                                           {"fair_tickets", "icons/second", {}, "Second"},
+                                           {"gone", "icons/gone", {{EventCurrencyItem, "no_such_template"}}, "Gone"},
+                                           {"bare", "icons/bare", {}, "Bare"}});
+    GameLogic::SampleGame game;
+    const auto tickets = EventCurrencyId::FromString("FairTickets"); // its row names the pack "fair_tickets"
+    const auto shells = EventCurrencyId::FromString("Shells");       // no row
+    EXPECT_EQ(library.GetSprite(tickets, game.Player()), "icons/ticket");
+    EXPECT_EQ(library.GetFontSpriteName(tickets, game.Player()), "Ticket");
+    EXPECT_EQ(*library.GetPrefab(EventCurrencyItem, tickets, game.Player()), counter);
+    EXPECT_EQ(LogWarnings(), std::vector<std::string>{});
+
+    EXPECT_EQ(library.GetSprite(shells, game.Player()), "icons/fallback");
+    EXPECT_EQ(library.GetFontSpriteName(shells, game.Player()), "Fallback");
+    EXPECT_THAT(LogWarnings(), testing::Contains(testing::HasSubstr(
+                                   "[Fallback] [eventCurrencyId=Shells][assetPackId=], using [fallback=Fallback]")));
+
+    const struct {
+        ConfigAssetPackId Pack;
+        EventCurrencyPrefab Expected;
+    } cases[] = {
+        {ConfigAssetPackId::FromString("fair_tickets"), counter},
+        {ConfigAssetPackId::FromString("gone"), fallback},
+        {ConfigAssetPackId::FromString("bare"), fallback},
+        {ConfigAssetPackId::FromString("unknown"), fallback},
+        {nullptr, fallback},
+    };
+    for (const auto& [pack, expected] : cases) {
+        const EventCurrencyPrefab* prefab = library.GetPrefab(EventCurrencyItem, pack);
+        ASSERT_TRUE(prefab) << pack.ToString();
+        EXPECT_EQ(*prefab, expected) << pack.ToString();
+    }
+    EXPECT_EQ(*library.GetPrefab(EventCurrencyItem, shells, game.Player()), fallback);
+    EXPECT_THAT(LogWarnings(),
+                testing::Contains(testing::HasSubstr(
+                    "[EventCurrencyLibrary]: no entry was found, use fallback of [type=EventCurrencyItem]")));
+}
+
+TEST_F(EventArtLibraryTest, TheSampleCurrencyArtNamesPicturesThatExist) {
+    GameLogic::SampleGame game;
+    for (const char* currency : {"FairTickets", "Shells"}) {
+        const auto id = GameLogic::EventCurrencyId::FromString(currency);
+        EXPECT_TRUE(Engine::Assets::Locate(EventCurrencyLibrary().GetSprite(id, game.Player()), {"svg"})) << currency;
+        // The inline name must be one that rich text knows, or the icon drops out of the not-enough popup.
+        const Engine::RichText text =
+            Engine::RichText::Parse(QString::fromStdString(LocMan::GetMissingEventCurrencyDescription(
+                1, EventCurrencyLibrary().GetFontSpriteName(id, game.Player()))));
+        EXPECT_TRUE(std::ranges::any_of(text.Spans, [](const Engine::TextSpan& span) { return !span.Icon.isEmpty(); }))
+            << currency;
+    }
 }
 
 struct Rows : BaseEventManager<Rows, GameLogic::BoardEventInfo> {

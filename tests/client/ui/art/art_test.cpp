@@ -104,7 +104,7 @@ TEST_F(ArtTest, RewardsHaveIconsButItemsDoNot) {
 
 TEST_F(ArtTest, AnEventCurrencyWithoutAPictureGetsTheFallback) {
     SampleGame game;
-    const Sprite sprite = EventCurrencyLibrary::GetSprite(EventCurrencyId::FromString("Shells"), game.Player());
+    const Sprite sprite = EventCurrencyLibrary().GetSprite(EventCurrencyId::FromString("Shells"), game.Player());
     EXPECT_TRUE(Assets::Locate(sprite, {"svg"}));
     EXPECT_THAT(LogWarnings(), Contains(HasSubstr("[Fallback] [eventCurrencyId=Shells][assetPackId=], using")));
 }
