@@ -189,6 +189,14 @@ HotspotMarker* HotspotController::GetHotspot(HotspotId hotspotId) const {
 
 namespace {
 
+std::optional<ItemType> FirstAskedItem(const HotspotDefinition& hotspot) {
+    for (const auto& requirement : hotspot.Requirements.OrEmpty()) {
+        if (const auto* item = dynamic_cast<const PlayerItemRequirement*>(requirement.Get()))
+            return item->ItemRef.Key();
+    }
+    return std::nullopt;
+}
+
 QQuickItem* ShownVisual(const HotspotMarker& marker) {
     const auto children = marker.Object()->childItems();
     return children.isEmpty() ? nullptr : children.front();
@@ -222,7 +230,9 @@ void HotspotController::MakeHotspotVisuallyVisible(HotspotId hotspotId) {
         if (GetComponentInChildren<Graphic>(child, Search::All)) child->setZ(HighestDrawOrder() + 20);
     }
     RequireComponent<HotspotClickable>(visual)->SetupTypeAndId(hotspotId, hotspot->Type);
-    RequireComponent<HotspotMapIdentifier>(visual)->SetupWithTransition(hotspot->Type);
+    auto* identifier = RequireComponent<HotspotMapIdentifier>(visual);
+    identifier->SetupWithTransition(hotspot->Type);
+    identifier->ShowAskedItem(FirstAskedItem(*hotspot));
 }
 
 void HotspotController::MakeHotspotVisuallyHidden(HotspotId hotspotId) {

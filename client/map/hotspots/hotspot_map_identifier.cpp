@@ -3,6 +3,8 @@
 #include "client/map/camera/map_camera.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "engine/input/input.h"
+#include "engine/skeleton/skeleton.h"
+#include "logic/board/item_type.h"
 
 namespace Client {
 
@@ -48,6 +50,18 @@ void HotspotMapIdentifier::SetupMergeGoalHotspot() {
     Play("AppearPointer", "MergeGoal_Appear", MergeGoalTrack);
     _canBeCompleted = false;
     SetColliderEnabled(true);
+}
+
+void HotspotMapIdentifier::ShowAskedItem(std::optional<GameLogic::ItemType> item) const {
+    auto* icon = qobject_cast<Skeleton*>(_iconForeground->Object());
+    if (!icon) return;
+    const QString skin = item ? QString::fromStdString(Vantor::EnumToString(*item)) : QString();
+    icon->SetSkin(icon->Data().Skins.contains(skin) ? skin : QString());
+}
+
+QString HotspotMapIdentifier::AskedItemSkin() const {
+    const auto* icon = qobject_cast<const Skeleton*>(_iconForeground->Object());
+    return icon ? icon->SkinName() : QString();
 }
 
 void HotspotMapIdentifier::SetupMergeGridHotspot() {

@@ -2,6 +2,10 @@
 // gives it its cues; the camera scrolls to its centre.
 #pragma once
 
+#include <optional>
+
+#include "logic/board/item_type.h"
+
 #include "client/ui/animation/animation_runner.h"
 #include "engine/scene/component.h"
 #include "logic/player/hotspots/hotspot_definition.h"
@@ -20,6 +24,9 @@ public:
     void SetupWithTransition(GameLogic::HotspotType hotspotType);
 
     void SetupMergeGoalHotspot();
+    /// A goal's icon is the item that it asks for, where the icon has a picture of it; other goals show the tools.
+    void ShowAskedItem(std::optional<GameLogic::ItemType> item) const;
+    QString AskedItemSkin() const;
     void SetupMergeGridHotspot();
     void SetupUnlockAreaHotspot();
     // Each cue plays only when it changes.

@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/requirements/requirements.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
 
@@ -83,6 +84,26 @@ TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         Advance(1);
         SetActive(hand, false);
+    }
+}
+
+TEST_F(HotspotMarkerTest, AGoalsIconIsTheItemThatItAsksFor) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree});
+    EXPECT_EQ(MarkerOf(HotspotId::DrivewayRemoveTrash1)->AskedItemSkin(), "GardenGloves_03");
+    EXPECT_EQ(MarkerOf(HotspotId::DrivewayRemoveTree)->AskedItemSkin(), "GardenTools_04");
+
+    // Every goal of the game has a picture of what it asks on its marker.
+    const auto* icon =
+        qobject_cast<Skeleton*>(FindChild(Hotspots().GetHotspot(HotspotId::DrivewayRemoveTrash1), "Icon"));
+    ASSERT_TRUE(icon);
+    for (const auto& [id, hotspot] : Player().Config().HotspotDefinitions) {
+        for (const auto& requirement : hotspot.Requirements.OrEmpty()) {
+            const auto* item = dynamic_cast<const PlayerItemRequirement*>(requirement.Get());
+            if (!item) continue;
+            EXPECT_TRUE(icon->Data().Skins.contains(QString::fromStdString(ToString(item->ItemRef.Key()))))
+                << ToString(id);
+            break;
+        }
     }
 }
 
