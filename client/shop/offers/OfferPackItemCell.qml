@@ -22,6 +22,9 @@ Item {
         redDotIndicator: dot.indicator
     }
     Card { width: cell.width; height: 124 }
+    // The item stays in sight where its information cannot be asked for and the hit area is hidden.
+    ItemFrame { id: frame; itemRoot: holder }
+    ItemHolder { id: holder; x: (cell.width - size) / 2; y: 12; size: 96 }
     Pressable {
         id: hit
         objectName: "ItemInfoArea"
@@ -30,9 +33,6 @@ Item {
         width: cell.width - 28
         height: 104
         onClicked: entry.ShowItemInfo()
-
-        ItemFrame { id: frame; itemRoot: holder }
-        ItemHolder { id: holder; anchors.centerIn: parent; size: 96 }
     }
     Pressable {
         id: info

@@ -2,11 +2,15 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/board/flights/rewards_animations.h"
+#include "client/board/popups/item_info_openers.h"
+#include "client/shop/popup/shop_entry_icon.h"
+#include "client/shop/popup/shop_entry_merge_board_item.h"
+#include "client/shop/popup/shop_reward_cells.h"
 #include "client/tasks_inbox/inbox/inbox_item.h"
-#include "client/ui/art/art_libraries.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/browser.h"
+#include "logic/board/items/item_definition.h"
 #include "logic/mail/inbox_item_status.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/player/player_model.h"
@@ -27,12 +31,6 @@ const QuilloryInGameMail* GeneralMail(const MailMessage& mail) {
     const QuilloryMailContents& kind = *contents;
     if (typeid(kind) != typeid(QuilloryInGameMail)) return nullptr;
     return static_cast<const QuilloryInGameMail*>(contents.Get());
-}
-
-bool HasCell(const PlayerReward& reward) {
-    return dynamic_cast<const RewardItem*>(&reward) || dynamic_cast<const RewardDecoration*>(&reward) ||
-           dynamic_cast<const RewardCoins*>(&reward) || dynamic_cast<const RewardDiamonds*>(&reward) ||
-           dynamic_cast<const RewardEnergy*>(&reward);
 }
 
 bool IsAbsent(const LocalizedString& text) {
@@ -77,12 +75,8 @@ void InboxMessagePopup::PopulateContent() {
     if (!rewards.empty() && actioned) {
         _contentPackClaimedText->SetText(Text(LocMan::Get("Inbox_ContentPackClaimed")));
     } else if (!rewards.empty() && state.Player) {
-        MenuController& menus = Menus();
         for (const Shared<const PlayerReward>& reward : rewards) {
-            if (!HasCell(*reward)) continue;
-            auto* cell = Instantiate<SkeletonRewardItemIndicator>(_rewardCell.Get(), _contentRewardParent);
-            cell->SetIndicator(reward, *state.Player, menus, DefaultIconLibrary());
-            _instantiatedRewards.emplace_back(cell);
+            if (QQuickItem* cell = MakeRewardCell(*reward)) _instantiatedRewards.push_back({cell, reward});
         }
     }
 
@@ -96,9 +90,38 @@ void InboxMessagePopup::PopulateContent() {
     }
 }
 
+QQuickItem* InboxMessagePopup::MakeRewardCell(const PlayerReward& reward) {
+    if (const auto* item = dynamic_cast<const RewardItem*>(&reward)) {
+        auto* cell = Instantiate<ShopEntryMergeBoardItem>(_itemCell.Get(), _contentRewardParent);
+        cell->Show(item->Item(), /*showBuyButton=*/false, /*showInfoButton=*/false);
+        cell->SetAmount(item->Amount, /*useItemsLeftFormat=*/false);
+        QObject::connect(cell, &ShopEntryMergeBoardItem::ButtonPressed, cell, [cell] { cell->SetHasIndicator(false); });
+        const ItemDefinition* definition = &item->Item();
+        // The cell belongs to this popup and goes before it.
+        QObject::connect(cell, &ShopEntryMergeBoardItem::InfoButtonPressed, this, [this, definition](int) {
+            AudioExtensions::Click(SharedAudioPlayer());
+            ShowItemInfoPopupMenu(Menus(), definition->MergeChain(), *definition, CurrentPopup::HidesFirst);
+        });
+        return cell->Object();
+    }
+    if (dynamic_cast<const RewardDecoration*>(&reward)) {
+        auto* cell = Instantiate<ShopSimpleRewardItem>(_rewardCell.Get(), _contentRewardParent);
+        cell->ShowReward(reward);
+        return cell->Object();
+    }
+    Currencies currency = Currencies::None;
+    if (dynamic_cast<const RewardCoins*>(&reward)) currency = Currencies::Coins;
+    if (dynamic_cast<const RewardDiamonds*>(&reward)) currency = Currencies::Diamonds;
+    if (dynamic_cast<const RewardEnergy*>(&reward)) currency = Currencies::Energy;
+    if (currency == Currencies::None) return nullptr;
+    auto* cell = Instantiate<ShopEntryIcon>(_currencyCell.Get(), _contentRewardParent);
+    cell->ShowCurrency(currency, static_cast<const CurrencyReward&>(reward).Amount);
+    return cell->Object();
+}
+
 void InboxMessagePopup::DisposeContent() {
-    for (const Ref<SkeletonRewardItemIndicator>& cell : _instantiatedRewards) {
-        if (cell) DestroyObject(cell->Object());
+    for (const RewardCell& cell : _instantiatedRewards) {
+        if (cell.Cell) DestroyObject(cell.Cell);
     }
     _instantiatedRewards.clear();
     SetActive(_timeRemainingParent, false);
@@ -135,8 +158,8 @@ void InboxMessagePopup::CollectRewardIfNotYetCollected() {
     // The rewards fly from their cells, and only when the mail was really consumed.
     if (state.MessageItem->Status() == InboxItemStatus::Actioned && state.RewardsAnimations) {
         std::vector<IRewardsAnimations::PlacedReward> placed;
-        for (const Ref<SkeletonRewardItemIndicator>& cell : _instantiatedRewards) {
-            if (cell && cell->Reward()) placed.emplace_back(WorldPosition(cell), cell->Reward());
+        for (const RewardCell& cell : _instantiatedRewards) {
+            if (cell.Cell) placed.emplace_back(WorldPosition(cell.Cell.data()), cell.Reward);
         }
         if (!placed.empty()) state.RewardsAnimations->AnimateRewardsCollection(placed, {});
     }

@@ -2,12 +2,13 @@
 // the mail's link), or only closes the mail once nothing is left to claim.
 #pragma once
 
+#include <QPointer>
 #include <vector>
 
-#include "client/board/indicators/reward_indicator.h"
 #include "client/tasks_inbox/inbox/mail_box.h"
 #include "client/ui/popups/popup_base.h"
 #include "engine/graphics/label.h"
+#include "logic/player/rewards/player_reward.h"
 
 namespace Client {
 
@@ -31,6 +32,11 @@ class InboxMessagePopup : public PopupBase<InboxMessagePopupMenuState> {
     ENGINE_REFERENCE(QQuickItem, contentParent)
     ENGINE_REFERENCE(QQuickItem, contentRewardParent)
     ENGINE_REFERENCE(Engine::Label, contentPackClaimedText)
+    /// A currency or energy with its amount.
+    ENGINE_REFERENCE(Engine::Template, currencyCell)
+    /// A board item with its amount and its information.
+    ENGINE_REFERENCE(Engine::Template, itemCell)
+    /// Any other reward that a mail can show, a decoration.
     ENGINE_REFERENCE(Engine::Template, rewardCell)
 
 public:
@@ -42,7 +48,15 @@ protected:
     void DisposeContent() override;
 
 private:
-    std::vector<Engine::Ref<SkeletonRewardItemIndicator>> _instantiatedRewards;
+    struct RewardCell {
+        QPointer<QQuickItem> Cell;
+        Vantor::Shared<const GameLogic::PlayerReward> Reward;
+    };
+
+    /// The cell that suits the reward, shown, or null for a reward that a mail does not show.
+    QQuickItem* MakeRewardCell(const GameLogic::PlayerReward& reward);
+
+    std::vector<RewardCell> _instantiatedRewards;
 };
 
 } // namespace Client

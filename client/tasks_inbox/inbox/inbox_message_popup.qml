@@ -19,7 +19,9 @@ PopupFrame {
         contentParent: rewards
         contentRewardParent: cells
         contentPackClaimedText: claimed
-        rewardCell: RewardCell { size: 170 }
+        currencyCell: OfferPackCurrencyCell {}
+        itemCell: OfferPackItemCell {}
+        rewardCell: ShopRewardCell {}
     }
     BodyText { id: content; objectName: "MailContent"; width: frame.contentWidth; wrap: true }
     Row {

@@ -8,6 +8,9 @@
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/board/flights/flight_controller.h"
+#include "client/shop/popup/shop_entry_icon.h"
+#include "client/shop/popup/shop_entry_merge_board_item.h"
+#include "client/shop/popup/shop_reward_cells.h"
 #include "client/tasks_inbox/inbox/inbox_popup.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
 #include "client/tasks_inbox/inbox/sample_mails.h"
@@ -15,7 +18,9 @@
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/surveys.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/features/mail/mail_actions.h"
 #include "tests/client/map/map_test.h"
@@ -102,7 +107,25 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(FindChild(Rows().front(), "MailRead"));
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
-    EXPECT_EQ(Find("MailRewardCells")->childItems().size(), 3);
+    // Each reward gets the cell of its kind: the currencies their amount, the item its count.
+    struct Cell {
+        const char* Kind;
+        const char* Text;
+    };
+    const std::vector<Cell> expected{{"currency", "50"}, {"currency", "5"}, {"item", "x 1"}};
+    const QList<QQuickItem*> cells = Find("MailRewardCells")->childItems();
+    ASSERT_EQ(cells.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t index = 0; index < expected.size(); ++index) {
+        QQuickItem* cell = cells[static_cast<qsizetype>(index)];
+        const std::string kind = GetComponent<ShopEntryMergeBoardItem>(cell) ? "item"
+                                 : GetComponent<ShopEntryIcon>(cell)         ? "currency"
+                                 : GetComponent<ShopSimpleRewardItem>(cell)  ? "reward"
+                                                                             : "none";
+        EXPECT_EQ(kind, expected[index].Kind) << index;
+        const auto* amount = GetComponent<Label>(FindChild(cell, "Amount"));
+        ASSERT_NE(amount, nullptr) << index;
+        EXPECT_EQ(amount->Text().toStdString(), expected[index].Text) << index;
+    }
     Screenshot("inbox_mail");
     Click("MailAction");
     Advance(0.3);
@@ -112,6 +135,29 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     Advance(3);
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+}
+
+TEST_F(InboxTest, ADecorationGetsARewardCellAndAKindThatAMailCannotShowGetsNone) {
+    Start([](PlayerModel& player) {
+        RewardList rewards{
+            MakeShared<RewardExperience>(7, CurrencySource::Unknown),
+            MakeShared<RewardDecoration>(DecorationId::FromString("FlowerCart"), CurrencySource::Unknown)};
+        player.AddMailToInbox(MakeShared<QuilloryInGameMail>("Garden gift", "A cart for the lawn.",
+                                                             Nullable<RewardList>(std::move(rewards)), 0, nullptr, 99));
+    });
+    OpenInbox(5);
+    QQuickItem* gift = nullptr;
+    for (QQuickItem* row : Rows()) {
+        QQuickItem* title = FindChild(row, "MailTitle", Search::All);
+        if (title && GetComponent<Label>(title)->Text() == "Garden gift") gift = row;
+    }
+    ASSERT_NE(gift, nullptr);
+    Click(FindChild(gift, "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    const QList<QQuickItem*> cells = Find("MailRewardCells")->childItems();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_NE(GetComponent<ShopSimpleRewardItem>(cells.front()), nullptr);
+    EXPECT_TRUE(IsActive(FindChild(cells.front(), "RewardPicture")));
 }
 
 TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
