@@ -31,6 +31,9 @@ constexpr std::pair<EventTemplateType, std::string_view> TypeNames[] = {
     {SeasonalShopEventEndPopup, "SeasonalShopEventEndPopup"},
     {SeasonalEventChestInfoPopup, "SeasonalEventChestInfoPopup"},
     {EventShopPopup, "EventShopPopup"},
+    {ToDoProgressBoardEventItem, "ToDoProgressBoardEventItem"},
+    {ToDoBoardEventTaskItem, "ToDoBoardEventTaskItem"},
+    {ToDoGarageCleanupEventItem, "ToDoGarageCleanupEventItem"},
 };
 
 constexpr std::string_view TypeName(EventTemplateType type) {

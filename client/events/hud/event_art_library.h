@@ -28,6 +28,10 @@ enum class EventTemplateType {
     SeasonalShopEventEndPopup,
     SeasonalEventChestInfoPopup,
     EventShopPopup,
+    /// The to-do list's rows: a board event's progress, each of its tasks, the garage clean-up.
+    ToDoProgressBoardEventItem,
+    ToDoBoardEventTaskItem,
+    ToDoGarageCleanupEventItem,
 };
 
 /// A template and the picture that it shows.

@@ -21,7 +21,6 @@ Card {
         endingSoonGo: endingSoon
         taskContainer: tasks
         completedContainer: completed
-        taskTemplate: ToDoBoardEventTaskRow {}
     }
     OutlinedText { id: header; x: 30; y: 20; width: row.width - badge.width - info.width - 110; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
     RoundButton {

@@ -21,8 +21,6 @@ PopupFrame {
         titleItem: ToDoTitleRow {}
         mergeGoalItemItem: ToDoMergeGoalRow {}
         unlockAreaItem: ToDoUnlockAreaRow {}
-        boardEventItem: ToDoBoardEventRow {}
-        garageCleanupItem: ToDoGarageCleanupRow {}
     }
 
     Well {

@@ -7,7 +7,9 @@
 #include "client/events/cleanup/garage_cleanup_event_menu.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/event_popup_links.h"
+#include "client/events/hud/event_art_library.h"
 #include "client/story/director.h"
+#include "client/tasks_inbox/todo/todo_item_factory.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
@@ -201,7 +203,9 @@ void ToDoProgressBoardEventItem::CreateTaskRows() {
     if (!player) return;
 
     for (const ToDoTaskBoardEventTaskState& task : state.Tasks) {
-        auto* row = Instantiate<ToDoTaskBoardEventTaskItem>(_taskTemplate.Get(), _taskContainer);
+        auto* row = Instantiate<ToDoTaskBoardEventTaskItem>(
+            EventRowTemplate(EventTemplateType::ToDoBoardEventTaskItem, state.BoardEvent->Info()->TaskGoalItemId),
+            _taskContainer);
         _taskRows.emplace_back(row);
         row->Setup(task, *this, *player, _complete, _show);
     }

@@ -83,7 +83,6 @@ class ToDoProgressBoardEventItem : public ToDoTaskItem {
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, endingSoonGo)
     ENGINE_REFERENCE(QQuickItem, taskContainer)
     ENGINE_REFERENCE(QQuickItem, completedContainer)
-    ENGINE_REFERENCE(Engine::Template, taskTemplate)
     ENGINE_PROPERTY(float, updateInterval, 1)
 
 public:

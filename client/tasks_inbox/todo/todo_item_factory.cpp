@@ -1,12 +1,22 @@
 #include "client/tasks_inbox/todo/todo_item_factory.h"
 
+#include "client/events/hud/event_art_library.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/type_name.h"
+#include "logic/events/board_events/board_event_info.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 
 namespace Client {
 
 using namespace Engine;
+
+Template* EventRowTemplate(EventTemplateType type, const GameLogic::ConfigPrefabId& id) {
+    const EventPrefab* prefab = BoardEventLibrary().GetPrefab(type, id);
+    if (!prefab) throw Vantor::InvalidDataException("The event art has no to-do row for " + id.ToString());
+    return FindTemplate(prefab->Template);
+}
 
 ToDoTaskItem* ToDoItemFactory::Create(const std::shared_ptr<ToDoTaskState>& taskState,
                                       const GameLogic::PlayerModel& player, const Actions& actions) {
@@ -16,7 +26,10 @@ ToDoTaskItem* ToDoItemFactory::Create(const std::shared_ptr<ToDoTaskState>& task
         return row;
     }
     if (auto event = std::dynamic_pointer_cast<ToDoProgressBoardEventState>(taskState)) {
-        auto* row = Instantiate<ToDoProgressBoardEventItem>(_boardEventItem.Get(), _targetParent);
+        auto* row =
+            Instantiate<ToDoProgressBoardEventItem>(EventRowTemplate(EventTemplateType::ToDoProgressBoardEventItem,
+                                                                     event->BoardEvent->Info()->TaskProgressionId),
+                                                    _targetParent);
         row->Setup(std::move(event), actions.CompleteBoardEventTask, actions.ShowBoardEventTask);
         return row;
     }
@@ -31,7 +44,10 @@ ToDoTaskItem* ToDoItemFactory::Create(const std::shared_ptr<ToDoTaskState>& task
         return row;
     }
     if (auto garage = std::dynamic_pointer_cast<ToDoGarageCleanupEventState>(taskState)) {
-        auto* row = Instantiate<ToDoGarageCleanupEventItem>(_garageCleanupItem.Get(), _targetParent);
+        auto* row = Instantiate<ToDoGarageCleanupEventItem>(
+            EventRowTemplate(EventTemplateType::ToDoGarageCleanupEventItem,
+                             GameLogic::ConfigPrefabId::FromString("GarageCleanupTaskItem")),
+            _targetParent);
         row->Setup(std::move(garage), player);
         return row;
     }

@@ -3,9 +3,16 @@
 
 #include "client/tasks_inbox/todo/todo_event_rows.h"
 #include "client/tasks_inbox/todo/todo_hotspot_rows.h"
+#include "logic/config/config_prefab_id.h"
 
 namespace Client {
 
+enum class EventTemplateType;
+
+/// The row template that the board event library gives for the id.
+Engine::Template* EventRowTemplate(EventTemplateType type, const GameLogic::ConfigPrefabId& id);
+
+/// Event rows take their templates from the board event library.
 class ToDoItemFactory : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -13,8 +20,6 @@ class ToDoItemFactory : public Engine::Component {
     ENGINE_REFERENCE(Engine::Template, titleItem)
     ENGINE_REFERENCE(Engine::Template, mergeGoalItemItem)
     ENGINE_REFERENCE(Engine::Template, unlockAreaItem)
-    ENGINE_REFERENCE(Engine::Template, boardEventItem)
-    ENGINE_REFERENCE(Engine::Template, garageCleanupItem)
 
 public:
     /// What the rows' buttons call.

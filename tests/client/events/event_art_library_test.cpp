@@ -72,6 +72,29 @@ TEST_F(EventArtLibraryTest, TheSampleArtHasAFallbackOfEachType) {
               "events/fair_button");
 }
 
+TEST_F(EventArtLibraryTest, ToDoRowsComeFromTheBoardEventLibrary) {
+    const struct {
+        EventTemplateType Type;
+        ConfigPrefabId Id;
+        QString Expected;
+    } cases[] = {
+        {ToDoGarageCleanupEventItem, ConfigPrefabId::FromString("GarageCleanupTaskItem"), "ToDoGarageCleanupRow"},
+        {ToDoProgressBoardEventItem, nullptr, "ToDoBoardEventRow"},
+        {ToDoBoardEventTaskItem, ConfigPrefabId::FromString("Unknown"), "ToDoBoardEventTaskRow"},
+        // Listed, but for another kind of row.
+        {ToDoBoardEventTaskItem, ConfigPrefabId::FromString("GarageCleanupTaskItem"), "ToDoBoardEventTaskRow"},
+    };
+    for (const auto& [type, id, expected] : cases) {
+        const EventPrefab* prefab = BoardEventLibrary().GetPrefab(type, id);
+        ASSERT_TRUE(prefab) << id.ToString();
+        EXPECT_EQ(prefab->Template, expected) << id.ToString();
+        EXPECT_TRUE(Engine::HasTemplate(prefab->Template)) << id.ToString();
+    }
+    EXPECT_THAT(LogWarnings(),
+                testing::Contains(testing::HasSubstr(
+                    "[BoardEventLibrary]: no entry was found, use fallback of [type=ToDoBoardEventTaskItem]")));
+}
+
 TEST_F(EventArtLibraryTest, ACurrencyWithoutAnEntryOrTemplateGetsTheFallbacks) {
     using GameLogic::ConfigAssetPackId, GameLogic::EventCurrencyId;
     using enum EventCurrencyTemplateType;
