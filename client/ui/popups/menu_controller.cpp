@@ -79,8 +79,10 @@ void MenuController::MakeVisible(IMenuSection& section, AnyMenuState state, bool
     _menuStack.push_back({&section, std::move(state)});
 
     BringToFront(section);
-    section.ShowMenu(/*showImmediately=*/false, fadePanelBackground);
+    // Told before the popup fills itself: what steps aside for a popup, such as the tutorial hand, must not take
+    // away a hint that the popup's own content asks the story for.
     OnMenuVisibilityChange.Invoke(true);
+    section.ShowMenu(/*showImmediately=*/false, fadePanelBackground);
     NotifyDirector();
 }
 

@@ -6,9 +6,11 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
 
@@ -195,6 +197,51 @@ TEST_F(LaterStoryInGameTest, AfterTheRatingQuestionTheCodexIsShownWithItsSceneAn
     EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::CodexIntro01));
     EXPECT_FALSE(dialogue.IsDialogueShown());
     EXPECT_FALSE(IsActive(Find("UIMask")));
+}
+
+// At level 1 with the stars for level 2, the hand points at the level in the top bar and, once that opens the
+// level's popup, at the popup's button that collects the level.
+TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelPopupUntilTheLevelIsCollected) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(1);
+        player.Wallet->SetAmountOfExperience(100);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::HighlightCanLevelUp);
+    });
+    SeeTheStartsOfRunningEvents();
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    const auto playing = [this] {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation ? entry->Animation->Name : QString();
+    };
+    const auto handOn = [this](const char* name) {
+        const Vector2 point = WorldPosition(Find("TutorialHand"));
+        if (WorldRect(Find(name)).Contains(point)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the hand taps at " << point.x() << ", " << point.y();
+    };
+    const std::vector<DirectorEvent>& events =
+        DirectorEventGroups::Find(DCGroupId::HighlightCanLevelUp)->directorEvents;
+    Advance(1.5);
+    EXPECT_EQ(events[0].state, DirectorEventState::Running);
+    EXPECT_EQ(playing(), "Tap");
+    EXPECT_TRUE(handOn("Level"));
+
+    Click("Level");
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::playerLevelPopupMenuTag; }));
+    Advance(1.5);
+    EXPECT_EQ(events[1].state, DirectorEventState::Running);
+    EXPECT_EQ(hand.Mode(), HandMode::TapUiElement);
+    EXPECT_EQ(playing(), "Tap");
+    EXPECT_TRUE(handOn("LevelUp"));
+    Screenshot("level_hint");
+
+    // Through the hand, where it taps.
+    Click(WorldPosition(Find("TutorialHand")));
+    Advance(1);
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::HighlightCanLevelUp));
+    EXPECT_NE(playing(), "Tap");
 }
 
 // A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown.
