@@ -54,6 +54,17 @@ void DecorationInfoPopup::ShowItemInfo() {
     const Vantor::Ptr<ProgressState> progress = PlayerDataManager::ProgressState();
     if (slotNumber < 1 || !progress) return;
 
+    // The decoration is tried where it stands, in the house, which a board would cover. Without the house in sight
+    // the camera finds no slot to go to, and the HUD hidden for the preview would never come back.
+    NavigationController* navigation = NavigationController::Instance();
+    if (!navigation) return ScrollToSlotAndPreview(slotNumber, id);
+    navigation->ShowHouseViewThen([slotNumber, id] { ScrollToSlotAndPreview(slotNumber, id); });
+}
+
+void DecorationInfoPopup::ScrollToSlotAndPreview(int slotNumber, DecorationId id) {
+    const Vantor::Ptr<ProgressState> progress = PlayerDataManager::ProgressState();
+    if (!progress) return;
+
     if (NavigationController* navigation = NavigationController::Instance()) {
         navigation->HideNavigationElementsForDecorationPreview();
     }

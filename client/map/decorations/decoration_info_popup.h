@@ -36,6 +36,10 @@ public:
 protected:
     void PopulateContent() override;
     void DisposeContent() override {}
+
+private:
+    /// With the house in sight: hides the HUD for the preview, and opens it once the camera is over the slot.
+    static void ScrollToSlotAndPreview(int slotNumber, GameLogic::DecorationId id);
 };
 
 void ShowDecorationInfoPopup(MenuController& menus, const GameLogic::DecorationInfo& decoration);

@@ -164,6 +164,25 @@ void NavigationController::TransitionFromMergeGrid() {
     RestoreUi();
 }
 
+void NavigationController::ShowHouseViewThen(std::function<void()> then) {
+    IBoardController& view = BoardView();
+    if (view.VisualStatus() == MenuStatus::Hidden && !view.BoardIsVisible()) return then();
+    if (view.VisualStatus() != MenuStatus::Visible) return;
+
+    // Only a board stopped towards the house view has put the house's HUD back; a switch to another board also
+    // passes through the hidden status, with the board still in sight.
+    _houseInSight = EngineBoardController::Instance()->OnTransition.Subscribe(
+        [this, then = std::move(then)](MenuStatus status) mutable {
+            if (status != MenuStatus::Hidden) return;
+            const std::function<void()> run = std::move(then);
+            _houseInSight.Reset();
+            if (!BoardView().BoardIsVisible()) run();
+        });
+    NavigationAnalyticsExtensions::TransitionToVellmoor(Analytics(), IdOf(view.CurrentBoard()));
+    view.Hide(false);
+    RestoreUi();
+}
+
 void NavigationController::TransitionToGarage() {
     if (!AllowMergeBoardTransition()) return;
 

@@ -4,6 +4,7 @@
 // views, the badges, the pocket button, and the inventory's drop area.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "client/app/singleton.h"
@@ -76,6 +77,9 @@ public:
     void TransitionToMergeBoard(GameLogic::PlayerModel& playerModel, GameLogic::MergeBoardId mergeBoardId,
                                 bool forceVisualRebuild) override;
     Q_INVOKABLE void TransitionFromMergeGrid() override;
+    /// Runs `then` once the house view is in sight: at once when no board is shown, else after the shown board has
+    /// gone the way that the back button takes. A board that is still coming or going runs nothing.
+    void ShowHouseViewThen(std::function<void()> then);
     Q_INVOKABLE void TransitionToGarage();
     /// The legacy story event's board. An event whose time has run out goes on to its rewards instead.
     Q_INVOKABLE void TransitionToEventBoard();
@@ -218,6 +222,8 @@ private:
     bool _supportMessageWaiting = false;
     Vantor::Subscriptions _subscriptions;
     Vantor::Subscription _ownButtons;
+    /// Waits for the board to have gone, for `ShowHouseViewThen`.
+    Vantor::Subscription _houseInSight;
 };
 
 } // namespace Client

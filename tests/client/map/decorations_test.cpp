@@ -1,4 +1,5 @@
 // The decoration slots and their popups, played by pointer on the real map.
+#include "client/board/controller/engine_board_controller.h"
 #include "client/map/ambient/universal_position_finder.h"
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_info_popup.h"
@@ -155,6 +156,33 @@ TEST_F(DecorationsTest, TheInfoPopupPreviewsADecorationInItsSlotUntilThePlayerGo
     EXPECT_EQ(ShownInSlot(1), std::vector<std::string>{"StrawberryCart"});
     EXPECT_FALSE(Menus().HasMenuOpen());
     EXPECT_TRUE(Shows("Garage"));
+}
+
+// A decoration won on a board is tried in the house, which the board covers until it has gone.
+TEST_F(DecorationsTest, OnABoardTheInfoPopupGoesToTheHouseForThePreviewAndTheWholeHudComesBack) {
+    StartWithDecorations();
+    Advance(0.5);
+    Click("Garage");
+    const EngineBoardController& board = *EngineBoardController::Instance();
+    ASSERT_TRUE(StepUntil([&] { return board.VisualStatus() == MenuStatus::Visible; }, 5));
+    ShowDecorationInfoPopup(Menus(), Player().Config().Decorations[Id("FlowerCart")]);
+    Advance(0.5);
+
+    Click("ShowDecoration");
+    ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == MenuTags::decorationSelectionMenuTag; }, 5))
+        << "no preview";
+    Advance(0.5);
+    EXPECT_FALSE(board.BoardIsVisible());
+    EXPECT_EQ(board.VisualStatus(), MenuStatus::Hidden);
+    EXPECT_EQ(Popup().Mode(), DecorationMenuMode::PreviewDecorativeElement);
+    EXPECT_EQ(ShownInSlot(1), std::vector<std::string>{"FlowerCart"});
+    EXPECT_FALSE(Shows("TitleBar"));
+
+    Click("DecorationBack");
+    Advance(0.5);
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    for (const char* shown : {"TitleBar", "Garage", "Settings"}) EXPECT_TRUE(Shows(shown)) << shown;
+    EXPECT_FALSE(Shows("Back"));
 }
 
 TEST_F(DecorationsTest, ADecorationThatNoSlotBindsOnlyClosesItsInfoPopup) {
