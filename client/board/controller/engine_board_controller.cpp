@@ -5,8 +5,10 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/board/bar/item_info_area.h"
 #include "client/board/merge_board_library.h"
+#include "client/events/hud/event_art_library.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
+#include "engine/scene/templates.h"
 #include "logic/actions/board/set_active_merge_board.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -101,6 +103,15 @@ Ptr<BoardEventModel> EngineBoardController::GetCurrentBoardEventModel() const {
 
 const MergeBoardLibrary& EngineBoardController::Library() const {
     return *_library;
+}
+
+Template* EngineBoardController::GetTaskItemCheckmark(const MergeItem& item) {
+    const BoardEventModel* event = TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(item);
+    if (!event) return nullptr;
+
+    const EventPrefab* checkmark =
+        BoardEventLibrary().GetPrefab(EventTemplateType::BoardEventCheckmarkItem, event->Info()->TaskItemCheckmarkId);
+    return checkmark ? FindTemplate(checkmark->Template) : nullptr;
 }
 
 } // namespace Client

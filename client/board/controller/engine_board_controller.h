@@ -71,6 +71,9 @@ public:
     bool IsMergeGridVisible() const { return VisualStatus() == MenuStatus::Visible; }
     bool BoardIsVisible(MergeBoardId boardId = {}) const override { return _showing.BoardIsVisible(boardId); }
     const MergeBoardLibrary& Library() const;
+    /// The checkmark of the running board event whose task wants the item, from the event art; null for an item that
+    /// no such task wants.
+    static Engine::Template* GetTaskItemCheckmark(const MergeItem& item);
     MergeHint& Hint() { return _status.Hint(); }
     void GlobalStopPlayOfCurrentEvent() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }
     void StopPlayOfEventMergeBoard() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }

@@ -102,7 +102,11 @@ TaskHighlights::Played TaskHighlights::Refresh(BoardItemHandler& view, const Mer
 
     SetMergeGoalMark(view, mergeGoal);
     SetMarker(view, ItemEffect::DailyTaskItem, dailyTask);
-    SetMarker(view, ItemEffect::BoardEventTaskItem, boardEventTask);
+    if (boardEventTask) {
+        view.PlayBoardEventTaskItemAnimation(item);
+    } else {
+        SetMarker(view, ItemEffect::BoardEventTaskItem, false);
+    }
     SetMarker(view, ItemEffect::GarageCleanupEventTaskItem, cleanupTask);
     return {.Any = mergeGoal || dailyTask || boardEventTask || cleanupTask, .MergeGoal = mergeGoal};
 }

@@ -5,6 +5,7 @@ import Client
 // A badge in a corner of an item that some task wants.
 Item {
     property alias source: icon.source
+    readonly property alias icon: icon
     // Each kind of task has its own place down the left edge, as an item may be wanted by several.
     property int place: 0
 

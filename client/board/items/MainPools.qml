@@ -82,7 +82,7 @@ Item {
 
             Pool { itemTag: "DailyTaskItem"; prototype: TaskMarker { source: "board/task_daily" } },
             Pool { itemTag: "GarageCleanupEventTaskItem"; prototype: TaskMarker { source: "board/task_cleanup"; place: 2 } },
-            Pool { itemTag: "BoardEventTaskItem"; prototype: TaskMarker { source: "board/task_event"; place: 1 } }
+            Pool { itemTag: "BoardEventTaskItem"; prototype: BoardEventTaskMarker {} }
         ]
     }
     ItemPools { itemPrototype: CellSkeleton {} }

@@ -1,5 +1,6 @@
 // The effects and markers of a board item's view.
 #include "client/app/pools/object_pool_extensions.h"
+#include "client/board/effects/board_event_task_item_object_pool_element.h"
 #include "client/board/effects/item_effect_handler.h"
 #include "client/board/effects/item_effects_follower.h"
 #include "client/board/items/board_item_handler.h"
@@ -49,6 +50,14 @@ void BoardItemHandler::AddImageEffect(ItemEffect effect) {
     QQuickItem* marker = ObjectPoolExtensions::GetFromPool(_poolsManager, definition.effectTag, this);
     _imageEffects.emplace(effect, marker);
     if (!definition.isFront) SetAsFirstSibling(marker);
+}
+
+void BoardItemHandler::PlayBoardEventTaskItemAnimation(const GameLogic::MergeItem& item) {
+    AddImageEffect(ItemEffect::BoardEventTaskItem);
+    const auto marker = _imageEffects.find(ItemEffect::BoardEventTaskItem);
+    if (marker == _imageEffects.end() || !marker->second) return;
+    if (auto* element = GetComponent<BoardEventTaskItemObjectPoolElement>(marker->second.Get()))
+        element->Refresh(&item);
 }
 
 void BoardItemHandler::RemoveImageEffect(ItemEffect effect) {

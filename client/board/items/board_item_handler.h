@@ -158,9 +158,8 @@ public:
     void PlayDailyTaskItemAnimation() { AddImageEffect(ItemEffect::DailyTaskItem); }
     void StopDailyTaskItemAnimation() { RemoveImageEffect(ItemEffect::DailyTaskItem); }
     bool IsDailyTaskItemAnimationOn() const { return HasImageEffect(ItemEffect::DailyTaskItem); }
-    void PlayBoardEventTaskItemAnimation(const GameLogic::MergeItem&) {
-        AddImageEffect(ItemEffect::BoardEventTaskItem);
-    }
+    /// Also when the mark is on already: the item may now be wanted by another event, with another checkmark.
+    void PlayBoardEventTaskItemAnimation(const GameLogic::MergeItem& item);
     void StopBoardEventTaskAnimation() { RemoveImageEffect(ItemEffect::BoardEventTaskItem); }
     bool IsBoardEventTaskItemAnimationOn() const { return HasImageEffect(ItemEffect::BoardEventTaskItem); }
     void PlayGarageCleanupEventTaskItemAnimation() { AddImageEffect(ItemEffect::GarageCleanupEventTaskItem); }

@@ -34,6 +34,7 @@ constexpr std::pair<EventTemplateType, std::string_view> TypeNames[] = {
     {ToDoProgressBoardEventItem, "ToDoProgressBoardEventItem"},
     {ToDoBoardEventTaskItem, "ToDoBoardEventTaskItem"},
     {ToDoGarageCleanupEventItem, "ToDoGarageCleanupEventItem"},
+    {BoardEventCheckmarkItem, "BoardEventCheckmarkItem"},
 };
 
 constexpr std::string_view TypeName(EventTemplateType type) {

@@ -32,6 +32,8 @@ enum class EventTemplateType {
     ToDoProgressBoardEventItem,
     ToDoBoardEventTaskItem,
     ToDoGarageCleanupEventItem,
+    /// The mark on a board item that a task of the event wants.
+    BoardEventCheckmarkItem,
 };
 
 /// A template and the picture that it shows.

@@ -1,14 +1,18 @@
 #include "client/events/hud/event_art_library.h"
 #include "client/events/event_currency_library.h"
 #include "client/events/hud/base_event_manager.h"
+#include "client/events/hud/board_event_checkmark_item.h"
 #include "client/events/hud/event_button_item.h"
 #include "client/events/seasonal/seasonal_event_info_panel.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_info.h"
+#include "logic/events/shop_events/shop_event_info.h"
 #include "tests/support/client/view_test.h"
 #include "tests/support/logic/sample_game.h"
 
@@ -151,6 +155,63 @@ TEST_F(EventArtLibraryTest, TheSampleCurrencyArtNamesPicturesThatExist) {
         EXPECT_TRUE(std::ranges::any_of(text.Spans, [](const Engine::TextSpan& span) { return !span.Icon.isEmpty(); }))
             << currency;
     }
+}
+
+TEST_F(EventArtLibraryTest, TheSampleEventsFindAllTheirArt) {
+    GameLogic::SampleGame game;
+    const GameLogic::SharedGameConfig& config = game.Player().Config();
+    for (const GameLogic::BoardEventInfo& event : config.BoardEvents.Values()) {
+        SCOPED_TRACE(event.EventId.ToString());
+        for (const auto& [type, id] : {std::pair{BoardEventButtonItem, event.HudButtonId},
+                                       {SeasonalEventTeasePopup, event.TeasePopupId},
+                                       {SeasonalEventIntroPopup, event.IntroPopupId},
+                                       {SeasonalEventStartPopup, event.StartPopupId},
+                                       {SeasonalEventInfoPopup, event.InfoPopupId},
+                                       {SeasonalEventRewardInfoPopup, event.RewardInfoPopupId},
+                                       {SeasonalEventRewardClaimPopup, event.RewardClaimPopupId},
+                                       {SeasonalEventChestInfoPopup, event.RewardChestPopupId},
+                                       {SeasonalEventExtendPopup, event.ExtendPopupId},
+                                       {SeasonalBoardEventEndPopup, event.EndPopupId},
+                                       {ToDoProgressBoardEventItem, event.TaskProgressionId},
+                                       {ToDoBoardEventTaskItem, event.TaskGoalItemId},
+                                       {BoardEventCheckmarkItem, event.TaskItemCheckmarkId}}) {
+            EXPECT_TRUE(BoardEventLibrary().GetPrefab(type, id)) << id.ToString();
+        }
+    }
+    for (const GameLogic::ShopEventInfo& event : config.ShopEvents.Values()) {
+        for (const auto& [type, id] : {std::pair{ShopEventButtonItem, event.HudButtonId},
+                                       {EventShopPopup, event.ShopPopupId},
+                                       {SeasonalShopEventEndPopup, event.EndPopupId}}) {
+            EXPECT_TRUE(ShopEventLibrary().GetPrefab(type, id)) << id.ToString();
+        }
+    }
+    EXPECT_EQ(LogWarnings(), std::vector<std::string>{});
+}
+
+TEST_F(EventArtLibraryTest, EachSampleEventHasACheckmarkOfItsOwnAndOthersTheStandardOne) {
+    const struct {
+        ConfigPrefabId Id;
+        QString Template;
+        QString Picture;
+    } cases[] = {
+        {ConfigPrefabId::FromString("FairCheckmark"), "fair_task_checkmark", "events/fair_checkmark"},
+        {ConfigPrefabId::FromString("JamCheckmark"), "jam_task_checkmark", "events/jam_checkmark"},
+        {nullptr, "event_task_checkmark", "board/task_event"},
+        // Listed, but for another kind of template.
+        {ConfigPrefabId::FromString("FairButton"), "event_task_checkmark", "board/task_event"},
+    };
+    for (const auto& [id, name, picture] : cases) {
+        const EventPrefab* prefab = BoardEventLibrary().GetPrefab(BoardEventCheckmarkItem, id);
+        ASSERT_TRUE(prefab) << id.ToString();
+        EXPECT_EQ(prefab->Template, name) << id.ToString();
+        QQuickItem* checkmark = Engine::Instantiate(prefab->Template);
+        EXPECT_TRUE(Engine::GetComponent<Client::BoardEventCheckmarkItem>(checkmark)) << id.ToString();
+        EXPECT_EQ(Engine::RequireComponent<Engine::Picture>(checkmark)->Source(), picture) << id.ToString();
+        EXPECT_TRUE(Engine::Assets::Locate(picture, {"svg"})) << id.ToString();
+    }
+    EXPECT_THAT(LogWarnings(),
+                testing::Contains(testing::HasSubstr(
+                    "[BoardEventLibrary]: no entry was found, use fallback of [type=BoardEventCheckmarkItem]")));
 }
 
 struct Rows : BaseEventManager<Rows, GameLogic::BoardEventInfo> {

@@ -1,0 +1,14 @@
+import QtQuick
+import Engine
+import Client
+
+// A board event's mark on a board item that one of its tasks wants, for an event without a mark of its own.
+// It takes the size and place of the standard mark.
+Picture {
+    width: 31
+    height: 31
+    resolution: 1.44
+    source: "board/task_event"
+
+    BoardEventCheckmarkItem {}
+}
