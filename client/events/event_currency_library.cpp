@@ -2,9 +2,12 @@
 
 #include <QJsonArray>
 
+#include "client/app/pools/event_object_pool.h"
+#include "client/events/hud/event_currency_image.h"
 #include "client/ui/art/art_file.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/templates.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_currency_info.h"
 #include "logic/player/player_model.h"
@@ -22,6 +25,7 @@ constexpr std::string_view LogTag = "EventCurrencyLibrary";
 
 constexpr std::pair<EventCurrencyTemplateType, std::string_view> TypeNames[] = {
     {EventCurrencyTemplateType::EventCurrencyItem, "EventCurrencyItem"},
+    {EventCurrencyTemplateType::EventCurrencyImage, "EventCurrencyImage"},
 };
 
 constexpr std::string_view TypeName(EventCurrencyTemplateType type) {
@@ -112,6 +116,14 @@ const EventCurrencyPrefab* EventCurrencyArtLibrary::GetPrefab(EventCurrencyTempl
         if (prefab != entry->Prefabs.end() && Engine::Assets::Locate(prefab->Template, {"qml"})) return &*prefab;
     }
     return Fallback(type);
+}
+
+std::shared_ptr<ElementPool> EventCurrencyArtLibrary::ImagePool(EventCurrencyId currencyId,
+                                                                const PlayerModel& player) const {
+    const EventCurrencyPrefab* image = GetPrefab(EventCurrencyTemplateType::EventCurrencyImage, currencyId, player);
+    if (!image) return nullptr;
+    return std::make_shared<EventObjectPool>(
+        [name = image->Template] { return Engine::Instantiate<EventCurrencyImage>(name)->PoolElement(); });
 }
 
 const EventCurrencyPrefab* EventCurrencyArtLibrary::Fallback(EventCurrencyTemplateType type) const {

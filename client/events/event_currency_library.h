@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/pools/object_pool_element.h"
 #include "client/ui/art/sprite.h"
 #include "logic/config/config_asset_pack_id.h"
 #include "logic/events/event_ids.h"
@@ -21,6 +22,8 @@ namespace Client {
 enum class EventCurrencyTemplateType {
     /// The counter under the title bar.
     EventCurrencyItem,
+    /// The picture that flies to the counter.
+    EventCurrencyImage,
 };
 
 struct EventCurrencyPrefab {
@@ -57,6 +60,11 @@ public:
                                          const GameLogic::PlayerModel& player) const;
     const EventCurrencyPrefab* GetPrefab(EventCurrencyTemplateType type,
                                          const GameLogic::ConfigAssetPackId& assetPackId) const;
+
+    /// The flying pictures of a reward of the currency, each made anew from its template. Null only when there is no
+    /// fallback template either.
+    std::shared_ptr<ElementPool> ImagePool(GameLogic::EventCurrencyId currencyId,
+                                           const GameLogic::PlayerModel& player) const;
 
 private:
     const EventCurrencyPrefab* Fallback(EventCurrencyTemplateType type) const;

@@ -3,7 +3,6 @@
 #include "client/app/helpers/math_extensions.h"
 #include "client/app/pools/item_object_pool.h"
 #include "client/app/pools/object_pool_extensions.h"
-#include "client/app/pools/reward_sprite.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_destination.h"
 #include "client/board/flights/reward_flight_rules.h"
@@ -23,28 +22,6 @@ using namespace GameLogic;
 using MathExtensions::Disperse;
 
 namespace {
-
-/// The manager's plain flying pictures, all showing one sprite.
-class SpritePool final : public ElementPool {
-public:
-    explicit SpritePool(Sprite sprite) : _sprite(std::move(sprite)) {}
-
-    ObjectPoolElement* Get() override {
-        auto* element = ObjectPoolExtensions::Get<ObjectPoolElement>(GameObjectPoolManager::Instance(), Tag);
-        RequireComponent<RewardSprite>(element)->SetSprite(_sprite);
-        return element;
-    }
-    void Return(ObjectPoolElement* element) override {
-        ObjectPoolExtensions::ReturnToPool(GameObjectPoolManager::Instance(), Tag, element->Object());
-    }
-    std::optional<ObjectPoolStats> Stats() const override { return std::nullopt; }
-    void Dispose() override {}
-
-private:
-    static constexpr std::string_view Tag = "FlyingSprite";
-
-    Sprite _sprite;
-};
 
 std::shared_ptr<ElementPool> PoolOf(const ItemDefinition* item) {
     return item ? std::make_shared<ItemObjectPool>(item, GameObjectPoolManager::Instance()) : nullptr;
@@ -169,7 +146,7 @@ std::shared_ptr<ElementPool> RewardAnimationController::ToPool(const PlayerRewar
     const auto player = VantorClient::PlayerModel();
     if (!player) return nullptr;
     if (const auto* currency = dynamic_cast<const RewardEventCurrency*>(&reward)) {
-        return std::make_shared<SpritePool>(EventCurrencyLibrary().GetSprite(currency->EventCurrencyId, *player));
+        return EventCurrencyLibrary().ImagePool(currency->EventCurrencyId, *player);
     }
     const AnimationProperties* picture = FindIn(_animationProps, category);
     return picture ? PoolOf(player->Config().LookupItem(ParseEnum<ItemType>(picture->_itemType))) : nullptr;

@@ -35,10 +35,6 @@ Item {
                 prototype: Picture { id: icon; width: 140; height: 140; RewardSprite { rewardIcon: icon } }
             },
             Pool {
-                itemTag: "FlyingSprite"
-                prototype: Picture { id: sprite; width: 90; height: 90; resolution: 1.5; RewardSprite { rewardIcon: sprite } }
-            },
-            Pool {
                 itemTag: "FlyingReward"
                 howManyAtStart: 6
                 prototype: Item {

@@ -1,5 +1,6 @@
 #include "client/ui/art/art_libraries.h"
 
+#include "client/app/pools/event_object_pool.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/art/art_file.h"
 #include "client/ui/art/screen_art.h"
@@ -13,23 +14,6 @@
 namespace Client {
 
 using namespace GameLogic;
-
-namespace {
-
-class EventPointsImagePool final : public ElementPool {
-public:
-    explicit EventPointsImagePool(std::function<ObjectPoolElement*()> factory) : _factory(std::move(factory)) {}
-
-    ObjectPoolElement* Get() override { return _factory(); }
-    void Return(ObjectPoolElement* instance) override { Engine::DestroyObject(instance); }
-    std::optional<ObjectPoolStats> Stats() const override { return ObjectPoolStats{}; }
-    void Dispose() override {}
-
-private:
-    std::function<ObjectPoolElement*()> _factory;
-};
-
-} // namespace
 
 UIArtScriptableObject::UIArtScriptableObject(QAnyStringView assetName) {
     const ArtFile file(assetName);
@@ -54,7 +38,7 @@ Sprite UIArtScriptableObject::CurrencyPackIcon(const std::string& pack) const {
 }
 
 std::shared_ptr<ElementPool> UIArtScriptableObject::EventPointsPool() const {
-    return std::make_shared<EventPointsImagePool>(
+    return std::make_shared<EventObjectPool>(
         [name = _eventPointsTemplate] { return Engine::Instantiate<ObjectPoolElement>(name); });
 }
 

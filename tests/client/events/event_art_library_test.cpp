@@ -3,6 +3,7 @@
 #include "client/events/hud/base_event_manager.h"
 #include "client/events/hud/board_event_checkmark_item.h"
 #include "client/events/hud/event_button_item.h"
+#include "client/events/hud/event_currency_image.h"
 #include "client/events/seasonal/seasonal_event_info_panel.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/assets/assets.h"
@@ -212,6 +213,33 @@ TEST_F(EventArtLibraryTest, EachSampleEventHasACheckmarkOfItsOwnAndOthersTheStan
     EXPECT_THAT(LogWarnings(),
                 testing::Contains(testing::HasSubstr(
                     "[BoardEventLibrary]: no entry was found, use fallback of [type=BoardEventCheckmarkItem]")));
+}
+
+TEST_F(EventArtLibraryTest, ACurrencyRewardFliesInAPictureOfItsOwnMadeForEachFlight) {
+    GameLogic::SampleGame game;
+    const struct {
+        const char* Currency;
+        QString Picture;
+    } cases[] = {{"FairTickets", "event_currencies/fair_tickets"}, {"Shells", "items/event_progress_02"}};
+    for (const auto& [currency, picture] : cases) {
+        const auto pool =
+            EventCurrencyLibrary().ImagePool(GameLogic::EventCurrencyId::FromString(currency), game.Player());
+        ASSERT_TRUE(pool) << currency;
+        const Engine::Ref<ObjectPoolElement> first = pool->Get();
+        const Engine::Ref<ObjectPoolElement> second = pool->Get();
+        ASSERT_TRUE(first && second) << currency;
+        EXPECT_NE(first.Get(), second.Get()) << currency;
+        EXPECT_TRUE(Engine::GetComponent<EventCurrencyImage>(first));
+        EXPECT_EQ(Engine::RequireComponent<Engine::Picture>(first.Get())->Source(), picture) << currency;
+        EXPECT_TRUE(Engine::Assets::Locate(picture, {"svg"})) << currency;
+
+        pool->Return(first);
+        pool->Return(second);
+        Step();
+        EXPECT_FALSE(first) << currency;
+        EXPECT_FALSE(second) << currency;
+        EXPECT_EQ(pool->Stats()->ToString(), ObjectPoolStats{}.ToString()) << currency;
+    }
 }
 
 struct Rows : BaseEventManager<Rows, GameLogic::BoardEventInfo> {
