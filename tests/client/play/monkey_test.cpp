@@ -378,11 +378,18 @@ protected:
     void VisitTheOffersAtTheHouse() {
         if (Player().PlayerLevel() < OffersLevel) Execute(ChangePlayerLevelTo(OffersLevel));
         if (!StepUntil([this] { return LeaveForTheHouse(); }, 20)) return;
-        // The house's buttons look at the offers once a second.
-        const char* name = _shopDice.OneIn(2) ? "SpecialOffers" : "OfferSideButton";
-        QQuickItem* door = nullptr;
-        if (!StepUntil([&] { return (door = FindObject(name)) && !Menus().HasMenuOpen(); }, 2)) return;
-        TapAt(WorldRect(door).Center());
+        // The house's buttons look at the offers once a second. The special offers are for newcomers, so a player
+        // whom the events have taken to a higher level finds only the side panel's groups.
+        std::vector<QQuickItem*> doors;
+        const auto someDoorShows = [&] {
+            doors.clear();
+            for (const char* name : {"SpecialOffers", "OfferSideButton"}) {
+                if (QQuickItem* door = FindObject(name)) doors.push_back(door);
+            }
+            return !doors.empty() && !Menus().HasMenuOpen();
+        };
+        if (!StepUntil(someDoorShows, 2)) return;
+        TapAt(WorldRect(_shopDice.Pick(doors)).Center());
         Step(40);
         TapWhatTheOffersSell(_shopDice);
     }
