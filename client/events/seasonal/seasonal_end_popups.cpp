@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "client/app/session/main_state_manager.h"
+#include "client/events/popup_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/events/shop_event_actions.h"
@@ -80,10 +81,7 @@ void SeasonalEventChestInfoPopup::PopulateContent() {
 }
 
 void SeasonalEventChestInfoPopup::ClearRewards() {
-    for (const Ref<SkeletonRewardItemIndicator>& cell : _instantiatedItems) {
-        if (cell) DestroyObject(cell->Object());
-    }
-    _instantiatedItems.clear();
+    PopupCells::Clear(_instantiatedItems);
 }
 
 } // namespace Client

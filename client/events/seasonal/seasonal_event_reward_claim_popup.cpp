@@ -1,6 +1,7 @@
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 
 #include "client/app/session/main_state_manager.h"
+#include "client/events/popup_cells.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/sound/audio_player.h"
@@ -129,10 +130,7 @@ void SeasonalEventRewardClaimPopup::ClaimRewardsClicked() {
 }
 
 void SeasonalEventRewardClaimPopup::ClearRewards() {
-    for (const Ref<RewardIndicatorBase>& cell : _instantiatedItems) {
-        if (cell) DestroyObject(cell->Object());
-    }
-    _instantiatedItems.clear();
+    PopupCells::Clear(_instantiatedItems);
 }
 
 } // namespace Client

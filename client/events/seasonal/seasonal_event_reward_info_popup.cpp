@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/events/popup_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/sound/audio_player.h"
@@ -149,10 +150,7 @@ void SeasonalEventRewardInfoPopup::ClearTweens() {
 }
 
 void SeasonalEventRewardInfoPopup::ClearRewards() {
-    for (const Ref<MilestoneRewardItemIndicator>& row : _instantiatedItems) {
-        if (row) DestroyObject(row->Object());
-    }
-    _instantiatedItems.clear();
+    PopupCells::Clear(_instantiatedItems);
 }
 
 void SeasonalEventRewardInfoPopup::PlayButtonClicked() {

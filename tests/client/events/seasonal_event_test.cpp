@@ -233,6 +233,10 @@ TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExt
     ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }, 2));
     Advance(0.5);
     EXPECT_NEAR(LocalScale(claim->Cells().front()->VisualsGroup()).x(), 2.5, 0.01);
+    // It grows where its cell stands, alone in the middle, and not where a third cell would have gone.
+    const auto* revealed = claim->Cells().front().Get();
+    EXPECT_NEAR(WorldRect(revealed->VisualsGroup()).Center().x(), WorldRect(revealed->Object()).Center().x(), 0.5);
+    EXPECT_NEAR(WorldRect(revealed->Object()).Center().x(), WorldRect(Find("ClaimRewards")).Center().x(), 0.5);
 
     Click("ClaimContinue");
     UntilNoPopup();
