@@ -1,6 +1,7 @@
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/events/popup_cells.h"
@@ -23,6 +24,9 @@ using namespace GameLogic;
 using Vantor::CLog;
 
 namespace {
+
+/// No level takes it, so the focus that follows a filling always moves the list, at level 0 too.
+constexpr int32_t NoFocusedLevel = std::numeric_limits<int32_t>::min();
 
 BoardEventModel* StateOf(EventId eventId) {
     const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
@@ -68,7 +72,7 @@ void SeasonalEventRewardInfoPopup::PopulateContent() {
         _instantiatedItems.emplace_back(row);
     }
     UpdateLayout(_rewardsParent);
-    _focusedLevel = -1;
+    _focusedLevel = NoFocusedLevel;
     FocusOnLevelImmediately(level - 1);
     _lastSliderValue = -1;
 }
@@ -111,9 +115,15 @@ Routine SeasonalEventRewardInfoPopup::PlayChestAnimation() {
     _chestAnimator->Play(QString::fromStdString(_chestAnimationAddItem));
 }
 
+float SeasonalEventRewardInfoPopup::Padding(const char* side) const {
+    // A list laid out without padding has no such property, and so none.
+    return _rewardsParent->property(side).toFloat();
+}
+
 float SeasonalEventRewardInfoPopup::ChildHeight() const {
     if (_instantiatedItems.empty()) return 0;
-    return float(_rewardsParent->height()) / float(_instantiatedItems.size());
+    const float rows = float(_rewardsParent->height()) - Padding("topPadding") - Padding("bottomPadding");
+    return rows / float(_instantiatedItems.size());
 }
 
 float SeasonalEventRewardInfoPopup::FocusPositionOf(int32_t level) const {
@@ -121,7 +131,7 @@ float SeasonalEventRewardInfoPopup::FocusPositionOf(int32_t level) const {
     const float excess = float(_rewardsParent->height() - _rewardsScrollRect->height());
     if (excess <= 0) return 1;
     const int32_t rows = std::ssize(_instantiatedItems);
-    const float rowTop = ChildHeight() * float(rows - 1 - std::max(level, 0));
+    const float rowTop = Padding("topPadding") + ChildHeight() * float(rows - 1 - std::max(level, 0));
     const float offset = std::clamp(rowTop - float(_rewardsScrollRect->height() - ChildHeight()) / 2, 0.0f, excess);
     return 1 - offset / excess;
 }

@@ -49,6 +49,9 @@ protected:
 
 private:
     float FocusPositionOf(int32_t level) const;
+    /// The list's padding at its "topPadding" or "bottomPadding".
+    float Padding(const char* side) const;
+    /// Of one row, without the list's padding.
     float ChildHeight() const;
     void ClearTweens();
     void ClearRewards();

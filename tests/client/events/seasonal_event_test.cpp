@@ -6,6 +6,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/scene/scenes.h"
+#include "engine/scroll/scroll_rect.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -53,6 +54,22 @@ protected:
         }
         return nullptr;
     }
+    /// Forty minutes on, the fair opens; its start popup is closed and its opening dialogue tapped through.
+    void StartTheFair() {
+        Restart(VantDuration::FromMinutes(40));
+        DeclineTheExtensionsOfEndedEvents();
+        ASSERT_TRUE(StepUntil([&] { return Opened(MenuTags::seasonalEventStartMenuTag); }));
+        Click("StartGo");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        // The dialogue begins once the popup has gone.
+        Advance(1);
+        for (int taps = 0; taps < 20; ++taps) {
+            QQuickItem* box = FindObject("DialogueTextBox");
+            if (!box || !IsActive(box)) return;
+            Click(box);
+            Advance(0.6);
+        }
+    }
     /// Of the label, or of the first label inside it.
     QString TextIn(const char* popup, const char* label) const {
         return GetComponentInChildren<Label>(FindChild(Find(popup), label))->Text();
@@ -79,6 +96,40 @@ TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtension
     Screenshot("seasonal_start");
     Click("StartGo");
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+TEST_F(SeasonalEventTest, TheTrackOpensOnTheLevelReached) {
+    StartTheFair();
+    const auto openTrack = [&] {
+        ShowEventRewardInfoPopup(*MenuController::Instance(), *FairState());
+        ASSERT_TRUE(StepUntil([&] { return Opened(MenuTags::seasonalEventRewardInfoPopup); }));
+    };
+    const auto view = [&] {
+        return WorldRect(GetComponentInChildren<ScrollRect>(Find("SeasonalEventRewardInfoPopup")));
+    };
+    // The six rows run from the last level down and are taller than the list.
+    const auto rowOf = [&](int level) {
+        const auto& rows = FindInScene<SeasonalEventRewardInfoPopup>()->Milestones();
+        return WorldRect(rows.at(rows.size() - static_cast<size_t>(level))->Object());
+    };
+
+    // A new event shows its first level, at the bottom.
+    ASSERT_EQ(FairState()->Level, 0);
+    openTrack();
+    EXPECT_GE(rowOf(1).Y, view().Y - 0.5f);
+    EXPECT_LE(rowOf(1).Y + rowOf(1).Height, view().Y + view().Height + 0.5f);
+    Click(FindChild(Find("SeasonalEventRewardInfoPopup"), "CloseButton"));
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+
+    // Further up, the row of the level reached stands in the middle of the list.
+    ASSERT_EQ(Execute(AddEventPoints(Fair, 45)), Vantor::VantActionResult::Success);
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(Fair)), Vantor::VantActionResult::Success);
+    }
+    // As a bar that has shown them would have stored them, so that the track opens without a fill.
+    ASSERT_EQ(Execute(UpdateBoardEventLastSeenState(Fair)), Vantor::VantActionResult::Success);
+    openTrack();
+    EXPECT_NEAR(rowOf(3).Center().y(), view().Center().y(), 0.5f);
 }
 
 const EventId Jam = EventId::FromString("JamContest");
