@@ -132,6 +132,25 @@ TEST_F(SeasonalEventTest, TheTrackOpensOnTheLevelReached) {
     EXPECT_NEAR(rowOf(3).Center().y(), view().Center().y(), 0.5f);
 }
 
+TEST_F(SeasonalEventTest, AtTheLastLevelWithNothingLeftTheFirstTapCloses) {
+    StartTheFair();
+    ASSERT_EQ(Execute(AddEventPoints(Fair, 170)), Vantor::VantActionResult::Success);
+    for (int level = 0; level < 6; ++level) {
+        ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(Fair)), Vantor::VantActionResult::Success);
+    }
+    // The fair pays each level when it is reached, so at its last level nothing waits.
+    ASSERT_EQ(FairState()->Level, 6);
+    ASSERT_TRUE(FairState()->GetAvailableRewards().empty());
+
+    ShowBoardEventRewardClaimPopup(*MenuController::Instance(), *FairState());
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }, 3));
+    const auto* claim = FindInScene<SeasonalEventRewardClaimPopup>();
+    EXPECT_TRUE(claim->Cells().empty());
+    EXPECT_TRUE(claim->LastRewardClaimed());
+    Click("ClaimContinue");
+    EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 2));
+}
+
 const EventId Jam = EventId::FromString("JamContest");
 
 /// The jam contest: on weekends, paid at its end, with one day more for sale.
