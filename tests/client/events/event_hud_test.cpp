@@ -5,6 +5,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/debug/event_debug_actions.h"
 #include "logic/board/board_query.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
@@ -221,6 +222,34 @@ TEST_F(EventHudTest, ALimitLoweredBelowThePurchasesMadeSaysSoldOut) {
     EXPECT_EQ(StockOf(Offers()[0]), "Sold out");
     EXPECT_FALSE(Buyable(Offers()[0]));
     EXPECT_TRUE(IsActive(FindChild(Offers()[0], "EventShopSoldOut")));
+}
+
+TEST_F(EventHudTest, AnOfferWhoseRoundEndedWithStockLeftIsNoLongerSold) {
+    // As a new config might: two energy chests in all, of the five a round.
+    const auto& offer = *Player().Config().ShopEvents[Stall].TryGetOffer(EventOfferId::FromString("StallEnergy"));
+    const_cast<Nullable<int32_t>&>(offer.ActivableParams->MaxTotalConsumes) = 2;
+    GiveTickets(100);
+    OpenTheStall();
+    for (int bought = 0; bought < 2; ++bought) {
+        Click(FindChild(Offers()[0], "EventShopBuy"));
+        Advance(0.5);
+    }
+    EXPECT_EQ(StockOf(Offers()[0]), "3 left");
+    EXPECT_FALSE(Buyable(Offers()[0])) << "a purchase now would take the price and give nothing";
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 60);
+}
+
+TEST_F(EventHudTest, WithoutItsFairTheStallHasNoWayToTheFair) {
+    ASSERT_EQ(Execute(EndBoardEvent(Fair)), Vantor::VantActionResult::Success);
+    DeclineTheExtensionsOfEndedEvents();
+    Advance(2.5);
+    ASSERT_FALSE(MenuController::Instance()->HasMenuOpen());
+    OpenTheStall();
+    EXPECT_FALSE(IsActive(Find("EventShopPlay")));
+    // Its info tells of the fair, and so opens nothing now.
+    Click("EventShopInfo");
+    Advance(0.8);
+    EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::eventShopMenuTag) + Stall.ToString());
 }
 
 TEST_F(EventHudTest, AnOfferThatIsTooDearSaysWhatIsMissing) {
