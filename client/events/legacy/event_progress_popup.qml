@@ -82,7 +82,15 @@ PopupFrame {
                 width: parent.width
                 height: 171
 
-                Flow { id: collected; objectName: "EventProgressCollected"; anchors.fill: parent; spacing: 8 }
+                // Every hunt has five kinds of prize, more than the row holds, so it scrolls.
+                ScrollRect {
+                    objectName: "EventProgressCollectedScroll"
+                    anchors.fill: parent
+                    horizontal: true
+                    vertical: false
+
+                    Row { id: collected; objectName: "EventProgressCollected"; spacing: 8 }
+                }
                 BodyText { id: noRewards; objectName: "EventProgressNoRewards"; anchors.centerIn: parent; width: parent.width; color: Theme.softInk }
             }
         }

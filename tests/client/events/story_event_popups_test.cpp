@@ -124,6 +124,21 @@ TEST_F(StoryEventPopupsTest, TheProgressShowsTheLevelItsPrizesAndWhatWasWon) {
     EXPECT_FALSE(IsActive(Find("EventProgressNoRewards")));
 }
 
+TEST_F(StoryEventPopupsTest, PastTheLastLevelEveryKindOfPrizeIsWonInOneRow) {
+    OpenProgress(EventProgressPopupMenuState::OnGoing(Hunt, 100000, HuntLevels()));
+    EXPECT_EQ(Text("EventProgressLevel"), QString::number(HuntLevels().GetProgressLimit().size() + 1));
+    EXPECT_EQ(Find<Slider>("EventProgressBar")->Value(), 1);
+    EXPECT_TRUE(IsActive(Find("EventProgressAllCollected")));
+    // Five kinds of statue, more than the popup is wide: they stay in their row, which scrolls.
+    const std::vector<QQuickItem*> won = FramesIn("EventProgressCollected");
+    ASSERT_EQ(won.size(), 5U);
+    const Rect row = WorldRect(Find("EventProgressCollectedScroll"));
+    for (QQuickItem* frame : won) {
+        EXPECT_GE(WorldRect(frame).Y, row.Y - 0.5f);
+        EXPECT_LE(WorldRect(frame).Y + WorldRect(frame).Height, row.Y + row.Height + 0.5f);
+    }
+}
+
 TEST_F(StoryEventPopupsTest, TheCalendarStartsAHuntAndThenCountsItDown) {
     OpenCalendar();
     const std::vector<QQuickItem*> entries = ChildrenOf(Find("EventCalendarEntries"));
