@@ -3,6 +3,7 @@
 #include "client/app/pools/event_object_pool.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/art/art_file.h"
+#include "client/ui/art/event_points_image.h"
 #include "client/ui/art/screen_art.h"
 #include "engine/app/service.h"
 #include "engine/scene/type_name.h"
@@ -39,7 +40,7 @@ Sprite UIArtScriptableObject::CurrencyPackIcon(const std::string& pack) const {
 
 std::shared_ptr<ElementPool> UIArtScriptableObject::EventPointsPool() const {
     return std::make_shared<EventObjectPool>(
-        [name = _eventPointsTemplate] { return Engine::Instantiate<ObjectPoolElement>(name); });
+        [name = _eventPointsTemplate] { return Engine::Instantiate<EventPointsImage>(name)->PoolElement(); });
 }
 
 Sprite IconLibrary::GetDecorationIcon(const DecorationId& decorationId) const {

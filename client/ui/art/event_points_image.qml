@@ -7,5 +7,6 @@ Icon {
     size: 100
     source: "items/event_progress_01"
 
+    EventPointsImage {}
     ObjectPoolElement {}
 }
