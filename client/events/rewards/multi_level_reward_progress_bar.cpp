@@ -151,7 +151,8 @@ void MultiLevelRewardProgressBar::AppendLevelUp(const Sequence& sequence, const 
             });
         leveledEvent.claimLevelAction(reachedLevel);
         SetLevel(reachedLevel);
-        if (!_chestAnimating) StartRoutine(ChestAnimationAddItem());
+        // A host may hide the bar and let its fill run on: the claims go on, but a hidden chest has nothing to show.
+        if (!_chestAnimating && IsActiveAndEnabled()) StartRoutine(ChestAnimationAddItem());
     });
     if (!cell) return;
 

@@ -209,6 +209,17 @@ TEST_F(RewardBarTest, HidingCutsTheFillWithoutTheRemainingClaims) {
     EXPECT_EQ(SeenUpdates, 0);
 }
 
+TEST_F(RewardBarTest, AHostThatHidesWithoutCuttingTheFillStillHasItsLevelsClaimed) {
+    const Levels levels({10, 30, 60, 100}, 2);
+    Initialize(Event(levels, 0, 35));
+    Advance(0.1);
+    // As the reward track does; the chest of a hidden bar is not animated, and nothing is logged.
+    SetActive(_root, false);
+    Advance(5);
+    EXPECT_THAT(Claims, testing::ElementsAre(1, 2));
+    EXPECT_EQ(SeenUpdates, 1);
+}
+
 TEST_F(RewardBarTest, OneCellStandsAtTheEndOfAWindowOfAllLevels) {
     const Levels levels({10, 30, 60}, {});
     Initialize(Event(levels, 12, 12));
