@@ -748,7 +748,9 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
     EXPECT_GT(popups, _steps / 200);
     EXPECT_GT(_shopVisits, _steps / 1000);
-    EXPECT_GT(_offerVisits, _steps / 1000);
+    // Every offer of the house is for newcomers or once for each player, so that a long run may buy the last of them
+    // early, and its visits do not grow with its length.
+    EXPECT_GT(_offerVisits, 0);
     EXPECT_GT(_houseScreenVisits, _steps / 1000);
     EXPECT_GT(_huntVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
@@ -757,6 +759,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
          {"SoundSwitch", "MusicSwitch", "Notification_Master", "Notification_ChestReadyForOpening"}) {
         EXPECT_TRUE(_settingsTaps.contains(toggled)) << toggled;
     }
+    std::printf("board: %d merges, %d activations, %d popups, level %d\n", CountLogged("Doing a merge"),
+                CountLogged("Doing activation"), popups, Player().PlayerLevel());
     std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
     std::printf("hunts: %d started, %d boards visited\n", _huntsStarted, _huntVisits);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
