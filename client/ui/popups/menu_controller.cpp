@@ -182,6 +182,10 @@ void MenuController::ForceCloseAllPopups() {
     PopupSurroundings::ReleaseMapCamera();
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
+    // Nothing else would let the markers take taps again while the map stays in view. Over the board they stay off
+    // until it hides.
+    const auto* navigation = FindInScene<IScreenNavigation>();
+    if (!navigation || !navigation->BoardIsVisible()) PopupSurroundings::EnableHotspotClicks();
 }
 
 IMenuSection* MenuController::GetCurrentMenu() const {

@@ -53,8 +53,8 @@ public:
     void PopMenuAndShowPrevious();
     /// Leaves the popup below as it is, and frees the screen without waiting for the tween.
     void PopMenu();
-    /// Leaves hotspot taps off and the queued popup waiting, and does not tell the director. A popup that was on its
-    /// way in behind a hiding one stays away too.
+    /// Turns hotspot taps back on unless the board is in view, leaves the queued popup waiting, and does not tell the
+    /// director. A popup that was on its way in behind a hiding one stays away too.
     void ForceCloseAllPopups();
 
     bool HasMenuOpen() const { return !_menuStack.empty(); }

@@ -63,6 +63,21 @@ TEST_F(HotspotMarkerTest, TakesAPressThatTheCameraCarriedAwayForADrag) {
     HotspotClickable::EnableHotspotClicks();
 }
 
+TEST_F(HotspotMarkerTest, AMarkerStillOpensItsGoalAfterThePopupsOverTheMapWereForceClosed) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    ClickMarker(HotspotId::DrivewayRemoveTrash1);
+    ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));
+
+    // As a story scene does when it takes the screen from whatever popup was open.
+    MenuController::Instance()->ForceCloseAllPopups();
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->IsInTransition(); }));
+    Advance(1);
+    ASSERT_FALSE(MenuController::Instance()->HasMenuOpen());
+
+    ClickMarker(HotspotId::DrivewayRemoveTrash1);
+    EXPECT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));
+}
+
 TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1});
     QQuickItem* hand = Find("TutorialHand");

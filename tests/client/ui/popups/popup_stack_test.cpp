@@ -221,7 +221,13 @@ TEST_F(PopupStackTest, ForceClosingEmptiesTheStackAndSkipsPopupsNeverOpened) {
     EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition());
     EXPECT_FALSE(Shows(Note()) || Shows(Generic()) || Shows(*unopened));
     EXPECT_THAT(Visibility, ElementsAre(true, true, false));
+    EXPECT_TRUE(HotspotClickable::CanBeClicked()) << "the map is in view";
 
+    // Over the board the markers take no taps until it hides, or the game comes back into focus.
+    Navigation->OnBoard = true;
+    Open(Message());
+    Menus().ForceCloseAllPopups();
+    Settle();
     EXPECT_FALSE(HotspotClickable::CanBeClicked());
     SetFocused(false);
     SetFocused(true);
@@ -245,7 +251,7 @@ TEST_F(PopupStackTest, ForceClosingDropsWhatWaitedForAHideToComplete) {
     Settle();
     EXPECT_FALSE(Menus().HasMenuOpen() || Menus().IsInTransition() || Shows(Generic()) || Shows(Note()));
     EXPECT_THAT(Visibility, ElementsAre(false));
-    EXPECT_FALSE(HotspotClickable::CanBeClicked());
+    EXPECT_TRUE(HotspotClickable::CanBeClicked());
 
     // Popups that have closed before are hidden again, and that too completes.
     Menus().ForceCloseAllPopups();
