@@ -1,6 +1,7 @@
 // The story characters on the real map: which row each shows, their animations, and the heroine's forced bubble.
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "tests/client/map/estate_test.h"
@@ -151,6 +152,43 @@ TEST_F(CharactersTest, AForcedTextShowsAfterItsDelayForFiveSecondsAndReturnsTenS
     EXPECT_EQ(Characters().ForcedTextId(), std::nullopt);
     Step();
     EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
+}
+
+TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraStands) {
+    StartOnTheMap();
+    Advance(1);
+    MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    MapCamera& camera = *MapCamera::Instance();
+    const Vector2 home = camera.MapPositionOf(olvyn->GameObject());
+
+    // On a tall phone, a tablet and an ordinary phone, zoomed in and out as far as the wheel goes, with the heroine
+    // towards each edge and corner, as far from the camera as she may be and still have her bubble. The camera keeps
+    // within the map's bounds.
+    for (const auto& [width, notches] : {std::pair(432, 0), std::pair(720, 60), std::pair(540, -30),
+                                         std::pair(432, -60), std::pair(720, 0), std::pair(540, 60)}) {
+        ResizeWindow(width, 960);
+        Step(2);
+        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+        if (notches != 0) TurnWheel(screen.Center(), notches);
+        int shown = 0;
+        for (const float dx : {-3.4f, -1.7f, 0.0f, 1.7f, 3.4f}) {
+            for (const float dy : {-3.4f, -1.7f, 0.0f, 1.7f, 3.4f}) {
+                camera.MoveToWorldPosition(home + Vector2(dx, dy));
+                Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+                Advance(0.6);
+                if (!BubbleShows()) continue;
+                ++shown;
+                const Vector2 onScreen = camera.WorldToScreen(home);
+                const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+                EXPECT_TRUE(screen.Contains(plate.Min()) && screen.Contains(plate.Max()))
+                    << "screen " << screen.Width << " by " << screen.Height << ", size " << camera.OrthographicSize()
+                    << ", heroine at " << onScreen.x() << ", " << onScreen.y() << ", bubble from " << plate.X << ", "
+                    << plate.Y << " to " << plate.Max().x() << ", " << plate.Max().y();
+            }
+        }
+        EXPECT_GT(shown, 5) << camera.OrthographicSize();
+    }
 }
 
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
