@@ -1,10 +1,28 @@
 #include "client/map/characters/speech_bubble_manager.h"
 
 #include "client/map/characters/map_character_controller.h"
+#include "engine/app/screen.h"
 
 namespace Client {
 
 using namespace Engine;
+
+void SpeechBubbleManager::Start() {
+    _singleton = this;
+    _screenChanged = Screen::Changed().Subscribe([this] { _screenHasChanged = true; });
+}
+
+void SpeechBubbleManager::Update() {
+    if (!std::exchange(_screenHasChanged, false)) return;
+
+    // The limits of a bubble are worked out when it is aimed, and a window of another shape moves the screen's
+    // corners: each bubble shown is aimed again, so that it stays on the screen.
+    const Vector2 topLeft = WorldPosition(_topLeftBoundary);
+    const Vector2 bottomRight = WorldPosition(_botRightBoundary);
+    for (const auto& [id, bubble] : _currentSpeechBubbles) {
+        if (bubble) bubble->SetTarget(bubble->Target(), topLeft, bottomRight);
+    }
+}
 
 SpeechBubbleFollower* SpeechBubbleManager::SetFollowingSpeechBubble(QQuickItem* target, const std::string& id) {
     const Vector2 topLeft = WorldPosition(_topLeftBoundary);

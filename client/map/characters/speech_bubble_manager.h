@@ -8,6 +8,7 @@
 
 #include "client/map/characters/speech_bubble_follower.h"
 #include "engine/scene/component.h"
+#include "sdk/core/events/event.h"
 
 namespace Client {
 
@@ -41,7 +42,8 @@ public:
     const std::vector<Engine::Ref<SpeechBubbleFollower>>& FreeSpeechBubbles() const { return _freeSpeechBubbles; }
 
 protected:
-    void Start() override { _singleton = this; }
+    void Start() override;
+    void Update() override;
 
 private:
     static constexpr size_t InitialCapacity = 10;
@@ -51,6 +53,8 @@ private:
     std::vector<Engine::Ref<SpeechBubbleFollower>> _freeSpeechBubbles;
     std::vector<Engine::Ref<SpeechBubbleFollower>> _usedSpeechBubbles;
     std::map<std::string, Engine::Ref<SpeechBubbleFollower>> _currentSpeechBubbles;
+    Vantor::Subscription _screenChanged;
+    bool _screenHasChanged = false;
 };
 
 } // namespace Client

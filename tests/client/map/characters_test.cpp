@@ -162,29 +162,46 @@ TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraS
     MapCamera& camera = *MapCamera::Instance();
     const Vector2 home = camera.MapPositionOf(olvyn->GameObject());
 
-    // On a tall phone, a tablet and an ordinary phone, zoomed in and out as far as the wheel goes, with the heroine
-    // towards each edge and corner, as far from the camera as she may be and still have her bubble. The camera keeps
-    // within the map's bounds.
+    const auto expectOnTheScreen = [&](const char* when) {
+        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+        const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+        const Vector2 heroine = camera.WorldToScreen(home);
+        EXPECT_TRUE(screen.Contains(plate.Min()) && screen.Contains(plate.Max()))
+            << when << ": screen " << screen.Width << " by " << screen.Height << ", size " << camera.OrthographicSize()
+            << ", heroine at " << heroine.x() << ", " << heroine.y() << ", bubble from " << plate.X << ", " << plate.Y
+            << " to " << plate.Max().x() << ", " << plate.Max().y();
+    };
+    const auto lookAt = [&](Vector2 position) {
+        camera.MoveToWorldPosition(position);
+        // The characters are chosen again for a camera that has come to rest elsewhere, which takes a forced text away.
+        Step(2);
+    };
+    const auto say = [&] {
+        if (!BubbleShows())
+            Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+        Advance(0.6);
+        return BubbleShows();
+    };
+
+    // On a tall phone, a tablet and an ordinary phone, each taking the place of the last while the bubble shows,
+    // zoomed in and out as far as the wheel goes, with the heroine towards each edge and corner, as far from the
+    // camera as she may be and still have her bubble. The camera keeps within the map's bounds.
     for (const auto& [width, notches] : {std::pair(432, 0), std::pair(720, 60), std::pair(540, -30),
                                          std::pair(432, -60), std::pair(720, 0), std::pair(540, 60)}) {
+        lookAt(home);
+        ASSERT_TRUE(say());
         ResizeWindow(width, 960);
         Step(2);
-        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
-        if (notches != 0) TurnWheel(screen.Center(), notches);
+        expectOnTheScreen("as the window took its shape");
+
+        if (notches != 0) TurnWheel(Vector2(Screen::Width(), Screen::Height()) / 2, notches);
         int shown = 0;
         for (const float dx : {-3.4f, -1.7f, 0.0f, 1.7f, 3.4f}) {
             for (const float dy : {-3.4f, -1.7f, 0.0f, 1.7f, 3.4f}) {
-                camera.MoveToWorldPosition(home + Vector2(dx, dy));
-                Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
-                Advance(0.6);
-                if (!BubbleShows()) continue;
+                lookAt(home + Vector2(dx, dy));
+                if (!say()) continue;
                 ++shown;
-                const Vector2 onScreen = camera.WorldToScreen(home);
-                const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
-                EXPECT_TRUE(screen.Contains(plate.Min()) && screen.Contains(plate.Max()))
-                    << "screen " << screen.Width << " by " << screen.Height << ", size " << camera.OrthographicSize()
-                    << ", heroine at " << onScreen.x() << ", " << onScreen.y() << ", bubble from " << plate.X << ", "
-                    << plate.Y << " to " << plate.Max().x() << ", " << plate.Max().y();
+                expectOnTheScreen("looking away");
             }
         }
         EXPECT_GT(shown, 5) << camera.OrthographicSize();
