@@ -7,6 +7,8 @@ Pressable {
     id: cell
 
     property real size: 190
+    /// A card with room beside the cell gives its name more, so that a long name is not shrunk to fit the cell.
+    property real nameWidth: size
     readonly property alias indicator: indicator
 
     width: size
@@ -36,9 +38,10 @@ Pressable {
     }
     Column {
         id: texts
+        x: (cell.size - cell.nameWidth) / 2
         y: cell.size + 6
 
-        Caption { id: name; objectName: "Name"; width: cell.size; color: Theme.ink }
-        Caption { id: level; width: cell.size; fontSize: 28 }
+        Caption { id: name; objectName: "Name"; width: cell.nameWidth; color: Theme.ink }
+        Caption { id: level; width: cell.nameWidth; fontSize: 28 }
     }
 }

@@ -39,7 +39,8 @@ PopupFrame {
         width: frame.contentWidth
         height: 60
 
-        Heading { id: level; objectName: "CleanupLevel"; width: 300; height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+        // It gives way to the ending-soon badge, which a longer language makes wide.
+        Heading { id: level; objectName: "CleanupLevel"; width: Math.min(300, (endingSoon.visible ? endingSoon.x : timer.x) - 12); height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
         Plate {
             id: endingSoon
             objectName: "CleanupEndingSoon"
@@ -115,10 +116,17 @@ PopupFrame {
         }
     }
 
-    // One of these, by the state of the level.
+    // One of these, by the state of the level. The card keeps its height from state to state, unless a longer text
+    // needs more.
     Item {
         width: frame.contentWidth
-        height: 350
+        height: {
+            let tallest = 350
+            for (const panel of [startPanel, spawnerPanel, patternsPanel, newBoardPanel, completedPanel]) {
+                if (panel.visible) tallest = Math.max(tallest, panel.height)
+            }
+            return tallest
+        }
 
         CenteredColumn {
             id: startPanel

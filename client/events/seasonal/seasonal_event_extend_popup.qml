@@ -36,7 +36,7 @@ PopupFrame {
             spacing: 4
 
             OutlinedText { id: days; objectName: "ExtendDays"; width: 280; height: 120; fontSize: 110; tone: Theme.green }
-            Heading { width: 280; textKey: "SeasonalEvent_Extend_Days" }
+            Heading { objectName: "ExtendDaysUnit"; width: 280; textKey: days.text === "+1" ? "SeasonalEvent_Extend_Day" : "SeasonalEvent_Extend_Days" }
         }
     }
     BodyText { width: frame.contentWidth; textKey: "SeasonalEvent_Extend_Description" }

@@ -45,7 +45,8 @@ Card {
         onClicked: item.ProgressBarTapped()
     }
     TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
-    Badge { id: endingSoon; visible: false; anchors { right: badge.left; rightMargin: Theme.smallGap } y: 24; textKey: "ToDo_EndingSoon" }
+    // On the timer's corner: the title's line and the bar's have no room for it in a longer language.
+    Badge { id: endingSoon; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: -18 } height: 46; textKey: "ToDo_EndingSoon" }
     Item {
         id: content
         x: 30

@@ -35,7 +35,8 @@ Card {
         onClicked: item.OpenInfoPopup()
     }
     TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
-    Badge { id: endingSoon; visible: false; anchors { right: badge.left; rightMargin: Theme.smallGap } y: 100; textKey: "ToDo_EndingSoon" }
+    // On the timer's corner: the title's line and the bar's have no room for it in a longer language.
+    Badge { id: endingSoon; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: -18 } height: 46; textKey: "ToDo_EndingSoon" }
     ProgressBar { id: progress; x: 30; y: 130; width: 380 }
     // What the highlighted pattern pays; a tap shows those patterns in the event's popup.
     Pressable {

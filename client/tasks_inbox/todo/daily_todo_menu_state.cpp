@@ -52,7 +52,8 @@ void AddGarageCleanupEvents(DailyToDoMenuState& state, const PlayerModel& player
         if (onLastBoard && event->IsFilled()) continue;
 
         auto entry = std::make_shared<ToDoGarageCleanupEventState>();
-        entry->Description = TextOf(event->Info()->DisplayName);
+        // The title of the event's own popup: the config's display name is the designers' and has no translation.
+        entry->Description = LocMan::Get("GarageCleanup_Popup_Title");
         entry->EventModel = event;
         entry->EndAt = EndOf(*event);
         state.TaskStates.push_back(std::move(entry));

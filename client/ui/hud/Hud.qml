@@ -127,12 +127,17 @@ Item {
             OutlinedText { x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
         }
 
-        // The buttons of the timed events that are on, down the right side of the house view.
-        Column {
+        // The buttons of the timed events that are on, down the right side of the house view. When more are on than
+        // the side holds above the estate plan's button, the rest begin a second column to the left.
+        Flow {
             id: eventButtons
             objectName: "EventButtons"
             anchors { right: parent.right; rightMargin: 40 }
             y: titleBar.height + Theme.gap
+            width: 2 * 196 + Theme.gap
+            height: parent.height - y - 454
+            flow: Flow.TopToBottom
+            layoutDirection: Qt.RightToLeft
             spacing: Theme.gap
 
             SpecialOffersButton { id: specialOffers; tweened.onPressed: navigation.SpecialOffersButtonTapped() }

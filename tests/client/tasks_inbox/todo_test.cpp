@@ -218,6 +218,21 @@ TEST_F(ToDoTest, AStartedCleanUpShowsWhatItsHighlightedPatternPaysAndOpensOnThos
     EXPECT_TRUE(StepUntil([&] { return openTag() == MenuTags::garageCleanupInfoPopup; }));
 }
 
+TEST_F(ToDoTest, ACleanUpIsTitledInThePlayersLanguageAsItsCardIs) {
+    StartAtTheFair(0);
+    // The config's display name is English in every language.
+    const auto german = Vantor::MakeShared<Vantor::LocalizationLanguage>();
+    german->Translations.Add(Vantor::TranslationId::FromString("GarageCleanup_Popup_Title"), "Frühjahrsputz");
+    LocMan::UseLanguage(german);
+
+    const DailyToDoMenuState state = DailyToDoMenuState::Build(Player());
+    const auto cleanup = std::ranges::find_if(state.TaskStates, [](const auto& entry) {
+        return dynamic_cast<const ToDoGarageCleanupEventState*>(entry.get()) != nullptr;
+    });
+    ASSERT_NE(cleanup, state.TaskStates.end());
+    EXPECT_EQ((*cleanup)->Description, "Frühjahrsputz");
+}
+
 TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
     StartAtTheFair(0);
     DailyToDoMenuState state = DailyToDoMenuState::Build(Player());
