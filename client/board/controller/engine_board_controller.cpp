@@ -106,7 +106,14 @@ const MergeBoardLibrary& EngineBoardController::Library() const {
 }
 
 Template* EngineBoardController::GetTaskItemCheckmark(const MergeItem& item) {
-    const BoardEventModel* event = TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(item);
+    return CheckmarkOf(TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(item));
+}
+
+Template* EngineBoardController::GetTaskItemCheckmark(GameLogic::ItemType itemType) {
+    return CheckmarkOf(TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(itemType));
+}
+
+Template* EngineBoardController::CheckmarkOf(const BoardEventModel* event) {
     if (!event) return nullptr;
 
     const EventPrefab* checkmark =

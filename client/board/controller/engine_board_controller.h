@@ -74,6 +74,8 @@ public:
     /// The checkmark of the running board event whose task wants the item, from the event art; null for an item that
     /// no such task wants.
     static Engine::Template* GetTaskItemCheckmark(const MergeItem& item);
+    /// The same for a bare item type, wherever such items lie and however they are seen.
+    static Engine::Template* GetTaskItemCheckmark(GameLogic::ItemType itemType);
     MergeHint& Hint() { return _status.Hint(); }
     void GlobalStopPlayOfCurrentEvent() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }
     void StopPlayOfEventMergeBoard() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }
@@ -157,6 +159,8 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    static Engine::Template* CheckmarkOf(const GameLogic::BoardEventModel* event);
+
     // In the order of their dependencies: each is given only those declared before it.
     ShownBoard _shown;
     BoardStatus _status;

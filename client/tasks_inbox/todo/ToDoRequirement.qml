@@ -12,7 +12,16 @@ Item {
     width: size
     height: size * 1.22
 
-    ToDoRequirementCell { id: requirement; itemView: item; itemFrame: item.frame; currencyView: currency; currencyIcon: icon; currencyAmount: amount }
+    ToDoRequirementCell {
+        id: requirement
+        itemView: item
+        itemFrame: item.frame
+        checkmark: item.checkmark
+        checkmarkParent: item
+        currencyView: currency
+        currencyIcon: icon
+        currencyAmount: amount
+    }
     ItemAmountCell { id: item; size: cell.size }
     Card {
         id: currency

@@ -90,7 +90,7 @@ void ToDoTaskBoardEventTaskItem::Setup(const ToDoTaskBoardEventTaskState& task, 
     for (size_t index = 0; index < _requirements.size(); ++index) {
         ToDoRequirementCell* cell = _requirements[index];
         if (index < task.Requirements.size()) {
-            cell->Show(*task.Requirements[index], player);
+            cell->Show(*task.Requirements[index], player, /*isBoardEvent=*/true);
         } else {
             cell->Hide();
         }

@@ -1,5 +1,6 @@
 #include "client/tasks_inbox/todo/todo_requirement_cell.h"
 
+#include "client/board/controller/engine_board_controller.h"
 #include "client/ui/art/art_libraries.h"
 #include "engine/scene/type_name.h"
 #include "logic/actions/operations/counting_operations.h"
@@ -15,26 +16,46 @@ namespace Client {
 using namespace Engine;
 using namespace GameLogic;
 
-void ToDoRequirementCell::ShowItem(const ItemDefinition& item, int required, const PlayerModel& player) {
+void ToDoRequirementCell::ShowItem(const ItemDefinition& item, int required, const PlayerModel& player,
+                                   bool isBoardEvent) {
     SetActive(this, true);
     SetActive(_currencyView, false);
     SetActive(_itemView, true);
     _itemFrame->SetItem(item);
+    DisposeCheckmark();
     const int onBoards = MasterFunctions::CountVisibleItemTypes(player.GetMergeBoards(true), item.ConfigKey);
     _itemFrame->SetAmount(onBoards, required);
+    if (isBoardEvent && onBoards >= required)
+        ShowEventCheckmark(EngineBoardController::GetTaskItemCheckmark(item.ConfigKey));
+}
+
+void ToDoRequirementCell::ShowEventCheckmark(Template* eventCheckmark) {
+    if (!eventCheckmark || !_checkmark || !_checkmarkParent) return;
+
+    _instantiatedCheckmark = Instantiate(eventCheckmark, _checkmarkParent);
+    _instantiatedCheckmark->setSize(_checkmark->size());
+    _instantiatedCheckmark->setPosition(_checkmark->position());
+    _instantiatedCheckmark->setScale(_checkmark->scale());
+    SetActive(_checkmark, false);
+}
+
+void ToDoRequirementCell::DisposeCheckmark() {
+    if (QQuickItem* copy = std::exchange(_instantiatedCheckmark, nullptr)) DestroyObject(copy);
+    if (_checkmark) SetActive(_checkmark, true);
 }
 
 void ToDoRequirementCell::ShowCurrency(const Sprite& icon, int64_t owned, int64_t required) {
     SetActive(this, true);
+    DisposeCheckmark();
     SetActive(_itemView, false);
     SetActive(_currencyView, true);
     _currencyIcon->SetSource(icon);
     _currencyAmount->SetText(QString("%1/%2").arg(owned).arg(required));
 }
 
-bool ToDoRequirementCell::Show(const PlayerRequirement& requirement, const PlayerModel& player) {
+bool ToDoRequirementCell::Show(const PlayerRequirement& requirement, const PlayerModel& player, bool isBoardEvent) {
     if (const auto* item = dynamic_cast<const PlayerItemRequirement*>(&requirement)) {
-        ShowItem(item->Item(), item->Requirement, player);
+        ShowItem(item->Item(), item->Requirement, player, isBoardEvent);
         return true;
     }
     if (const auto* cost = dynamic_cast<const CostRequirement*>(&requirement)) {
@@ -50,6 +71,7 @@ bool ToDoRequirementCell::Show(const PlayerRequirement& requirement, const Playe
 }
 
 void ToDoRequirementCell::Hide() {
+    DisposeCheckmark();
     _itemFrame->ReleaseItem();
     SetActive(this, false);
 }

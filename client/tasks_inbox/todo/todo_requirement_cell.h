@@ -6,6 +6,7 @@
 #include "client/ui/items/item_frame.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
+#include "engine/scene/templates.h"
 #include "logic/player/requirements/player_requirement.h"
 
 namespace Client {
@@ -18,14 +19,33 @@ class ToDoRequirementCell : public Engine::Component {
     ENGINE_REFERENCE(QQuickItem, currencyView)
     ENGINE_REFERENCE(Engine::Picture, currencyIcon)
     ENGINE_REFERENCE(Engine::Label, currencyAmount)
+    /// The standard check mark of an item that is at hand; the check mark of a board event takes its place and size.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, checkmark)
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, checkmarkParent)
 
 public:
-    /// The items on every board of the player, those of the board events included.
-    void ShowItem(const GameLogic::ItemDefinition& item, int required, const GameLogic::PlayerModel& player);
+    /// The items on every board of the player, those of the board events included. For the task of a board event,
+    /// enough of them wear the check mark of the running event that wants them.
+    void ShowItem(const GameLogic::ItemDefinition& item, int required, const GameLogic::PlayerModel& player,
+                  bool isBoardEvent = false);
     void ShowCurrency(const Sprite& icon, int64_t owned, int64_t required);
     /// False, with a warning, for a kind that the list cannot show; the cell is hidden then.
-    bool Show(const GameLogic::PlayerRequirement& requirement, const GameLogic::PlayerModel& player);
+    bool Show(const GameLogic::PlayerRequirement& requirement, const GameLogic::PlayerModel& player,
+              bool isBoardEvent = false);
     void Hide();
+
+    /// The board event's check mark on show, or null.
+    QQuickItem* InstantiatedCheckmark() const { return _instantiatedCheckmark; }
+
+protected:
+    void OnDisable() override { DisposeCheckmark(); }
+
+private:
+    /// In place of the standard check mark, which shows again once the copy is gone.
+    void ShowEventCheckmark(Engine::Template* eventCheckmark);
+    void DisposeCheckmark();
+
+    Engine::Ref<QQuickItem> _instantiatedCheckmark;
 };
 
 } // namespace Client

@@ -2,12 +2,14 @@ import QtQuick
 import Engine
 import Client
 
-// An item on a card with an amount, and a checkmark once there are enough. C++ takes its `frame`.
+// An item on a card with an amount, and a checkmark once there are enough. C++ takes its `frame`, and its `checkmark`
+// where another mark stands in for it.
 Pressable {
     id: cell
 
     property real size: 190
     readonly property alias frame: frame
+    readonly property alias checkmark: checkmark
 
     width: size
     height: size * 1.22

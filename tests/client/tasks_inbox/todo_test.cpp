@@ -10,8 +10,10 @@
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/tasks_inbox/todo/daily_todo_popup.h"
+#include "client/tasks_inbox/todo/todo_requirement_cell.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/graphics/picture.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/actions/operations/counting_operations.h"
@@ -148,6 +150,52 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsAreAtHandIsCompletedOnceItsRewardsHaveLanded
     EXPECT_EQ(Fair().CompletedTaskCount, 1);
     EXPECT_EQ(MasterFunctions::CountVisibleItemTypes(Player().GetMergeBoards(), ItemType::SunquillStrawberry_02), 0);
     EXPECT_EQ(Rows("ToDoBoardEventTaskRow").size(), 2u) << "the tasks that it opened";
+}
+
+TEST_F(ToDoTest, AFairItemAtHandWearsTheFairsCheckmarkInPlaceOfTheStandardOne) {
+    StartAtTheFair(0);
+    const auto firstCell = [this]() -> ToDoRequirementCell* {
+        const std::vector<QQuickItem*> tasks = Rows("ToDoBoardEventTaskRow");
+        if (tasks.empty()) return nullptr;
+        const auto cells = GetComponentsInChildren<ToDoRequirementCell>(tasks.front());
+        return cells.empty() ? nullptr : cells.front();
+    };
+    const auto standardOf = [](const ToDoRequirementCell& cell) {
+        return qvariant_cast<QQuickItem*>(cell.property("checkmark"));
+    };
+
+    Click("ToDo");
+    Advance(0.5);
+    ToDoRequirementCell* cell = firstCell();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(standardOf(*cell));
+    EXPECT_FALSE(cell->InstantiatedCheckmark()) << "no strawberry is at hand yet";
+    EXPECT_TRUE(IsActiveSelf(standardOf(*cell)));
+    PressBackKey();
+    Advance(0.6);
+
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::SunquillStrawberry_02,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    Click("ToDo");
+    Advance(0.5);
+    cell = firstCell();
+    ASSERT_TRUE(cell);
+    QQuickItem* standard = standardOf(*cell);
+    const Ref<QQuickItem> copy = cell->InstantiatedCheckmark();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(RequireComponent<Picture>(copy.Get())->Source(), "events/fair_checkmark");
+    EXPECT_FALSE(IsActiveSelf(standard));
+    EXPECT_EQ(copy->size(), standard->size());
+    EXPECT_EQ(copy->position(), standard->position());
+    EXPECT_THAT(LogWarnings(), testing::Not(testing::Contains(testing::HasSubstr("BoardEventLibrary"))));
+    Screenshot("todo_fair_checkmark");
+
+    // Shown as a currency, the cell gives the fair's mark back and the standard one returns.
+    cell->ShowCurrency(Sprite(), 1, 2);
+    Step();
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(IsActiveSelf(standard));
 }
 
 TEST_F(ToDoTest, TheFairsRowShowsItsRewardTrackItsCurrencyAndOpensItsInfoOnceThatScreenIsThere) {
