@@ -96,6 +96,9 @@ void TutorialHandController::StartTapAtUIElement(TutorialUIElement uiElement, fl
         QQuickItem* anchor = uiElement == TutorialUIElement::TopDialogue      ? _tutorialUIElementTopDialogue.Get()
                              : uiElement == TutorialUIElement::TopChestButton ? _tutorialUIElementTopChestButton.Get()
                                                                               : nullptr;
+        // A button that has just been shown may wait for its row to place it, at the next polish: the hand is
+        // placed where the button will stand, not where it stood hidden.
+        for (QQuickItem* layout = anchor; layout; layout = layout->parentItem()) layout->ensurePolished();
         SetParent(_tutorialHand, anchor);
     }
     _pointForUIElementTap = {x, y};
@@ -111,6 +114,16 @@ void TutorialHandController::TapAtLocalPoint(Vector2 point, float startDelay) {
     SetActive(_tutorialHand, true);
     SetLocalPosition(_tutorialHand, point);
     RestartRoutine(TapStartEvent, startDelay);
+}
+
+bool TutorialHandController::IsInstructing() const {
+    switch (_handMode) {
+        case HandMode::DragItem: return _shouldDragAnimationContinueAfterMoves;
+        case HandMode::TapItem: return _shouldTapAnimationContinueAtItemAfterMoves;
+        case HandMode::TapUiElement: return _shouldTapAnimationContinueAtUIElementAfterMoves;
+        case HandMode::None: break;
+    }
+    return false;
 }
 
 void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility visibility, float startDelay,

@@ -55,6 +55,9 @@ public:
 
     HandMode Mode() const { return _handMode; }
     int CommandId() const { return _commandId; }
+    /// Whether the gesture of the mode is still what the story shows, though a popup or a drag may hide it for now:
+    /// its stop has not come.
+    bool IsInstructing() const;
 
     /// What the gesture that is shown points at, for whoever follows the hand: the item of a tap, or the two of a drag.
     using ItemKind = std::pair<GameLogic::ItemType, GameLogic::ItemVisibility>;

@@ -87,5 +87,23 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     EXPECT_TRUE(Player().GarageMergeBoard->IsOpeningChest(Player().CurrentTime()));
 }
 
+TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {
+    StartOnBoard({{{3, 3}, ItemType::BrownChest_01}}, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
+    });
+    Director::NotifyAboutChange();
+    ASSERT_TRUE(StepUntil([] { return DialogueRunner::Instance()->IsDialogueShown(); }));
+    Click("CompactBanner");
+    ASSERT_TRUE(StepUntil([] { return !DialogueRunner::Instance()->IsDialogueShown(); }));
+
+    // The item bar shows the chest's button in the frame in which the hand is sent to it, before its row has placed
+    // it.
+    Tap({3, 3});
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 3; }));
+    Advance(1);
+    Click(Engine::WorldPosition(Find("TutorialHand")));
+    EXPECT_TRUE(StepUntil([this] { return Player().GarageMergeBoard->IsOpeningChest(Player().CurrentTime()); }));
+}
+
 } // namespace
 } // namespace Client
