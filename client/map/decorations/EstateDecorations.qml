@@ -16,7 +16,7 @@ Item {
     DecorationController {
         id: decorations
         slotBinders: [
-            strawberryCart.binder, flowerCart.binder, gardenBench.binder,
+            strawberryCart.binder, flowerCart.binder, gardenBench.binder, stonePlanter.binder,
             fairBunting.binder, lanterns.binder, topiary.binder,
             birdbath.binder, sundial.binder, gnomes.binder,
             scarecrow.binder, beehive.binder, picnic.binder
@@ -31,6 +31,7 @@ Item {
         Decoration { id: strawberryCart; decorationId: "StrawberryCart"; slotNumber: 1 }
         Decoration { id: flowerCart; decorationId: "FlowerCart"; slotNumber: 1 }
         Decoration { id: gardenBench; decorationId: "GardenBench"; slotNumber: 1 }
+        Decoration { id: stonePlanter; decorationId: "Spring2022_Decoration_07"; slotNumber: 1 }
         DecorationDroplet { id: lawnDroplet; slotNumber: 1; onTapped: slotIndex => decorations.DecorationSlotClicked(slotIndex) }
     }
     // 2: beside the house, on the way to the garden.

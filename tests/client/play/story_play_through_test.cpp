@@ -1,5 +1,6 @@
 // A new player's story by pointer events alone, from the prologue on, as a player who follows the hand plays it.
 #include "client/map/hotspots/hotspot_controller.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/game_logic.h"
 #include "logic/player/hotspots/hotspot_id.h"
@@ -34,6 +35,14 @@ protected:
         // No hand shows the third goal: the player finds it on the map, Kestin comes, and the hand shows the list.
         PlayUntil(DCGroupId::UnfoldToDoButton);
     }
+
+    /// On from the list through the gate's goals, the first chest and the terms, until the mud by the gate gives up
+    /// the stone planter and the story stands it in its slot on the lawn.
+    void PlayToTheFirstDecoration() {
+        PlayToTheToDoList();
+        ASSERT_FALSE(HasFailure());
+        PlayUntil(DCGroupId::SpringEvent2022Decoration07, 2000);
+    }
 };
 
 TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAcrossARestart) {
@@ -51,6 +60,18 @@ TEST_F(StoryPlayThroughTest, ANewPlayerFollowsTheHandThroughTheGaragesTutorialAc
     EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::dailyTodoPopupMenuTag);
 }
 
+TEST_F(StoryPlayThroughTest, ThePlayerGoesOnFromTheListToTheFirstDecorationOnTheMap) {
+    PlayToTheFirstDecoration();
+    ASSERT_FALSE(HasFailure());
+    const DecorationId planter = DecorationId::FromString("Spring2022_Decoration_07");
+    EXPECT_TRUE(HotspotController::Instance()->CheckIfHotspotHasBeenCompleted(HotspotId::DrivewayGateRemoveGroundDirt));
+    EXPECT_TRUE(Stored(DCGroupId::DrivewayGateRemoveLongGrass));
+    EXPECT_EQ(VantorClient::PlayerModel()->ProgressState->GetDecorationInSlot(0), planter) << "stored in its slot";
+    EXPECT_TRUE(Engine::IsActive(Find("DecorationSpring2022_Decoration_071"))) << "and standing on the lawn";
+    EXPECT_FALSE(DialogueRunner::Instance()->IsDialogueShown());
+    Screenshot("story_first_decoration");
+}
+
 class OnlineStoryPlayThroughTest : public OnThePeer<StoryPlayThroughTest> {
 protected:
     int Mismatches() {
@@ -59,13 +80,15 @@ protected:
 };
 
 TEST_F(OnlineStoryPlayThroughTest, TheServerReplaysTheStorysPlayWithoutAMismatch) {
-    PlayToTheToDoList();
+    PlayToTheFirstDecoration();
     ASSERT_FALSE(HasFailure());
-    // The story's own records, the tutorial's pauses of the board, the goals and the prologue's end are replayed too.
+    // The story's own records, the tutorial's pauses of the board, the goals, the prologue's end, the first chest, the
+    // terms and the decoration's slot are replayed too.
     EXPECT_TRUE(StepUntil([this] {
         return _play.Peer().With([](PeerState& state) {
-            return Cast<PlayerModel>(state.Accounts[0].Player.Model())
-                .ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::UnfoldToDoButton);
+            const ProgressState& progress = *Cast<PlayerModel>(state.Accounts[0].Player.Model()).ProgressState;
+            return progress.CheckIfDirectorEventGroupIsCompleted(DCGroupId::SpringEvent2022Decoration07) &&
+                   progress.GetDecorationInSlot(0) == DecorationId::FromString("Spring2022_Decoration_07");
         });
     }));
     EXPECT_EQ(Mismatches(), 0);

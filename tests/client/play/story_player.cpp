@@ -1,5 +1,7 @@
 #include "tests/client/play/story_player.h"
 
+#include <functional>
+
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/story/dialogue_runner.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
 #include "tests/client/play/board_moves.h"
 
 namespace Client {
@@ -95,7 +98,8 @@ std::string StoryPlayTest::FollowTheStory() {
     }
     if (Menus().IsInTransition()) return "waited";
 
-    switch (Hand().Mode()) {
+    // A gesture that the story has stopped keeps its mode, faded out: there is nothing to follow then.
+    switch (Hand().IsInstructing() ? Hand().Mode() : HandMode::None) {
         case HandMode::DragItem: {
             const auto [from, to] = Hand().DragTargets();
             const Coordinate start = FindCell(from);
@@ -115,21 +119,19 @@ std::string StoryPlayTest::FollowTheStory() {
         case HandMode::TapUiElement: {
             QQuickItem* hand = Find("TutorialHand");
             if (!IsActive(hand) || !HandIsShown()) break;
-            // The finger stands a little below what it points at, by as much as the thing asks: a marker on the
-            // map 50, a button 25. A player who misses taps a little higher.
-            constexpr float Reaches[] = {0, 50, 25};
             // What it showed on the board is not where it will show on the map.
             if (!OnBoard() && Hand().CommandId() == _commandLeftOnBoard) break;
             _tapsOfCommand = Hand().CommandId() == _tappedCommand ? _tapsOfCommand + 1 : 0;
             _tappedCommand = Hand().CommandId();
             // What the hand shows on the map cannot be reached from a board.
-            if (_tapsOfCommand >= static_cast<int>(std::size(Reaches)) && OnBoard()) {
+            if (_tapsOfCommand >= MostTapsWhereTheHandShows && OnBoard()) {
                 _commandLeftOnBoard = Hand().CommandId();
                 Click("Back");
                 Advance(2);
                 return "went to the map";
             }
-            Click(WorldPosition(hand) + Vector2(0, Reaches[_tapsOfCommand % std::size(Reaches)]));
+            // The tip of the finger is the hand's point.
+            Click(WorldPosition(hand));
             Advance(0.8);
             return "tapped where the hand shows";
         }
@@ -154,6 +156,17 @@ std::string StoryPlayTest::PlayOn() {
         Advance(2.5);
         return "followed the to-do list";
     }
+    // The terms are accepted, and a level that has been reached is taken.
+    if (Menus().OpenMenuTag() == MenuTags::acceptTermsMenuTag) {
+        Click("AcceptTerms");
+        Advance(1);
+        return "accepted the terms";
+    }
+    if (Menus().OpenMenuTag() == MenuTags::playerLevelPopupMenuTag && IsActive(Find("LevelUp"))) {
+        Click("LevelUp");
+        Advance(1.5);
+        return "took the next level";
+    }
     if (Menus().HasMenuOpen()) {
         // Whatever else opens, a player reads it and closes it.
         const std::string tag = Menus().OpenMenuTag().value_or("a popup");
@@ -163,7 +176,7 @@ std::string StoryPlayTest::PlayOn() {
         return "closed " + tag;
     }
     // A goal on the map that can be completed is what the story waits for.
-    if (OnBoard() && Board().HasAtLeastOneVisibleItem(ItemType::GardenGloves_03, false)) {
+    if (OnBoard() && CompletableGoal() != HotspotId::None) {
         Click("Back");
         Advance(2);
         return "went to the map";
@@ -197,6 +210,15 @@ std::string StoryPlayTest::PlayOn() {
         Advance(0.8);
         _idleOnBoard = 0;
         return "merged on my own";
+    }
+    // With nothing to merge, a producer makes more, while there is energy and room.
+    const Cells producers = FindFreeItems(Board(), std::mem_fn(&MergeItem::CanBeActivated));
+    if (!producers.empty() && Board().HasEmptySpace() && VantorClient::PlayerModel()->Wallet->HasEnoughEnergy(1)) {
+        // The first tap picks it, the next ones make something: the player keeps to one until it has no more.
+        Tap(producers.front());
+        Advance(0.5);
+        _idleOnBoard = 0;
+        return "tapped a producer";
     }
     // A board where nothing is shown or left to merge for a while: what comes next is on the map.
     if (++_idleOnBoard >= IdleStepsBeforeLeaving) {

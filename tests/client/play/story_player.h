@@ -44,6 +44,7 @@ private:
 
     static constexpr int IdleStepsBeforeLeaving = 8;
     static constexpr int MostUnansweredTaps = 3;
+    static constexpr int MostTapsWhereTheHandShows = 3;
 
     std::vector<std::string> _log;
     int _tappedCommand = 0;
