@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "client/board/flights/reward_destination.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -11,7 +12,7 @@
 
 namespace Client {
 
-class EventCurrencyItem : public Engine::Component {
+class EventCurrencyItem : public Engine::Component, public IRewardDestination {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCE(Engine::Label, currencyLabel)
@@ -32,8 +33,9 @@ public:
     void SetValue(int64_t target);
     void OnCurrencyAdded(int64_t delta) { AnimateValue(_currentValue + delta); }
     void OnCurrencyRemoved(int64_t delta) { AnimateValue(_currentValue - delta); }
-    void StartReceiving() { _isReceiving = true; }
-    void FinishReceiving();
+    void StartReceiving() override { _isReceiving = true; }
+    void FinishReceiving() override;
+    bool IsReceiving() const { return _isReceiving; }
 
     Q_INVOKABLE void ElementButtonClicked();
 

@@ -1,3 +1,4 @@
+#include "client/board/flights/reward_animation_controller.h"
 #include "client/events/hud/board_event_button_group.h"
 #include "client/events/hud/board_event_manager.h"
 #include "client/events/hud/event_currency_group.h"
@@ -12,6 +13,7 @@
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
 #include "logic/events/shop_events/shop_event_model.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/ui/hud/hud_test.h"
 
@@ -158,6 +160,27 @@ TEST_F(EventHudTest, AFirstGainMakesACounterThatCountsItOnce) {
     GiveTickets(16'777'217);
     Advance(1.2);
     EXPECT_EQ(counter->AnimatedValue(), 16'777'247);
+}
+
+TEST_F(EventHudTest, TicketsThatFlyToTheCounterHoldADirectSetUntilTheyLand) {
+    GiveTickets(10);
+    EventCurrencyGroup& currencies = *FindInScene<EventCurrencyGroup>();
+    EventCurrencyItem& counter = *currencies.FindItem(Tickets);
+    currencies.RequestShow(Tickets);
+    Advance(1.2);
+    const auto label = [&] { return RequireComponent<Label>(FindChild(&counter, "EventCurrencyAmount"))->Text(); };
+    ASSERT_EQ(label(), "10");
+
+    RewardAnimationController::Instance()->AnimateRewardsCollection(
+        {{{400, 600}, MakeShared<RewardEventCurrency>(Tickets, 5, CurrencySource::Unknown)}}, {});
+    EXPECT_TRUE(counter.IsReceiving());
+    currencies.SetAmountImmediately(Tickets, 15);
+    EXPECT_EQ(label(), "10") << "the figure changes when the tickets are there";
+    EXPECT_EQ(counter.CurrentValue(), 15);
+
+    ASSERT_TRUE(StepUntil([&] { return !counter.IsReceiving(); }));
+    Advance(1.2);
+    EXPECT_EQ(label(), "15");
 }
 
 TEST_F(EventHudTest, TheStallSellsForTicketsAndCountsWhatIsLeft) {
