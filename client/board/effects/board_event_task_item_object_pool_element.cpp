@@ -1,6 +1,9 @@
 #include "client/board/effects/board_event_task_item_object_pool_element.h"
 
 #include "client/board/controller/engine_board_controller.h"
+#include "client/board/controller/task_highlights.h"
+#include "logic/events/board_events/board_event_info.h"
+#include "logic/events/board_events/board_event_model.h"
 
 namespace Client {
 
@@ -22,15 +25,20 @@ void BoardEventTaskItemObjectPoolElement::Decommission() {
 }
 
 void BoardEventTaskItemObjectPoolElement::Refresh(const GameLogic::MergeItem* item) {
-    Template* checkmark = item ? EngineBoardController::GetTaskItemCheckmark(*item) : nullptr;
-    if (checkmark && checkmark == _instantiatedTemplate && _instantiatedItem) return;
+    const GameLogic::BoardEventModel* event =
+        item ? TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(*item) : nullptr;
+    const GameLogic::EventId wantedBy = event ? event->Info()->EventId : GameLogic::EventId();
+    // The board refreshes its marks after every move: the art is looked up, and a missing entry reported, only when
+    // another event comes to want the item.
+    if (wantedBy && wantedBy == _wantedBy) return;
 
     DisposeCheckmark();
+    _wantedBy = wantedBy;
+    Template* checkmark = event ? EngineBoardController::GetTaskItemCheckmark(*item) : nullptr;
     if (!checkmark) return;
 
     QQuickItem* copy = Instantiate(checkmark, _checkmarkParent);
     _instantiatedItem = copy;
-    _instantiatedTemplate = checkmark;
     copy->setSize(_defaultIcon->size());
     copy->setPosition(_defaultIcon->position());
     copy->setScale(_defaultIcon->scale());
@@ -39,7 +47,7 @@ void BoardEventTaskItemObjectPoolElement::Refresh(const GameLogic::MergeItem* it
 
 void BoardEventTaskItemObjectPoolElement::DisposeCheckmark() {
     if (QQuickItem* copy = std::exchange(_instantiatedItem, nullptr)) DestroyObject(copy);
-    _instantiatedTemplate = nullptr;
+    _wantedBy = {};
     SetActive(_defaultIcon, true);
 }
 

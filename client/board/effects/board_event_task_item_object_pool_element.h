@@ -4,6 +4,7 @@
 
 #include "client/app/pools/object_pool_element.h"
 #include "engine/scene/templates.h"
+#include "logic/events/event_ids.h"
 #include "logic/vocabulary.h"
 
 namespace Client {
@@ -31,8 +32,8 @@ private:
     void DisposeCheckmark();
 
     Engine::Ref<QQuickItem> _instantiatedItem;
-    /// Where `_instantiatedItem` came from, so that a refresh for the same event keeps it.
-    Engine::Template* _instantiatedTemplate = nullptr;
+    /// The event whose mark is shown, so that a refresh for the same event keeps it.
+    GameLogic::EventId _wantedBy;
 };
 
 } // namespace Client

@@ -6,6 +6,8 @@
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -100,6 +102,22 @@ TEST_F(TaskCheckmarkTest, AMarkerFollowsTheEventThatWantsItsItemAndComesBackClea
     EXPECT_THAT(loans, testing::Contains(&marker));
     marker.Refresh(&ItemAt(ForTheFair));
     EXPECT_EQ(CheckmarkOn(marker), "events/fair_checkmark");
+}
+
+TEST_F(TaskCheckmarkTest, AnEventWithoutACheckmarkOfItsOwnIsReportedOnceAndNotAfterEveryMove) {
+    // The fair's row as a config without its checkmark would give it.
+    auto& fair = const_cast<BoardEventInfo&>(Player().Config().BoardEvents[EventId::FromString("StrawberryFair")]);
+    const ConfigPrefabId checkmarkId = std::exchange(fair.TaskItemCheckmarkId, nullptr);
+    BoardEventTaskItemObjectPoolElement& marker = *MarkerAt(ForTheFair);
+    marker.Refresh(nullptr);
+
+    for (int pass = 0; pass < 3; ++pass) EngineBoardController::Instance()->UpdateBoardItemEffects();
+    EXPECT_EQ(CheckmarkOn(marker), "board/task_event");
+    EXPECT_EQ(
+        std::ranges::count(LogWarnings(),
+                           "[BoardEventLibrary]: no entry was found, use fallback of [type=BoardEventCheckmarkItem]"),
+        1);
+    fair.TaskItemCheckmarkId = checkmarkId;
 }
 
 } // namespace
