@@ -20,7 +20,8 @@ Pressable {
 
     Plate {
         objectName: "HuntBoardTimer"
-        visible: timerText.visible
+        // Once the hunt is over its time left is empty, and its prizes wait behind the button.
+        visible: timerText.visible && timerText.text !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: 140
         width: 186
