@@ -28,7 +28,8 @@ PopupFrame {
         width: frame.contentWidth
         height: 80
 
-        Heading { id: name; objectName: "RewardTrackName"; width: parent.width - 220; height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+        // Up to the ending-soon mark or the timer, whose text a longer language makes wide.
+        Heading { id: name; objectName: "RewardTrackName"; width: (endingSoon.visible ? endingSoon.x : countdown.x) - 12; height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
         Plate {
             id: endingSoon
             objectName: "RewardTrackEndingSoon"
