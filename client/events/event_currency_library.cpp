@@ -7,6 +7,7 @@
 #include "client/ui/art/art_file.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/templates.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_currency_info.h"
@@ -122,8 +123,13 @@ std::shared_ptr<ElementPool> EventCurrencyArtLibrary::ImagePool(EventCurrencyId 
                                                                 const PlayerModel& player) const {
     const EventCurrencyPrefab* image = GetPrefab(EventCurrencyTemplateType::EventCurrencyImage, currencyId, player);
     if (!image) return nullptr;
-    return std::make_shared<EventObjectPool>(
-        [name = image->Template] { return Engine::Instantiate<EventCurrencyImage>(name)->PoolElement(); });
+    // Currencies share the template, each with its own icon; the template's picture is the fallback's.
+    const Entry* entry = GetEntry(GetAssetPackId(currencyId, player));
+    return std::make_shared<EventObjectPool>([name = image->Template, icon = entry ? entry->Icon : Sprite()] {
+        QQuickItem* made = Engine::Instantiate(name);
+        if (auto* picture = qobject_cast<Engine::Picture*>(made); picture && !icon.isEmpty()) picture->SetSource(icon);
+        return Engine::RequireComponent<EventCurrencyImage>(made)->PoolElement();
+    });
 }
 
 const EventCurrencyPrefab* EventCurrencyArtLibrary::Fallback(EventCurrencyTemplateType type) const {

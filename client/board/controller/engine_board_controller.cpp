@@ -105,20 +105,18 @@ const MergeBoardLibrary& EngineBoardController::Library() const {
     return *_library;
 }
 
-Template* EngineBoardController::GetTaskItemCheckmark(const MergeItem& item) {
+const EventPrefab* EngineBoardController::GetTaskItemCheckmark(const MergeItem& item) {
     return CheckmarkOf(TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(item));
 }
 
-Template* EngineBoardController::GetTaskItemCheckmark(GameLogic::ItemType itemType) {
+const EventPrefab* EngineBoardController::GetTaskItemCheckmark(GameLogic::ItemType itemType) {
     return CheckmarkOf(TaskHighlights::GetValidAndActiveBoardEventTaskItemBoardEvent(itemType));
 }
 
-Template* EngineBoardController::CheckmarkOf(const BoardEventModel* event) {
-    if (!event) return nullptr;
-
-    const EventPrefab* checkmark =
-        BoardEventLibrary().GetPrefab(EventTemplateType::BoardEventCheckmarkItem, event->Info()->TaskItemCheckmarkId);
-    return checkmark ? FindTemplate(checkmark->Template) : nullptr;
+const EventPrefab* EngineBoardController::CheckmarkOf(const BoardEventModel* event) {
+    return event ? BoardEventLibrary().GetPrefab(EventTemplateType::BoardEventCheckmarkItem,
+                                                 event->Info()->TaskItemCheckmarkId)
+                 : nullptr;
 }
 
 } // namespace Client

@@ -32,6 +32,7 @@ class SpreadMergeBoardActs;
 namespace Client {
 
 class MergeBoardLibrary;
+struct EventPrefab;
 
 class EngineBoardController : public Singleton<EngineBoardController>, public IBoardController {
     Q_OBJECT
@@ -71,11 +72,11 @@ public:
     bool IsMergeGridVisible() const { return VisualStatus() == MenuStatus::Visible; }
     bool BoardIsVisible(MergeBoardId boardId = {}) const override { return _showing.BoardIsVisible(boardId); }
     const MergeBoardLibrary& Library() const;
-    /// The checkmark of the running board event whose task wants the item, from the event art; null for an item that
-    /// no such task wants.
-    static Engine::Template* GetTaskItemCheckmark(const MergeItem& item);
+    /// The checkmark of the running board event whose task wants the item, from the event art: a template and the
+    /// picture to show on it. Null for an item that no such task wants.
+    static const EventPrefab* GetTaskItemCheckmark(const MergeItem& item);
     /// The same for a bare item type, wherever such items lie and however they are seen.
-    static Engine::Template* GetTaskItemCheckmark(GameLogic::ItemType itemType);
+    static const EventPrefab* GetTaskItemCheckmark(GameLogic::ItemType itemType);
     MergeHint& Hint() { return _status.Hint(); }
     void GlobalStopPlayOfCurrentEvent() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }
     void StopPlayOfEventMergeBoard() { BoardShowing::GlobalStopPlayOfCurrentEvent(); }
@@ -159,7 +160,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    static Engine::Template* CheckmarkOf(const GameLogic::BoardEventModel* event);
+    static const EventPrefab* CheckmarkOf(const GameLogic::BoardEventModel* event);
 
     // In the order of their dependencies: each is given only those declared before it.
     ShownBoard _shown;

@@ -2,6 +2,8 @@
 
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/controller/task_highlights.h"
+#include "client/events/hud/board_event_checkmark_item.h"
+#include "client/events/hud/event_art_library.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 
@@ -34,15 +36,11 @@ void BoardEventTaskItemObjectPoolElement::Refresh(const GameLogic::MergeItem* it
 
     DisposeCheckmark();
     _wantedBy = wantedBy;
-    Template* checkmark = event ? EngineBoardController::GetTaskItemCheckmark(*item) : nullptr;
-    if (!checkmark) return;
-
-    QQuickItem* copy = Instantiate(checkmark, _checkmarkParent);
-    _instantiatedItem = copy;
-    copy->setSize(_defaultIcon->size());
-    copy->setPosition(_defaultIcon->position());
-    copy->setScale(_defaultIcon->scale());
-    SetActive(_defaultIcon, false);
+    const EventPrefab* checkmark = event ? EngineBoardController::GetTaskItemCheckmark(*item) : nullptr;
+    _instantiatedItem = checkmark
+                            ? BoardEventCheckmarkItem::InstantiateInPlaceOf(*checkmark, *_defaultIcon, _checkmarkParent)
+                            : nullptr;
+    if (_instantiatedItem) SetActive(_defaultIcon, false);
 }
 
 void BoardEventTaskItemObjectPoolElement::DisposeCheckmark() {

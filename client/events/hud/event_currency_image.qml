@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import Client
 
-// An event currency reward on its way to its counter, for a currency without a picture of its own.
+// An event currency reward on its way to its counter, showing the icon of the currency's art entry; this picture is
+// for a currency without one.
 Picture {
     width: 90
     height: 90

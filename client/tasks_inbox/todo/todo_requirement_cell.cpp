@@ -1,6 +1,7 @@
 #include "client/tasks_inbox/todo/todo_requirement_cell.h"
 
 #include "client/board/controller/engine_board_controller.h"
+#include "client/events/hud/board_event_checkmark_item.h"
 #include "client/ui/art/art_libraries.h"
 #include "engine/scene/type_name.h"
 #include "logic/actions/operations/counting_operations.h"
@@ -29,14 +30,12 @@ void ToDoRequirementCell::ShowItem(const ItemDefinition& item, int required, con
         ShowEventCheckmark(EngineBoardController::GetTaskItemCheckmark(item.ConfigKey));
 }
 
-void ToDoRequirementCell::ShowEventCheckmark(Template* eventCheckmark) {
+void ToDoRequirementCell::ShowEventCheckmark(const EventPrefab* eventCheckmark) {
     if (!eventCheckmark || !_checkmark || !_checkmarkParent) return;
 
-    _instantiatedCheckmark = Instantiate(eventCheckmark, _checkmarkParent);
-    _instantiatedCheckmark->setSize(_checkmark->size());
-    _instantiatedCheckmark->setPosition(_checkmark->position());
-    _instantiatedCheckmark->setScale(_checkmark->scale());
-    SetActive(_checkmark, false);
+    _instantiatedCheckmark =
+        BoardEventCheckmarkItem::InstantiateInPlaceOf(*eventCheckmark, *_checkmark, _checkmarkParent);
+    if (_instantiatedCheckmark) SetActive(_checkmark, false);
 }
 
 void ToDoRequirementCell::DisposeCheckmark() {

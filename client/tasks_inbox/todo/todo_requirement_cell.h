@@ -6,10 +6,11 @@
 #include "client/ui/items/item_frame.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
-#include "engine/scene/templates.h"
 #include "logic/player/requirements/player_requirement.h"
 
 namespace Client {
+
+struct EventPrefab;
 
 class ToDoRequirementCell : public Engine::Component {
     Q_OBJECT
@@ -42,7 +43,7 @@ protected:
 
 private:
     /// In place of the standard check mark, which shows again once the copy is gone.
-    void ShowEventCheckmark(Engine::Template* eventCheckmark);
+    void ShowEventCheckmark(const EventPrefab* eventCheckmark);
     void DisposeCheckmark();
 
     Engine::Ref<QQuickItem> _instantiatedCheckmark;

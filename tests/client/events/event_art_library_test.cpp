@@ -192,23 +192,22 @@ TEST_F(EventArtLibraryTest, TheSampleEventsFindAllTheirArt) {
 TEST_F(EventArtLibraryTest, EachSampleEventHasACheckmarkOfItsOwnAndOthersTheStandardOne) {
     const struct {
         ConfigPrefabId Id;
-        QString Template;
         QString Picture;
     } cases[] = {
-        {ConfigPrefabId::FromString("FairCheckmark"), "fair_task_checkmark", "events/fair_checkmark"},
-        {ConfigPrefabId::FromString("JamCheckmark"), "jam_task_checkmark", "events/jam_checkmark"},
-        {nullptr, "event_task_checkmark", "board/task_event"},
+        {ConfigPrefabId::FromString("FairCheckmark"), "events/fair_checkmark"},
+        {ConfigPrefabId::FromString("JamCheckmark"), "events/jam_checkmark"},
+        {nullptr, "board/task_event"},
         // Listed, but for another kind of template.
-        {ConfigPrefabId::FromString("FairButton"), "event_task_checkmark", "board/task_event"},
+        {ConfigPrefabId::FromString("FairButton"), "board/task_event"},
     };
-    for (const auto& [id, name, picture] : cases) {
+    for (const auto& [id, picture] : cases) {
         const EventPrefab* prefab = BoardEventLibrary().GetPrefab(BoardEventCheckmarkItem, id);
         ASSERT_TRUE(prefab) << id.ToString();
-        EXPECT_EQ(prefab->Template, name) << id.ToString();
+        EXPECT_EQ(prefab->Icon, picture) << id.ToString();
+        EXPECT_TRUE(Engine::Assets::Locate(picture, {"svg"})) << id.ToString();
         QQuickItem* checkmark = Engine::Instantiate(prefab->Template);
         EXPECT_TRUE(Engine::GetComponent<Client::BoardEventCheckmarkItem>(checkmark)) << id.ToString();
-        EXPECT_EQ(Engine::RequireComponent<Engine::Picture>(checkmark)->Source(), picture) << id.ToString();
-        EXPECT_TRUE(Engine::Assets::Locate(picture, {"svg"})) << id.ToString();
+        EXPECT_TRUE(Engine::GetComponent<Engine::Picture>(checkmark)) << id.ToString() << ": it shows the picture";
     }
     EXPECT_THAT(LogWarnings(),
                 testing::Contains(testing::HasSubstr(

@@ -1,5 +1,6 @@
 #include "client/events/event_currency_library.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/art/event_points_image.h"
 #include "client/ui/art/offer_popups_library.h"
 #include "client/ui/art/shop_theming.h"
 #include "client/ui/art/styling.h"
@@ -112,6 +113,7 @@ TEST_F(ArtTest, AnEventCurrencyWithoutAPictureGetsTheFallback) {
 TEST_F(ArtTest, EventPointsImagesAreNotReused) {
     const auto pool = UiArt().EventPointsPool();
     const Engine::Ref<ObjectPoolElement> image = pool->Get();
+    EXPECT_TRUE(Engine::GetComponent<EventPointsImage>(image.Get()));
     pool->Return(image);
     Step();
     EXPECT_FALSE(image);
