@@ -60,19 +60,6 @@ protected:
     std::vector<QQuickItem*> ShopButtons() const { return ShownButtons("ShopEventButtons"); }
     std::vector<QQuickItem*> BoardButtons() const { return ShownButtons("BoardEventButtons"); }
 
-    void PlaceTheFairsEntrance() {
-        for (int32_t y = 0; y < MergeBoardConstants::MergeBoardHeight; ++y) {
-            for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth; ++x) {
-                if (Player().GarageMergeBoard->GetItemAtPosition({x, y})) continue;
-                ASSERT_EQ(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {x, y}, *FairInfo().PortalItem,
-                                                      ItemVisibility::Visible, false)),
-                          Vantor::VantActionResult::Success);
-                return;
-            }
-        }
-        FAIL() << "the garage is full";
-    }
-
     /// By its HUD button.
     void OpenTheStall() {
         ASSERT_EQ(ShopButtons().size(), 1U);
@@ -115,15 +102,9 @@ TEST_F(EventHudTest, TheStallStandsForTheFairWhileBothRun) {
 
 TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     GiveTickets(40);
-    // Without the fair's entrance on the garage, its board cannot be reached, and the garage is the place to earn.
-    OpenTheStall();
-    Click("EventShopPlay");
-    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
-    Advance(1.2);
-    EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), MergeBoardId::Garage);
-    LeaveGarage();
-
-    PlaceTheFairsEntrance();
+    // The fair's board needs no entrance on the garage: nothing in the game hands one out, and only its board grows
+    // the strawberries that its tasks want.
+    ASSERT_FALSE(FairInfo().PortalItem);
     OpenTheStall();
     Click("EventShopPlay");
     ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));

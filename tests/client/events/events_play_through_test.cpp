@@ -95,7 +95,7 @@ protected:
         for (int32_t y = MergeBoardConstants::MergeBoardHeight - 1; y >= 0 && cells > 0; --y) {
             for (int32_t x = 0; x < MergeBoardConstants::MergeBoardWidth && cells > 0; ++x) {
                 const auto item = garage.GetItemAtPosition({x, y});
-                if (!item || item->ItemType() == *FairState().Info()->PortalItem) continue;
+                if (!item) continue;
                 ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {x, y})),
                           Vantor::VantActionResult::Success);
                 --cells;
@@ -144,9 +144,8 @@ protected:
 
     /// From the fair's button while it runs: its board, four tasks, and two purchases at its stall.
     void PlayTheRunningFair() {
-        // The stall leads to the fair's board once its entrance stands on the garage.
+        // The stall leads to the fair's board, whose items the garage cannot make.
         ClearSomeOfTheGarage(7);
-        PutOnTheGarage(*FairState().Info()->PortalItem);
         LookAround();
         Click(ShownIn("ShopEventButtons").front());
         Advance(0.8);
