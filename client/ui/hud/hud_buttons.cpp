@@ -126,11 +126,17 @@ void HudButtons::ShowTimedEventMergeButtonIfNeeded() {
 }
 
 void HudButtons::SetDecorationSelectionButtonVisible(bool visible) {
+    _decorationButtonOffered = false;
     SetShown(_scene.decorationButton, visible);
 }
 
 void HudButtons::ShowDecorationSelectionButtonIfNeeded() {
-    SetDecorationSelectionButtonVisible(Player().ProgressState->DoesOwnAnyDecoration());
+    SetShown(_scene.decorationButton, Player().ProgressState->DoesOwnAnyDecoration());
+    _decorationButtonOffered = true;
+}
+
+void HudButtons::DecorationsChanged() {
+    if (_decorationButtonOffered) ShowDecorationSelectionButtonIfNeeded();
 }
 
 void HudButtons::HideAllNavigationElements() {

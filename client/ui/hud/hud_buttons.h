@@ -59,8 +59,12 @@ public:
     void SetAdventureGoalButtonVisible(bool visible);
     void SetTimedEventMergeGridButtonVisible(bool visible);
     void ShowTimedEventMergeButtonIfNeeded();
+    /// Shows or hides the button outright: a decoration that the player gains later leaves it as it is.
     void SetDecorationSelectionButtonVisible(bool visible);
+    /// Shows the button while the player owns any decoration, and keeps it so as his decorations change.
     void ShowDecorationSelectionButtonIfNeeded();
+    /// Where the view offers the button, the first decoration brings it in at once.
+    void DecorationsChanged();
 
     void HideUi() { _scene.vellmoorUi->Hide(); }
     void RestoreUi() { _scene.vellmoorUi->Show(); }
@@ -86,6 +90,9 @@ private:
     HudBadges& _badges;
     HudPocket& _pocket;
     InventoryDropArea& _inventory;
+    /// The view offers the decoration button to a player who owns a decoration: the house view does, a board and the
+    /// decoration preview do not.
+    bool _decorationButtonOffered = false;
 };
 
 } // namespace Client

@@ -81,6 +81,8 @@ void NavigationController::Subscribe() {
          {&wallet.PocketContentChanged, &wallet.EventPocketContentChanged, &wallet.LiveOpsEventPocketContentChanged}) {
         _subscriptions += pocketChanged->Subscribe([this](const PocketChange&) { RecheckPocketItemIcon(); });
     }
+    _subscriptions +=
+        Player().ProgressState->DecorationAdded.Subscribe([this](DecorationId) { _buttons.DecorationsChanged(); });
     _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { _badges.OnMaintenanceModeChanged(); });
     _subscriptions += RotatingOfferController::Instance()->OffersRotated.Subscribe([this] { OffersRotated(); });
     _buttons.FollowButtonsWithTheirTexts(*this);

@@ -248,7 +248,7 @@ UndoableSale ProgressState::GetUndoSellItem() const {
 }
 
 void ProgressState::AddNewDecoration(DecorationId decoration) {
-    _ownedDecorations.Add(decoration.Value());
+    if (_ownedDecorations.Add(decoration.Value())) DecorationAdded.Invoke(decoration);
 }
 
 bool ProgressState::DoesOwnDecoration(DecorationId decoration) const {

@@ -174,6 +174,8 @@ public:
 
     /// Raised once for each type, when it is first discovered.
     Event<ItemType> ItemDiscovered;
+    /// Raised once for each decoration, when the player first owns it.
+    Event<DecorationId> DecorationAdded;
 
 private:
     static constexpr int32_t NoCoordinate = -1;

@@ -49,6 +49,24 @@ TEST_F(FullHudTest, EachViewShowsTheButtonsThatThePlayerHasUnlocked) {
     EXPECT_TRUE(Shows("decorationButton"));
 }
 
+TEST_F(FullHudTest, TheFirstDecorationBringsInItsButtonAtOnceOnTheHouseView) {
+    AddButtons();
+    ASSERT_FALSE(Shows("decorationButton"));
+    Execute(AddAllHalloweenDecorations{});
+    Advance(0.6);
+    EXPECT_TRUE(Shows("decorationButton"));
+}
+
+TEST_F(FullHudTest, ADecorationGainedOnABoardWaitsForTheHouseView) {
+    AddButtons();
+    EnterGarage();
+    Execute(AddAllHalloweenDecorations{});
+    Advance(0.6);
+    EXPECT_FALSE(Shows("decorationButton"));
+    LeaveGarage();
+    EXPECT_TRUE(Shows("decorationButton"));
+}
+
 TEST_F(FullHudTest, DecorationPreviewClearsTheScreenAndBringsBackOnlyWhatIsUnlocked) {
     AddButtons();
     Navigation().HideNavigationElementsForDecorationPreview();
