@@ -17,6 +17,15 @@ Pressable {
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 22; y: 14; size: 126; source: "special_offers" }
-    TimerBadge { id: timer; anchors.horizontalCenter: parent.horizontalCenter; y: 146; height: 48 }
+    // The button stands close to the screen's right edge: a time wider than the button grows to the left, and one that
+    // would grow past twice the button's width shrinks its text instead.
+    TimerBadge {
+        id: timer
+        objectName: "SpecialOffersTimer"
+        x: Math.min((button.width - width) / 2, button.width - width + Theme.smallGap)
+        y: 146
+        width: Math.min(implicitWidth, 2 * button.width)
+        height: 48
+    }
     RedDot { id: dot; x: parent.width - 36; y: -6 }
 }

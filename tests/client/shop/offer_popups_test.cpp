@@ -9,9 +9,11 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/desktop_store.h"
+#include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -93,6 +95,36 @@ TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudB
 
     Click("MoreOffers");
     ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopPopupMenu"; }, 3)) << "more offers are in the shop";
+}
+
+TEST_F(OfferPopupsTest, TheOffersTimesStayOnTheScreenInEveryLanguageAndAtEitherShape) {
+    DismissSpecialOffers();
+    // The longest times that each language writes, and one longer than any, on the two buttons that stand by the
+    // screen's edges: the side panel's on the left, the HUD's on the right.
+    struct Time {
+        const char* Text;
+        bool ShownWhole;
+    };
+    const Time times[] = {
+        {"23h 59m", true}, {"23 ч 59 мин", true}, {"8 мин 59 с", true}, {"9999 Tage 23 Stunden 59 Minuten", false}};
+    for (const QSize window : {QSize(470, 830), QSize(1280, 900)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        for (const char* name : {"OfferSideTimer", "SpecialOffersTimer"}) {
+            QQuickItem* badge = Engine::FindObject(name);
+            ASSERT_TRUE(badge && Engine::IsActive(badge)) << name;
+            auto* label = qobject_cast<Engine::Label*>(badge->property("label").value<QObject*>());
+            ASSERT_NE(label, nullptr);
+            for (const Time& time : times) {
+                label->SetText(time.Text);
+                const Engine::Rect rect = Engine::WorldRect(badge);
+                const std::string where = std::string(name) + " with " + time.Text;
+                EXPECT_GE(rect.Min().x(), 0) << where;
+                EXPECT_LE(rect.Max().x(), Engine::Screen::Width()) << where;
+                if (time.ShownWhole) EXPECT_EQ(badge->width(), badge->implicitWidth()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAfterAPurchase) {
