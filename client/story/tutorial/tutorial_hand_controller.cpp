@@ -4,6 +4,7 @@
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/item_tweens.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "sdk/core/logging/clog.h"
 
@@ -20,9 +21,14 @@ constexpr const char* TapStartEvent = "Tap_Start";
 constexpr const char* DragStartEvent = "Drag_Start";
 constexpr const char* HideEvent = "Hide";
 
-const EngineBoardController* BoardView() {
+EngineBoardController* BoardView() {
     return FindInScene<EngineBoardController>();
 }
+
+/// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: at the foot of the item and a
+/// little to its right, so that the hand, which points up and to the left, lies below the item and leaves it in sight.
+/// A tap there is still a tap on the item's cell.
+constexpr Vector2 FingerOnItem{0.2f, -0.4f};
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
@@ -139,6 +145,25 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
     _itemForTap = {itemType, visibility};
     _shouldTapAnimationContinueAtItemAfterMoves = true;
     TapAtLocalPoint(HandPointOf(cell), startDelay);
+    SelectInTheNextFrame(cell);
+}
+
+// A tap acts only on the item that is selected, and the first tap on another item only selects it: the hand asks for
+// the tap that acts, so the item that it points at is selected for the player. A selection is the board view's own
+// state and reaches no rule. A chest is left alone, for its first tap is the selection that the story waits for before
+// it points at the chest's button. The next frame keeps the board's notice of the selection out of the story's pass
+// that asked for the tap.
+void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
+    _selectRoutine.Stop();
+    _selectRoutine = StartRoutine([this, cell, command = _commandId]() -> Routine {
+        co_await NextFrame();
+        EngineBoardController* board = BoardView();
+        if (_commandId != command || !board || !board->BoardIsVisible()) co_return;
+        const Vantor::Ptr<GameLogic::MergeBoard> merge = board->CurrentBoard();
+        const Vantor::Shared<GameLogic::MergeItem> item = merge ? merge->GetItemAtPosition(cell) : nullptr;
+        if (!item || item->ItemType() != _itemForTap.first || item->IsChest() || item->IsItemInBox()) co_return;
+        if (board->SelectedCoordinate() != cell) board->SelectItemAt(cell);
+    });
 }
 
 void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
@@ -285,9 +310,11 @@ Coordinate TutorialHandController::FindItem(ItemKind kind, Coordinate start) con
 
 // The board gives the centres of its cells in the space of its items.
 Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
-    const Vector2 local = BoardView()->GetUISlotPosition(cell);
+    const EngineBoardController& board = *BoardView();
+    const Vector2 local = board.GetUISlotPosition(cell);
     QQuickItem* items = FindObject("BoardItems", Search::All);
-    const Vector2 world = items ? LocalToWorld(items, local) : local;
+    const Vector2 world =
+        (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * FingerOnItem;
     QQuickItem* parent = _tutorialHand ? ParentOf(_tutorialHand) : nullptr;
     return parent ? WorldToLocal(parent, world) : world;
 }

@@ -78,8 +78,9 @@ private:
     Engine::Routine Continuation(HandMode gesture, int capturedCommandId);
     /// Invalid when the board has no such item.
     GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
-    /// The cell's centre, as a point of the hand's parent.
+    /// Where the finger's tip rests on the cell, as a point of the hand's parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
+    void SelectInTheNextFrame(GameLogic::Coordinate cell);
 
     Engine::Ref<QQuickItem> _tutorialHandInitParent;
     Engine::Vector2 _tutorialHandInitScale{1, 1};
@@ -97,6 +98,7 @@ private:
     Engine::Vector2 _dragFromPosition;
     Engine::Vector2 _dragToPosition;
     Engine::RoutineHandle _delayRoutine;
+    Engine::RoutineHandle _selectRoutine;
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
     Vantor::Subscription _menuVisibility;

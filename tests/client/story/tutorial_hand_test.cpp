@@ -31,6 +31,18 @@ protected:
         return testing::AssertionFailure() << "the hand is at " << at.x() << ", " << at.y();
     }
 
+    /// The finger's tip is on the cell, so that a tap there is a tap on its item, and below the item's middle, where
+    /// the hand, which lies below and to the right of its tip, leaves the item in sight.
+    testing::AssertionResult IsOn(Coordinate cell) const {
+        const BoardGeometry grid = Controller().ScreenGeometry();
+        const Vector2 tip = WorldPosition(HandObject());
+        const Vector2 fromCentre = (tip - PointOf(cell)) / grid.CellSize();
+        if (grid.CalculateCoordinateFromScreenPoint(tip) != cell)
+            return testing::AssertionFailure() << "the finger is off the cell";
+        if (fromCentre.y() > -0.3f) return testing::AssertionFailure() << "the hand covers the item";
+        return testing::AssertionSuccess();
+    }
+
     void StartOnPlanks() {
         StartOnBoard({{{1, 2}, ItemType::GardenToolBarrel_01},
                       {{4, 2}, ItemType::GardenToolBarrel_01},
@@ -48,16 +60,16 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
                          ItemVisibility::Visible, 1);
     Step();
     EXPECT_TRUE(IsActive(HandObject()));
-    EXPECT_TRUE(IsAt(PointOf({1, 2})));
+    EXPECT_TRUE(IsOn({1, 2}));
     EXPECT_EQ(Playing(), "Idle");
 
     Advance(1.1);
     EXPECT_EQ(Playing(), "Drag");
     Advance(0.9); // it has pressed, and moved across
-    EXPECT_TRUE(IsAt(PointOf({4, 2})));
+    EXPECT_TRUE(IsOn({4, 2}));
     Screenshot("tutorial_hand");
     Advance(0.8); // back at the start of the next pass
-    EXPECT_TRUE(IsAt(PointOf({1, 2})));
+    EXPECT_TRUE(IsOn({1, 2}));
 
     // The player does what the hand shows; meanwhile it steps aside, and it comes back for no one.
     Carry({1, 2}, PointOf({4, 2}));
@@ -96,7 +108,7 @@ TEST_F(TutorialHandTest, APopupPausesTheGestureAndItsClosingBringsItBack) {
     Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0.5f);
     Advance(1);
     EXPECT_EQ(Playing(), "Tap");
-    EXPECT_TRUE(IsAt(PointOf({3, 4})));
+    EXPECT_TRUE(IsOn({3, 4}));
 
     ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
     Advance(0.5);
@@ -107,7 +119,7 @@ TEST_F(TutorialHandTest, APopupPausesTheGestureAndItsClosingBringsItBack) {
     EXPECT_EQ(Playing(), "Hidden");
     Advance(0.5);
     EXPECT_EQ(Playing(), "Tap");
-    EXPECT_TRUE(IsAt(PointOf({3, 4})));
+    EXPECT_TRUE(IsOn({3, 4}));
 }
 
 TEST_F(TutorialHandTest, AStopForAnotherGestureAndADragWithoutAPartnerChangeNothing) {
@@ -122,6 +134,33 @@ TEST_F(TutorialHandTest, AStopForAnotherGestureAndADragWithoutAPartnerChangeNoth
     EXPECT_EQ(Hand().Mode(), HandMode::TapItem);
     Advance(0.2);
     EXPECT_EQ(Playing(), "Tap");
+}
+
+// A first tap only selects an item. The hand asks for the tap that makes the barrel give tools, so it selects the
+// barrel that it points at, also after the player has selected something else; it leaves a chest, whose selection is
+// the step that the story waits for.
+TEST_F(TutorialHandTest, TheItemThatTheHandTapsIsSelectedSoThatTheFirstTapDoesWhatItShows) {
+    StartOnBoard(
+        {{{1, 2}, ItemType::GardenToolBarrel_04}, {{4, 2}, ItemType::Wood_01}, {{3, 4}, ItemType::BrownChest_01}});
+    Tap({4, 2});
+    Step();
+    ASSERT_EQ(Controller().SelectedCoordinate(), Coordinate(4, 2));
+
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+    Step();
+    EXPECT_EQ(Controller().SelectedCoordinate(), Coordinate(1, 2));
+    EXPECT_TRUE(IsOn({1, 2}));
+    const int itemsBefore =
+        std::ranges::count_if(AllCells, [](Coordinate cell) { return TypeAt(cell) != ItemType::None; });
+    Click(WorldPosition(HandObject()));
+    EXPECT_TRUE(SettlesOnModel());
+    const int itemsAfter =
+        std::ranges::count_if(AllCells, [](Coordinate cell) { return TypeAt(cell) != ItemType::None; });
+    EXPECT_EQ(itemsAfter, itemsBefore + 1) << "one tap where the finger rests gave a tool";
+
+    Hand().StartTapAtItem(ItemType::BrownChest_01, ItemVisibility::Visible, 0.5f);
+    Advance(0.2);
+    EXPECT_EQ(Controller().SelectedCoordinate(), Coordinate(1, 2));
 }
 
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
