@@ -38,7 +38,7 @@ Item {
     }
     AlertMessage {}
 
-    Story { titleBar: hud.titleBar; chestButton: board.chestButton }
+    Story { titleBar: hud.titleBar; chestButton: board.chestButton; itemBar: board.itemBar }
     ScreenOverlays {}
     DeveloperMenu {}
 }

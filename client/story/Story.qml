@@ -9,6 +9,7 @@ Item {
 
     property Item titleBar: null
     property Item chestButton: null
+    property Item itemBar: null
 
     objectName: "Story"
     anchors.fill: parent
@@ -17,6 +18,7 @@ Item {
     DialogueLayer {
         id: dialogues
         titleBar: root.titleBar
+        itemBar: root.itemBar
         screenTransition: transition.runner
     }
     TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }

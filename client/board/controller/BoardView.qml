@@ -8,6 +8,7 @@ Item {
 
     readonly property alias controller: controller
     readonly property alias chestButton: bar.chestButton
+    readonly property alias itemBar: bar
     readonly property real topBand: 190
     readonly property real bottomBand: 330
 

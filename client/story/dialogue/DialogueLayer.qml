@@ -8,11 +8,16 @@ Item {
     id: layer
 
     property Item titleBar: null
+    // The board's bar, which shows the selected item and its buttons.
+    property Item itemBar: null
     property AnimationRunner screenTransition: null
     readonly property alias runner: runner
     readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
-    readonly property real compactBottom: 140
+    // The banner hides the bar while it shows nothing; once the player has selected an item, the banner stands above it,
+    // so that a hint about the item's buttons can be read beside them.
+    readonly property bool barInUse: itemBar !== null && itemBar.visible && itemBar.showsItem
+    readonly property real compactBottom: barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 140
     readonly property real compactHeight: 220
 
     // The expressions in the order of each character's pictures.

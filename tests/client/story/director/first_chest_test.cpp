@@ -69,9 +69,11 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     Advance(1);
     EXPECT_EQ(Hand(), HandMode::TapUiElement);
     EXPECT_LT(HandDistanceTo("CompactClose"), 100);
-    // The banner hides the item bar, which shows the chest, wholly: no part of it shows around the speaker.
+    // The banner that tells of the chest's button has made way for the item bar, which shows the chest and the button.
     EXPECT_FALSE(Find<Engine::Label>("ItemTitle")->Text().isEmpty());
-    EXPECT_TRUE(SceneRect("CompactBanner").contains(SceneRect("ItemBar")));
+    EXPECT_LE(SceneRect("CompactBanner").bottom(), SceneRect("ItemBar").top());
+    EXPECT_GE(SceneRect("CompactBanner").top(), SceneRect("BoardItems").top());
+    EXPECT_TRUE(Engine::IsActive(Find("ActivationButton")));
 
     Click("CompactBanner");
     ASSERT_TRUE(StepUntil([] { return RunningEvent() == 3; }));
