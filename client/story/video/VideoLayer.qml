@@ -28,13 +28,20 @@ Item {
 
             Plate { anchors.fill: parent; color: "black"; SceneObject.hitTarget: true; PointerEvents { onClicked: canvas.OnVideoClicked() } }
             VideoPicture { id: picture; objectName: "VideoPicture"; anchors.fill: parent }
-            OutlinedText {
-                id: subtitle
-                objectName: "VideoSubtitle"
+            // A line of the film is read on a card of its own, as a slide's caption is, whatever the picture behind it.
+            Card {
+                objectName: "VideoSubtitleCard"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding; bottomMargin: 220 }
                 height: 200
-                fontSize: Theme.headingSize
-                wrap: true
+                visible: subtitle.text !== ""
+
+                BodyText {
+                    id: subtitle
+                    objectName: "VideoSubtitle"
+                    anchors { fill: parent; margins: Theme.padding }
+                    fontSize: 46
+                    alignment: Qt.AlignHCenter | Qt.AlignVCenter
+                }
             }
             OutlinedText {
                 id: skip

@@ -58,6 +58,8 @@ TEST_F(VideoTest, TheSubtitlesFollowTheFramesAndTheEndRecordsTheFilmAndBringsThe
         Advance(row.At - now);
         now = row.At;
         EXPECT_EQ(Subtitle(), row.Subtitle) << "at " << row.At << " s";
+        // A line is read on its card, which is not left standing empty between the lines.
+        EXPECT_EQ(IsActive(Find("VideoSubtitleCard")), *row.Subtitle != '\0') << "at " << row.At << " s";
     }
     EXPECT_EQ(FinishedReports(), 0);
     Screenshot("video");
