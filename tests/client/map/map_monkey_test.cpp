@@ -48,7 +48,7 @@ protected:
     void CheckUp() {
         ASSERT_TRUE(StepUntil(
             [this] {
-                if (Menus().HasMenuOpen() && !Menus().IsInTransition()) PressBackKey();
+                if (Menus().HasMenuOpen() && !Menus().IsInTransition()) CloseAPopup();
                 if (Controller().BoardIsVisible() && Controller().VisualStatus() == MenuStatus::Visible) PressBackKey();
                 return !Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden &&
                        !IsActive(Find("ScreenTransition"));
@@ -199,12 +199,25 @@ private:
 
 TEST_F(MapMonkeyTest, RoamsTheEstateWithoutAnErrorOrAFrozenMap) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    auto player = VantorClient::PlayerModel();
     for (int step = 0; step < _steps && !HasFailure(); ++step) {
+        SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
         TakeStep();
+        // A new language, or a deletion that the player then takes back, rebuilds the game on a new session.
+        if (VantorClient::PlayerModel() != player) {
+            ASSERT_TRUE(ReachTheNextSession()) << "No new session after the old one ended";
+            player = VantorClient::PlayerModel();
+        }
         if (step % 50 == 49) CheckUp();
     }
     CheckUp();
     Screenshot("map_monkey");
+    if (HasFailure()) {
+        const std::vector<std::string> lines = LogLines();
+        for (const std::string& line : lines | std::views::drop(std::max<ptrdiff_t>(0, std::ssize(lines) - 20))) {
+            std::puts(line.c_str());
+        }
+    }
 }
 
 } // namespace

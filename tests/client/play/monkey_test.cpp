@@ -138,8 +138,7 @@ protected:
         }
         if (VantorClient::PlayerModel() != player || !EngineBoardController::Existing()) {
             ++_rebuilds;
-            KeepTheAccount();
-            ASSERT_TRUE(ReachMainScene()) << "The game was not rebuilt after a change of settings";
+            ASSERT_TRUE(ReachTheNextSession()) << "The game was not rebuilt after a change of settings";
             _player = VantorClient::PlayerModel();
             MakeSomeMergesAsk();
         }
@@ -183,19 +182,6 @@ protected:
 
     static bool Shows(std::string_view tag) { return Menus().OpenMenuTag() == tag && !Menus().IsInTransition(); }
 
-    /// A scheduled deletion sends the game back to its start, where the player keeps the account.
-    void KeepTheAccount() {
-        ASSERT_TRUE(StepUntil(
-            [this] {
-                QQuickItem* keep = FindObject("CancelDeletion");
-                if (keep && IsActive(keep) && !Menus().IsInTransition()) Click(keep);
-                return VantorClient::PlayerModel() &&
-                       VantorClient::PlayerModel()->DeletionStatus == Vantor::PlayerDeletionStatus::None;
-            },
-            20))
-            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
-    }
-
     bool LeaveForTheHouse() {
         Step(2);
         if (!Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden && !Menus().IsInTransition() &&
@@ -203,29 +189,6 @@ protected:
             return true;
         if (!CloseAPopup() && Controller().VisualStatus() == MenuStatus::Visible) Click("Back");
         return false;
-    }
-
-    /// As a person would: the back key, or, for a popup that refuses it, the popup's close button or else its last
-    /// button, which is the way on (the terms' acceptance, the decline of an offer). False without one.
-    bool CloseAPopup() {
-        if (!Menus().HasMenuOpen()) return false;
-        const IMenuSection* popup = Menus().GetCurrentMenu();
-        if (popup->DoesSupportHardwareBackButton()) {
-            PressBackKey();
-            return true;
-        }
-        std::vector<Button*> buttons = GetComponentsInChildren<Button>(popup->GetGameObject());
-        std::erase_if(buttons, [](const Button* button) { return !IsActive(button); });
-        const auto close =
-            std::ranges::find(buttons, "CloseButton", [](const Button* button) { return button->objectName(); });
-        if (close != buttons.end()) {
-            Click(*close);
-        } else if (!buttons.empty()) {
-            Click(buttons.back());
-        } else {
-            return false;
-        }
-        return true;
     }
 
     void DragTheVolume() {
@@ -710,8 +673,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
             TakeStep();
         }
         if (VantorClient::PlayerModel() != _player || !EngineBoardController::Existing()) {
-            KeepTheAccount();
-            ASSERT_TRUE(ReachMainScene()) << "No new session after the old one ended";
+            ASSERT_TRUE(ReachTheNextSession()) << "No new session after the old one ended";
             _player = VantorClient::PlayerModel();
             MakeSomeMergesAsk();
         }

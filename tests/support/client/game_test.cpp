@@ -7,6 +7,8 @@
 #include "client/app/session/vantor_client.h"
 #include "client/shop/offers/special_offers_hud_button.h"
 #include "client/story/director/director_event_groups.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/controls/button.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/actions/story/directing_actions.h"
@@ -54,6 +56,40 @@ bool GameTest::ReachMainScene() {
         return Engine::Scenes::CurrentName() == SceneLoaderHelper::MainScene &&
                !Engine::FindInScene<LoadingController>();
     });
+}
+
+bool GameTest::ReachTheNextSession() {
+    const bool kept = StepUntil(
+        [this] {
+            QQuickItem* keep = Engine::FindObject("CancelDeletion");
+            if (keep && Engine::IsActive(keep) && !MenuController::Instance()->IsInTransition()) Click(keep);
+            return VantorClient::PlayerModel() &&
+                   VantorClient::PlayerModel()->DeletionStatus == Vantor::PlayerDeletionStatus::None;
+        },
+        20);
+    return kept && ReachMainScene();
+}
+
+bool GameTest::CloseAPopup() {
+    const MenuController& menus = *MenuController::Instance();
+    if (!menus.HasMenuOpen()) return false;
+    const IMenuSection* popup = menus.GetCurrentMenu();
+    if (popup->DoesSupportHardwareBackButton()) {
+        PressBackKey();
+        return true;
+    }
+    std::vector<Engine::Button*> buttons = Engine::GetComponentsInChildren<Engine::Button>(popup->GetGameObject());
+    std::erase_if(buttons, [](const Engine::Button* button) { return !Engine::IsActive(button); });
+    const auto close =
+        std::ranges::find(buttons, "CloseButton", [](const Engine::Button* button) { return button->objectName(); });
+    if (close != buttons.end()) {
+        Click(*close);
+    } else if (!buttons.empty()) {
+        Click(buttons.back());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void GameTest::StartGame() {

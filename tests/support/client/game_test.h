@@ -34,6 +34,13 @@ protected:
     void PrepareSession();
     /// Steps until the main scene is there without a loading screen; false if it does not come.
     [[nodiscard]] bool ReachMainScene();
+    /// After a session has ended (a new language, a scheduled deletion), keeps the account where the start asks, and
+    /// steps until the main scene of the new session; false if it does not come.
+    [[nodiscard]] bool ReachTheNextSession();
+
+    /// As a person would: the back key, or, for a popup that refuses it, the popup's close button or else its last
+    /// button, which is the way on (the terms' acceptance, the decline of an offer). False without one.
+    bool CloseAPopup();
 
     /// Quits, lets the time pass, and starts the game again on the same data folder.
     void Restart(Vantor::VantDuration away = Vantor::VantDuration::Zero);
