@@ -96,6 +96,7 @@ void Director::Update() {
     if (!MainStateManager::Instance() || !MainStateManager::Instance()->PlayerModel()) return;
 
     Guard([this] { _runner.EveryFrame(); });
+    Guard([this] { _bubble.Keep(); });
 }
 
 int64_t Director::FrameCount() const {
@@ -135,7 +136,7 @@ ITutorialController& Director::Tutorial() const {
 }
 
 IMapCharacterController& Director::MapCharacters() const {
-    return Require(MapCharacterController::Singleton(), "the map characters");
+    return _bubble;
 }
 
 IMapCamera& Director::Camera() const {

@@ -9,6 +9,7 @@
 #include "client/app/singleton.h"
 #include "client/story/director/director_event_context.h"
 #include "client/story/director/director_group_runner.h"
+#include "client/story/director/story_bubble.h"
 #include "sdk/core/events/event.h"
 
 namespace Client {
@@ -89,6 +90,7 @@ private:
     DirectorGroupRunner _runner;
     /// The context hands it out from const reads.
     mutable StoryMenus _menus;
+    mutable StoryBubble _bubble;
     Vantor::Event<> _onInitialized;
     bool _initialized = false;
     /// Makes the first ordinary frame run a pass.

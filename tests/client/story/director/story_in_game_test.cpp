@@ -1,5 +1,7 @@
 // A new player's story in the real game: the prologue, then the first scene on the estate with the HUD put away,
 // both on their own, and the garage's first step once the player is there.
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
@@ -131,6 +133,34 @@ TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsT
 }
 
 using LaterStoryInGameTest = GameTest;
+
+// Cutting the long grass opens the fallen tree, whose hint Olvyn gives; the same goal brings Kestin to the gate, and
+// the map drops a forced text whenever the characters that it shows change. The hint is the story's until its event
+// ends.
+TEST_F(LaterStoryInGameTest, OlvynKeepsTheNextGoalsHintWhenTheGoalThatOpenedItBringsKestin) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::DrivewayGateRemoveFallenTree);
+    });
+    const auto forced = [] { return MapCharacterController::Singleton()->ForcedTextId().value_or("none"); };
+    const auto shown = [] {
+        const MapCharacterEventDefinition* row =
+            MapCharacterController::Singleton()->GetActiveMapCharacterEventDefinition(MapCharacterType::Kestin);
+        return row ? row->ConfigKey.Value() : "nobody";
+    };
+    HotspotController& hotspots = *HotspotController::Instance();
+    Advance(1);
+    const std::string before = shown();
+    ASSERT_TRUE(hotspots.ForceCompleteHotspot(HotspotId::DrivewayGateRemoveLongGrass, false));
+    Advance(1);
+    ASSERT_NE(shown(), before) << "the goal brought Kestin to the gate";
+    EXPECT_EQ(forced(), "DialogText_Olvyn_DrivewayGateRemoveFallenTree");
+    // Once the story has taken the hint back, another change of the characters does not bring it again.
+    Director::Instance()->MapCharacters().ResetSpeechBubbleText();
+    ASSERT_TRUE(hotspots.ForceCompleteHotspot(HotspotId::DrivewayGateRemoveFallenTree, false));
+    Advance(1);
+    EXPECT_EQ(forced(), "none");
+}
 
 TEST_F(LaterStoryInGameTest, TheTermsAndTheRatingQuestionEachEndTheirGroupWhenAnswered) {
     StartGame();
