@@ -14,7 +14,8 @@ Slab {
     readonly property real buttonHeight: 126
 
     objectName: "ItemBar"
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 155 }
+    // Above the HUD's row of board buttons, which keeps its margin from the screen's edge.
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 183 }
     width: 1048
     height: 170
     SceneObject.hitTarget: true

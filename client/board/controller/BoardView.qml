@@ -10,7 +10,7 @@ Item {
     readonly property alias chestButton: bar.chestButton
     readonly property alias itemBar: bar
     readonly property real topBand: 190
-    readonly property real bottomBand: 330
+    readonly property real bottomBand: 358
 
     objectName: "Board"
     anchors.fill: parent

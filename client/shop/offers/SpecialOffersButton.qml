@@ -17,12 +17,12 @@ Pressable {
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 22; y: 14; size: 126; source: "special_offers" }
-    // The button stands close to the screen's right edge: a time wider than the button grows to the left, and one that
-    // would grow past twice the button's width shrinks its text instead.
+    // The button stands close to the screen's right edge: a time wider than the button keeps to its right edge and
+    // grows to the left, and one that would grow past twice the button's width shrinks its text instead.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
-        x: Math.min((button.width - width) / 2, button.width - width + Theme.smallGap)
+        x: Math.min((button.width - width) / 2, button.width - width)
         y: 146
         width: Math.min(implicitWidth, 2 * button.width)
         height: 48

@@ -17,7 +17,7 @@ Item {
     // The banner hides the bar while it shows nothing; once the player has selected an item, the banner stands above it,
     // so that a hint about the item's buttons can be read beside them.
     readonly property bool barInUse: itemBar !== null && itemBar.visible && itemBar.showsItem
-    readonly property real compactBottom: barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 140
+    readonly property real compactBottom: barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 168
     readonly property real compactHeight: 220
 
     // The expressions in the order of each character's pictures.

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Client
 
-// The title bar and the navigation's buttons. On a board the buttons keep to the lowest 150 units.
+// The title bar and the navigation's buttons. On a board the buttons keep to the lowest 180 units, under the item bar.
 Item {
     id: hud
 
@@ -10,6 +10,8 @@ Item {
     readonly property alias titleBar: titleBar
     readonly property alias pocket: pocket
     readonly property alias garageButton: garage
+    /// Between the screen's edges and the buttons along them, on the house view and on a board alike.
+    readonly property real edgeMargin: 40
 
     objectName: "Hud"
     anchors.fill: parent
@@ -116,7 +118,7 @@ Item {
             id: garage
             objectName: "Garage"
             visible: false
-            anchors { right: parent.right; bottom: parent.bottom; margins: 40 }
+            anchors { right: parent.right; bottom: parent.bottom; margins: hud.edgeMargin }
             width: 250
             height: 250
             tweened.onPressed: input.BoardButtonPressed("Garage")
@@ -155,11 +157,11 @@ Item {
         Column {
             readonly property bool onBoard: back.visible
 
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? 210 : 40; bottomMargin: onBoard ? 12 : 40 }
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? boardRow.x + boardRow.toDoX : hud.edgeMargin; bottomMargin: hud.edgeMargin }
             spacing: Theme.gap
 
             // The inbox, the codex and the daily tasks belong to the house view alone.
-                        Item {
+            Item {
                 objectName: "InboxButtonGroup"
                 visible: !parent.onBoard
                 width: 170
@@ -237,7 +239,13 @@ Item {
 
         // As wide as the board above it.
         Item {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+            id: boardRow
+
+            /// Where the to-do button joins the row, beside the inventory's.
+            readonly property real toDoX: 190
+
+            objectName: "BoardButtonRow"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: hud.edgeMargin }
             width: 1040
             height: 132
 

@@ -2,6 +2,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/hud/player_level_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/scene/geometry.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/progress/progress_state.h"
@@ -30,6 +31,31 @@ TEST_F(NavigationTest, GoesIntoTheGarageAndBackByButtonAndByKey) {
     EnterGarage();
     PressBackKey();
     EXPECT_TRUE(StepUntil([&] { return Shows("Garage"); }));
+}
+
+TEST_F(NavigationTest, TheBoardsButtonsKeepTheHouseViewsMarginFromTheBottomAndLeaveTheBoardAndItsBarFree) {
+    ReachLevelTwo();
+    for (const QSize window : {QSize(470, 830), QSize(1280, 900)}) {
+        ResizeWindow(window.width(), window.height());
+        Advance(0.6);
+        // World coordinates count from the screen's bottom left.
+        const float margin = WorldRect(Find("Garage")).Y;
+        EXPECT_GT(margin, 0);
+        EnterGarage();
+        const Rect bar = WorldRect(Find("ItemBar"));
+        const Rect board = WorldRect(Find("BoardItems"));
+        EXPECT_FALSE(bar.Overlaps(board));
+        for (const char* name : {"Back", "Inventory", "Shop", "ToDo", "Pocket"}) {
+            ASSERT_TRUE(Shows(name)) << name;
+            const Rect button = WorldRect(Find(name));
+            EXPECT_NEAR(button.Y, margin, 1) << name << " at " << window.width() << "x" << window.height();
+            EXPECT_FALSE(button.Overlaps(bar)) << name;
+            EXPECT_FALSE(button.Overlaps(board)) << name;
+        }
+        // On a screen wider than a phone's the row is narrower than the screen.
+        EXPECT_FALSE(WorldRect(Find("ToDo")).Overlaps(WorldRect(Find("Inventory"))));
+        LeaveGarage();
+    }
 }
 
 TEST_F(NavigationTest, ButtonsWaitForPopupsAndTransitions) {
