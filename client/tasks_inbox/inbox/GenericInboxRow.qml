@@ -24,6 +24,7 @@ Card {
     BodyText { id: description; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Caption { id: timer; objectName: "MailEnds"; x: 370; y: 148; width: 260; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink }
-    Button { id: read; objectName: "MailRead"; x: 630; y: 22; width: 200; height: 92; onClicked: item.ReadButtonClicked() }
-    Button { id: remove; objectName: "MailDelete"; x: 630; y: 134; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    // Two buttons of one size, so that both captions read alike.
+    Button { id: read; objectName: "MailRead"; x: 630; y: 22; width: 200; height: 82; onClicked: item.ReadButtonClicked() }
+    Button { id: remove; objectName: "MailDelete"; x: 630; y: 118; width: 200; height: 82; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }

@@ -35,5 +35,5 @@ Card {
     }
     RewardHintBadge { id: hint; x: 380; y: 138 }
     Button { objectName: "Traits12Read"; x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }
-    Button { objectName: "Traits12Delete"; x: 630; y: 164; width: 200; height: 62; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    Button { objectName: "Traits12Delete"; x: 630; y: 146; width: 200; height: 82; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }
