@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Client
 
+// Tells why a purchase in the shop did not go through, or that it waits.
 PopupFrame {
     id: frame
     objectName: "ShopWarningOrErrorPopup"
@@ -14,8 +15,10 @@ PopupFrame {
         buttonActionLabelText: ok.label
     }
     Well {
+        objectName: "WarningWell"
         width: frame.contentWidth
-        height: Math.max(300, description.height + 2 * Theme.padding)
+        // The text stands below the sign, and the well grows with it.
+        height: Math.max(300, description.y + description.height + Theme.gap)
 
         Icon { id: sign; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.gap; size: 150; source: "shop_warning" }
         BodyText {

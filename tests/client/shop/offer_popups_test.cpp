@@ -179,6 +179,11 @@ TEST_F(OfferPopupsTest, ADeferredPurchaseSaysItWaitsAndLeavesThePopupUsable) {
     ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopWarningOrErrorPopupMenu"; }, ValidationSeconds));
     Advance(0.6);
     Screenshot("offer_deferred");
+    // Its three lines stay on the well under the sign, above the button.
+    QQuickItem* warning = Engine::FindObject("ShopWarningOrErrorPopup");
+    const Engine::Rect text = Engine::WorldRect(Engine::FindChild(warning, "Description"));
+    const Engine::Rect well = Engine::WorldRect(Engine::FindChild(warning, "WarningWell"));
+    EXPECT_GE(text.Min().y(), well.Min().y());
     // The loader lies over every popup, so the tap reaches the popup only once the loader has gone.
     Click("Ok");
     Advance(0.6);
