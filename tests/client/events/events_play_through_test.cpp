@@ -308,8 +308,8 @@ TEST_F(TimedEventsPlayThroughTest, FromTheAnnouncementsToTheLastPrizes) {
     EXPECT_FALSE(TimerOf(ShownIn("ShopEventButtons").front()).isEmpty());
     PlayTheRunningFair();
 
-    // Next Monday the run is over with tasks left, and the fair offers one more hour for real money.
-    Restart(VantDuration::FromDays(6) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
+    // On Sunday the run is over with tasks left, and the fair offers one more day for real money.
+    Restart(VantDuration::FromDays(5) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
     // The jam contest's weekend has come meanwhile.
     SeeTheStartsOfRunningEvents();
     ASSERT_TRUE(StepUntil(
@@ -324,9 +324,9 @@ TEST_F(TimedEventsPlayThroughTest, FromTheAnnouncementsToTheLastPrizes) {
     ASSERT_TRUE(StepUntil([&] { return FairState().IsActive(Player()); }, 600)) << "the extension was not granted";
     LookAround();
 
-    // After the extra hour and its review, the fair pays what it kept for its end, and the stall changes the tickets
+    // After the extra day and its review, the fair pays what it kept for its end, and the stall changes the tickets
     // that are left into coins.
-    Restart(VantDuration::FromHours(2) + VantDuration::FromMinutes(5));
+    Restart(VantDuration::FromDays(1) + VantDuration::FromHours(1) + VantDuration::FromMinutes(5));
     const int64_t coins = Player().Wallet->GetAmountOfCoins();
     for (int popups = 0; popups < 4 && StepUntil([] { return MenuController::Instance()->HasMenuOpen(); }, 200);
          ++popups) {

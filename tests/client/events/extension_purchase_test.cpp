@@ -83,7 +83,7 @@ TEST_F(ExtensionPurchaseTest, AFairThatRanOutWithTasksLeftIsExtendedOnce) {
     ASSERT_EQ(Execute(ChangePlayerLevelTo(6)), Vantor::VantActionResult::Success);
     // From the fair's opening at four to ten minutes after its end, with all its tasks still open.
     Restart(VantDuration::FromHours(4));
-    Restart(VantDuration::FromDays(6) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
+    Restart(VantDuration::FromDays(5) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));
     IAPManager::ReplacePurchaseManager(&Store);
     _manager = GameEventExtensionPurchaseManager::Instance();
     Advance(0.5);

@@ -115,8 +115,8 @@ TEST_F(BoardIntentsTest, IntentsEndWithTheBoardTheyWereMeantFor) {
 
 TEST_F(BoardIntentsTest, PortalsLeadToTheEventBoardWhichClosesWhenItsTimeIsUp) {
     StartOnBoard({{{0, 0}, SunquillEntranceEnter_01}}, AtLevel(6));
-    // The tests' clock starts as one week's fair ends.
-    Restart(VantDuration::FromDays(7) - VantDuration::FromMinutes(1));
+    // The week's fair ends at Saturday's midnight, six days after the tests' clock starts.
+    Restart(VantDuration::FromDays(6) - VantDuration::FromMinutes(1));
     SeeTheStartsOfRunningEvents();
     EnterGarage();
     const MergeBoardId fair = MergeBoardId::FromString("FairGround");
