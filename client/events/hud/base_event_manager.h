@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "client/app/session/vantor_client.h"
@@ -12,7 +14,9 @@
 #include "client/app/singleton.h"
 #include "sdk/core/collections/change_tracker.h"
 #include "sdk/core/events/event.h"
+#include "sdk/core/nullable.h"
 #include "sdk/core/pointers.h"
+#include "sdk/core/time/vant_time.h"
 
 namespace Client {
 
@@ -28,6 +32,9 @@ public:
     const Rows& VisibleEvents() const { return _visibleEvents; }
     /// (added, removed); both lists stay valid until the next change.
     Vantor::Event<const Rows&, const Rows&> OnChange;
+    /// Raised by the poll that finds a listed event extended since the poll before. An extension brings the event
+    /// back from its review with the same id, so the visible set does not change for it.
+    Vantor::Event<const Row&> OnExtended;
 
     float PollInterval() const { return _pollInterval; }
     /// A null gate lets every poll go on to `CheckEvents`.
@@ -38,6 +45,11 @@ protected:
     virtual Rows VisibleSet(const GameLogic::PlayerModel& player) const = 0;
     /// Whether events of this kind can be seen at all yet.
     virtual bool EventsVisible(const GameLogic::PlayerModel& player) const = 0;
+    /// When the latest activation of the event was last extended; null when it was not, or cannot be.
+    virtual Vantor::Nullable<Vantor::VantTime> LastExtensionOf(const TRow& row,
+                                                               const GameLogic::PlayerModel& player) const {
+        return nullptr;
+    }
     /// Decides which popups of the events are due. Runs after every poll that the gate lets through.
     virtual void CheckEvents() {}
     /// The gate that the manager sets each time that it is enabled.
@@ -76,6 +88,7 @@ protected:
                 _removedEvents = tracker.Missing();
                 OnChange.Invoke(_addedEvents, _removedEvents);
             }
+            NoteExtensions(*VantorClient::PlayerModel());
             if (!_shouldUpdateEvents || _shouldUpdateEvents()) CheckEvents();
         }
     }
@@ -92,12 +105,25 @@ protected:
     }
 
 private:
+    /// An event is first seen silently; a later poll that finds another extension time raises `OnExtended`.
+    void NoteExtensions(const GameLogic::PlayerModel& player) {
+        for (const Row& row : _visibleEvents) {
+            const Vantor::Nullable<Vantor::VantTime> extendedAt = LastExtensionOf(*row, player);
+            const auto [seen, isFirstSight] = _extensionsSeen.try_emplace(row->ActivableId().ToString(), extendedAt);
+            if (isFirstSight || seen->second == extendedAt) continue;
+
+            seen->second = extendedAt;
+            if (extendedAt) OnExtended.Invoke(row);
+        }
+    }
+
     Rows _visibleEvents;
     Rows _addedEvents;
     Rows _removedEvents;
     float _pollInterval = DefaultPollInterval;
     std::function<bool()> _shouldUpdateEvents;
     Engine::RoutineHandle _poller;
+    std::map<std::string, Vantor::Nullable<Vantor::VantTime>> _extensionsSeen;
 };
 
 } // namespace Client

@@ -44,6 +44,10 @@ public:
         TManager& manager = *TManager::Instance();
         _subscriptions += manager.OnChange.Subscribe(
             [this](const Rows& added, const Rows& removed) { InstanceOnOnChange(added, removed); });
+        // An extension brings a board event back from its review, where its button was hidden.
+        _subscriptions += manager.OnExtended.Subscribe([this](const Row&) {
+            if (PassesVisibilityOnChange()) UpdateButtonVisibility();
+        });
         _subscriptions += EngineBoardController::Instance()->OnTransition.Subscribe(
             [this](MenuStatus status) { OnMergeBoardTransition(status); });
         SetVisible(true);

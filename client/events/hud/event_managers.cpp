@@ -35,6 +35,12 @@ bool BoardEventManager::EventsVisible(const PlayerModel& player) const {
     return GameEventExtensions::GameEventsVisible(player);
 }
 
+Vantor::Nullable<Vantor::VantTime> BoardEventManager::LastExtensionOf(const BoardEventInfo& row,
+                                                                      const PlayerModel& player) const {
+    const BoardEventModel* state = player.BoardEvents->TryGetState(row);
+    return state ? state->LastExtensionStartedAt : nullptr;
+}
+
 bool BoardEventManager::DefaultGate() const {
     return NoPopupAndNoBoard();
 }
@@ -97,6 +103,12 @@ ShopEventManager::Rows ShopEventManager::VisibleSet(const PlayerModel& player) c
 
 bool ShopEventManager::EventsVisible(const PlayerModel& player) const {
     return GameEventExtensions::GameEventsVisible(player);
+}
+
+Vantor::Nullable<Vantor::VantTime> ShopEventManager::LastExtensionOf(const ShopEventInfo& row,
+                                                                     const PlayerModel& player) const {
+    const ShopEventModel* state = player.ShopEvents->TryGetState(row);
+    return state ? state->LastExtensionStartedAt : nullptr;
 }
 
 bool ShopEventManager::DefaultGate() const {

@@ -244,9 +244,12 @@ void JamContestTest::PlayTheContest() {
     EXPECT_EQ(TextIn("SeasonalEventExtendPopup", "ExtendDays"), "+1");
     EXPECT_EQ(TextIn("SeasonalEventExtendPopup", "ExtendTimeLeft"), "The event has ended");
     Screenshot("seasonal_extend");
+    EXPECT_EQ(JamButton(), nullptr) << "a board event in review has no button";
     Click("ExtendBuy");
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }, 20));
     ASSERT_TRUE(Player().BoardEvents->IsActive(JamInfo(), Player()));
+    // Its button is back on the house view, without a visit to a board.
+    EXPECT_TRUE(StepUntil([&] { return JamButton() != nullptr; }, 3)) << "the extended contest has no button";
 
     // When the day is over, the contest ends for good, and its chest opens.
     Restart(VantDuration::FromHours(25));
