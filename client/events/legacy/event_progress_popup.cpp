@@ -100,12 +100,13 @@ void EventProgressPopup::PopulateContent() {
     const int image = BackgroundIndex(state.MergeBoardId);
     _eventBackGroundImage = image >= 0 && image < _eventImages.size() ? _eventImages[image] : QString();
 
-    const int32_t shown = std::min(state.CurrentEventProgress, state.MaxEventProgress);
     SetActive(_experienceText, true);
     if (state.MaxEventProgress < 1) {
-        _experienceText->SetText(QString::number(shown));
+        // Past the last level there is no limit to cap them: the points left over stand on their own.
+        _experienceText->SetText(QString::number(state.CurrentEventProgress));
         _playerLevelProgressBar->SetValue(1);
     } else {
+        const int32_t shown = std::min(state.CurrentEventProgress, state.MaxEventProgress);
         _experienceText->SetText(QString::fromStdString(Format("{0}/{1}", shown, state.MaxEventProgress)));
         _playerLevelProgressBar->SetValue(
             std::clamp(static_cast<float>(shown) / static_cast<float>(state.MaxEventProgress), 0.0f, 1.0f));

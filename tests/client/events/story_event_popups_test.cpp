@@ -125,8 +125,12 @@ TEST_F(StoryEventPopupsTest, TheProgressShowsTheLevelItsPrizesAndWhatWasWon) {
 }
 
 TEST_F(StoryEventPopupsTest, PastTheLastLevelEveryKindOfPrizeIsWonInOneRow) {
-    OpenProgress(EventProgressPopupMenuState::OnGoing(Hunt, 100000, HuntLevels()));
+    int32_t all = 0;
+    for (const int32_t limit : HuntLevels().GetProgressLimit()) all += limit;
+    OpenProgress(EventProgressPopupMenuState::OnGoing(Hunt, all + 35, HuntLevels()));
     EXPECT_EQ(Text("EventProgressLevel"), QString::number(HuntLevels().GetProgressLimit().size() + 1));
+    // The points beyond the last limit, with nothing to count them against.
+    EXPECT_EQ(Text("EventProgressPoints"), "35");
     EXPECT_EQ(Find<Slider>("EventProgressBar")->Value(), 1);
     EXPECT_TRUE(IsActive(Find("EventProgressAllCollected")));
     // Five kinds of statue, more than the popup is wide: they stay in their row, which scrolls.
