@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include "client/app/assets/asset_library_extension.h"
 #include "client/app/pools/event_object_pool.h"
 #include "client/events/hud/event_currency_image.h"
 #include "client/ui/art/art_file.h"
@@ -133,14 +134,9 @@ std::shared_ptr<ElementPool> EventCurrencyArtLibrary::ImagePool(EventCurrencyId 
 }
 
 const EventCurrencyPrefab* EventCurrencyArtLibrary::Fallback(EventCurrencyTemplateType type) const {
-    const auto fallback = std::ranges::find(_fallbackPrefabs, type, &EventCurrencyPrefab::Type);
-    if (fallback == _fallbackPrefabs.end()) {
-        CLog::Error("[{0}]: [type={1}] fallback not found, either fix the entries or add a potential fallback", LogTag,
-                    TypeName(type));
-        return nullptr;
-    }
-    CLog::Warning("[{0}]: no entry was found, use fallback of [type={1}]", LogTag, TypeName(type));
-    return &*fallback;
+    return AssetLibraryExtension::FindFallback(
+        _fallbackPrefabs, [type](const EventCurrencyPrefab& fallback) { return fallback.Type == type; }, LogTag,
+        TypeName(type));
 }
 
 const EventCurrencyArtLibrary& EventCurrencyLibrary() {

@@ -2,15 +2,13 @@
 
 #include <QJsonArray>
 
+#include "client/app/assets/asset_library_extension.h"
 #include "client/ui/art/art_file.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "sdk/core/exceptions.h"
-#include "sdk/core/logging/clog.h"
 
 namespace Client {
-
-using Vantor::CLog;
 
 namespace {
 
@@ -98,14 +96,8 @@ const EventPrefab* EventPrefabLibrary::GetPrefab(EventTemplateType type, const G
 }
 
 const EventPrefab* EventPrefabLibrary::Fallback(EventTemplateType type) const {
-    const auto fallback = std::ranges::find(_fallbacks, type, &EventPrefab::Type);
-    if (fallback == _fallbacks.end()) {
-        CLog::Error("[{0}]: [type={1}] fallback not found, either fix the entries or add a potential fallback", _tag,
-                    TypeName(type));
-        return nullptr;
-    }
-    CLog::Warning("[{0}]: no entry was found, use fallback of [type={1}]", _tag, TypeName(type));
-    return &*fallback;
+    return AssetLibraryExtension::FindFallback(
+        _fallbacks, [type](const EventPrefab& fallback) { return fallback.Type == type; }, _tag, TypeName(type));
 }
 
 const EventPrefabLibrary& BoardEventLibrary() {
