@@ -8,6 +8,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/controls/button.h"
+#include "engine/tween/tween.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/board/item_type.h"
@@ -46,18 +47,27 @@ protected:
 
     /// Back at the house with nothing open, the map still follows a drag and stays within its bounds.
     void CheckUp() {
-        ASSERT_TRUE(StepUntil(
-            [this] {
-                if (Menus().HasMenuOpen() && !Menus().IsInTransition()) CloseAPopup();
-                if (Controller().BoardIsVisible() && Controller().VisualStatus() == MenuStatus::Visible) PressBackKey();
-                return !Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden &&
-                       !IsActive(Find("ScreenTransition"));
-            },
-            20))
-            << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
-        // A popup that has just gone still gives the camera back as its tween ends, which would end a drag.
-        Advance(1);
-        ASSERT_TRUE(StepUntil([] { return Camera().IsCameraStill() && !Menus().IsInTransition(); }, 5));
+        // An event's start may open by itself at the next poll, over the map: that is closed too.
+        for (int rounds = 1; !HasFailure(); ++rounds) {
+            ASSERT_TRUE(StepUntil(
+                [this] {
+                    if (Menus().HasMenuOpen() && !Menus().IsInTransition()) CloseAPopup();
+                    if (Controller().BoardIsVisible() && Controller().VisualStatus() == MenuStatus::Visible)
+                        PressBackKey();
+                    return !Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden &&
+                           !IsActive(Find("ScreenTransition"));
+                },
+                20))
+                << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
+            // A popup that has just gone still gives the camera back as its tween ends, which would end a drag. A
+            // scroll that a closed popup asked for (the to-do list's begins a moment later) is not clamped, and would
+            // carry the camera on past the drag's clamp.
+            Advance(1);
+            ASSERT_TRUE(StepUntil(
+                [] { return Camera().IsCameraStill() && !IsTweening(&Camera()) && !Menus().IsInTransition(); }, 5));
+            if (!Menus().HasMenuOpen()) break;
+            ASSERT_LT(rounds, 3) << "Popups keep opening: " << Menus().OpenMenuTag().value_or("");
+        }
         const auto x = MapCamera::BoundsX();
         const auto y = MapCamera::BoundsY();
         const Vector2 before = Camera().GetCameraPosition();
