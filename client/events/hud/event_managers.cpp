@@ -105,12 +105,6 @@ bool ShopEventManager::EventsVisible(const PlayerModel& player) const {
     return GameEventExtensions::GameEventsVisible(player);
 }
 
-Vantor::Nullable<Vantor::VantTime> ShopEventManager::LastExtensionOf(const ShopEventInfo& row,
-                                                                     const PlayerModel& player) const {
-    const ShopEventModel* state = player.ShopEvents->TryGetState(row);
-    return state ? state->LastExtensionStartedAt : nullptr;
-}
-
 bool ShopEventManager::DefaultGate() const {
     return NoPopupAndNoBoard();
 }

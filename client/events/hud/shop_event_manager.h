@@ -16,8 +16,6 @@ class ShopEventManager : public BaseEventManager<ShopEventManager, GameLogic::Sh
 protected:
     Rows VisibleSet(const GameLogic::PlayerModel& player) const override;
     bool EventsVisible(const GameLogic::PlayerModel& player) const override;
-    Vantor::Nullable<Vantor::VantTime> LastExtensionOf(const GameLogic::ShopEventInfo& row,
-                                                       const GameLogic::PlayerModel& player) const override;
     bool DefaultGate() const override;
     /// Opens the phase popups that are due, each once.
     void CheckEvents() override;

@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <string>
 
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/board/item_actions.h"
@@ -29,6 +30,7 @@
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/offers/player_quillory_offers_group_model.h"
 #include "logic/shop/offers/quillory_offer_group_info.h"
@@ -267,26 +269,87 @@ TEST_F(SampleGameTest, TheJamContestPaysOnlyWhenItIsOver) {
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamondsBefore + 10);
 }
 
-TEST_F(SampleGameTest, APlayerNewToTheEventsFindsABoardEventRunningOrAboutToStartAtEveryHourOfTheWeek) {
+TEST_F(SampleGameTest, APlayerNewToTheEventsFindsEachKindOfEventRunningOrAboutToStartAtEveryHourOfTheWeek) {
     // A board event's review shows only to those who took part in it, so one weekly event alone leaves a newcomer an
-    // hour without any.
+    // hour without any. Its stall is the other way round: the next preview cannot begin before the review is over, so
+    // the fair's hour of review, in which it sells its extension, is the one hour that the pair is only in review.
     using Status = VantActivableVisibleStatus;
     const auto isCurrent = [](const Nullable<Status>& status) {
         return status &&
                (status->Is<Status::InPreview>() || status->Is<Status::Active>() || status->Is<Status::EndingSoon>());
     };
+    const auto isInReview = [](const Nullable<Status>& status) { return status && status->Is<Status::InReview>(); };
     Player().ProgressState->SetCurrentPlayerLevel(6);
     for (int32_t hour = 0; hour < 7 * 24; ++hour) {
         Advance(VantDuration::FromHours(1));
         // An event that starts on the hour is started by the next tick.
         Tick();
         const PlayerModel& player = Player();
+        SCOPED_TRACE(player.CurrentTime().ToString());
         bool boardEvent = false;
+        bool withItsShop = false;
+        bool bothInReview = false;
         for (const Ptr<const BoardEventInfo> info : GameEventExtensions::GetVisibleBoardEvents(player)) {
-            boardEvent |= isCurrent(player.BoardEvents->TryGetVisibleStatus(*info, player));
+            const Nullable<Status> status = player.BoardEvents->TryGetVisibleStatus(*info, player);
+            boardEvent |= isCurrent(status);
+            if (!info->HintedShopEvent) continue;
+            const Nullable<Status> shop = player.ShopEvents->TryGetVisibleStatus(*info->HintedShopEvent, player);
+            withItsShop |= isCurrent(status) && isCurrent(shop);
+            bothInReview |= isInReview(status) && isInReview(shop);
         }
-        EXPECT_TRUE(boardEvent) << player.CurrentTime().ToString();
+        EXPECT_TRUE(boardEvent);
+        EXPECT_TRUE(withItsShop || bothInReview) << "no board event runs or is about to start with its shop event";
+        EXPECT_FALSE(GameEventExtensions::GetVisibleGarageCleanupEvents(player).ToVector().empty())
+            << "no garage clean-up runs or is about to start";
     }
+}
+
+TEST_F(SampleGameTest, TheFairsDayOfExtensionAndItsReviewAreOverBeforeTheNextFairOpens) {
+    // A run still going when the next one opens would be replaced by it, its extension and prizes gone.
+    using Status = VantActivableVisibleStatus;
+    const BoardEventInfo& fair = Config().BoardEvents[EventId::FromString("StrawberryFair")];
+    const ShopEventInfo& stall = *fair.HintedShopEvent;
+    const auto phase = [&](const auto& set, const auto& row) {
+        const Nullable<Status> status = set.TryGetVisibleStatus(row, Player());
+        if (!status) return '-';
+        return status->template Is<Status::Active>()      ? 'A'
+               : status->template Is<Status::InReview>()  ? 'R'
+               : status->template Is<Status::InPreview>() ? 'P'
+                                                          : '?';
+    };
+    Player().ProgressState->SetCurrentPlayerLevel(6);
+    Advance(VantDuration::FromHours(4));
+    Tick();
+    const BoardEventModel& fairState = *Player().BoardEvents->TryGetState(fair);
+    const ShopEventModel& stallState = *Player().ShopEvents->TryGetState(stall);
+    const VantTime opened = fairState.LatestActivation->StartedAt;
+
+    // The extension is bought in the last minutes of the review, at Sunday's one o'clock.
+    Advance(VantDuration::FromDays(5) + VantDuration::FromHours(20) + VantDuration::FromMinutes(58));
+    Tick();
+    ASSERT_TRUE(fairState.RequestExtension);
+    RewardExtendGameEvents(fair.ActivableId()).InvokeConsume(Player(), nullptr);
+    const VantTime bought = Player().CurrentTime();
+    EXPECT_EQ(fairState.LatestActivation->EndAt, bought + VantDuration::FromDays(1)) << "the popup sells one day";
+    EXPECT_EQ(stallState.LatestActivation->EndAt, bought + VantDuration::FromDays(1));
+
+    std::string fairPhases;
+    std::string stallPhases;
+    const VantTime nextOpening = opened + VantDuration::FromDays(7);
+    while (Player().CurrentTime() < nextOpening) {
+        Advance(std::min(VantDuration::FromMinutes(10), nextOpening - Player().CurrentTime()));
+        Tick();
+        if (Player().CurrentTime() >= nextOpening) break;
+        ASSERT_EQ(fairState.LatestActivation->StartedAt, opened) << Player().CurrentTime().ToString();
+        for (auto [phases, now] : {std::pair{&fairPhases, phase(*Player().BoardEvents, fair)},
+                                   std::pair{&stallPhases, phase(*Player().ShopEvents, stall)}}) {
+            if (phases->empty() || phases->back() != now) phases->push_back(now);
+        }
+    }
+    EXPECT_EQ(fairPhases, "ARP");
+    EXPECT_EQ(stallPhases, "ARP");
+    EXPECT_GE(fairState.LatestActivation->StartedAt, nextOpening);
+    EXPECT_GE(stallState.LatestActivation->StartedAt, nextOpening);
 }
 
 /// Else a group that has sold all that one period allows would open again at once, with all of it back in stock.
