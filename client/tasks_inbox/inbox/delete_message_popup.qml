@@ -10,6 +10,6 @@ PopupFrame {
 
     DeleteMessagePopup { id: popup; headerLabel: frame.titleLabel; descriptionText: description; buttonDeleteLabelText: remove.label }
     Icon { size: 180; source: "icons/mail" }
-    BodyText { id: description; objectName: "DeleteDescription"; width: frame.contentWidth; wrap: true }
+    BodyText { id: description; width: frame.contentWidth; wrap: true }
     Button { id: remove; objectName: "DeleteConfirm"; width: 340; tone: Theme.red; onClicked: popup.PositiveActionButton() }
 }

@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "client/ui/texts/loc_man.h"
 #include "engine/platform/browser.h"
 #include "sdk/core/logging/clog.h"
 
@@ -26,10 +25,6 @@ void GenericWebViewTarget::InvokeJsCallback(const std::string& method, const std
     CLog::Warning(
         "[WEBVIEW] Unexpected Engine callback invocation in generic web view target [method={0}][parameter={1}]",
         method, parameter);
-}
-
-std::string NewsFeedTarget::Title() const {
-    return LocMan::Get(TitleLoc);
 }
 
 } // namespace Client

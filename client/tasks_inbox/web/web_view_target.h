@@ -48,11 +48,9 @@ private:
 /// The game's news page, which needs nothing of the game.
 class NewsFeedTarget final : public IWebViewTarget {
 public:
-    static constexpr const char* TitleLoc = "NewsFeed_Title";
-
     explicit NewsFeedTarget(std::string url) : _url(std::move(url)) {}
 
-    std::string Title() const override;
+    std::string Title() const override { return "NewsFeed"; }
     std::string Url() const override { return _url; }
     void Open() override {}
     void Loaded() override {}

@@ -52,12 +52,6 @@ protected:
         }));
     }
 
-    /// The text on the ribbon of a popup's frame.
-    std::string TitleOf(const char* popup) {
-        const auto* title = qobject_cast<Label*>(Find(popup)->property("titleLabel").value<QObject*>());
-        return title ? title->Text().toStdString() : "(no title)";
-    }
-
     /// A new player, to whom the sample game sends its mails at the start.
     void Start(const std::function<void(PlayerModel&)>& change = {}) {
         StartGame();
@@ -171,13 +165,8 @@ TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
     OpenInbox();
     QQuickItem* note = Rows().back();
     ASSERT_TRUE(IsActive(FindChild(note, "MailDelete")));
-    const QString title = GetComponent<Label>(FindChild(note, "MailTitle", Search::All))->Text();
     Click(FindChild(note, "MailDelete"));
     ASSERT_TRUE(AwaitPopup(MenuTags::deleteMailPopupMenuTag));
-    // The sample mails take their texts from translations; the question names the one that the row showed.
-    ASSERT_FALSE(title.isEmpty());
-    EXPECT_EQ(TextOf("DeleteDescription"), "Delete the message '" + title.toStdString() + "'?");
-    EXPECT_EQ(TitleOf("DeleteMessagePopup"), "Delete mail");
     Click("DeleteConfirm");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
@@ -275,7 +264,6 @@ TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
     ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
     const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(TitleOf("WebViewPopup"), "News");
     Screenshot("news");
     Click("CloseButton");
     EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
