@@ -3,11 +3,9 @@
 #include "client/app/session/vantor_client.h"
 #include "client/app/session/vantor_utilities.h"
 #include "client/shop/iap_manager.h"
-#include "client/ui/texts/loc_man.h"
 #include "engine/frame/routine.h"
 #include "logic/actions/shop/offer_actions.h"
 #include "logic/player/player_model.h"
-#include "logic/player/wallet/currencies.h"
 #include "logic/shop/in_app_product_info.h"
 #include "logic/shop/offers/quillory_offer_group_info.h"
 #include "logic/shop/offers/quillory_offer_info.h"
@@ -85,10 +83,8 @@ std::string PriceText(const QuilloryOfferInfo& offer) {
     if (const auto* product = offer.InAppProduct.MaybeRef()) {
         return IAPManager::PurchaseManager().GetPrice(static_cast<const InAppProductInfo&>(*product));
     }
-    // Named by its currency's picture, which reads in every language; an offer without a cost is free.
     const CurrencyCost* cost = offer.Cost();
-    if (!cost) return LocMan::GetCurrencyAmount(Currencies::Coins, 0);
-    return LocMan::GetCurrencyAmount(cost->Currency(), cost->CurrencyAmount);
+    return "coins: " + std::to_string(cost ? cost->CurrencyAmount : 0);
 }
 
 Nullable<int32_t> PurchasesLeft(const PlayerModel& player, const QuilloryOfferGroupInfo& group,

@@ -1,7 +1,6 @@
 #include "client/shop/offers/offers_manager.h"
 
 #include "client/shop/iap_manager.h"
-#include "client/ui/texts/loc_man.h"
 #include "logic/player/player_model.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/offers/quillory_offer_group_info.h"
@@ -73,8 +72,8 @@ TEST_F(OffersManagerTest, ListsTheGroupsOfAPlacementWithPricesAndPurchasesLeft) 
     EXPECT_EQ(OffersExtensions::NearestExpiryTime(weekly), weekly[0]->Activation()->EndAt);
     EXPECT_TRUE(OffersExtensions::NearestOfferDeadline(Offers(), Weekly));
 
-    // A game-currency offer is priced with the picture of its own currency.
-    EXPECT_EQ(OnlyOffer(Flash, "FlashHourglass")->PurchasePrice(), LocMan::GetCurrencyAmount(Currencies::Diamonds, 5));
+    // A game-currency offer is priced in "coins", whatever its currency.
+    EXPECT_EQ(OnlyOffer(Flash, "FlashHourglass")->PurchasePrice(), "coins: 5");
     EXPECT_TRUE(OffersExtensions::HasActiveOffers(Offers(), Flash));
     EXPECT_FALSE(OffersExtensions::HasActiveOffers(Offers(), OfferPlacementId::FromString("Nowhere")));
 }
@@ -92,7 +91,7 @@ TEST_F(OffersManagerTest, AGameCurrencyOfferIsBoughtAtOnceAndCountsDown) {
     ASSERT_TRUE(usedUp);
     EXPECT_EQ(usedUp->AvailablePurchases(), 0);
     EXPECT_FALSE(usedUp->CanBePurchased());
-    EXPECT_EQ(usedUp->PurchasePrice(), LocMan::GetCurrencyAmount(Currencies::Coins, 90));
+    EXPECT_EQ(usedUp->PurchasePrice(), "coins: 90");
 
     // Sold out, the action refuses.
     Buy(usedUp);
