@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/board/flights/flight_controller.h"
+#include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
 #include "client/tasks_inbox/inbox/sample_mails.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
@@ -39,6 +40,8 @@ using namespace GameLogic;
 
 /// Every screen of this play is open to a player of this level.
 constexpr int32_t PlayLevel = 5;
+/// More lines than any scene on the way has.
+constexpr int MostLinesRead = 10;
 
 class RetentionPlayTest : public MapTest {
 protected:
@@ -83,6 +86,19 @@ protected:
         EXPECT_GT(Player().Wallet->GetAmountOfCoins(), coins);
         EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
         Close("CodexCombinedPopup");
+        // The first reward from the codex has a word from the story, which stands over the buttons until it is read.
+        ASSERT_TRUE(StepUntil([] { return DialogueRunner::Instance()->IsDialogueShown(); }, 5));
+        ReadWhatIsSaid();
+    }
+
+    /// Taps the lines that are spoken, as a player reads them, until none is shown.
+    void ReadWhatIsSaid() {
+        DialogueRunner& dialogues = *DialogueRunner::Instance();
+        for (int taps = 0; taps < MostLinesRead && dialogues.IsDialogueShown(); ++taps) {
+            Click(dialogues.CurrentMode() == DialogMode::GenericDialog ? "DialogueTextBox" : "CompactBanner");
+            Advance(1);
+        }
+        ASSERT_FALSE(dialogues.IsDialogueShown()) << "the story still speaks after " << MostLinesRead << " taps";
     }
 
     void HandInTheDaysTasks() {
