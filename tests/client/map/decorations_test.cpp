@@ -135,6 +135,26 @@ TEST_F(DecorationsTest, EveryWayOutOfASlotThatStoresNothingPutsItsDecorationBack
     }
 }
 
+TEST_F(DecorationsTest, ATapAnywhereOnADropletOpensItsSlotWhereverItsBobHasTakenIt) {
+    StartWithDecorations();
+    // Across the drop, the tip and the foot included, at moments of the bob a fifth of its swing apart.
+    const std::pair<float, float> points[] = {{0, 0}, {0, -0.2f}, {0, -0.36f}, {-0.2f, 0.1f}, {0.2f, 0.1f}, {0, 0.32f}};
+    for (int moment = 0; moment < 5; ++moment) {
+        for (const auto& [across, down] : points) {
+            EnterEditing();
+            Advance(0.12 * moment);
+            const Rect drop = WorldRect(Find("DecorationDroplet1")->findChild<QQuickItem*>("DropletPicture"));
+            Click(drop.Center() + Vector2(across * drop.Width, -down * drop.Height));
+            Step(2);
+            EXPECT_EQ(Popup().Mode(), DecorationMenuMode::ChooseDecorativeElement)
+                << "at " << across << ", " << down << " of the drop, " << moment << " fifths into its bob";
+            Click("DecorationCancel");
+            Advance(0.5);
+            ASSERT_FALSE(Menus().HasMenuOpen());
+        }
+    }
+}
+
 TEST_F(DecorationsTest, TheInfoPopupPreviewsADecorationInItsSlotUntilThePlayerGoesBack) {
     StartWithDecorations(
         [](PlayerModel& player) { player.ProgressState->SetDecorationToSlot(Id("StrawberryCart"), 0); });
