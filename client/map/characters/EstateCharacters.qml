@@ -13,11 +13,12 @@ Item {
         kestinTemplate: MapCharacter { source: "kestin" }
     }
 
-    // By the gate.
-    CharacterPosition { uniqueId: "DrivewayGateGenericGameplay"; x: 690; y: 1185 }
+    // By the gate. While the gate's tasks are open the two stand in front of it, on the lane: the bubble over a head
+    // then has the gate behind it, and not the markers of the tasks beyond the gate.
+    CharacterPosition { uniqueId: "DrivewayGateGenericGameplay"; x: 740; y: 1415 }
     CharacterPosition { uniqueId: "DrivewayGateOlvynOpenTheGate"; x: 760; y: 1240 }
-    CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 720; y: 1205 }
-    CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 850; y: 1205 }
+    CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 700; y: 1420 }
+    CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 860; y: 1420 }
     CharacterPosition { uniqueId: "DrivewayGateRemoveTree"; x: 1090; y: 1085 }
     // Along the drive and round the statue.
     CharacterPosition { uniqueId: "DrivewayRemoveTrash1"; x: 520; y: 960 }

@@ -45,6 +45,7 @@ Item {
             }
         }
     }
-    Item { id: topLeft; x: 40; y: 330 }
+    // On the left the bubbles keep beside the column of the map's buttons, which is 170 wide at 40 from the edge.
+    Item { id: topLeft; x: 230; y: 330 }
     Item { id: bottomRight; x: parent.width - 40; y: parent.height - 420 }
 }

@@ -1,6 +1,8 @@
 // The story characters on the real map: which row each shows, their animations, and the heroine's forced bubble.
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_marker.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "logic/actions/debug/player_debug_actions.h"
@@ -206,6 +208,45 @@ TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraS
         }
         EXPECT_GT(shown, 5) << camera.OrthographicSize();
     }
+}
+
+TEST_F(CharactersTest, TheHeroinesBubbleCoversNoMarkerOfTheTasksAroundHer) {
+    const HotspotId gate[] = {HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                              HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign};
+    StartOnTheMap([&](PlayerModel& player) {
+        for (const HotspotId id : gate) player.ProgressState->AddVisibleHotspot(id);
+    });
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    std::vector<std::pair<HotspotId, QQuickItem*>> markers;
+    for (const HotspotId id : gate) {
+        const HotspotMarker* anchor = HotspotController::Instance()->GetHotspot(id);
+        ASSERT_NE(anchor, nullptr) << ToString(id);
+        markers.emplace_back(id, anchor->Object()->findChild<QQuickItem*>("HotspotTapArea"));
+        ASSERT_NE(markers.back().second, nullptr) << ToString(id);
+    }
+
+    // Where the story scrolls to each task, at the zoom that it opens with. A heroine beside the screen has her bubble
+    // held at its edge, over whatever lies there; only one in sight is asked to keep clear of the markers.
+    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+    int shown = 0;
+    for (const auto& [looked, target] : markers) {
+        camera.MoveToWorldPosition(camera.MapPositionOf(target) - Vector2(0, 1));
+        Step(2);
+        Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+        Advance(0.6);
+        const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+        ASSERT_NE(olvyn, nullptr);
+        if (!screen.Contains(camera.WorldToScreen(camera.MapPositionOf(olvyn->GameObject())))) continue;
+        ASSERT_TRUE(BubbleShows()) << "looking at " << ToString(looked);
+        ++shown;
+        const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+        for (const auto& [covered, marker] : markers) {
+            EXPECT_FALSE(plate.Overlaps(WorldRect(marker)))
+                << "looking at " << ToString(looked) << ", the bubble covers " << ToString(covered);
+        }
+    }
+    EXPECT_GE(shown, 2);
 }
 
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
