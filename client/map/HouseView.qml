@@ -298,7 +298,8 @@ Item {
 
         EstateDecorations {}
 
-        // The estate's plan, which the plan button fades over the map by halves: half seen, wholly seen, gone.
+        // The estate's plan with the names of its areas, which the plan button fades over the map by halves: half seen,
+        // wholly seen, gone.
         Picture {
             id: estatePlan
             objectName: "EstatePlan"
@@ -307,6 +308,17 @@ Item {
             source: "map/estate_plan"
             preserveAspect: false
             color: Qt.rgba(1, 1, 1, 0)
+        }
+        // The names of the areas that the plan rings, each on the ring's edge or by its path.
+        Item {
+            objectName: "EstatePlanNames"
+            anchors.fill: parent
+            PlanLabel { id: garageName; objectName: "PlanGarageYard"; x: 125; y: 490; textKey: "EstatePlan_GarageYard" }
+            PlanLabel { id: wellName; objectName: "PlanOldWell"; x: 140; y: 725; textKey: "EstatePlan_OldWell" }
+            PlanLabel { id: houseName; objectName: "PlanHouse"; x: 670; y: 40; textKey: "EstatePlan_House" }
+            PlanLabel { id: gardenName; objectName: "PlanGarden"; x: 1190; y: 830; textKey: "EstatePlan_Garden" }
+            PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1070; y: 980; textKey: "EstatePlan_Driveway" }
+            PlanLabel { id: laneName; objectName: "PlanLane"; x: 445; y: 1600; textKey: "EstatePlan_Lane" }
         }
 
         EstateAmbient {}
@@ -343,7 +355,16 @@ Item {
 
     SpeechBubbles {}
 
-    Item { objectName: "EstatePlanToggle"; MapOverlayToggle { id: planToggle; spriteRenderers: [estatePlan] } }
+    Item {
+        objectName: "EstatePlanToggle"
+        MapOverlayToggle {
+            id: planToggle
+            spriteRenderers: [
+                estatePlan, garageName.tag, garageName.name, wellName.tag, wellName.name, houseName.tag, houseName.name,
+                gardenName.tag, gardenName.name, drivewayName.tag, drivewayName.name, laneName.tag, laneName.name
+            ]
+        }
+    }
 
     // Over the garage's button, where the thumb of a hand that holds the phone reaches. It comes and goes with the
     // house view's interface.

@@ -1,0 +1,34 @@
+import QtQuick
+import Engine
+import Client
+
+// The name of an area on the estate's plan: a paper tag that fades with the plan. Both of its pictures start unseen
+// and are faded by the colours' alpha, as the plan's own picture is.
+Item {
+    property alias textKey: name.textKey
+    readonly property alias tag: tag
+    readonly property alias name: name
+
+    width: 230
+    height: 60
+
+    Plate {
+        id: tag
+        anchors.fill: parent
+        radius: 18
+        color: Qt.rgba(1, 0.965, 0.886, 0)
+        bottomColor: Theme.paperShade
+        borderWidth: Theme.outline
+        borderColor: Theme.ink
+        lip: 5
+        lipColor: Theme.hollowShade
+    }
+    Label {
+        id: name
+        anchors { fill: parent; leftMargin: 14; rightMargin: 14; bottomMargin: 5 }
+        alignment: Qt.AlignCenter
+        fontSize: 30
+        fontWeight: Font.DemiBold
+        color: Qt.rgba(0.388, 0.239, 0.133, 0)
+    }
+}
