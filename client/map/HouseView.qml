@@ -309,15 +309,15 @@ Item {
             preserveAspect: false
             color: Qt.rgba(1, 1, 1, 0)
         }
-        // The names of the areas that the plan rings, each on the ring's edge or by its path.
+        // The names of the areas that the plan rings, clear of the title bar where the camera stops at the top.
         Item {
             objectName: "EstatePlanNames"
             anchors.fill: parent
             PlanLabel { id: garageName; objectName: "PlanGarageYard"; x: 125; y: 490; textKey: "EstatePlan_GarageYard" }
             PlanLabel { id: wellName; objectName: "PlanOldWell"; x: 140; y: 725; textKey: "EstatePlan_OldWell" }
-            PlanLabel { id: houseName; objectName: "PlanHouse"; x: 670; y: 40; textKey: "EstatePlan_House" }
-            PlanLabel { id: gardenName; objectName: "PlanGarden"; x: 1190; y: 830; textKey: "EstatePlan_Garden" }
-            PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1070; y: 980; textKey: "EstatePlan_Driveway" }
+            PlanLabel { id: houseName; objectName: "PlanHouse"; x: 670; y: 130; textKey: "EstatePlan_House" }
+            PlanLabel { id: gardenName; objectName: "PlanGarden"; x: 1190; y: 130; textKey: "EstatePlan_Garden" }
+            PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1060; y: 1060; textKey: "EstatePlan_Driveway" }
             PlanLabel { id: laneName; objectName: "PlanLane"; x: 445; y: 1600; textKey: "EstatePlan_Lane" }
         }
 
