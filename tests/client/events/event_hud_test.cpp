@@ -33,7 +33,7 @@ protected:
     /// A player whom the fair is for, while the fair and its stall are open.
     void SetUp() override {
         HudTest::SetUp();
-        SetLevel(6);
+        SetLevel(3);
         SkipToTheFairsRun();
         Advance(2.5);
     }

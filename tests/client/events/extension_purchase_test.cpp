@@ -80,7 +80,7 @@ TEST_F(ExtensionPurchaseTest, AManagerThatIsGoneHearsNoMorePurchases) {
 }
 
 TEST_F(ExtensionPurchaseTest, AFairThatRanOutWithTasksLeftIsExtendedOnce) {
-    ASSERT_EQ(Execute(ChangePlayerLevelTo(6)), Vantor::VantActionResult::Success);
+    ASSERT_EQ(Execute(ChangePlayerLevelTo(3)), Vantor::VantActionResult::Success);
     // From the fair's opening at four to ten minutes after its end, with all its tasks still open.
     Restart(VantDuration::FromHours(4));
     Restart(VantDuration::FromDays(5) + VantDuration::FromHours(20) + VantDuration::FromMinutes(10));

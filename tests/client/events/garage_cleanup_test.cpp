@@ -30,7 +30,7 @@ protected:
     /// brings, has been seen.
     void SetUp() override {
         HudTest::SetUp();
-        SetLevel(6);
+        SetLevel(3);
         SeeTheStartsOfBeginningEvents();
         Advance(2.5);
     }

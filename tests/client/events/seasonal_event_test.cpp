@@ -34,7 +34,7 @@ protected:
     /// hours of the jam contest, which the level brings, have begun with the start popup seen.
     void SetUp() override {
         HudTest::SetUp();
-        SetLevel(6);
+        SetLevel(3);
         SeeTheStartsOfBeginningEvents();
         Restart(VantDuration::FromMinutes(210));
         Advance(2.5);

@@ -129,6 +129,9 @@ TEST_F(HotspotControllerTest, CountsWhatCanBeCompletedAndGivesTheItemsBackWhenAG
         }
         player.ProgressState->SetCurrentPlayerLevel(5);
     });
+    // The level has brought the events, whose start popups have opened over the board.
+    Advance(1.5);
+    while (CloseAPopup()) Advance(1);
     LeaveBoard();
     EXPECT_EQ(Hotspots().GetCompletableMergeGoalsAmount(), 3);
     EXPECT_EQ(Hotspots().ItemsInActiveHotspots().at(ItemType::GardenGloves_03), 2);

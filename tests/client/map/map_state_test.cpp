@@ -18,7 +18,7 @@ TEST_F(MapStateTest, TheFairsPennantsHangOnlyWhileTheFairIsOn) {
     Advance(1.2);
     EXPECT_FALSE(Shows("FairPennants")) << "a new player is no regular of the fair";
 
-    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(6); });
+    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
     // The test's clock starts on a Monday at midnight, and the fair opens at four.
     Restart(VantDuration::FromHours(4) + VantDuration::FromMinutes(1));
     LookAtTheDrive();

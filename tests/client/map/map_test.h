@@ -9,6 +9,7 @@
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/graphics/label.h"
+#include "logic/events/game_event_extensions.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -32,6 +33,8 @@ protected:
             for (const HotspotId id : visible) player.ProgressState->AddVisibleHotspot(id);
             if (change) change(player);
         });
+        // A level that brings the events brings their start popups too, which would open over the map.
+        if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
         Camera().AllowInputDialogueRunner();
         if (!visible.empty()) Camera().MoveToHotspot(visible.front());
         Advance(1);

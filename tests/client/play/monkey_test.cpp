@@ -433,7 +433,7 @@ private:
     /// The fair's stall and its reward track and chest, the treasure hunts, a hunt's progress and the garage clean-up,
     /// which the board's own buttons do not lead to.
     void VisitAnEvent() {
-        // The fair is for players from level 6 on, and the hunts from level 7.
+        // The fair is for players from level 3 on, and the hunts from level 7.
         if (Player().PlayerLevel() < 7) Execute(ChangePlayerLevelTo(7));
         const BoardEventModel* fair = Player().BoardEvents->TryGetState(EventId::FromString("StrawberryFair"));
         switch (_dice.Below(7)) {

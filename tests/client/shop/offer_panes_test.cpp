@@ -22,7 +22,7 @@ class OfferPanesTest : public GameTest {
 protected:
     void SetUp() override {
         StartGame();
-        // The welcome offers are for players of levels 3 to 5, the fair's from level 6.
+        // The welcome offers are for players of levels 3 to 5, the fair's from level 3.
         RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(level); });
     }
 
@@ -91,9 +91,9 @@ TEST_F(OfferPanesTest, TheBigPaneShowsTheMostValuableRewardLargeAndTheOthersInAR
 }
 
 TEST_F(OfferPanesTest, AFlashSaleRisesByItsStepForEachPurchaseOfTheActivation) {
-    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(6); });
+    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
     const ActiveOfferPtr pie = Offer("FairFlashPie");
-    ASSERT_TRUE(pie) << "the fair's stall sells it from level 6";
+    ASSERT_TRUE(pie) << "the fair's stall sells it from level 3";
     EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 3), 40) << "none bought yet";
     EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 2), 55);
     EXPECT_EQ(FlashSaleExtensions::GetDynamicFlashSalePrice(*pie, 0), 85);

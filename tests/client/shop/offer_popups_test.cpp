@@ -38,6 +38,8 @@ protected:
         StartGame();
         // The special offers are for players of levels 3 to 5.
         RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+        // The level brings the events too, whose start popups would follow the offers.
+        SeeTheStartsOfBeginningEvents();
         ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
         Advance(1.5);
     }

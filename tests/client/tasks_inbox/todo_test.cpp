@@ -80,7 +80,7 @@ protected:
         return *const_cast<BoardEventModel*>(active.front());
     }
 
-    static constexpr int32_t FairLevel = 6;
+    static constexpr int32_t FairLevel = 3;
 
     static Vector2 WhereTheCameraGoesFor(HotspotId id) {
         HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);

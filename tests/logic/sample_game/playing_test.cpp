@@ -184,7 +184,7 @@ TEST_P(PlayingTest, EveryHotspotCanBeCompletedAndThatReachesLevelFive) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayingTest, testing::Values(1, 2, 3));
 
-TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelSix) {
+TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelThree) {
     const auto countRunning = [&] {
         PlayerModel& player = Player();
         return player.BoardEvents->GetActiveStates(player).size() + player.ShopEvents->GetActiveStates(player).size() +
@@ -193,7 +193,12 @@ TEST_F(SampleGameTest, AllThreeEventsOpenAtLevelSix) {
     Advance(VantDuration::FromHours(12));
     EXPECT_EQ(countRunning(), 0);
 
-    Player().ProgressState->SetCurrentPlayerLevel(6);
+    // Level 2, the first decoration's, only previews them.
+    Player().ProgressState->SetCurrentPlayerLevel(2);
+    Advance(VantDuration::FromMinutes(1));
+    EXPECT_EQ(countRunning(), 0);
+
+    Player().ProgressState->SetCurrentPlayerLevel(3);
     Advance(VantDuration::FromMinutes(1));
     EXPECT_EQ(countRunning(), 3);
 }
@@ -279,7 +284,7 @@ TEST_F(SampleGameTest, APlayerNewToTheEventsFindsEachKindOfEventRunningOrAboutTo
                (status->Is<Status::InPreview>() || status->Is<Status::Active>() || status->Is<Status::EndingSoon>());
     };
     const auto isInReview = [](const Nullable<Status>& status) { return status && status->Is<Status::InReview>(); };
-    Player().ProgressState->SetCurrentPlayerLevel(6);
+    Player().ProgressState->SetCurrentPlayerLevel(3);
     for (int32_t hour = 0; hour < 7 * 24; ++hour) {
         Advance(VantDuration::FromHours(1));
         // An event that starts on the hour is started by the next tick.
@@ -364,7 +369,7 @@ TEST(SampleOfferGroups, AGroupThatHasSoldOutStaysClosedUntilItsNextPeriod) {
     const Case cases[] = {
         {"Welcome", 3, VantDuration::FromDays(1), true},    {"Weekly", 3, VantDuration::FromDays(7), true},
         {"DailyFlash", 3, VantDuration::FromDays(1), true}, {"GardenParty", 3, VantDuration::FromDays(3), false},
-        {"FairMarket", 6, VantDuration::FromDays(1), true}, {"FairFlash", 6, VantDuration::FromDays(1), true},
+        {"FairMarket", 3, VantDuration::FromDays(1), true}, {"FairFlash", 3, VantDuration::FromDays(1), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Group);
