@@ -108,6 +108,8 @@ protected:
 TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver) {
     StartGame();
     Execute(ChangePlayerLevelTo(3));
+    // The level brings the events too, whose start popups would open between the settings.
+    SeeTheStartsOfBeginningEvents();
     const std::string facebookUser = Service<SignIn::DesktopSignIn>().UserId(SignIn::Provider::Facebook);
     const Vantor::EntityId otherPlayer = _play.Peer().With([&](Vantor::PeerState& state) {
         return state

@@ -55,6 +55,9 @@ protected:
             });
         }
         ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+        // The level brings the events too, whose start popups are not what this play is about.
+        Advance(1.5);
+        while (CloseAPopup()) Advance(1);
     }
 
     static DesktopStore& Store() { return Service<DesktopStore>(); }
