@@ -58,6 +58,8 @@ protected:
     void Play() {
         StartGame();
         ASSERT_EQ(Execute(ChangePlayerLevelTo(PlayLevel)), ActionResult::Success);
+        // The level brings the events, whose start popups would open over the estate.
+        SeeTheStartsOfBeginningEvents();
         ASSERT_EQ(Execute(DiscoverAllItems()), ActionResult::Success);
         DeliverMails();
         // The buttons that the level has opened come with the next visit.

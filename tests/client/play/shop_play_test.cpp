@@ -41,6 +41,7 @@ protected:
         if (onTheServer) {
             StartGame();
             ASSERT_TRUE(Execute(ChangePlayerLevelTo(ShopOffersLevel)).IsSuccess());
+            SeeTheStartsOfBeginningEvents();
             ASSERT_TRUE(Execute(DiscoverAllItems()).IsSuccess());
             ASSERT_TRUE(Execute(AddCurrencyDebug(Currencies::Diamonds, 300, nullptr)).IsSuccess());
             // The buttons that the level has opened come with the visit.
