@@ -38,13 +38,13 @@ public:
     const QuilloryOfferInfo& Info() const override { return _offer; }
     int32_t AvailablePurchases() const override { return 1; }
     bool CanBePurchased() const override { return true; }
-    const std::string& PurchasePrice() const override { return _price; }
+    const OfferPrice& PurchasePrice() const override { return _price; }
 
 private:
     const ActiveGroupStub& _group;
     const QuilloryOfferInfo& _offer;
     FallbackOfferVisuals _visuals;
-    std::string _price{OffersManagerStub::Price};
+    OfferPrice _price = OfferPrice::OfStore(std::string(OffersManagerStub::Price));
 };
 
 class ActiveGroupStub final : public IActiveOfferGroup, public std::enable_shared_from_this<ActiveGroupStub> {

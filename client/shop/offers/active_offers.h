@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/shop/offers/offer_price.h"
 #include "logic/vocabulary.h"
 #include "sdk/features/activables/activable_state.h"
 #include "sdk/features/offers/offer_ids.h"
@@ -33,8 +34,8 @@ public:
     /// 0 for an offer without a purchase limit, as for one that is used up.
     virtual int32_t AvailablePurchases() const = 0;
     virtual bool CanBePurchased() const = 0;
-    /// The store's price, "coins: " and the amount for every game currency, "0" in cooldown, or empty.
-    virtual const std::string& PurchasePrice() const = 0;
+    /// The store's price, or the game currency and amount that pay; "0" in cooldown, or empty when not on sale.
+    virtual const OfferPrice& PurchasePrice() const = 0;
 };
 
 /// An offer is handed out as a pointer that shares its group's ownership, so that it never outlives its group.

@@ -24,7 +24,7 @@ constexpr std::string_view RemainingPurchasesKey = "ShopOffers_ItemPack_Remainin
 void OfferContainerBase::DrawCommon(const IActiveOffer& offer, const OfferUiServices& uiServices) {
     _uiServices = uiServices;
     _offerTitle->SetText(QString::fromStdString(Localized(offer.Visuals().TitleLocalizationId(), NotLocalized)));
-    _labeledButton->SetLabel(QString::fromStdString(offer.PurchasePrice()));
+    ShowPrice(*_labeledButton, offer.PurchasePrice());
     _containerVisuals->Initialize(offer, uiServices);
 
     const auto& activation = offer.ParentGroup().Activation();

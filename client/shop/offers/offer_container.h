@@ -9,6 +9,7 @@
 #include "client/shop/offers/offer_container_visuals.h"
 #include "client/shop/offers/offer_content_item.h"
 #include "client/shop/offers/sale_indicator.h"
+#include "client/ui/buttons/currency_button.h"
 #include "client/ui/timers/timer_control.h"
 #include "engine/scene/templates.h"
 
@@ -21,7 +22,7 @@ class OfferContainerBase : public Engine::Component, public IOfferPaneComponent,
     ENGINE_REFERENCE(Client::OfferContainerVisuals, containerVisuals)
     ENGINE_REFERENCE(Engine::Label, offerTitle)
     ENGINE_REFERENCE(Engine::Label, packsLeftLabel)
-    ENGINE_REFERENCE(Client::ButtonWithLabel, labeledButton)
+    ENGINE_REFERENCE(Client::CurrencyButton, labeledButton)
     ENGINE_REFERENCE(Engine::Template, contentItemPrefab)
     ENGINE_REFERENCE(Client::TimerControl, offerTimer)
     ENGINE_REFERENCE(Client::SaleIndicator, saleIndicator)

@@ -19,7 +19,7 @@ Card {
         containerVisuals: visuals.painter
         offerTitle: title.label
         packsLeftLabel: packsLeft
-        labeledButton: priceLabel
+        labeledButton: price.currencyButton
         contentItemPrefab: OfferRewardCell {}
         offerTimer: timer.timer
         saleIndicator: sale.indicator
@@ -45,14 +45,13 @@ Card {
         color: Theme.ink
         fontSize: Theme.captionSize
     }
-    PriceButton {
+    CostButton {
         id: price
         objectName: "Buy"
         anchors { right: parent.right; rightMargin: 36; bottom: parent.bottom; bottomMargin: 44 }
         width: 330
         icon: ""
         onClicked: pane.OnPurchaseButton()
-        ButtonWithLabel { id: priceLabel; label: price.label }
     }
     SaleBadge { id: sale; x: card.width - 120; y: -50 }
 }

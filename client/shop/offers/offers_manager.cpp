@@ -26,7 +26,7 @@ IOffersManager* standInManager = nullptr;
 
 class ActiveOffer final : public IActiveOffer {
 public:
-    ActiveOffer(const QuilloryOfferInfo& info, std::string price, Nullable<int32_t> purchasesLeft)
+    ActiveOffer(const QuilloryOfferInfo& info, OfferPrice price, Nullable<int32_t> purchasesLeft)
         : _info(&info), _price(std::move(price)), _purchasesLeft(purchasesLeft) {}
 
     const IActiveOfferGroup& ParentGroup() const override { return *_parent; }
@@ -34,14 +34,14 @@ public:
     const QuilloryOfferInfo& Info() const override { return *_info; }
     int32_t AvailablePurchases() const override { return _purchasesLeft.ValueOr(0); }
     bool CanBePurchased() const override { return !_purchasesLeft || *_purchasesLeft > 0; }
-    const std::string& PurchasePrice() const override { return _price; }
+    const OfferPrice& PurchasePrice() const override { return _price; }
 
     void SetParent(const IActiveOfferGroup& parent) { _parent = &parent; }
 
 private:
     const IActiveOfferGroup* _parent = nullptr;
     const QuilloryOfferInfo* _info;
-    std::string _price;
+    OfferPrice _price;
     Nullable<int32_t> _purchasesLeft;
 };
 
@@ -79,14 +79,6 @@ private:
 
 enum class Pricing { ActiveOnly, Every, Cooldown };
 
-std::string PriceText(const QuilloryOfferInfo& offer) {
-    if (const auto* product = offer.InAppProduct.MaybeRef()) {
-        return IAPManager::PurchaseManager().GetPrice(static_cast<const InAppProductInfo&>(*product));
-    }
-    const CurrencyCost* cost = offer.Cost();
-    return "coins: " + std::to_string(cost ? cost->CurrencyAmount : 0);
-}
-
 Nullable<int32_t> PurchasesLeft(const PlayerModel& player, const QuilloryOfferGroupInfo& group,
                                 const QuilloryOfferInfo& offer, const Vantor::VantOfferGroupModelBase& state) {
     // An offer sold out for the player or for its group stays active until the group's next refresh, and buying it
@@ -109,11 +101,12 @@ ActiveOfferGroupPtr BuildGroup(const PlayerModel& player, const Vantor::VantOffe
         if (!active && !offer->PlayerConditionsAreFulfilled(player)) continue;
 
         if (pricing == Pricing::Cooldown) {
-            offers.emplace_back(*offer, "0", 0);
+            offers.emplace_back(*offer, OfferPrice::OfStore("0"), 0);
         } else if (active || pricing == Pricing::Every) {
-            offers.emplace_back(*offer, PriceText(*offer), PurchasesLeft(player, group, *offer, state));
+            offers.emplace_back(*offer, OffersExtensions::PriceOf(*offer, IAPManager::PurchaseManager()),
+                                PurchasesLeft(player, group, *offer, state));
         } else {
-            offers.emplace_back(*offer, std::string(), 0);
+            offers.emplace_back(*offer, OfferPrice(), 0);
         }
     }
     return ActiveOfferGroup::Make(group, state.LatestActivation, std::move(offers));

@@ -102,7 +102,7 @@ void ShopOfferItemElement::Teardown() {
     }
 }
 
-void ShopOfferElement::Initialize(const QuilloryOfferInfo& offer, const std::string& priceText,
+void ShopOfferElement::Initialize(const QuilloryOfferInfo& offer, const OfferPrice& price,
                                   const IPoolsManager* poolManager) {
     for (const RewardPtr& reward : offer.OfferRewards()) {
         auto* element = Engine::Instantiate<ShopOfferItemElement>(_itemElement, _contentMountPoint);
@@ -110,8 +110,7 @@ void ShopOfferElement::Initialize(const QuilloryOfferInfo& offer, const std::str
         _rewardAnchors.emplace_back(element->Object(), reward);
     }
     _titleText->SetText(QString::fromStdString(LocMan::Get(offer.TitleLocId.OrEmpty())));
-    _purchaseButton->HideCurrency();
-    _purchaseButton->SetButtonText(QString::fromStdString(priceText));
+    ShowPrice(*_purchaseButton, price);
 }
 
 void ShopOfferElement::AnimateReward(IRewardsAnimations& animations, std::function<void()> onCompletion) const {

@@ -9,6 +9,7 @@
 #include "client/app/pools/game_object_pool_manager.h"
 #include "client/shop/iap_visuals.h"
 #include "client/shop/offers/offer_pane.h"
+#include "client/shop/offers/offer_price.h"
 #include "client/ui/buttons/currency_button.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
@@ -59,7 +60,7 @@ class ShopOfferElement : public Engine::Component {
     ENGINE_REFERENCE(Client::CurrencyButton, purchaseButton)
 
 public:
-    void Initialize(const GameLogic::QuilloryOfferInfo& offer, const std::string& priceText,
+    void Initialize(const GameLogic::QuilloryOfferInfo& offer, const OfferPrice& price,
                     const IPoolsManager* poolManager);
     /// Flies every reward from its tile, then calls `onCompletion`.
     void AnimateReward(class IRewardsAnimations& animations, std::function<void()> onCompletion) const;

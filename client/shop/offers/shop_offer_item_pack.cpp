@@ -21,7 +21,7 @@ constexpr float TimerPeriodSeconds = 1;
 
 } // namespace
 
-void ShopOfferItemPack::Show(const std::string& priceText, const ActiveOfferPtr& offer, bool showRedDot) {
+void ShopOfferItemPack::Show(const OfferPrice& price, const ActiveOfferPtr& offer, bool showRedDot) {
     const auto& activation = offer->ParentGroup().Activation();
     const QuilloryOfferInfo& info = offer->Info();
     _offer = offer;
@@ -63,10 +63,7 @@ void ShopOfferItemPack::Show(const std::string& priceText, const ActiveOfferPtr&
     }
 
     if (_redDotIndicator) _redDotIndicator->SetOn(showRedDot);
-    if (offer->AvailablePurchases() >= 1) {
-        _buyButton->HideCurrency();
-        _buyButton->SetButtonText(QString::fromStdString(priceText));
-    }
+    if (offer->AvailablePurchases() >= 1) ShowPrice(*_buyButton, price);
     Engine::SetActive(_buyButton, true);
 }
 

@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view PackRemainingPurchasesLocId = "ShopOffers_ItemPack_RemainingPurchases";
     static constexpr std::string_view PackTimeLeftLocId = "ShopOffers_ItemPack_TimeLeft";
 
-    void Show(const std::string& priceText, const ActiveOfferPtr& offer, bool showRedDot);
+    void Show(const OfferPrice& price, const ActiveOfferPtr& offer, bool showRedDot);
     void UpdateTimer();
     Q_INVOKABLE void OnButtonPress();
     /// Where each shown reward is, for its flight.

@@ -48,14 +48,6 @@ ShopOfferPopupMenuState MakeState(bool automaticShow) {
     };
 }
 
-std::string PriceText(const IPurchaseManager& purchases, const IActiveOffer& offer) {
-    if (const auto* product = offer.Info().InAppProduct.MaybeRef()) {
-        return purchases.GetPrice(static_cast<const InAppProductInfo&>(*product));
-    }
-    const CurrencyCost* cost = offer.Info().Cost();
-    return "coins: " + std::to_string(cost ? cost->CurrencyAmount : 0);
-}
-
 } // namespace
 
 void ShowShopOffersPopupMenu(MenuController& menus) {
@@ -117,7 +109,7 @@ void ShopOffersPopup::AddItemPacks(const ActiveOfferGroups& groups, bool showRed
             if (offer->AvailablePurchases() < 1) continue;
 
             auto* pack = Engine::Instantiate<ShopOfferItemPack>(_shopEntryItemPack, _contentMountPoint);
-            pack->Show(PriceText(*state.PurchaseManager, *offer), offer, showRedDot);
+            pack->Show(OffersExtensions::PriceOf(offer->Info(), *state.PurchaseManager), offer, showRedDot);
             pack->PurchaseButtonPressed.SubscribePermanently([this, pack] { PurchasePack(*pack); });
             pack->ItemInfoButtonPressed.SubscribePermanently([this](const ItemDefinition& item) {
                 AudioExtensions::Click(SharedAudioPlayer());

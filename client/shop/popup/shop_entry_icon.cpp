@@ -1,5 +1,6 @@
 #include "client/shop/popup/shop_entry_icon.h"
 
+#include "client/shop/offers/offer_price.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/art/styling.h"
 #include "client/ui/texts/loc_man.h"
@@ -32,8 +33,7 @@ void ShopEntryIcon::Show(const InAppProductInfo& product, const std::string& pri
     Engine::SetActive(_buyButton, showBuyButton);
     if (!showBuyButton) return;
 
-    _buyButton->HideCurrency();
-    _buyButton->SetButtonText(priceText);
+    ShowPrice(*_buyButton, OfferPrice::OfStore(priceText));
 }
 
 void ShopEntryIcon::ShowEnergy(Currencies currency, int64_t price, int64_t energyAmount) {

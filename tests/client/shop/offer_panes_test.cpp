@@ -1,15 +1,20 @@
+#include "client/app/pools/game_object_pool_manager.h"
 #include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offer_content_item.h"
 #include "client/shop/offers/offer_pane.h"
 #include "client/shop/offers/offers_list_container.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/sale_indicator.h"
+#include "client/shop/offers/shop_offer_element.h"
+#include "client/shop/offers/shop_offer_item_pack.h"
+#include "client/ui/art/art_libraries.h"
 #include "client/ui/art/offer_popups_library.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/currencies.h"
 #include "logic/shop/offers/quillory_offer_info.h"
 #include "tests/support/client/game_test.h"
 
@@ -88,6 +93,45 @@ TEST_F(OfferPanesTest, TheBigPaneShowsTheMostValuableRewardLargeAndTheOthersInAR
     ASSERT_TRUE(primary);
     // 150 diamonds are worth more than two energy chests or a booster.
     EXPECT_EQ(Engine::GetComponentInChildren<Engine::Label>(primary->Object())->Text(), "+150");
+}
+
+TEST_F(OfferPanesTest, EveryButtonThatPricesAnOfferShowsTheCurrencyThatItTakes) {
+    struct Priced {
+        std::string_view Offer;
+        Vantor::Nullable<Currencies> Currency;
+        QString Text;
+    };
+    const Priced table[] = {
+        {"FlashDuster", Currencies::Coins, "90"},  {"FlashHourglass", Currencies::Diamonds, "5"},
+        {"FairBasket", Currencies::Diamonds, "4"}, {"CoinPurse", Currencies::Diamonds, "40"},
+        {"GardenerBundle", {}, "$7.99"},
+    };
+    for (const Priced& priced : table) {
+        SCOPED_TRACE(priced.Offer);
+        const ActiveOfferPtr offer = Offer(priced.Offer);
+        ASSERT_TRUE(offer);
+        const OfferPrice& price = offer->PurchasePrice();
+        EXPECT_EQ(price.Currency, priced.Currency);
+
+        // The pane of the shop's pager and of a group's popup, the special offers' pack and the bundles' row.
+        QQuickItem* pane = Draw(priced.Offer);
+        QQuickItem* pack = Make("ShopOfferPack {}");
+        Engine::GetComponentInChildren<ShopOfferItemPack>(pack)->Show(price, offer, /*showRedDot=*/false);
+        QQuickItem* row = Make("OfferBundleRow {}");
+        Engine::GetComponentInChildren<ShopOfferElement>(row)->Initialize(offer->Info(), price,
+                                                                          GameObjectPoolManager::Instance());
+        Step();
+        const QString icon = priced.Currency ? DefaultIconLibrary().GetCurrencyIcon(*priced.Currency) : QString();
+        ASSERT_FALSE(priced.Currency && icon.isEmpty());
+        for (const auto& [view, name] :
+             {std::pair(pane, "Buy"), std::pair(pack, "BuyPack"), std::pair(row, "BuyBundle")}) {
+            SCOPED_TRACE(name);
+            QQuickItem* button = Engine::FindChild(view, name);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(qobject_cast<Engine::Label*>(button->property("label").value<QObject*>())->Text(), priced.Text);
+            EXPECT_EQ(button->property("icon").toString(), icon);
+        }
+    }
 }
 
 TEST_F(OfferPanesTest, AFlashSaleRisesByItsStepForEachPurchaseOfTheActivation) {

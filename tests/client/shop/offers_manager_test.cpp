@@ -65,15 +65,18 @@ TEST_F(OffersManagerTest, ListsTheGroupsOfAPlacementWithPricesAndPurchasesLeft) 
     EXPECT_EQ(purse->Info().OfferId.ToString(), "CoinPurse");
     EXPECT_EQ(purse->AvailablePurchases(), 5);
     EXPECT_EQ(&bundle->ParentGroup(), weekly[0].get());
-    EXPECT_EQ(bundle->PurchasePrice(), "$7.99");
+    EXPECT_EQ(bundle->PurchasePrice().StoreText, "$7.99");
+    EXPECT_FALSE(bundle->PurchasePrice().Currency);
     EXPECT_EQ(bundle->AvailablePurchases(), 1);
     EXPECT_TRUE(bundle->CanBePurchased());
     ASSERT_TRUE(weekly[0]->Activation());
     EXPECT_EQ(OffersExtensions::NearestExpiryTime(weekly), weekly[0]->Activation()->EndAt);
     EXPECT_TRUE(OffersExtensions::NearestOfferDeadline(Offers(), Weekly));
 
-    // A game-currency offer is priced in "coins", whatever its currency.
-    EXPECT_EQ(OnlyOffer(Flash, "FlashHourglass")->PurchasePrice(), "coins: 5");
+    // A game-currency offer is priced in its own currency.
+    const OfferPrice hourglass = OnlyOffer(Flash, "FlashHourglass")->PurchasePrice();
+    EXPECT_EQ(hourglass.Currency, Currencies::Diamonds);
+    EXPECT_EQ(hourglass.Amount, 5);
     EXPECT_TRUE(OffersExtensions::HasActiveOffers(Offers(), Flash));
     EXPECT_FALSE(OffersExtensions::HasActiveOffers(Offers(), OfferPlacementId::FromString("Nowhere")));
 }
@@ -91,7 +94,8 @@ TEST_F(OffersManagerTest, AGameCurrencyOfferIsBoughtAtOnceAndCountsDown) {
     ASSERT_TRUE(usedUp);
     EXPECT_EQ(usedUp->AvailablePurchases(), 0);
     EXPECT_FALSE(usedUp->CanBePurchased());
-    EXPECT_EQ(usedUp->PurchasePrice(), "coins: 90");
+    EXPECT_EQ(usedUp->PurchasePrice().Currency, Currencies::Coins);
+    EXPECT_EQ(usedUp->PurchasePrice().Amount, 90);
 
     // Sold out, the action refuses.
     Buy(usedUp);

@@ -64,7 +64,7 @@ TEST_F(OfferStubsTest, EveryOfferIsForSaleForACentUntilTheDurationEnds) {
     for (size_t index = 0; index < offers.size(); ++index) {
         EXPECT_EQ(&offers[index]->Info(), Offers[index]);
         EXPECT_EQ(&offers[index]->ParentGroup(), &group);
-        EXPECT_EQ(offers[index]->PurchasePrice(), "$0.01");
+        EXPECT_EQ(offers[index]->PurchasePrice().StoreText, "$0.01");
         EXPECT_EQ(offers[index]->AvailablePurchases(), 1);
         EXPECT_TRUE(offers[index]->CanBePurchased());
         EXPECT_EQ(offers[index]->Visuals().OfferPaneId(), Offers[index]->OfferPaneId());

@@ -59,7 +59,7 @@ TEST_F(OffersPopupPrototypeTest, TheGroupsPopupOpensWithTheChosenOffersSoldByThe
     const ActiveOfferGroups groups =
         prototype->Offers()->GetActiveOffers([](Vantor::OfferPlacementId) { return true; });
     const ActiveOfferPtr offer = groups.front()->Offers().front();
-    EXPECT_EQ(offer->PurchasePrice(), "$0.01");
+    EXPECT_EQ(offer->PurchasePrice().StoreText, "$0.01");
     EXPECT_EQ(offer->Visuals().TitleLocalizationId(), offer->Info().TitleLocalizationId());
 
     // A purchase completes at once, and the popup shows the refreshed group, which still sells the offer.
