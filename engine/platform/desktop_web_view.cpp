@@ -7,15 +7,17 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QUrl>
 #include <QtWebEngineCore/QWebEngineCookieStore>
+#include <QtWebEngineCore/QWebEngineNavigationRequest>
+#include <QtWebEngineCore/QWebEngineUrlRequestInterceptor>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_web_view.h"
+#include "engine/platform/web_address.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Engine {
@@ -73,11 +75,33 @@ constexpr int LoadSucceeded = 2;
 constexpr int LoadFailed = 3;
 constexpr int HttpStatusCodeDomain = 5;
 
-bool Matches(const std::string& pattern, const QString& text) {
-    return QRegularExpression(QString::fromStdString(pattern)).match(text).hasMatch();
+/// Where the page's address is shown in the log: the query may carry a token.
+std::string Shown(const QUrl& address) {
+    return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
 }
 
 } // namespace
+
+/// The last word on every request for a frame, redirects and form posts among them: one that the view does not allow
+/// never leaves the browser.
+class DesktopWebView::NavigationGuard final : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit NavigationGuard(const DesktopWebView& view) : _view(view) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const auto type = info.resourceType();
+        if (type != QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+            type != QWebEngineUrlRequestInfo::ResourceTypeSubFrame) {
+            return;
+        }
+        if (_view.Allows(info.requestUrl())) return;
+        Vantor::CLog::Warning("The web view refused to go to [url={0}]", Shown(info.requestUrl()));
+        info.block(true);
+    }
+
+private:
+    const DesktopWebView& _view;
+};
 
 DesktopWebView::DesktopWebView() {
     QQmlComponent component(&Application::Instance().Qml());
@@ -89,10 +113,21 @@ DesktopWebView::DesktopWebView() {
     connect(_view.get(), SIGNAL(loadReport(int, QString, int, int, QString)), this,
             SLOT(OnLoadReport(int, QString, int, int, QString)));
     connect(_view.get(), SIGNAL(urlChanged()), this, SLOT(OnUrlChanged()));
+    // Asked before every navigation of the page, redirects included; the answer must be given before the signal
+    // returns.
+    connect(_view.get(), SIGNAL(navigationRequested(QWebEngineNavigationRequest*)), this,
+            SLOT(OnNavigationRequested(QWebEngineNavigationRequest*)), Qt::DirectConnection);
+    _guard = std::make_unique<NavigationGuard>(*this);
+    if (auto* profile = qobject_cast<QQuickWebEngineProfile*>(_view->property("profile").value<QObject*>())) {
+        profile->setUrlRequestInterceptor(_guard.get());
+    }
     Place();
 }
 
-DesktopWebView::~DesktopWebView() = default;
+DesktopWebView::~DesktopWebView() {
+    // The view goes first: the browser may still ask the guard while it closes.
+    _view.reset();
+}
 
 void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& deny) {
     _allow = allow;
@@ -101,7 +136,7 @@ void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& 
 
 void DesktopWebView::Load(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
-    if (!Allows(address)) return Vantor::CLog::Warning("The web view refused to go to [url={0}]", url);
+    if (!Allows(address)) return Vantor::CLog::Warning("The web view refused to go to [url={0}]", Shown(address));
     _view->setProperty("url", address);
 }
 
@@ -130,9 +165,8 @@ void DesktopWebView::ClearBrowsingState() {
 }
 
 bool DesktopWebView::Allows(const QUrl& address) const {
-    const QString text = address.toString();
-    if (text == QStringLiteral("about:blank")) return true;
-    return (_allow.empty() || Matches(_allow, text)) && (_deny.empty() || !Matches(_deny, text));
+    if (address.toString() == QStringLiteral("about:blank")) return true;
+    return WebAddress::Admits(_allow, _deny, address);
 }
 
 void DesktopWebView::Place() {
@@ -146,14 +180,24 @@ void DesktopWebView::Place() {
 }
 
 void DesktopWebView::OnScriptMessage(const QString& message) {
+    // Each unit of the text is at least one byte of it: what is too long here is too long for the game.
+    if (static_cast<size_t>(message.size()) > MaxScriptMessageBytes) {
+        return Vantor::CLog::Warning("The web view refused a script message of {0} characters", message.size());
+    }
     if (_callbacks.Message) _callbacks.Message(message.toStdString());
+}
+
+void DesktopWebView::OnNavigationRequested(QWebEngineNavigationRequest* request) {
+    if (!request || Allows(request->url())) return;
+    Vantor::CLog::Warning("The web view refused to go to [url={0}]", Shown(request->url()));
+    request->reject();
 }
 
 void DesktopWebView::OnUrlChanged() {
     // A navigation of the page itself that the patterns do not allow goes nowhere.
     const QUrl address = _view->property("url").toUrl();
     if (Allows(address)) return;
-    Vantor::CLog::Warning("The web view refused to go to [url={0}]", address.toString().toStdString());
+    Vantor::CLog::Warning("The web view refused to go to [url={0}]", Shown(address));
     QMetaObject::invokeMethod(_view.get(), "stop");
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/platform/web_view.h"
 
+class QWebEngineNavigationRequest;
+
 namespace Engine {
 
 class DesktopWebView : public QObject, public IWebView {
@@ -30,12 +32,16 @@ public:
 private Q_SLOTS:
     void OnScriptMessage(const QString& message);
     void OnUrlChanged();
+    void OnNavigationRequested(QWebEngineNavigationRequest* request);
     void OnLoadReport(int status, const QString& url, int errorCode, int errorDomain, const QString& errorText);
 
 private:
+    class NavigationGuard;
+
     bool Allows(const QUrl& address) const;
     void Place();
 
+    std::unique_ptr<NavigationGuard> _guard;
     std::unique_ptr<QQuickItem> _view;
     Callbacks _callbacks;
     std::string _allow;

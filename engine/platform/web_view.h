@@ -14,6 +14,9 @@
 
 namespace Engine {
 
+/// A page's script message longer than this is refused, and only its length is logged.
+inline constexpr size_t MaxScriptMessageBytes = 64 * 1024;
+
 struct WebViewMargins {
     int Left = 0;
     int Top = 0;
@@ -37,8 +40,9 @@ public:
     virtual ~IWebView() = default;
 
     virtual void Init(Callbacks callbacks) = 0;
-    /// Navigations of the page itself are filtered too: allowed when `allow` is empty or matches, and `deny` is empty
-    /// or does not match, each anywhere in the address.
+    /// Navigations of the page itself, redirects included, are refused before they are made unless allowed: when
+    /// `allow` is empty or matches, and `deny` is empty or does not match, each anywhere in the normalised address
+    /// (`WebAddress::Normalized`).
     virtual void SetUrlPattern(const std::string& allow, const std::string& deny) = 0;
     virtual void Load(const std::string& url) = 0;
     virtual void EvaluateJavaScript(const std::string& script) = 0;

@@ -1,9 +1,9 @@
 #include "client/tasks_inbox/web/web_view_global.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include "client/analytics/analytics_collector.h"
+#include "engine/platform/web_address.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -14,10 +14,6 @@ using Vantor::CLog;
 namespace {
 
 constexpr const char* UserAgentScript = "vellmoor.send('ua=' + navigator.userAgent)";
-
-bool Matches(const std::string& pattern, const std::string& text) {
-    return QRegularExpression(QString::fromStdString(pattern)).match(QString::fromStdString(text)).hasMatch();
-}
 
 void RegisterWebViewError(AnalyticsParameters parameters) {
     CommonAnalyticsEventData record(AnalyticsEventType::WebviewError);
@@ -80,10 +76,9 @@ void WebViewGlobal::SetMargins(WebViewMargins margins) {
 }
 
 bool WebViewGlobal::ValidateUrl(const std::string& address) const {
-    const bool allowed = _allowPattern.empty() || Matches(_allowPattern, address);
-    const bool notDenied = _denyPattern.empty() || !Matches(_denyPattern, address);
+    // The patterns see the address as the browser will go to it, so that no spelling of a denied page passes.
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
-    return allowed && notDenied && url.isValid() && !url.isRelative();
+    return url.isValid() && !url.isRelative() && WebAddress::Admits(_allowPattern, _denyPattern, url);
 }
 
 void WebViewGlobal::StartLoading(std::shared_ptr<IWebViewTarget> target, std::function<void()> onLoaded) {
@@ -147,6 +142,9 @@ void WebViewGlobal::OnWebViewError(const std::string& text) {
 }
 
 void WebViewGlobal::OnWebViewJSCallback(const std::string& text) {
+    if (text.size() > MaxScriptMessageBytes) {
+        return CLog::Warning("[WEBVIEW] Refused a callback from JavaScript of [bytes={0}]", text.size());
+    }
     CLog::Log("[WEBVIEW] Received callback from JavaScript [argument={0}]", text);
     const size_t colon = text.find(':');
     if (colon == std::string::npos || colon == 0) return;

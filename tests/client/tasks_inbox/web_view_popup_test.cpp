@@ -127,6 +127,53 @@ TEST_F(WebViewGlobalTest, AnAddressMustBeAllowedNotDeniedAndAbsolute) {
     EXPECT_TRUE(Web().ValidateUrl("https://anywhere.example/"));
 }
 
+TEST_F(WebViewGlobalTest, ThePatternsSeeTheAddressAsTheServerWouldReadIt) {
+    // The sample game's own patterns.
+    Web().setProperty("allowPattern", "^http://127\\.0\\.0\\.1:[0-9]+/");
+    Web().setProperty("denyPattern", "^http://127\\.0\\.0\\.1:[0-9]+/(analytics|survey/answers)");
+    const std::string host = "http://127.0.0.1:9340";
+    for (const auto& [path, valid] : std::vector<std::pair<std::string, bool>>{
+             {"/survey.html", true},
+             {"/analytics", false},
+             {"/./analytics", false},
+             {"//analytics", false},
+             {"/%61nalytics", false},
+             {"/%2e/analytics", false},
+             {"/news/../analytics", false},
+             {"/survey/./answers", false},
+             {"/survey%2Fanswers", false},
+             {"\\analytics", false},
+             {"/survey/answers/", false},
+             {"/survey.html?next=/analytics", true},
+             {"/survey.html#/analytics", true},
+             {"/../survey.html", true},
+         }) {
+        EXPECT_EQ(Web().ValidateUrl(host + path), valid) << path;
+    }
+    for (const auto& [address, valid] : std::vector<std::pair<std::string, bool>>{
+             {"HTTP://127.0.0.1:9340/survey.html", true},
+             {"http://127.0.0.1:9340@pages.example/survey.html", false},
+             {"http://127.0.0.1.pages.example/survey.html", false},
+             {"https://127.0.0.1:9340/survey.html", false},
+             {"javascript:location='http://127.0.0.1:1/'", false},
+             {"data:text/html,http://127.0.0.1:1/", false},
+         }) {
+        EXPECT_EQ(Web().ValidateUrl(address), valid) << address;
+    }
+}
+
+TEST_F(WebViewGlobalTest, AScriptMessageOverTheBoundIsRefusedAndOnlyItsSizeLogged) {
+    const std::shared_ptr<FinishingTarget> target = Load("https://pages.example/survey.html");
+    const std::string prefix = "submitSurvey:";
+    Web().OnWebViewJSCallback(prefix + std::string(MaxScriptMessageBytes - prefix.size(), 'a'));
+    ASSERT_EQ(target->Messages.size(), 1u);
+    Web().OnWebViewJSCallback(prefix + std::string(16 << 20, 'b'));
+    EXPECT_EQ(target->Messages.size(), 1u);
+    ASSERT_FALSE(LogWarnings().empty());
+    EXPECT_NE(LogWarnings().back().find(std::to_string(prefix.size() + (16 << 20))), std::string::npos);
+    for (const std::string& line : LogLines()) EXPECT_EQ(line.find("bbbb"), std::string::npos);
+}
+
 TEST_F(WebViewGlobalTest, APagesMessagesAreSplitAtTheFirstColonAndOnlyWholeOnesReachTheTarget) {
     const std::shared_ptr<FinishingTarget> target = Load("https://pages.example/survey.html");
     ASSERT_EQ(RecordingWebView::Loaded, std::vector<std::string>{"https://pages.example/survey.html"});
