@@ -10,9 +10,11 @@
 #include "logic/mail/survey_mail.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/player_model.h"
+#include "sdk/connection/transport/wire_protocol.h"
 #include "sdk/core/json/json_serialization.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/model/client/player_client_context.h"
+#include "sdk/serialization/vant_serialization.h"
 
 namespace Client {
 
@@ -110,9 +112,16 @@ void SurveyTarget::InvokeJsCallback(const std::string& method, const std::string
     CLog::Error("[SURVEY] Unknown callback received from WebView [method={0}][parameters={1}]", method, parameters);
 }
 
+size_t SurveyTarget::MaxAnswerActionBytes() {
+    return Vantor::WireProtocol::MaxPacketPayloadSize / 2;
+}
+
 void SurveyTarget::Submit(const std::string& json) {
     if (_submitted) {
         return CLog::Error("[{0}] Attempt to submit [survey={1}] more than once, ignoring", LogTag, ToString());
+    }
+    if (_aborted) {
+        return CLog::Error("[{0}] Attempt to submit [survey={1}] after it was aborted, ignoring", LogTag, ToString());
     }
     _submitted = true;
     const std::shared_ptr<SurveyTarget> self = shared_from_this();
@@ -127,6 +136,16 @@ Routine SurveyTarget::Submission(std::string json) {
     if (!answers) {
         // Nothing is sent or recorded, but the popup must still be able to close.
         CLog::Warning("[{0}] The answers of [survey={1}] are not a list of answers", LogTag, ToString());
+        _interactionCompleted.Invoke();
+        co_return;
+    }
+    // An action that no flush can carry would stop every later one; it is refused before it is sent or made.
+    const size_t actionBytes = Vantor::VantSerialization::SerializeTagged(SurveySubmit(_sourceMail->SurveyId, answers),
+                                                                          Vantor::VantSerializationFlags::IncludeAll)
+                                   .size();
+    if (actionBytes > MaxAnswerActionBytes()) {
+        CLog::Warning("[{0}] The answers of [survey={1}] take [bytes={2}], more than [most={3}]", LogTag, ToString(),
+                      actionBytes, MaxAnswerActionBytes());
         _interactionCompleted.Invoke();
         co_return;
     }
@@ -169,6 +188,11 @@ void SurveyTarget::Close() {
 }
 
 void SurveyTarget::Abort(const std::string& context) {
+    if (_submitted || _aborted) {
+        return CLog::Error("[{0}] Attempt to abort [survey={1}] that was already {2}, ignoring [context={3}]", LogTag,
+                           ToString(), _submitted ? "submitted" : "aborted", context);
+    }
+    _aborted = true;
     CLog::Log("[{0}] Aborting the [survey={1}][context={2}]", LogTag, ToString(), context);
     RecordInPlayer(_sourceMail->SurveyId, nullptr);
     SurveyAnalyticsExtensions::SurveyAborted(_sourceMail->SurveyId);

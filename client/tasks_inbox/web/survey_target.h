@@ -43,9 +43,15 @@ public:
     const Vantor::Event<>& InteractionCompleted() const override { return _interactionCompleted; }
     std::string ToString() const override;
 
+    /// A survey is answered or aborted once: the first of the two holds, and the other is refused with a log line.
     void Submit(const std::string& json);
     void Abort(const std::string& context);
     bool IsSubmitted() const { return _submitted; }
+    bool IsAborted() const { return _aborted; }
+
+    /// The most that the action recording the answers may take on the wire, so that its flush fits into one packet
+    /// beside the other actions of the moment.
+    static size_t MaxAnswerActionBytes();
 
 private:
     Engine::Routine Submission(std::string json);
@@ -54,6 +60,7 @@ private:
     Vantor::Ptr<GameLogic::PlayerModel> _playerModel;
     RoutineRunner _routineRunner;
     bool _submitted = false;
+    bool _aborted = false;
     Vantor::Event<> _interactionCompleted;
 };
 

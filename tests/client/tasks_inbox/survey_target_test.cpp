@@ -149,17 +149,54 @@ TEST_F(SurveyTargetTest, ClosingOrAbortingFromThePageRecordsAnAbort) {
     EXPECT_EQ(_completed, 1);
     EXPECT_TRUE(PlayerSurveys().IsAborted(SurveyId));
     EXPECT_TRUE(_network->Sent.empty());
+}
 
-    // The page's abort wins over a submission that is still on its way.
-    const int32_t aborted = PlayerSurveys().AbortedCount;
-    const std::shared_ptr<SurveyTarget> other = MakeTarget(SurveyId + 1);
-    other->Submit(R"([{"Answer":"A lot","QuestionNo":1}])");
+TEST_F(SurveyTargetTest, ASurveyIsAnsweredOrAbortedOnceWhicheverComesFirst) {
+    const std::string answers = R"([{"Answer":"A lot","QuestionNo":1}])";
+    // Answered first: the abort that follows, even while the answers are on their way, changes nothing.
+    _target->Submit(answers);
     Step(3);
-    other->InvokeJsCallback("abortSurvey", "left");
+    _target->InvokeJsCallback("abortSurvey", "left");
+    EXPECT_TRUE(TakeError("already submitted"));
     Answer(200);
-    EXPECT_EQ(PlayerSurveys().AbortedCount, aborted + 1);
+    EXPECT_TRUE(PlayerSurveys().IsAnswered(SurveyId));
+    EXPECT_FALSE(PlayerSurveys().IsAborted(SurveyId));
+    EXPECT_EQ(_completed, 1);
+
+    // Aborted first: the answers that follow are neither sent nor recorded.
+    const std::shared_ptr<SurveyTarget> other = MakeTarget(SurveyId + 1);
+    other->InvokeJsCallback("abortSurvey", "left");
+    other->InvokeJsCallback("submitSurvey", answers);
+    EXPECT_TRUE(TakeError("after it was aborted"));
+    other->InvokeJsCallback("abortSurvey", "again");
+    EXPECT_TRUE(TakeError("already aborted"));
+    Step(3);
+    EXPECT_EQ(_network->Sent.size(), 1u);
     EXPECT_TRUE(PlayerSurveys().IsAborted(SurveyId + 1));
-    EXPECT_EQ(PlayerSurveys().AnsweredCount, 0);
+    EXPECT_EQ(PlayerSurveys().AbortedCount, 1);
+    EXPECT_EQ(PlayerSurveys().AnsweredCount, 1);
+    EXPECT_EQ(_completed, 2);
+}
+
+TEST_F(SurveyTargetTest, AnswersTooLargeForTheWireAreRefusedBeforeTheyBecomeAnAction) {
+    const std::string explanation(SurveyTarget::MaxAnswerActionBytes(), 'x');
+    _target->Submit(R"([{"Answer":"A lot","QuestionNo":1,"Explanation":")" + explanation + R"("}])");
+    Step(3);
+    EXPECT_TRUE(_network->Sent.empty());
+    EXPECT_FALSE(PlayerSurveys().IsAnswered(SurveyId));
+    EXPECT_FALSE(PlayerSurveys().IsAborted(SurveyId));
+    EXPECT_EQ(_completed, 1);
+    ASSERT_FALSE(LogWarnings().empty());
+    EXPECT_NE(LogWarnings().back().find("bytes="), std::string::npos);
+    EXPECT_LT(LogWarnings().back().size(), 1000u) << "the log names the size, not the answers";
+
+    // Answers that fit are taken as ever.
+    const std::shared_ptr<SurveyTarget> other = MakeTarget(SurveyId + 1);
+    other->Submit(R"([{"Answer":"A lot","QuestionNo":1,"Explanation":")" + std::string(10'000, 'x') + R"("}])");
+    Step(3);
+    ASSERT_EQ(_network->Sent.size(), 1u);
+    Answer(200);
+    EXPECT_TRUE(PlayerSurveys().IsAnswered(SurveyId + 1));
 }
 
 } // namespace
