@@ -2,6 +2,7 @@
 
 #include "client/tasks_inbox/inbox/sample_mails.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
+#include "logic/actions/social/survey_actions.h"
 #include "logic/player/player_migrations.h"
 #include "logic/player/player_model.h"
 #include "sdk/config/shared_game_config_base.h"
@@ -23,10 +24,25 @@ OfflineServer* latest = nullptr;
 OfflineServer::OfflineServer(const VantorOfflineOptions& options) : DefaultOfflineServer(options) {
     Log().Info("Initializing OfflineServer");
     latest = this;
+    // The sample surveys' answers reach their pages' host; offline, this server is the one that pays for them.
+    SampleWeb::SetAnswersListener([this](const std::string& path) { RewardSampleSurvey(path); });
 }
 
 OfflineServer::~OfflineServer() {
-    if (latest == this) latest = nullptr;
+    if (latest == this) {
+        latest = nullptr;
+        SampleWeb::SetAnswersListener({});
+    }
+}
+
+void OfflineServer::RewardSampleSurvey(const std::string& answersPath) {
+    if (!PlayerModel()) return;
+    if (answersPath == SampleWebHost::AnswersPath) {
+        EnqueueServerAction(GameLogic::SurveyRewardAction(SampleMails::SurveyId, SampleMails::SurveyRewards()));
+    } else if (answersPath == SampleWebHost::PersonalityAnswersPath) {
+        EnqueueServerAction(GameLogic::Traits12CompletionRewardAction(SampleMails::PersonalitySurveyId,
+                                                                      SampleMails::PersonalityCompletionRewards()));
+    }
 }
 
 Ptr<OfflineServer> OfflineServer::Instance() {

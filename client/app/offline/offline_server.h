@@ -1,6 +1,8 @@
 // The game's share of the server that runs inside the client when the deployment names none.
 #pragma once
 
+#include <string>
+
 #include "logic/player/player_model_listeners.h"
 #include "sdk/connection/offline/default_offline_server.h"
 
@@ -21,6 +23,8 @@ public:
     void AddQuestionnaireViaServer() override;
 
 private:
+    /// What the server of the sample game does once a sample survey's answers have been taken.
+    void RewardSampleSurvey(const std::string& answersPath);
     void SetSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
     void RemoveSelfAsPlayerListener(Vantor::IPlayerModelBase& player) override;
     void OnPlayerRestored(Vantor::IPlayerModelBase& player, int32_t storedSchemaVersion) override;

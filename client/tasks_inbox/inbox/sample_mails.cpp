@@ -37,6 +37,14 @@ Shared<QuilloryInGameMail> General(const std::string& prefix, RewardList rewards
 
 } // namespace
 
+RewardList SurveyRewards() {
+    return {MakeShared<RewardDiamonds>(SurveyGems, CurrencySource::Unknown)};
+}
+
+RewardList PersonalityCompletionRewards() {
+    return {MakeShared<RewardDiamonds>(PersonalityFinishDiamonds, CurrencySource::Unknown)};
+}
+
 std::vector<Shared<const QuilloryMailContents>> Make(const PlayerModel& player, const std::string& webBase) {
     std::vector<Shared<const QuilloryMailContents>> mails;
     RewardList welcome{MakeShared<RewardCoins>(WelcomeCoins, CurrencySource::Unknown),
@@ -54,8 +62,8 @@ std::vector<Shared<const QuilloryMailContents>> Make(const PlayerModel& player, 
         auto survey = MakeShared<SurveyInGameMail>(
             SurveyId, std::string(SampleWebHost::SurveyToken), webBase + "survey.html",
             webBase + std::string(SampleWebHost::AnswersPath).substr(1), std::string("Rewarding Survey"),
-            player.CurrentTime() + Vantor::VantDuration::FromDays(SurveyDays),
-            Nullable<RewardList>(RewardList{MakeShared<RewardDiamonds>(SurveyGems, CurrencySource::Unknown)}), nullptr);
+            player.CurrentTime() + Vantor::VantDuration::FromDays(SurveyDays), Nullable<RewardList>(SurveyRewards()),
+            nullptr);
         survey->Id = Vantor::VantGuid::New();
         mails.push_back(survey);
 
@@ -64,8 +72,7 @@ std::vector<Shared<const QuilloryMailContents>> Make(const PlayerModel& player, 
             LanguageId::FromString("en"), player.CurrentTime() + Vantor::VantDuration::FromDays(PersonalityDays),
             Nullable<RewardList>(
                 RewardList{MakeShared<RewardDiamonds>(PersonalityStartDiamonds, CurrencySource::Unknown)}),
-            Nullable<RewardList>(
-                RewardList{MakeShared<RewardDiamonds>(PersonalityFinishDiamonds, CurrencySource::Unknown)}));
+            Nullable<RewardList>(PersonalityCompletionRewards()));
         personality->ExcerptTopic = LocalizedString::FromLocalizationKey("Mail_Personality_Topic_Short");
         personality->FullTopic = LocalizedString::FromLocalizationKey("Mail_Personality_Topic_Long");
         personality->ExcerptContent = LocalizedString::FromLocalizationKey("Mail_Personality_Description_Short");

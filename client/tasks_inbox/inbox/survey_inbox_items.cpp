@@ -5,12 +5,15 @@
 #include "client/tasks_inbox/inbox/mail_analytics.h"
 #include "client/tasks_inbox/web/survey_target.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/ui/popups/generic_popup.h"
+#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
-#include "engine/platform/browser.h"
+#include "engine/platform/web_request.h"
 #include "logic/actions/social/survey_actions.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/survey_mail.h"
 #include "logic/player/player_model.h"
+#include "sdk/core/logging/clog.h"
 #include "sdk/features/mail/mail_actions.h"
 
 namespace Client {
@@ -44,6 +47,41 @@ void ConsumeAndDelete(const MailMessage& mail) {
     session->ExecuteAction(Vantor::PlayerDeleteMail(mail->Id()));
 }
 
+/// The mails whose survey page is being asked whether it answers: a second tap meanwhile opens nothing more.
+std::vector<Vantor::VantGuid>& MailsBeingOpened() {
+    static std::vector<Vantor::VantGuid> mails;
+    return mails;
+}
+
+void TellThePageDoesNotAnswer() {
+    MenuController* menus = MenuController::Instance();
+    if (!menus) return;
+    menus->Open(MenuTags::genericPopupMenuTag,
+                GenericPopupMenuState{.TitleText = LocMan::Get("Surveys_Popup_Title"),
+                                      .DescriptionText = LocMan::Get("Surveys_Unreachable"),
+                                      .ButtonText = LocMan::Get("ShopWarningOrError_Ok")});
+}
+
+/// A survey's page opens only once it has answered a request: until then the mail stays where it is and starting it
+/// pays nothing. A page that does not answer is told to the player, and the mail waits for another try.
+void OpenWhenThePageAnswers(const MailMessage& mail, const std::string& address, std::function<void()> open) {
+    MainStateManager* session = MainStateManager::Instance().Get();
+    if (!session || std::ranges::find(MailsBeingOpened(), mail->Id()) != MailsBeingOpened().end()) return;
+    MailsBeingOpened().push_back(mail->Id());
+    session->StartRoutine([id = mail->Id(), address, open = std::move(open)]() -> Routine {
+        const WebRequest head = WebRequest::Send({.Url = address, .Method = "HEAD"});
+        co_await WaitUntil([head] { return head.IsDone(); });
+        std::erase(MailsBeingOpened(), id);
+        const WebResult result = head.Result();
+        if (result.Succeeded()) {
+            open();
+            co_return;
+        }
+        Vantor::CLog::Warning("[SURVEY] The survey's page does not answer [result={0}]", result.Error);
+        TellThePageDoesNotAnswer();
+    });
+}
+
 } // namespace
 
 void PageInboxItem::Hold(MailMessage mail, MenuController& menus) {
@@ -69,14 +107,20 @@ void SurveyInboxItem::ShowSurvey() {
     MainStateManager* session = MainStateManager::Instance().Get();
     if (!survey || !session) return;
 
-    const Ref<MainStateManager> runner(session);
-    auto target =
-        std::make_shared<SurveyTarget>(survey, session->PlayerModel(), [runner](std::function<Routine()> routine) {
-            if (runner) runner->StartRoutine(std::move(routine));
-        });
-    MailAnalyticsExtensions::BroadcastMailOpened(Analytics(), *survey);
-    ConsumeAndDelete(_message);
-    ShowWebViewPopup(*_menuController, std::move(target));
+    const MailMessage mail = _message;
+    OpenWhenThePageAnswers(mail, survey->SurveyDataAddress.OrEmpty(), [mail, survey] {
+        MainStateManager* session = MainStateManager::Instance().Get();
+        MenuController* menus = MenuController::Instance();
+        if (!session || !menus) return;
+        const Ref<MainStateManager> runner(session);
+        auto target =
+            std::make_shared<SurveyTarget>(survey, session->PlayerModel(), [runner](std::function<Routine()> routine) {
+                if (runner) runner->StartRoutine(std::move(routine));
+            });
+        MailAnalyticsExtensions::BroadcastMailOpened(Analytics(), *survey);
+        ConsumeAndDelete(mail);
+        ShowWebViewPopup(*menus, std::move(target));
+    });
 }
 
 void WebViewInboxItem::Awake() {
@@ -132,12 +176,20 @@ void StartTraits12Survey(const MailMessage& mail) {
     MainStateManager* session = MainStateManager::Instance().Get();
     if (!survey || !session) return;
 
-    MailAnalyticsExtensions::Traits12SurveyOpened(Analytics(), *survey);
     const std::string url = survey->Url.OrEmpty();
-    const int32_t broadcast = survey->BroadcastId();
-    ConsumeAndDelete(mail);
-    session->ExecuteAction(Traits12SurveyStarted(broadcast));
-    Browser::Open(QString::fromStdString(url));
+    // The page is shown in the game's own web view, where the sample game's pages are served.
+    OpenWhenThePageAnswers(mail, url, [mail, url] {
+        const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(mail->Contents().Get());
+        MainStateManager* session = MainStateManager::Instance().Get();
+        MenuController* menus = MenuController::Instance();
+        if (!survey || !session || !menus) return;
+        MailAnalyticsExtensions::Traits12SurveyOpened(Analytics(), *survey);
+        const std::string title = LocMan::ToLocalizedDisplayText(survey->ExcerptTopic);
+        const int32_t broadcast = survey->BroadcastId();
+        ConsumeAndDelete(mail);
+        session->ExecuteAction(Traits12SurveyStarted(broadcast));
+        ShowWebViewPopup(*menus, std::make_shared<GenericWebViewTarget>(url, title));
+    });
 }
 
 void Traits12SurveyInboxItem::DeleteButtonClicked() {

@@ -91,8 +91,8 @@ private:
     MailAction _deleteCallback;
 };
 
-/// Pays a personality survey's starting rewards, removes its mail, notes the start and opens the survey's address in
-/// the system's browser.
+/// Once the survey's page answers: pays a personality survey's starting rewards, removes its mail, notes the start and
+/// shows the page in the game's web view. A page that does not answer leaves the mail as it is, and the player is told.
 void StartTraits12Survey(const MailMessage& mail);
 
 } // namespace Client

@@ -20,7 +20,14 @@ constexpr qsizetype MaxRequestBytes = 1 << 20;
 struct Hosting {
     SampleWebHost* Host = nullptr;
     std::unique_ptr<SampleWebHost> Own;
+    std::function<void(const std::string&)> AnswersListener;
 };
+
+void TellAnswersTaken(const std::string& path) {
+    // A copy: the listener may replace itself.
+    const std::function<void(const std::string&)> listener = Engine::Service<Hosting>().AnswersListener;
+    if (listener) listener(path);
+}
 
 std::string PageFile(const std::string& path) {
     if (path == "/survey.html") return "sample_survey";
@@ -123,7 +130,11 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
             status = std::exchange(_refuseAnswers, 0);
         } else {
             _accepted.push_back(request);
+            TellAnswersTaken(request.Path);
         }
+    } else if (request.Path == PersonalityAnswersPath && request.Method == "POST") {
+        _accepted.push_back(request);
+        TellAnswersTaken(request.Path);
     } else if (request.Path == AnalyticsPath && (request.Method == "PUT" || request.Method == "POST")) {
         std::tie(status, body) = TakeBatch(request);
         if (status == 200) _accepted.push_back(request);
@@ -181,6 +192,10 @@ namespace SampleWeb {
 std::string Base() {
     const Hosting& hosting = Engine::Service<Hosting>();
     return hosting.Host ? hosting.Host->BaseUrl() : std::string();
+}
+
+void SetAnswersListener(std::function<void(const std::string& path)> listener) {
+    Engine::Service<Hosting>().AnswersListener = std::move(listener);
 }
 
 void UseHost(SampleWebHost* host) {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTcpServer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,14 @@ public:
     /// The token that the sample survey's mail carries.
     static constexpr const char* SurveyToken = "sample-survey-token";
     static constexpr const char* AnswersPath = "/survey/answers";
+    /// Where the personality survey's page sends its answers, as the outside service takes them.
+    static constexpr const char* PersonalityAnswersPath = "/personality/answers";
     static constexpr const char* AnalyticsPath = "/analytics";
 
     /// Port 0 takes any free one. False, with a warning, when the port is taken.
     bool Listen(uint16_t port);
+    /// Serves no more, as a host that has gone.
+    void Close() { _server.close(); }
     /// "http://127.0.0.1:<port>/".
     std::string BaseUrl() const;
 
@@ -75,6 +80,10 @@ std::string Base();
 void UseHost(SampleWebHost* host);
 /// Starts the game's own host on its port unless one serves already. Empty when none could start.
 std::string EnsureServed();
+
+/// Told the path of every survey's answers that a host has taken, as a survey service tells the game's server. One
+/// listener at a time; none to stop.
+void SetAnswersListener(std::function<void(const std::string& path)> listener);
 
 } // namespace SampleWeb
 

@@ -39,6 +39,8 @@ public:
     void TryNavigateBack();
 
     LoadingState State() const { return _state; }
+    /// The target whose page the popup shows, or null.
+    const std::shared_ptr<IWebViewTarget>& Target() const { return _target; }
 
 protected:
     void Awake() override;

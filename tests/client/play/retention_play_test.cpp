@@ -5,10 +5,12 @@
 // a server does, and must not find a mismatch.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
+#include <QTimer>
 #include <nlohmann/json.hpp>
 
 #include "client/board/flights/flight_controller.h"
@@ -185,8 +187,11 @@ protected:
         }
         ASSERT_TRUE(survey);
         Click(FindChild(survey, "SurveyStart"));
+        // The page opens once it has answered.
+        ASSERT_TRUE(WaitForPage(
+            [] { return MenuController::Instance()->OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
-        ASSERT_TRUE(WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; }));
+        ASSERT_TRUE(AwaitPageLoaded());
         // The player picks an answer of each question, not always the first, and sends them.
         const std::vector<std::string> picked = {"Some", "The story", "Every day"};
         for (size_t question = 0; question < picked.size(); ++question) {
@@ -220,7 +225,7 @@ protected:
         SCOPED_TRACE("the news");
         ShowNewsFeed(*MenuController::Instance());
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
-        ASSERT_TRUE(WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; }));
+        ASSERT_TRUE(AwaitPageLoaded());
         Close("WebViewPopup");
     }
 
@@ -275,7 +280,7 @@ private:
                                       "answer.done = true; }; })")
                                   .call({answer});
         QMetaObject::invokeMethod(browser, "runJavaScript", Q_ARG(QString, script), Q_ARG(QJSValue, take));
-        EXPECT_TRUE(WaitForPage([&answer] { return answer.property("done").toBool(); }, 20)) << script.toStdString();
+        EXPECT_TRUE(WaitForPage([&answer] { return answer.property("done").toBool(); })) << script.toStdString();
         return answer.property("value").toVariant();
     }
 
@@ -316,8 +321,31 @@ private:
         }
     }
 
-    /// The browser and the loopback server run on the wall clock, beside the frames.
-    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 90) {
+    /// Waits, as the game does, for the browser's report that the page has loaded. No frame runs meanwhile, so the
+    /// page's time limit, which counts frames, is not spent by a machine that is slow to draw them; the budget on the
+    /// wall clock only ends a browser that never answers.
+    [[nodiscard]] bool AwaitPageLoaded() {
+        constexpr int LastResortSeconds = 600;
+        const auto loaded = [] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; };
+        // The popup starts its page on the frame after its opening has ended.
+        if (!StepUntil([] {
+                return WebPopup().Target() && WebViewGlobal::Instance()->ActiveTarget() == WebPopup().Target();
+            })) {
+            return loaded();
+        }
+        QEventLoop loop;
+        QObject::connect(Browser(), SIGNAL(loadReport(int, QString, int, int, QString)), &loop, SLOT(quit()));
+        QTimer budget;
+        budget.setSingleShot(true);
+        QObject::connect(&budget, &QTimer::timeout, &loop, &QEventLoop::quit);
+        budget.start(LastResortSeconds * 1000);
+        // A page that failed has no target any more, and never loads.
+        while (!loaded() && budget.isActive() && WebViewGlobal::Instance()->ActiveTarget()) loop.exec();
+        return loaded();
+    }
+
+    /// The browser and the loopback server run on the wall clock, beside the frames; the budget is a last resort.
+    [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 300) {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < seconds * 1000) {

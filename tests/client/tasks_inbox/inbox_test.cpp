@@ -18,6 +18,7 @@
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/surveys.h"
 #include "logic/player/rewards/rewards.h"
@@ -91,6 +92,16 @@ protected:
     }
 
     static WebViewPopup& WebPopup() { return *FindInScene<WebViewPopup>(); }
+    static MenuController& Menus() { return *MenuController::Instance(); }
+    [[nodiscard]] bool AwaitPageLoaded() {
+        return WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
+    }
+    QQuickItem* PersonalityRow() const {
+        for (QQuickItem* row : Rows()) {
+            if (FindChild(row, "Traits12Read", Search::All)) return row;
+        }
+        return nullptr;
+    }
     static void RunInPage(const std::string& script) {
         WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(script);
     }
@@ -208,6 +219,8 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     ASSERT_TRUE(survey);
     Screenshot("inbox");
     Click(FindChild(survey, "SurveyStart"));
+    // The page is shown once it has answered.
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
     ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
     const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
     ASSERT_TRUE(loaded);
@@ -232,13 +245,10 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
 }
 
-TEST_F(InboxTest, APersonalitySurveyIsReadInFullAndStartedInTheBrowser) {
+TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComesByMail) {
     Start();
     OpenInbox();
-    QQuickItem* personality = nullptr;
-    for (QQuickItem* row : Rows()) {
-        if (FindChild(row, "Traits12Read", Search::All)) personality = row;
-    }
+    QQuickItem* personality = PersonalityRow();
     ASSERT_TRUE(personality);
     Click(FindChild(personality, "Traits12Read"));
     ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
@@ -250,12 +260,50 @@ TEST_F(InboxTest, APersonalitySurveyIsReadInFullAndStartedInTheBrowser) {
 
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click("Traits12Start");
-    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
     EXPECT_TRUE(Player().Completed12TraitsSurveys.ContainsKey(SampleMails::PersonalitySurveyId));
-    ASSERT_FALSE(OpenedAddresses().empty());
-    EXPECT_TRUE(OpenedAddresses().back().ends_with("/personality.html"));
-    EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
+    ASSERT_TRUE(AwaitPageLoaded());
+    Screenshot("personality_page");
+
+    RunInPage(
+        "document.querySelectorAll('.question').forEach(function(q){ q.querySelectorAll('button')[1].click(); });"
+        "document.getElementById('finish').click();");
+    ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::PersonalityAnswersPath).empty(); }));
+    const nlohmann::json answers =
+        nlohmann::json::parse(_pages.Accepted(SampleWebHost::PersonalityAnswersPath).front().Body);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["Answer"], "tidy up the old");
+    // The server pays for finishing with a mail.
+    ASSERT_TRUE(StepUntil([this] {
+        const auto* status = Player().Completed12TraitsSurveys.TryGetValue(SampleMails::PersonalitySurveyId);
+        return status && status->Completed;
+    }));
+    Click("CloseButton");
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_TRUE(StepUntil([this] { return !PersonalityRow() && Rows().size() == 4; }));
+}
+
+TEST_F(InboxTest, ASurveyWhosePageDoesNotAnswerKeepsItsMailAndItsRewardAndSaysSo) {
+    Start();
+    OpenInbox();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    // The page's host has gone.
+    _pages.Close();
+    Click(FindChild(PersonalityRow(), "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    Click("Traits12Start");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::genericPopupMenuTag); }));
+    ASSERT_TRUE(AwaitPopup(MenuTags::genericPopupMenuTag));
+    EXPECT_EQ(TextOf("Description"), LocMan::Get("Surveys_Unreachable"));
+    Screenshot("survey_unreachable");
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    EXPECT_FALSE(Player().Completed12TraitsSurveys.ContainsKey(SampleMails::PersonalitySurveyId));
+    Click("ActionButton");
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_TRUE(PersonalityRow());
 }
 
 TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
