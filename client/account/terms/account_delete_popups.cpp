@@ -11,7 +11,7 @@ using Vantor::VantDuration;
 void AccountDeleteConfirmPopup::PopulateContent() {
     const VantDuration delay = MenuState().Player->ServerOptions.DeletionRequestSafetyDelay;
     _deletionScheduleEstimate->SetText(
-        LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetFormattedDeltaTime(delay)));
+        LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetDurationInWords(delay)));
     _hasSupport = MenuState().ContactSupport != nullptr;
 }
 
@@ -32,10 +32,10 @@ void AccountDeleteConfirmPopup::ClickedContactSupport() {
 void AccountDeleteScheduledPopup::PopulateContent() {
     const AccountDeleteScheduledMenuState& state = MenuState();
     const VantDuration remaining = state.Player->ScheduledForDeletionAt - state.Player->CurrentTime();
-    _deleteStatus->SetText(remaining < VantDuration::Zero
-                               ? LocMan::Get("Account_Delete_Pending_Text")
-                               : LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0",
-                                                      LocMan::GetFormattedDeltaTime(remaining)));
+    _deleteStatus->SetText(
+        remaining < VantDuration::Zero
+            ? LocMan::Get("Account_Delete_Pending_Text")
+            : LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetDurationInWords(remaining)));
     Engine::SetActive(_cancelButton, state.UserInitiated && state.FromGameLoading);
     Engine::SetActive(_doneButton, !state.FromGameLoading);
     _hasSupport = state.ContactSupportAction != nullptr;

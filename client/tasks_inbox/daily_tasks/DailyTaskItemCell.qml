@@ -29,6 +29,6 @@ Pressable {
     Icon { id: info; x: 128; y: -12; size: 48; source: "icons/info" }
     Icon { id: doable; objectName: "Doable"; x: 118; y: 116; size: 56; source: "icons/check" }
     Badge { id: multiplier; objectName: "Multiplier"; x: 6; y: 124; height: 44; tone: Theme.teal }
-    // Wider than the card: the row leaves room beside it, and long names need not shrink so far.
-    Caption { id: name; x: -35; y: 176; width: 240; height: 38; alignment: Qt.AlignHCenter; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
+    // A little wider than the card, yet clear of the row's edge and of the arrow between the two cells.
+    Caption { id: name; x: -14; y: 176; width: 198; height: 38; alignment: Qt.AlignHCenter; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
 }

@@ -6,6 +6,9 @@ import Client
 Card {
     id: row
 
+    /// Its place among the day's tasks, from 1: the day may hold the same task twice, and the number tells them apart.
+    property int slotNumber: 0
+
     width: 860
     height: 260
     radius: Theme.radius
@@ -19,6 +22,7 @@ Card {
         cannotCompleteText: done
     }
     DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true }
+    Badge { objectName: "SlotNumber"; x: 14; y: 10; height: 44; tone: Theme.wood; text: row.slotNumber > 0 ? String(row.slotNumber) : ""; visible: row.slotNumber > 0 }
     Icon { x: 236; y: 84; size: 56; source: "symbols/forward"; color: Theme.wood.base }
     DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22 }
 

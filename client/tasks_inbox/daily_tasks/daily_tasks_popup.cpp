@@ -86,6 +86,7 @@ void DailyTasksPopupMenuSection::PopulateContent() {
     for (int slot = 0; slot < slots; ++slot) {
         auto* row = Instantiate<DailyTask>(_taskRow.Get(), _bottomSection);
         row->Object()->setObjectName(QStringLiteral("DailyTask%1").arg(slot + 1));
+        row->Object()->setProperty("slotNumber", slot + 1);
         InitializeRow(*row, slot, StateOf(slot), true);
         _dailyTasksUI.emplace_back(row);
     }

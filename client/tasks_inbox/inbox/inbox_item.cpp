@@ -1,8 +1,8 @@
 #include "client/tasks_inbox/inbox/inbox_item.h"
 
 #include <QDateTime>
-#include <QLocale>
 
+#include "client/ui/texts/loc_man.h"
 #include "logic/player/player_local_calendar.h"
 #include "logic/player/player_model.h"
 
@@ -10,7 +10,8 @@ namespace Client::InboxTexts {
 
 QString SentDate(const GameLogic::IMailMessage& mail) {
     const QDateTime sent = QDateTime::fromMSecsSinceEpoch(mail.SentAt().MillisecondsSinceEpoch);
-    return QLocale::system().toString(sent.toLocalTime().date(), QLocale::ShortFormat);
+    // In the game's language, which need not be the device's.
+    return LocMan::CurrentLocale().toString(sent.toLocalTime().date(), QLocale::ShortFormat);
 }
 
 Vantor::VantDuration UntilLocalDay(const GameLogic::PlayerModel& player, int64_t endDay) {

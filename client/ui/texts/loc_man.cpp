@@ -97,6 +97,12 @@ std::string Get(std::string_view id) {
     return TryGetTranslation(id).value_or(std::string(id));
 }
 
+QLocale CurrentLocale() {
+    const auto& language = Engine::Service<ActiveLanguage>().Language;
+    if (!language) return QLocale::system();
+    return QLocale(QString::fromStdString(language->LanguageId.ToString()));
+}
+
 std::string Get(TranslationId id, const std::optional<std::string>& defaultValue) {
     const std::string key = id.ToString();
     return TryGetTranslation(key).value_or(defaultValue.value_or(key));
@@ -282,6 +288,31 @@ std::string GetFormattedDeltaTime(VantDuration duration) {
     if (minutes < 1) return Guarded("FormattedTimeSeconds", seconds);
     if (minutes > MaxMinutesWithSeconds || seconds == 0) return Guarded("FormattedTimeMinutes", minutes);
     return Guarded("FormattedTimeMinutesSeconds_Param01", minutes, seconds);
+}
+
+namespace {
+
+/// Which of a count's forms a language takes: "One", "Few" or "Many". Most languages know the first and the last;
+/// the Slavic ones also the second.
+std::string_view PluralForm(int64_t count) {
+    const QLocale::Language language = CurrentLocale().language();
+    if (language == QLocale::Russian || language == QLocale::Ukrainian) {
+        const int64_t tens = count % 100;
+        if (count % 10 == 1 && tens != 11) return "One";
+        if (count % 10 >= 2 && count % 10 <= 4 && (tens < 12 || tens > 14)) return "Few";
+        return "Many";
+    }
+    return count == 1 ? "One" : "Many";
+}
+
+} // namespace
+
+std::string GetDurationInWords(VantDuration duration) {
+    const int64_t minutes = std::max<int64_t>(duration.Milliseconds / 60'000, 0);
+    const auto [count, unit] = minutes >= 24 * 60 ? std::pair{minutes / (24 * 60), std::string_view("Days")}
+                               : minutes >= 60    ? std::pair{minutes / 60, std::string_view("Hours")}
+                                                  : std::pair{minutes, std::string_view("Minutes")};
+    return GetFormatted(Format("Duration_{0}_{1}", unit, PluralForm(count)), count);
 }
 
 std::string CurrencyToIconString(Currencies currency) {

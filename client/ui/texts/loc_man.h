@@ -2,6 +2,8 @@
 // functions below `Get` know the game's recurring schemes of keys. For the main thread.
 #pragma once
 
+#include <QLocale>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +39,8 @@ using Vantor::AuthenticationPlatform;
 void UseLanguage(Vantor::Shared<const Vantor::LocalizationLanguage> language);
 
 std::string Get(std::string_view id);
+/// The locale of the language in which texts are looked up, for dates and numbers; the device's while there is none.
+QLocale CurrentLocale();
 std::string Get(Vantor::TranslationId id, const std::optional<std::string>& defaultValue = std::nullopt);
 std::optional<std::string> TryGetTranslation(std::string_view id);
 bool HasString(std::string_view id);
@@ -97,6 +101,9 @@ std::string GetMinutes(int64_t count);
 std::string GetSeconds(int64_t count);
 /// The two largest units; seconds only below ten minutes.
 std::string GetFormattedDeltaTime(Vantor::VantDuration duration);
+/// The duration in words, for a sentence: "7 days", or hours or minutes when it is shorter, in the grammatical
+/// number that the count takes in the current language.
+std::string GetDurationInWords(Vantor::VantDuration duration);
 
 // Currencies. Icons are tags that a label draws as pictures.
 std::string CurrencyToIconString(Currencies currency);

@@ -60,7 +60,7 @@ TEST_F(TermsPopupsTest, ConfirmingSchedulesTheDeletionAndShowsWhenItComes) {
     Advance(0.6);
     ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteConfirmPopup);
     // The server waits a week before it deletes.
-    EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(), "Your account and all your progress will be deleted in 7d.");
+    EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(), "Your account and all your progress will be deleted in 7 days.");
     ScreenshotEachShape("account_delete_confirm");
     Click("DeletionSupport");
     const auto& support = Service<Support::DesktopSupportChat>();
@@ -91,7 +91,7 @@ TEST_F(TermsPopupsTest, TheLoadingScreenTellsTheTimeLeftOrThatTheDeletionIsDue) 
         const char* Status;
     };
     for (const Case& row : {Case{VantDuration::FromHours(4 * 24 + 20) + VantDuration::FromMinutes(30),
-                                 "Your account and all your progress will be deleted in 2d 3h."},
+                                 "Your account and all your progress will be deleted in 2 days."},
                             Case{VantDuration::FromDays(3), "Your account is about to be deleted."}}) {
         ViewTest::Restart();
         Scheduler().Advance(row.Away);

@@ -55,6 +55,39 @@ TEST_F(LocManTest, ADurationShowsItsTwoLargestUnits) {
         EXPECT_EQ(LocMan::GetFormattedDeltaTime(VantDuration::FromSeconds(seconds)), text);
 }
 
+TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
+    const auto russian = MakeShared<LocalizationLanguage>();
+    russian->LanguageId = LanguageId::FromString("ru");
+    for (const auto& [key, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Duration_Days_One", "{0} день"},
+                                                          {"Duration_Days_Few", "{0} дня"},
+                                                          {"Duration_Days_Many", "{0} дней"},
+                                                          {"Duration_Hours_One", "{0} час"},
+                                                          {"Duration_Minutes_Many", "{0} минут"}}) {
+        russian->Translations.Add(TranslationId::FromString(key), text);
+    }
+    LocMan::UseLanguage(russian);
+    for (const auto& [days, text] : std::vector<std::pair<int64_t, std::string>>{{1, "1 день"},
+                                                                                 {2, "2 дня"},
+                                                                                 {4, "4 дня"},
+                                                                                 {5, "5 дней"},
+                                                                                 {11, "11 дней"},
+                                                                                 {12, "12 дней"},
+                                                                                 {21, "21 день"},
+                                                                                 {22, "22 дня"},
+                                                                                 {111, "111 дней"}}) {
+        EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(days) + VantDuration::FromHours(5)), text);
+    }
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromMinutes(61)), "1 час");
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(59)), "0 минут");
+    EXPECT_EQ(LocMan::CurrentLocale().language(), QLocale::Russian);
+
+    UseTexts({{"Duration_Days_One", "{0} day"}, {"Duration_Days_Many", "{0} days"}});
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(1)), "1 day");
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(2)), "2 days");
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(21)), "21 days");
+}
+
 TEST_F(LocManTest, AnUnknownDeviceLanguageStartsInEnglish) {
     Engine::Device::Current().Language = QLocale::Korean;
     EXPECT_EQ(LocMan::DetectLanguage(), LocalizationLanguageKelvane::Korean);
