@@ -5,6 +5,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
 
@@ -111,6 +112,24 @@ TEST_F(CodexTest, TheWholeChainsRewardWaitsForEveryLevelAndThenShowsTheDescripti
     ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
     EXPECT_FALSE(Popup().SelectedCategory());
     Screenshot("codex_categories");
+}
+
+TEST_F(CodexTest, AChainsCompletionRewardMarksItOnlyOnceEveryLevelIsDiscovered) {
+    StartWithGloves(0);
+    const MergeChainDefinition& gloves = *Player().Config().LookupChain(ItemType::GardenGloves_01);
+    ProgressState& progress = *Player().ProgressState;
+    ASSERT_GT(gloves.Length(), 1);
+    // Each discovered level has been paid, so only the whole chain's reward can mark it.
+    for (int32_t discovered = 0; discovered <= gloves.Length(); ++discovered) {
+        EXPECT_EQ(CodexMenuState::IsChainHighlighted(gloves, progress), discovered == gloves.Length())
+            << discovered << " of " << gloves.Length() << " levels discovered";
+        if (discovered == gloves.Length()) break;
+        const ItemType level = gloves.PrimaryChain[static_cast<size_t>(discovered)]->FirstType();
+        progress.SetItemDiscovered(level);
+        progress.SetItemDiscoveryRewardClaimed(level);
+    }
+    progress.SetItemDiscoveryCompletionRewardClaimed(gloves.ConfigKey);
+    EXPECT_FALSE(CodexMenuState::IsChainHighlighted(gloves, progress));
 }
 
 } // namespace
