@@ -205,11 +205,14 @@ void UseHost(SampleWebHost* host) {
 std::string EnsureServed() {
     Hosting& hosting = Engine::Service<Hosting>();
     if (!hosting.Host) {
-        hosting.Own = std::make_unique<SampleWebHost>();
-        if (!hosting.Own->Listen(GamePort)) {
+        // Another game on this machine may hold the port; the pages are then served on any free one, and only the
+        // mails that name the taken port find their pages gone.
+        for (const uint16_t port : {GamePort, uint16_t{0}}) {
+            hosting.Own = std::make_unique<SampleWebHost>();
+            if (hosting.Own->Listen(port)) break;
             hosting.Own.reset();
-            return {};
         }
+        if (!hosting.Own) return {};
         hosting.Host = hosting.Own.get();
     }
     return Base();

@@ -78,7 +78,8 @@ namespace SampleWeb {
 std::string Base();
 /// A test's host, or none to go back to the game's own.
 void UseHost(SampleWebHost* host);
-/// Starts the game's own host on its port unless one serves already. Empty when none could start.
+/// Starts the game's own host on its port, or on a free one while that is taken, unless one serves already. Empty when
+/// none could start.
 std::string EnsureServed();
 
 /// Told the path of every survey's answers that a host has taken, as a survey service tells the game's server. One
