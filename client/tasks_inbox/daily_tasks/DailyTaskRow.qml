@@ -22,7 +22,7 @@ Card {
         cannotCompleteText: done
     }
     DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true }
-    Badge { objectName: "SlotNumber"; x: 14; y: 10; height: 44; tone: Theme.wood; text: row.slotNumber > 0 ? String(row.slotNumber) : ""; visible: row.slotNumber > 0 }
+    Badge { objectName: "SlotNumber"; x: 10; y: 8; height: 54; tone: Theme.wood; text: row.slotNumber > 0 ? String(row.slotNumber) : ""; visible: row.slotNumber > 0 }
     Icon { x: 236; y: 84; size: 56; source: "symbols/forward"; color: Theme.wood.base }
     DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22 }
 
