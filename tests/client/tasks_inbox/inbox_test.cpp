@@ -243,6 +243,8 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     EXPECT_EQ(posted["Answers"][0]["Answer"], "A lot");
     EXPECT_EQ(posted["PlayerId"], Player().PlayerId.ToString());
     ASSERT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+    // The server pays for the answers with a mail.
+    EXPECT_TRUE(StepUntil([this] { return Player().Surveys->IsCompleted(SampleMails::SurveyId); }));
 }
 
 TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComesByMail) {
