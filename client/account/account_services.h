@@ -1,7 +1,8 @@
-// What the account's screens keep running in the main scene: the settings' HUD button, and the answer to a sign-in
-// whose account belongs to another player.
+// What the account's screens keep running in the main scene: the settings' HUD button, the answer to a sign-in
+// whose account belongs to another player, and the settings opened again in a scene that a new language rebuilt.
 #pragma once
 
+#include "engine/frame/routine.h"
 #include "engine/scene/component.h"
 #include "sdk/core/events/subscription.h"
 
@@ -13,8 +14,11 @@ class AccountServices : public Engine::Component {
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
+    Engine::Routine ReopenSettings();
+
     Vantor::Subscriptions _subscriptions;
 };
 

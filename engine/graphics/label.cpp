@@ -7,6 +7,7 @@
 #include "engine/app/service.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/text_block.h"
+#include "engine/graphics/writing_language.h"
 #include "engine/scene/lookup.h"
 
 namespace Engine {
@@ -23,6 +24,20 @@ constexpr qreal SmallLetterPixels = 40;
 
 struct Translation {
     Label::Translator Translate = std::identity();
+};
+
+// Noto Sans draws the Latin, Greek and Cyrillic letters that a game font lacks. Han characters take their shapes from
+// the language: a Japanese reader expects other forms than a Chinese or a Korean one, and the system's own fallback
+// follows the machine's locale instead of the game's. Noto's CJK fonts each hold kana and Hangul too.
+QStringList FallbacksFor(QLocale::Language language) {
+    switch (language) {
+        case QLocale::Korean: return {"Noto Sans", "Noto Sans CJK KR"};
+        default: return {"Noto Sans", "Noto Sans CJK JP"};
+    }
+}
+
+struct Writing {
+    QStringList Fallbacks = FallbacksFor(QLocale::English);
 };
 
 // A player sees the same few texts again and again. They have a small cache of their own, so that a countdown does not
@@ -58,6 +73,21 @@ void Label::SetTranslator(Translator translator) {
     for (const Ref<Label>& label : RefList<Label>(labels.begin(), labels.end())) {
         if (label) label->SetTextKey(label->_textKey);
     }
+}
+
+void SetWritingLanguage(QLocale::Language language) {
+    QStringList fallbacks = FallbacksFor(language);
+    if (fallbacks == Service<Writing>().Fallbacks) return;
+    Service<Writing>().Fallbacks = std::move(fallbacks);
+
+    const std::vector<Label*> labels = FindAllInScene<Label>(Search::All);
+    for (const Ref<Label>& label : RefList<Label>(labels.begin(), labels.end())) {
+        if (label) Q_EMIT label->layoutChanged();
+    }
+}
+
+QStringList FontFamilies(const QString& family) {
+    return QStringList{family} + Service<Writing>().Fallbacks;
 }
 
 void Label::SetText(QAnyStringView text) {
@@ -108,7 +138,7 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
     const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%g|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
                                           _fontSize, _fontWeight, _richText, _wrap, _oneLineShrink, _alignment.toInt(),
                                           Color().rgb(), _outlineColor.rgba(), _outlineWidth, _drop) +
-                        _fontFamily + u'|' + _text;
+                        FontFamilies(_fontFamily).join(u',') + u'|' + _text;
     QCache<QString, PlacedImage>& painted = Service<PaintedTexts>().Images;
     if (const PlacedImage* known = reusable ? painted.object(key) : nullptr) {
         images.push_back(*known);
@@ -163,7 +193,7 @@ void Label::UpdateImplicitHeight() {
 // Wraps as if the letters were `shrink` times their size; 0 does not wrap at all.
 std::unique_ptr<TextBlock> Label::LayOut(qreal shrink) const {
     QFont font;
-    font.setFamilies({_fontFamily, "Noto Sans"});
+    font.setFamilies(FontFamilies(_fontFamily));
     font.setPixelSize(_fontSize);
     font.setWeight(static_cast<QFont::Weight>(_fontWeight));
     font.setHintingPreference(QFont::PreferNoHinting);

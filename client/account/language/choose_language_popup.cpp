@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/session_rebuild.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_surroundings.h"
@@ -48,6 +49,7 @@ bool TrySwitchOnDevice(LanguageId id) {
 
     localization.SetCurrentLanguage(id, *version);
     if (const Ptr<MainStateManager> manager = MainStateManager::Instance()) {
+        SessionRebuild::Instance().Expect();
         manager->VantorClient().ReconnectAfterLocalizationChange();
     }
     PopupSurroundings::EnableHotspotClicks();

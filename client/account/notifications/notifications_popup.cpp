@@ -1,5 +1,7 @@
 #include "client/account/notifications/notifications_popup.h"
 
+#include <algorithm>
+
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_tags.h"
@@ -19,14 +21,20 @@ NotificationSettingElement& NotificationsPopup::AddRow() {
     return *row;
 }
 
+bool NotificationsPopup::AnyCategoryOn() const {
+    return std::ranges::any_of(_categoryStates, [](const auto& entry) { return entry.second; });
+}
+
 void NotificationsPopup::PopulateContent() {
     PopupSurroundings::NotifyDirector();
     DisposeContent();
     const NotificationWhiteListPopupMenuState& state = MenuState();
     _categoryStates = state.CategoryStates;
 
+    // The master line says whether any reminder comes: on with every category off would promise what never arrives.
+    const bool masterOn = state.MasterOn && AnyCategoryOn();
     NotificationSettingElement& master = AddRow();
-    master.SetState(state.MasterOn, [this](bool on) { OnMasterSwitchChanged(on); }, LocMan::Get("Notification_Master"));
+    master.SetState(masterOn, [this](bool on) { OnMasterSwitchChanged(on); }, LocMan::Get("Notification_Master"));
     master.SetButtonInteractable(true);
     master.Object()->setObjectName("Notification_Master");
 
@@ -34,18 +42,26 @@ void NotificationsPopup::PopulateContent() {
         const auto [category, on] = _categoryStates[index];
         NotificationSettingElement& row = AddRow();
         row.SetState(
-            on, [this, index](bool now) { _categoryStates[index].second = now; },
+            on, [this, index](bool now) { OnCategoryChanged(index, now); },
             LocMan::GetNotificationCategoryDescription(category));
-        row.SetButtonInteractable(state.MasterOn);
+        row.SetButtonInteractable(masterOn);
         row.Object()->setObjectName(QString::fromStdString("Notification_" + ToString(category)));
     }
 }
 
+void NotificationsPopup::OnCategoryChanged(std::size_t index, bool on) {
+    _categoryStates[index].second = on;
+    // The last category switched off switches the master off with it.
+    if (!on && !AnyCategoryOn() && !_rows.empty() && _rows.front()->IsOn()) _rows.front()->SetState(false);
+}
+
 void NotificationsPopup::OnMasterSwitchChanged(bool on) {
     if (const auto masterSet = MenuState().MasterSet) masterSet(on);
+    // Switched on with nothing to remind of, it brings every category back.
+    const bool allOn = on && !AnyCategoryOn();
     for (std::size_t index = 1; index < _rows.size(); ++index) {
         NotificationSettingElement& row = *_rows[index];
-        if (!on) row.SetState(false);
+        if (!on || allOn) row.SetState(on);
         row.SetButtonInteractable(on);
     }
     SetBlackListed();

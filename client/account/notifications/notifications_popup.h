@@ -38,6 +38,8 @@ protected:
 private:
     NotificationSettingElement& AddRow();
     void OnMasterSwitchChanged(bool on);
+    void OnCategoryChanged(std::size_t index, bool on);
+    bool AnyCategoryOn() const;
     void SetBlackListed();
 
     /// The master switch first.

@@ -1,5 +1,6 @@
 #include "client/shop/offers/special_offers_hud_button.h"
 
+#include "client/app/session/session_rebuild.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/shop/offers/offers_manager.h"
@@ -40,10 +41,11 @@ void SpecialOffersHudButton::Recheck() {
     const auto player = VantorClient::PlayerModel();
     if (!player) return;
 
-    // Once, as soon as the first tick of the session has been played.
+    // Once, as soon as the first tick of the session has been played; a session built again for a new language has been
+    // greeted already.
     if (!_autoShowTried) {
         _autoShowTried = true;
-        if (Engine::Service<SpecialOffersSettings>().OpenAtSessionStart) {
+        if (Engine::Service<SpecialOffersSettings>().OpenAtSessionStart && !SessionRebuild::Instance().IsRebuild()) {
             TryAutoShowShopOffersPopupMenu(*MenuController::Instance());
         }
     }

@@ -3,6 +3,7 @@
 #include "client/ui/texts/loc_common.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/writing_language.h"
 #include "engine/platform/device.h"
 #include "logic/board/item_type.h"
 #include "logic/player/game_settings.h"
@@ -77,6 +78,8 @@ std::string Icon(std::string_view name) {
 } // namespace
 
 void UseLanguage(Shared<const LocalizationLanguage> language) {
+    if (language)
+        Engine::SetWritingLanguage(QLocale(QString::fromStdString(language->LanguageId.ToString())).language());
     Engine::Service<ActiveLanguage>().Language = std::move(language);
     Engine::Label::SetTranslator([](const QString& key) { return QString::fromStdString(Get(key.toStdString())); });
 }

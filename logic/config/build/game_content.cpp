@@ -16,6 +16,15 @@ ConfigArchive BuildLocalizations(const std::string& textsDirectory, const Shared
                                  VantTime createdAt) {
     const std::vector<LocalizationLanguage> languages = ReadTextSheets(textsDirectory);
 
+    // Texts in a language that the config does not offer would never reach a player.
+    for (const LocalizationLanguage& language : languages) {
+        if (!config.Languages.ContainsKey(language.LanguageId)) {
+            throw InvalidDataException(
+                Format("The texts in {0} are written in '{1}' too, which sheet Languages does not list", textsDirectory,
+                       language.LanguageId));
+        }
+    }
+
     std::vector<ConfigArchiveEntry> entries;
     for (const LanguageId id : config.Languages.Keys()) {
         const auto language = std::ranges::find(languages, id, &LocalizationLanguage::LanguageId);

@@ -1,14 +1,27 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
 #include "client/account/language/choose_language_popup.h"
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/writing_language.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device.h"
+#include "logic/player/progress/progress_state.h"
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/features/localization/localization_language.h"
+#include "tests/support/client/edited_content.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -77,6 +90,40 @@ TEST_F(LanguageTest, TheSettingsReadInAScriptOtherThanLatin) {
     ScreenshotEachShape("settings_ru");
 }
 
+TEST_F(LanguageTest, ThePlayerStaysInTheSettingsInTheNewLanguageAndIsNotGreetedAgain) {
+    // The special offers greet a player of level 3 at a session's start.
+    ShowsSpecialOffersAtStart = true;
+    StartGame();
+    RestartWith([](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    SeeTheStartsOfBeginningEvents();
+    ASSERT_TRUE(StepUntil([this] { return Menus().OpenMenuTag() == MenuTags::shopOffersPopupMenuTag; }, 10));
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([this] { return !Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
+    OpenLanguages();
+
+    const std::pair<const char*, const char*> choices[] = {
+        {"Language_2", "de"}, {"Language_6", "ru"}, {"Language_0", "en"}};
+    for (const auto& [button, id] : choices) {
+        SCOPED_TRACE(id);
+        Click(button);
+        ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }, 30));
+        ASSERT_TRUE(ReachMainScene());
+        ASSERT_EQ(ActiveLanguage(), id);
+        ASSERT_TRUE(StepUntil(
+            [this] { return Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
+        // Long enough for the offers' poll, which would have opened them by now.
+        Advance(3);
+        EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::settingsPopupMenuTag);
+        EXPECT_EQ(Find("Language")->findChild<Engine::Label*>()->Text().toStdString(),
+                  LocMan::Get("Settings_Language"));
+        Click("Language");
+        ASSERT_TRUE(StepUntil([this] {
+            return Menus().OpenMenuTag() == MenuTags::chooseLanguagePopupMenuTag && !Menus().IsInTransition();
+        }));
+    }
+    EXPECT_EQ(LocMan::Get("Settings_Language"), "Language");
+}
+
 TEST_F(LanguageTest, ALanguageChosenWhileTheBoardComesOrGoesRebuildsTheGameInIt) {
     StartGame();
     int round = 0;
@@ -106,6 +153,109 @@ TEST_F(LanguageTest, ALanguageChosenWhileTheBoardComesOrGoesRebuildsTheGameInIt)
             }
         }
     }
+}
+
+/// German is offered by the config, but the device has no texts of it.
+class LanguageTheDeviceLacksTest : public LanguageTest {
+protected:
+    void Configure(DeploymentSpec&, SdkEnvironment& environment) override {
+        const QString built = QString::fromStdString(environment.BuiltinDataPath);
+        const QString data = QString::fromStdString(Engine::DataFolder()) + "/builtin";
+        const auto copy = [&](const QString& name) {
+            ASSERT_TRUE(QFileInfo(data + name).dir().mkpath(".") && QFile::copy(built + name, data + name));
+        };
+        if (!QFileInfo::exists(data)) {
+            copy("/SharedGameConfig.vta");
+            copy("/Localizations/en.vtc");
+            copy("/Localizations/ru.vtc");
+            ASSERT_TRUE(QFile::link(built + "/Sounds", data + "/Sounds"));
+            QFile index(built + "/Localizations/Index.txt");
+            QFile indexWithoutGerman(data + "/Localizations/Index.txt");
+            ASSERT_TRUE(index.open(QFile::ReadOnly) && indexWithoutGerman.open(QFile::WriteOnly));
+            while (!index.atEnd()) {
+                const QByteArray line = index.readLine();
+                if (!line.startsWith("de.vtc")) indexWithoutGerman.write(line);
+            }
+        }
+        environment.BuiltinDataPath = data.toStdString();
+    }
+};
+
+TEST_F(LanguageTheDeviceLacksTest, IsRecordedWithThePlayerAndFetchedWithoutARebuild) {
+    StartGame();
+    OpenLanguages();
+    const GameLogic::PlayerModel* before = &Player();
+    ASSERT_NE(Player().Language->LanguageId.ToString(), "de");
+
+    Click("Language_2");
+    Advance(1);
+    EXPECT_EQ(VantorClient::PlayerModel().Get(), before) << "The session goes on";
+    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::chooseLanguagePopupMenuTag);
+    ASSERT_TRUE(Player().Language);
+    EXPECT_EQ(Player().Language->LanguageId.ToString(), "de");
+    EXPECT_EQ(Player().LanguageSelectionSource, Vantor::LanguageSelectionSource::UserSelected);
+    EXPECT_EQ(ActiveLanguage(), "en");
+}
+
+/// Japanese and Korean as the sample game will have them: a column of texts in every sheet, and a row in its list of
+/// languages.
+class NineLanguagesTest : public LanguageTest {
+protected:
+    static constexpr const char* Japanese = "日本語";
+    static constexpr const char* Korean = "한국어로";
+
+    void Configure(DeploymentSpec&, SdkEnvironment& environment) override {
+        const auto languages = [](const std::string& file, std::string& text) {
+            if (file == "Languages.csv") text += "ja,日本語\nko,한국어\n";
+        };
+        const auto texts = [](const std::string&, std::string& text) {
+            text = WithTextColumn(text, "ja", [](const std::string& english) { return Japanese + english; });
+            text = WithTextColumn(text, "ko", [](const std::string& english) { return Korean + english; });
+        };
+        environment.BuiltinDataPath = BuildEditedContent(Engine::DataFolder() + "/nine_languages", languages, texts);
+    }
+
+    /// The fonts that draw a label's letters, each named once; a letter that none of them has is drawn by none.
+    static QStringList FontsOf(const Engine::Label& label) {
+        QFont font;
+        font.setFamilies(Engine::FontFamilies(label.property("fontFamily").toString()));
+        font.setPixelSize(40);
+        QTextLayout layout(label.Text(), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList fonts;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0)) fonts.append("none");
+            if (!fonts.contains(run.rawFont().familyName())) fonts.append(run.rawFont().familyName());
+        }
+        return fonts;
+    }
+};
+
+TEST_F(NineLanguagesTest, EachIsListedByItsOwnNameTheDevicePicksItAndItsLettersHaveTheirFont) {
+    Engine::Device::Current().Language = QLocale::Korean;
+    StartGame();
+    EXPECT_EQ(ActiveLanguage(), "ko");
+    OpenLanguages();
+    EXPECT_THAT(ButtonNames(), ElementsAre("Language_0", "Language_2", "Language_6", "Language_7", "Language_8"));
+    EXPECT_EQ(Find("Language_7")->property("text").toString(), "日本語");
+    EXPECT_EQ(Find("Language_8")->property("text").toString(), "한국어");
+    EXPECT_THAT(FontsOf(*Find("Language_8")->findChild<Engine::Label*>()), ElementsAre("Noto Sans CJK KR"));
+    Screenshot("choose_language_ko");
+
+    Click("Language_7");
+    ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    ASSERT_EQ(ActiveLanguage(), "ja");
+    ASSERT_TRUE(StepUntil([this] { return Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag; }));
+    const Engine::Label& language = *Find("Language")->findChild<Engine::Label*>();
+    EXPECT_EQ(language.Text().toStdString(), std::string(Japanese) + "Language");
+    EXPECT_THAT(FontsOf(language), UnorderedElementsAre("Noto Sans CJK JP", "Quicksand"));
+    ScreenshotEachShape("settings_ja");
+
+    Restart();
+    EXPECT_EQ(ActiveLanguage(), "ja") << "The choice outlasts the session";
 }
 
 } // namespace

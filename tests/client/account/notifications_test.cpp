@@ -120,6 +120,36 @@ TEST_F(NotificationsPopupTest, TheMasterSwitchGovernsTheCategoriesAndOnlyTheClos
     EXPECT_FALSE(RowIsInteractable("Notification_ChestReadyForOpening"));
 }
 
+TEST_F(NotificationsPopupTest, TheMasterLineReadsOnOnlyWhileAReminderComes) {
+    StartGame();
+    Execute(GameLogic::GameSettingsSetMasterNotificationsOn(true));
+    Execute(GameLogic::GameSettingsSetBlacklistedNotificationCategories(
+        std::vector{NotificationCategories::ChestReadyForOpening, NotificationCategories::ActivationItemReady}));
+    Open();
+    EXPECT_FALSE(RowIsOn("Notification_Master"));
+    EXPECT_FALSE(RowIsInteractable("Notification_ChestReadyForOpening"));
+
+    // On again, the master brings every reminder back with it.
+    Click(Find("Notification_Master")->findChild<QQuickItem*>("Switch"));
+    EXPECT_TRUE(Settings().GetMasterNotificationsOn());
+    EXPECT_THAT(Settings().GetBlacklistedNotificationCategories(), IsEmpty());
+    for (const char* row :
+         {"Notification_Master", "Notification_ChestReadyForOpening", "Notification_ActivationItemReady"}) {
+        EXPECT_TRUE(RowIsOn(row)) << row;
+    }
+
+    // The last reminder switched off takes the master with it.
+    Click(Find("Notification_ChestReadyForOpening")->findChild<QQuickItem*>("Switch"));
+    EXPECT_TRUE(RowIsOn("Notification_Master"));
+    Click(Find("Notification_ActivationItemReady")->findChild<QQuickItem*>("Switch"));
+    EXPECT_FALSE(RowIsOn("Notification_Master"));
+    EXPECT_FALSE(Settings().GetMasterNotificationsOn());
+    EXPECT_FALSE(RowIsInteractable("Notification_ActivationItemReady"));
+    Click("CloseButton");
+    Advance(0.6);
+    EXPECT_THAT(Settings().GetBlacklistedNotificationCategories(), SizeIs(2));
+}
+
 TEST_F(NotificationsPopupTest, APauseSchedulesTheRemindersAndAReturnTakesThemBack) {
     StartGame();
     RestartWith([](GameLogic::PlayerModel& player) {

@@ -4,15 +4,19 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
 #include "client/audio/audio_skeleton_event_handler.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/lookup.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/game_settings.h"
+#include "sdk/core/text/strings.h"
+#include "tests/support/client/edited_content.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/mix_probe.h"
 
@@ -175,6 +179,47 @@ TEST_F(GameAudioTest, TheMusicCrossfadesWithTheBoardAndRestsWithoutFocus) {
 
 namespace Client {
 namespace {
+
+/// A game whose config leaves the `Music` feature out: no music at all, and the garden's ambience stands in for it.
+class GameWithoutMusicTest : public GameTest {
+protected:
+    void Configure(DeploymentSpec&, SdkEnvironment& environment) override {
+        environment.BuiltinDataPath =
+            BuildEditedContent(Engine::DataFolder() + "/without_music",
+                               [](const std::string& file, std::string& text) {
+                                   if (file == "GameFeatures.csv")
+                                       text = Vantor::ReplaceAll(text, "\nMusic,true,", "\nMusic,false,");
+                               },
+                               {});
+    }
+};
+
+TEST_F(GameWithoutMusicTest, TheAmbienceFollowsTheMusicSwitchAndNotTheSoundsOne) {
+    StartGame();
+    AudioPlayback& sound = *AudioPlayback::Singleton();
+    ASSERT_FALSE(Engine::FindInScene<MusicManager>()->Playback());
+    const Engine::AudioChannel& ambience = *sound.ChannelOf(AudioTags::AmbienceGarden);
+    ASSERT_TRUE(ambience.IsPlaying());
+
+    MixProbe mix;
+    sound.SetSfxOn(false);
+    Advance(1);
+    EXPECT_TRUE(ambience.IsPlaying());
+    EXPECT_GT(mix.Capture().Rms(mix.Now() - 0.5, mix.Now()), Audible);
+
+    sound.SetMusicOn(false);
+    const double silent = mix.Now();
+    Advance(1);
+    EXPECT_FALSE(ambience.IsPlaying());
+    EXPECT_EQ(mix.Capture().Peak(silent + 0.05, mix.Now()), 0);
+    sound.SetSfxOn(true);
+    EXPECT_FALSE(ambience.IsPlaying());
+
+    sound.SetMusicOn(true);
+    Advance(1);
+    EXPECT_TRUE(ambience.IsPlaying());
+    EXPECT_GT(mix.Capture().Rms(mix.Now() - 0.5, mix.Now()), Audible);
+}
 
 class DeviceMuteTest : public GameTest {
 protected:

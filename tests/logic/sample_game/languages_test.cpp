@@ -7,7 +7,9 @@
 #include "sdk/config/archive/config_archive.h"
 #include "sdk/core/files/file_system.h"
 #include "sdk/features/localization/localization_language.h"
+#include "tests/support/logic/event_game.h"
 #include "tests/support/logic/sample_game.h"
+#include "tests/support/sdk/temporary_directory.h"
 
 namespace GameLogic {
 namespace {
@@ -71,6 +73,28 @@ TEST_F(LanguagesTest, EachListedLanguageHasEveryKeyOfEnglishWithItsBlanks) {
             texts, [](const auto& entry) { return std::ranges::any_of(entry.second, StartsALetterBeyondLatin); });
     }
     EXPECT_TRUE(otherScript);
+}
+
+TEST(LanguageColumns, ThatTheConfigDoesNotListFailTheBuild) {
+    StartGameLogic();
+    const std::string texts = VELLMOOR_SOURCE_DIR "/content/texts";
+    FileSystem& files = FileSystem::Current();
+    const TemporaryDirectory copy;
+    for (const std::string& name : files.ListFiles(texts)) {
+        // A new column: every line gets one more cell, the first line its language.
+        const std::string original = files.ReadAllText(JoinPath(texts, name));
+        std::string text;
+        for (std::string_view rest = original; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            const std::string_view line = rest.substr(0, end);
+            text += std::string(line) + (line.empty() ? "" : text.empty() ? ",ja" : ",\"日本語\"") + "\n";
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        files.WriteAllText(copy.PathOf(name), text);
+    }
+    EXPECT_THAT(
+        FailureOf([&] { GameContent::Build(VELLMOOR_SOURCE_DIR "/content/sheets", copy.Path(), VantTime::Epoch); }),
+        HasSubstr("are written in 'ja' too, which sheet Languages does not list"));
 }
 
 } // namespace
