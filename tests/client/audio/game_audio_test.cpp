@@ -150,6 +150,25 @@ TEST_F(GameAudioTest, TheMixHoldsTheGameAndFallsSilentWithTheSwitches) {
     EXPECT_TRUE(Player().GameSettings->GetSoundEffectsOn());
 }
 
+TEST_F(GameAudioTest, TheSoundsSwitchSilencesTheEffectsAndTheAmbienceAndLeavesTheMusic) {
+    MixProbe mix;
+    // The start theme has faded in.
+    Advance(6.5);
+    DualAudioSource* music = Playing();
+    ASSERT_TRUE(music);
+    const float musicGain = MixProbe::GainOf(music->item1);
+
+    Sound().SetSfxOn(false);
+    EXPECT_TRUE(Player().GameSettings->GetMusicOn());
+    EXPECT_FALSE(Sound().ChannelOf(AudioTags::AmbienceGarden)->IsPlaying());
+    const double off = mix.Now();
+    ViewSounds::Instance().ButtonClick.Invoke();
+    Advance(1);
+    EXPECT_THAT(mix.Heard({AudioTags::SfxButtonClick01}, off), ElementsAre(FloatNear(0, Unheard)));
+    ASSERT_EQ(Playing(), music);
+    EXPECT_THAT(mix.MusicHeard(*music, off + 0.5, off + 1).first / musicGain, FloatNear(1, Leeway));
+}
+
 TEST_F(GameAudioTest, TheMusicCrossfadesWithTheBoardAndRestsWithoutFocus) {
     Advance(4);
     Sound().GoToMergeBoardSnapshot();

@@ -152,7 +152,7 @@ TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver)
         [] { return VantorClient::ActiveLanguage() && VantorClient::ActiveLanguage()->LanguageId.ToString() == "de"; },
         30));
     ASSERT_TRUE(ReachMainScene());
-    Press("Settings");
+    // The player is still in the settings, now in German.
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     const std::vector<std::string> german = SettingsTexts();
     ASSERT_EQ(german.size(), english.size());
@@ -168,12 +168,8 @@ TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver)
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     Press("Notifications");
     ASSERT_TRUE(Shows(MenuTags::notificationWhiteListPopupMenuTag));
-    // With the master switch off every category is off, and each comes back on by itself.
-    if (!Player().GameSettings->GetMasterNotificationsOn()) {
-        PressIn("Notification_Master", "Switch");
-        PressIn("Notification_ChestReadyForOpening", "Switch");
-        PressIn("Notification_ActivationItemReady", "Switch");
-    }
+    // With the master switch off every category is off, and the master brings them all back.
+    if (!Player().GameSettings->GetMasterNotificationsOn()) PressIn("Notification_Master", "Switch");
     PressIn("NotificationsPopup", "CloseButton");
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     ASSERT_TRUE(Player().GameSettings->GetMasterNotificationsOn());

@@ -92,6 +92,12 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     Click("Language_2");
     ASSERT_TRUE(StepUntil([] { return VantorClient::ActiveLanguage()->LanguageId.ToString() == "de"; }, 30));
     ASSERT_TRUE(ReachMainScene());
+    // The player goes on in the settings, and closes them.
+    ASSERT_TRUE(StepUntil([] {
+        return MenuController::Instance()->OpenMenuTag() == MenuTags::settingsPopupMenuTag &&
+               !MenuController::Instance()->IsInTransition();
+    }));
+    ASSERT_TRUE(CloseAPopup());
     ASSERT_TRUE(StepUntil([] { return TutorialHandController::Instance()->Mode() == HandMode::TapUiElement; }));
     Advance(2);
     EXPECT_TRUE(IsActive(Find("TutorialHand")));
