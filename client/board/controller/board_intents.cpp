@@ -12,6 +12,8 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/ui/hud/navigation_controller.h"
+#include "client/ui/popups/alert_message.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/item_actions.h"
 #include "logic/actions/board/storage_actions.h"
 #include "logic/actions/board/tap_actions.h"
@@ -20,6 +22,7 @@
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/board/placements/placement.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
@@ -93,15 +96,25 @@ void BoardIntents::ProcessClick(Tap tap) {
     const Shared<MergeItem> item = _shown.ItemAt(cell);
 
     switch (tap.Action) {
-        case ProcessClickActionType::Activation:
+        case ProcessClickActionType::Activation: {
             ShownBoard::Log("Doing activation");
+            const bool noRoom =
+                item && item->CanBeActivated() && !HasRoomAround(item->GetActivationPlacementStyle(), cell);
+            const std::size_t actsBefore = _acts->size();
             Game().ExecuteAction(TryMergeBoardProcessActivationForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
+            if (noRoom && _acts->size() == actsBefore) TellThatTheBoardIsFull();
             _status.Hint().Stop();
             break;
-        case ProcessClickActionType::Chest:
+        }
+        case ProcessClickActionType::Chest: {
             ShownBoard::Log("Chest clicked");
+            const bool noRoom = item && item->IsChest() && item->IsReadyForOpen(ShownBoard::Player().CurrentTime()) &&
+                                !HasRoomAround(MergeBoard::DefaultPlacement(), cell);
+            const std::size_t actsBefore = _acts->size();
             Game().ExecuteAction(TryMergeBoardProcessChestClickForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
+            if (noRoom && _acts->size() == actsBefore) TellThatTheBoardIsFull();
             break;
+        }
         case ProcessClickActionType::Collectable:
             if (!item) return;
             if (IsEventProgressItem(&item->Definition())) {
@@ -120,6 +133,17 @@ void BoardIntents::ProcessClick(Tap tap) {
 
     // A portal has stopped the board, unless it leads nowhere.
     if (_shown.ReadyForUpdates && std::ranges::none_of(*_acts, UsesItemUp)) _select = cell;
+}
+
+bool BoardIntents::HasRoomAround(const IPlacement& placement, Coordinate cell) const {
+    const Ptr<MergeBoard> board = _shown.CurrentBoard();
+    return !board || placement.HasSpace(cell, *board);
+}
+
+// A tap that finds no free cell changes nothing on the board, so the player is told why.
+void BoardIntents::TellThatTheBoardIsFull() {
+    if (MessagingController* messages = MessagingController::Instance())
+        messages->ShowAlertMessage(QString::fromStdString(LocMan::Get(NoRoomForProductKey)));
 }
 
 void BoardIntents::TravelThrough(const MergeItem& portal) {

@@ -9,6 +9,10 @@
 #include "logic/board/coordinate.h"
 #include "logic/board/merge_board_act.h"
 
+namespace GameLogic {
+class IPlacement;
+} // namespace GameLogic
+
 namespace Client {
 
 class BoardDrops;
@@ -45,6 +49,9 @@ public:
 
     static void TravelThrough(const GameLogic::MergeItem& portal);
 
+    /// What a tap on a producer or a chest says when no cell around it is free.
+    static constexpr const char* NoRoomForProductKey = "Board_NoRoomForProduct";
+
 private:
     struct Tap {
         Coordinate Cell;
@@ -55,6 +62,8 @@ private:
     void ProcessSelection(Coordinate cell);
     void ProcessSale(Coordinate cell);
     void ProcessPocketEmptying(Coordinate cell);
+    bool HasRoomAround(const GameLogic::IPlacement& placement, Coordinate cell) const;
+    static void TellThatTheBoardIsFull();
 
     const ShownBoard& _shown;
     BoardViews& _views;

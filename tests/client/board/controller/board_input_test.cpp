@@ -1,4 +1,9 @@
+#include "client/board/controller/board_intents.h"
+#include "client/ui/popups/alert_message.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
+#include "logic/actions/board/tap_actions.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/support/client/board_test.h"
 
@@ -18,6 +23,13 @@ protected:
     }
 
     static std::size_t ItemCount() { return Board().GetAllMergeItems().size(); }
+
+    /// The board's message, or nothing while it is hidden.
+    std::string ShownMessage() const {
+        auto* message = FindInScene<GenericMessage>(Search::All);
+        if (!message || !IsActive(message->Object())) return {};
+        return GetComponentInChildren<Label>(message)->Text().toStdString();
+    }
 };
 
 TEST_F(BoardInputTest, OnlyAShortPressOnTheSelectedProducerProduces) {
@@ -50,6 +62,42 @@ TEST_F(BoardInputTest, AProducerWithoutEnergyOffersSome) {
 
     EXPECT_TRUE(MenuController::Instance()->HasMenuOpen());
     EXPECT_EQ(ItemCount(), 1u);
+}
+
+TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
+    constexpr Coordinate Producer{3, 3}, Chest{6, 8}, Freed{0, 0};
+    std::vector<Placed> items{{Producer, GardenToolBarrel_04}, {Chest, PiggyBank_01}};
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const Coordinate cell{x, y};
+            if (cell != Producer && cell != Chest) items.push_back({cell, x % 2 ? Wood_01 : Flower_01});
+        }
+    }
+    StartOnBoard(items);
+    Execute(TryToStartChestOpen(MergeBoardId::Garage, Chest));
+    SkipTime(VantDuration::FromSeconds(20));
+    ASSERT_TRUE(Board()[Chest]->IsReadyForOpen(Player().CurrentTime()));
+    const std::size_t full = ItemCount();
+    const std::string noRoom = LocMan::Get(BoardIntents::NoRoomForProductKey);
+    ASSERT_NE(noRoom, BoardIntents::NoRoomForProductKey);
+
+    for (const Coordinate tapped : {Producer, Chest}) {
+        SCOPED_TRACE(tapped.ToString());
+        Advance(3); // until the last message has gone
+        ASSERT_EQ(ShownMessage(), "");
+        TapTwice(tapped);
+        EXPECT_EQ(ShownMessage(), noRoom);
+        EXPECT_EQ(ItemCount(), full);
+    }
+    EXPECT_EQ(Player().Wallet->GetAmountOfEnergy(), EnergyAtStart);
+
+    // With a free cell the same tap produces, and says nothing.
+    Remove(Freed);
+    Advance(3);
+    TapTwice(Producer);
+    EXPECT_EQ(ItemCount(), full);
+    EXPECT_EQ(ShownMessage(), "");
+    EXPECT_TRUE(SettlesOnModel());
 }
 
 } // namespace
