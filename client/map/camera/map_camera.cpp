@@ -347,7 +347,8 @@ void MapCamera::MoveToHotspot(HotspotId hotspotId) {
     HotspotController* hotspots = HotspotController::Instance();
     HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspotId) : nullptr;
     if (!marker) return;
-    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+    // Also while a board hides the map: the to-do list sends the player from there to the task.
+    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     if (!identifier) return;
     MoveToWorldPosition(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop));
 }
@@ -398,7 +399,7 @@ void MapCamera::ScrollToHotspot(HotspotId hotspotId, std::function<void()> callb
     HotspotController* hotspots = HotspotController::Instance();
     HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspotId) : nullptr;
     if (!marker) return;
-    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
+    auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     const Vector2 target = identifier ? identifier->GetCenterPosition() : MapPositionOf(marker->Object());
     ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), std::move(callback));
 }

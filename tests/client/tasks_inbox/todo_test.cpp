@@ -3,6 +3,7 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
+#include "client/board/controller/engine_board_controller.h"
 #include "client/events/event_popup_links.h"
 #include "client/events/hud/event_currency_group.h"
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
@@ -13,6 +14,7 @@
 #include "client/tasks_inbox/todo/todo_requirement_cell.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/picture.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
@@ -82,6 +84,11 @@ protected:
 
     static constexpr int32_t FairLevel = 3;
 
+    static Rect MarkerArea(HotspotId id) {
+        HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
+        return GetComponentInChildren<HotspotMapIdentifier>(marker->Object())->TapArea();
+    }
+
     static Vector2 WhereTheCameraGoesFor(HotspotId id) {
         HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
         auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
@@ -111,6 +118,43 @@ TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
     EXPECT_FALSE(Menus().HasMenuOpen());
     Advance(MapCamera::ScrollSeconds + 0.2);
     EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal.HotspotId)).length(), 0.01f);
+}
+
+TEST_F(ToDoTest, FromABoardTheListsGoOpensTheEstateOnTheTaskClearOfTheHud) {
+    StartWithTasks();
+    const HotspotId goal = VisibleOfType(HotspotType::MergeGoal).back();
+    // Away from the task, where the player left the estate.
+    const Vector2 left = WhereTheCameraGoesFor(goal) + Vector2(4, 3);
+    MapCamera::Instance()->MoveToWorldPosition(left);
+    Advance(0.5);
+    Click("Garage");
+    ASSERT_TRUE(StepUntil([] { return EngineBoardController::Instance()->BoardIsVisible(); }));
+    Advance(1);
+
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::dailyTodoPopupMenuTag));
+    const std::vector<QQuickItem*> rows = Rows("ToDoMergeGoalRow");
+    const auto row = std::ranges::find_if(rows, [goal](QQuickItem* row) {
+        return static_cast<const ToDoTaskMergeGoalState&>(*RequireComponent<ToDoTaskMergeGoalItem>(row)->TaskState())
+                   .HotspotId == goal;
+    });
+    ASSERT_NE(row, rows.end());
+    Click(FindChild(*row, "ToDoGo"));
+    ASSERT_TRUE(StepUntil([] { return !EngineBoardController::Instance()->BoardIsVisible(); }));
+    Advance(1);
+
+    EXPECT_FALSE(Menus().HasMenuOpen());
+    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal)).length(), 0.01f);
+    const Rect marker = MarkerArea(goal);
+    EXPECT_TRUE(Rect(0, 0, Screen::Width(), Screen::Height()).Contains(marker.Min()));
+    EXPECT_TRUE(Rect(0, 0, Screen::Width(), Screen::Height()).Contains(marker.Max()));
+    for (const char* button : {"Settings", "InboxButtonGroup", "CodexButtonGroup", "GarageCleanupEventButtons", "ToDo",
+                               "Garage", "EstatePlanButton", "TitleBar"}) {
+        QQuickItem* shown = FindObject(button, Search::Active);
+        if (shown) EXPECT_FALSE(WorldRect(shown).Overlaps(marker)) << button;
+    }
+    Screenshot("todo_go_from_board");
 }
 
 TEST_F(ToDoTest, GoalsThatCanBeCompletedComeFirstAndAreasFollowByLevel) {
