@@ -359,8 +359,9 @@ Item {
         objectName: "EstatePlanToggle"
         MapOverlayToggle {
             id: planToggle
-            spriteRenderers: [
-                estatePlan, garageName.tag, garageName.name, wellName.tag, wellName.name, houseName.tag, houseName.name,
+            spriteRenderers: [estatePlan]
+            legendRenderers: [
+                garageName.tag, garageName.name, wellName.tag, wellName.name, houseName.tag, houseName.name,
                 gardenName.tag, gardenName.name, drivewayName.tag, drivewayName.name, laneName.tag, laneName.name
             ]
         }

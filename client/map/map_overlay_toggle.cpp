@@ -28,6 +28,7 @@ void MapOverlayToggle::FadeTo(int state) {
     timing.Curve = QEasingCurve(Ease::OutCirc);
     // The earlier fades are left to run; each new one takes the picture from where it stands.
     for (Graphic* picture : _spriteRenderers) TweenAlpha(picture, OpacityOf(state), timing);
+    for (Graphic* picture : _legendRenderers) TweenAlpha(picture, LegendOpacityOf(state), timing);
 }
 
 } // namespace Client

@@ -1,6 +1,7 @@
 // An overlay drawing over the map that each toggle fades one step on: hidden, half seen, wholly seen, hidden again.
 // Each picture of the overlay fades by its own colour's alpha; a toggle in the middle of a fade starts the next one
-// from where the picture stands.
+// from where the picture stands. The overlay's legend, such as the names on a plan, shows whole in both steps that
+// show the drawing, so that the first press already shows something that reads.
 #pragma once
 
 #include "engine/graphics/graphic.h"
@@ -12,6 +13,7 @@ class MapOverlayToggle : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCES(Engine::Graphic, spriteRenderers)
+    ENGINE_REFERENCES(Engine::Graphic, legendRenderers)
     /// Kept for the scene's sake; the fades use their own opacities.
     ENGINE_PROPERTY(float, overlayTransparency, 0.5f)
 
@@ -24,6 +26,8 @@ public:
     int MapState() const { return _mapState; }
     /// 0, 0.5 and 1 for the three states; 0 for any other value.
     static float OpacityOf(int state);
+    /// The legend's: 0 while hidden, else 1.
+    static float LegendOpacityOf(int state) { return OpacityOf(state) > 0 ? 1 : 0; }
 
 protected:
     void Start() override;

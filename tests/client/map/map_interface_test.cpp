@@ -4,6 +4,7 @@
 #include "client/map/vellmoor_ui_input_dispatcher.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 #include "tests/client/map/map_test.h"
 #include "tests/support/client/game_test.h"
@@ -38,13 +39,14 @@ TEST_F(MapInterfaceTest, APressReachesWhatTheSceneConnectedAndAnUnconnectedOneDo
     EXPECT_EQ(hud->property("toDos").toInt(), 2);
 }
 
-TEST_F(MapInterfaceTest, TheOverlayHidesItsTogglerAndFadesToHalfThenWholeThenNothing) {
+TEST_F(MapInterfaceTest, TheOverlayHidesItsTogglerAndFadesToHalfThenWholeThenNothingWithItsLegendWholeWhileItShows) {
     _imports += "import Client; ";
     QQuickItem* map = Make(R"(
         Item {
             Picture { id: mist; objectName: "Mist"; width: 400; height: 400; source: "icons/star"; color: "#00ffffff" }
             Picture { id: shadows; objectName: "Shadows"; width: 400; height: 400; source: "icons/star"; color: "#00ffffff" }
-            Item { objectName: "Toggler"; MapOverlayToggle { spriteRenderers: [mist, shadows] } }
+            Picture { id: name; objectName: "Name"; width: 100; height: 40; source: "icons/star"; color: "#00ffffff" }
+            Item { objectName: "Toggler"; MapOverlayToggle { spriteRenderers: [mist, shadows]; legendRenderers: [name] } }
         })");
     Step(2);
     EXPECT_FALSE(IsActiveSelf(Find("Toggler")));
@@ -57,6 +59,8 @@ TEST_F(MapInterfaceTest, TheOverlayHidesItsTogglerAndFadesToHalfThenWholeThenNot
         EXPECT_GT(std::abs(Find<Picture>("Mist")->Alpha() - alpha), 0.01) << alpha << " not before the fade's end";
         Advance(0.4);
         for (const char* name : {"Mist", "Shadows"}) EXPECT_NEAR(Find<Picture>(name)->Alpha(), alpha, 0.01) << name;
+        // The legend reads from the first step on.
+        EXPECT_NEAR(Find<Picture>("Name")->Alpha(), alpha > 0 ? 1 : 0, 0.01) << alpha;
     }
     EXPECT_EQ(toggle->MapState(), 1);
 }
@@ -98,6 +102,8 @@ TEST_F(MapTest, ThePlanButtonFadesTheEstatePlanInByHalvesAndAway) {
         Click("EstatePlanButton");
         Advance(0.7);
         EXPECT_NEAR(Find<Picture>("EstatePlan")->Alpha(), alpha, 0.01);
+        // The areas' names read whole from the first press, so that it shows at once what the button does.
+        EXPECT_NEAR(GetComponentInChildren<Label>(Find("PlanHouse"))->Alpha(), alpha > 0 ? 1 : 0, 0.01) << alpha;
     }
 }
 
