@@ -29,6 +29,26 @@ void VellmoorUi::Hide() {
     for (UiElement* element : _elements) element->Disable();
 }
 
+void VellmoorUi::PutAway() {
+    if (_putAway) return;
+
+    std::vector<QQuickItem*> objects;
+    for (UiElement* element : _elements) objects.push_back(element->Object());
+    if (_offersPane) objects.push_back(_offersPane);
+    _putAway.emplace();
+    for (QQuickItem* object : objects) {
+        _putAway->push_back({object, IsActiveSelf(object)});
+        SetActive(object, false);
+    }
+}
+
+void VellmoorUi::BringBack() {
+    for (const Shown& shown : _putAway.value_or(std::vector<Shown>{})) {
+        if (shown.Object) SetActive(shown.Object, shown.WasActive);
+    }
+    _putAway.reset();
+}
+
 IOffersManager* VellmoorUi::OffersManager() const {
     return _offersManager ? _offersManager.Get() : Client::OffersManager::Existing();
 }

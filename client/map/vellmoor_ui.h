@@ -2,6 +2,9 @@
 // prepares the offers side panel that stands in `offersPane`, once, when it starts.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "client/ui/hud/ui_element.h"
 
 namespace Client {
@@ -35,6 +38,11 @@ class VellmoorUi : public Engine::Component, public IUiContext {
 public:
     void Show();
     void Hide();
+    /// While the whole HUD is put away, as in the decoration mode, the house view's own elements and the offers panel
+    /// go with it; they come back as they were.
+    void PutAway();
+    void BringBack();
+    bool IsPutAway() const { return _putAway.has_value(); }
 
     /// Null while the scene has none.
     IOffersManager* OffersManager() const override;
@@ -43,6 +51,13 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    struct Shown {
+        Engine::Ref<QQuickItem> Object;
+        bool WasActive = false;
+    };
+    std::optional<std::vector<Shown>> _putAway;
 };
 
 } // namespace Client

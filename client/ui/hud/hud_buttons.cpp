@@ -142,14 +142,17 @@ void HudButtons::DecorationsChanged() {
 void HudButtons::HideAllNavigationElements() {
     SetActive(_scene.allButtonsParent, false);
     SetActive(_scene.titleBar, false);
+    if (_scene.vellmoorUi) _scene.vellmoorUi->PutAway();
 }
 
 void HudButtons::ShowHiddenNavigationElements() {
     SetActive(_scene.allButtonsParent, true);
     SetActive(_scene.titleBar, true);
+    if (_scene.vellmoorUi) _scene.vellmoorUi->BringBack();
 }
 
 void HudButtons::HideNavigationElementsForDecorationPreview() {
+    if (_scene.vellmoorUi) _scene.vellmoorUi->PutAway();
     SetGarageMergeGridButtonVisible(false);
     SetTimedEventMergeGridButtonVisible(false);
     SetToDoButtonVisible(false);
@@ -166,6 +169,7 @@ void HudButtons::ShowHiddenNavigationElementsForDecorationPreview() {
     SetToDoButtonVisible(ToDoButtonUnfolded(Player()));
     ShowDecorationSelectionButtonIfNeeded();
     SetActive(_scene.titleBar, true);
+    if (_scene.vellmoorUi) _scene.vellmoorUi->BringBack();
     RestoreUi();
     SetCodexButtonVisible(ProgressState::IsCodexAvailable(Player()));
 }

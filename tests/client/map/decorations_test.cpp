@@ -77,6 +77,7 @@ TEST_F(DecorationsTest, ADecorationIsChosenTriedStoredAndShownAfterARestart) {
     EXPECT_TRUE(Shows("DecorationDroplet2"));
     EXPECT_FALSE(Shows("DecorationDroplet3")) << "the player owns nothing for the garden";
     EXPECT_FALSE(Shows("Garage")) << "the HUD makes room for the map";
+    for (const char* hidden : {"OffersSidePanelPlace", "EstatePlanButton"}) EXPECT_FALSE(Shows(hidden)) << hidden;
     EXPECT_FALSE(MapCamera::Instance()->IsDisabledFor(MapCamera::Holder::Menus)) << "slots are picked on the map";
 
     OpenSlot("DecorationDroplet1");
@@ -104,7 +105,7 @@ TEST_F(DecorationsTest, ADecorationIsChosenTriedStoredAndShownAfterARestart) {
     Advance(0.5);
     EXPECT_FALSE(Menus().HasMenuOpen());
     EXPECT_FALSE(Shows("DecorationDroplet1"));
-    EXPECT_TRUE(Shows("Garage"));
+    for (const char* shown : {"Garage", "OffersSidePanelPlace", "EstatePlanButton"}) EXPECT_TRUE(Shows(shown)) << shown;
 
     Restart();
     LookAtTheDrive();
@@ -167,7 +168,8 @@ TEST_F(DecorationsTest, TheInfoPopupPreviewsADecorationInItsSlotUntilThePlayerGo
     Advance(MapCamera::ScrollSeconds + 0.5);
     EXPECT_EQ(Popup().Mode(), DecorationMenuMode::PreviewDecorativeElement);
     EXPECT_EQ(ShownInSlot(1), std::vector<std::string>{"FlowerCart"});
-    EXPECT_FALSE(Shows("Garage"));
+    for (const char* hidden : {"Garage", "OffersSidePanelPlace", "EstatePlanButton"})
+        EXPECT_FALSE(Shows(hidden)) << hidden;
     EXPECT_TRUE(Shows("DecorationBack"));
     EXPECT_FALSE(Shows("DecorationConfirm"));
 
@@ -175,7 +177,7 @@ TEST_F(DecorationsTest, TheInfoPopupPreviewsADecorationInItsSlotUntilThePlayerGo
     Advance(0.5);
     EXPECT_EQ(ShownInSlot(1), std::vector<std::string>{"StrawberryCart"});
     EXPECT_FALSE(Menus().HasMenuOpen());
-    EXPECT_TRUE(Shows("Garage"));
+    for (const char* shown : {"Garage", "OffersSidePanelPlace", "EstatePlanButton"}) EXPECT_TRUE(Shows(shown)) << shown;
 }
 
 // A decoration won on a board is tried in the house, which the board covers until it has gone.
