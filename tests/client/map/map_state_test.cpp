@@ -1,6 +1,11 @@
 // What the map keeps of the player's state: objects that show while a board event runs, and the stored end poses of
 // trigger animations.
+#include "client/map/ambient/map_stateful_components.h"
 #include "client/map/ambient/permanent_animation_controller.h"
+#include "client/ui/animation/animation_runner.h"
+#include "client/ui/animation/animator_restorer.h"
+#include "engine/skeleton/animator.h"
+#include "engine/skeleton/skeleton.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "tests/client/map/estate_test.h"
@@ -11,7 +16,22 @@ namespace {
 using namespace Engine;
 using namespace GameLogic;
 
-using MapStateTest = EstateTest;
+class MapStateTest : public EstateTest {
+protected:
+    /// A regular of the fair, on the map after the fair has opened.
+    void StartAtTheFair(const Change& change = {}) {
+        StartOnTheMap();
+        RestartWith([&](PlayerModel& player) {
+            player.ProgressState->SetCurrentPlayerLevel(3);
+            if (change) change(player);
+        });
+        // The test's clock starts on a Monday at midnight, and the fair opens at four.
+        Restart(VantDuration::FromHours(4) + VantDuration::FromMinutes(1));
+        LookAtTheDrive();
+        SkipTime(VantDuration::FromSeconds(2));
+        ASSERT_FALSE(Player().BoardEvents->GetActiveStates(Player()).empty());
+    }
+};
 
 TEST_F(MapStateTest, TheFairsPennantsHangOnlyWhileTheFairIsOn) {
     StartOnTheMap();
@@ -48,6 +68,84 @@ TEST_F(MapStateTest, ATriggerOnAMissingObjectIsStoredAndTheNextStartPassesOverIt
     LookAtTheDrive();
     Step(3);
     EXPECT_EQ(Progress().GetStoredAnimationStates(), stored);
+}
+
+TEST_F(MapStateTest, AnObjectShowsOnlyWhileEveryOneOfItsConditionsHolds) {
+    // Binders count their slots from 1, the player's state from 0.
+    StartAtTheFair([](PlayerModel& player) {
+        player.ProgressState->SetDecorationToSlot(DecorationId::FromString("FlowerCart"), 1);
+    });
+    _imports += "import Client; ";
+    Make(R"(
+        Item {
+            Item {
+                DecorationBinder { decorationId: "FlowerCart"; slotNumber: 2 }
+                MapStatefulController { pollInterval: 0.1 }
+                Item { objectName: "CartAndFair"; MapStatefulDecoration {} MapStatefulBoardEvent { boardEventId: "StrawberryFair" } }
+                Item { objectName: "CartAndNoEvent"; MapStatefulDecoration {} MapStatefulBoardEvent { boardEventId: "NoSuchEvent" } }
+                Item { objectName: "FairOnly"; MapStatefulBoardEvent { boardEventId: "StrawberryFair" } }
+            }
+            Item {
+                DecorationBinder { decorationId: "GardenBench"; slotNumber: 2 }
+                MapStatefulController { pollInterval: 0.1 }
+                Item { objectName: "FairAndBench"; MapStatefulBoardEvent { boardEventId: "StrawberryFair" } MapStatefulDecoration {} }
+                Item { objectName: "BenchOnly"; MapStatefulDecoration {} }
+            }
+            Item {
+                MapStatefulController { pollInterval: 0.1 }
+                Item { objectName: "NoBinder"; MapStatefulDecoration {} }
+            }
+        })");
+    Advance(0.3);
+    std::string shown;
+    for (const char* name : {"CartAndFair", "CartAndNoEvent", "FairOnly", "FairAndBench", "BenchOnly", "NoBinder"}) {
+        if (IsActive(Find(name))) shown += std::string(shown.empty() ? "" : " ") + name;
+    }
+    EXPECT_EQ(shown, "CartAndFair FairOnly");
+}
+
+TEST_F(MapStateTest, AMapStartBringsBackTheStoredPosesOfTheObjectsThatItHas) {
+    StartOnTheMap([](PlayerModel& player) {
+        ProgressState& progress = *player.ProgressState;
+        progress.UpdateStoredAnimationState("RestoredIcon", "UnlockArea", std::string("UnlockAreaUnlock"));
+        progress.UpdateStoredAnimationState("RestoredIcon", "MergeGoal", std::string("MergeGoal_Complete"));
+        progress.UpdateStoredAnimationState("NoSuchTree", "Default", std::string("Stump"));
+        progress.UpdateStoredEngineAnimationState("RestoredGate", std::string("Open"));
+        progress.UpdateStoredEngineAnimationState("NoSuchGate", std::string("Open"));
+    });
+    _imports += "import Client; ";
+    Make(R"(
+        Item {
+            AnimatedSkeleton { objectName: "RestoredIcon"; width: 80; height: 94; source: "hotspot_icon"; statesFile: "hotspot_icon" }
+            AnimatedSkeleton { objectName: "UntouchedIcon"; width: 80; height: 94; source: "hotspot_icon"; statesFile: "hotspot_icon" }
+            Item {
+                objectName: "RestoredGate"
+                StateAnimator { AnimatorState { name: "Closed" } AnimatorState { name: "Open" } }
+                AnimatorRestorer {}
+            }
+        })");
+    Step();
+    // A controller that starts now restores as the map's own does at its start.
+    Make("Item { PermanentAnimationController {} }");
+    Step();
+
+    const auto playing = [&](const char* object, const char* track) -> QString {
+        auto* runner = GetComponentInChildren<AnimationRunner>(Find(object));
+        const TrackEntry* entry =
+            qobject_cast<Skeleton*>(Find(object))->CurrentEntry(runner->GetTrackNumberWithName(track));
+        return entry && entry->Animation ? entry->Animation->Name : QString();
+    };
+    EXPECT_EQ(playing("RestoredIcon", "UnlockArea"), "UnlockAreaUnlock");
+    EXPECT_EQ(playing("RestoredIcon", "MergeGoal"), "MergeGoal_Complete");
+    EXPECT_EQ(playing("UntouchedIcon", "UnlockArea"), "");
+    EXPECT_EQ(Find<Animator>("RestoredGate")->CurrentState(), "Open");
+
+    // The restorer brings the state back whenever the gate shows again.
+    SetActive(Find("RestoredGate"), false);
+    SetActive(Find("RestoredGate"), true);
+    Step();
+    EXPECT_EQ(Find<Animator>("RestoredGate")->CurrentState(), "Open");
+    EXPECT_FALSE(TakeError("Trying to restore an animation"));
 }
 
 } // namespace
