@@ -6,9 +6,12 @@
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/item_definition.h"
+#include "logic/board/producers/item_producer.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/board_events/event_task_info.h"
@@ -81,6 +84,13 @@ std::string AdditionalTextOf(const ItemDefinition& item) {
     return {};
 }
 
+bool MakesAnyOf(const Shared<const IItemSpawner>& spawner, const MergeChainDefinition& chain) {
+    if (!spawner) return false;
+    return std::ranges::any_of(spawner->Odds(), [&chain](const ProductOdds& odds) {
+        return odds.Item && odds.Weight > 0 && chain.GetItemIndex(odds.Item->ConfigKey) >= 0;
+    });
+}
+
 void OpenItemInfo(MenuController& menus, ItemInfoPopupMenuState state, CurrentPopup current) {
     if (!state.MergeChain) {
         return CLog::Log("Trying to show item info for {0}{1} but merge chain has not been defined.",
@@ -131,6 +141,29 @@ void ItemInfoPopupItem::SetIndicator(const ItemDefinition& type, QAnyStringView 
     SetActive(_nextSeparator, showNextSeparator);
 }
 
+std::vector<const ItemDefinition*> ItemInfoPopup::ProducersOf(const SharedGameConfig& config,
+                                                              const MergeChainDefinition& chain) {
+    std::vector<const ItemDefinition*> producers;
+    for (const ItemDefinition& item : config.Items.Values()) {
+        // A chain of producers grows by merging, not out of itself.
+        if (chain.GetItemIndex(item.ConfigKey) >= 0) continue;
+        const bool makes = (item.ActivationFeatures && MakesAnyOf(item.ActivationFeatures->ActivationSpawn, chain)) ||
+                           (item.SpawnFeatures && MakesAnyOf(item.SpawnFeatures->Spawn, chain));
+        if (!makes) continue;
+
+        const Ptr<const MergeChainDefinition> own = item.MergeChain();
+        const auto sameChain = std::ranges::find_if(
+            producers, [&](const ItemDefinition* known) { return own && known->MergeChain() == own; });
+        if (sameChain == producers.end()) {
+            producers.push_back(&item);
+        } else if (own->GetItemIndex(item.ConfigKey) < own->GetItemIndex((*sameChain)->ConfigKey)) {
+            *sameChain = &item;
+        }
+    }
+    if (std::ssize(producers) > MaxProducersShown) producers.resize(MaxProducersShown);
+    return producers;
+}
+
 void ItemInfoPopup::PopulateContent() {
     CLog::Log("PopulateContent()");
     DisposeContent();
@@ -149,6 +182,15 @@ void ItemInfoPopup::PopulateContent() {
     }
     _headerLabel->SetText(LocMan::Get("ItemCategory_" + poolTag));
 
+    const std::vector<const ItemDefinition*> producers = ProducersOf(player.Config(), chain);
+    for (const ItemDefinition* producer : producers) {
+        auto* cell = Instantiate<PooledSkeletonUiMergeItem>(_producerPrefab, _producerParent);
+        cell->SetupSkeleton(*producer);
+        if (!player.ProgressState->HasItemBeenDiscovered(producer->ConfigKey))
+            cell->SkeletonHandler()->SetPartiallyVisibleColor();
+    }
+    SetActive(_producersGroup, !producers.empty());
+
     CLog::Log("FillAdditionalTextIfNeeded()");
     _additionalItemInfoLabel->SetText(AdditionalTextOf(*MenuState().Item));
 }
@@ -157,6 +199,7 @@ void ItemInfoPopup::DisposeContent() {
     _headerLabel->SetText("");
     _additionalItemInfoLabel->SetText("");
     DestroyChildren(_infoItemParent);
+    DestroyChildren(_producerParent);
 }
 
 } // namespace Client

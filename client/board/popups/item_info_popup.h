@@ -1,6 +1,8 @@
 // The levels of an item's chain, as far as the player knows them or is asked for them.
 #pragma once
 
+#include <vector>
+
 #include "client/board/items/pooled_skeleton_ui_merge_item.h"
 #include "client/ui/popups/popup_base.h"
 #include "engine/graphics/label.h"
@@ -37,6 +39,18 @@ class ItemInfoPopup : public PopupBase<ItemInfoPopupMenuState> {
     ENGINE_REFERENCE(Engine::Label, additionalItemInfoLabel)
     ENGINE_REFERENCE(QQuickItem, infoItemParent)
     ENGINE_REFERENCE(Engine::Template, infoItemPrefab)
+    /// Shown only for a chain that a producer makes, with a cell for each producer under `producerParent`.
+    ENGINE_REFERENCE(QQuickItem, producersGroup)
+    ENGINE_REFERENCE(QQuickItem, producerParent)
+    ENGINE_REFERENCE(Engine::Template, producerPrefab)
+
+public:
+    static constexpr int MaxProducersShown = 4;
+
+    /// The producers whose taps or timers give an item of the chain: of each chain of producers its lowest level that
+    /// does, in the config's order.
+    static std::vector<const GameLogic::ItemDefinition*> ProducersOf(const GameLogic::SharedGameConfig& config,
+                                                                     const GameLogic::MergeChainDefinition& chain);
 
 protected:
     void PopulateContent() override;

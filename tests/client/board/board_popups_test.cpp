@@ -11,6 +11,7 @@
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/producers/producers.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/inventory/board_inventory.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/rewards/rewards.h"
@@ -211,6 +212,35 @@ TEST_F(BoardPopupsTest, TheChainHidesLevelsThatAreNeitherKnownNorSelected) {
     ResizeWindow(720, 960);
     Settle();
     Screenshot("item_info_wide");
+}
+
+TEST_F(BoardPopupsTest, TheChainNamesTheProducersThatMakeItsItems) {
+    Play({{{0, 0}, ItemType::Tools_02}, {{1, 0}, ItemType::WoodChipper_01}});
+    const SharedGameConfig& config = Player().Config();
+    const auto producersOf = [&](ItemType type) {
+        std::vector<ItemType> types;
+        for (const ItemDefinition* producer : ItemInfoPopup::ProducersOf(config, *config.Items[type].MergeChain())) {
+            types.push_back(producer->ConfigKey);
+        }
+        return types;
+    };
+    // Of each chain of producers its lowest level that makes one, and no decay or merge counts.
+    EXPECT_THAT(producersOf(ItemType::Tools_02), ElementsAre(ItemType::Toolbox_04));
+    EXPECT_THAT(producersOf(ItemType::Toolbox_01), ElementsAre(ItemType::GardenToolBarrel_04));
+    EXPECT_THAT(producersOf(ItemType::GardenToolBarrel_04), ElementsAre(ItemType::WoodChipper_02));
+    EXPECT_THAT(producersOf(ItemType::WoodChipper_01), ElementsAre());
+
+    Select({0, 0});
+    Push("ItemInfoButton");
+    EXPECT_TRUE(Engine::IsActive(Find("Producers")));
+    EXPECT_EQ(AllShown(Find("ProducerCells"), "Producer").size(), 1u);
+    Screenshot("item_info_producers");
+
+    PressBackKey();
+    Settle();
+    Select({1, 0});
+    Push("ItemInfoButton");
+    EXPECT_FALSE(Engine::IsActive(Find("Producers")));
 }
 
 TEST_F(BoardPopupsTest, OnlyTheShopTellsTheOddsOfAChestAndEachEntryHasItsOwn) {
