@@ -100,7 +100,7 @@ BoardItemHandler& BoardViews::CreateItemForUI(Coordinate cell, const MergeItem& 
     auto* view = RequireComponent<BoardItemHandler>(object);
     connect(view, &BoardItemHandler::ReturnedToNormalDrawOrder, this, &BoardViews::ForceBoardItemsDrawOrderUpdate,
             Qt::UniqueConnection);
-    view->Initialize(pools, item.Definition(), item.GetVisibility(), source, item.IsInsideBubble());
+    view->Initialize(pools, item.Definition(), item.GetVisibility(), source, item.IsInsideBubble(), cell);
     PlaceView(cell, view);
     return *view;
 }

@@ -35,7 +35,8 @@ bool MergeBoardVisualExtensions::ShouldBeRendered(ItemVisibility visibility) {
 }
 
 void BoardItemHandler::Initialize(const IPoolsManager* poolsManager, const ItemDefinition& newItem,
-                                  ItemVisibility visibility, ItemSource itemSource, bool isInBubble) {
+                                  ItemVisibility visibility, ItemSource itemSource, bool isInBubble,
+                                  std::optional<GameLogic::Coordinate> cell) {
     _poolsManager = poolsManager;
     BorrowItemSkeleton(newItem);
     ShowItem(newItem, visibility);
@@ -43,7 +44,7 @@ void BoardItemHandler::Initialize(const IPoolsManager* poolsManager, const ItemD
     const bool isLocked = visibility == ItemVisibility::PartiallyVisible;
     if (isLocked || !ShouldBeRendered(visibility)) {
         BorrowFog();
-        RequireComponent<SkeletonHandler>(_fogRunner)->ChangeSkin(Fog::NextSkin());
+        RequireComponent<SkeletonHandler>(_fogRunner)->ChangeSkin(cell ? Fog::SkinOf(*cell) : Fog::NextSkin());
     }
     if (isLocked) {
         _fogRunner->HandleManualEvent(HalfFogEventFor(itemSource));

@@ -7,10 +7,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "client/board/effects/item_effect.h"
 #include "client/debug/qr/item_interaction_state.h"
 #include "engine/scene/component.h"
+#include "logic/board/coordinate.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/vocabulary.h"
 #include "sdk/core/events/event.h"
@@ -49,8 +51,9 @@ public:
 
     static constexpr std::string_view PoolTag = "ItemRoot";
 
+    /// A crate on a cell keeps the look of that cell for as long as it stays; one without a cell takes the next look.
     void Initialize(const IPoolsManager* poolsManager, const ItemDefinition& newItem, ItemVisibility visibility,
-                    ItemSource itemSource, bool isInBubble);
+                    ItemSource itemSource, bool isInBubble, std::optional<GameLogic::Coordinate> cell = std::nullopt);
     void ChangeItemTo(const ItemDefinition& itemDefinition, ItemVisibility visibility);
     void StartFromHiddenToPartialVisibleProcess(const ItemDefinition& itemDefinition, ItemVisibility newVisibility) {
         ChangeItemTo(itemDefinition, newVisibility);

@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <string_view>
 
+#include "logic/board/coordinate.h"
+
 namespace Client::Fog {
 
 inline constexpr std::string_view PoolTag = "FogItem";
@@ -15,5 +17,8 @@ inline constexpr QStringView TransitionFullFogToClearEvent = u"TransitionFullFog
 
 /// The skin of the next crate, from a fixed sequence that all views share and that looks random.
 QStringView NextSkin();
+/// The skin of a crate on that cell: the same sequence laid over the board, so that a crate keeps its look every time
+/// the board is built again.
+QStringView SkinOf(GameLogic::Coordinate cell);
 
 } // namespace Client::Fog

@@ -1,4 +1,9 @@
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "client/board/items/board_item_handler.h"
+#include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "tests/support/client/board_test.h"
 
@@ -26,6 +31,40 @@ TEST_F(BoardViewsTest, LosingTheFocusOrPausingSendsTheItemBack) {
 
         EXPECT_EQ(TypeAt({0, 0}), Wood_01);
         EXPECT_TRUE(SettlesOnModel());
+    }
+}
+
+TEST_F(BoardViewsTest, ACrateKeepsItsLookEachTimeTheBoardIsBuiltAndNoNeighbourSharesIt) {
+    std::vector<Placed> crates;
+    for (int x = 0; x < 7; ++x) {
+        for (int y = 0; y < 3; ++y) crates.push_back({{x, y}, Wood_01, ItemVisibility::HiddenWithVisibleInside});
+    }
+    StartOnBoard(crates);
+    const auto looks = [&] {
+        std::map<Coordinate, QString> skins;
+        for (const Placed& crate : crates) {
+            for (QQuickItem* part : ChildrenOf(Controller().ViewAt(crate.Cell))) {
+                auto* skeleton = qobject_cast<Skeleton*>(part);
+                if (skeleton && skeleton->Source().endsWith("fog")) skins[crate.Cell] = skeleton->SkinName();
+            }
+        }
+        return skins;
+    };
+    const std::map<Coordinate, QString> first = looks();
+    ASSERT_EQ(first.size(), crates.size());
+    for (const auto& [cell, skin] : first) {
+        for (const Coordinate next : {Coordinate{cell.X + 1, cell.Y}, Coordinate{cell.X, cell.Y + 1}}) {
+            if (first.contains(next)) EXPECT_NE(first.at(next), skin) << cell.ToString() << " " << next.ToString();
+        }
+    }
+    EXPECT_GE(std::set<QString>(std::views::values(first).begin(), std::views::values(first).end()).size(), 4u);
+
+    // A board that changed while away is built anew when it shows again.
+    for (int visit = 0; visit < 2; ++visit) {
+        LeaveBoard();
+        Execute(AddItemToBoardDebug(MergeBoardId::Garage, {visit, 8}, Wood_01, ItemVisibility::Visible, false));
+        EnterGarage();
+        EXPECT_EQ(looks(), first) << "visit " << visit;
     }
 }
 
