@@ -96,7 +96,25 @@ BoardDrops::DropOutcome BoardDrops::ChooseDropOutcome(const Drop& drop) const {
             target = drop.Near;
         }
     }
-    return {board.GetMoveResult(drop.From, target), target};
+
+    const MergeResult result = board.GetMoveResult(drop.From, target);
+    // The rules move an item dropped onto a locked one to the free cell nearest that one, which may be anywhere on the
+    // board. A tool was dropped there to be used, so when it cannot be, it goes back and the player is told why.
+    const Shared<MergeItem> dragged = _shown.ItemAt(drop.From);
+    const Shared<MergeItem> under = _shown.ItemAt(target);
+    if (result == MergeResult::Move && dragged && dragged->IsConsumable() && under && under->IsItemLocked()) {
+        ExplainLockedTarget(drop.From, target);
+        return {MergeResult::InvalidPosition, target};
+    }
+    return {result, target};
+}
+
+void BoardDrops::ExplainLockedTarget(Coordinate from, Coordinate to) const {
+    MergeBoard& board = *_shown.CurrentBoard();
+    ConsumptionContext context(board, ShownBoard::Player());
+    const IConsumptionCheckResult& check = board.WouldBeValidConsumeAttempt(from, to, context);
+    if (!check.Success && !check.ErrorLocKey.empty())
+        MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(check.ErrorLocKey));
 }
 
 bool BoardDrops::CheckConsumptionPossibility(Coordinate from, Coordinate to) const {

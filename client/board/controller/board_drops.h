@@ -58,6 +58,8 @@ private:
     DropOutcome ChooseDropOutcome(const Drop& drop) const;
     /// Also tells the player of the refusals that are worth knowing.
     bool CheckConsumptionPossibility(Coordinate from, Coordinate to) const;
+    /// Why a tool does nothing to the locked item that it was dropped on.
+    void ExplainLockedTarget(Coordinate from, Coordinate to) const;
     void EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to);
     bool CanMoveToInventory(Coordinate cell) const;
     void MoveToInventory(Coordinate cell);

@@ -108,6 +108,25 @@ TEST_F(BoardDropsTest, ToolsWorkReturnAndExplainTheirRefusals) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
+TEST_F(BoardDropsTest, AToolDroppedOnACobwebThatItCannotTouchGoesBackAndSaysWhy) {
+    StartOnBoard({{{0, 0}, LevelDownBoosterScissors_01},
+                  {{4, 4}, Tools_03, ItemVisibility::PartiallyVisible},
+                  {{6, 8}, Wood_01}});
+    DragItem({0, 0}, {4, 4});
+    EXPECT_EQ(TypeAt({0, 0}), LevelDownBoosterScissors_01) << "not to the free cell nearest the cobweb";
+    EXPECT_EQ(TypeAt({4, 4}), Tools_03);
+    EXPECT_EQ(GetComponentInChildren<Label>(FindInScene<GenericMessage>())->Text().toStdString(),
+              LocMan::GetErrorMessage(WrongVisibilityResult::ExpectingVisible.ErrorLocKey));
+    EXPECT_EQ(Controller().SelectedCoordinate(), (Coordinate{0, 0}));
+    EXPECT_TRUE(SettlesOnModel());
+
+    // Any other item still goes where the rules put it.
+    DragItem({6, 8}, {4, 4});
+    EXPECT_EQ(TypeAt({6, 8}), None);
+    EXPECT_EQ(Board().CountItemsOfType(Wood_01), 1);
+    EXPECT_TRUE(SettlesOnModel());
+}
+
 TEST_F(BoardDropsTest, TheInventoryButtonTakesAnItemOnlyIfItIsStillThere) {
     StartOnBoard({{{0, 0}, Wood_01}, {{1, 0}, Tools_01}, {{3, 3}, Wood_01}}, ReachLevelTwo);
     Advance(0.5);
