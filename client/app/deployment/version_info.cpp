@@ -1,5 +1,8 @@
 #include "client/app/deployment/version_info.h"
 
+#include <string>
+#include <vector>
+
 #include "client/app/deployment/build_info.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
@@ -21,12 +24,24 @@ void VersionInfoUpdater::Start() {
 
 std::string VersionInfoUpdater::GetInfo() const {
     const std::string& id = DeploymentConfig::Selected().Id;
+    const bool production = id.empty() || id == ProductionId;
     const auto credentials = DeviceCredentialsStore().TryGetCredentials().Credentials;
-    const std::string player = credentials ? credentials->PlayerId.ToString() : "None";
-    if (id.empty() || id == ProductionId) return player + " " + BuildInfo::Version();
 
-    return Vantor::Format("[{0}] {1} Version: {2}{3} Hash: {4}", id, player, BuildInfo::Version(),
-                          GetVersionIdentifier(), BuildInfo::CommitId().substr(0, ShortHashLength));
+    // A player who has no id yet is shown none, rather than a word that means nothing to them.
+    std::vector<std::string> parts;
+    if (!production) parts.push_back("[" + id + "]");
+    if (credentials) parts.push_back(credentials->PlayerId.ToString());
+    if (production) {
+        parts.push_back(BuildInfo::Version());
+    } else {
+        parts.push_back("Version: " + BuildInfo::Version() + GetVersionIdentifier());
+        if (const std::string hash = BuildInfo::CommitId().substr(0, ShortHashLength); !hash.empty())
+            parts.push_back("Hash: " + hash);
+    }
+
+    std::string info;
+    for (const std::string& part : parts) info += (info.empty() ? "" : " ") + part;
+    return info;
 }
 
 void OpenGameInStore::OpenInGooglePlayStore() {

@@ -144,12 +144,13 @@ TEST_F(LoadingTest, TwentyReloadsLeaveNothingBehind) {
 TEST_F(LoadingTest, TheVersionLineIsShortInProduction) {
     LoadStartScene();
     const VersionInfoUpdater& version = *FindInScene<VersionInfoUpdater>();
-    EXPECT_EQ(version.GetInfo(), "[offline-checked] None Version: " + BuildInfo::Version() +
-                                     " Hash: " + BuildInfo::CommitId().substr(0, 8));
+    // A new player has no id yet, and the line does not stand in for it with a word.
+    EXPECT_EQ(version.GetInfo(),
+              "[offline-checked] Version: " + BuildInfo::Version() + " Hash: " + BuildInfo::CommitId().substr(0, 8));
 
     DeploymentConfig::Selected().Id = "prod";
     DeploymentConfig::Instance().SelectedSpecId = "prod";
-    EXPECT_EQ(version.GetInfo(), "None " + BuildInfo::Version());
+    EXPECT_EQ(version.GetInfo(), BuildInfo::Version());
 }
 
 } // namespace
