@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QPainter>
 #include <algorithm>
+#include <map>
 
 #include "engine/app/service.h"
 #include "engine/graphics/picture_cache.h"
@@ -47,6 +48,11 @@ struct PaintedTexts {
     QCache<QString, PlacedImage> Images{Bytes};
 };
 
+QString SharedSizeKey(const LabelSizeGroup* group) {
+    const std::optional<qreal> shared = group ? group->SharedPixelSize() : std::nullopt;
+    return shared ? QString::number(*shared) : QString();
+}
+
 qreal AlignedOffset(qreal spare, bool centred, bool atEnd) {
     if (centred) return spare / 2;
     return atEnd ? spare : 0;
@@ -59,11 +65,87 @@ struct Label::Placement {
     QTransform ToItem;
 };
 
+std::shared_ptr<LabelSizeGroup> LabelSizeGroup::Named(const QString& name) {
+    auto& groups = Service<std::map<QString, std::weak_ptr<LabelSizeGroup>>>();
+    std::erase_if(groups, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<LabelSizeGroup> group = groups[name].lock();
+    if (!group) {
+        group = std::make_shared<LabelSizeGroup>();
+        group->_name = name;
+        groups[name] = group;
+    }
+    return group;
+}
+
+std::optional<qreal> LabelSizeGroup::SharedPixelSize() const {
+    if (!_shared) {
+        std::optional<qreal> smallest;
+        for (const QPointer<Label>& label : _labels) {
+            const std::optional<qreal> own = label ? label->OwnPixelSize() : std::nullopt;
+            if (own && (!smallest || *own < *smallest)) smallest = own;
+        }
+        _shared = smallest;
+    }
+    return *_shared;
+}
+
+void LabelSizeGroup::Join(Label* label) {
+    _labels.emplace_back(label);
+    Changed();
+}
+
+void LabelSizeGroup::Leave(Label* label) {
+    std::erase_if(_labels, [label](const QPointer<Label>& member) { return !member || member == label; });
+    Changed();
+}
+
+void LabelSizeGroup::Changed() {
+    _shared.reset();
+    for (const QPointer<Label>& label : _labels) {
+        if (label) label->Repaint();
+    }
+}
+
 Label::Label(QQuickItem* parent) : Graphic(parent), _parsed(std::make_unique<RichText>()) {
     connect(this, &Label::layoutChanged, this, &Label::Parse);
 }
 
-Label::~Label() = default;
+Label::~Label() {
+    if (_sizeGroup) _sizeGroup->Leave(this);
+}
+
+void Label::SetSizeGroup(const QString& name) {
+    if (name == SizeGroup()) return;
+    if (_sizeGroup) std::exchange(_sizeGroup, nullptr)->Leave(this);
+    if (!name.isEmpty()) {
+        _sizeGroup = LabelSizeGroup::Named(name);
+        _sizeGroup->Join(this);
+    }
+    Q_EMIT layoutChanged();
+}
+
+qreal Label::ShownPixelSize() const {
+    if (_parsed->Characters.isEmpty() || size().isEmpty()) return 0;
+    return Place().ToItem.m11() * _fontSize;
+}
+
+std::optional<qreal> Label::OwnPixelSize() const {
+    if (!_ownPixelSize) {
+        const bool shows = isVisible() && !_parsed->Characters.isEmpty() && !size().isEmpty();
+        _ownPixelSize = shows ? std::optional(PlaceAlone().ToItem.m11() * _fontSize) : std::nullopt;
+    }
+    return *_ownPixelSize;
+}
+
+void Label::FitChanged() {
+    _ownPixelSize.reset();
+    if (_sizeGroup) _sizeGroup->Changed();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged) FitChanged();
+}
 
 void Label::SetTranslator(Translator translator) {
     Service<Translation>().Translate = std::move(translator);
@@ -128,6 +210,7 @@ void Label::componentComplete() {
 void Label::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
     Graphic::geometryChange(geometry, oldGeometry);
     if (_wrap && isComponentComplete() && geometry.width() != oldGeometry.width()) UpdateImplicitHeight();
+    if (geometry.size() != oldGeometry.size()) FitChanged();
 }
 
 void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
@@ -138,7 +221,7 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
     const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%g|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
                                           _fontSize, _fontWeight, _richText, _wrap, _oneLineShrink, _alignment.toInt(),
                                           Color().rgb(), _outlineColor.rgba(), _outlineWidth, _drop) +
-                        FontFamilies(_fontFamily).join(u',') + u'|' + _text;
+                        FontFamilies(_fontFamily).join(u',') + u'|' + SharedSizeKey(_sizeGroup.get()) + u'|' + _text;
     QCache<QString, PlacedImage>& painted = Service<PaintedTexts>().Images;
     if (const PlacedImage* known = reusable ? painted.object(key) : nullptr) {
         images.push_back(*known);
@@ -176,6 +259,7 @@ void Label::Parse() {
     if (!isComponentComplete()) return;
 
     *_parsed = _richText ? RichText::Parse(_text) : RichText::Plain(_text);
+    FitChanged();
     const QSizeF natural = LayOut(0)->Size();
     if (_wrap) {
         setImplicitWidth(qCeil(natural.width()));
@@ -204,6 +288,23 @@ std::unique_ptr<TextBlock> Label::LayOut(qreal shrink) const {
 }
 
 Label::Placement Label::Place() const {
+    Placement placement = PlaceAlone();
+    const std::optional<qreal> shared = _sizeGroup ? _sizeGroup->SharedPixelSize() : std::nullopt;
+    const qreal own = placement.ToItem.m11();
+    if (!shared || _fontSize <= 0 || *shared >= own * _fontSize) return placement;
+
+    // Smaller than it needs: a wrapped text may fit more on a line, and stays aligned in its room.
+    const qreal shrink = *shared / _fontSize;
+    if (_wrap && placement.Block->Size().height() > LayOut(0)->Size().height()) placement.Block = LayOut(shrink);
+    const QSizeF spare = size() - placement.Block->Size() * shrink;
+    const qreal left = AlignedOffset(spare.width(), _alignment & Qt::AlignHCenter, _alignment & Qt::AlignRight);
+    const qreal top =
+        AlignedOffset(spare.height(), !(_alignment & (Qt::AlignTop | Qt::AlignBottom)), _alignment & Qt::AlignBottom);
+    placement.ToItem = QTransform(shrink, 0, 0, shrink, left, top);
+    return placement;
+}
+
+Label::Placement Label::PlaceAlone() const {
     const QSizeF room = size() + QSizeF(FitTolerance, FitTolerance);
     qreal shrink = 1;
     std::unique_ptr<TextBlock> block = LayOut(shrink);

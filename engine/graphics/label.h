@@ -2,15 +2,44 @@
 // wraps if asked to and shrinks until it fits, so that a long translation never spills out of its place.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/graphics/graphic.h"
 
 namespace Engine {
 
+class Label;
 class TextBlock;
 struct RichText;
+
+/// The labels of one row, such as buttons side by side or the captions of a row of rewards: each fits its own room, and
+/// all of them show at the smallest size that one of them needed, so that none looks smaller than its neighbours. The
+/// labels name their row (`sizeGroup: "LevelUpRewards"`), also from different files; hidden and empty labels do not
+/// count.
+class LabelSizeGroup {
+public:
+    /// The group of that name, which lasts while it has members.
+    static std::shared_ptr<LabelSizeGroup> Named(const QString& name);
+
+    /// The letter size in pixels that every member fits at; none while no member shows a text.
+    std::optional<qreal> SharedPixelSize() const;
+
+private:
+    friend class Label;
+
+    void Join(Label* label);
+    void Leave(Label* label);
+    /// A member's own fit changed: every member draws again.
+    void Changed();
+
+    QString _name;
+    std::vector<QPointer<Label>> _labels;
+    mutable std::optional<std::optional<qreal>> _shared;
+};
 
 class Label : public Graphic {
     Q_OBJECT
@@ -30,6 +59,8 @@ class Label : public Graphic {
     Q_PROPERTY(QColor outlineColor MEMBER _outlineColor NOTIFY lookChanged)
     Q_PROPERTY(qreal outlineWidth MEMBER _outlineWidth NOTIFY lookChanged)
     Q_PROPERTY(qreal drop MEMBER _drop NOTIFY lookChanged)
+    /// Shares the size of the letters with the other labels of the row.
+    Q_PROPERTY(QString sizeGroup READ SizeGroup WRITE SetSizeGroup NOTIFY layoutChanged)
 
 public:
     using Translator = std::function<QString(const QString& key)>;
@@ -48,6 +79,11 @@ public:
     const QString& TextKey() const { return _textKey; }
     void SetTextKey(QAnyStringView key);
 
+    QString SizeGroup() const { return _sizeGroup ? _sizeGroup->_name : QString(); }
+    void SetSizeGroup(const QString& name);
+    /// The size of the letters in pixels as shown, after shrinking to fit and to the row's size.
+    qreal ShownPixelSize() const;
+
     /// The id of the link at a point in this item's own coordinates, or an empty text.
     QString LinkAt(QPointF point) const;
 
@@ -59,7 +95,11 @@ Q_SIGNALS:
     void textChanged();
     void layoutChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
 private:
+    friend class LabelSizeGroup;
     struct Placement;
 
     void componentComplete() override;
@@ -71,6 +111,11 @@ private:
     void UpdateImplicitHeight();
     std::unique_ptr<TextBlock> LayOut(qreal shrink) const;
     Placement Place() const;
+    /// Fitted to this label's own room alone.
+    Placement PlaceAlone() const;
+    /// The size of the letters that this label fits at by itself; none while it shows nothing.
+    std::optional<qreal> OwnPixelSize() const;
+    void FitChanged();
 
     QString _text;
     QString _textKey;
@@ -86,6 +131,8 @@ private:
     qreal _drop = 0;
     QHash<int, qreal> _characterScales;
     std::unique_ptr<RichText> _parsed;
+    std::shared_ptr<LabelSizeGroup> _sizeGroup;
+    mutable std::optional<std::optional<qreal>> _ownPixelSize;
 };
 
 } // namespace Engine

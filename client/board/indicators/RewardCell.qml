@@ -9,6 +9,8 @@ Pressable {
     property real size: 190
     /// A card with room beside the cell gives its name more, so that a long name is not shrunk to fit the cell.
     property real nameWidth: size
+    /// Cells of one row that name it here show their names at one size.
+    property string nameSizeGroup
     readonly property alias indicator: indicator
 
     width: size
@@ -41,7 +43,7 @@ Pressable {
         x: (cell.size - cell.nameWidth) / 2
         y: cell.size + 6
 
-        Caption { id: name; objectName: "Name"; width: cell.nameWidth; color: Theme.ink }
+        Caption { id: name; objectName: "Name"; width: cell.nameWidth; color: Theme.ink; sizeGroup: cell.nameSizeGroup }
         Caption { id: level; width: cell.nameWidth; fontSize: 28 }
     }
 }

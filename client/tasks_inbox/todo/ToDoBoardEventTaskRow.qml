@@ -37,6 +37,7 @@ Plate {
     Button {
         id: action
         objectName: "ToDoTaskAction"
+        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 28 }
         width: 210
         height: 100

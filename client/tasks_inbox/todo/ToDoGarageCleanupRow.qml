@@ -64,6 +64,7 @@ Card {
     Button {
         id: open
         objectName: "ToDoGarageOpen"
+        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 30 }
         width: 230
         onClicked: item.OpenEventPopup()

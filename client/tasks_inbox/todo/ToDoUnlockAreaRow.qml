@@ -31,6 +31,7 @@ Card {
     Button {
         id: go
         objectName: "ToDoGo"
+        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
         width: 230
         onClicked: item.ButtonTapped()

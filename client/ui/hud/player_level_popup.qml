@@ -71,10 +71,10 @@ PopupFrame {
             anchors { centerIn: parent; verticalCenterOffset: 6 }
             spacing: 22
 
-            RewardCell { id: first; objectName: "LevelReward1"; size: 176 }
-            RewardCell { id: second; objectName: "LevelReward2"; size: 176 }
-            RewardCell { id: third; objectName: "LevelReward3"; size: 176 }
-            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176 }
+            RewardCell { id: first; objectName: "LevelReward1"; size: 176; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: second; objectName: "LevelReward2"; size: 176; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: third; objectName: "LevelReward3"; size: 176; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176; nameSizeGroup: "LevelUpRewards" }
         }
     }
     Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }

@@ -9,6 +9,8 @@ Pressable {
     property Tone tone: Theme.green
     property alias text: caption.text
     property alias textKey: caption.textKey
+    /// Buttons that name one row share the size of their captions.
+    property alias sizeGroup: caption.sizeGroup
     property alias icon: icon.source
     readonly property alias label: caption
     readonly property alias picture: icon

@@ -288,5 +288,43 @@ TEST_F(GraphicsTest, AScaledCharacterGrowsBeyondTheLabelWithoutChangingItsSize) 
     EXPECT_EQ(label->size(), size);
 }
 
+TEST_F(GraphicsTest, TheLabelsOfARowShowAtTheSmallestSizeThatOneOfThemNeeds) {
+    QQuickItem* row = Make(R"(
+        Row {
+            Label { objectName: "Short"; width: 300; height: 60; text: "Play"; sizeGroup: "Buttons" }
+            Label { objectName: "Long"; width: 300; height: 60; text: "Complete the task of the fair"; sizeGroup: "Buttons" }
+            Label { objectName: "Alone"; width: 300; height: 60; text: "Play" }
+        })");
+    Label& shortOne = *Find<Label>("Short");
+    Label& longOne = *Find<Label>("Long");
+    Label& alone = *Find<Label>("Alone");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(alone.ShownPixelSize(), 40) << "it fits at its full size";
+    EXPECT_LT(longOne.ShownPixelSize(), 30);
+    EXPECT_EQ(shortOne.ShownPixelSize(), longOne.ShownPixelSize());
+
+    // The row grows again when the long text goes, or hides, or leaves the row.
+    longOne.SetText("Go");
+    EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+    longOne.SetText("Complete the task of the fair");
+    EXPECT_LT(shortOne.ShownPixelSize(), 30);
+    longOne.setVisible(false);
+    EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+    longOne.setVisible(true);
+    longOne.setProperty("sizeGroup", "");
+    EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+    longOne.setProperty("sizeGroup", "Buttons");
+
+    // What the row shows is drawn at that size.
+    alone.setVisible(false);
+    const int grouped = Ink().height();
+    shortOne.setProperty("sizeGroup", "");
+    EXPECT_GT(Ink().height(), grouped * 1.2);
+    shortOne.setProperty("sizeGroup", "Buttons");
+
+    delete &longOne;
+    EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+}
+
 } // namespace
 } // namespace Engine
