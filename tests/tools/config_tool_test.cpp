@@ -120,7 +120,7 @@ TEST_F(ConfigToolTest, AFaultIsNamedWithItsSheetAndLeavesTheEarlierOutputAlone) 
          {"Cannot find reference", "[key=PlumFair]", "sheet EventTasks"}},
         {"sheets/CodexCategories.csv", "Tools_04", "Bottle_01", {"Bottle_01", "sheet CodexCategories, row 3"}},
         {"sheets/Items.Sink.csv", "WoodChipper_02", "Bottle_01", {"Bottle_01", "sheet Items.Sink, row 3"}},
-        {"sheets/Languages.csv", "de,", "fr,", {"Languages", "'fr'"}},
+        {"sheets/Languages.csv", "de,Deutsch", "de,Deutsch\npl,Polski", {"Languages", "'pl'"}},
         {"texts/hotspots.csv", ",Auffahrt", "", {"hotspots.csv", "HotspotTitle_Driveway"}},
     };
     Succeeds("build sheets out");

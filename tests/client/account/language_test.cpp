@@ -21,7 +21,6 @@
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/features/localization/localization_language.h"
-#include "tests/support/client/edited_content.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -55,10 +54,10 @@ TEST_F(LanguageTest, TheOfferedLanguagesAreListedOnceByTheirOwnNamesAndTheChoice
     StartGame();
     ASSERT_EQ(ActiveLanguage(), "en");
     OpenLanguages();
-    // Only the languages that have every text are offered, in the table's order and by its places in it; the table's
-    // others have no texts to switch to.
+    // Every language of the table has every text, and is offered in the table's order and by its place in it.
     const std::vector<std::string> names = ButtonNames();
-    EXPECT_THAT(names, ElementsAre("Language_0", "Language_2", "Language_6"));
+    EXPECT_THAT(names, ElementsAre("Language_0", "Language_1", "Language_2", "Language_3", "Language_4", "Language_5",
+                                   "Language_6", "Language_7", "Language_8"));
     EXPECT_EQ(Find("Language_2")->property("text").toString(), "Deutsch");
     Screenshot("choose_language_popup");
 
@@ -197,24 +196,9 @@ TEST_F(LanguageTheDeviceLacksTest, IsRecordedWithThePlayerAndFetchedWithoutARebu
     EXPECT_EQ(ActiveLanguage(), "en");
 }
 
-/// Japanese and Korean as the sample game will have them: a column of texts in every sheet, and a row in its list of
-/// languages.
+/// The sample game in Japanese and Korean, whose letters come from fonts of their own.
 class NineLanguagesTest : public LanguageTest {
 protected:
-    static constexpr const char* Japanese = "日本語";
-    static constexpr const char* Korean = "한국어로";
-
-    void Configure(DeploymentSpec&, SdkEnvironment& environment) override {
-        const auto languages = [](const std::string& file, std::string& text) {
-            if (file == "Languages.csv") text += "ja,日本語\nko,한국어\n";
-        };
-        const auto texts = [](const std::string&, std::string& text) {
-            text = WithTextColumn(text, "ja", [](const std::string& english) { return Japanese + english; });
-            text = WithTextColumn(text, "ko", [](const std::string& english) { return Korean + english; });
-        };
-        environment.BuiltinDataPath = BuildEditedContent(Engine::DataFolder() + "/nine_languages", languages, texts);
-    }
-
     /// The fonts that draw a label's letters, each named once; a letter that none of them has is drawn by none.
     static QStringList FontsOf(const Engine::Label& label) {
         QFont font;
@@ -238,7 +222,7 @@ TEST_F(NineLanguagesTest, EachIsListedByItsOwnNameTheDevicePicksItAndItsLettersH
     StartGame();
     EXPECT_EQ(ActiveLanguage(), "ko");
     OpenLanguages();
-    EXPECT_THAT(ButtonNames(), ElementsAre("Language_0", "Language_2", "Language_6", "Language_7", "Language_8"));
+    EXPECT_EQ(ButtonNames().size(), 9);
     EXPECT_EQ(Find("Language_7")->property("text").toString(), "日本語");
     EXPECT_EQ(Find("Language_8")->property("text").toString(), "한국어");
     EXPECT_THAT(FontsOf(*Find("Language_8")->findChild<Engine::Label*>()), ElementsAre("Noto Sans CJK KR"));
@@ -250,8 +234,8 @@ TEST_F(NineLanguagesTest, EachIsListedByItsOwnNameTheDevicePicksItAndItsLettersH
     ASSERT_EQ(ActiveLanguage(), "ja");
     ASSERT_TRUE(StepUntil([this] { return Menus().OpenMenuTag() == MenuTags::settingsPopupMenuTag; }));
     const Engine::Label& language = *Find("Language")->findChild<Engine::Label*>();
-    EXPECT_EQ(language.Text().toStdString(), std::string(Japanese) + "Language");
-    EXPECT_THAT(FontsOf(language), UnorderedElementsAre("Noto Sans CJK JP", "Quicksand"));
+    EXPECT_EQ(language.Text().toStdString(), "言語");
+    EXPECT_THAT(FontsOf(language), ElementsAre("Noto Sans CJK JP"));
     ScreenshotEachShape("settings_ja");
 
     Restart();

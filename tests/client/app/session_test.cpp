@@ -121,7 +121,9 @@ TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedOn) {
 }
 
 TEST_F(SessionTest, SpeaksTheDevicesLanguageIfItCan) {
-    for (const auto& [language, text] : {std::pair{QLocale::German, "Wartung"}, {QLocale::French, "Maintenance"}}) {
+    for (const auto& [language, text] : {std::pair{QLocale::German, "Wartung"},
+                                         {QLocale::Japanese, "メンテナンス中"},
+                                         {QLocale::Polish, "Maintenance"}}) {
         Engine::Scenes::UnloadEverything();
         QDir(QString::fromStdString(Engine::DataFolder() + "/GameConfigCache")).removeRecursively();
         QFile::remove(QString::fromStdString(Engine::DataFolder() + "/VantorPersistedState.vtb"));

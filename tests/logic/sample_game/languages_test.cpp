@@ -1,10 +1,13 @@
-// Every language that the sample game offers says everything that English says, and fills the same blanks.
+// Every language of the game is offered, says everything that English says, and fills the same blanks.
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <set>
 
 #include "logic/config/build/game_content.h"
+#include "logic/config/language_codes.h"
 #include "sdk/config/archive/config_archive.h"
+#include "sdk/config/sheets/csv_stream.h"
 #include "sdk/core/files/file_system.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/logic/event_game.h"
@@ -33,6 +36,25 @@ std::set<std::string> BlanksOf(const std::string& text) {
     return blanks;
 }
 
+/// What a translation keeps of its English text: the blanks ({0}, %1), the markup tags and the written line breaks.
+std::multiset<std::string> MarksOf(const std::string& text) {
+    static const std::regex mark(R"(\{[0-9]+\}|%[0-9]+|<[^<>]+>|\\n)");
+    std::multiset<std::string> marks;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), mark); found != std::sregex_iterator(); ++found) {
+        marks.insert(found->str());
+    }
+    return marks;
+}
+
+/// The codes of the languages that the game knows, English first.
+std::vector<std::string> CodesOfTheGamesLanguages() {
+    std::vector<std::string> codes;
+    for (const LocalizationLanguageKelvane language : EnumValues<LocalizationLanguageKelvane>()) {
+        codes.emplace_back(LocToString::Stringify(language));
+    }
+    return codes;
+}
+
 /// A UTF-8 lead byte of a letter from U+0400 on, where Cyrillic and the scripts of Asia lie.
 bool StartsALetterBeyondLatin(char byte) {
     return static_cast<unsigned char>(byte) >= 0xD0 && static_cast<unsigned char>(byte) < 0xF8;
@@ -58,7 +80,9 @@ TEST_F(LanguagesTest, EachListedLanguageHasEveryKeyOfEnglishWithItsBlanks) {
     // One of them is written in a script other than the Latin one.
     bool otherScript = false;
 
-    ASSERT_GE(Config().Languages.Count(), 3);
+    for (const std::string& code : CodesOfTheGamesLanguages()) {
+        EXPECT_TRUE(Config().Languages.ContainsKey(LanguageId::FromString(code))) << code << " is not offered";
+    }
     for (const LanguageId language : Config().Languages.Keys()) {
         SCOPED_TRACE(language.ToString());
         const std::map<std::string, std::string> texts = TextsOf(archive, language);
@@ -87,14 +111,49 @@ TEST(LanguageColumns, ThatTheConfigDoesNotListFailTheBuild) {
         for (std::string_view rest = original; !rest.empty();) {
             const std::size_t end = std::min(rest.find('\n'), rest.size());
             const std::string_view line = rest.substr(0, end);
-            text += std::string(line) + (line.empty() ? "" : text.empty() ? ",ja" : ",\"日本語\"") + "\n";
+            text += std::string(line) + (line.empty() ? "" : text.empty() ? ",pl" : ",\"po polsku\"") + "\n";
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
         files.WriteAllText(copy.PathOf(name), text);
     }
     EXPECT_THAT(
         FailureOf([&] { GameContent::Build(VELLMOOR_SOURCE_DIR "/content/sheets", copy.Path(), VantTime::Epoch); }),
-        HasSubstr("are written in 'ja' too, which sheet Languages does not list"));
+        HasSubstr("are written in 'pl' too, which sheet Languages does not list"));
+}
+
+TEST(TextSheetsTest, EveryRowHasATextInEachOfTheNineLanguagesWithTheMarksOfItsEnglish) {
+    const std::string folder = VELLMOOR_SOURCE_DIR "/content/texts";
+    const std::vector<std::string> codes = CodesOfTheGamesLanguages();
+    ASSERT_EQ(codes.size(), 9);
+    int rows = 0;
+    for (const std::string& name : FileSystem::Current().ListFiles(folder)) {
+        if (!name.ends_with(".csv")) continue;
+        const std::string file = FileSystem::Current().ReadAllText(JoinPath(folder, name));
+        CsvStream sheet(name, file, ',');
+        const SheetCells header = sheet.ReadRow().value_or(SheetCells());
+        const auto columnOf = [&](const std::string& code) {
+            return static_cast<std::size_t>(std::ranges::find(header, code) - header.begin());
+        };
+        ASSERT_LT(columnOf("en"), header.size()) << name;
+        for (const std::string& code : codes) EXPECT_LT(columnOf(code), header.size()) << name << " has no " << code;
+
+        while (const auto row = sheet.ReadRow()) {
+            if (row->empty() || *row == SheetCells{""}) continue;
+            ++rows;
+            const auto cell = [&](std::size_t column) { return column < row->size() ? (*row)[column] : std::string(); };
+            const std::string& key = row->front();
+            const std::string english = cell(columnOf("en"));
+            for (const std::string& code : codes) {
+                if (columnOf(code) >= header.size()) continue;
+                const std::string text = cell(columnOf(code));
+                EXPECT_FALSE(text.empty()) << name << ": " << key << " has no text in " << code;
+                EXPECT_TRUE(text.empty() || MarksOf(text) == MarksOf(english))
+                    << name << ": " << key << " in " << code << " does not keep the marks of \"" << english
+                    << "\": " << text;
+            }
+        }
+    }
+    EXPECT_GT(rows, 1000);
 }
 
 } // namespace

@@ -20,9 +20,8 @@ TEST(TextPreviewTest, ATextComesFromTheShippedFileOfItsLanguage) {
     EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::German, "SignedOut_Title", ShippedTexts),
               "Abgemeldet");
     EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::English, "No_Such_Text", ShippedTexts), "NOT_FOUND!");
-    // The game ships no French.
-    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::French, "SignedOut_Title", ShippedTexts),
-              "NOT_FOUND!");
+    EXPECT_EQ(LocMan::PreviewStatic(LocalizationLanguageKelvane::Korean, "SignedOut_Title", ShippedTexts),
+              "로그아웃됨");
 }
 
 TEST(GoogleSheetsConfigTest, TheSelectedConfigurationIsActiveAndAMissingOneFails) {
