@@ -104,12 +104,16 @@ void OfferPopupContainer::AddPane(const ActiveOfferPtr& offer, const OfferUiServ
     _paneClicks +=
         pane->PurchaseButtonClicked.Subscribe([self, clicked, model = MenuState().Model](const ActiveOfferPtr& bought) {
             clicked->InteractionEnabled = false;
-            model->PurchaseOffer(bought, [self, clicked](bool succeeded) {
+            model->PurchaseOffer(bought, [self, clicked, menus = model->Menus, bought](bool succeeded) {
                 if (!self) return;
-                if (!succeeded || !clicked) return self->ResetContent();
-                clicked->AnimateRewards([self] {
+                if (!succeeded) return self->ResetContent();
+                // Once the rewards have flown home, the popup says what they were.
+                const auto told = [self, menus, rewards = RewardsToTellOf(bought->Info())] {
                     if (self) self->ResetContent();
-                });
+                    if (menus) ShowPurchaseRewards(*menus, rewards);
+                };
+                if (!clicked) return told();
+                clicked->AnimateRewards(told);
             });
         });
     _paneClicks += pane->InfoButtonClicked.Subscribe(

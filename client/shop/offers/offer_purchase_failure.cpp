@@ -1,8 +1,12 @@
 #include "client/shop/offers/offer_purchase_failure.h"
 
+#include "client/events/seasonal/seasonal_openers.h"
 #include "client/shop/iap_extensions.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/shop/shop_openers.h"
+#include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/shop/offers/quillory_offer_info.h"
 
 namespace Client {
 
@@ -25,6 +29,17 @@ void ShowOfferPurchaseUnfinished(MenuController& menus, UnfinishedPurchaseReason
     ShowShopWarningOrErrorPopupMenu(menus, LocMan::Get("IAPShopPurchaseDeferred_Title"),
                                     LocMan::Get("IAPShopPurchaseDeferred_Description"),
                                     LocMan::Get(PurchaseErrorButtonLocId));
+}
+
+void ShowPurchaseRewards(MenuController& menus, GameLogic::RewardList rewards) {
+    if (rewards.empty()) return;
+
+    // For no event, its button only closes it: the goods were granted with the purchase.
+    menus.Open(MenuTags::purchaseRewardsPopupTag, SeasonalEventRewardClaimMenuState{.Rewards = std::move(rewards)});
+}
+
+GameLogic::RewardList RewardsToTellOf(const GameLogic::QuilloryOfferInfo& offer) {
+    return offer.InAppProduct ? offer.OfferRewards() : GameLogic::RewardList();
 }
 
 } // namespace Client

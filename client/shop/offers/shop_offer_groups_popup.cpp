@@ -70,13 +70,16 @@ void ShopOfferGroupsPopup::Purchase(const ActiveOfferPtr& offer, Engine::Ref<Sho
     IRewardsAnimations* animations = MenuState().RewardsAnimations;
     MenuState().OffersManager->PurchaseOffer(
         offer->Info(), offer->ParentGroup().Group(),
-        [self, element, animations](const QuilloryOfferInfo& info, const QuilloryOfferGroupInfo& group) {
+        [self, element, animations, menus = &Menus()](const QuilloryOfferInfo& info,
+                                                      const QuilloryOfferGroupInfo& group) {
             Vantor::CLog::Log("Successfully purchased an offer [offer={0}][group={1}]", info.OfferId, group.GroupId);
-            if (!self) return;
-            if (!element || !animations) return self->RefreshContent();
-            element->AnimateReward(*animations, [self] {
+            // Once the rewards have flown home, the popup says what they were.
+            const auto told = [self, menus, rewards = RewardsToTellOf(info)] {
                 if (self) self->RefreshContent();
-            });
+                ShowPurchaseRewards(*menus, rewards);
+            };
+            if (!self || !element || !animations) return told();
+            element->AnimateReward(*animations, told);
         },
         [self, info = &offer->Info()](const PurchaseResult& result) {
             Vantor::CLog::Warning("Failed to purchase an offer [offer={0}][result={1}]", info->OfferId,

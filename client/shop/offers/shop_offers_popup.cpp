@@ -150,13 +150,16 @@ void ShopOffersPopup::PurchasePack(ShopOfferItemPack& pack) {
     IRewardsAnimations* animations = state.RewardsAnimations;
     state.OffersManager->PurchaseOffer(
         offer->Info(), offer->ParentGroup().Group(),
-        [self, clicked, loader, animations](const QuilloryOfferInfo&, const QuilloryOfferGroupInfo&) {
+        [self, clicked, loader, animations, menus = &Menus()](const QuilloryOfferInfo& bought,
+                                                              const QuilloryOfferGroupInfo&) {
             loader->HideLoader();
-            if (!self) return;
-            if (!clicked) return self->OnPostPurchase();
-            animations->AnimateRewardsCollection(clicked->ItemPositions(), [self] {
+            // Once the rewards have flown home, the popup says what they were.
+            const auto told = [self, menus, rewards = RewardsToTellOf(bought)] {
                 if (self) self->OnPostPurchase();
-            });
+                ShowPurchaseRewards(*menus, rewards);
+            };
+            if (!self || !clicked) return told();
+            animations->AnimateRewardsCollection(clicked->ItemPositions(), told);
         },
         [self, loader](const PurchaseResult& result) {
             loader->HideLoader();

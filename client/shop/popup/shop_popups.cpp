@@ -8,6 +8,7 @@ namespace Client {
 void RegisterShopPopups(PopupList& popups) {
     popups.Add(MenuTags::shopPopupMenuTag, "shop_popup");
     popups.Add(MenuTags::shopWarningOrErrorPopupMenuTag, "shop_warning_or_error_popup");
+    popups.Add(MenuTags::purchaseRewardsPopupTag, "seasonal_event_reward_claim_popup");
 }
 
 } // namespace Client

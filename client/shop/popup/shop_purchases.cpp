@@ -175,10 +175,15 @@ void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<OfferPane>
     if (loader) loader->ShowLoader();
     offers->PurchaseOffer(
         offer->Info(), offer->ParentGroup().Group(),
-        [this, loader, pane](const QuilloryOfferInfo&, const QuilloryOfferGroupInfo&) {
+        [this, loader, pane, menus = &_host.Stack()](const QuilloryOfferInfo& bought, const QuilloryOfferGroupInfo&) {
             if (loader) loader->HideLoader();
-            if (!pane) return _host.OnPostPurchase();
-            pane->AnimateRewards([this] { _host.OnPostPurchase(); });
+            // Once the rewards have flown home, the shop says what they were.
+            const auto told = [this, menus, rewards = RewardsToTellOf(bought)] {
+                _host.OnPostPurchase();
+                ShowPurchaseRewards(*menus, rewards);
+            };
+            if (!pane) return told();
+            pane->AnimateRewards(told);
         },
         [this](const PurchaseResult& result) { PurchaseHasFailed(result); },
         [this, loader](UnfinishedPurchaseReason reason) {
@@ -276,17 +281,22 @@ void ShopPurchases::PurchaseHasBeenCompleted(const PurchaseResult& result) {
     _awaitingStore = false;
     if (ILoadingIndicator* loader = _host.State().LoadingIndicator) loader->HideLoader();
     if (!result.IsSuccess()) return PurchaseHasFailed(result);
-    if (!_currentIconEntry) return;
+
+    // Once the rewards have flown home, or at once when nothing flies, the shop says what the product brought.
+    const InAppProductInfo* bought = Player().Config().InAppProducts.TryGetValue(result.ProductId());
+    const auto told = [menus = &_host.Stack(), rewards = bought ? bought->Rewards() : RewardList()] {
+        ShowPurchaseRewards(*menus, rewards);
+    };
     const InAppProductInfo* product = Player().Config().InAppProducts.TryGetValue(_currentProduct);
     IRewardsAnimations* animations = _host.State().RewardsAnimations;
-    if (!product || !animations) return;
+    if (!_currentIconEntry || !product || !animations) return told();
 
     RewardList rewards;
     for (const Shared<const CurrencyReward>& currency : product->Currencies()) {
         rewards.push_back(
             PlayerReward::FromCurrency(currency->Currency(), currency->Amount, CurrencySource::IAPShopOfferPurchase));
     }
-    animations->AnimateRewardsCollection(Engine::WorldPosition(_currentIconEntry), rewards, std::nullopt, {});
+    animations->AnimateRewardsCollection(Engine::WorldPosition(_currentIconEntry), rewards, std::nullopt, told);
 }
 
 void ShopPurchases::PurchaseEndedWithoutResult(const Vantor::InAppProductId&, UnfinishedPurchaseReason reason) {

@@ -7,6 +7,7 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/shop/iap_manager.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_store.h"
@@ -89,6 +90,13 @@ protected:
         ADD_FAILURE() << "The list never showed " << item->objectName().toStdString();
     }
 
+    /// What a purchase for real money brought, said once its rewards have flown home.
+    void CollectWhatItBrought() {
+        ASSERT_TRUE(AwaitPopup(MenuTags::purchaseRewardsPopupTag));
+        ASSERT_TRUE(StepUntil([this] { return Shows("ClaimContinue"); }, 5));
+        Push("ClaimContinue");
+    }
+
     void Buy(QQuickItem* cell) {
         ASSERT_TRUE(cell);
         ScrollIntoView(cell);
@@ -112,6 +120,8 @@ protected:
         EXPECT_LT(CoinsShown(), Coins()) << "the counter waits for the coins to land";
         ASSERT_TRUE(StepUntil([&] { return CoinsShown() == Coins(); }, 5));
         EXPECT_FALSE(IsActive(Find("Spinner")));
+        CollectWhatItBrought();
+        if (HasFatalFailure()) return;
 
         // The store defers one, and refuses another: the shop says so, and stays open.
         Store().TellNextPurchase(PurchaseOutcome::Defer);
@@ -145,8 +155,9 @@ protected:
         Buy(Cell("OffersMount", "OfferPane", 0));
         ASSERT_TRUE(StepUntil([&] { return Diamonds() == beforeBundle + 400; }, ValidationSeconds));
         ASSERT_TRUE(StepUntil([this] { return !IsActive(Find("Spinner")); }, 5));
-        // Its rewards fly, and then the shop is built anew.
-        Advance(4);
+        // Its rewards fly, and then the shop is built anew and says what they were.
+        CollectWhatItBrought();
+        if (HasFatalFailure()) return;
         EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
 
         // Coins for diamonds: the week's coin purse, which is all that the offers have left to sell.
@@ -193,6 +204,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 1500; }, ValidationSeconds));
         ASSERT_TRUE(StepUntil([&] { return CoinsShown() == Coins(); }, 5)) << "the coins fly to their counter";
         ASSERT_TRUE(StepUntil([this] { return !IsActive(Find("Spinner")); }, 5));
+        CollectWhatItBrought();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(AwaitPopup(MenuTags::shopOffersPopupMenuTag)) << "the popup is rebuilt with what is left";
         Push("CloseButton");
         EXPECT_FALSE(Menus().HasMenuOpen());

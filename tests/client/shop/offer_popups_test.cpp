@@ -5,6 +5,7 @@
 #include "client/shop/offers/shop_offer_groups_popup.h"
 #include "client/shop/offers/shop_offer_item_pack.h"
 #include "client/shop/offers/shop_offers_popup.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
@@ -64,6 +65,26 @@ protected:
         if (!label) label = Engine::GetComponentInChildren<Engine::Label>(item);
         return label ? label->Text() : "<no label>";
     }
+    /// Waits for the word of what a purchase brought, reads the amounts on its rewards and collects them.
+    std::vector<QString> CollectWhatItBrought() {
+        if (!StepUntil([] { return OpenTag() == MenuTags::purchaseRewardsPopupTag; }, 10)) return {"<no popup>"};
+        if (!StepUntil(
+                [] {
+                    QQuickItem* collect = Engine::FindObject("ClaimContinue");
+                    return collect && Engine::IsActive(collect);
+                },
+                5))
+            return {"<no button>"};
+        std::vector<QString> amounts;
+        for (QQuickItem* cell : Engine::ChildrenOf(Engine::FindObject("ClaimRewards"))) {
+            QQuickItem* amount = Engine::FindChild(cell, "Amount");
+            auto* label = amount ? Engine::GetComponentInChildren<Engine::Label>(amount) : nullptr;
+            amounts.push_back(label && Engine::IsActive(amount) ? label->Text() : QString());
+        }
+        Click("ClaimContinue");
+        Advance(0.6);
+        return amounts;
+    }
 };
 
 TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRewardsFlyingHome) {
@@ -79,7 +100,10 @@ TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRe
 
     Click("Buy");
     ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 120; }, ValidationSeconds));
-    ASSERT_TRUE(StepUntil([] { return !PopupOpen(); }, 10)) << "the group has nothing left, so its popup closes";
+    // Once the rewards have flown home, the group has nothing left and its popup closes, and the game says what the
+    // purchase brought.
+    EXPECT_THAT(CollectWhatItBrought(), testing::ElementsAre("120", ""));
+    EXPECT_FALSE(PopupOpen()) << OpenTag();
     Advance(1);
     EXPECT_FALSE(Engine::FindObject("OfferSideButton")) << "the panel rebuilds without the group";
     EXPECT_EQ(Diamonds(), diamonds + 120) << "granted once";
@@ -149,6 +173,7 @@ TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAft
 
     Click("BuyPack");
     ASSERT_TRUE(StepUntil([&] { return Coins() == coins + 1500; }, ValidationSeconds));
+    EXPECT_THAT(CollectWhatItBrought(), testing::ElementsAre("1500", "50", ""));
     ASSERT_TRUE(StepUntil([] { return Engine::FindObject("PacksLeft") && TextOf("PacksLeft") == "1 left"; }, 10));
     EXPECT_EQ(OpenTag(), "shopOffersShopPopupMenu");
 }
@@ -224,8 +249,8 @@ TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThro
     EXPECT_FALSE(Engine::IsActive(Engine::FindChild(rows[0], "BuyBundle")))
         << "a second tap cannot buy it again while the store and the server are at the first";
     ASSERT_TRUE(StepUntil([&] { return Diamonds() == diamonds + 150; }, ValidationSeconds));
+    EXPECT_THAT(CollectWhatItBrought(), testing::ElementsAre("150", "x2", ""));
     ASSERT_TRUE(StepUntil([] { return !Engine::FindAllInScene<ShopOfferElement>().empty(); }, 10));
-    Advance(2);
     EXPECT_EQ(OpenTag(), "shopOfferGroupsPopup") << "rebuilt after the rewards flew home";
     QQuickItem* bought = Engine::FindAllInScene<ShopOfferElement>().at(0)->Object();
     EXPECT_FALSE(Engine::IsActive(Engine::FindChild(bought, "BuyBundle"))) << "it is sold once to each player";

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "client/shop/popup/shop_piggy_bank.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/paging/paginator.h"
@@ -70,6 +71,26 @@ protected:
         return true;
     }
     std::optional<std::string> OpenTag() const { return Menus().OpenMenuTag(); }
+    /// Waits for the word of what a purchase brought, reads the amounts on its rewards and collects them.
+    std::vector<std::string> CollectWhatItBrought() {
+        if (!StepUntil([this] { return OpenTag() == MenuTags::purchaseRewardsPopupTag; }, 10)) return {"<no popup>"};
+        if (!StepUntil(
+                [] {
+                    QQuickItem* collect = Engine::FindObject("ClaimContinue");
+                    return collect && Engine::IsActive(collect);
+                },
+                5))
+            return {"<no button>"};
+        std::vector<std::string> amounts;
+        for (QQuickItem* cell : Engine::ChildrenOf(Find("ClaimRewards"))) {
+            const std::vector<QQuickItem*> amount = AllShown(cell, "Amount");
+            amounts.push_back(amount.empty()
+                                  ? std::string()
+                                  : Engine::GetComponentInChildren<Engine::Label>(amount[0])->Text().toStdString());
+        }
+        Push("ClaimContinue");
+        return amounts;
+    }
 };
 
 TEST_F(ShopPopupTest, TheCountersOfTheTitleBarOpenTheCoinsAndGemsWhereverThePlayerIs) {
@@ -123,6 +144,7 @@ TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoins
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(AllShown(AllShown(list, "OfferPane")[0], "Buy").at(0));
     ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 400; }, ValidationSeconds));
+    EXPECT_THAT(CollectWhatItBrought(), ElementsAre("400", "x2", ""));
     Advance(ValidationSeconds);
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 400);
     EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
@@ -294,8 +316,8 @@ TEST_F(ShopPopupTest, AStorePurchaseGrantsItsDiamondsAndAFailedOrDeferredOneSays
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(Child(Packs("ShopDiamonds")[0], "Buy"));
     ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 80; }, ValidationSeconds));
-    Advance(2);
     EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
+    EXPECT_THAT(CollectWhatItBrought(), ElementsAre("80")) << "once the diamonds have flown home";
     EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
 
     Store().TellNextPurchase(PurchaseOutcome::Fail);
