@@ -159,7 +159,7 @@ private:
         _disposal.ThrowIfCancellationRequested();
 
         if (_headerTimeout.HasRunOut(Now())) FailTransport<HeaderTimeoutError>();
-        if (_readTimeout.HasRunOut(Now())) FailTransport<ReadTimeoutError>();
+        if (_readTimeout.HasRunOut(Now()) || _unitTimeout.HasRunOut(Now())) FailTransport<ReadTimeoutError>();
         if (_writeTimeout.HasRunOut(Now())) FailTransport<WriteTimeoutError>();
         if (!_write && _state.Outgoing.IsClosingAndEmpty()) FailTransport<EnqueuedCloseError>();
 
@@ -173,9 +173,9 @@ private:
 
     Task<size_t> WaitForNextCycle() {
         const VantDuration now = Now();
-        const VantDuration wakeAt =
-            std::min({now + MaxCycleInterval, _headerTimeout.EndsAt(), _readTimeout.EndsAt(), _writeTimeout.EndsAt(),
-                      _readKeepalive.EndsAt(), _writeKeepalive.EndsAt(), _readWarning.DueAt(), _writeWarning.DueAt()});
+        const VantDuration wakeAt = std::min({now + MaxCycleInterval, _headerTimeout.EndsAt(), _readTimeout.EndsAt(),
+                                              _unitTimeout.EndsAt(), _writeTimeout.EndsAt(), _readKeepalive.EndsAt(),
+                                              _writeKeepalive.EndsAt(), _readWarning.DueAt(), _writeWarning.DueAt()});
         // An unending read would collect a watcher from every cycle that timed out, so the timer is in the race itself.
         const TaskCompletionSource<> alarm;
         _alarm = _state.Tasks.StartTimer(wakeAt - now, [alarm] { alarm.SetResult(); });
@@ -237,8 +237,23 @@ private:
         if (_readWarning.Settle()) RaiseInfo(ReadDurationWarningInfo::ForEnd());
 
         _incoming.Append(read.Result());
-        if (!_hasProtocolHeader && !TryProcessProtocolHeader()) return;
-        while (const std::optional<WirePacket> packet = _incoming.TryReadPacket()) ProcessPacket(*packet);
+        bool hasCompletedUnit = false;
+        if (!_hasProtocolHeader) {
+            if (!TryProcessProtocolHeader()) return TimeUnitInArrival(hasCompletedUnit);
+            hasCompletedUnit = true;
+        }
+        while (const std::optional<WirePacket> packet = _incoming.TryReadPacket()) {
+            hasCompletedUnit = true;
+            ProcessPacket(*packet);
+        }
+        TimeUnitInArrival(hasCompletedUnit);
+    }
+
+    /// A server that sends a byte now and then keeps every read short, so a packet as a whole may take no longer than
+    /// one read could stay pending.
+    void TimeUnitInArrival(bool hasCompletedUnit) {
+        if (hasCompletedUnit || !_incoming.IsAmidUnit()) _unitTimeout.Stop();
+        if (_incoming.IsAmidUnit() && !_unitTimeout.IsRunning()) _unitTimeout.Start(Now());
     }
 
     bool TryProcessProtocolHeader() {
@@ -326,6 +341,8 @@ private:
 
     Task<std::vector<uint8_t>> _read;
     Timer _readTimeout{_config.ReadTimeout};
+    /// Runs while the header or a packet has arrived in part.
+    Timer _unitTimeout{_config.ReadTimeout};
     Timer _readKeepalive{_config.ReadKeepaliveInterval};
     DurationWarning _readWarning{_config.WarnAfterReadDuration};
 

@@ -26,6 +26,8 @@ public:
     /// or grows to the size of a packet that needs more.
     size_t FreeSpace() const { return _capacity - Unread().size(); }
     void Append(std::span<const uint8_t> bytes);
+    /// Whether part of the header or of a packet has arrived and waits for the rest.
+    bool IsAmidUnit() const { return !Unread().empty(); }
 
     /// False while the header is incomplete.
     bool TryReadProtocolHeader(std::string_view gameMagic);

@@ -129,6 +129,30 @@ TEST_F(StreamTransport, PingsASilentServerThenWarnsThenGivesUp) {
     EXPECT_THAT(seen->Events, ElementsAre("read stall", "read ok", "read stall", "ReadTimeoutError"));
 }
 
+TEST_F(StreamTransport, APacketThatTricklesInForLongerThanAReadMayWaitTimesOut) {
+    const Bytes packet = WireProtocol::EncodeMessage(ClientLifecycleHintPausing(nullptr, std::string(100, 'x')));
+    const auto trickle = [&](size_t numBytes) {
+        for (size_t at = 0; at < numBytes; ++at) {
+            Send(std::span(packet).subspan(at, 1));
+            Wait(1);
+        }
+    };
+
+    Connect();
+    trickle(27);
+    Send(std::span(packet).subspan(27));
+    EXPECT_THAT(seen->Events, ElementsAre("ClientLifecycleHintPausing"));
+
+    Connect();
+    trickle(27);
+    EXPECT_THAT(seen->Events, IsEmpty());
+    Send(std::span(packet).subspan(27, 1));
+    Wait(0.999);
+    EXPECT_THAT(seen->Events, IsEmpty());
+    Wait(0.001);
+    EXPECT_THAT(seen->Events, ElementsAre("ReadTimeoutError"));
+}
+
 TEST_F(StreamTransport, WaitsForTheHeaderAsLongAsConfigured) {
     config.HeaderReadTimeout = VantDuration::FromSeconds(20);
     Open();
