@@ -30,6 +30,17 @@ float FractionOf(float points, const GameEventHelpers::ViewedPointsRange& window
     return std::clamp((points - static_cast<float>(window.MinPoints)) / width, 0.0f, 1.0f);
 }
 
+// A bar that counts the points reads "points/the next level's points", so it fills by that share: from no points to
+// the next level's. The levels before are reached and show no cell, which leaves the next level's reward at the end.
+// A bar without the count shows its window of levels with a cell at each.
+GameEventHelpers::ViewedPointsRange Window(const LeveledEvent& leveledEvent, int32_t points) {
+    if (!leveledEvent.VisualizePoints()) return leveledEvent.GetViewedPointsRange(points);
+
+    const int32_t reached = std::max(leveledEvent.GetLevelAtPoints(points), 0);
+    const int32_t next = std::min(reached + 1, leveledEvent.GetMaxLevel());
+    return {.MinLevel = 0, .MaxLevel = next, .MinPoints = 0, .MaxPoints = *leveledEvent.GetLevelPoints(next)};
+}
+
 } // namespace
 
 void MultiLevelRewardProgressBar::InitializeElement(const LeveledEvent& leveledEvent, MenuController& menuController,
@@ -77,7 +88,7 @@ bool MultiLevelRewardProgressBar::ShouldUpdate(const LeveledEvent& leveledEvent)
 
 void MultiLevelRewardProgressBar::OnPointsReceived(const LeveledEvent& leveledEvent) {
     if (_lastSeenLevel == leveledEvent.Level() && _lastSeenPoints == leveledEvent.Points()) {
-        SetSlider(static_cast<float>(_lastSeenPoints), leveledEvent.GetViewedPointsRange(_lastSeenPoints));
+        SetSlider(static_cast<float>(_lastSeenPoints), Window(leveledEvent, _lastSeenPoints));
         ShowSeenState(leveledEvent);
         CLog::Log("OnPointsReceived -> no last seen values, set data DIRECT");
         return;
@@ -98,7 +109,7 @@ void MultiLevelRewardProgressBar::OnPointsReceived(const LeveledEvent& leveledEv
         const Vantor::Nullable<int32_t> nextLevelPoints = leveledEvent.GetLevelPoints(nextLevel);
         const int32_t end = level < targetLevel ? *nextLevelPoints : finalTargetPoints;
 
-        const GameEventHelpers::ViewedPointsRange window = leveledEvent.GetViewedPointsRange(points);
+        const GameEventHelpers::ViewedPointsRange window = Window(leveledEvent, points);
         if (window.MinPoints == window.MaxPoints) break;
 
         const float seconds = static_cast<float>(end - points) /
@@ -227,7 +238,7 @@ void MultiLevelRewardProgressBar::SetPoints(int32_t points, Vantor::Nullable<int
 }
 
 void MultiLevelRewardProgressBar::SetRewardImages(const LeveledEvent& leveledEvent) {
-    const GameEventHelpers::ViewedPointsRange window = leveledEvent.GetViewedPointsRange(_lastSeenPoints);
+    const GameEventHelpers::ViewedPointsRange window = Window(leveledEvent, _lastSeenPoints);
     if (window.MinLevel == window.MaxLevel) return;
 
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();

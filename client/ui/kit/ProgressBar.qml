@@ -21,13 +21,22 @@ SliderBase {
         lip: -height * 0.1
         lipColor: Theme.wood.edge
     }
-    Slab {
+    // The fill covers the share of the bar that the value says. Shorter than it is high, it is the start of a
+    // rounded fill, cut off.
+    Item {
+        objectName: "ProgressBarFill"
         visible: bar.normalizedValue > 0
-        width: Math.round(height + (bar.width - height) * bar.normalizedValue)
+        width: Math.round(bar.width * bar.normalizedValue)
         height: bar.height
-        tone: bar.tone
-        radius: height / 2
-        borderColor: Theme.wood.edge
+        clip: width < height
+
+        Slab {
+            width: Math.max(parent.width, bar.height)
+            height: bar.height
+            tone: bar.tone
+            radius: height / 2
+            borderColor: Theme.wood.edge
+        }
     }
     OutlinedText { id: caption; anchors { fill: parent; bottomMargin: 4 } fontSize: bar.height * 0.6 }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "client/board/flights/rewards_animations.h"
 #include "client/events/game_event_helpers.h"
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
@@ -64,9 +66,10 @@ TEST(GameEventHelpersTest, WindowsStartAtMultiplesOfTheLevelsShown) {
 
 class RecordingRewards : public IRewardsAnimations {
 public:
-    void AnimateRewardsCollection(Vector2, const RewardList& rewards, std::optional<Vector2> overrideTarget,
+    void AnimateRewardsCollection(Vector2 from, const RewardList& rewards, std::optional<Vector2> overrideTarget,
                                   Callback onCompletion) override {
         Flights.push_back({rewards, overrideTarget});
+        Origins.push_back(from);
         if (onCompletion) onCompletion();
     }
     void AnimateRewardsCollection(const std::vector<PlacedReward>&, Callback onCompletion) override {
@@ -76,6 +79,7 @@ public:
     void SetEventPointsTarget(ObjectArg target, EventId eventId) override { PointsTarget = target; }
 
     std::vector<std::pair<RewardList, std::optional<Vector2>>> Flights;
+    std::vector<Vector2> Origins;
     QQuickItem* PointsTarget = nullptr;
 };
 
@@ -88,8 +92,10 @@ protected:
         _bar = RequireComponent<MultiLevelRewardProgressBar>(Find("Bar"));
     }
 
-    /// An event on `levels` that the player last saw at `seenPoints` and that now has `points`.
-    LeveledEvent Event(const Levels& levels, int32_t seenPoints, int32_t points) {
+    /// An event on `levels` that the player last saw at `seenPoints` and that now has `points`; a bar that
+    /// `countsPoints` shows them, as a board event's track does, and a bar that does not shows a window of levels, as
+    /// the event shop's does.
+    LeveledEvent Event(const Levels& levels, int32_t seenPoints, int32_t points, bool countsPoints = false) {
         _points = points;
         const int32_t seenLevel = levels.Set().TryGetLevelAtPoints(seenPoints);
         return {
@@ -100,7 +106,7 @@ protected:
             .getLevels = [&levels]() -> const EventLevels& { return levels.Set(); },
             .getLevel = [this, &levels] { return levels.Set().TryGetLevelAtPoints(_points); },
             .getPoints = [this] { return _points; },
-            .getShowPoints = [] { return true; },
+            .getShowPoints = [countsPoints] { return countsPoints; },
             .showProgressBar = [&levels](int32_t level) { return !levels.Set().MaxLevelReached(level); },
             .seenPoints = seenPoints,
             .seenLevel = seenLevel,
@@ -120,6 +126,29 @@ protected:
     }
 
     QString PointsText() const { return Find<Label>("RewardBarPoints")->Text(); }
+    /// The share of the slider that its fill covers on screen.
+    double DrawnFill() const {
+        const QQuickItem* slider = Find("RewardBarSlider");
+        const auto* fill = slider->findChild<QQuickItem*>("ProgressBarFill");
+        return IsActiveSelf(fill) ? fill->width() / slider->width() : 0;
+    }
+    /// How much the size of each cell's body changes over the next `seconds`.
+    std::vector<float> Swings(float seconds) {
+        const size_t count = _bar->Cells().size();
+        std::vector<float> smallest(count, std::numeric_limits<float>::max());
+        std::vector<float> largest(count, std::numeric_limits<float>::lowest());
+        for (double passed = 0; passed < seconds; passed += FrameSeconds) {
+            Step();
+            for (size_t index = 0; index < count; ++index) {
+                const float scale = LocalScale(_bar->Cells()[index]->GetAnimationTarget()).x();
+                smallest[index] = std::min(smallest[index], scale);
+                largest[index] = std::max(largest[index], scale);
+            }
+        }
+        std::vector<float> swings;
+        for (size_t index = 0; index < count; ++index) swings.push_back(largest[index] - smallest[index]);
+        return swings;
+    }
     QString LevelText() const { return Find<Label>("RewardBarLevelText")->Text(); }
 
     RecordingRewards Rewards;
@@ -138,18 +167,30 @@ TEST_F(RewardBarTest, FillsLevelByLevelAndClaimsEachAtItsBeat) {
     EXPECT_EQ(LevelText(), "");
     EXPECT_EQ(Rewards.PointsTarget, Find("RewardBarLevel"));
 
-    // 5 to 10 takes 5/30 of the two seconds of a window, and the cell's shake half a second more.
-    Advance(0.75);
+    // 5 to 10 takes 5/30 of the two seconds of a window, and then level 1's cell shakes for half a second.
+    Advance(0.36);
+    const Vector2 firstCell = WorldPosition(_bar->Cells()[0]);
+    const Vector2 secondCell = WorldPosition(_bar->Cells()[1]);
+    const auto closerTo = [](Vector2 point, Vector2 near, Vector2 far) {
+        return (point - near).length() < (point - far).length();
+    };
+    EXPECT_THAT(Swings(0.38), testing::ElementsAre(testing::Gt(0.05f), 0.0f));
     EXPECT_TRUE(Claims.empty());
-    Advance(0.15);
+    Advance(0.16);
     EXPECT_THAT(Claims, testing::ElementsAre(1));
     EXPECT_EQ(LevelText(), "1");
     ASSERT_EQ(Rewards.Flights.size(), 1U);
     EXPECT_FALSE(Rewards.Flights[0].second) << "a level paid on reaching it flies to the HUD";
+    EXPECT_TRUE(closerTo(Rewards.Origins[0], firstCell, secondCell)) << "level 1's reward flies from its cell";
 
     // Then 10 to 30 in 20/30 of the window; the bar is full there, and the last stretch starts in the next window.
-    Advance(0.4 + 1.33 + 0.5);
+    // Level 2's cell shakes when the bar reaches it.
+    Advance(0.4 + 1.33 + 0.05);
+    EXPECT_THAT(Swings(0.38), testing::ElementsAre(0.0f, testing::Gt(0.05f)));
+    Advance(0.1);
     EXPECT_THAT(Claims, testing::ElementsAre(1, 2));
+    ASSERT_EQ(Rewards.Origins.size(), 2U);
+    EXPECT_TRUE(closerTo(Rewards.Origins[1], secondCell, firstCell)) << "level 2's reward flies from its cell";
     EXPECT_EQ(SeenUpdates, 0);
     Advance(0.4 + 0.43 + 0.1);
     EXPECT_FALSE(_bar->IsAnimating());
@@ -157,7 +198,7 @@ TEST_F(RewardBarTest, FillsLevelByLevelAndClaimsEachAtItsBeat) {
     EXPECT_EQ(_bar->LastSeenLevel(), 2);
     EXPECT_EQ(_bar->LastSeenPoints(), 45);
     EXPECT_NEAR(_bar->SliderValue(), 15.0f / 70.0f, 1e-4);
-    EXPECT_EQ(PointsText(), "45/60");
+    EXPECT_NEAR(DrawnFill(), 15.0 / 70.0, 0.005);
     // The window 30..100 shows levels 3 and 4.
     EXPECT_THAT(ShownCells(), testing::ElementsAre(testing::Pair(0, testing::FloatNear(30.0f / 70.0f, 1e-4)),
                                                    testing::Pair(1, testing::FloatNear(1.0f, 1e-4))));
@@ -225,7 +266,55 @@ TEST_F(RewardBarTest, OneCellStandsAtTheEndOfAWindowOfAllLevels) {
     Initialize(Event(levels, 12, 12));
     ASSERT_EQ(_bar->Cells().size(), 1U);
     EXPECT_THAT(ShownCells(), testing::ElementsAre(testing::Pair(0, testing::FloatNear(1.0f, 1e-4))));
-    EXPECT_EQ(PointsText(), "12/30");
+    EXPECT_NEAR(_bar->SliderValue(), 12.0f / 60.0f, 1e-4);
+}
+
+TEST_F(RewardBarTest, ABarThatCountsThePointsFillsByTheShareThatItsTextSays) {
+    // The fair's track: three levels are shown at a time.
+    const Levels levels({10, 25, 45, 75, 115, 170}, 3);
+    const struct {
+        int32_t Points;
+        const char* Text;
+        double Fill;
+        /// The cell of the next level, at the end of the bar; the ones before are reached.
+        size_t NextCell;
+    } cases[] = {
+        {0, "0/10", 0, 0},           {15, "15/25", 15.0 / 25, 1},   {28, "28/45", 28.0 / 45, 2},
+        {60, "60/75", 60.0 / 75, 0}, {75, "75/115", 75.0 / 115, 1}, {169, "169/170", 169.0 / 170, 2},
+    };
+    for (const auto& [points, text, fill, nextCell] : cases) {
+        SCOPED_TRACE(points);
+        Initialize(Event(levels, points, points, /*countsPoints=*/true));
+        Advance(0.5);
+        EXPECT_EQ(PointsText(), text);
+        EXPECT_NEAR(_bar->SliderValue(), fill, 1e-4);
+        EXPECT_NEAR(DrawnFill(), fill, 0.005);
+        EXPECT_THAT(ShownCells(), testing::ElementsAre(testing::Pair(nextCell, testing::FloatNear(1.0f, 1e-4))));
+    }
+    Initialize(Event(levels, 170, 170, /*countsPoints=*/true));
+    Advance(0.5);
+    EXPECT_EQ(PointsText(), "All levels claimed");
+    EXPECT_NEAR(DrawnFill(), 1, 0.005);
+    EXPECT_TRUE(ShownCells().empty());
+}
+
+TEST_F(RewardBarTest, ABarThatCountsThePointsFillsToEachLevelInTurn) {
+    const Levels levels({10, 25, 45, 75, 115, 170}, 3);
+    Initialize(Event(levels, 5, 30, /*countsPoints=*/true));
+    // 5 to 10 is half of the first level's stretch, a second, and the beat of level 1 comes after it.
+    Advance(0.9);
+    EXPECT_TRUE(Claims.empty());
+    EXPECT_GT(_bar->SliderValue(), 0.9f);
+    Advance(0.7);
+    EXPECT_THAT(Claims, testing::ElementsAre(1));
+    // Level 2 counts from 10 of its 25.
+    Advance(0.5);
+    EXPECT_GT(_bar->SliderValue(), 10.0f / 25.0f);
+    EXPECT_LT(_bar->SliderValue(), 1);
+    Advance(5);
+    EXPECT_THAT(Claims, testing::ElementsAre(1, 2));
+    EXPECT_EQ(PointsText(), "30/45");
+    EXPECT_NEAR(DrawnFill(), 30.0 / 45, 0.005);
 }
 
 TEST_F(RewardBarTest, TheEndOfALinearSetSaysSo) {
@@ -238,7 +327,7 @@ TEST_F(RewardBarTest, TheEndOfALinearSetSaysSo) {
 
 TEST_F(RewardBarTest, ALoopingSetCountsOnPastItsLastLevel) {
     const Levels looping({10, 30}, 2, EventLevels::LevelProgression::Looping);
-    Initialize(Event(looping, 30, 45));
+    Initialize(Event(looping, 30, 45, /*countsPoints=*/true));
     Advance(4);
     EXPECT_THAT(Claims, testing::ElementsAre(3));
     EXPECT_EQ(LevelText(), "3");
