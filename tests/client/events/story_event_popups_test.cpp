@@ -4,6 +4,7 @@
 #include "client/events/calendar/event_calendar_popup.h"
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/actions/events/story_event_actions.h"
 #include "logic/board/merge_board.h"
@@ -169,6 +170,34 @@ TEST_F(StoryEventPopupsTest, TheCalendarStartsAHuntAndThenCountsItDown) {
     Advance(0.8);
     EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::eventProgressPopupMenuTag));
     EXPECT_TRUE(IsActive(Find("EventProgressTimer")));
+}
+
+TEST_F(StoryEventPopupsTest, WhileAHuntRunsTheOthersWaitLocked) {
+    SetLevel(8);
+    OpenCalendar();
+    std::vector<QQuickItem*> entries = ChildrenOf(Find("EventCalendarEntries"));
+    ASSERT_EQ(entries.size(), 2U);
+    for (QQuickItem* entry : entries) {
+        EXPECT_TRUE(IsActive(FindChild(entry, "EventCalendarStart")));
+        EXPECT_FALSE(IsActive(FindChild(entry, "EventCalendarLocked")));
+    }
+    Click(FindChild(entries.front(), "EventCalendarStart"));
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    Advance(0.8);
+
+    OpenCalendar();
+    entries = ChildrenOf(Find("EventCalendarEntries"));
+    ASSERT_EQ(entries.size(), 2U);
+    // The garden hunt counts down; the beach hunt says that another runs, and cannot be started.
+    EXPECT_TRUE(IsActive(FindChild(entries[0], "EventCalendarTimer")));
+    EXPECT_FALSE(IsActive(FindChild(entries[0], "EventCalendarLocked")));
+    EXPECT_TRUE(IsActive(FindChild(entries[1], "EventCalendarLocked")));
+    EXPECT_FALSE(IsActive(FindChild(entries[1], "EventCalendarStart")));
+    EXPECT_FALSE(IsActive(FindChild(entries[1], "EventCalendarTimer")));
+    EXPECT_FALSE(IsActive(FindChild(entries[1], "EventCalendarCompleted")));
+    EXPECT_EQ(RequireComponent<Label>(FindChild(entries[1], "EventCalendarDescription"))->Text().toStdString(),
+              LocMan::Get("Event_AnotherOngoing"));
+    ScreenshotEachShape("event_calendar_locked");
 }
 
 /// The later hunts open at higher levels; each is started from its entry and entered by the house view's hunt button.
