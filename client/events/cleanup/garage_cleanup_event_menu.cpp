@@ -426,15 +426,26 @@ void GarageCleanupEventMenu::OnPressClaimSpawnerItemButton() {
 }
 
 void GarageCleanupEventMenu::OnClaimSpawnerAnimationFinished() {
-    Menus().ForceCloseAllPopups();
-    if (NavigationController* navigation = NavigationController::Instance()) navigation->TransitionToBoard("Garage");
+    ToTheGarage();
 }
 
 void GarageCleanupEventMenu::OnPressBoardButton() {
     if (Menus().RefusesClick(this)) return;
 
+    ToTheGarage();
+}
+
+void GarageCleanupEventMenu::ToTheGarage() {
     Menus().ForceCloseAllPopups();
-    if (NavigationController* navigation = NavigationController::Instance()) navigation->TransitionToBoard("Garage");
+    NavigationController* navigation = NavigationController::Instance();
+    if (!navigation) return;
+    // The card opens over the house and, from the to-do list, over any board: from a board the way to the garage
+    // is a switch of boards, which the house's garage button does not make.
+    const Vantor::Ptr<PlayerModel> player = Player();
+    if (navigation->BoardIsVisible() && player) {
+        return navigation->TransitionToMergeBoard(*player, MergeBoardId::Garage, /*forceVisualRebuild=*/false);
+    }
+    navigation->TransitionToBoard("Garage");
 }
 
 void GarageCleanupEventMenu::OpenInfoPopup() {

@@ -100,6 +100,8 @@ private:
     void ShowProgress(const GameLogic::GarageCleanupEventModel& event);
     void OnItemIndicatorPressed(int32_t index);
     void OnClaimSpawnerAnimationFinished();
+    /// Closes every popup and shows the garage's board, from the house or from another board.
+    void ToTheGarage();
     void StartRevealWave(bool refreshBeforeAnimation);
     /// Whether the shown event is on its last card, and that card is full.
     bool LastBoardIsFull() const;

@@ -14,7 +14,7 @@ Pressable {
     EventButtonItem {
         id: item
         timerContainer: timer
-        timerLabel: timerText
+        timerLabel: timer.label
         endingSoonGo: endingSoon
         startingSoonGO: startingSoon
     }
@@ -22,19 +22,16 @@ Pressable {
     Slab { width: 170; height: 170; tone: Theme.cream; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 13; y: 6; size: 144; source: item.icon }
 
-    Plate {
+    // No wider than the button, as its neighbours stand close: a longer time shrinks its text instead.
+    TimerBadge {
         id: timer
         objectName: "EventTimer"
         visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (button.width - width) / 2
         y: 140
-        width: 186
+        width: Math.min(implicitWidth, button.width)
         height: 56
-        radius: height / 2
-        color: Theme.track
-
-        Icon { x: 2; anchors.verticalCenter: parent.verticalCenter; size: 52; source: "icons/clock" }
-        Label { id: timerText; objectName: "EventTimerText"; x: 54; width: parent.width - 66; height: parent.height; fontSize: 32 }
+        label.objectName: "EventTimerText"
     }
     Plate {
         id: endingSoon

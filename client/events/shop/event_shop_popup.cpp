@@ -1,5 +1,7 @@
 #include "client/events/shop/event_shop_popup.h"
 
+#include <utility>
+
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/session/static_action_executor.h"
@@ -174,14 +176,21 @@ void EventShopPopup::DisposeContent() {
 
 void EventShopPopup::OnShowFinished() {
     PopupBase::OnShowFinished();
-    if (!HasMenuState() || !MenuState().RequestCurrencies) return;
-    if (auto* currencies = FindInScene<EventCurrencyGroup>()) currencies->RequestShow(MenuState().RequestCurrencies);
+    auto* currencies = FindInScene<EventCurrencyGroup>();
+    if (!currencies || !HasMenuState() || !MenuState().RequestCurrencies) return;
+    const EventCurrencyItem* shown = currencies->FindItem(MenuState().RequestCurrencies);
+    if (shown && shown->Visible()) return;
+
+    currencies->RequestShow(MenuState().RequestCurrencies);
+    _shownCurrency = MenuState().RequestCurrencies;
 }
 
 void EventShopPopup::OnHideStarted() {
     PopupBase::OnHideStarted();
-    if (!HasMenuState() || !MenuState().RequestCurrencies) return;
-    if (auto* currencies = FindInScene<EventCurrencyGroup>()) currencies->RequestHide(MenuState().RequestCurrencies);
+    // Closing every popup hides this one again, long after it has gone, over the board of its event.
+    const EventCurrencyId shown = std::exchange(_shownCurrency, EventCurrencyId());
+    if (!shown) return;
+    if (auto* currencies = FindInScene<EventCurrencyGroup>()) currencies->RequestHide(shown);
 }
 
 void EventShopPopup::OnEnable() {

@@ -75,6 +75,8 @@ private:
 
     std::vector<Engine::Ref<EventShopItem>> _instantiatedOffers;
     std::vector<std::pair<std::function<bool()>, std::function<void()>>> _conditionalUpdateActions;
+    /// The counter that this popup has shown and hides again; one that a board shows already is left to it.
+    GameLogic::EventCurrencyId _shownCurrency;
 };
 
 } // namespace Client

@@ -74,6 +74,7 @@ protected:
     }
     bool Buyable(QQuickItem* offer) const { return IsActive(FindChild(offer, "EventShopBuy")); }
     const ShopEventModel& StallState() const { return *Player().ShopEvents->TryGetState(Stall); }
+    int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
 
     void GiveTickets(int32_t amount) {
         ASSERT_EQ(Execute(AddCurrencyDebug(Currencies::EventCurrency, amount, Tickets)),
@@ -100,6 +101,28 @@ TEST_F(EventHudTest, TheStallStandsForTheFairWhileBothRun) {
     ScreenshotEachShape("event_buttons");
 }
 
+TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
+    // The longest times that the languages write, and one longer than any: a longer text shrinks.
+    const char* times[] = {"6d 23h", "6 T. 23 Std.", "6 д 23 ч", "9999 Tage 23 Stunden 59 Minuten"};
+    std::vector<QQuickItem*> buttons = ShopButtons();
+    for (QQuickItem* cleanup : ShownButtons("GarageCleanupEventButtons")) buttons.push_back(cleanup);
+    ASSERT_FALSE(buttons.empty());
+    for (QQuickItem* button : buttons) {
+        QQuickItem* badge = FindChild(button, "EventTimer");
+        ASSERT_TRUE(IsActive(badge)) << button->objectName().toStdString();
+        auto* label = RequireComponent<Label>(FindChild(button, "EventTimerText"));
+        for (const char* text : times) {
+            label->SetText(text);
+            const std::string where = button->objectName().toStdString() + " with " + text;
+            const Rect pill = WorldRect(badge);
+            const Rect around = WorldRect(button);
+            EXPECT_GE(pill.Min().x(), around.Min().x() - 0.5f) << where;
+            EXPECT_LE(pill.Max().x(), around.Max().x() + 0.5f) << where;
+        }
+    }
+    ScreenshotEachShape("event_button_timers");
+}
+
 TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     GiveTickets(40);
     // The fair's board needs no entrance on the garage: nothing in the game hands one out, and only its board grows
@@ -122,6 +145,92 @@ TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     LeaveGarage();
     EXPECT_FALSE(counter->Visible());
     EXPECT_EQ(ShopButtons().size(), 1U);
+}
+
+TEST_F(EventHudTest, AtItsEndTheStallChangesTheTicketsLeftIntoCoins) {
+    GiveTickets(30);
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    // Saturday's midnight ends the stall's run with the fair's, and an hour of review follows. The fair, which this
+    // player does not extend, ends first; the stall's end comes over it.
+    Restart(VantDuration::FromDays(5) + VantDuration::FromHours(21) + VantDuration::FromMinutes(10));
+    DeclineTheExtensionsOfEndedEvents();
+    bool ended = false;
+    for (int popups = 0; popups < 6 && !ended; ++popups) {
+        ASSERT_TRUE(StepUntil([] { return MenuController::Instance()->HasMenuOpen(); }, 200))
+            << "the stall's end popup never came";
+        Advance(0.8);
+        QQuickItem* confirm = FindObject("ShopEndConfirm");
+        if (!confirm || !IsActive(confirm)) {
+            for (const char* fairs : {"EndConfirm", "ClaimContinue"}) {
+                if (QQuickItem* button = FindObject(fairs); button && IsActive(button)) Click(button);
+            }
+            Advance(1.5);
+            continue;
+        }
+        // The tickets are counted when the popup opens, and paid as as many coins.
+        EXPECT_TRUE(Shows("ShopEndCoins"));
+        EXPECT_EQ(TextOf("ShopEndCoinAmount"), "30");
+        EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins) << "nothing is paid before the button";
+        Screenshot("shop_event_end");
+        Click(confirm);
+        ended = true;
+    }
+    ASSERT_TRUE(ended);
+    ASSERT_TRUE(StepUntil(
+        [] { return !Engine::FindObject("ShopEndConfirm") || !IsActive(Engine::FindObject("ShopEndConfirm")); }));
+    EXPECT_EQ(TicketsHeld(), 0);
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins + 30);
+    const ShopEventModel* stall = Player().ShopEvents->TryGetState(Stall);
+    EXPECT_TRUE(!stall || !stall->CanBeResolved) << "the stall has ended";
+    // Its poller shows the end once.
+    Advance(3);
+    EXPECT_NE(MenuController::Instance()->OpenMenuTag().value_or(""),
+              std::string(MenuTags::seasonalShopEventEndMenuTag) + Stall.ToString());
+}
+
+TEST_F(EventHudTest, TheCleanUpsCartonTakenOnTheFairsBoardGoesToTheGarageAndTheTicketsStayWithTheFair) {
+    GiveTickets(40);
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    const EventCurrencyItem* counter = FindInScene<EventCurrencyGroup>()->FindItem(Tickets);
+    ASSERT_TRUE(counter && counter->Visible());
+    // Every popup closes at once, as the card's buttons close them; the stall's popup, which is long gone, takes back
+    // nothing of the board's.
+    MenuController::Instance()->ForceCloseAllPopups();
+    Step();
+    EXPECT_TRUE(counter->Visible());
+
+    // The to-do list opens the clean-up's card over the fair's board.
+    Click("ToDo");
+    Advance(0.8);
+    QQuickItem* row = Find("PopupStack")->findChild<QQuickItem*>("ToDoGarageCleanupRow");
+    ASSERT_TRUE(row);
+    Click(FindChild(row, "ToDoGarageOpen"));
+    ASSERT_TRUE(StepUntil([] {
+        const MenuController& menus = *MenuController::Instance();
+        return menus.OpenMenuTag() == std::string(MenuTags::garageCleanupEventPopup) && !menus.IsInTransition();
+    }));
+    EXPECT_TRUE(counter->Visible()) << "the fair's board is still behind the card";
+    Click("CleanupStart");
+    Advance(6.5);
+    Click("CleanupClaimSpawner");
+    ASSERT_TRUE(StepUntil([] {
+        const auto board = EngineBoardController::Instance()->CurrentBoard();
+        return BoardStatus() == MenuStatus::Visible && board && board->GetBoardIdentifier() == MergeBoardId::Garage;
+    })) << "the carton's button leads to the garage";
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+    Advance(1.2);
+
+    // The fair's board shows its tickets again.
+    LeaveGarage();
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    EXPECT_TRUE(counter->Visible());
+    EXPECT_EQ(RequireComponent<Label>(FindChild(counter, "EventCurrencyAmount"))->Text(), "40");
 }
 
 TEST_F(EventHudTest, AFirstGainMakesACounterThatCountsItOnce) {
