@@ -8,6 +8,8 @@ Pressable {
     id: view
 
     property real dotSize: 19
+    /// The tiers of one row name it here, and show their names at one size.
+    property string nameSizeGroup
     readonly property alias pattern: pattern
 
     objectName: "CleanupPattern"
@@ -30,7 +32,7 @@ Pressable {
         width: parent.width
         spacing: 4
 
-        Caption { id: name; objectName: "PatternName"; width: parent.width; height: 36; color: Theme.ink; fontSize: 30 }
+        Caption { id: name; objectName: "PatternName"; width: parent.width; height: 36; color: Theme.ink; fontSize: 30; sizeGroup: view.nameSizeGroup }
         Well {
             id: well
             anchors.horizontalCenter: parent.horizontalCenter

@@ -24,7 +24,7 @@ PopupFrame {
         patternInfoPopup: patternInfo
         patternsPanel: patternsPanel
         patternParent: patternRow
-        patternTemplate: GarageCleanupPatternView {}
+        patternTemplate: GarageCleanupPatternView { nameSizeGroup: "CleanupCardPatterns" }
         newBoardPanel: newBoardPanel
         newBoardCostText: newBoardButton.label
         spawnerItemPanel: spawnerPanel

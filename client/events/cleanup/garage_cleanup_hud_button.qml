@@ -33,6 +33,8 @@ Pressable {
         width: Math.min(implicitWidth, button.width)
         height: 56
         label.objectName: "EventTimerText"
+        // The timers of the event buttons, one over the other, at one size.
+        label.sizeGroup: "EventButtonTimers"
     }
     Plate {
         id: endingSoon

@@ -13,7 +13,7 @@ PopupFrame {
     GarageCleanupInfoMenu {
         id: popup
         patternParent: patterns
-        patternTemplate: GarageCleanupPatternView {}
+        patternTemplate: GarageCleanupPatternView { nameSizeGroup: "CleanupInfoPatterns" }
         fillItems: [first.indicator, second.indicator, third.indicator]
     }
 

@@ -15,7 +15,7 @@ PopupFrame {
     SeasonalEventChestInfoPopup {
         id: popup
         rewardsParent: list.grid
-        rewardTemplate: RewardCell { size: 170 }
+        rewardTemplate: RewardCell { size: 170; nameSizeGroup: "SeasonalChestRewards" }
         chestEmptyText: empty
     }
 

@@ -16,7 +16,7 @@ PopupFrame {
     SeasonalEventRewardClaimPopup {
         id: popup
         rewardsParent: rewards
-        rewardTemplate: RewardCell { size: 170 }
+        rewardTemplate: RewardCell { size: 170; nameSizeGroup: "SeasonalClaimRewards" }
         chestAnimator: chestAnimator
         continueButton: collect
         chest: chest

@@ -63,7 +63,7 @@ PopupFrame {
     Row {
         spacing: Theme.gap
 
-        Button { objectName: "RewardTrackChest"; width: 320; tone: Theme.gold; icon: "events/reward_chest"; textKey: "SeasonalEvent_Rewards_Chest"; onClicked: popup.ChestButtonClicked() }
-        Button { objectName: "RewardTrackPlay"; width: 400; textKey: "SeasonalEvent_Rewards_Play"; onClicked: popup.PlayButtonClicked() }
+        Button { objectName: "RewardTrackChest"; width: 320; sizeGroup: "RewardTrackButtons"; tone: Theme.gold; icon: "events/reward_chest"; textKey: "SeasonalEvent_Rewards_Chest"; onClicked: popup.ChestButtonClicked() }
+        Button { objectName: "RewardTrackPlay"; width: 400; sizeGroup: "RewardTrackButtons"; textKey: "SeasonalEvent_Rewards_Play"; onClicked: popup.PlayButtonClicked() }
     }
 }

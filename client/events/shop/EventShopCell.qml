@@ -22,7 +22,7 @@ Card {
         lockedVisuals: locked
         indicator: reward.indicator
     }
-    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 136; nameWidth: cell.width - 16; Component.onCompleted: indicator.showLevel = false }
+    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 136; nameWidth: cell.width - 16; nameSizeGroup: "EventShopOffers"; Component.onCompleted: indicator.showLevel = false }
     Caption { id: stock; objectName: "EventShopStock"; anchors.horizontalCenter: parent.horizontalCenter; y: 194; width: parent.width - 20; fontSize: 26; color: Theme.softInk }
     CostButton { id: buy; objectName: "EventShopBuy"; anchors.horizontalCenter: parent.horizontalCenter; y: 230; width: 178; height: 76; onClicked: item.PurchaseButtonPressed() }
     Item {

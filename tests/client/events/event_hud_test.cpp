@@ -123,6 +123,21 @@ TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
     ScreenshotEachShape("event_button_timers");
 }
 
+TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneSize) {
+    OpenTheStall();
+    // Russian names, of which the first is the longest.
+    const char* names[] = {"Сундук с энергией", "Ножницы", "Большой сундук", "Гирлянда флажков"};
+    std::vector<Label*> labels;
+    for (QQuickItem* offer : Offers()) labels.push_back(RequireComponent<Label>(FindChild(offer, "Name")));
+    ASSERT_EQ(labels.size(), std::size(names));
+    for (size_t index = 0; index < labels.size(); ++index) labels[index]->SetText(names[index]);
+    Step();
+    for (const Label* label : labels) {
+        EXPECT_EQ(label->ShownPixelSize(), labels.front()->ShownPixelSize()) << label->Text().toStdString();
+    }
+    EXPECT_LT(labels.front()->ShownPixelSize(), 26) << "the longest name is shrunk to its cell";
+}
+
 TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     GiveTickets(40);
     // The fair's board needs no entrance on the garage: nothing in the game hands one out, and only its board grows
