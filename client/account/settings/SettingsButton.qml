@@ -9,6 +9,8 @@ Pressable {
     property Tone tone: Theme.blue
     property alias symbol: symbol.source
     property alias textKey: caption.textKey
+    /// The buttons of one block share the size of their captions.
+    property alias sizeGroup: caption.sizeGroup
     readonly property alias label: caption
 
     readonly property Tone shownTone: interactable ? tone : Theme.grey

@@ -61,20 +61,21 @@ PopupFrame {
         columns: 2
         spacing: Theme.gap
 
-        SettingsButton { id: language; objectName: "Language"; symbol: "account/globe_symbol"; onClicked: popup.OpenChooseLanguage() }
-        SettingsButton { id: notifications; objectName: "Notifications"; symbol: "account/bell_symbol"; onClicked: popup.OpenNotificationsSettings() }
+        SettingsButton { id: language; objectName: "Language"; sizeGroup: "SettingsGrid"; symbol: "account/globe_symbol"; onClicked: popup.OpenChooseLanguage() }
+        SettingsButton { id: notifications; objectName: "Notifications"; sizeGroup: "SettingsGrid"; symbol: "account/bell_symbol"; onClicked: popup.OpenNotificationsSettings() }
         SettingsButton {
             id: support
             objectName: "Support"
+            sizeGroup: "SettingsGrid"
             tone: Theme.teal
             symbol: "account/chat_symbol"
             onClicked: popup.OpenSupport()
 
             RedDot { id: supportDot; objectName: "SupportDot"; x: parent.width - 34; y: -6 }
         }
-        SettingsButton { id: privacy; objectName: "PrivacyPolicy"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
-        SettingsButton { objectName: "Terms"; tone: Theme.teal; symbol: "account/scroll_symbol"; textKey: "Settings_Terms"; onClicked: popup.OpenTerms() }
-        SettingsButton { id: deleteAccount; objectName: "DeleteAccount"; tone: Theme.red; symbol: "account/trash_symbol"; textKey: "Settings_DeleteAccount"; onClicked: popup.ClickDeleteAccount() }
+        SettingsButton { id: privacy; objectName: "PrivacyPolicy"; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
+        SettingsButton { objectName: "Terms"; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/scroll_symbol"; textKey: "Settings_Terms"; onClicked: popup.OpenTerms() }
+        SettingsButton { id: deleteAccount; objectName: "DeleteAccount"; sizeGroup: "SettingsGrid"; tone: Theme.red; symbol: "account/trash_symbol"; textKey: "Settings_DeleteAccount"; onClicked: popup.ClickDeleteAccount() }
     }
     Caption { textKey: "Settings_SignIn" }
     Column {
