@@ -3,6 +3,7 @@
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/build/config_extensions.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
@@ -18,7 +19,7 @@ VANT_CLASS(TimedMergeBoard, "TimedMergeBoards",
     Member(6, CompletesRequirements));
 
 VANT_RECORD(TimedMergeBoardSource, "TimedMergeBoards",
-    Field(Id),
+    Field(Id, Attribute(RequiredColumn())),
     Field(Duration),
     Field(FinalItemId),
     Field(GeneratorId),

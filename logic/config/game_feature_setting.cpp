@@ -1,6 +1,7 @@
 #include "logic/config/game_feature_setting.h"
 
 #include "logic/config/build/config_extensions.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/collections/sequences.h"
 #include "sdk/serialization/table.h"
 
@@ -13,7 +14,7 @@ VANT_CLASS(GameFeatureSetting, "",
     Member(6, UnlockRequirements));
 
 VANT_RECORD(GameFeatureSettingSource, "GameLogic.Config",
-    Field(GameFeatureId),
+    Field(GameFeatureId, Attribute(RequiredColumn())),
     Field(IsEnabled),
     Field(PreviewRequirementType),
     Field(PreviewRequirementId),

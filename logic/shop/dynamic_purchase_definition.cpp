@@ -2,6 +2,7 @@
 
 #include "logic/config/build/config_extensions.h"
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -11,7 +12,7 @@ VANT_CLASS(DynamicPurchaseDefinition, "",
     Member(2, Rewards));
 
 VANT_RECORD(DynamicPurchaseDefinitionSource, "",
-    Field(ItemId),
+    Field(ItemId, Attribute(RequiredColumn())),
     Field(RewardType),
     Field(RewardId),
     Field(RewardAux0),

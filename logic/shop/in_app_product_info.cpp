@@ -5,6 +5,7 @@
 #include "logic/player/rewards/rewards.h"
 #include "logic/shop/dynamic_purchase_definition.h"
 #include "logic/shop/in_app_product_rewards.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -16,16 +17,16 @@ VANT_CLASS(InAppProductInfo, "GameLogic.Config",
     Member(203, LocalizationId));
 
 VANT_RECORD(InAppProductConfigSource, "GameLogic.Config",
-    Field(ProductId),
+    Field(ProductId, Attribute(RequiredColumn())),
     Field(Name),
     Field(Type),
-    Field(Price),
+    Field(Price, Attribute(RequiredColumn())),
     Field(HasDynamicContent),
     Field(DevelopmentId),
     Field(GoogleId),
     Field(AppleId),
     Field(IAPTags),
-    Field(PurchaseDefinition),
+    Field(PurchaseDefinition, Attribute(RequiredColumn())),
     Field(LocalizationId));
 
 ShopItemId InAppProductInfo::ShopItemId() const {

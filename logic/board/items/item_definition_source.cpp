@@ -23,10 +23,10 @@ VANT_RECORD(ItemDefinitionSource, "GameLogic.Player.Items",
     Field(ConfigKey),
     Field(PoolTag),
     Field(SkinName),
-    Field(LevelNumber),
+    Field(LevelNumber, Attribute(RequiredColumn())),
     Field(Movable),
     Field(Tags),
-    Field(MergeChain, Attribute(RequiredColumn())),
+    Field(MergeChain, Attribute(RequiredColumn{.AllowsEmptyCells = true})),
     Field(CostInDiamonds),
     Field(ConfirmableMergeResults));
 

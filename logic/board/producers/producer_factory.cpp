@@ -5,6 +5,7 @@
 #include "logic/board/producers/producers.h"
 #include "logic/config/build/config_extensions.h"
 #include "sdk/config/cells/config_lexer.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/collections/sequences.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/parse.h"
@@ -14,7 +15,7 @@
 namespace GameLogic {
 
 VANT_RECORD(ItemSequenceSource, "GameLogic.Player.Items",
-    Field(Sequence),
+    Field(Sequence, Attribute(RequiredColumn())),
     Field(Items));
 
 namespace {

@@ -12,6 +12,7 @@
 #include "sdk/core/collections/sequences.h"
 #include "sdk/core/text/parse.h"
 #include "sdk/core/text/strings.h"
+#include "sdk/core/value_error.h"
 
 namespace GameLogic::ConfigExtensions {
 namespace {
@@ -50,7 +51,10 @@ Shared<const PlayerReward> ResolveReward(IConfigurationResolver& resolver, std::
         return MakeShared<RewardEventPoints>(eventId, amount, source);
     }
 
-    if (!type.empty()) throw ArgumentException(Format("Cannot resolve reward of [type={0}]", QuotedValue(type)));
+    if (!type.empty()) {
+        throw ValueError<ArgumentException>(std::string(type),
+                                            Format("Cannot resolve reward of [type={0}]", QuotedValue(type)));
+    }
     if (!allowEmpty) throw ArgumentException("Cannot resolve empty reward type");
     return MakeShared<EmptyReward>();
 }
@@ -82,7 +86,8 @@ Shared<const PlayerRequirement> ResolveRequirement(std::string_view type, std::s
     if (type == "Impossible") return MakeShared<ImpossibleRequirement>();
     if (type == "Level") return MakeShared<PlayerLevelRequirement>(amount, TryParseNumber<int32_t>(aux0));
     if (type == "Cost") return MakeShared<CostRequirement>(ResolveCost(aux0, id, amount));
-    throw ArgumentException(Format("Cannot resolve requirement of [type={0}]", QuotedValue(type)));
+    throw ValueError<ArgumentException>(std::string(type),
+                                        Format("Cannot resolve requirement of [type={0}]", QuotedValue(type)));
 }
 
 RequirementList ResolveRequirements(const TextColumn& types, const TextColumn& ids, const AmountColumn& amounts,
@@ -94,13 +99,16 @@ Shared<const ICost> ResolveCost(std::string_view type, std::string_view priceId,
     if (type == "Currency") return MakeShared<GameCurrencyCost>(ParseEnum<Currencies>(priceId), amount);
     if (type == "EventCurrency") return MakeShared<EventCurrencyCost>(EventCurrencyId::FromString(priceId), amount);
     if (type == "Free" || type == "IAP") return MakeShared<NoCost>();
-    throw ArgumentException(Format("Unknown cost [type={0}]", QuotedValue(type)));
+    throw ValueError<ArgumentException>(std::string(type), Format("Unknown cost [type={0}]", QuotedValue(type)));
 }
 
 Shared<const ICost> ResolveCost(std::string_view costLine) {
     const std::vector<std::string_view> words = Split(costLine, ' ');
     const std::optional<int32_t> amount = words.size() >= 3 ? TryParseNumber<int32_t>(words[2]) : std::nullopt;
-    if (!amount) throw ArgumentException(Format("Failed to resolve cost [line={0}]", QuotedValue(costLine)));
+    if (!amount) {
+        throw ValueError<ArgumentException>(std::string(costLine),
+                                            Format("Failed to resolve cost [line={0}]", QuotedValue(costLine)));
+    }
     return ResolveCost(words[0], words[1], *amount);
 }
 
@@ -113,7 +121,8 @@ VantDuration ParseDuration(std::string_view text) {
 int64_t Detail::ParseEnumValue(const EnumTable& table, std::string_view text) {
     const Nullable<int64_t> value = table.TryParse(text, /*ignoreCase=*/true);
     if (!value)
-        throw ArgumentException(Format("Unable to parse {0} from [source={1}]", table.Name(), QuotedValue(text)));
+        throw ValueError<ArgumentException>(
+            std::string(text), Format("Unable to parse {0} from [source={1}]", table.Name(), QuotedValue(text)));
     return *value;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "logic/vocabulary.h"
+#include "sdk/config/sheets/sheet_row.h"
 #include "sdk/core/references/game_config_data.h"
 
 namespace GameLogic {
@@ -16,7 +17,7 @@ public:
     virtual void ExpectReference(const AnyConfigKey& key, const TypeInfo& itemType) = 0;
     virtual void ExpectEitherReference(const AnyConfigKey& key, const TypeInfo& itemTypeA,
                                        const TypeInfo& itemTypeB) = 0;
-    /// Throws for the first expected item that does not exist.
+    /// Throws for the first expected item that does not exist, naming the row that expected it.
     virtual void VerifyExpectedReferences() const = 0;
 };
 
@@ -38,14 +39,17 @@ public:
     void VerifyExpectedReferences() const override;
 
 private:
+    // Each with the row that expects it.
     struct Reference {
         const TypeInfo& ItemType;
         AnyConfigKey Key;
+        SheetPlace Place;
     };
     struct EitherReference {
         const TypeInfo& ItemTypeA;
         const TypeInfo& ItemTypeB;
         AnyConfigKey Key;
+        SheetPlace Place;
     };
 
     const IGameConfigDataResolver& _resolver;

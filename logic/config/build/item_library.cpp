@@ -16,6 +16,7 @@
 #include "logic/board/items/item_definition_source.h"
 #include "logic/board/producers/producer_factory.h"
 #include "sdk/config/sheets/game_config_helper.h"
+#include "sdk/core/value_error.h"
 
 namespace GameLogic {
 
@@ -161,7 +162,10 @@ std::vector<VariantConfigItem<ItemType, ItemDefinition>> CreateItemsLibrary(Game
     for (const auto& [id, origin] : reader.ItemIds()) {
         const Shared<const ItemDefinitionSource> source = common.GetOrDefault(id);
         if (!source)
-            origin.Blame([&] { throw InvalidOperationException(Format("Missing Items.Common entry for {0}", id)); });
+            origin.Blame([&] {
+                throw ValueError<InvalidOperationException>(Format("{0}", id.Type),
+                                                            Format("Missing Items.Common entry for {0}", id));
+            });
 
         const ItemFeatures features{
             .Merge = merge.GetOrDefault(id),

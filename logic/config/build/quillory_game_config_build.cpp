@@ -61,6 +61,19 @@ constexpr std::string_view EntriesRequiringTransform[] = {
 constexpr std::string_view ServerEntries[] = {"ServerGlobals", "PlayerExperiments"};
 // clang-format on
 
+// Without a row in each of these there is no game to play: no language, board, level, item or chain.
+constexpr std::string_view SheetsThatNeedRows[] = {"Languages", "Boards", "PlayerLevels", "Items.Common",
+                                                   "MergeChains"};
+
+void RequireRows(const SheetsByName& sheets) {
+    for (const std::string_view name : SheetsThatNeedRows) {
+        const SpreadsheetContent sheet = GameConfigHelper::Preprocess(SheetNamed(sheets, name));
+        if (sheet.Cells().size() > 1) continue;
+        SheetPlace{sheet.Name(), sheet.Cells().empty() ? 1 : sheet.SourceRowNumber(0)}.Throw(
+            Format("Sheet {0} has no rows below its header, and the game needs at least one", sheet.Name()));
+    }
+}
+
 void RunPostLoad(GameConfigBuilder& builder) {
     GameConfigBase& config = builder.RawOutput();
     for (const GameConfigEntryInfo& entry : config.ConfigType().Entries()) {
@@ -232,6 +245,7 @@ Task<> QuilloryGameConfigBuild::Build(GameConfigBuilder& shared, GameConfigBuild
                                       const QuilloryGameConfigBuildParameters&,
                                       const IGameConfigDataResolver& resolver) {
     const SheetsByName sheets = co_await BuilderServices->BatchFetchGoogleSheetsAsync(SheetNames());
+    RequireRows(sheets);
 
     SharedEntries entries(shared, sheets, resolver);
     for (const std::string_view name : PlainEntries) entries.AddPlain(name);

@@ -7,12 +7,13 @@
 #include "logic/events/shop_events/shop_event_info.h"
 #include "logic/player/properties/player_segment_info.h"
 #include "logic/shop/in_app_product_info.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/features/schedules/vant_schedule.h"
 
 namespace GameLogic {
 
 VANT_RECORD(BoardEventSource, "Code.GameLogic.GameEvents",
-    Field(EventId),
+    Field(EventId, Attribute(RequiredColumn())),
     Field(DisplayName),
     Field(Description),
     Field(IsEnabled),

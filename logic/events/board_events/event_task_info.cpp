@@ -5,6 +5,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
 
@@ -20,7 +21,7 @@ VANT_CLASS(EventTaskInfo, "Code.GameLogic.GameEvents",
     Member(7, TaskTitleLocId));
 
 VANT_RECORD(EventTaskConfigSourceItem, "Code.GameLogic.GameEvents",
-    Field(EventTaskId),
+    Field(EventTaskId, Attribute(RequiredColumn())),
     Field(DisplayName),
     Field(Description),
     Field(TaskTitleLocId),

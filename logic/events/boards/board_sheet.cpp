@@ -14,20 +14,24 @@ namespace GameLogic::ConfigExtensions {
 namespace {
 
 using namespace MergeBoardConstants;
-using SheetRows = std::span<const SheetCells>;
 
 constexpr size_t RowsPerBlock = 1 + MergeBoardHeight;
 
 enum TitleColumn : size_t { IdColumn, NameColumn, DescriptionColumn, SellCostColumn, ViewColumn };
 
-void CheckWidths(SheetRows rows) {
+// A row of the wrong width is named at its first cell too many, or at the first that it lacks.
+void CheckWidths(const SpreadsheetContent& sheet, size_t first, size_t count) {
     std::vector<int32_t> widths;
-    for (const SheetCells& row : rows) widths.push_back(static_cast<int32_t>(row.size()));
-
-    if (std::ranges::any_of(widths, [](int32_t width) { return width != MergeBoardWidth; })) {
-        throw Exception(Format("Malformed board - check dimensions - should be {0} by {1}, instead widths are: {2}",
-                               MergeBoardHeight, MergeBoardWidth, Join(",", widths)));
+    std::optional<SheetPlace> faulty;
+    for (size_t row = first; row < first + count; ++row) {
+        const size_t width = sheet.Cells()[row].size();
+        widths.push_back(static_cast<int32_t>(width));
+        if (width != MergeBoardWidth && !faulty)
+            faulty = SheetRow(sheet, row).Place(std::min<size_t>(width, MergeBoardWidth));
     }
+    if (!faulty) return;
+    faulty->Throw(Format("Malformed board - check dimensions - should be {0} by {1}, instead widths are: {2}",
+                         MergeBoardHeight, MergeBoardWidth, Join(",", widths)));
 }
 
 BoardCell ReadCell(std::string_view text) {
@@ -37,12 +41,15 @@ BoardCell ReadCell(std::string_view text) {
     return {type, visibility};
 }
 
-std::vector<BoardCell> ReadLayout(SheetRows rows) {
-    CheckWidths(rows);
+std::vector<BoardCell> ReadLayout(const SpreadsheetContent& sheet, size_t first, size_t count) {
+    CheckWidths(sheet, first, count);
 
     std::vector<BoardCell> layout;
-    for (const SheetCells& row : rows) {
-        for (const std::string& cell : row) layout.push_back(ReadCell(cell));
+    for (size_t row = first; row < first + count; ++row) {
+        const SheetRow cells(sheet, row);
+        for (size_t column = 0; column < cells.Cells().size(); ++column) {
+            layout.push_back(cells.Place(column).Blame([&] { return ReadCell(cells[column]); }));
+        }
     }
     return layout;
 }
@@ -52,25 +59,29 @@ Shared<const ICost> ReadSellCost(std::string_view text) {
     return ResolveCost(text);
 }
 
-BoardInfo ReadBoard(SheetRows block) {
-    const auto title = [&](TitleColumn column) { return std::string(CellOrEmpty(block.front(), column)); };
-    return {ParseId<MergeBoardId>(title(IdColumn)),
-            title(NameColumn),
-            title(DescriptionColumn),
-            ReadLayout(block.subspan(1)),
-            ReadSellCost(title(SellCostColumn)),
-            ParseId<ConfigPrefabId>(title(ViewColumn))};
+BoardInfo ReadBoard(const SpreadsheetContent& sheet, size_t first, size_t count) {
+    const SheetRow title(sheet, first);
+    const auto cell = [&](TitleColumn column) { return std::string(title[column]); };
+    const auto read = [&](TitleColumn column, auto parse) {
+        return title.Place(column).Blame([&] { return parse(cell(column)); });
+    };
+    return {read(IdColumn, [](const std::string& text) { return ParseId<MergeBoardId>(text); }),
+            cell(NameColumn),
+            cell(DescriptionColumn),
+            ReadLayout(sheet, first + 1, count - 1),
+            read(SellCostColumn, [](const std::string& text) { return ReadSellCost(text); }),
+            read(ViewColumn, [](const std::string& text) { return ParseId<ConfigPrefabId>(text); })};
 }
 
 } // namespace
 
 std::vector<BoardInfo> ReadBoards(const SpreadsheetContent& sheet) {
-    const SheetRows rows = sheet.Cells();
+    const size_t rowCount = sheet.Cells().size();
 
     std::vector<BoardInfo> boards;
-    for (size_t first = 1; first < rows.size(); first += RowsPerBlock) {
-        const SheetRows block = rows.subspan(first, std::min(RowsPerBlock, rows.size() - first));
-        boards.push_back(SheetRow(sheet, first).Place().Blame([&] { return ReadBoard(block); }));
+    for (size_t first = 1; first < rowCount; first += RowsPerBlock) {
+        const size_t count = std::min(RowsPerBlock, rowCount - first);
+        boards.push_back(SheetRow(sheet, first).Place().Blame([&] { return ReadBoard(sheet, first, count); }));
     }
     return boards;
 }

@@ -1,6 +1,7 @@
 #include "logic/events/levels/event_level_info.h"
 
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
 
@@ -12,8 +13,8 @@ VANT_CLASS(EventLevelInfo, "Code.GameLogic.GameEvents",
     Member(3, Rewards));
 
 VANT_RECORD(EventLevelInfoSource, "Code.GameLogic.GameEvents",
-    Field(EventLevelId),
-    Field(RequiredPoints),
+    Field(EventLevelId, Attribute(RequiredColumn())),
+    Field(RequiredPoints, Attribute(RequiredColumn())),
     Field(RewardType),
     Field(RewardId),
     Field(RewardAux0),

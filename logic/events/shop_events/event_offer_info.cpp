@@ -4,6 +4,7 @@
 #include "logic/events/shop_events/event_offer_model.h"
 #include "logic/player/properties/player_segment_info.h"
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
 
@@ -18,8 +19,8 @@ VANT_CLASS(EventOfferInfo, "Code.GameLogic.GameEvents",
     Member(6, ActivableParams));
 
 VANT_RECORD(EventShopOfferSourceConfigItem, "Code.GameLogic.GameEvents",
-    Field(EventOfferId),
-    Field(ShopEventId),
+    Field(EventOfferId, Attribute(RequiredColumn())),
+    Field(ShopEventId, Attribute(RequiredColumn())),
     Field(DisplayName),
     Field(Description),
     Field(CostType),

@@ -6,6 +6,7 @@
 #include "logic/events/shop_events/event_offer_info.h"
 #include "logic/player/properties/player_segment_info.h"
 #include "logic/shop/in_app_product_info.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/features/activables/activable_attributes.h"
 
 namespace GameLogic {
@@ -31,7 +32,7 @@ VANT_CLASS(ShopEventInfo, "Code.GameLogic.GameEvents",
     Member(28, HudButtonId));
 
 VANT_RECORD(ShopEventConfigSourceItem, "Code.GameLogic.GameEvents",
-    Field(ShopEventId),
+    Field(ShopEventId, Attribute(RequiredColumn())),
     Field(DisplayName),
     Field(Description),
     Field(Offers),

@@ -1,6 +1,7 @@
 #include "logic/player/daily_tasks/daily_task_definition.h"
 
 #include "logic/board/items/item_definition.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -20,10 +21,10 @@ VANT_RECORD(DailyTaskSource, "",
     Field(PoolType),
     Field(StartLevel),
     Field(EndLevel),
-    Field(RequiredItemType),
-    Field(RequiredAmount),
-    Field(RewardItemType),
-    Field(RewardAmount));
+    Field(RequiredItemType, Attribute(RequiredColumn())),
+    Field(RequiredAmount, Attribute(RequiredColumn())),
+    Field(RewardItemType, Attribute(RequiredColumn())),
+    Field(RewardAmount, Attribute(RequiredColumn())));
 
 DailyTaskDefinition DailyTaskSource::ToConfigData(IConfigurationResolver& resolver) const {
     DailyTaskDefinition task;

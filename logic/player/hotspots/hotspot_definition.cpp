@@ -3,6 +3,7 @@
 #include "logic/config/build/config_extensions.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -22,7 +23,7 @@ VANT_CLASS(HotspotDefinition, "GameLogic.Hotspots",
     Member(12, AppearActions));
 
 VANT_RECORD(HotspotDefinitionSource, "GameLogic.Hotspots",
-    Field(Id),
+    Field(Id, Attribute(RequiredColumn())),
     Field(Type),
     Field(Area),
     Field(TitleId),

@@ -3,6 +3,7 @@
 #include "logic/config/build/config_extensions.h"
 #include "logic/player/rewards/player_reward.h"
 #include "logic/player/wallet/currencies.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -13,8 +14,8 @@ VANT_CLASS(PlayerLevelData, "",
     Member(3, Rewards));
 
 VANT_RECORD(PlayerLevelDataSource, "GameLogic.Config",
-    Field(Level),
-    Field(NextLevelExperience),
+    Field(Level, Attribute(RequiredColumn())),
+    Field(NextLevelExperience, Attribute(RequiredColumn())),
     Field(RewardType),
     Field(RewardId),
     Field(RewardAux0),

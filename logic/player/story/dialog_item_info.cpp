@@ -1,6 +1,7 @@
 #include "logic/player/story/dialog_item_info.h"
 
 #include "logic/player/hotspots/hotspot_id.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -32,7 +33,7 @@ VANT_CLASS(DialogItemInfo, "GameLogic.Story",
     Member(24, ResetMapCharacters));
 
 VANT_RECORD(DialogItemInfoSourceItem, "GameLogic.Story",
-    Field(DialogItemId),
+    Field(DialogItemId, Attribute(RequiredColumn())),
     Field(LocalizationId),
     Field(DialogMode),
     Field(LeftCharacterState),

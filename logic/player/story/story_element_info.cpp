@@ -1,5 +1,6 @@
 #include "logic/player/story/story_element_info.h"
 
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -13,7 +14,7 @@ VANT_CLASS(StoryElementInfo, "GameLogic.Story",
     Member(6, CompleteActions));
 
 VANT_RECORD(StoryElementInfoSourceItem, "GameLogic.Story",
-    Field(StoryDefinitionId),
+    Field(StoryDefinitionId, Attribute(RequiredColumn())),
     Field(StealAllSteps),
     Field(DialogItems),
     Field(CompleteAction));

@@ -2,6 +2,7 @@
 
 #include "logic/config/build/config_extensions.h"
 #include "logic/shop/in_app_product_info.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/strings.h"
@@ -107,9 +108,9 @@ VANT_CLASS(ShopItemInfo, "GameLogic.Shop",
     Member(4, Requirements));
 
 VANT_RECORD(ShopItemInfoSource, "GameLogic.Shop",
-    Field(ShopItemId),
+    Field(ShopItemId, Attribute(RequiredColumn())),
     Field(ShopCategory),
-    Field(Type),
+    Field(Type, Attribute(RequiredColumn())),
     Field(InAppProduct),
     Field(Item),
     Field(Quantity),

@@ -1,6 +1,7 @@
 #include "logic/shop/rotating/rotating_offer_definition.h"
 
 #include "logic/board/items/item_definition.h"
+#include "sdk/config/sheets/parse_options.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/serialization/table.h"
@@ -21,11 +22,11 @@ VANT_CLASS(RotatingOfferGroupDefinition, "GameLogic.Shop",
 
 VANT_RECORD(RotatingOfferSource, "GameLogic.Shop",
     Field(ConfigKey),
-    Field(Item),
-    Field(Quantity),
-    Field(Weight),
-    Field(PriceCurrency),
-    Field(PriceAmount));
+    Field(Item, Attribute(RequiredColumn())),
+    Field(Quantity, Attribute(RequiredColumn())),
+    Field(Weight, Attribute(RequiredColumn())),
+    Field(PriceCurrency, Attribute(RequiredColumn())),
+    Field(PriceAmount, Attribute(RequiredColumn())));
 
 VANT_RECORD(RotatingOffersGroupSource, "GameLogic.Shop",
     Field(ConfigKey),

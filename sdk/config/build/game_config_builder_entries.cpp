@@ -5,6 +5,7 @@
 #include "sdk/config/patches/game_config_structure_patch.h"
 #include "sdk/config/sheets/game_config_helper.h"
 #include "sdk/core/logging/debug_log.h"
+#include "sdk/core/value_error.h"
 #include "sdk/serialization/inspection/pretty_printer.h"
 
 namespace Vantor {
@@ -65,10 +66,12 @@ void RequireAddedItemsLast(const ConfigItemMap& baseline, const std::vector<Libr
     const std::string laterRole =
         later->VariantIdMaybe ? Format("replaced by variant {0}", later->VariantIdMaybe) : "present in baseline";
     added->Origin.Blame([&] {
-        throw InvalidOperationException(Format(
-            "Newly-added config variant items must occur after all other config items in the sheet. {0} (added by "
-            "variant {1}) appears before {2} ({3}).",
-            baseline.KeyOf(*added->Item), added->VariantIdMaybe, baseline.KeyOf(*later->Item), laterRole));
+        throw ValueError<InvalidOperationException>(
+            Format("{0}", baseline.KeyOf(*added->Item)),
+            Format(
+                "Newly-added config variant items must occur after all other config items in the sheet. {0} (added by "
+                "variant {1}) appears before {2} ({3}).",
+                baseline.KeyOf(*added->Item), added->VariantIdMaybe, baseline.KeyOf(*later->Item), laterRole));
     });
 }
 

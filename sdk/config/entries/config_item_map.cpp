@@ -1,6 +1,7 @@
 #include "sdk/config/entries/config_item_map.h"
 
 #include "sdk/core/text/format.h"
+#include "sdk/core/value_error.h"
 #include "sdk/serialization/shared_object_arena.h"
 #include "sdk/serialization/vant_serialization.h"
 
@@ -21,7 +22,8 @@ void ConfigItemMap::Add(Item item) {
     const AnyConfigKey key = KeyOf(*item);
     if (key.IsNull()) throw InvalidOperationException("Imported an item with ConfigKey==null in " + LibraryName());
     if (!_items.AddIfAbsent(key, std::move(item))) {
-        throw InvalidOperationException(Format("Imported an item with non-unique key: {0} in {1}", key, LibraryName()));
+        throw ValueError<InvalidOperationException>(
+            Format("{0}", key), Format("Imported an item with non-unique key: {0} in {1}", key, LibraryName()));
     }
 }
 

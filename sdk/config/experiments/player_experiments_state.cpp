@@ -3,6 +3,7 @@
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/strings.h"
+#include "sdk/core/value_error.h"
 #include "sdk/serialization/table.h"
 
 namespace Vantor {
@@ -20,7 +21,8 @@ VANT_CLASS(PlayerExperimentsState, "Vantor.Core.Player",
 ExperimentVariantPair ExperimentVariantPair::Parse(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, '/');
     if (parts.size() != 2) {
-        throw ArgumentException(
+        throw ValueError<ArgumentException>(
+            std::string(text),
             Format("Invalid experiment variant id '{0}' . Expected two slash-separated parts.", QuotedValue(text)));
     }
     return {PlayerExperimentId::FromString(parts[0]), ExperimentVariantId::FromString(parts[1])};

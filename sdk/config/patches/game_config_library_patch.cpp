@@ -2,6 +2,7 @@
 
 #include "sdk/config/entries/game_config_library.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/value_error.h"
 #include "sdk/serialization/serialization_exceptions.h"
 
 namespace Vantor {
@@ -36,7 +37,8 @@ void GameConfigLibraryPatchBase::AddAppendedItem(ConfigItemMap::Item item) {
 
 void GameConfigLibraryPatchBase::RequireNewKey(const IGameConfigItem& item) const {
     const AnyConfigKey key = _replacedItems.KeyOf(item);
-    if (TryResolveReference(ContentType(), key)) throw DuplicateKeyException(Format("Duplicate key {0}", key));
+    if (TryResolveReference(ContentType(), key))
+        throw ValueError<DuplicateKeyException>(Format("{0}", key), Format("Duplicate key {0}", key));
 }
 
 void GameConfigLibraryPatchBase::ThrowNullItemList() const {

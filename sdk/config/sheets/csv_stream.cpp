@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "sdk/config/parse_error.h"
+#include "sdk/config/sheets/sheet_row.h"
 #include "sdk/core/bytes.h"
+#include "sdk/core/text/format.h"
+#include "sdk/core/text/unicode.h"
 
 namespace Vantor {
 namespace {
@@ -22,18 +25,25 @@ std::string Unquote(std::string_view raw) {
     return cell;
 }
 
-SheetCells SplitLine(std::string_view line, char separator) {
-    SheetCells cells;
+// Where a cell starts on its line, and where it ends.
+struct RawCell {
+    size_t Start;
+    size_t End;
+};
+
+std::vector<RawCell> SplitLine(std::string_view line, char separator, bool& endsInQuotes) {
+    std::vector<RawCell> cells;
     size_t cellStart = 0;
     bool inQuotes = false;
     for (size_t at = 0; at < line.size(); ++at) {
         // A doubled quote leaves the quotes and enters them again, so it needs no case of its own.
         if (line[at] == '"') inQuotes = !inQuotes;
         if (line[at] != separator || inQuotes) continue;
-        cells.push_back(Unquote(line.substr(cellStart, at - cellStart)));
+        cells.push_back({cellStart, at});
         cellStart = at + 1;
     }
-    cells.push_back(Unquote(line.substr(cellStart)));
+    cells.push_back({cellStart, line.size()});
+    endsInQuotes = inQuotes;
     return cells;
 }
 
@@ -51,9 +61,27 @@ std::optional<SheetCells> CsvStream::ReadRow() {
     if (_unread.empty()) return std::nullopt;
 
     const std::string_view line = ReadLine();
+    ++_lineNumber;
     if (line.starts_with("//")) return SheetCells();
     if (!_separator) _separator = DetectSeparator(line);
-    return SplitLine(line, *_separator);
+
+    bool endsInQuotes = false;
+    const std::vector<RawCell> raw = SplitLine(line, *_separator, endsInQuotes);
+    SheetCells cells;
+    cells.reserve(raw.size());
+    for (size_t column = 0; column < raw.size(); ++column) {
+        const std::string_view text = line.substr(raw[column].Start, raw[column].End - raw[column].Start);
+        const SheetPlace place{_name, _lineNumber, column};
+        if (text.size() > MaxCellBytes) {
+            place.Throw(Format("A cell holds at most {0} bytes, and this one has {1}", MaxCellBytes, text.size()));
+        }
+        if (!IsValidUtf8(text)) place.Throw("The cell is not valid UTF-8 text");
+        if (endsInQuotes && column + 1 == raw.size()) {
+            place.Throw("The cell opens a quote that does not close on its line; a cell cannot span lines");
+        }
+        cells.push_back(Unquote(text));
+    }
+    return cells;
 }
 
 SpreadsheetContent CsvStream::ReadSheet() {

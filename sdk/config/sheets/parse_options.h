@@ -24,9 +24,13 @@ struct CsvParseOptions {
     Handling ExtraCellHandling = Handling::Error;
 };
 
-/// Marks a member whose column a library sheet must have, as `Field(MergeChain, Attribute(RequiredColumn()))`: without
-/// it every row would quietly keep the member's default. A member named `ConfigKey`, the row's key, is required anyway.
-struct RequiredColumn {};
+/// Marks a member whose column a library sheet must have, and for which every row must give a value, as
+/// `Field(Price, Attribute(RequiredColumn()))`: otherwise rows would quietly keep the member's default. A member named
+/// `ConfigKey`, the row's key, is required anyway.
+struct RequiredColumn {
+    /// For a member whose default is what a row means by an empty cell.
+    bool AllowsEmptyCells = false;
+};
 
 inline bool HasIgnorePrefix(std::string_view columnName, std::string_view prefix) {
     return !prefix.empty() && columnName.starts_with(prefix);

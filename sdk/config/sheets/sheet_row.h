@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,18 @@ struct SheetPlace {
     /// From 1; 0 for the sheet as a whole, or, without a name, for something that came from no sheet.
     size_t RowNumber = 0;
     std::optional<size_t> Column;
+    /// Of a whole row: its cells, in which the value that an `IValueError` is about is looked for, to name its cell.
+    std::shared_ptr<const SheetCells> Cells;
 
     std::string ToString() const;
+    /// A `SheetError` with this message and this place.
+    [[noreturn]] void Throw(std::string_view message) const;
 
-    /// Runs the work, and turns what it throws into a `SheetError` that names this place.
+    /// Runs the work, and turns what it throws into a `SheetError` that names this place. Meanwhile this is the
+    /// `Current` place.
     template <class Work>
     decltype(auto) Blame(Work&& work) const {
+        const Scope scope(*this);
         try {
             return work();
         } catch (const std::exception& error) {
@@ -33,7 +40,21 @@ struct SheetPlace {
         }
     }
 
+    /// The place of the innermost `Blame` that is running on this thread, or null.
+    static const SheetPlace* Current();
+
 private:
+    class Scope {
+    public:
+        explicit Scope(const SheetPlace& place);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const SheetPlace* _outer;
+    };
+
     [[noreturn]] void Rethrow(const std::exception& error) const;
 };
 
@@ -49,7 +70,9 @@ public:
 
     /// Of one cell, or of the whole row.
     SheetPlace Place(std::optional<size_t> column = std::nullopt) const {
-        return {_sheet->Name(), _sheet->SourceRowNumber(_index), column};
+        SheetPlace place{_sheet->Name(), _sheet->SourceRowNumber(_index), column};
+        if (!column) place.Cells = std::make_shared<const SheetCells>(Cells());
+        return place;
     }
 
 private:

@@ -54,15 +54,37 @@ void CheckColumn(const SpreadsheetContent& sheet, size_t column, bool isUsed, co
 
 constexpr std::string_view KeyMemberName = "ConfigKey";
 
-// Checked before any row is read, so that a sheet without its key is not blamed on the sheets that refer to it.
-void RequireColumns(const SpreadsheetContent& sheet, const TypeInfo& itemType) {
-    for (const MemberInfo& member : itemType.Members) {
-        if (member.Name != KeyMemberName && !member.FindAttribute<RequiredColumn>()) continue;
-        if (sheet.FindColumn(member.Name) || sheet.FindColumn(Format("[{0}]", member.Name))) continue;
-        SheetRow(sheet, 0).Place().Blame([&] {
-            throw InvalidDataException(
+// A required member without its column, or a row without its value, would quietly keep the member's default.
+struct RequiredMembers {
+    // The columns of members whose every row needs a value.
+    std::vector<std::pair<const MemberInfo*, size_t>> Cells;
+
+    // Checked before any row is read, so that a sheet without its key is not blamed on the sheets that refer to it.
+    RequiredMembers(const SpreadsheetContent& sheet, const TypeInfo& itemType) {
+        for (const MemberInfo& member : itemType.Members) {
+            const RequiredColumn* required = member.FindAttribute<RequiredColumn>();
+            if (member.Name != KeyMemberName && !required) continue;
+            if (const std::optional<size_t> column = sheet.FindColumn(member.Name)) {
+                if (!required || !required->AllowsEmptyCells) Cells.emplace_back(&member, *column);
+                continue;
+            }
+            if (sheet.FindColumn(Format("[{0}]", member.Name))) continue;
+            SheetRow(sheet, 0).Place().Throw(
                 Format("Sheet {0} has no column {1}, which every row needs", sheet.Name(), member.Name));
-        });
+        }
+    }
+
+    void Check(const SheetRow& row) const {
+        for (const auto& [member, column] : Cells) {
+            if (row[column].empty()) row.Place(column).Throw(Format("Every row needs a value of {0}", member->Name));
+        }
+    }
+};
+
+// A cell right of the last named column belongs to no member, and most likely slipped out of its place.
+void RefuseCellsBeyondHeader(const SheetRow& row, size_t headerWidth) {
+    for (size_t column = headerWidth; column < row.Cells().size(); ++column) {
+        if (!row[column].empty()) row.Place(column).Throw("The cell stands right of the last column of the header");
     }
 }
 
@@ -85,11 +107,13 @@ std::vector<ParsedRow> ParseSheetWithExpandedVariants(const SpreadsheetContent& 
     for (size_t column = 0; column < sheet.Header().size(); ++column) {
         CheckColumn(sheet, column, usedColumns.contains(column), itemType, options);
     }
-    RequireColumns(sheet, itemType);
+    const RequiredMembers required(sheet, itemType);
 
     std::vector<ParsedRow> items;
     for (size_t index = 1; index < sheet.Cells().size(); ++index) {
         const SheetRow row(sheet, index);
+        RefuseCellsBeyondHeader(row, sheet.Header().size());
+        required.Check(row);
         ParsedRow item{.Item = BoxedValue(itemType), .Origin = row.Place()};
         if (!row[variantColumn].empty()) item.VariantIdMaybe = std::string(row[variantColumn]);
 

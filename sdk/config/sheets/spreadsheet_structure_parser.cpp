@@ -76,6 +76,10 @@ std::vector<VariantConfigStructureMember> SpreadsheetKeyValueStructureParser::Pa
             return FindMember(sheet.Name(), structureType, row[nameColumn], row.Cells());
         });
 
+        for (size_t column = valueColumn + 1; column < row.Cells().size(); ++column) {
+            if (!row[column].empty()) row.Place(column).Throw("The cell stands right of the member's value");
+        }
+
         Nullable<std::string> variantId;
         if (hasVariants && !row[0].empty()) variantId = std::string(row[0]);
         BoxedValue value(*member.Type);

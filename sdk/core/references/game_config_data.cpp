@@ -5,6 +5,7 @@
 
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
+#include "sdk/core/value_error.h"
 #include "sdk/serialization/description/raw_value.h"
 #include "sdk/serialization/value_ref.h"
 
@@ -63,7 +64,8 @@ const IGameConfigItem& ResolveReference(const IGameConfigDataResolver* resolver,
 
     const IGameConfigItem* item = resolver->TryResolveReference(itemType, key);
     if (!item) {
-        throw InvalidOperationException(
+        throw ValueError<InvalidOperationException>(
+            Format("{0}", key),
             Format("Failed to resolve config data reference to '{0}' of type {1}", key, itemType.Name));
     }
     if (itemType.ConfigItem && !itemType.ConfigItem->AsObject(item)) {

@@ -155,17 +155,22 @@ TEST(BoardSheet, RefusesBadLayouts) {
     shallow.pop_back();
 
     const std::pair<std::vector<SheetCells>, std::string> cases[] = {
-        {narrow, "Malformed board - check dimensions - should be 9 by 7, instead widths are: 7,7,6,7,7,7,7,7,7"},
+        // The first cell that the short row lacks.
+        {narrow,
+         "Malformed board - check dimensions - should be 9 by 7, instead widths are: 7,7,6,7,7,7,7,7,7 (sheet Boards, "
+         "cell G5)"},
         {shallow,
-         "Supplied board layout is invalid in size (count != 7 * 9) which is the expected size for merge boards"},
+         "Supplied board layout is invalid in size (count != 7 * 9) which is the expected size for merge boards (sheet "
+         "Boards, row 2)"},
         {BoardSheet("None Visible"),
-         "Supplied board layout contains only none items, board should have at least not None item"},
+         "Supplied board layout contains only none items, board should have at least not None item (sheet Boards, row "
+         "2)"},
         {BoardSheet("Bottle_01 PartiallyVisible"),
          "Supplied board layout contains no visible items, board should have at least one Visible state that is not "
-         "None item"},
+         "None item (sheet Boards, row 2)"},
+        {BoardSheet("Bottle_01 Seen"), "Unable to parse ItemVisibility from [source=Seen] (sheet Boards, cell B3)"},
     };
-    for (const auto& [rows, message] : cases)
-        EXPECT_EQ(FailureOf([&] { Read(rows); }), message + " (sheet Boards, row 2)");
+    for (const auto& [rows, message] : cases) EXPECT_EQ(FailureOf([&] { Read(rows); }), message);
 }
 
 TEST_F(EventConfigTest, ABoardRowHasItsStoredBytes) {

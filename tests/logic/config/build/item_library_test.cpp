@@ -57,7 +57,7 @@ TEST(ItemLibraryBuild, SkipsNoRowAndNoColumnButNamesTheCell) {
 
 TEST(ItemLibraryBuild, AHugeCellIsQuotedByItsFirst200Characters) {
     StartGameLogic();
-    const std::string huge = "1" + std::string(10'000'000, 'x');
+    const std::string huge = "1" + std::string(60'000, 'x');
     const std::string failure =
         BuildFailureWith({"Items.Common", "Wood_01,WoodItem,Wood_01,1,", "Wood_01,WoodItem,Wood_01," + huge + ","});
     EXPECT_THAT(failure, HasSubstr("'" + huge.substr(0, MaxQuotedValueLength) + "...'"));

@@ -113,25 +113,25 @@ TEST(GameConfigBuild, FaultySheetsEndTheBuild) {
     const std::string head = "/Variant,Id,/Aliases,Friend\n,dog\n,cat,puss\n";
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"Pets", head + ",dog",
-         "Imported an item with non-unique key: dog in GameConfigLibrary<PetId, PetInfo> (sheet Pets, row 4)"},
+         "Imported an item with non-unique key: dog in GameConfigLibrary<PetId, PetInfo> (sheet Pets, cell B4)"},
         {"Pets", head + "\n,eel",
          "Imported an item with ConfigKey==null in GameConfigLibrary<PetId, PetInfo> (sheet Pets, row 4)"},
         {"Pets", head + "Size/Big,yak\n,eel",
          "Newly-added config variant items must occur after all other config items in the sheet. yak (added by variant "
-         "Size/Big) appears before eel (present in baseline). (sheet Pets, row 4)"},
+         "Size/Big) appears before eel (present in baseline). (sheet Pets, cell B4)"},
         {"Pets", head + "Size/Big,yak\nLegs/Three,cat",
          "Newly-added config variant items must occur after all other config items in the sheet. yak (added by variant "
-         "Size/Big) appears before cat (replaced by variant Legs/Three). (sheet Pets, row 4)"},
+         "Size/Big) appears before cat (replaced by variant Legs/Three). (sheet Pets, cell B4)"},
         {"Pets", head + "Size,yak",
-         "Invalid experiment variant id 'Size' . Expected two slash-separated parts. (sheet Pets, row 4)"},
-        {"Pets", head + "Size/Big\nSize/Big", "Duplicate key cat (sheet Pets, row 5)"},
+         "Invalid experiment variant id 'Size' . Expected two slash-separated parts. (sheet Pets, cell A4)"},
+        {"Pets", head + "Size/Big\nSize/Big", "Duplicate key cat (sheet Pets, cell B5)"},
         {"Pets", head + "Size/Tiny",
          "Shared Game Config entry Pets has patch for variant 'Size/Tiny' which hasn't been configured in the "
          "PlayerExperiments configuration"},
         {"Pets", head + ",eel,,ghost",
-         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, row 4)"},
+         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, cell D4)"},
         {"Pets", head + "Legs/Three,,,ghost",
-         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, row 4)"},
+         "Failed to resolve config data reference to 'ghost' of type PetInfo (sheet Pets, cell D4)"},
         {"Pets", head + ",eel,\"a,b\"", "Pets item eel has the aliases a and b, but an archive holds one per item"},
         {"Keepers", "Badge,Likes\n7,", "VantRef<AnimalInfo>: cannot have null key (sheet Keepers, row 2)"},
         {"ZooGlobals", "Motto,a\nMotto,b",

@@ -4,6 +4,7 @@
 
 #include "sdk/config/archive/config_archive.h"
 #include "sdk/config/parse_error.h"
+#include "sdk/config/sheets/csv_stream.h"
 
 namespace Vantor {
 namespace {
@@ -27,7 +28,7 @@ TEST(CsvReading, SplitsLinesAndCells) {
         {"abc\nd;e,f", {{"abc"}, {"d;e", "f"}}},
         {"// a,b,c\na;b;c,d\r\ne,f\rg\n", {{}, {"a", "b", "c,d"}, {"e,f"}, {"g"}}},
         {"a,\n\n b ", {{"a", ""}, {""}, {" b "}}},
-        {R"("He said ""hi""","a,b",x"y,z"w,")", {{"He said \"hi\"", "a,b", "x\"y,z\"w", "\""}}},
+        {R"("He said ""hi""","a,b",x"y,z"w,"""")", {{"He said \"hi\"", "a,b", "x\"y,z\"w", "\""}}},
         {"\xEF\xBB\xBFId,Name", {{"Id", "Name"}}},
     };
     for (const auto& [csv, rows] : cases) EXPECT_EQ(Sheet(csv).Cells(), rows) << csv;
@@ -35,6 +36,40 @@ TEST(CsvReading, SplitsLinesAndCells) {
     EXPECT_THAT([] { Sheet("a,b;c"); },
                 FailsWith("Failed to detect character separator in Pets due to same number of commas and semicolons on "
                           "first line"));
+}
+
+TEST(CsvReading, RefusesACellThatNoSheetCanMeanNamingIt) {
+    const std::string longest(CsvStream::MaxCellBytes, 'x');
+    EXPECT_EQ(Sheet("a," + longest).Cells().front().back(), longest);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"Id,Name\ncat,x" + longest, "A cell holds at most 65536 bytes, and this one has 65537 (sheet Pets, cell B2)"},
+        {"Id,Name\n// a comment\ncat,\"" + longest + "\"\"" + longest + "\"",
+         "A cell holds at most 65536 bytes, and this one has 131076 (sheet Pets, cell B3)"},
+        // The line ends inside the quotes, and the next line would be taken for a row.
+        {"Id,Name,Legs\ncat,\"Tom\nand Jerry\",4",
+         "The cell opens a quote that does not close on its line; a cell "
+         "cannot span lines (sheet Pets, cell B2)"},
+        {"Id,Name\ncat,\"",
+         "The cell opens a quote that does not close on its line; a cell cannot span lines (sheet "
+         "Pets, cell B2)"},
+        {"Id,Name\ncat,caf\xC3", "The cell is not valid UTF-8 text (sheet Pets, cell B2)"},
+        {"Id,Name\ncat,\xFF\xFE,x", "The cell is not valid UTF-8 text (sheet Pets, cell B2)"},
+    };
+    for (const auto& [csv, message] : cases) EXPECT_THAT([&] { Sheet(csv); }, FailsWith(message)) << message;
+}
+
+TEST(CsvReading, RefusesAHugeQuotedCellAtItsFirstLine) {
+    // Ten megabytes that an author may have pasted into one cell, over a hundred thousand lines.
+    std::string csv = "Id,Name\ncat,\"";
+    for (int line = 0; line < 100'000; ++line) csv += std::string(99, 'x') + '\n';
+    csv += "\"\n";
+
+    CsvStream stream("Pets", csv);
+    ASSERT_TRUE(stream.ReadRow());
+    EXPECT_THAT([&] { stream.ReadRow(); },
+                FailsWith("The cell opens a quote that does not close on its line; a cell cannot span lines (sheet "
+                          "Pets, cell B2)"));
 }
 
 TEST(CsvWriting, QuotesOnlyWhereNeeded) {

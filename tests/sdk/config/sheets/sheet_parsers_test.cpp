@@ -46,6 +46,7 @@ TEST(LibrarySheet, EveryColumnIsUsedOrExcused) {
     const SpreadsheetParseOptions slashes{.IgnoreColumnNamePrefix = "//"};
     EXPECT_NO_THROW(ParsePets("Id,//Notes,\ncat,purrs,", slashes));
     EXPECT_NO_THROW(ParsePets("Id,Notes\ncat,purrs", {.UnusedColumnHandling = UnusedSheetColumnHandling::Ignore}));
+    EXPECT_NO_THROW(ParsePets("Id,Legs\ncat,4,,"));
 
     const std::string unused =
         "Sheet Pets: column 'Notes' (index 1) in sheet is not empty, yet is not being used by any parser pass. This "
@@ -78,15 +79,22 @@ TEST(LibrarySheet, FailuresNameTheCellAsTheAuthorSeesIt) {
         {"Id,/Aliases\ncat,7", "Expecting token Identifier, got token IntegerLiteral (sheet Pets, cell B2)"},
         {std::string(27, ',') + "[Meals]\n" + std::string(27, ',') + "?",
          "Invalid input '?' at 0 (sheet Pets, cell AB2)"},
+        {"Id,Legs\ncat,4,,Fish", "The cell stands right of the last column of the header (sheet Pets, cell D2)"},
     };
     for (const auto& [csv, message] : cases) EXPECT_THAT([&] { ParsePets(csv); }, FailsWith(message));
 }
 
 TEST(LibrarySheet, ASheetWithoutTheColumnOfItsKeyIsRefusedBeforeAnyRow) {
-    const SpreadsheetContent keepers = GameConfigHelper::ParseCsvToSpreadsheet("Keepers", "// staff\nFavourite\ncat");
-    const auto parse = [&] { SpreadsheetLibraryParser::ParseSheet<int32_t, KeeperInfo>(keepers); };
-    EXPECT_THAT(parse, ThrowsMessage<SheetError>(StrEq(
-                           "Sheet Keepers has no column ConfigKey, which every row needs (sheet Keepers, row 2)")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"// staff\nFavourite\ncat",
+         "Sheet Keepers has no column ConfigKey, which every row needs (sheet Keepers, row 2)"},
+        {"ConfigKey,Favourite\n1,cat\n,dog", "Every row needs a value of ConfigKey (sheet Keepers, cell A3)"},
+    };
+    for (const auto& [csv, message] : cases) {
+        const SpreadsheetContent keepers = GameConfigHelper::ParseCsvToSpreadsheet("Keepers", std::string_view(csv));
+        const auto parse = [&] { SpreadsheetLibraryParser::ParseSheet<int32_t, KeeperInfo>(keepers); };
+        EXPECT_THAT(parse, ThrowsMessage<SheetError>(StrEq(message)));
+    }
 }
 
 const std::string ScheduleHeader =
@@ -126,7 +134,8 @@ TEST(LibrarySheet, RefusesFaultySchedules) {
 }
 
 TEST(LibrarySheet, AFailureQuotesAtMostTheFirst200CharactersOfAValue) {
-    const std::string huge = "7" + std::string(1'000'000, 'a');
+    // As long as a cell may be.
+    const std::string huge = "7" + std::string(60'000, 'a');
     const std::string quoted = huge.substr(0, 200) + "...";
     const std::pair<std::string, std::string> cases[] = {
         {"Id,Legs\ncat," + huge, "from '" + quoted + "'; remaining input is 'aaa"},
@@ -169,6 +178,8 @@ TEST(StructureSheet, RefusesFaultyRows) {
         {",3", "Failed to parse G: empty member name specified. Row: [ '', '3' ] (sheet G, row 1)"},
         {"Speed,3", "Failed to parse G: no such data member ZooGlobals.Speed. Row: [ 'Speed', '3' ] (sheet G, row 1)"},
         {"Motto,\nTicketPrice,", "Expecting token IntegerLiteral, got token EndOfInput (sheet G, cell B2)"},
+        {"Motto,hi,,there", "The cell stands right of the member's value (sheet G, cell D1)"},
+        {"/Variant\nE/A,Motto,hi,there", "The cell stands right of the member's value (sheet G, cell D2)"},
     };
     for (const auto& [csv, message] : cases) {
         const SpreadsheetContent sheet = GameConfigHelper::ParseCsvToSpreadsheet("G", std::string_view(csv));
