@@ -53,6 +53,28 @@ QString SharedSizeKey(const LabelSizeGroup* group) {
     return shared ? QString::number(*shared) : QString();
 }
 
+// Texts come from translations, mails, the server and players, and may be of any length; laying out a huge one would
+// hold the game up for good. What is shown is cut to this many bytes of UTF-8, between two characters: far more than a
+// screen holds.
+constexpr qsizetype MaxShownBytes = 4096;
+
+QString Bounded(const QString& text) {
+    // No UTF-16 unit takes more than three bytes.
+    if (text.size() * 3 <= MaxShownBytes) return text;
+
+    qsizetype bytes = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const char16_t unit = text[at].unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const qsizetype size = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + size > MaxShownBytes) return text.first(at);
+        bytes += size;
+        at += units;
+    }
+    return text;
+}
+
 qreal AlignedOffset(qreal spare, bool centred, bool atEnd) {
     if (centred) return spare / 2;
     return atEnd ? spare : 0;
@@ -246,7 +268,8 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
     if (reusable) painted.insert(key, new PlacedImage(images.back()), image.sizeInBytes());
 }
 
-void Label::Show(const QString& text) {
+void Label::Show(const QString& whole) {
+    const QString text = Bounded(whole);
     if (text == _text) return;
 
     _text = text;

@@ -1,5 +1,6 @@
 // An item that shows rich text (see rich_text.h). Without a size of its own it takes the text's; with one, the text
-// wraps if asked to and shrinks until it fits, so that a long translation never spills out of its place.
+// wraps if asked to and shrinks until it fits, so that a long translation never spills out of its place. It shows at
+// most 4 KB of a text, cut between two characters.
 #pragma once
 
 #include <QPointer>
@@ -106,7 +107,7 @@ private:
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
     void Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) override;
 
-    void Show(const QString& text);
+    void Show(const QString& whole);
     void Parse();
     void UpdateImplicitHeight();
     std::unique_ptr<TextBlock> LayOut(qreal shrink) const;

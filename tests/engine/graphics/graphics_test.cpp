@@ -278,6 +278,22 @@ TEST_F(GraphicsTest, ALabelWithAKeyFollowsTheLanguageUntilItIsGivenAText) {
     EXPECT_EQ(label->Text(), "Mine");
 }
 
+TEST_F(GraphicsTest, ALabelShowsAtMostFourKilobytesOfAHugeTextCutBetweenCharacters) {
+    auto* label = RequireComponent<Label>(Make(R"(Label { width: 800; height: 200; wrap: true })"));
+    const QString accents = QString("é").repeated(2047);       // two bytes each, so two are left
+    label->SetText(accents + QString("🍎").repeated(250'000)); // four bytes each, in two UTF-16 units
+    EXPECT_EQ(label->Text(), accents);
+
+    label->SetText(QString(1'000'000, 'x'));
+    EXPECT_EQ(label->Text(), QString(4096, 'x'));
+    EXPECT_GT(label->implicitHeight(), 0);
+
+    Label::SetTranslator([](const QString& key) { return key + QString(1'000'000, 'y'); });
+    label->SetTextKey("Mail_Body");
+    EXPECT_EQ(label->Text(), "Mail_Body" + QString(4096 - 9, 'y'));
+    Label::SetTranslator([](const QString& key) { return key; });
+}
+
 TEST_F(GraphicsTest, AScaledCharacterGrowsBeyondTheLabelWithoutChangingItsSize) {
     auto* label = RequireComponent<Label>(Make(R"(Label { x: 100; y: 100; text: "<b>HH</b>" })"));
     const int height = Ink().height();
