@@ -5,11 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "client/app/deployment/deployment_config.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
 #include "logic/config/game_feature_id.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/player_model.h"
+#include "sdk/core/files/file_system.h"
 #include "sdk/core/logging/clog.h"
 #include "sdk/core/text/byte_text.h"
 #include "sdk/core/text/format.h"
@@ -18,6 +20,7 @@ namespace Client::ApiGateway {
 
 using namespace GameLogic;
 using Vantor::CLog;
+using Vantor::FileSystem;
 using Vantor::Format;
 using Vantor::VantTime;
 using Json = nlohmann::ordered_json;
@@ -177,6 +180,7 @@ std::optional<StreamReply> StreamReply::Parse(const std::string& body) {
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
     const Json json = Json::parse(body, nullptr, true, true);
     if (json.is_null()) return std::nullopt;
+    if (!json.is_object()) throw std::invalid_argument("The reply is no object");
 
     StreamReply reply;
     if (const auto count = json.find("FailedRecordCount"); count != json.end() && !count->is_null()) {
@@ -191,6 +195,68 @@ std::optional<StreamReply> StreamReply::Parse(const std::string& body) {
         }
     }
     return reply;
+}
+
+std::string Outbox::Path() {
+    return Engine::DataFolder() + "/" + FileName;
+}
+
+std::vector<StreamRecord> Outbox::Load() {
+    FileSystem& files = FileSystem::Current();
+    std::deque<StreamRecord> records;
+    try {
+        if (!files.FileExists(Path())) return {};
+        const Json json = Json::parse(files.ReadAllText(Path()));
+        for (const Json& record : json.at("Records")) {
+            records.push_back({record.at("PartitionKey").get<std::string>(), record.at("Data").get<std::string>(),
+                               record.at("RetryCount").get<int32_t>()});
+        }
+    } catch (const std::exception& failure) {
+        CLog::Warning("[{0}] The records kept from an earlier run cannot be read, and are lost [Exception={1}]", LogTag,
+                      failure.what());
+        return {};
+    }
+    Trim(records);
+    return {std::make_move_iterator(records.begin()), std::make_move_iterator(records.end())};
+}
+
+void Outbox::Save(const std::vector<StreamRecord>& records) {
+    std::deque<StreamRecord> kept(records.begin(), records.end());
+    Trim(kept);
+    Json list = Json::array();
+    for (const StreamRecord& record : kept) {
+        list.push_back(
+            {{"PartitionKey", record.PartitionKey}, {"Data", record.Data}, {"RetryCount", record.RetryCount}});
+    }
+    const std::string text = Dumped(Json{{"Records", std::move(list)}});
+    try {
+        FileSystem::Current().ReplaceAtomically(Path(),
+                                                std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const std::exception& failure) {
+        CLog::Warning("[{0}] The records not yet sent cannot be kept for a later run [Exception={1}]", LogTag,
+                      failure.what());
+    }
+}
+
+void Outbox::Delete() {
+    try {
+        FileSystem::Current().Delete(Path());
+    } catch (const std::exception& failure) {
+        CLog::Warning("[{0}] The records kept for a later run cannot be deleted [Exception={1}]", LogTag,
+                      failure.what());
+    }
+}
+
+size_t Outbox::Trim(std::deque<StreamRecord>& records) {
+    size_t numBytes = 0;
+    for (const StreamRecord& record : records) numBytes += record.PartitionKey.size() + record.Data.size();
+    size_t numDropped = 0;
+    while (!records.empty() && (records.size() > MaxRecords || numBytes > MaxBytes)) {
+        numBytes -= records.front().PartitionKey.size() + records.front().Data.size();
+        records.pop_front();
+        ++numDropped;
+    }
+    return numDropped;
 }
 
 std::optional<StreamRecord> RecordEncoder::ToEvent(const CommonAnalyticsEventData& event) {

@@ -54,6 +54,27 @@ struct StreamRecord {
     int32_t RetryCount = 0;
 };
 
+/// What has not been acknowledged yet, kept in the data folder so that an outage or a quit loses none of it. The oldest
+/// records give way first when there are too many or they take too much room.
+class Outbox {
+public:
+    static constexpr size_t MaxRecords = 1000;
+    static constexpr size_t MaxBytes = 512 * 1024;
+    static constexpr const char* FileName = "AnalyticsOutbox.json";
+
+    /// In the data folder.
+    static std::string Path();
+    /// What an earlier run left; nothing when there is no file or it cannot be read.
+    static std::vector<StreamRecord> Load();
+    /// Writes the records, at most the newest that fit the bounds, so that the file holds either them or what it held
+    /// before. A failure is logged: the records stay in memory.
+    static void Save(const std::vector<StreamRecord>& records);
+    static void Delete();
+
+    /// Drops the oldest records until the rest fit the bounds; how many were dropped.
+    static size_t Trim(std::deque<StreamRecord>& records);
+};
+
 /// Where the batches go, read from the selected deployment each time.
 struct Destination {
     std::string ApiKey;
@@ -75,6 +96,8 @@ struct StreamReply {
 
     /// Empty for an empty body. Throws for a body that is not a reply.
     static std::optional<StreamReply> Parse(const std::string& body);
+    /// Whether the reply tells which of so many records failed: a count of failures comes with one answer for each.
+    bool IsCompleteFor(size_t numRecords) const { return FailedRecordCount < 1 || ErrorCodes.size() == numRecords; }
 };
 
 class RecordEncoder {

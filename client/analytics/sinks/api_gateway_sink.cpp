@@ -41,15 +41,30 @@ void ApiGatewaySink::EnqueueEvent(const CommonAnalyticsEventData& event) {
 
     CommonAnalyticsEventData stamped = event;
     stamped.EventTimestamp = Meta().CurrentTime;
-    if (std::optional<StreamRecord> record = Encoder().ToEvent(stamped)) _eventsQueue.push_back(std::move(*record));
+    if (std::optional<StreamRecord> record = Encoder().ToEvent(stamped)) Enqueue(std::move(*record));
 }
 
 void ApiGatewaySink::EnqueueUserProperty(const std::string& key, const std::string& value) {
     if (!Meta().SendingAllowed || std::ranges::find(IgnoredUserProperties, key) != IgnoredUserProperties.end()) return;
 
-    if (std::optional<StreamRecord> record = Encoder().ToUserProperty(key, value)) {
-        _eventsQueue.push_back(std::move(*record));
+    if (std::optional<StreamRecord> record = Encoder().ToUserProperty(key, value)) Enqueue(std::move(*record));
+}
+
+void ApiGatewaySink::Enqueue(StreamRecord record) {
+    _eventsQueue.push_back(std::move(record));
+    _hasUnkeptChanges = true;
+    if (const size_t numDropped = Outbox::Trim(_eventsQueue)) {
+        CLog::Warning("[{0}] Too many records wait to be sent, the oldest is lost [dropped={1}]", LogTag, numDropped);
     }
+}
+
+/// The batch in flight and the queue, in the order in which they would be sent again.
+void ApiGatewaySink::KeepUnacknowledged() {
+    if (!std::exchange(_hasUnkeptChanges, false)) return;
+
+    std::vector<StreamRecord> records = _inFlight;
+    records.insert(records.end(), _eventsQueue.begin(), _eventsQueue.end());
+    Outbox::Save(records);
 }
 
 void ApiGatewaySink::Start() {
@@ -66,6 +81,7 @@ void ApiGatewaySink::Update() {
 
 void ApiGatewaySink::OnDestroy() {
     if (_cachedMetadata) _cachedMetadata->Save();
+    if (Meta().SendingAllowed) KeepUnacknowledged();
 }
 
 Routine ApiGatewaySink::SendingLoop() {
@@ -76,23 +92,34 @@ Routine ApiGatewaySink::SendingLoop() {
             "[eventsQueueSize={1}] and stopping.",
             LogTag, _eventsQueue.size());
         _eventsQueue.clear();
+        Outbox::Delete();
         co_return;
     }
+    // What an earlier run could not send goes first.
+    std::vector<StreamRecord> kept = Outbox::Load();
+    _eventsQueue.insert(_eventsQueue.begin(), std::make_move_iterator(kept.begin()),
+                        std::make_move_iterator(kept.end()));
+    Outbox::Trim(_eventsQueue);
     while (Meta().SendingAllowed) {
         std::vector<StreamRecord> batch;
         for (StreamRecord& record : std::exchange(_eventsQueue, {})) {
             if (record.RetryCount < MaxAttempts) batch.push_back(std::move(record));
+            _hasUnkeptChanges = true;
         }
         co_await SendBatch(std::move(batch));
+        KeepUnacknowledged();
         co_await WaitSeconds(_sendingIntervalInSeconds);
     }
 }
 
 Routine ApiGatewaySink::SendBatch(std::vector<StreamRecord> batch) {
     if (batch.empty()) co_return;
+    // Kept until the gateway has answered, then in the queue again or acknowledged.
+    _inFlight = std::move(batch);
+    KeepUnacknowledged();
 
     const Destination destination = Destination::Selected();
-    const std::string body = EnvelopeJson(batch, destination.StreamName);
+    const std::string body = EnvelopeJson(_inFlight, destination.StreamName);
     const WebRequest request = WebRequest::Send({.Url = destination.ApiEndpoint,
                                                  .Method = "PUT",
                                                  .Headers = {{"x-api-key", destination.ApiKey},
@@ -103,37 +130,44 @@ Routine ApiGatewaySink::SendBatch(std::vector<StreamRecord> batch) {
                                                  .Body = Bytes(body)});
     co_await WaitUntil([request] { return request.IsDone(); });
 
+    std::vector<StreamRecord> sent = std::exchange(_inFlight, {});
+    _hasUnkeptChanges = true;
     const WebResult result = request.Result();
     if (!result.Succeeded()) {
         CLog::Warning(
             "[AwsApiGwSink] Failed to send event batch [serialized={0}] due to [error={1}], requeueing "
             "events for resending",
             body, result.Error);
-        for (StreamRecord& record : batch) Requeue(std::move(record));
+        // A gateway that could not be reached has not seen the records: an outage uses up none of their attempts.
+        for (StreamRecord& record : sent) Requeue(std::move(record), !result.IsConnectionError());
         co_return;
     }
 
     CLog::Log("[{0}] Send event batch, result OK [result={1}]", LogTag, result.ResultName());
+    std::optional<StreamReply> reply;
     try {
-        const std::optional<StreamReply> reply = StreamReply::Parse(result.Text());
-        if (!reply || reply->FailedRecordCount < 1) co_return;
-        for (size_t i = 0; i < reply->ErrorCodes.size(); ++i) {
-            const std::optional<std::string>& code = reply->ErrorCodes[i];
-            if (!code || code->empty()) continue;
-            StreamRecord& failed = batch.at(i);
-            CLog::Log("[AwsApiGwSink] Result OK but partial failure, re-queue event [partitionKey={0}]",
-                      failed.PartitionKey);
-            Requeue(std::move(failed));
-        }
+        reply = StreamReply::Parse(result.Text());
+        if (reply && !reply->IsCompleteFor(sent.size())) throw std::invalid_argument("The reply names no records");
     } catch (const std::exception& failure) {
-        CLog::Warning("[{0}] Result handling failed, events might be lost [result={1}] [Exception={2}]", LogTag,
+        // Nothing tells which records were taken, so all of them go again.
+        CLog::Warning("[{0}] Result unreadable, requeueing events for resending [result={1}] [Exception={2}]", LogTag,
                       result.ResultName(), failure.what());
+        for (StreamRecord& record : sent) Requeue(std::move(record));
+        co_return;
+    }
+    if (!reply || reply->FailedRecordCount < 1) co_return;
+    for (size_t i = 0; i < reply->ErrorCodes.size(); ++i) {
+        const std::optional<std::string>& code = reply->ErrorCodes[i];
+        if (!code || code->empty()) continue;
+        CLog::Log("[AwsApiGwSink] Result OK but partial failure, re-queue event [partitionKey={0}]",
+                  sent[i].PartitionKey);
+        Requeue(std::move(sent[i]));
     }
 }
 
-void ApiGatewaySink::Requeue(StreamRecord record) {
-    ++record.RetryCount;
-    _eventsQueue.push_back(std::move(record));
+void ApiGatewaySink::Requeue(StreamRecord record, bool isAttempt) {
+    if (isAttempt) ++record.RetryCount;
+    Enqueue(std::move(record));
 }
 
 } // namespace Client

@@ -1,7 +1,8 @@
 // The in-house analytics sink: it turns some of the client's events and its user properties into stream records and
 // sends them in batches by HTTP PUT to the gateway of the deployment. A record that the gateway does not take is sent
-// again, five times at most. The player's game feature for the gateway opens and closes it; once the sending has
-// found it closed, it stays stopped for the run.
+// again, five times at most; a batch that could not reach the gateway at all has not been tried. What is not
+// acknowledged is kept across runs, within bounds. The player's game feature for the gateway opens and closes it; once
+// the sending has found it closed, it stays stopped for the run.
 #pragma once
 
 #include <deque>
@@ -41,10 +42,16 @@ private:
     ApiGateway::RecordEncoder& Encoder();
     Engine::Routine SendingLoop();
     Engine::Routine SendBatch(std::vector<ApiGateway::StreamRecord> batch);
-    void Requeue(ApiGateway::StreamRecord record);
+    void Requeue(ApiGateway::StreamRecord record, bool isAttempt = true);
+    void Enqueue(ApiGateway::StreamRecord record);
+    void KeepUnacknowledged();
 
     std::optional<ApiGateway::Metadata> _cachedMetadata;
     std::deque<ApiGateway::StreamRecord> _eventsQueue;
+    /// The batch whose reply is awaited.
+    std::vector<ApiGateway::StreamRecord> _inFlight;
+    /// Whether the queue or the batch changed since they were last kept.
+    bool _hasUnkeptChanges = false;
     /// Made when the metadata is first needed, since it reads it.
     std::optional<ApiGateway::RecordEncoder> _encoder;
 };

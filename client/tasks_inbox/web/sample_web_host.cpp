@@ -156,6 +156,11 @@ std::pair<int, QByteArray> SampleWebHost::TakeBatch(const Received& request) {
         _refusedBatches.erase(_refusedBatches.begin());
         return {status, R"({"message":"refused"})"};
     }
+    if (!_garbledReplies.empty()) {
+        const std::string body = _garbledReplies.front();
+        _garbledReplies.erase(_garbledReplies.begin());
+        return {200, QByteArray::fromStdString(body)};
+    }
     const nlohmann::json batch = nlohmann::json::parse(request.Body, nullptr, false);
     if (!batch.is_object() || !batch.contains("Records") || !batch["Records"].is_array()) {
         return {400, R"({"message":"not a batch of records"})"};

@@ -54,6 +54,8 @@ public:
     void RefuseRecordsOfNextBatch(std::vector<size_t> places) { _refusedRecords.push_back(std::move(places)); }
     /// The next `count` batches are answered with this status and taken not at all.
     void RefuseBatchesWith(int status, int count = 1) { _refusedBatches.insert(_refusedBatches.end(), count, status); }
+    /// The next batch is taken not at all, and answered as a success with this body, as a proxy might.
+    void GarbleReplyOfNextBatch(std::string body) { _garbledReplies.push_back(std::move(body)); }
 
 private Q_SLOTS:
     void OnConnection();
@@ -68,6 +70,7 @@ private:
     std::vector<Received> _accepted;
     int _refuseAnswers = 0;
     std::vector<std::string> _takenRecords;
+    std::vector<std::string> _garbledReplies;
     std::vector<std::vector<size_t>> _refusedRecords;
     std::vector<int> _refusedBatches;
 };

@@ -11,6 +11,7 @@
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/platform/preferences.h"
 #include "logic/player/player_identity.h"
+#include "sdk/core/files/file_system.h"
 #include "sdk/core/text/byte_text.h"
 #include "tests/support/client/board_test.h"
 #include "tests/support/client/view_test.h"
@@ -177,6 +178,29 @@ TEST_F(ApiGatewayRecordsTest, AReplyNamesTheRecordsThatFailed) {
     EXPECT_THAT(reply->ErrorCodes, ElementsAre(std::nullopt, "Busy", ""));
     EXPECT_FALSE(StreamReply::Parse(""));
     EXPECT_ANY_THROW(StreamReply::Parse("<html>"));
+    EXPECT_ANY_THROW(StreamReply::Parse("[1]"));
+    EXPECT_FALSE(StreamReply::Parse(R"({"FailedRecordCount":1})")->IsCompleteFor(1));
+    EXPECT_TRUE(StreamReply::Parse(R"({"FailedRecordCount":0})")->IsCompleteFor(2));
+}
+
+TEST_F(ApiGatewayRecordsTest, TheOutboxKeepsTheNewestRecordsWithinItsBounds) {
+    std::vector<StreamRecord> records;
+    for (size_t i = 0; i < Outbox::MaxRecords + 1; ++i) records.push_back({std::to_string(i), "data", 2});
+    Outbox::Save(records);
+    std::vector<StreamRecord> kept = Outbox::Load();
+    ASSERT_EQ(kept.size(), Outbox::MaxRecords);
+    EXPECT_EQ(kept.front().PartitionKey, "1");
+    EXPECT_EQ(kept.back().RetryCount, 2);
+
+    Outbox::Save({{"old", std::string(Outbox::MaxBytes / 2, 'a')}, {"new", std::string(Outbox::MaxBytes / 2, 'b')}});
+    kept = Outbox::Load();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().PartitionKey, "new");
+
+    Vantor::FileSystem::Current().WriteAllText(Outbox::Path(), "{\"Records\":[{\"Data\":");
+    EXPECT_TRUE(Outbox::Load().empty());
+    Outbox::Delete();
+    EXPECT_TRUE(Outbox::Load().empty());
 }
 
 /// A real play whose analytics go to a loopback gateway of the test's own.
@@ -184,12 +208,15 @@ class ApiGatewayPlayTest : public BoardTest {
 protected:
     static constexpr const char* ApiKey = "key-for-tests";
 
-    ApiGatewayPlayTest() { EXPECT_TRUE(_gateway.Listen(0)); }
+    ApiGatewayPlayTest() {
+        EXPECT_TRUE(_gateway.Listen(0));
+        _gatewayUrl = _gateway.BaseUrl();
+    }
 
     void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
         BoardTest::Configure(deployment, environment);
         deployment.Analytics.InternalEnabled = true;
-        deployment.Analytics.AwsApiGwEndpoint = _gateway.BaseUrl() + "analytics";
+        deployment.Analytics.AwsApiGwEndpoint = _gatewayUrl + "analytics";
         deployment.Analytics.AwsApiKey = ApiKey;
         deployment.Analytics.AwsStreamName = "vellmoor-client";
         deployment.Analytics.AwsHostname = "gateway.test";
@@ -236,8 +263,15 @@ protected:
         }
     }
 
+    /// The gateway comes back where it was.
+    void ReopenGateway() {
+        const std::string port = _gatewayUrl.substr(_gatewayUrl.rfind(':') + 1);
+        ASSERT_TRUE(_gateway.Listen(static_cast<uint16_t>(std::stoi(port))));
+    }
+
     bool closedGate = false;
     SampleWebHost _gateway;
+    std::string _gatewayUrl;
 };
 
 TEST_F(ApiGatewayPlayTest, APlaysRecordsReachTheGatewayAsJsonRecordsOfTheStream) {
@@ -301,6 +335,45 @@ TEST_F(ApiGatewayPlayTest, ARecordIsTriedFiveTimesAndThenDropped) {
     ASSERT_TRUE(AwaitGateway([this] { return HasTaken("merge_board_transition"); }));
     Advance(12);
     EXPECT_FALSE(HasTaken("localization_language"));
+}
+
+TEST_F(ApiGatewayPlayTest, AMinuteWithoutTheGatewayLosesNoRecord) {
+    StartGame();
+    ASSERT_TRUE(AwaitGateway([this] { return HasTaken("localization_language"); }));
+    _gateway.Close();
+    Play();
+    EXPECT_FALSE(AwaitGateway([this] { return HasTaken("merge_board_transition"); }, 60));
+
+    ReopenGateway();
+    ASSERT_TRUE(AwaitGateway([this] { return HasTaken("merge_board_transition") && Sink().Queue().empty(); }));
+    EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
+    ExpectEachRecordOnce();
+}
+
+TEST_F(ApiGatewayPlayTest, WhatWasNotSentIsSentByTheNextRun) {
+    _gateway.Close();
+    StartGame();
+    Play();
+    Advance(6);
+    Restart();
+    ReopenGateway();
+    ASSERT_TRUE(
+        AwaitGateway([this] { return HasTaken("merge_board_transition") && HasTaken("localization_language"); }));
+    EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
+    ExpectEachRecordOnce();
+}
+
+TEST_F(ApiGatewayPlayTest, ABatchWhoseReplyCannotBeReadIsSentAgain) {
+    _gateway.GarbleReplyOfNextBatch("<html>Welcome to the hotel network</html>");
+    _gateway.GarbleReplyOfNextBatch(R"({"FailedRecordCount":1})");
+    StartGame();
+    Play();
+    ASSERT_TRUE(AwaitGateway([this] {
+        return _gateway.Requests().size() >= 3 && HasTaken("localization_language") &&
+               HasTaken("merge_board_transition") && Sink().Queue().empty();
+    }));
+    ExpectEachRecordOnce();
+    EXPECT_THAT(LogWarnings(), Contains(HasSubstr("[AwsApiGwSink] Result unreadable, requeueing events")));
 }
 
 TEST_F(ApiGatewayPlayTest, WithTheGateClosedNothingIsSent) {
