@@ -17,6 +17,8 @@
 #include "sdk/features/purchases/prepare_purchase_actions.h"
 #include "sdk/features/purchases/store/iap_receipt_extraction.h"
 #include "sdk/features/purchases/store/receipt_formats.h"
+#include "sdk/model/client/client_player_model_journal.h"
+#include "sdk/model/client/player_client_context.h"
 
 namespace Client {
 
@@ -301,6 +303,19 @@ void IAPManager::OnGameSessionStarted() {
     const Ptr<PlayerModel> player = SessionPlayer();
     if (!player) return;
 
+    // Confirmations of an earlier session: the new session's player tells whether the server kept what they wait for.
+    // One that it did not keep stays open in the store, which offers it again; its purchase is claimed again.
+    for (const AwaitedConfirmation& awaited : std::exchange(_confirmationsAwaitingServer, {})) {
+        const InAppPurchaseEvent& purchase = awaited.Finished.InAppPurchaseEvent;
+        const Product* product = StoreProductOf(awaited.Finished.ProductId);
+        if (product && HasServerKeptTheEnd(*player, purchase, awaited.Finished.Result)) {
+            _storeController->ConfirmPendingPurchase(*product);
+        } else {
+            CLog::Log("[{0}] The server has not kept the end of [transaction={1}]; it is left to the store", LogTag,
+                      purchase.TransactionId.OrEmpty());
+        }
+    }
+
     for (const Product& purchase : std::exchange(_outOfSessionPurchases, {})) {
         // The store keeps the transaction open, and offers it again to a later session whose config has the product.
         if (!IapExtensions::LookupProductInfo(player->Config(), purchase)) {
@@ -310,6 +325,51 @@ void IAPManager::OnGameSessionStarted() {
         }
         StartGameIAPValidation(*player, purchase);
     }
+}
+
+bool IAPManager::HasServerKeptTheEnd(const PlayerModel& player, const InAppPurchaseEvent& purchase,
+                                     FinishedPurchaseResult result) {
+    const std::string transactionId = purchase.TransactionId.OrEmpty();
+    if (player.PendingInAppPurchases.ContainsKey(transactionId)) return false;
+    if (result == FinishedPurchaseResult::Duplicate) return true;
+    return std::ranges::any_of(player.InAppPurchaseHistory, [&](const Shared<InAppPurchaseEvent>& claimed) {
+        return claimed->TransactionId.OrEmpty() == transactionId;
+    });
+}
+
+void IAPManager::Update() {
+    const Ptr<IPlayerClientContext> context = VantorClient::PlayerContext();
+    if (_confirmationsAwaitingServer.empty() || !context || !_storeController) return;
+
+    const IClientPlayerModelJournal& journal = context->Journal();
+    std::vector<AwaitedConfirmation> due;
+    std::erase_if(_confirmationsAwaitingServer, [&](AwaitedConfirmation& awaited) {
+        if (!awaited.KeptFrom || !journal.IsConfirmedUpTo(*awaited.KeptFrom)) return false;
+        due.push_back(std::move(awaited));
+        return true;
+    });
+    for (const AwaitedConfirmation& awaited : due) {
+        CLog::Log("[{0}] The server has kept the end of [product={1}]; confirming it to the store", LogTag,
+                  awaited.Finished.ProductId.ToString());
+        if (const Product* product = _storeController->FindProduct(awaited.StoreProductId)) {
+            _storeController->ConfirmPendingPurchase(*product);
+        }
+    }
+}
+
+void IAPManager::ConfirmOnceKept(const FinishedPurchaseInfo& finishedPurchase, const Product& product) {
+    const std::string transactionId = finishedPurchase.InAppPurchaseEvent.TransactionId.OrEmpty();
+    std::optional<JournalPosition> keptFrom;
+    if (auto reported = _endsReportedAt.extract(transactionId)) keptFrom = reported.mapped();
+
+    const Ptr<IPlayerClientContext> context = VantorClient::PlayerContext();
+    if (keptFrom && context && context->Journal().IsConfirmedUpTo(*keptFrom)) {
+        _storeController->ConfirmPendingPurchase(product);
+        return;
+    }
+    CLog::Log("[{0}] Confirming [product={1}] to the store once the server has kept it", LogTag,
+              finishedPurchase.ProductId.ToString());
+    _confirmationsAwaitingServer.push_back({finishedPurchase, product.Id, keptFrom});
 }
 
 void IAPManager::CompletePendingPurchase(const InAppPurchaseEvent& purchaseToComplete) {
@@ -332,6 +392,10 @@ void IAPManager::FinishPendingPurchase(const InAppPurchaseEvent& purchase, Finis
                                         .ProductName = NameOfProduct(purchase, product),
                                         .Result = result,
                                         .InAppPurchaseEvent = purchase};
+    // The action that ended the purchase has run: the staged position lies at or after it.
+    const Ptr<IPlayerClientContext> context = VantorClient::PlayerContext();
+    _endsReportedAt.insert_or_assign(purchase.TransactionId.OrEmpty(),
+                                     context ? std::optional(context->Journal().StagedPosition()) : std::nullopt);
     if (ReadyForPurchases()) return FinishPendingPurchaseNow(finished);
 
     CLog::Log("[{0}] Enqueuing finish of [product={1}][name={2}][result={3}]", LogTag, finished.ProductId.ToString(),
@@ -352,7 +416,11 @@ void IAPManager::CompleteValidPurchaseNow(const FinishedPurchaseInfo& finishedPu
     const OfferPlacementId placement = RecordedPlacementOrUnknown(finishedPurchase.ProductId);
     CLog::Log("[IAP] Completing purchase of [product=" + finishedPurchase.ProductId.ToString() +
               "][name=" + finishedPurchase.ProductName + "]");
-    if (product) _storeController->ConfirmPendingPurchase(*product);
+    if (product) {
+        ConfirmOnceKept(finishedPurchase, *product);
+    } else {
+        _endsReportedAt.erase(finishedPurchase.InAppPurchaseEvent.TransactionId.OrEmpty());
+    }
 
     RaisePurchaseCompleted(PurchaseResult(PurchaseResultStatus::Success, finishedPurchase.InAppPurchaseEvent.ProductId,
                                           FailureReason::None));
@@ -371,12 +439,13 @@ void IAPManager::ClearDuplicatePurchaseNow(const FinishedPurchaseInfo& finishedP
     CLog::Log("[{0}] Clearing duplicate purchase of [product={1}]", LogTag, finishedPurchase.ProductId.ToString());
 
     if (const Product* product = StoreProductOf(finishedPurchase.ProductId)) {
-        _storeController->ConfirmPendingPurchase(*product);
+        ConfirmOnceKept(finishedPurchase, *product);
         const Ptr<PlayerModel> player = SessionPlayer();
         IapAnalyticsExtensions::PurchaseFailed(Analytics(), placement, finishedPurchase.ProductName, *product,
                                                player ? IapExtensions::PurchaseIndex(*player) : 0,
                                                "duplicate_purchase");
     }
+    _endsReportedAt.erase(finishedPurchase.InAppPurchaseEvent.TransactionId.OrEmpty());
     // A duplicate raises no `PurchaseCompleted`.
     _placementMatching.erase(finishedPurchase.ProductId);
     RaisePurchaseEndedWithoutResult(finishedPurchase.ProductId, UnfinishedPurchaseReason::Duplicate);

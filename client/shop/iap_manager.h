@@ -1,7 +1,9 @@
 // The bridge between the platform's store and the server's judgement of receipts. It offers the config's products to
 // the store, starts purchases for the views, reports each sale that the store completes as an action, and confirms
 // the sale to the store only once the server has validated it and the client has claimed it, or once the server has
-// found it to be a duplicate, so that an interrupted purchase is offered again. Log lines begin "[IAP]".
+// found it to be a duplicate, so that an interrupted purchase is offered again. The store hears of the claim, or of the
+// cleared duplicate, only once the server has kept that action, so that a crash cannot take a purchase from the buyer
+// together with the store's record of it. Log lines begin "[IAP]".
 #pragma once
 
 #include <map>
@@ -12,6 +14,7 @@
 #include "client/shop/purchase_manager.h"
 #include "engine/platform/store.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
+#include "sdk/model/journal/journal_position.h"
 
 namespace GameLogic {
 class PlayerModel;
@@ -55,6 +58,8 @@ public:
     Vantor::OfferPlacementId PlacementOf(Vantor::InAppProductId product) const;
     std::size_t NumOutOfSessionPurchases() const { return _outOfSessionPurchases.size(); }
     std::size_t NumPendingFinishedPurchases() const { return _pendingFinishedPurchases.size(); }
+    /// Finished purchases whose store transactions wait for the server to keep the action that ended them.
+    std::size_t NumConfirmationsAwaitingServer() const { return _confirmationsAwaitingServer.size(); }
 
     /// The development store's receipt: Base64 of the compact JSON object with `productId` and `transactionId`, and
     /// as signature the SHA-1 of that text in lower-case hexadecimal.
@@ -66,6 +71,7 @@ protected:
     void OnAwake() override;
     void Start() override;
     void OnBeingDestroyed() override;
+    void Update() override;
 
 private:
     // The store's listener.
@@ -84,6 +90,11 @@ private:
     void FinishPendingPurchaseNow(const FinishedPurchaseInfo& finishedPurchase);
     void CompleteValidPurchaseNow(const FinishedPurchaseInfo& finishedPurchase);
     void ClearDuplicatePurchaseNow(const FinishedPurchaseInfo& finishedPurchase);
+    /// Confirms the store transaction of a finished purchase now if the server has kept its end, else once it has.
+    void ConfirmOnceKept(const FinishedPurchaseInfo& finishedPurchase, const Engine::Purchasing::Product& product);
+    /// Whether a session's player shows that the server has kept the end of the purchase.
+    static bool HasServerKeptTheEnd(const GameLogic::PlayerModel& player, const Vantor::InAppPurchaseEvent& purchase,
+                                    FinishedPurchaseResult result);
     Vantor::OfferPlacementId RecordedPlacementOrUnknown(Vantor::InAppProductId product) const;
     const Engine::Purchasing::Product* StoreProductOf(Vantor::InAppProductId product) const;
     void RaisePurchaseCompleted(const PurchaseResult& result);
@@ -92,6 +103,17 @@ private:
     Engine::Purchasing::IStoreController* _storeController = nullptr;
     bool _storeInitializing = false;
     std::vector<FinishedPurchaseInfo> _pendingFinishedPurchases;
+    /// By transaction id: the staged position when the end of the purchase was reported. The server has kept that end
+    /// once it has confirmed every operation before this position. None when no session ran then.
+    std::map<std::string, std::optional<Vantor::JournalPosition>> _endsReportedAt;
+    struct AwaitedConfirmation {
+        FinishedPurchaseInfo Finished;
+        /// The store's catalogue id.
+        std::string StoreProductId;
+        std::optional<Vantor::JournalPosition> KeptFrom;
+    };
+    /// In the order in which the purchases finished.
+    std::vector<AwaitedConfirmation> _confirmationsAwaitingServer;
     std::vector<Engine::Purchasing::Product> _outOfSessionPurchases;
     /// At most one placement for each product: a second start of a purchase replaces the first one's.
     std::map<Vantor::InAppProductId, Vantor::OfferPlacementId> _placementMatching;

@@ -50,6 +50,8 @@ class MessagingController : public Singleton<MessagingController> {
 public:
     void ShowAlertMessage(QAnyStringView text, bool instant = false);
     void HideAlertMessage(bool instant = false);
+    /// False for a controller outside the scene's layer of alerts, which shows nothing.
+    bool CanShowAlerts() const { return _alertMessage != nullptr; }
 };
 
 } // namespace Client

@@ -34,6 +34,12 @@ bool IsAnyOf(const VantMessage& message) {
     return (dynamic_cast<const Messages*>(&message) || ...);
 }
 
+/// The claim of a purchase, or the clearing of a duplicate: once it is acknowledged, the store forgets the transaction.
+bool EndsAPurchase(const PlayerFlushActions::Operation& operation) {
+    return dynamic_cast<const PlayerClaimPendingInAppPurchase*>(operation.Action.Get()) ||
+           dynamic_cast<const PlayerClearPendingDuplicateInAppPurchase*>(operation.Action.Get());
+}
+
 SubscriptionQueryResult NewSubscription(std::string transactionId) {
     const VantTime now = VantTime::Now();
     return {std::move(transactionId), now,
@@ -95,12 +101,17 @@ void DefaultOfflineServer::Dispose() {
 void DefaultOfflineServer::Update() {
     const auto self = shared_from_this();
     _lastFrameAt = VantTime::Now();
-    while (_isConnected && !_incomingMessages.empty()) {
+    if (_postponedSessionStart && VantorSDK::Services().Scheduler->Uptime() >= _postponedSessionStart->DueAt) {
+        StartSession(SessionProtocol::SessionStartRequest(_postponedSessionStart->Request));
+    }
+    // What the client sends after its session start belongs to the session.
+    while (_isConnected && !_postponedSessionStart && !_incomingMessages.empty()) {
         const MessagePtr message = std::move(_incomingMessages.front());
         _incomingMessages.pop_front();
         HandleMessage(*message);
     }
     StoreIfDue();
+    ReleaseHeldAcknowledgement();
 }
 
 void DefaultOfflineServer::SetPlayerJournal(Shared<IClientPlayerModelJournal> playerJournal) {
@@ -183,8 +194,30 @@ void DefaultOfflineServer::AcknowledgeFlush(const PlayerFlushActions& flush) {
     if (std::ranges::any_of(operations, isAction)) ScheduleStore();
 
     const JournalPosition position = operations.back().EndPosition();
+    // The client lets the store forget a purchase once it is acknowledged, and after that only this file remembers
+    // what the money bought.
+    if (_offlineOptions.PersistState && std::ranges::any_of(operations, EndsAPurchase)) {
+        TryPersistState();
+        if (_stateFile->ConsecutiveFailures() > 0) _acknowledgementHeldUntilStored = true;
+    }
+    if (_acknowledgementHeldUntilStored) {
+        _heldAcknowledgement = position;
+        return;
+    }
+    Acknowledge(position);
+}
+
+void DefaultOfflineServer::Acknowledge(JournalPosition position) {
     SendToClient(MakeShared<PlayerAckActions>(position));
     FlushPostponedActions(position);
+}
+
+void DefaultOfflineServer::ReleaseHeldAcknowledgement() {
+    if (!_acknowledgementHeldUntilStored || _stateFile->ConsecutiveFailures() > 0 || _stateFile->IsWriting()) return;
+
+    _log.Info("The purchase is stored, and its acknowledgement goes out");
+    _acknowledgementHeldUntilStored = false;
+    if (const auto position = std::exchange(_heldAcknowledgement, std::nullopt)) Acknowledge(*position);
 }
 
 void DefaultOfflineServer::SendToClient(const MessagePtr& message) {

@@ -4,12 +4,14 @@
 //
 // With `PersistState` the player is stored on a pause, when the connection ends, and a second after an action. A store
 // that fails is tried again soon, and again, for as long as it fails; the game hears once when that goes on. A stored
-// player that cannot be read is read again, then taken from the copy of the store before, and only then replaced by a
-// new one; what cannot be read is kept aside.
+// player that the disk refuses is asked for again a little later, and later still, while the session start waits; one
+// that cannot be read is taken from the copy of the store before, and only then replaced by a new one, of which the
+// game hears. What cannot be read is kept aside.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "sdk/connection/messages/session_protocol_messages.h"
@@ -60,6 +62,10 @@ public:
     /// on being tried.
     Event<> OnStoringKeepsFailing;
 
+    /// On the main thread, when a session has begun with a new player because no stored copy could be read or used.
+    /// What was stored has been kept aside.
+    Event<> OnStartedOverUnreadablePlayer;
+
     /// The very model that the client acts on. Null before `SetPlayerJournal` and after the connection has ended.
     IPlayerModelBase* PlayerModel() const;
 
@@ -107,11 +113,23 @@ private:
         JournalPosition Position;
         std::function<void()> Invoke;
     };
+    /// Thrown past the game's hooks when the disk has refused a stored copy and should be asked again later.
+    struct ReadAgainLater {
+        VantDuration Delay;
+    };
+    struct PostponedSessionStart {
+        SessionProtocol::SessionStartRequest Request;
+        /// On the scheduler's clock.
+        VantDuration DueAt;
+    };
 
     void HandleMessage(const VantMessage& message);
     void CountReceived(const VantMessage& message);
     void HandleRequest(const VantRequestMessage& request);
     void AcknowledgeFlush(const PlayerFlushActions& flush);
+    void Acknowledge(JournalPosition position);
+    /// Once the player with an ended purchase has been stored after all.
+    void ReleaseHeldAcknowledgement();
     void FlushPostponedActions(JournalPosition acknowledged);
     VantSerialized<PlayerActionBase> Serialize(const PlayerActionBase& action) const;
 
@@ -152,6 +170,15 @@ private:
     /// On the scheduler's clock.
     std::optional<VantDuration> _storeDueAt;
     bool _hasWarnedOfFailingStores = false;
+
+    /// How often in a row each copy of the stored player has been refused by the disk.
+    std::map<std::string, int> _refusedReads;
+    std::optional<PostponedSessionStart> _postponedSessionStart;
+    bool _startsOverUnusableSave = false;
+    /// A purchase has ended in an action that could not be stored: nothing past it is acknowledged until a store
+    /// succeeds, so that the store keeps offering the transaction meanwhile.
+    bool _acknowledgementHeldUntilStored = false;
+    std::optional<JournalPosition> _heldAcknowledgement;
 };
 
 } // namespace Vantor

@@ -38,13 +38,22 @@ void DefaultOfflineServer::AcceptLogin() {
 }
 
 void DefaultOfflineServer::StartSession(const SessionStartRequest& request) {
+    _postponedSessionStart.reset();
     if (const auto correction = GetResourceCorrection(request.ResourceProposal); correction.HasAnyCorrection()) {
         SendToClient(MakeShared<SessionStartFailure>(
             request.QueryId, SessionStartFailure::ReasonCode::ResourceCorrection, correction, nullptr));
         return;
     }
 
-    const auto [player, isNew] = CreatePlayerModelForSession(request, GetBuiltinGameConfig());
+    SessionPlayer session;
+    try {
+        session = CreatePlayerModelForSession(request, GetBuiltinGameConfig());
+    } catch (const ReadAgainLater& later) {
+        // The frames go on meanwhile, and the client waits as for a slow server.
+        _postponedSessionStart = {request, VantorSDK::Services().Scheduler->Uptime() + later.Delay};
+        return;
+    }
+    const auto& [player, isNew] = session;
     player->TimeZoneInfo = request.TimeZoneInfo.ValueOr({}).GetCorrected();
     player->SessionDeviceId = std::string(OfflineDeviceId);
     player->SessionToken = OfflineSessionToken;
@@ -65,6 +74,11 @@ void DefaultOfflineServer::StartSession(const SessionStartRequest& request) {
     success->ActiveExperiments = std::vector<ActiveExperimentInfo>();
     _numPayloadMessagesReceived = 0;
     SendToClient(success);
+
+    if (isNew && std::exchange(_startsOverUnusableSave, false)) {
+        _log.Warning("A new player has started in place of one that could not be read, which is kept aside");
+        OnStartedOverUnreadablePlayer.Invoke();
+    }
 }
 
 SessionResourceCorrection DefaultOfflineServer::GetResourceCorrection(const SessionResourceProposal& proposal) {
@@ -126,9 +140,11 @@ Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<con
     std::vector<std::pair<std::string, std::string>> unusable;
     const auto setAsideUnusable = [&] {
         for (const auto& [copy, reason] : unusable) _stateFile->SetAside(copy, reason);
+        _refusedReads.clear();
     };
 
     for (const std::string& copy : _stateFile->Copies()) {
+        std::optional<VantDuration> readAgainIn;
         try {
             const std::optional<DefaultPersistedOfflineState> state = _stateFile->Read(copy, _logicVersion);
             if (!state) continue;
@@ -142,11 +158,24 @@ Shared<IPlayerModelBase> DefaultOfflineServer::TryRestorePlayer(const Shared<con
             if (!unusable.empty()) _log.Warning("Restored the player from the earlier copy in {FilePath}", copy);
             setAsideUnusable();
             return player;
+        } catch (const StoredPlayerRefusedException& error) {
+            const int refusals = ++_refusedReads[copy];
+            if (refusals < OfflineStateFile::ReadAttempts) {
+                readAgainIn = OfflineStateFile::ReadRetryDelays.at(static_cast<size_t>(refusals - 1));
+                _log.Warning("Could not read {FilePath}, trying again in {Delay}: {Error}", copy, *readAgainIn,
+                             DescribeException(error));
+            } else {
+                _log.Warning("The stored player in {FilePath} cannot be read: {Error}", copy, DescribeException(error));
+                unusable.emplace_back(copy, DescribeException(error));
+            }
         } catch (const std::exception& error) {
             _log.Warning("The stored player in {FilePath} cannot be used: {Error}", copy, DescribeException(error));
             unusable.emplace_back(copy, DescribeException(error));
         }
+        // The copies are tried again from the first, which may have come back meanwhile.
+        if (readAgainIn) throw ReadAgainLater{*readAgainIn};
     }
+    _startsOverUnusableSave = !unusable.empty();
     setAsideUnusable();
     return nullptr;
 }

@@ -20,22 +20,10 @@ std::string IncomingCopyOf(const std::string& path) {
 }
 
 std::string UnusedPathBeside(const std::string& path) {
+    FileSystem& files = FileSystem::Current();
     for (int number = 1;; ++number) {
         std::string candidate = Format("{0}.unreadable-{1}", path, number);
-        if (!FileSystem::Current().FileExists(candidate)) return candidate;
-    }
-}
-
-std::vector<uint8_t> ReadAllBytesPatiently(const std::string& path, const LogChannel& log) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return FileSystem::Current().ReadAllBytes(path);
-        } catch (const FileNotFoundException&) {
-            throw;
-        } catch (const IOException& error) {
-            if (attempt == OfflineStateFile::ReadAttempts) throw;
-            log.Warning("Could not read {FilePath}, trying again: {Error}", path, DescribeException(error));
-        }
+        if (!files.FileExists(candidate) && !files.DirectoryExists(candidate)) return candidate;
     }
 }
 
@@ -52,13 +40,17 @@ std::vector<std::string> OfflineStateFile::Copies() const {
 
 std::optional<DefaultPersistedOfflineState> OfflineStateFile::Read(const std::string& copy,
                                                                    int32_t logicVersion) const {
-    if (!FileSystem::Current().FileExists(copy)) return std::nullopt;
+    FileSystem& files = FileSystem::Current();
+    if (files.DirectoryExists(copy)) throw InvalidDataException("A folder is in its place");
 
+    // Only a missing file is no save: one that may not be read is there all the same.
     std::vector<uint8_t> bytes;
     try {
-        bytes = ReadAllBytesPatiently(copy, _log);
+        bytes = files.ReadAllBytes(copy);
     } catch (const FileNotFoundException&) {
         return std::nullopt;
+    } catch (const IOException& error) {
+        throw StoredPlayerRefusedException(error.what());
     }
     auto state = VantSerialization::DeserializeTagged<Nullable<DefaultPersistedOfflineState>>(
         bytes, VantSerializationFlags::Persisted, nullptr, logicVersion);
@@ -110,10 +102,20 @@ void OfflineStateFile::WriteBytes(uint64_t sequenceNumber, const std::vector<uin
 void OfflineStateFile::Replace(const std::vector<uint8_t>& bytes) {
     FileSystem& files = FileSystem::Current();
     const std::string incoming = IncomingCopyOf(_path);
+    for (const std::string& copy : {incoming, _path, PreviousCopyOf(_path)}) MoveAsideFolderAt(copy);
     files.WriteAllBytes(incoming, bytes);
     // Not deleted afterwards: it is the last good state, should the current file become unreadable.
     if (files.FileExists(_path)) files.Move(_path, PreviousCopyOf(_path));
     files.Move(incoming, _path);
+}
+
+void OfflineStateFile::MoveAsideFolderAt(const std::string& path) {
+    FileSystem& files = FileSystem::Current();
+    if (!files.DirectoryExists(path)) return;
+    const std::string aside = UnusedPathBeside(path);
+    files.Move(path, aside);
+    _log.Warning("A folder was in the place of the stored player at {FilePath}, and was moved to {AsidePath}", path,
+                 aside);
 }
 
 bool OfflineStateFile::TrySetAsidePending() {

@@ -4,12 +4,14 @@
 // than the time between two stores.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "sdk/core/exceptions.h"
 #include "sdk/core/logging/log_channel.h"
 #include "sdk/core/time/vant_time.h"
 #include "sdk/model/player/player_model_base.h"
@@ -18,6 +20,9 @@
 namespace Vantor {
 
 class Executor;
+
+/// The disk refused to give a copy's bytes. It may give them later.
+VANT_EXCEPTION(StoredPlayerRefusedException, IOException);
 
 struct DefaultPersistedOfflineState {
     VantTime PersistedAt;
@@ -30,13 +35,17 @@ VANT_DECLARE(DefaultPersistedOfflineState);
 class OfflineStateFile final : public std::enable_shared_from_this<OfflineStateFile> {
 public:
     /// A disk may refuse a read for a moment; only a read that fails this often in a row makes a copy unreadable.
-    static constexpr int ReadAttempts = 3;
+    static constexpr int ReadAttempts = 4;
+    /// How long to wait before each attempt after the first.
+    static constexpr std::array<VantDuration, ReadAttempts - 1> ReadRetryDelays = {
+        VantDuration::FromMilliseconds(100), VantDuration::FromMilliseconds(500), VantDuration::FromSeconds(2)};
 
     OfflineStateFile(std::string path, LogChannel log) : _path(std::move(path)), _log(std::move(log)) {}
 
     /// The current file, then the last good copy: the order in which to try them.
     std::vector<std::string> Copies() const;
-    /// None when the copy is not there. Throws when it cannot be read, having tried again, or decoded.
+    /// None when nothing is there. Tries once: throws `StoredPlayerRefusedException` when the disk refuses the bytes,
+    /// whatever the reason, and `InvalidDataException` when they hold no player or a folder is in the copy's place.
     std::optional<DefaultPersistedOfflineState> Read(const std::string& copy, int32_t logicVersion) const;
     /// Renames a copy that cannot be used to a name of its own, for somebody to rescue the player in it. Until that
     /// has succeeded, each write tries it again first, and fails rather than replace the copy.
@@ -60,6 +69,8 @@ private:
     };
 
     void Replace(const std::vector<uint8_t>& bytes);
+    /// A folder where a copy belongs would fail every store.
+    void MoveAsideFolderAt(const std::string& path);
     /// False while a copy must still be kept from being replaced. Needs the write lock.
     bool TrySetAsidePending();
     void Ended(uint64_t sequenceNumber);

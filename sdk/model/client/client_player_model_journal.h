@@ -20,6 +20,16 @@ public:
     /// A copy of the last state that the server has confirmed.
     virtual Shared<IPlayerModelBase> CheckpointModel() = 0;
     virtual JournalPosition StagedPosition() const = 0;
+    /// Where the server has confirmed the player up to.
+    virtual JournalPosition CheckpointPosition() const = 0;
+    /// Whether the server has confirmed every operation staged before `staged`, a staged position of the past. An
+    /// operation is confirmed at its last step, which lies before the position at which the next one starts.
+    bool IsConfirmedUpTo(JournalPosition staged) const {
+        const bool followsAnAction = staged.Step == 0 && staged.Operation > 0;
+        const JournalPosition needed =
+            followsAnAction ? JournalPosition{staged.Tick, static_cast<int16_t>(staged.Operation - 1), 1} : staged;
+        return CheckpointPosition() >= needed;
+    }
 
     /// Replaces the staged model and the checkpoint with copies whose config references point into the new config.
     virtual void UpdateSharedGameConfig(Shared<const ISharedGameConfig> gameConfig) = 0;
@@ -34,6 +44,7 @@ public:
     IPlayerModelBase& StagedModel() const override;
     Shared<IPlayerModelBase> CheckpointModel() override;
     JournalPosition StagedPosition() const override { return ModelJournal::StagedPosition(); }
+    JournalPosition CheckpointPosition() const override { return ModelJournal::CheckpointPosition(); }
     void UpdateSharedGameConfig(Shared<const ISharedGameConfig> gameConfig) override;
 
     /// Empty unless consistency checks are enabled.

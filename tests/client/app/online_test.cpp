@@ -1,5 +1,6 @@
 // The real scenes against a test peer, over real sockets.
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QUrl>
 #include <thread>
 
@@ -8,15 +9,21 @@
 #include "client/app/loading/loading_controller.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/social_sign_in.h"
+#include "client/shop/iap_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_store.h"
 #include "engine/platform/desktop_support_chat.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/story/settings_actions.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/game_logic.h"
 #include "logic/player/game_settings.h"
+#include "logic/player/wallet/wallet.h"
+#include "logic/shop/in_app_product_info.h"
 #include "sdk/connection/connection_types.h"
 #include "sdk/connection/messages/social_authentication_messages.h"
 #include "sdk/connection/supervisor/vantor_connection.h"
@@ -281,6 +288,74 @@ TEST_F(OnlineGameTest, QuittingSendsTheLastActions) {
     Execute(GameSettingsSetMusicOn(!musicOn));
     Scenes::UnloadEverything();
     EXPECT_TRUE(RunUntil([&] { return IsMusicOnAtTheServer() != musicOn; }));
+}
+
+/// Online, the server's acknowledgement of the claim is what lets the store forget the sale. Frame by frame for two
+/// seconds after the claim, a kill would find the sale either still in the store or kept by the server; and a kill at
+/// the claim, or two seconds after it, delivers the purchase exactly once.
+TEST_F(OnlineGameTest, TheStoreForgetsASaleOnlyOnceTheServerHasKeptItsClaim) {
+    const InAppProductId gems = InAppProductId::FromString("gembag_01");
+    const QString storeFile = QString::fromStdString(DataFolder() + "/Store.json");
+    const auto readStoreFile = [&] {
+        QFile file(storeFile);
+        return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+    };
+    const auto keptAtTheServer = [this] {
+        return peer->With([](PeerState& state) {
+            return Cast<GameLogic::PlayerModel>(state.Accounts[0].Player.Model()).InAppPurchaseHistory.size();
+        });
+    };
+    const auto buyUntilClaimed = [&](std::size_t numBought) {
+        ASSERT_TRUE(RunUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
+        ASSERT_EQ(IAPManager::PurchaseManager().BuyProductID(Player().Config().InAppProducts[gems],
+                                                             OfferPlacementId::FromString("Shop")),
+                  StartPurchaseResult::Ok);
+        ASSERT_TRUE(RunUntil([&] { return Player().InAppPurchaseHistory.size() == numBought; }));
+    };
+    const auto killAndRestart = [&] {
+        const std::optional<QByteArray> left = readStoreFile();
+        CutAndKeepSilent();
+        ViewTest::Restart();
+        QFile::remove(storeFile);
+        if (left) {
+            QFile file(storeFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*left);
+        }
+        peer->SetScript({});
+        Join();
+        ASSERT_TRUE(RunUntil([this] {
+            return Service<Purchasing::DesktopStore>().OpenTransactionIds().empty() &&
+                   Player().PendingInAppPurchases.Count() == 0;
+        }));
+        Advance(1);
+    };
+
+    Join();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    ASSERT_NO_FATAL_FAILURE(buyUntilClaimed(1));
+    int numFramesUnkept = 0;
+    const QDeadlineTimer twoSeconds(std::chrono::seconds(2));
+    while (!twoSeconds.hasExpired()) {
+        if (Service<Purchasing::DesktopStore>().OpenTransactionIds().empty() && keptAtTheServer() == 0) {
+            ++numFramesUnkept;
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+        Step();
+    }
+    EXPECT_THAT(Service<Purchasing::DesktopStore>().OpenTransactionIds(), testing::IsEmpty());
+    EXPECT_EQ(numFramesUnkept, 0) << "frames at which a kill would have lost the sale to the store";
+    RecordProperty("NumFramesUnkept", numFramesUnkept);
+
+    ASSERT_NO_FATAL_FAILURE(killAndRestart());
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 80);
+    EXPECT_EQ(Player().InAppPurchaseHistory.size(), 1u);
+
+    ASSERT_NO_FATAL_FAILURE(buyUntilClaimed(2));
+    ASSERT_NO_FATAL_FAILURE(killAndRestart());
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 160);
+    EXPECT_EQ(Player().InAppPurchaseHistory.size(), 2u);
+    EXPECT_EQ(keptAtTheServer(), 2u);
 }
 
 TEST_F(OnlineGameTest, ASignInConflictOnTheFirstLevelTakesTheOtherPlayerUnasked) {

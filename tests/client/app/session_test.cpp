@@ -83,7 +83,7 @@ TEST_F(SessionTest, ProgressOutlastsARestartAndTimeGoesOnMeanwhile) {
     EXPECT_GE(Timer::StrictLogicTime() - before, VantDuration::FromHours(3));
 }
 
-TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
+TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStartsAndSaysSo) {
     const QDir folder(QString::fromStdString(Engine::DataFolder()));
     QFile save(folder.filePath("VantorPersistedState.vtb"));
     ASSERT_TRUE(save.open(QIODevice::WriteOnly));
@@ -97,11 +97,37 @@ TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStarts) {
     QFile kept(folder.filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "not a player");
+
+    const auto showing = [this] { return Engine::IsActive(Find("Alert")); };
+    ASSERT_TRUE(StepUntil(showing, 5));
+    EXPECT_EQ(Find<Engine::Label>("AlertText")->Text(),
+              "Your saved game could not be read, so a new game has begun. The old save is kept on this device.");
+    ASSERT_TRUE(StepUntil([&] { return !showing(); }, 5));
+    Restart();
+    EXPECT_FALSE(StepUntil(showing, 5)) << "Told once is enough";
+}
+
+TEST_F(SessionTest, AFolderInPlaceOfTheSaveIsMovedAsideAndSavingWorks) {
+    const QDir folder(QString::fromStdString(Engine::DataFolder()));
+    ASSERT_TRUE(folder.mkpath("VantorPersistedState.vtb/inside"));
+    StartGame();
+    const bool musicOn = Player().GameSettings->GetMusicOn();
+    StaticActionExecutor::Instance().ExecuteAction(GameSettingsSetMusicOn(!musicOn));
+    Advance(2);
+    EXPECT_EQ(Find<Engine::Label>("AlertText")->Text(),
+              "Your saved game could not be read, so a new game has begun. The old save is kept on this device.");
+
+    Restart();
+    EXPECT_NE(PlayerDataManager::GameSettings()->GetMusicOn(), musicOn);
+    EXPECT_EQ(folder.entryList({"VantorPersistedState.vtb.unreadable-*"}),
+              QStringList{"VantorPersistedState.vtb.unreadable-1"});
+    EXPECT_TRUE(folder.exists("VantorPersistedState.vtb.unreadable-1/inside"));
 }
 
 TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedOn) {
-    const QDir folder(QString::fromStdString(Engine::DataFolder()));
-    ASSERT_TRUE(folder.mkpath("VantorPersistedState.vtb"));
+    // Every store writes the new save beside the old one first, and here that cannot be made.
+    QDir folder(QString::fromStdString(Engine::DataFolder()));
+    ASSERT_TRUE(QFile::link("/proc/no-such-folder/save", folder.filePath("VantorPersistedState.vtb.new")));
     StartGame();
     const bool musicOn = Player().GameSettings->GetMusicOn();
     StaticActionExecutor::Instance().ExecuteAction(GameSettingsSetMusicOn(!musicOn));
@@ -114,7 +140,7 @@ TEST_F(SessionTest, ASaveThatCannotBeWrittenIsToldOnceAndTriedOn) {
     EXPECT_FALSE(StepUntil(showing, 5)) << "Told once is enough";
     EXPECT_TRUE(TakeError("Failed to store the player"));
 
-    ASSERT_TRUE(folder.rmdir("VantorPersistedState.vtb"));
+    ASSERT_TRUE(folder.remove("VantorPersistedState.vtb.new"));
     Advance(1);
     Restart();
     EXPECT_NE(PlayerDataManager::GameSettings()->GetMusicOn(), musicOn);

@@ -1,8 +1,13 @@
 #include "client/shop/iap_manager.h"
 
+#include <QDir>
+#include <QFile>
+#include <iostream>
+
 #include "client/shop/iap_extensions.h"
 #include "client/shop/iap_visuals.h"
 #include "engine/app/service.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_store.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/wallet/wallet.h"
@@ -81,9 +86,11 @@ TEST_F(IAPManagerTest, APurchaseRunsFromTheStoreThroughTheServerToTheWallet) {
     EXPECT_EQ(Diamonds(), diamonds + 80);
     EXPECT_THAT(Player().InAppPurchaseHistory, SizeIs(1));
     EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0);
-    EXPECT_EQ(Store().NumConfirmed(), 1u);
-    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
     EXPECT_FALSE(Manager().PlacementOf(Gems));
+    // The store hears of the claim once the server has kept it, a frame or two later.
+    ASSERT_TRUE(StepUntil([] { return Store().NumConfirmed() == 1; }, 1));
+    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
+    EXPECT_EQ(Manager().NumConfirmationsAwaitingServer(), 0u);
 
     Advance(ValidationSeconds);
     EXPECT_THAT(results, SizeIs(1));
@@ -134,7 +141,7 @@ TEST_F(IAPManagerTest, ADeferredPurchaseIsReportedOnlyOncePaid) {
     EXPECT_TRUE(results[0].IsSuccess());
     EXPECT_THAT(unfinished, SizeIs(1));
     EXPECT_EQ(Diamonds(), diamonds + 80);
-    EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty());
+    EXPECT_TRUE(StepUntil([] { return Store().OpenTransactionIds().empty(); }, 1));
 }
 
 TEST_F(IAPManagerTest, APurchaseLeftOpenAtAKillIsDeliveredOnceAfterTheRestart) {
@@ -158,6 +165,74 @@ TEST_F(IAPManagerTest, APurchaseLeftOpenAtAKillIsDeliveredOnceAfterTheRestart) {
     EXPECT_THAT(results, IsEmpty());
     EXPECT_EQ(Diamonds(), diamonds + 80);
     EXPECT_EQ(Store().NumConfirmed(), 1u);
+}
+
+/// What a kill leaves of the files that a purchase touches: the stored player, its copies, and the store's open
+/// transactions.
+using DataImage = std::map<QString, QByteArray>;
+const QStringList PurchaseFiles = {"VantorPersistedState.vtb*", "Store.json"};
+
+DataImage TakeDataImage() {
+    const QDir folder(QString::fromStdString(Engine::DataFolder()));
+    DataImage image;
+    for (const QString& name : folder.entryList(PurchaseFiles, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        image[name] = file.readAll();
+    }
+    return image;
+}
+
+void RestoreDataImage(const DataImage& image) {
+    QDir folder(QString::fromStdString(Engine::DataFolder()));
+    for (const QString& name : folder.entryList(PurchaseFiles, QDir::Files)) folder.remove(name);
+    for (const auto& [name, bytes] : image) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(bytes);
+    }
+}
+
+/// The claim is the moment at which the purchase reaches the wallet. A kill in the two seconds after it, at any step,
+/// must neither cost the buyer the purchase nor give it twice: the store forgets the sale only once the claim is
+/// stored. Steps that leave the same files behind are restarted once.
+TEST_F(IAPManagerTest, AKillAtAnyMomentAfterTheClaimGrantsThePurchaseExactlyOnce) {
+    constexpr int StepMilliseconds = 50;
+    constexpr int NumSteps = 2000 / StepMilliseconds;
+    const int64_t diamonds = Diamonds();
+    ASSERT_EQ(Buy(), StartPurchaseResult::Ok);
+    ASSERT_TRUE(StepUntil([this] { return !Player().InAppPurchaseHistory.empty(); }, ValidationSeconds));
+
+    std::vector<std::pair<DataImage, std::vector<int>>> images;
+    for (int step = 0; step <= NumSteps; ++step) {
+        DataImage image = TakeDataImage();
+        if (images.empty() || images.back().first != image) images.emplace_back(std::move(image), std::vector<int>());
+        images.back().second.push_back(step * StepMilliseconds);
+        Advance(StepMilliseconds / 1000.0);
+    }
+    EXPECT_EQ(Store().NumConfirmed(), 1u) << "The store hears of the claim within the two seconds";
+
+    int numLost = 0;
+    for (const auto& [image, moments] : images) {
+        const std::string when =
+            Vantor::Format("killed {0} to {1} ms after the claim", moments.front(), moments.back());
+        RestartAfterACrash([&] { RestoreDataImage(image); });
+        // A sale that the store still holds is delivered again, and the store hears of its end.
+        EXPECT_TRUE(StepUntil(
+            [this] { return Store().OpenTransactionIds().empty() && Player().PendingInAppPurchases.Count() == 0; },
+            ValidationSeconds))
+            << when;
+        Advance(2);
+        const bool grantedOnce = Diamonds() == diamonds + 80 && Player().InAppPurchaseHistory.size() == 1;
+        if (!grantedOnce) numLost += int(moments.size());
+        EXPECT_EQ(Diamonds(), diamonds + 80) << when;
+        EXPECT_THAT(Player().InAppPurchaseHistory, SizeIs(1)) << when;
+        EXPECT_EQ(Player().PendingInAppPurchases.Count(), 0) << when;
+        EXPECT_THAT(Store().OpenTransactionIds(), IsEmpty()) << when;
+    }
+    RecordProperty("NumStepsLosingThePurchase", numLost);
+    std::cout << numLost << " of " << NumSteps + 1 << " kill steps lost the purchase, in " << images.size()
+              << " distinct images\n";
 }
 
 TEST_F(IAPManagerTest, ASaleThatTheStoreCompletesBetweenSessionsIsReportedInTheNext) {
@@ -207,6 +282,7 @@ TEST_F(IAPManagerTest, AClaimOfAProductThatLeftTheConfigIsFinishedAllTheSame) {
     InAppPurchaseEvent claimed = IAPManager::MakeDevelopmentPurchase("desktop.gone00000000", Gems, "dev.gembag_01");
     claimed.ProductId = InAppProductId::FromString("retired");
     IAPManager::PurchaseManager().CompletePendingPurchase(claimed);
+    ASSERT_TRUE(AwaitResult());
     ASSERT_THAT(results, SizeIs(1));
     EXPECT_TRUE(results[0].IsSuccess());
     EXPECT_EQ(results[0].ProductId(), claimed.ProductId);

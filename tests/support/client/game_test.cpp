@@ -127,6 +127,12 @@ void GameTest::Restart(VantDuration away) {
     StartGame();
 }
 
+void GameTest::RestartAfterACrash(const std::function<void()>& leaveDataAsCrashed) {
+    ViewTest::Restart();
+    leaveDataAsCrashed();
+    StartGame();
+}
+
 void GameTest::RestartWith(const std::function<void(GameLogic::PlayerModel&)>& change) {
     // The views go first: their last actions, and a frame, would have the consistency checks find the change.
     Engine::DestroyObject(Engine::Scenes::Root());

@@ -44,6 +44,8 @@ protected:
 
     /// Quits, lets the time pass, and starts the game again on the same data folder.
     void Restart(Vantor::VantDuration away = Vantor::VantDuration::Zero);
+    /// As `Restart`, but puts the data folder back as a crash would have left it, after the quit has stored.
+    void RestartAfterACrash(const std::function<void()>& leaveDataAsCrashed);
     /// Lets the player's time pass in frames of a second each, which is far cheaper than `Advance`.
     void SkipTime(Vantor::VantDuration duration);
 

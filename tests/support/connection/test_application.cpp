@@ -89,7 +89,8 @@ void TestApplication::Launch() {
 TestPlayerModel& TestApplication::StartSession() {
     if (!_isLaunched) Launch();
     VantorClient::Connect();
-    for (int frame = 0; frame < 20; ++frame) {
+    // Long enough for an offline server that asks a refusing disk again, and again.
+    for (int frame = 0; frame < 500; ++frame) {
         RunFrame();
         if (VantorClient::PlayerModel()) return Player();
     }

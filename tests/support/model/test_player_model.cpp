@@ -1,6 +1,7 @@
 #include "tests/support/model/test_player_model.h"
 
 #include "sdk/config/game_config_table.h"
+#include "sdk/features/purchases/purchase_content.h"
 #include "sdk/model/journal/state_checksum.h"
 #include "sdk/model/model_types.h"
 #include "sdk/serialization/table.h"
@@ -44,6 +45,11 @@ void TestPlayerModel::GameInitializeNewPlayerModel(VantTime, const ISharedGameCo
                                                    const Nullable<std::string>& name) {
     PlayerId = playerId;
     PlayerName = name;
+}
+
+Shared<const ResolvedPurchaseContentBase> TestPlayerModel::OnClaimedInAppProduct(const InAppPurchaseEvent&,
+                                                                                 const InAppProductInfoBase&) {
+    return MakeShared<ResolvedPurchaseVantRewards>();
 }
 
 void TestPlayerModel::GameTick(IChecksumContext& checksumContext) {

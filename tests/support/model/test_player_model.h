@@ -39,6 +39,9 @@ public:
     void SetPlayerName(Nullable<std::string> name) override { PlayerName = std::move(name); }
     int32_t GetPlayerLevel() const override { return PlayerLevel; }
     void SetPlayerLevel(int32_t level) override { PlayerLevel = level; }
+    /// Grants nothing but the record of the purchase.
+    Shared<const ResolvedPurchaseContentBase> OnClaimedInAppProduct(const InAppPurchaseEvent& purchase,
+                                                                    const InAppProductInfoBase& product) override;
 
     EntityId PlayerId;
     /// Outside the checksum.

@@ -20,6 +20,14 @@ std::string BareName(const std::string& path) {
     throw FileNotFoundException("Could not find '" + path + "'");
 }
 
+[[noreturn]] void ThrowIsAFolder(const std::string& path) {
+    throw IOException("Could not use '" + path + "': " + std::make_error_code(std::errc::is_a_directory).message());
+}
+
+bool IsAtOrBelow(const std::string& path, const std::string& directory) {
+    return path == directory || path.starts_with(directory + "/");
+}
+
 } // namespace
 
 /// Reads from where the last read ended, and appends what it writes.
@@ -95,8 +103,14 @@ void MemoryFileSystem::MakeUnreadable(const std::string& path, int numOpens) {
     _unreadable[path] = numOpens;
 }
 
+void MemoryFileSystem::RefuseReads(int numOpens) {
+    const std::lock_guard lock(_mutex);
+    _readsToRefuse = numOpens;
+}
+
 void MemoryFileSystem::Heal() {
     const std::lock_guard lock(_mutex);
+    _readsToRefuse = 0;
     _operationsUntilFault.reset();
     _fault = FileFault::Fail;
     _unreadable.clear();
@@ -134,11 +148,17 @@ std::unique_ptr<FileHandle> MemoryFileSystem::Open(const std::string& path, File
             --unreadable->second;
             ThrowInjected(path);
         }
+        if (_readsToRefuse > 0 && path.starts_with(_countedPrefix)) {
+            --_readsToRefuse;
+            ThrowInjected(path);
+        }
+        if (_directories.contains(path)) ThrowIsAFolder(path);
         if (!_files.contains(path)) ThrowMissing(path);
         return std::make_unique<Handle>(*this, path);
     }
 
     RequireDirectoryOf(path);
+    if (_directories.contains(path)) ThrowIsAFolder(path);
     File& file = _files[path];
     file.Bytes.clear();
     if (access == FileAccess::OwnerOnly) file.Access = access;
@@ -148,8 +168,21 @@ std::unique_ptr<FileHandle> MemoryFileSystem::Open(const std::string& path, File
 void MemoryFileSystem::Move(const std::string& from, const std::string& to) {
     const std::lock_guard lock(_mutex);
     FailIfStruck("move", from);
-    if (!_files.contains(from)) ThrowMissing(from);
     RequireDirectoryOf(to);
+    if (_directories.contains(to)) ThrowIsAFolder(to);
+    if (_directories.contains(from)) {
+        // A folder goes with everything in it.
+        if (_files.contains(to)) ThrowIsAFolder(from);
+        const auto renamed = [&](const std::string& path) { return to + path.substr(from.size()); };
+        std::map<std::string, File> files;
+        for (auto& [path, file] : _files) files[IsAtOrBelow(path, from) ? renamed(path) : path] = std::move(file);
+        _files = std::move(files);
+        std::set<std::string> directories;
+        for (const std::string& path : _directories) directories.insert(IsAtOrBelow(path, from) ? renamed(path) : path);
+        _directories = std::move(directories);
+        return;
+    }
+    if (!_files.contains(from)) ThrowMissing(from);
 
     File file = std::move(_files.extract(from).mapped());
     _files[to] = std::move(file);

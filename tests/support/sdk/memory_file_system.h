@@ -21,7 +21,8 @@ enum class FileFault {
     Crash,
 };
 
-/// Is `FileSystem::Current()` for as long as it lives.
+/// Is `FileSystem::Current()` for as long as it lives. As on a disk, a folder cannot be opened as a file nor replaced
+/// by one, and moves with what it holds.
 class MemoryFileSystem final : public FileSystem {
 public:
     struct File {
@@ -45,6 +46,8 @@ public:
     void CountOnlyUnder(std::string prefix);
     /// The next opens of the file for reading fail, until `Heal`.
     void MakeUnreadable(const std::string& path, int numOpens = std::numeric_limits<int>::max());
+    /// The next opens for reading fail, whatever the file, until `Heal`; only those that `CountOnlyUnder` counts.
+    void RefuseReads(int numOpens = std::numeric_limits<int>::max());
     void Heal();
 
     FileAccess AccessOf(const std::string& path) const;
@@ -79,6 +82,7 @@ private:
     std::string _countedPrefix;
     /// Path, and how many more opens fail.
     std::map<std::string, int> _unreadable;
+    int _readsToRefuse = 0;
     std::optional<int> _operationsUntilFault;
     FileFault _fault = FileFault::Fail;
     std::errc _error = std::errc::io_error;

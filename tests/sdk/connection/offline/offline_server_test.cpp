@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iostream>
+#include <numeric>
 
 #include "sdk/config/shared_game_config_base.h"
 #include "sdk/connection/localization/localization_manager.h"
@@ -10,6 +11,7 @@
 #include "sdk/connection/offline/offline_state_file.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"
 #include "sdk/connection/supervisor/vantor_connection.h"
+#include "sdk/features/purchases/finish_purchase_actions.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 #include "sdk/features/purchases/player_in_app_purchased.h"
 #include "sdk/features/purchases/subscriptions.h"
@@ -33,6 +35,20 @@ const std::string StatePath = "/data/VantorPersistedState.vtb";
 const std::string OldCopyPath = StatePath + ".old";
 constexpr VantDuration Hour = VantDuration::FromHours(1);
 constexpr VantDuration TwoSeconds = VantDuration::FromSeconds(2);
+
+/// Counts what the game would tell the player.
+class NoticingDelegate final : public DefaultVantorConnectionDelegate {
+public:
+    std::shared_ptr<MessageTransport> CreateOfflineTransport(const VantorOfflineOptions& options) override {
+        auto transport = DefaultVantorConnectionDelegate::CreateOfflineTransport(options);
+        Cast<DefaultOfflineServer>(*transport).OnStartedOverUnreadablePlayer.SubscribePermanently([this] {
+            ++NumStartedAnew;
+        });
+        return transport;
+    }
+
+    int NumStartedAnew = 0;
+};
 
 class OfflineServerTest : public testing::Test {
 protected:
@@ -65,7 +81,7 @@ protected:
     }
 
     TestApplication app;
-    std::shared_ptr<DefaultVantorConnectionDelegate> delegate = std::make_shared<DefaultVantorConnectionDelegate>();
+    std::shared_ptr<NoticingDelegate> delegate = std::make_shared<NoticingDelegate>();
 };
 
 TEST_F(OfflineServerTest, StartsAGuestAfterCorrectingTheConfigAndConfirmsWhatIsPlayed) {
@@ -202,6 +218,9 @@ TEST_F(OfflineServerTest, UnreadableFilesAreMovedAsideOneBesideTheOther) {
 }
 
 TEST_F(OfflineServerTest, AnUnreadablePlayerIsReadAgainThenTakenFromTheEarlierCopyAndOnlyThenReplaced) {
+    constexpr int Attempts = OfflineStateFile::ReadAttempts;
+    const VantDuration patience = std::accumulate(OfflineStateFile::ReadRetryDelays.begin(),
+                                                  OfflineStateFile::ReadRetryDelays.end(), VantDuration::Zero);
     const auto halve = [&](const std::string& path) {
         std::vector<uint8_t> bytes = app.Files.ReadAllBytes(path);
         bytes.resize(bytes.size() / 2);
@@ -212,27 +231,48 @@ TEST_F(OfflineServerTest, AnUnreadablePlayerIsReadAgainThenTakenFromTheEarlierCo
         std::function<void()> Damage;
         int32_t Coins;
         std::vector<std::string> SetAside;
+        /// Of the scheduler's clock, before the session starts.
+        VantDuration Wait;
     } cases[] = {
-        {"refused for a moment",
-         [&] { app.Files.MakeUnreadable(StatePath, OfflineStateFile::ReadAttempts - 1); },
+        {"refused for a moment", [&] { app.Files.MakeUnreadable(StatePath, Attempts - 1); }, 2, {}, patience},
+        {"refused for longer", [&] { app.Files.MakeUnreadable(StatePath, Attempts); }, 1, {StatePath}, patience},
+        {"refused for longer, and back while its copy is refused",
+         [&] {
+             app.Files.MakeUnreadable(StatePath, Attempts);
+             app.Files.MakeUnreadable(OldCopyPath, 1);
+         },
          2,
-         {}},
-        {"refused for longer",
-         [&] { app.Files.MakeUnreadable(StatePath, OfflineStateFile::ReadAttempts); },
+         {},
+         patience + OfflineStateFile::ReadRetryDelays[0]},
+        {"refused for good, and its copy for a moment",
+         [&] {
+             app.Files.MakeUnreadable(StatePath);
+             app.Files.MakeUnreadable(OldCopyPath, Attempts - 1);
+         },
          1,
-         {StatePath}},
-        {"halved", [&] { halve(StatePath); }, 1, {StatePath}},
-        {"missing", [&] { app.Files.Delete(StatePath); }, 1, {}},
+         {StatePath},
+         patience + patience},
+        {"both refused for good",
+         [&] {
+             app.Files.MakeUnreadable(StatePath);
+             app.Files.MakeUnreadable(OldCopyPath);
+         },
+         0,
+         {StatePath, OldCopyPath},
+         patience + patience},
+        {"halved", [&] { halve(StatePath); }, 1, {StatePath}, VantDuration::Zero},
+        {"missing", [&] { app.Files.Delete(StatePath); }, 1, {}, VantDuration::Zero},
         {"both halved",
          [&] {
              halve(StatePath);
              halve(OldCopyPath);
          },
          0,
-         {StatePath, OldCopyPath}},
+         {StatePath, OldCopyPath},
+         VantDuration::Zero},
     };
     const MemoryFileSystem::Image installed = app.Files.TakeImage();
-    for (const auto& [name, damage, coins, setAside] : cases) {
+    for (const auto& [name, damage, coins, setAside, wait] : cases) {
         SCOPED_TRACE(name);
         app.Files.Restore(installed);
         StoreTwice();
@@ -241,16 +281,60 @@ TEST_F(OfflineServerTest, AnUnreadablePlayerIsReadAgainThenTakenFromTheEarlierCo
         const MemoryFileSystem::Image image = app.Files.TakeImage();
         for (const std::string& path : setAside) damaged[path] = image.Files.at(path).Bytes;
 
+        delegate->NumStartedAnew = 0;
+        const VantDuration before = app.Scheduler.Uptime();
         EXPECT_EQ(app.StartSession().Coins, coins);
+        const VantDuration waited = app.Scheduler.Uptime() - before;
+        EXPECT_GE(waited, wait);
+        EXPECT_LT(waited, wait + VantDuration::FromMilliseconds(500));
         app.Files.Heal();
         for (const auto& [path, bytes] : damaged) EXPECT_EQ(app.Files.ReadAllBytes(path + ".unreadable-1"), bytes);
         EXPECT_EQ(app.Log.Errors().size(), 0u);
+        EXPECT_EQ(delegate->NumStartedAnew, coins == 0 ? 1 : 0) << "A new player is told of, once";
 
         // Storing goes on as before.
         Earn(5);
         app.Quit();
         EXPECT_EQ(app.StartSession().Coins, coins + 5);
         app.Quit();
+        EXPECT_EQ(delegate->NumStartedAnew, coins == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(OfflineServerTest, AFolderInThePlaceOfACopyIsMovedAsideOnceAndStoringGoesOn) {
+    const std::string incoming = StatePath + ".new";
+    const struct {
+        std::vector<std::string> Folders;
+        int32_t Coins;
+    } cases[] = {
+        {{StatePath}, 1},
+        {{OldCopyPath}, 2},
+        {{incoming}, 2},
+        {{StatePath, OldCopyPath, incoming}, 0},
+    };
+    const MemoryFileSystem::Image installed = app.Files.TakeImage();
+    for (const auto& [folders, coins] : cases) {
+        SCOPED_TRACE(Join(", ", folders));
+        app.Files.Restore(installed);
+        StoreTwice();
+        for (const std::string& folder : folders) {
+            app.Files.Delete(folder);
+            app.Files.CreateDirectory(folder + "/inside");
+        }
+
+        delegate->NumStartedAnew = 0;
+        EXPECT_EQ(app.StartSession().Coins, coins);
+        Earn(5);
+        app.Quit();
+        EXPECT_EQ(app.StartSession().Coins, coins + 5);
+        app.Quit();
+
+        for (const std::string& folder : folders) {
+            EXPECT_TRUE(app.Files.DirectoryExists(folder + ".unreadable-1/inside")) << folder;
+            EXPECT_FALSE(app.Files.DirectoryExists(folder + ".unreadable-2")) << folder;
+        }
+        EXPECT_EQ(app.Log.Errors().size(), 0u);
+        EXPECT_EQ(delegate->NumStartedAnew, coins == 0 ? 1 : 0);
     }
 }
 
@@ -296,20 +380,29 @@ TEST_F(OfflineServerTest, WhicheverFileOperationFailsTheOldOrTheNewPlayerIsStore
 
 /// Plays an action every tenth of a second, and rests or not, while the n-th operation on the stored player's files
 /// fails, over a session and the restart after it. What the restart has lost is measured from the first action it lacks
-/// to the end of the session.
+/// to the end of the session. Some restarts meet a disk that refuses to read for a while (six reads in a row take a few
+/// seconds), and some sessions a folder in the way of a copy. A restart may begin a new player only when the disk
+/// refuses both copies for good, and then it says so and keeps them.
 TEST_F(OfflineServerTest, WhicheverFileOperationFailsARestartLosesAtMostTheLastTwoSecondsOfPlay) {
     constexpr VantDuration ActionInterval = VantDuration::FromMilliseconds(100);
     constexpr int NumActions = 30;
+    constexpr int Attempts = OfflineStateFile::ReadAttempts;
+    constexpr int RefusedForGood = std::numeric_limits<int>::max();
     app.StartSession();
     app.Quit();
     const MemoryFileSystem::Image stored = app.Files.TakeImage();
 
     VantDuration largestLoss = VantDuration::Zero;
     int numCases = 0;
+    int numStartedAnew = 0;
     struct Ending {
         std::errc Error;
         bool Crashes;
         VantDuration Rest;
+        /// How often in a row the restart's disk refuses to read.
+        int Refusals = 0;
+        /// Put in the way before the session.
+        std::string Folder;
     };
     std::vector<Ending> endings;
     for (const std::errc error : {std::errc::no_space_on_device, std::errc::io_error}) {
@@ -319,10 +412,23 @@ TEST_F(OfflineServerTest, WhicheverFileOperationFailsARestartLosesAtMostTheLastT
             }
         }
     }
+    for (const bool crashes : {false, true}) {
+        for (const int refusals : {3, 6, RefusedForGood}) {
+            endings.push_back({std::errc::io_error, crashes, VantDuration::Zero, refusals});
+        }
+        for (const std::string& folder : {StatePath, OldCopyPath, StatePath + ".new"}) {
+            endings.push_back({std::errc::io_error, crashes, VantDuration::Zero, 0, folder});
+        }
+    }
 
-    for (const auto& [error, crashes, rest] : endings) {
+    for (const auto& [error, crashes, rest, refusals, folder] : endings) {
+        const bool mayStartAnew = refusals >= 2 * Attempts;
         for (int n = 0;; ++n) {
             app.Files.Restore(stored);
+            if (!folder.empty()) {
+                app.Files.Delete(folder);
+                app.Files.CreateDirectory(folder);
+            }
             app.Files.CountOnlyUnder(StatePath);
             app.Files.InjectFault(n, FileFault::Tear, error);
 
@@ -338,6 +444,8 @@ TEST_F(OfflineServerTest, WhicheverFileOperationFailsARestartLosesAtMostTheLastT
             const MemoryFileSystem::Image atTheEnd = app.Files.TakeImage();
             app.Quit();
             if (crashes) app.Files.Restore(atTheEnd);
+            if (refusals > 0) app.Files.RefuseReads(refusals);
+            delegate->NumStartedAnew = 0;
             const int32_t restored = app.StartSession().Coins;
 
             const bool hasStruck = app.Files.HasFaultStruck();
@@ -347,18 +455,33 @@ TEST_F(OfflineServerTest, WhicheverFileOperationFailsARestartLosesAtMostTheLastT
             if (!hasStruck) break;
 
             ++numCases;
+            const std::string what = Format(
+                "Failing operation {0} ({1}) with \"{2}\"{3} after a rest of {4} ms, with {5} refused reads and a "
+                "folder at \"{6}\"",
+                n, operation, std::make_error_code(error).message(), crashes ? ", then crashing" : "",
+                rest.Milliseconds, refusals == RefusedForGood ? -1 : refusals, folder);
+            const bool startedAnew = delegate->NumStartedAnew > 0;
+            EXPECT_LE(delegate->NumStartedAnew, 1) << what;
+            if (startedAnew) {
+                ++numStartedAnew;
+                EXPECT_TRUE(mayStartAnew) << what;
+                EXPECT_EQ(restored, 0) << what;
+                EXPECT_TRUE(app.Files.FileExists(StatePath + ".unreadable-1") ||
+                            app.Files.FileExists(OldCopyPath + ".unreadable-1"))
+                    << what << ": what could not be read is kept";
+                continue;
+            }
             const VantDuration loss = restored < NumActions ? end - playedAt.at(restored) : VantDuration::Zero;
             largestLoss = std::max(largestLoss, loss);
-            EXPECT_LE(loss, TwoSeconds) << "Failing operation " << n << " (" << operation << ") with \""
-                                        << std::make_error_code(error).message() << "\""
-                                        << (crashes ? ", then crashing" : "") << " after a rest of "
-                                        << rest.Milliseconds << " ms, lost " << loss.Milliseconds << " ms";
+            EXPECT_LE(loss, TwoSeconds) << what << ", lost " << loss.Milliseconds << " ms";
         }
     }
-    EXPECT_GT(numCases, 8 * 10);
+    EXPECT_GT(numCases, int(endings.size()) * 10);
     RecordProperty("LargestLossMilliseconds", int(largestLoss.Milliseconds));
     RecordProperty("NumCases", numCases);
-    std::cout << "Largest loss " << largestLoss.Milliseconds << " ms in " << numCases << " cases\n";
+    RecordProperty("NumStartedAnew", numStartedAnew);
+    std::cout << "Largest loss " << largestLoss.Milliseconds << " ms in " << numCases << " cases; " << numStartedAnew
+              << " told of a new player\n";
 }
 
 TEST_F(OfflineServerTest, AStoreThatKeepsFailingIsTriedOnAndTheGameHearsOnce) {
@@ -423,6 +546,55 @@ TEST_F(OfflineServerTest, ValidatesASubscriptionForTenMinutes) {
     const InAppPurchaseEvent& purchase = *player.PendingInAppPurchases["transaction"];
     EXPECT_EQ(purchase.Status, InAppPurchaseStatus::ValidReceipt);
     EXPECT_EQ(purchase.SubscriptionQueryResult->State->ExpirationTime, VantTime::Now() + VantDuration::FromMinutes(10));
+}
+
+/// Once the client hears that its claim has arrived, it lets the store forget the sale; a store that is a second late
+/// would lose the purchase to a crash.
+TEST_F(OfflineServerTest, TheEndOfAPurchaseIsStoredBeforeItIsAcknowledged) {
+    const TestPlayerModel& player = app.StartSession();
+    IClientPlayerModelJournal& journal = PlayerContext()->Journal();
+    const auto buy = [&](const std::string& transactionId) {
+        ASSERT_TRUE(PlayerContext()
+                        ->ExecuteAction(PlayerInAppPurchased(
+                            InAppPurchaseEvent::ForGoogle(transactionId, InAppProductId::FromString("Gems"), "g.Gems",
+                                                          "receipt", "c2ln", "order-" + transactionId),
+                            "unused", 1.99, "EUR", 1, OfferPlacementId()))
+                        .IsSuccess());
+        app.RunFrame();
+        app.RunFrame();
+        ASSERT_EQ(player.PendingInAppPurchases[transactionId]->Status, InAppPurchaseStatus::ValidReceipt);
+    };
+    const auto storedPurchases = [&] {
+        const auto state = OfflineStateFile(StatePath, LogChannel::Empty()).Read(StatePath, 1);
+        const auto config = TestGameConfig::Create();
+        return state->PlayerModel.Deserialize(config.Get(), 1)->InAppPurchaseHistory.size();
+    };
+
+    buy("transaction-1");
+    app.RunFor(TwoSeconds);
+    ASSERT_TRUE(PlayerContext()->ExecuteAction(PlayerClaimPendingInAppPurchase("transaction-1")).IsSuccess());
+    const JournalPosition firstClaimed = journal.StagedPosition();
+    app.RunFrame();
+    app.RunFrame();
+    ASSERT_TRUE(journal.IsConfirmedUpTo(firstClaimed));
+    EXPECT_EQ(storedPurchases(), 1u) << "Stored at once, not a store delay later";
+
+    // A store that fails holds the acknowledgement back, until one succeeds.
+    buy("transaction-2");
+    app.RunFor(TwoSeconds);
+    app.Files.CountOnlyUnder(StatePath);
+    app.Files.InjectFault(0, FileFault::Crash);
+    ASSERT_TRUE(PlayerContext()->ExecuteAction(PlayerClaimPendingInAppPurchase("transaction-2")).IsSuccess());
+    const JournalPosition claimed = journal.StagedPosition();
+    app.RunFor(VantDuration::FromSeconds(10));
+    EXPECT_FALSE(journal.IsConfirmedUpTo(claimed));
+    EXPECT_TRUE(app.Log.Contains("Failed to store the player"));
+
+    app.Files.Heal();
+    app.RunFor(DefaultOfflineServer::StoreRetryDelay + TestApplication::FrameDuration * 3);
+    EXPECT_TRUE(journal.IsConfirmedUpTo(claimed));
+    EXPECT_EQ(storedPurchases(), 2u);
+    EXPECT_TRUE(app.Log.Contains("The purchase is stored, and its acknowledgement goes out"));
 }
 
 TEST_F(OfflineServerTest, AnswersRequestsAboutTheAccount) {
