@@ -36,9 +36,10 @@ Item {
         pocketTarget: hud.pocket
         boardButtonTarget: hud.garageButton
     }
-    AlertMessage {}
 
     Story { titleBar: hud.titleBar; chestButton: board.chestButton; itemBar: board.itemBar }
+    // Over the story too: what it says may concern the scene that plays.
+    AlertMessage {}
     ScreenOverlays {}
     DeveloperMenu {}
 }

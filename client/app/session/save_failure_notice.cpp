@@ -34,7 +34,8 @@ void SaveFailureNotice::ShowStartedAnewOnceThereIsTheMainScene() {
                 return;
             }
             _hasStartedAnewBeenShown = true;
-            messages->ShowAlertMessage(QString::fromStdString(LocMan::Get(StartedAnewTextKey)));
+            messages->ShowAlertMessage(QString::fromStdString(LocMan::Get(StartedAnewTextKey)), /*instant=*/false,
+                                       StartedAnewSeconds);
         });
         if (_hasStartedAnewBeenShown) _frames = {};
     });

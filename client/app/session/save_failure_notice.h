@@ -15,6 +15,8 @@ class SaveFailureNotice {
 public:
     static constexpr const char* TextKey = "Saving_Failed";
     static constexpr const char* StartedAnewTextKey = "Saving_StartedAnew";
+    /// Two sentences take longer to read than an alert usually stays.
+    static constexpr float StartedAnewSeconds = 6;
 
     /// Listens to the latest server only.
     void Watch(const Vantor::DefaultOfflineServer& server);

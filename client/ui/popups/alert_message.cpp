@@ -1,11 +1,18 @@
 #include "client/ui/popups/alert_message.h"
 
+#include <algorithm>
+
 namespace Client {
 
 using namespace Engine;
 
 void GenericMessage::Show(QAnyStringView text, bool instant) {
+    Show(text, instant, 0);
+}
+
+void GenericMessage::Show(QAnyStringView text, bool instant, float minimumSeconds) {
     SetText(text);
+    if (!_animating && !IsActiveSelf(this)) _shownSeconds = std::max(_hideDelay, minimumSeconds);
     Show(instant);
 }
 
@@ -26,6 +33,7 @@ void GenericMessage::OnShowCompleted() {
     if (!_animating) return;
 
     if (_hideAutomatically && _hideDelay > 0) {
+        _shownSeconds = std::max(_shownSeconds, _hideDelay);
         StartRoutine(HideAfterDelay());
     } else {
         _animating = false;
@@ -33,7 +41,7 @@ void GenericMessage::OnShowCompleted() {
 }
 
 Routine GenericMessage::HideAfterDelay() {
-    co_await WaitRealSeconds(_hideDelay);
+    co_await WaitRealSeconds(std::exchange(_shownSeconds, 0));
     _animating = false;
     Hide(_instant);
 }
@@ -66,8 +74,8 @@ void GenericMessage::OnDisable() {
     }
 }
 
-void MessagingController::ShowAlertMessage(QAnyStringView text, bool instant) {
-    if (_alertMessage) _alertMessage->Show(text, instant);
+void MessagingController::ShowAlertMessage(QAnyStringView text, bool instant, float minimumSeconds) {
+    if (_alertMessage) _alertMessage->Show(text, instant, minimumSeconds);
 }
 
 void MessagingController::HideAlertMessage(bool instant) {

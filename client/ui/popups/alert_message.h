@@ -21,6 +21,8 @@ class GenericMessage : public Engine::Component {
 public:
     /// A message that is already showing only changes its words.
     void Show(QAnyStringView text, bool instant);
+    /// For a text that takes longer to read: it stays at least the seconds, when it hides by itself.
+    void Show(QAnyStringView text, bool instant, float minimumSeconds);
     void Show(bool showInstantly);
     /// Does nothing while the message comes, goes or waits to go by itself.
     void Hide(bool hideInstantly);
@@ -40,6 +42,7 @@ private:
     bool _animating = false;
     /// Of the last request; the automatic hide follows it.
     bool _instant = false;
+    float _shownSeconds = 0;
 };
 
 class MessagingController : public Singleton<MessagingController> {
@@ -48,7 +51,7 @@ class MessagingController : public Singleton<MessagingController> {
     ENGINE_OPTIONAL_REFERENCE(Client::GenericMessage, alertMessage)
 
 public:
-    void ShowAlertMessage(QAnyStringView text, bool instant = false);
+    void ShowAlertMessage(QAnyStringView text, bool instant = false, float minimumSeconds = 0);
     void HideAlertMessage(bool instant = false);
     /// False for a controller outside the scene's layer of alerts, which shows nothing.
     bool CanShowAlerts() const { return _alertMessage != nullptr; }

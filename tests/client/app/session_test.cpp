@@ -4,6 +4,7 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/offline/offline_server.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/save_failure_notice.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
@@ -102,7 +103,9 @@ TEST_F(SessionTest, ADamagedSaveIsKeptAsideAndANewGameStartsAndSaysSo) {
     ASSERT_TRUE(StepUntil(showing, 5));
     EXPECT_EQ(Find<Engine::Label>("AlertText")->Text(),
               "Your saved game could not be read, so a new game has begun. The old save is kept on this device.");
-    ASSERT_TRUE(StepUntil([&] { return !showing(); }, 5));
+    Advance(SaveFailureNotice::StartedAnewSeconds - 1);
+    EXPECT_TRUE(showing()) << "Two sentences take time to read";
+    ASSERT_TRUE(StepUntil([&] { return !showing(); }, 3));
     Restart();
     EXPECT_FALSE(StepUntil(showing, 5)) << "Told once is enough";
 }
