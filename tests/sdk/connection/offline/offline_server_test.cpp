@@ -553,11 +553,11 @@ TEST_F(OfflineServerTest, ValidatesASubscriptionForTenMinutes) {
 TEST_F(OfflineServerTest, TheEndOfAPurchaseIsStoredBeforeItIsAcknowledged) {
     const TestPlayerModel& player = app.StartSession();
     IClientPlayerModelJournal& journal = PlayerContext()->Journal();
-    const auto buy = [&](const std::string& transactionId) {
+    const auto buy = [&](const std::string& transactionId, const std::string& product) {
         ASSERT_TRUE(PlayerContext()
                         ->ExecuteAction(PlayerInAppPurchased(
-                            InAppPurchaseEvent::ForGoogle(transactionId, InAppProductId::FromString("Gems"), "g.Gems",
-                                                          "receipt", "c2ln", "order-" + transactionId),
+                            InAppPurchaseEvent::ForGoogle(transactionId, InAppProductId::FromString(product),
+                                                          "g." + product, "receipt", "c2ln", "order-" + transactionId),
                             "unused", 1.99, "EUR", 1, OfferPlacementId()))
                         .IsSuccess());
         app.RunFrame();
@@ -570,7 +570,7 @@ TEST_F(OfflineServerTest, TheEndOfAPurchaseIsStoredBeforeItIsAcknowledged) {
         return state->PlayerModel.Deserialize(config.Get(), 1)->InAppPurchaseHistory.size();
     };
 
-    buy("transaction-1");
+    buy("transaction-1", "Gems");
     app.RunFor(TwoSeconds);
     ASSERT_TRUE(PlayerContext()->ExecuteAction(PlayerClaimPendingInAppPurchase("transaction-1")).IsSuccess());
     const JournalPosition firstClaimed = journal.StagedPosition();
@@ -579,8 +579,8 @@ TEST_F(OfflineServerTest, TheEndOfAPurchaseIsStoredBeforeItIsAcknowledged) {
     ASSERT_TRUE(journal.IsConfirmedUpTo(firstClaimed));
     EXPECT_EQ(storedPurchases(), 1u) << "Stored at once, not a store delay later";
 
-    // A store that fails holds the acknowledgement back, until one succeeds.
-    buy("transaction-2");
+    // A store that fails holds the acknowledgement back, until one succeeds; a subscription is no different.
+    buy("transaction-2", "Club");
     app.RunFor(TwoSeconds);
     app.Files.CountOnlyUnder(StatePath);
     app.Files.InjectFault(0, FileFault::Crash);
