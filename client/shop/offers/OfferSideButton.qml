@@ -14,14 +14,13 @@ Pressable {
     OfferButton { id: offer; buttonTimer: timer.timer }
     Picture { width: 170; height: 170; source: "offer_button_frame" }
     Icon { x: 25; y: 18; size: 120; source: "special_offers" }
-    // The button stands close to the screen's left edge: a time wider than the button keeps to its left edge and
-    // grows to the right, and one that would grow past twice the button's width shrinks its text instead.
+    // No wider than the button, as the buttons of its column: a longer time shrinks its text instead.
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"
-        x: Math.max((button.width - width) / 2, 0)
+        x: (button.width - width) / 2
         y: 146
-        width: Math.min(implicitWidth, 2 * button.width)
+        width: Math.min(implicitWidth, button.width)
         height: 48
     }
 }

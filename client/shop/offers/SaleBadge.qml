@@ -19,7 +19,7 @@ Item {
     OutlinedText {
         id: text
         objectName: "SaleText"
-        anchors { fill: parent; margins: 34 }
+        anchors { fill: parent; margins: 30 }
         tone: Theme.red
         fontSize: 34
         wrap: true

@@ -17,14 +17,13 @@ Pressable {
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 22; y: 14; size: 126; source: "special_offers" }
-    // The button stands close to the screen's right edge: a time wider than the button keeps to its right edge and
-    // grows to the left, and one that would grow past twice the button's width shrinks its text instead.
+    // No wider than the button, as the buttons of its column: a longer time shrinks its text instead.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
-        x: Math.min((button.width - width) / 2, button.width - width)
+        x: (button.width - width) / 2
         y: 146
-        width: Math.min(implicitWidth, 2 * button.width)
+        width: Math.min(implicitWidth, button.width)
         height: 48
     }
     RedDot { id: dot; x: parent.width - 36; y: -6 }

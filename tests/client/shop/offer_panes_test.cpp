@@ -1,4 +1,8 @@
+#include <QRegularExpression>
+
 #include "client/app/pools/game_object_pool_manager.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offer_content_item.h"
 #include "client/shop/offers/offer_pane.h"
@@ -9,13 +13,17 @@
 #include "client/shop/offers/shop_offer_item_pack.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/art/offer_popups_library.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/currencies.h"
 #include "logic/shop/offers/quillory_offer_info.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -163,6 +171,50 @@ TEST_F(OfferPanesTest, AListPagesThroughItsOffersAndStopsAtTheFirstPurchaseTap) 
     Click(buy);
     EXPECT_EQ(tapped, std::vector<std::string>{"WelcomeBundle"}) << "the tapped pane takes no second tap";
     EXPECT_FALSE(Engine::GetComponentInChildren<TimedPaginator>(pager)->Enabled);
+}
+
+TEST_F(OfferPanesTest, EveryBadgeReadsInEnglishGermanAndRussian) {
+    // A word of a badge may shrink a little to fit the burst, but no further than a caption would.
+    constexpr qreal SmallestShare = 0.7;
+    QQuickItem* badge = Make("SaleBadge { visible: true }");
+    const auto* text = qobject_cast<Engine::Label*>(Engine::FindChild(badge, "SaleText"));
+    auto* word = qobject_cast<Engine::Label*>(Make("Label {}"));
+    word->setProperty("fontSize", text->property("fontSize"));
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const char* code : {"en", "de", "ru"}) {
+        const Vantor::LanguageId language = Vantor::LanguageId::FromString(code);
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const char* key : {"Offer_Badge_BestValue", "Offer_Badge_Popular", "Offer_Badge_Sale"}) {
+            const QString shown = QString::fromStdString(LocMan::Get(key));
+            for (const QString& part : shown.split(' ', Qt::SkipEmptyParts)) {
+                word->SetText(part);
+                EXPECT_LE(word->implicitWidth() * SmallestShare, text->width())
+                    << language.ToString() << ": " << part.toStdString();
+            }
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+TEST_F(OfferPanesTest, TheDiamondsGoByOneNameInEveryText) {
+    // The names that players of the game's languages might give them otherwise.
+    const QRegularExpression otherNames(
+        R"(\b(gems?|jewels?|crystals?)\b|edelstein|juwel|kristall|самоцвет|кристалл|бриллиант)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const auto& [language, version] : store.BuiltinLanguages()) {
+        const auto texts = store.LoadBuiltin(language);
+        for (const auto& [key, text] : texts->Translations) {
+            EXPECT_FALSE(otherNames.match(QString::fromStdString(text)).hasMatch())
+                << language.ToString() << " " << key.ToString() << ": " << text;
+        }
+    }
 }
 
 using SaleIndicatorTest = ViewTest;

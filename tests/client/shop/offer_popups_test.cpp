@@ -1,4 +1,6 @@
 #include "client/app/pools/game_object_pool_manager.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/shop_offer_element.h"
@@ -13,6 +15,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_store.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
@@ -21,6 +24,8 @@
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "logic/shop/offers/quillory_offer_info.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -123,16 +128,12 @@ TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudB
     ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopPopupMenu"; }, 3)) << "more offers are in the shop";
 }
 
-TEST_F(OfferPopupsTest, TheOffersTimesStayOnTheScreenInEveryLanguageAndAtEitherShape) {
+TEST_F(OfferPopupsTest, TheOffersTimesStayUnderTheirButtonsInEveryLanguageAndAtEitherShape) {
     DismissSpecialOffers();
     // The longest times that each language writes, and one longer than any, on the two buttons that stand by the
-    // screen's edges: the side panel's on the left, the HUD's on the right.
-    struct Time {
-        const char* Text;
-        bool ShownWhole;
-    };
-    const Time times[] = {
-        {"23h 59m", true}, {"23 ч 59 мин", true}, {"8 мин 59 с", true}, {"9999 Tage 23 Stunden 59 Minuten", false}};
+    // screen's edges: the side panel's on the left, the HUD's on the right. Each stands in a column of buttons, under
+    // which no time is wider than its button.
+    const char* times[] = {"23h 59m", "23 ч 59 мин", "8 мин 59 с", "9999 Tage 23 Stunden 59 Minuten"};
     for (const QSize window : {QSize(470, 830), QSize(1280, 900)}) {
         ResizeWindow(window.width(), window.height());
         Step(2);
@@ -141,16 +142,37 @@ TEST_F(OfferPopupsTest, TheOffersTimesStayOnTheScreenInEveryLanguageAndAtEitherS
             ASSERT_TRUE(badge && Engine::IsActive(badge)) << name;
             auto* label = qobject_cast<Engine::Label*>(badge->property("label").value<QObject*>());
             ASSERT_NE(label, nullptr);
-            for (const Time& time : times) {
-                label->SetText(time.Text);
+            const Engine::Rect button = Engine::WorldRect(badge->parentItem());
+            for (const char* time : times) {
+                label->SetText(time);
                 const Engine::Rect rect = Engine::WorldRect(badge);
-                const std::string where = std::string(name) + " with " + time.Text;
-                EXPECT_GE(rect.Min().x(), 0) << where;
-                EXPECT_LE(rect.Max().x(), Engine::Screen::Width()) << where;
-                if (time.ShownWhole) EXPECT_EQ(badge->width(), badge->implicitWidth()) << where;
+                const std::string where = std::string(name) + " with " + time;
+                EXPECT_GE(rect.Min().x(), std::max(0.0f, button.Min().x()) - 0.5f) << where;
+                EXPECT_LE(rect.Max().x(), std::min(Engine::Screen::Width(), button.Max().x()) + 0.5f) << where;
             }
         }
     }
+
+    // What English, German and Russian write there shrinks a little at most.
+    constexpr qreal SmallestShare = 0.8;
+    auto* label =
+        qobject_cast<Engine::Label*>(Engine::FindObject("SpecialOffersTimer")->property("label").value<QObject*>());
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const char* code : {"en", "de", "ru"}) {
+        const Vantor::LanguageId language = Vantor::LanguageId::FromString(code);
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const Vantor::VantDuration left :
+             {Vantor::VantDuration::FromHours(6 * 24 + 23), Vantor::VantDuration::FromMinutes(23 * 60 + 59),
+              Vantor::VantDuration::FromSeconds(8 * 60 + 59)}) {
+            label->SetText(QString::fromStdString(LocMan::GetFormattedDeltaTime(left)));
+            EXPECT_LE(label->implicitWidth() * SmallestShare, label->width())
+                << language.ToString() << ": " << label->Text().toStdString();
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
 TEST_F(OfferPopupsTest, TheSpecialOffersListOffersWithPurchasesLeftAndRebuildAfterAPurchase) {
