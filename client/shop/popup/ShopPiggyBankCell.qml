@@ -60,7 +60,8 @@ Item {
         Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
     }
     RedDot { id: dot; x: 10; y: 8 }
-    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink }
+    // The names of a section's cells show at one size, the smallest that one of them needs.
+    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: cell.parent && cell.parent.objectName !== "" ? cell.parent.objectName + "Names" : "" }
     Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 268; width: cell.width - 2 * x; height: 38 }
     Caption { id: tomorrow; visible: false; x: 14; y: 330; width: cell.width - 2 * x; height: 60 }
     CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: { entry.OnButtonPress(); piggy.Refresh() } }

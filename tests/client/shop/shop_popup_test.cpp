@@ -172,6 +172,21 @@ TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoins
     EXPECT_TRUE(SettlesOnModel());
 }
 
+TEST_F(ShopPopupTest, TheNamesOfASectionShowAtOneSize) {
+    Push("Shop");
+    const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");
+    ASSERT_THAT(daily, SizeIs(2)) << "the piggy bank and an item";
+    auto* piggy = Engine::RequireComponent<Engine::Label>(Child(daily[0], "ItemName"));
+    auto* item = Engine::RequireComponent<Engine::Label>(Child(daily[1], "ItemName"));
+    const qreal full = piggy->ShownPixelSize();
+    ASSERT_EQ(item->ShownPixelSize(), full);
+
+    item->SetText("A name far too long for its cell");
+    Step();
+    EXPECT_LT(item->ShownPixelSize(), full);
+    EXPECT_EQ(piggy->ShownPixelSize(), item->ShownPixelSize());
+}
+
 TEST_F(ShopPopupTest, ANoticeThatLeavesTheShopInViewLeavesItAsItWasWhenItCloses) {
     Push("Shop");
     const auto shown = [this] {
