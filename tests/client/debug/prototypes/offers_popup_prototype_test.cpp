@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "client/shop/offers/offer_pane.h"
+#include "client/shop/popup/shop_popups.h"
 #include "engine/scene/lookup.h"
 #include "logic/config/shared_game_config.h"
 #include "sdk/core/exceptions.h"
@@ -62,9 +63,20 @@ TEST_F(OffersPopupPrototypeTest, TheGroupsPopupOpensWithTheChosenOffersSoldByThe
     EXPECT_EQ(offer->PurchasePrice().StoreText, "$0.01");
     EXPECT_EQ(offer->Visuals().TitleLocalizationId(), offer->Info().TitleLocalizationId());
 
-    // A purchase completes at once, and the popup shows the refreshed group, which still sells the offer.
+    // A purchase completes at once and, as for a player, the game says what the money bought; once that is collected
+    // the popup shows the refreshed group, which still sells the offer.
     Click(Engine::FindChild(panes.front()->Object(), "Buy"));
-    Advance(2);
+    ASSERT_TRUE(StepUntil([&] { return menus.OpenMenuTag() == MenuTags::purchaseRewardsPopupTag; }, 10))
+        << menus.OpenMenuTag().value_or("");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            QQuickItem* collect = FindObject("ClaimContinue");
+            return collect && IsActive(collect);
+        },
+        5));
+    Click("ClaimContinue");
+    ASSERT_TRUE(StepUntil([&] { return menus.OpenMenuTag() != MenuTags::purchaseRewardsPopupTag; }, 5));
+    Advance(1);
     EXPECT_EQ(menus.OpenMenuTag(), "dynamic:Offers:" + _group->GroupId.ToString());
     EXPECT_EQ(FindAllInScene<OfferPane>().size(), 1u);
 
