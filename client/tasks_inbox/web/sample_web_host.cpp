@@ -78,7 +78,13 @@ std::vector<SampleWebHost::Received> SampleWebHost::Accepted(const std::string& 
 void SampleWebHost::OnConnection() {
     while (QTcpSocket* socket = _server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (_gone) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (_gone) return socket->abort();
             QByteArray& buffer = *reinterpret_cast<QByteArray*>(socket->property("buffer").value<void*>());
             buffer += socket->readAll();
             if (buffer.size() > MaxRequestBytes) return socket->abort();

@@ -37,8 +37,9 @@ public:
 
     /// Port 0 takes any free one. False, with a warning, when the port is taken.
     bool Listen(uint16_t port);
-    /// Serves no more, as a host that has gone.
-    void Close() { _server.close(); }
+    /// Serves no more, as a host that has gone: every connection, a new one or one kept open, is dropped unanswered.
+    /// The port stays held, so that no other server on this machine can take it and answer in the gone host's place.
+    void Close() { _gone = true; }
     /// "http://127.0.0.1:<port>/".
     std::string BaseUrl() const;
 
@@ -69,6 +70,7 @@ private:
     std::vector<Received> _requests;
     std::vector<Received> _accepted;
     int _refuseAnswers = 0;
+    bool _gone = false;
     std::vector<std::string> _takenRecords;
     std::vector<std::string> _garbledReplies;
     std::vector<std::vector<size_t>> _refusedRecords;
