@@ -1,6 +1,13 @@
 # Plays one seed on the soaks of two builds, and fails unless both end in the same checksum.
 #   cmake -DFIRST=soak -DSECOND=other/soak -DSEED=1 -DACTIONS=20000 -P compare_soaks.cmake
 
+# Without the second compiler's build there is nothing to compare with, which the test's output says (ctest counts it as
+# skipped).
+if(NOT EXISTS ${SECOND})
+    message("Skipped: there is no ${SECOND}; `./dev build gcc soak` makes it.")
+    return()
+endif()
+
 foreach(soak ${FIRST} ${SECOND})
     if(NOT EXISTS ${soak})
         message(FATAL_ERROR "There is no ${soak}. `./dev build gcc soak` makes the second compiler's.")

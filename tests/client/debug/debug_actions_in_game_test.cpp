@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/scene/lookup.h"
+#include "tests/support/client/developer_only.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -17,8 +18,9 @@ namespace {
 
 using DebugActionsInGameTest = GameTest;
 
-// The fixture fails on any logged error, and the sanitizers end the program on a fault of memory or arithmetic.
-TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
+// The fixture fails on any logged error, and the sanitizers end the program on a fault of memory or arithmetic. The
+// actions' instances and several of their bodies are kept only in developer builds.
+DEVELOPER_TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     StartGame();
     // The news feed's page.
     SampleWebHost pages;
