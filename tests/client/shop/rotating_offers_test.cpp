@@ -19,11 +19,14 @@ protected:
         return PlayerLocalCalendar::CalculateCurrentQuarterCycleNumberFromLocalEpoch(Player().CurrentLocalTime());
     }
 
-    /// Restarts with the shop rolled for the given cycle, and counts the rotations from then on.
+    /// Restarts with the shop rolled for the given cycle, and counts the rotations from then on. The restart's frames
+    /// have already seen the current cycle, so tracking starts afresh: its first frame is skipped, and the next one
+    /// judges the cycle with the rotations counted.
     void StartWithShopRolledFor(int64_t cycle) {
         RestartWith([cycle](PlayerModel& player) { player.StoreStatus->SetLastQuarterlyCycleNumber(cycle); });
         _rotations = RotatingOfferController::Instance()->OffersRotated.Subscribe([this] { ++rotations; });
         rotations = 0;
+        RotatingOfferController::Instance()->RestartTracking();
     }
 
     int rotations = 0;
@@ -32,7 +35,6 @@ protected:
 
 TEST_F(RotatingOffersTest, ANewCycleIsAnnouncedOnceWhileTheShopIsNotRolledForIt) {
     StartWithShopRolledFor(Cycle() - 1);
-    RotatingOfferController::Instance()->RestartTracking();
     Step();
     EXPECT_EQ(rotations, 0) << "the first frame is skipped";
     Step();
@@ -47,7 +49,6 @@ TEST_F(RotatingOffersTest, ANewCycleIsAnnouncedOnceWhileTheShopIsNotRolledForIt)
 
 TEST_F(RotatingOffersTest, NothingIsAnnouncedForACycleTheShopWasRolledFor) {
     StartWithShopRolledFor(Cycle() + 1);
-    RotatingOfferController::Instance()->RestartTracking();
     Step(3);
     EXPECT_EQ(rotations, 0);
 }
@@ -55,7 +56,7 @@ TEST_F(RotatingOffersTest, NothingIsAnnouncedForACycleTheShopWasRolledFor) {
 TEST_F(RotatingOffersTest, TheCycleAfterTheRolledOneIsAnnounced) {
     StartWithShopRolledFor(Cycle());
     Step(3);
-    EXPECT_EQ(rotations, 0);
+    EXPECT_EQ(rotations, 0) << "the shop is rolled for the current cycle";
 
     const int64_t rolled = Cycle();
     Restart(PlayerLocalCalendar::CalculateDurationTillNextQuarterCycleNumber(Player().CurrentLocalTime()) +
