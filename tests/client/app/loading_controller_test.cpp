@@ -13,6 +13,7 @@
 #include "sdk/model/client/player_messages.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/sdk/allocations.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(LoadingTest, FillsItsBarLoadsTheMainSceneAndIsGoneWithinASecond) {
 TEST_F(LoadingTest, CanLoadTheMainSceneInTheBackground) {
     LoadStartScene();
     Loading().setProperty("loadSceneAsync", true);
-    const QDeadlineTimer patience(std::chrono::minutes(2));
+    const QDeadlineTimer patience(Vantor::Testing::Patience(std::chrono::minutes(2)));
     while (Scenes::CurrentName() != "Vellmoor" && !patience.hasExpired()) Step();
 
     Step();

@@ -29,6 +29,7 @@
 #include "sdk/connection/supervisor/vantor_connection.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/connection/peer/test_peer.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -63,7 +64,7 @@ protected:
 
     /// Frames no faster than real time, or the client's time-outs would pass before the peer could answer.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
-        const QDeadlineTimer patience(std::chrono::minutes(1));
+        const QDeadlineTimer patience(Vantor::Testing::Patience(std::chrono::minutes(1)));
         while (!condition() && !patience.hasExpired()) {
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
             Step();

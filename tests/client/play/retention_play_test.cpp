@@ -33,6 +33,7 @@
 #include "sdk/features/mail/mail_actions.h"
 #include "tests/client/map/map_test.h"
 #include "tests/client/play/peer_play.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -325,7 +326,7 @@ private:
     /// page's time limit, which counts frames, is not spent by a machine that is slow to draw them; the budget on the
     /// wall clock only ends a browser that never answers.
     [[nodiscard]] bool AwaitPageLoaded() {
-        constexpr int LastResortSeconds = 600;
+        constexpr std::chrono::seconds LastResort(600);
         const auto loaded = [] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; };
         // The popup starts its page on the frame after its opening has ended.
         if (!StepUntil([] {
@@ -338,7 +339,7 @@ private:
         QTimer budget;
         budget.setSingleShot(true);
         QObject::connect(&budget, &QTimer::timeout, &loop, &QEventLoop::quit);
-        budget.start(LastResortSeconds * 1000);
+        budget.start(Vantor::Testing::Patience(LastResort));
         // A page that failed has no target any more, and never loads.
         while (!loaded() && budget.isActive() && WebViewGlobal::Instance()->ActiveTarget()) loop.exec();
         return loaded();
@@ -346,15 +347,11 @@ private:
 
     /// The browser and the loopback server run on the wall clock, beside the frames; the budget is a last resort.
     [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 300) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < seconds * 1000) {
-            if (condition()) return true;
+        return Vantor::Testing::WaitOnTheWallClock(condition, std::chrono::seconds(seconds), [this] {
             Step();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(20);
-        }
-        return condition();
+        });
     }
 
 protected:

@@ -12,6 +12,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/story/video.h"
 #include "tests/support/client/game_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(QtVideoPlayerTest, PlaysTheGamesOwnFilmToItsEndWithAPictureForEachFrame) 
     player.Play();
 
     // The player keeps the film's own time, not the frame clock's.
-    const QDeadlineTimer patience(std::chrono::seconds(30));
+    const QDeadlineTimer patience(Vantor::Testing::Patience(std::chrono::seconds(30)));
     int64_t lastFrame = 0;
     while (!ended && errors.empty() && !patience.hasExpired()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

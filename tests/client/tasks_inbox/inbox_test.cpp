@@ -1,7 +1,6 @@
 // The inbox with the sample game's mails, and the survey and the news page in the in-app web view, against the
 // sample pages on a loopback server of the test's own.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +24,7 @@
 #include "logic/player/wallet/wallet.h"
 #include "sdk/features/mail/mail_actions.h"
 #include "tests/client/map/map_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -79,16 +79,12 @@ protected:
 
     /// The browser runs on the wall clock, beside the frames.
     [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 90) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < seconds * 1000) {
-            if (condition()) return true;
+        return Vantor::Testing::WaitOnTheWallClock(condition, std::chrono::seconds(seconds), [this] {
             Step();
             // The loopback server and the browser's own messages need the event loop.
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(20);
-        }
-        return condition();
+        });
     }
 
     static WebViewPopup& WebPopup() { return *FindInScene<WebViewPopup>(); }

@@ -13,6 +13,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
 #include "tests/client/map/map_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -57,15 +58,11 @@ QByteArray Page(const std::string& body) {
 class WebNavigationTest : public MapTest {
 protected:
     [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 300) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < seconds * 1000) {
-            if (condition()) return true;
+        return Vantor::Testing::WaitOnTheWallClock(condition, std::chrono::seconds(seconds), [this] {
             Step();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QThread::msleep(20);
-        }
-        return condition();
+        });
     }
     /// Lets the browser run for that long.
     void Pump(int milliseconds) {

@@ -7,6 +7,7 @@
 #include "client/tasks_inbox/web/web_request_controller.h"
 #include "engine/platform/web_request.h"
 #include "tests/support/client/view_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -33,12 +34,10 @@ protected:
 
     /// The loopback server answers on the wall clock.
     void RunUntil(const std::function<bool()>& condition) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition() && clock.elapsed() < 20000) {
+        (void)Vantor::Testing::WaitOnTheWallClock(condition, std::chrono::seconds(20), [this] {
             Step();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
+        });
     }
 
     /// A network that refuses every connection at once, so that only the waits take time.

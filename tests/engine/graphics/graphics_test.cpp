@@ -6,6 +6,7 @@
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Engine {
 namespace {
@@ -139,11 +140,15 @@ TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
     int frames = 0;
     const QObject listener;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
-    // Here Qt's own timers draw the frames, as in the game.
-    const auto drawWhatIsDue = [] {
+    // Here Qt's own timers draw the frames, as in the game: until the frame that is due has been drawn, and a while
+    // longer, in which a second one would follow.
+    const auto drawWhatIsDue = [&frames] {
+        const int before = frames;
+        const auto events = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
+        (void)Vantor::Testing::WaitOnTheWallClock([&] { return frames > before; }, std::chrono::seconds(10), events);
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 150) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (waited.elapsed() < 150) events();
     };
     drawWhatIsDue();
 

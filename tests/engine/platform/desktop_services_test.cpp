@@ -9,6 +9,7 @@
 #include "engine/platform/desktop_support_chat.h"
 #include "engine/platform/device.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Engine {
 namespace {
@@ -135,13 +136,11 @@ TEST_F(DesktopServicesTest, APartnerAccountIsLoggedInOnlyOnceTheGameHasBoundIt) 
     sdk.SetDelegate(&game);
     // The binding is asked from a thread of the partner's own, which answers in its own time, not in frames.
     const auto stepUntilDismissed = [&] {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (game.Heard.empty()) {
-            if (std::chrono::steady_clock::now() > giveUp) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Vantor::Testing::WaitOnTheWallClock([&] { return !game.Heard.empty(); }, std::chrono::seconds(30),
+                                                   [this] {
+                                                       Step();
+                                                       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                                   });
     };
 
     game.Bind = false;

@@ -4,6 +4,7 @@
 
 #include "sdk/connection/supervisor/connection_lost_event.h"
 #include "sdk/connection/transport/network/asio_network.h"
+#include "tests/support/sdk/test_time.h"
 #include "tests/support/sdk/test_types.h"
 
 namespace Vantor {
@@ -85,13 +86,12 @@ bool OnlineTest::RunUntilWithoutTicks(const std::function<bool()>& condition) {
 }
 
 bool OnlineTest::WaitUntil(const std::function<bool()>& condition) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + Patience;
-    while (std::chrono::steady_clock::now() < giveUpAt) {
-        _app.Scheduler.RunUntilIdle();
-        if (condition()) return true;
-        std::this_thread::sleep_for(PollInterval);
-    }
-    return false;
+    return Vantor::Testing::WaitOnTheWallClock(
+        [&] {
+            _app.Scheduler.RunUntilIdle();
+            return condition();
+        },
+        Patience, [] { std::this_thread::sleep_for(PollInterval); });
 }
 
 void OnlineTest::PassTime(VantDuration duration) {
