@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, 15> IgnoredUserProperties = {
     "merge_goals_open",      "merge_goals_completed", "current_event",
 };
 
+/// A reply names each record of a batch in a few dozen bytes.
+constexpr size_t MaxReplySize = 1024 * 1024;
+
 std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -127,7 +130,8 @@ Routine ApiGatewaySink::SendBatch(std::vector<StreamRecord> batch) {
                                                              {"environment", destination.Environment},
                                                              {"host", destination.Hostname},
                                                              {"Content-Type", "application/json"}},
-                                                 .Body = Bytes(body)});
+                                                 .Body = Bytes(body),
+                                                 .MaxResponseSize = MaxReplySize});
     co_await WaitUntil([request] { return request.IsDone(); });
 
     std::vector<StreamRecord> sent = std::exchange(_inFlight, {});

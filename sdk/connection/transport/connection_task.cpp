@@ -161,6 +161,7 @@ private:
         if (_headerTimeout.HasRunOut(Now())) FailTransport<HeaderTimeoutError>();
         if (_readTimeout.HasRunOut(Now()) || _unitTimeout.HasRunOut(Now())) FailTransport<ReadTimeoutError>();
         if (_writeTimeout.HasRunOut(Now())) FailTransport<WriteTimeoutError>();
+        if (_state.Outgoing.HasOverflowed()) FailOverflow();
         if (!_write && _state.Outgoing.IsClosingAndEmpty()) FailTransport<EnqueuedCloseError>();
 
         if (_write.IsDone()) CompleteWrite();
@@ -179,7 +180,8 @@ private:
         // An unending read would collect a watcher from every cycle that timed out, so the timer is in the race itself.
         const TaskCompletionSource<> alarm;
         _alarm = _state.Tasks.StartTimer(wakeAt - now, [alarm] { alarm.SetResult(); });
-        std::vector<TaskBase> reasons{alarm.GetTask(), _read, _write, _disposal.WhenCancelled()};
+        std::vector<TaskBase> reasons{alarm.GetTask(), _read, _write, _disposal.WhenCancelled(),
+                                      _state.Outgoing.WhenOverflowed()};
         if (!_write) reasons.insert(reasons.end(), {_state.Outgoing.WhenPending(), _state.Outgoing.WhenClosing()});
         return WhenAny(std::move(reasons));
     }
@@ -196,6 +198,13 @@ private:
         _writeTimeout.Start(Now());
         _writeWarning.Start(Now());
         _writeKeepalive.Stop();
+    }
+
+    [[noreturn]] void FailOverflow() const {
+        const InvalidOperationException overflow(
+            Format("More than {0} bytes wait to be written", OutgoingQueue::MaxQueuedBytes));
+        _state.Log.Debug("message transport closing due to write error: {Exception}", overflow.what());
+        FailTransport<StreamIOFailedError>(StreamIOFailedError::OpType::Write, std::make_exception_ptr(overflow));
     }
 
     void CompleteWrite() {
@@ -281,6 +290,8 @@ private:
 
     void AnswerPing(std::span<const uint8_t> payload) {
         _state.EnqueueSendBytes(WireProtocol::EncodePacket(WirePacketType::PingResponse, payload), MessageKind::Pong);
+        // A flood of pings ends here, not after the rest of what has been read.
+        if (_state.Outgoing.HasOverflowed()) FailOverflow();
     }
 
     static MessagePtr Decode(std::span<const uint8_t> payload) {

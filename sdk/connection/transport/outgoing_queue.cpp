@@ -3,9 +3,17 @@
 namespace Vantor {
 
 bool OutgoingQueue::Add(std::span<const uint8_t> packet, MessageKind kind) {
-    const std::lock_guard lock(_mutex);
-    if (_isClosing) return false;
+    {
+        const std::lock_guard lock(_mutex);
+        if (_isClosing || _hasOverflowed) return false;
+        _hasOverflowed = _batch.Bytes.size() + packet.size() > MaxQueuedBytes;
+        if (!_hasOverflowed) return Append(packet, kind);
+    }
+    _overflowed.SetResult();
+    return false;
+}
 
+bool OutgoingQueue::Append(std::span<const uint8_t> packet, MessageKind kind) {
     _batch.Bytes.insert(_batch.Bytes.end(), packet.begin(), packet.end());
     ++_batch.NumPackets;
     if (kind == MessageKind::VantMessage) ++_batch.NumVantMessages;
@@ -35,6 +43,11 @@ WriteBatch OutgoingQueue::Take() {
     const std::lock_guard lock(_mutex);
     if (_pending.GetTask().IsDone()) _pending = {};
     return std::exchange(_batch, {});
+}
+
+bool OutgoingQueue::HasOverflowed() const {
+    const std::lock_guard lock(_mutex);
+    return _hasOverflowed;
 }
 
 bool OutgoingQueue::IsClosingAndEmpty() const {

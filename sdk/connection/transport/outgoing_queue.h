@@ -24,8 +24,14 @@ class OutgoingQueue {
 public:
     enum class MessageKind { VantMessage, Ping, Pong };
 
-    /// False once closing.
+    /// Far above what the session queues at once, even when it sends its largest messages again after a resumption.
+    /// A server that sends faster than it takes its answers, or stops reading, must not make the queue grow for ever.
+    static constexpr size_t MaxQueuedBytes = size_t{16} * 1024 * 1024;
+
+    /// False once closing, and once the queue has overflowed, which the packet that would pass the bound does.
     bool Add(std::span<const uint8_t> packet, MessageKind kind);
+    /// The connection cannot keep up with what is sent on it, and must end.
+    bool HasOverflowed() const;
     /// No task once closing.
     Task<> AddFence();
     /// Nothing more is accepted; what is queued is still to be written.
@@ -37,13 +43,19 @@ public:
     /// Ends, under the queue's lock, when there is something to take: wait for it on an executor.
     Task<> WhenPending() const;
     Task<> WhenClosing() const { return _closing.GetTask(); }
+    Task<> WhenOverflowed() const { return _overflowed.GetTask(); }
 
 private:
+    /// Under the lock.
+    bool Append(std::span<const uint8_t> packet, MessageKind kind);
+
     mutable std::mutex _mutex;
     WriteBatch _batch;
     bool _isClosing = false;
+    bool _hasOverflowed = false;
     TaskCompletionSource<> _pending;
     const TaskCompletionSource<> _closing;
+    const TaskCompletionSource<> _overflowed;
 };
 
 } // namespace Vantor

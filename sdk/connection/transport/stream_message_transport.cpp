@@ -62,6 +62,9 @@ void StreamMessageTransport::EnqueueSendMessage(const MessagePtr& message) {
 
     if (_state->EnqueueSendBytes(packet, OutgoingQueue::MessageKind::VantMessage)) {
         _state->Count(&Counters::VantMessagesEnqueued);
+    } else if (_state->Outgoing.HasOverflowed()) {
+        // The connection ends for it; the session sends the message again on the next one.
+        Log().Warning("Enqueuing message to a transport whose queue is full");
     } else {
         _state->Count(&Counters::VantMessageClosingEnqueuesAttempted);
         Log().Warning("Enqueuing message to a closing transport");

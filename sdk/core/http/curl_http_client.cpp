@@ -47,7 +47,8 @@ public:
     Transfer(HttpRequest request, CancellationToken token, const HttpClientSettings& settings, Work wakeLoop)
         : _request(std::move(request)),
           _token(std::move(token)),
-          _maxResponseSize(settings.MaxResponseSize),
+          _maxResponseSize(_request.MaxResponseSize ? std::min(_request.MaxResponseSize, settings.MaxResponseSize)
+                                                    : settings.MaxResponseSize),
           _wakeOnCancel(_token.Register(std::move(wakeLoop))) {
         SetConnectionOptions(settings);
         SetRequestOptions();
@@ -64,7 +65,8 @@ public:
             return;
         }
         const char* reason = _errorText[0] ? _errorText : curl_easy_strerror(code);
-        _completion.SetError(HttpRequestException(FailureOf(code), _isTooLarge ? "The response is too large" : reason));
+        const bool isTooLarge = _isTooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        _completion.SetError(HttpRequestException(FailureOf(code), isTooLarge ? "The response is too large" : reason));
     }
 
 private:
@@ -83,6 +85,8 @@ private:
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(settings.Timeout.Milliseconds));
+        // Refuses a body whose announced length is too large before any of it comes.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxResponseSize));
         if (!settings.TrustStorePath.empty()) {
             Set(CURLOPT_CAINFO, settings.TrustStorePath.c_str());
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));

@@ -15,7 +15,8 @@ struct HttpClientSettings {
     std::string TrustStorePath;
     /// Real time for a whole request: the last resort of callers that set no limit of their own.
     VantDuration Timeout = VantDuration::FromSeconds(100);
-    size_t MaxResponseSize = size_t{256} * 1024 * 1024;
+    /// Far above any body of the game's, whose largest, the config archives, take a few hundred KiB.
+    size_t MaxResponseSize = size_t{32} * 1024 * 1024;
 };
 
 class CurlHttpClient final : public IHttpClient {

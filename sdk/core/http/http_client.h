@@ -27,6 +27,9 @@ struct HttpRequest {
     std::vector<uint8_t> Body;
     /// Called on any thread when the final response has begun, for callers who time the body separately.
     std::function<void()> OnHeadersReceived;
+    /// The largest body to accept, for a caller that expects a small one; 0 leaves it to the client. A larger one fails
+    /// the request as soon as it shows.
+    size_t MaxResponseSize = 0;
 };
 
 struct HttpResponse {

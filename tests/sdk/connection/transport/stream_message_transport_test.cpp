@@ -1,4 +1,5 @@
 #include "sdk/connection/messages/client_internal_messages.h"
+#include "sdk/connection/transport/outgoing_queue.h"
 #include "sdk/connection/transport/transport_qos_monitor.h"
 #include "sdk/serialization/compression/compress_util.h"
 #include "tests/sdk/connection/transport/transport_fixture.h"
@@ -197,6 +198,23 @@ TEST_F(StreamTransport, AFailedReadOrWriteSaysWhichItWas) {
     Settle();
     EXPECT_THAT(seen->Events, ElementsAre(StartsWith("StreamIOFailedError{ Op=Write")));
     EXPECT_FALSE(fence.IsDone());
+}
+
+TEST_F(StreamTransport, AServerThatPingsFasterThanItReadsEndsTheConnectionAtTheQueuesBound) {
+    Connect();
+    Server().SetStalled(true);
+    const Bytes payload(WireProtocol::MaxPacketPayloadSize, 7);
+    const Bytes ping = WireProtocol::EncodePacket(WirePacketType::Ping, payload);
+    const size_t numPongsHeld = OutgoingQueue::MaxQueuedBytes / ping.size();
+    // The first answer is in the stalled write; the queue holds the ones after it.
+    for (size_t i = 0; i < numPongsHeld + 1; ++i) Send(ping);
+    EXPECT_THAT(seen->Events, IsEmpty());
+
+    Send(ping);
+    EXPECT_THAT(seen->Events, ElementsAre(StartsWith("StreamIOFailedError{ Op=Write")));
+    EXPECT_TRUE(log.Contains("More than 16777216 bytes wait to be written"));
+    transport->EnqueueSendMessage(MakeShared<SessionPing>(1));
+    EXPECT_TRUE(log.Contains("Enqueuing message to a transport whose queue is full"));
 }
 
 TEST_F(StreamTransport, FencesAndTheCloseWaitForWhatIsQueued) {

@@ -66,6 +66,20 @@ TEST_F(CurlHttpClientTest, ReportsEachWayToFail) {
     EXPECT_EQ(FailureOf({.Url = server.Url(), .Headers = {{"A", "b\r\nInjected: c"}}}), HttpFailure::Other);
 }
 
+TEST_F(CurlHttpClientTest, ABodyOverTheRequestsBoundIsRefusedBeforeItHasAllCome) {
+    server.Script("/", {{.Body = std::string(1000, 'x')}, {.Body = std::string(1001, 'x')}});
+    server.Script("/stall", {{.Body = std::string(10'000, 'x'), .Misbehaviour = HttpMisbehaviour::StallInBody}});
+
+    EXPECT_EQ(FailureOf({.Url = server.Url(), .MaxResponseSize = 1000}), std::nullopt);
+    EXPECT_EQ(FailureOf({.Url = server.Url(), .MaxResponseSize = 1000}), HttpFailure::Other);
+    try {
+        scheduler.Await(client.SendAsync({.Url = server.Url("/stall"), .MaxResponseSize = 1000}));
+        ADD_FAILURE() << "a body of 10000 bytes was taken";
+    } catch (const HttpRequestException& error) {
+        EXPECT_STREQ(error.what(), "The response is too large");
+    }
+}
+
 TEST_F(CurlHttpClientTest, AStalledRequestEndsWithItsTokenOrItsClient) {
     server.Script("/", {{.Body = "half of this", .Misbehaviour = HttpMisbehaviour::StallInBody}});
     const CancellationSource cancellation;
