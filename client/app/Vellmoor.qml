@@ -21,8 +21,17 @@ Item {
     // The board.
     BoardView { id: board }
 
-    // The HUD.
-    Hud { id: hud; vellmoorUi: house.ui }
+    // The HUD, which makes way for the story's scenes.
+    // Faded rather than switched off, which would stop its services.
+    Hud {
+        id: hud
+        vellmoorUi: house.ui
+        opacity: story.cutSceneShown ? 0 : 1
+        SceneObject.ignoresPointer: story.cutSceneShown
+    }
+
+    // The story's banners, which the popups cover.
+    Item { id: storyBanners; objectName: "StoryBanners"; anchors.fill: parent }
 
     // Popups, and what flies over them.
     PopupStack {}
@@ -37,7 +46,13 @@ Item {
         boardButtonTarget: hud.garageButton
     }
 
-    Story { titleBar: hud.titleBar; chestButton: board.chestButton; itemBar: board.itemBar }
+    Story {
+        id: story
+        titleBar: hud.titleBar
+        chestButton: board.chestButton
+        itemBar: board.itemBar
+        bannerLayer: storyBanners
+    }
     // Over the story too: what it says may concern the scene that plays.
     AlertMessage {}
     ScreenOverlays {}

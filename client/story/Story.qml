@@ -10,6 +10,10 @@ Item {
     property Item titleBar: null
     property Item chestButton: null
     property Item itemBar: null
+    // A layer under the popups, for the lines that a popup opened later covers.
+    property Item bannerLayer: null
+    // A scene of the story in the full view, which the HUD makes way for.
+    readonly property bool cutSceneShown: dialogues.runner.cutSceneShown
 
     objectName: "Story"
     anchors.fill: parent
@@ -19,6 +23,7 @@ Item {
         id: dialogues
         titleBar: root.titleBar
         itemBar: root.itemBar
+        bannerLayer: root.bannerLayer
         screenTransition: transition.runner
     }
     TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }

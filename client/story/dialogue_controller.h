@@ -1,6 +1,8 @@
 // What the story asks of the dialogues: start one, learn when it is over, move it on.
 #pragma once
 
+#include <string_view>
+
 namespace GameLogic {
 struct StoryElementInfo;
 }
@@ -22,6 +24,8 @@ public:
     virtual void HideDialog() = 0;
     /// Moves on to the next line in the next frame.
     virtual void NextStep() = 0;
+    /// Ends the dialogue as its last line would, when it is this one and has not ended: a prompt ends with its step.
+    virtual void EndIfPlaying(std::string_view storyDefinitionId) = 0;
 };
 
 } // namespace Client

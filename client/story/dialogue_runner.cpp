@@ -11,6 +11,7 @@
 #include "client/story/tutorial_skip_list.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
+#include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/sound/music_requests.h"
 #include "engine/input/input.h"
@@ -69,6 +70,7 @@ void DialogueRunner::OnAwake() {
     if (const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance())
         _playbackRequests = manager->DialoguePlaybackRequested.Subscribe(
             [this](const StoryElementInfo& element) { StartPlaybackOf(element, 0); });
+    if (_engineUICompactRunner) _bannersHome = _engineUICompactRunner->parentItem();
     SwitchOff();
     _inputBlocking.DisableInputBlocking(false);
 }
@@ -88,6 +90,7 @@ void DialogueRunner::SwitchOff() {
     _moveToNextDialogId = false;
     _dialogMode = DialogMode::None;
     _dialogState = DialogState::Hidden;
+    UpdateCutScene();
 }
 
 void DialogueRunner::ShowDialog() {
@@ -98,6 +101,7 @@ void DialogueRunner::ShowDialog() {
         SharedAudioPlayer()->GoToDialogueSnapshot();
     }
     _dialogState = DialogState::TransitionIn;
+    UpdateCutScene();
 }
 
 void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, float startDelay) {
@@ -110,7 +114,9 @@ void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, fl
     DialoguesAnalyticsExtensions::TutorialStepCompleted(Analytics(), storyDefinition.StoryDefinitionId);
     ExecuteIfInSession(Vantor::MakeShared<ReportCurrentTutorialStep>(storyDefinition.StoryDefinitionId));
 
-    // What a start changes, it changes before returning: a pass of the director may ask at once.
+    // What a start changes, it changes before returning: a pass of the director may ask at once. The skip button is
+    // the new step's to show, with its first line.
+    if (_skipButton) SetActive(_skipButton, false);
     _waitingForStart = true;
     _stepToPlayback = &storyDefinition;
     _dialoguesToShow.clear();
@@ -136,6 +142,10 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     }
 
     StampTime();
+    WatchPopups();
+    // Over the popups only when a popup is open already, which then started the line, or when the line takes every tap.
+    const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
+    _bannersUnderPopups = !_stepToPlayback->StealAllSteps && !(menus && menus->HasMenuOpen());
     if (_dialoguesToShow.empty()) {
         // Nothing to show: the dialogue is over as soon as it would have begun.
         _waitingForStart = false;
@@ -195,6 +205,40 @@ void DialogueRunner::SwitchViewIfNeeded(DialogMode mode) {
     _leftCharacterVisible = _rightCharacterVisible = false;
     _leftSpeechBubbleVisible = _rightSpeechBubbleVisible = false;
     _dialogMode = mode;
+    PlaceBanners();
+    UpdateCutScene();
+}
+
+void DialogueRunner::WatchPopups() {
+    if (_popups) return;
+    if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All))
+        _popups = menus->OnMenuVisibilityChange.Subscribe([this](bool someMenuIsVisible) {
+            // A popup opened over a line covers it, unless the line takes every tap.
+            if (!someMenuIsVisible || _bannersUnderPopups || !IsDialogueShown() || _stepToPlayback->StealAllSteps)
+                return;
+            _bannersUnderPopups = true;
+            PlaceBanners();
+        });
+}
+
+void DialogueRunner::PlaceBanners() {
+    if (!_bannerLayer || !_bannersHome) return;
+
+    const bool banner = _dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS;
+    QQuickItem* place = _bannersUnderPopups ? _bannerLayer.Get() : _bannersHome;
+    // In the order in which they lie over each other.
+    for (QQuickItem* item : {_engineUICompactRunner.Get(), _engineUISMSRunner.Get(),
+                             _inputBlockerCompactDialog ? _inputBlockerCompactDialog->Object() : nullptr})
+        if (item && item->parentItem() != place) item->setParentItem(place);
+    // The skip button goes with the banner, and stays over the full view.
+    if (QQuickItem* skip = _skipButton.Get()) {
+        QQuickItem* skipPlace = banner ? place : _bannersHome;
+        if (skip->parentItem() != skipPlace) skip->setParentItem(skipPlace);
+    }
+}
+
+void DialogueRunner::UpdateCutScene() {
+    _cutSceneShown = _dialogMode == DialogMode::GenericDialog && IsDialogueShown();
 }
 
 void DialogueRunner::SendLayoutEvents(const DialogItemInfo& line) {
@@ -295,6 +339,24 @@ void DialogueRunner::NextStep() {
     if (!_dialogueHasCompleted) _moveToNextDialogId = true;
 }
 
+void DialogueRunner::EndIfPlaying(std::string_view storyDefinitionId) {
+    if (_dialogueHasCompleted || !_stepToPlayback || _stepToPlayback->StoryDefinitionId.ToString() != storyDefinitionId)
+        return;
+    // Still waiting for its start: it never shows.
+    if (_waitingForStart) {
+        _startRoutine.Stop();
+        _waitingForStart = false;
+        const Element ended = _stepToPlayback;
+        _dialogueHasCompleted = true;
+        Director::NotifyAboutChange();
+        ReportFinished(ended);
+        return;
+    }
+    SendViewAnalytics(_dialogueIndex, false, StampTime());
+    _moveToNextDialogId = false;
+    Complete();
+}
+
 void DialogueRunner::Advance() {
     SendViewAnalytics(_dialogueIndex, false, StampTime());
     if (_dialogueIndex < static_cast<int32_t>(_dialoguesToShow.size()) - 1) {
@@ -323,6 +385,7 @@ void DialogueRunner::HideDialog() {
 void DialogueRunner::Hide(Element hidden) {
     CurrentDialogueRunner().HideDialog();
     _inputBlocking.DisableInputBlocking();
+    if (_skipButton) SetActive(_skipButton, false);
     if (_dialogMode == DialogMode::GenericDialog) {
         if (auto* hand = TutorialHandController::Instance()) hand->MergeBoardGoesVisible();
         if (AnyBoardIsVisible())
@@ -331,6 +394,7 @@ void DialogueRunner::Hide(Element hidden) {
             SharedAudioPlayer()->GoBackFromDialogueSnapshot();
     }
     _dialogState = DialogState::TransitionOut;
+    UpdateCutScene();
     ReportFinished(hidden);
 }
 
@@ -354,6 +418,7 @@ void DialogueRunner::ForceHideDialog() {
     _leftSpeechBubbleVisible = _rightSpeechBubbleVisible = false;
     _dialogueHasCompleted = true;
     _dialogState = DialogState::Hidden;
+    UpdateCutScene();
 }
 
 void DialogueRunner::SkipButtonAction() {

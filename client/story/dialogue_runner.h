@@ -39,6 +39,10 @@ class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
     /// Leaves the three interface roots alone when the view changes.
     ENGINE_PROPERTY(bool, engineUIDisabled, false)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, skipButton)
+    /// A layer under the popups. The banner and the phone lie there, with their catcher and the skip button, so that a
+    /// popup opened over them covers them; a line started over a popup, or one that takes every tap, stays in this
+    /// layer. Without it, they always stay here.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, bannerLayer)
     ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, splash)
     /// The skeleton of the cover, with the states "TransitionAppear" and "TransitionDisappear". It catches the taps
     /// while it covers the screen.
@@ -56,6 +60,7 @@ public:
     void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     Q_INVOKABLE void HideDialog() override;
     Q_INVOKABLE void NextStep() override;
+    void EndIfPlaying(std::string_view storyDefinitionId) override;
 
     // The shared logic's.
     bool DialogueIsOpen() const override { return IsDialogueShown(); }
@@ -79,6 +84,9 @@ public:
     /// The element last started; it stays after the dialogue has ended.
     const GameLogic::StoryElementInfo* StepToPlayback() const { return _stepToPlayback.Get(); }
     GameLogic::DialogMode CurrentMode() const { return _dialogMode; }
+    bool IsCutSceneShown() const { return _cutSceneShown; }
+    /// Whether the banner lies under the popups, which cover it.
+    bool AreBannersUnderPopups() const { return _bannersUnderPopups; }
     DialogState State() const { return _dialogState; }
     int32_t DialogueIndex() const { return _dialogueIndex; }
 
@@ -114,6 +122,9 @@ private:
     void ScreenTransitionCompleted(const Engine::TrackEntry& entry);
     bool CameraReady() const;
     bool HotspotsReady() const;
+    void WatchPopups();
+    void PlaceBanners();
+    void UpdateCutScene();
 
     DialogueInputBlockers _blockers;
     DialogueInputBlocking _inputBlocking{_blockers};
@@ -137,6 +148,13 @@ private:
     bool _waitingForStart = false;
     bool _closingUICompactRunner = false;
     Vantor::Subscription _playbackRequests;
+    Vantor::Subscription _popups;
+    /// The parent that the scene gave the banners, to which they return over the popups.
+    QQuickItem* _bannersHome = nullptr;
+    bool _bannersUnderPopups = false;
+
+    /// Whether a dialogue in the full view is on screen: a scene of the story, which the HUD makes way for.
+    ENGINE_OBSERVABLE(bool, cutSceneShown, false)
 };
 
 } // namespace Client

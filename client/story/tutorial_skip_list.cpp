@@ -121,8 +121,8 @@ const SkipTable& Table() {
     return table;
 }
 
-std::vector<Vantor::Ptr<const DialogItemInfo>> LinesOf(const std::vector<StoryDefinitionId>& steps) {
-    std::vector<Vantor::Ptr<const DialogItemInfo>> lines;
+std::vector<const DialogItemInfo*> LinesOf(const std::vector<StoryDefinitionId>& steps) {
+    std::vector<const DialogItemInfo*> lines;
     const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
     const Vantor::Ptr<PlayerModel> player = manager ? manager->PlayerModel() : nullptr;
     if (!player) return lines;
@@ -163,12 +163,13 @@ void CallCorrectSkipBasedOnTutorialStep(StoryDefinitionId tutorialStep) {
 
 void HandleSkipFromTutorialSteps(const std::vector<StoryDefinitionId>& steps) {
     const auto lines = LinesOf(steps);
-    IDialogueStage* stage = DialogueStage();
-    if (!stage) return;
+    if (IDialogueStage* stage = DialogueStage()) ApplyEndStateOfLines(lines, *stage);
+}
 
+void ApplyEndStateOfLines(const std::vector<const DialogItemInfo*>& lines, IDialogueStage& stage) {
     // Of the animations on one object and track, the last is the state that playing would have left.
     std::vector<AnimationFormat> animations;
-    for (const auto& line : lines)
+    for (const DialogItemInfo* line : lines)
         if (AnimationFormat animation = line->AnimationFormat(); !animation.GameObjectName.empty())
             animations.push_back(std::move(animation));
     std::vector<AnimationFormat> lastOfEach;
@@ -180,37 +181,37 @@ void HandleSkipFromTutorialSteps(const std::vector<StoryDefinitionId>& steps) {
             });
         if (!repeatedLater) lastOfEach.push_back(animations[index]);
     }
-    if (stage->HasPermanentAnimations()) {
+    if (stage.HasPermanentAnimations()) {
         for (const AnimationFormat& animation : lastOfEach) {
-            stage->PlayTriggerAnimation(animation);
-            stage->RepeatTriggerEvent(animation);
+            stage.PlayTriggerAnimation(animation);
+            stage.RepeatTriggerEvent(animation);
         }
     }
 
-    if (stage->HasMapCharacters())
-        for (const auto& line : lines)
+    if (stage.HasMapCharacters())
+        for (const DialogItemInfo* line : lines)
             for (MapCharacterType character : line->ResetMapCharacters.OrEmpty())
-                stage->RemoveTemporaryMapCharacterEvents(character);
+                stage.RemoveTemporaryMapCharacterEvents(character);
 
     CameraTargetName target = CameraTargetName::None;
     HotspotId hotspot = HotspotId::None;
     CameraZoomTarget zoom = CameraZoomTarget::None;
-    for (const auto& line : lines) {
+    for (const DialogItemInfo* line : lines) {
         if (line->ScrollToCameraTarget != CameraTargetName::None) target = line->ScrollToCameraTarget;
         if (line->ScrollToHotSpot != HotspotId::None) hotspot = line->ScrollToHotSpot;
         if (line->CameraZoomTarget != CameraZoomTarget::None) zoom = line->CameraZoomTarget;
     }
-    if (stage->CameraReady()) {
+    if (stage.CameraReady()) {
         if (target != CameraTargetName::None)
-            stage->ScrollCameraToTarget(target, [] { CLog::Log("Forced scroll to camera target"); });
+            stage.ScrollCameraToTarget(target, [] { CLog::Log("Forced scroll to camera target"); });
         else if (hotspot != HotspotId::None)
-            stage->ScrollCameraToHotspot(hotspot, [] { CLog::Log("Forced scroll to hotspot"); });
-        stage->TweenZoomTo(zoom);
+            stage.ScrollCameraToHotspot(hotspot, [] { CLog::Log("Forced scroll to hotspot"); });
+        stage.TweenZoomTo(zoom);
     }
 
-    if (stage->HotspotsReady())
-        for (const auto& line : lines)
-            if (line->ActivateHotSpot != HotspotId::None) stage->ActivateHotspot(line->ActivateHotSpot);
+    if (stage.HotspotsReady())
+        for (const DialogItemInfo* line : lines)
+            if (line->ActivateHotSpot != HotspotId::None) stage.ActivateHotspot(line->ActivateHotSpot);
 }
 
 } // namespace Client::TutorialSkipList

@@ -5,7 +5,12 @@
 
 #include <vector>
 
+#include "logic/player/story/dialog_item_info.h"
 #include "logic/player/story/story_ids.h"
+
+namespace Client {
+class IDialogueStage;
+}
 
 namespace Client::TutorialSkipList {
 
@@ -16,5 +21,9 @@ std::vector<GameLogic::StoryDefinitionId> SkippableSteps();
 void CallCorrectSkipBasedOnTutorialStep(GameLogic::StoryDefinitionId tutorialStep);
 /// Applies the lasting effects of the steps' lines on the map: animations, map characters, camera and hotspots.
 void HandleSkipFromTutorialSteps(const std::vector<GameLogic::StoryDefinitionId>& steps);
+/// The same for lines in the order in which they would have played, on the given stage: of the animations on one
+/// object and track only the last, every map character reset, the last camera target (else the last hotspot) and the
+/// last zoom, and every hotspot that a line activates.
+void ApplyEndStateOfLines(const std::vector<const GameLogic::DialogItemInfo*>& lines, IDialogueStage& stage);
 
 } // namespace Client::TutorialSkipList

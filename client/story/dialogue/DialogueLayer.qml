@@ -11,6 +11,8 @@ Item {
     // The board's bar, which shows the selected item and its buttons.
     property Item itemBar: null
     property AnimationRunner screenTransition: null
+    // The layer under the popups in which the banner and the phone lie while a popup may cover them.
+    property Item bannerLayer: null
     readonly property alias runner: runner
     readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
@@ -44,6 +46,7 @@ Item {
         engineUISMSRunner: sms
         engineUICompactRunnerCloseButton: compact.closeButton
         skipButton: skip
+        bannerLayer: layer.bannerLayer
         screenTransition: layer.screenTransition
     }
     DialogueCharacterHandler {
@@ -103,15 +106,19 @@ Item {
             SceneObject.hitTarget: true
             // A tap here is a tap on the skip button while it is shown.
             ClickBlocker { id: skipBlocker; callOnClick: function() { if (skip.visible) runner.SkipButtonAction() } }
+        }
 
-            Button {
-                id: skip
-                objectName: "SkipButton"
-                anchors.fill: parent
-                tone: Theme.wood
-                textKey: "Dialog_Skip"
-                onClicked: runner.SkipButtonAction()
-            }
+        // Beside its catcher rather than in it: a banner switches the catcher off, and a skippable banner still shows
+        // its button. It goes with the banner when a popup covers the banner.
+        Button {
+            id: skip
+            objectName: "SkipButton"
+            anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
+            width: 260
+            height: 110
+            tone: Theme.wood
+            textKey: "Dialog_Skip"
+            onClicked: runner.SkipButtonAction()
         }
     }
 }

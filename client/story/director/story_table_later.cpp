@@ -23,6 +23,8 @@ static_assert(static_cast<int32_t>(ItemType::BrownChest_01) == 1320);
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateRemoveLongGrass) == 200);
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 203);
 
+constexpr const char* FirstChestPrompt = "StartOpeningTheFirstChest";
+
 bool MergeGoalsOpen(Ctx c) {
     return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag);
 }
@@ -31,13 +33,23 @@ void ResetBubble(Ctx c) {
     c.MapCharacters().ResetSpeechBubbleText();
 }
 
-/// Olvyn's hint for the next hotspot, once it has opened; gone when the merge goals open.
-std::unique_ptr<DirectorEventGroup> NextHotspotHint(DCGroupId after, DirectorCheck start, const char* textId) {
-    return Group(
-        [after](Ctx) { return Completed(after); }, Never,
-        {Ending(
-            std::move(start), MergeGoalsOpen,
-            [textId](Ctx c) { Bubble(c, textId, DirectorEventGroups::SpeechBubbleStartDelayLong); }, ResetBubble)});
+/// Olvyn's hint for the next hotspot, once it has opened; gone when the merge goals open or the hotspot is done. The
+/// goals of the gate open together and may be done in any order: a hint is given only while its hotspot is open, and
+/// one whose hotspot is done already says nothing and takes no other hint away.
+std::unique_ptr<DirectorEventGroup> NextHotspotHint(DCGroupId after, DirectorCheck start, HotspotId hinted,
+                                                    const char* textId) {
+    const auto given = std::make_shared<bool>(false);
+    return Group([after](Ctx) { return Completed(after); }, Never,
+                 {Ending([start = std::move(start),
+                          hinted](Ctx c) { return start(c) && (HotspotVisible(c, hinted) || HotspotDone(c, hinted)); },
+                         [hinted](Ctx c) { return MergeGoalsOpen(c) || HotspotDone(c, hinted); },
+                         [textId, hinted, given](Ctx c) {
+                             *given = !HotspotDone(c, hinted);
+                             if (*given) Bubble(c, textId, DirectorEventGroups::SpeechBubbleStartDelayLong);
+                         },
+                         [given](Ctx c) {
+                             if (std::exchange(*given, false)) ResetBubble(c);
+                         })});
 }
 
 /// A scene of the story, played once its hotspot has been completed.
@@ -112,7 +124,7 @@ void AddTheDrivewayGate(DirectorEventGroups& table) {
               NextHotspotHint(
                   DCGroupId::KestinAppearsFirstTime,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveLongGrass); },
-                  "DialogText_Olvyn_DrivewayGateRemoveFallenTree"));
+                  HotspotId::DrivewayGateRemoveFallenTree, "DialogText_Olvyn_DrivewayGateRemoveFallenTree"));
     table.Add(
         DCGroupId::DrivewayGateRemoveFallenTreeTimeSkip,
         Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
@@ -125,13 +137,13 @@ void AddTheDrivewayGate(DirectorEventGroups& table) {
               NextHotspotHint(
                   DCGroupId::KestinAppearsFirstTime,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveFallenTree); },
-                  "DialogText_Olvyn_DrivewayGateRemoveGroundDirt"));
+                  HotspotId::DrivewayGateRemoveGroundDirt, "DialogText_Olvyn_DrivewayGateRemoveGroundDirt"));
     // Only at level 2 exactly.
     table.Add(DCGroupId::DrivewayGateClearVellmoorSign,
               NextHotspotHint(
                   DCGroupId::KestinAppearsFirstTime,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateRemoveGroundDirt) && PlayerLevel(c) == 2; },
-                  "DialogText_Olvyn_DrivewayGateClearVellmoorSign"));
+                  HotspotId::DrivewayGateClearVellmoorSign, "DialogText_Olvyn_DrivewayGateClearVellmoorSign"));
 }
 
 void AddTheFirstChest(DirectorEventGroups& table) {
@@ -143,9 +155,23 @@ void AddTheFirstChest(DirectorEventGroups& table) {
         return c.Player().GarageMergeBoard->IsOpeningChest(Timer::StrictLogicTime());
     };
     const auto chestSelected = [](Ctx c) { return c.Boards().GetSelectedItemType() == ItemType::BrownChest_01; };
-    const auto resetAndStop = [](Ctx c) {
+    // The banner speaks of the chest until it opens, and no longer.
+    const auto endPromptOnceOpening = [=](Ctx c) {
+        if (chestOpening(c)) c.Dialogues().EndIfPlaying(FirstChestPrompt);
+    };
+    const auto stopTapAtItem = [=](Ctx c) {
+        StopTapAtItem(c);
+        endPromptOnceOpening(c);
+    };
+    const auto resetAndStop = [=](Ctx c) {
         c.Tutorial().ResetTutorialHand();
         StopUITap(c);
+        endPromptOnceOpening(c);
+    };
+    // At the item bar's button that opens the chest, which the banner names, and never at the banner.
+    const auto tapAtChestButton = [](Ctx c) {
+        c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0.5f);
+        c.Tutorial().ResetTutorialHand();
     };
     table.Add(
         DCGroupId::StartOpeningTheFirstChest,
@@ -158,10 +184,10 @@ void AddTheFirstChest(DirectorEventGroups& table) {
                Recurring([=](Ctx c) { return BoardShown(c) && chestOnGarage(c) && !chestSelected(c); },
                          [=](Ctx c) { return !BoardShown(c) || chestSelected(c); },
                          [](Ctx c) {
-                             PlayDialogue(c, "StartOpeningTheFirstChest", 0);
+                             PlayDialogue(c, FirstChestPrompt, 0);
                              c.Tutorial().StartTapAtItem(ItemType::BrownChest_01, ItemVisibility::Visible, 1);
                          },
-                         StopTapAtItem),
+                         stopTapAtItem),
                Recurring(
                    [=](Ctx c) {
                        return BoardShown(c) && chestOnGarage(c) && chestSelected(c) && c.Dialogues().IsDialogueShown();
@@ -170,17 +196,12 @@ void AddTheFirstChest(DirectorEventGroups& table) {
                        return !BoardShown(c) || !c.Dialogues().IsDialogueShown() || !chestSelected(c) ||
                               chestOpening(c);
                    },
-                   [](Ctx c) { c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopDialogue, -10, -10, 0.5f); },
-                   resetAndStop),
+                   tapAtChestButton, resetAndStop),
                Recurring(
                    [=](Ctx c) {
                        return BoardShown(c) && chestOnGarage(c) && chestSelected(c) && !c.Dialogues().IsDialogueShown();
                    },
-                   [=](Ctx c) { return !BoardShown(c) || !chestSelected(c) || chestOpening(c); },
-                   [](Ctx c) {
-                       c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0.5f);
-                       c.Tutorial().ResetTutorialHand();
-                   },
+                   [=](Ctx c) { return !BoardShown(c) || !chestSelected(c) || chestOpening(c); }, tapAtChestButton,
                    resetAndStop)}));
 }
 
@@ -196,17 +217,17 @@ void AddTheDriveway(DirectorEventGroups& table) {
               NextHotspotHint(
                   DCGroupId::DrivewayGateClearedVellmoorSign,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayRemoveGrass); },
-                  "DialogText_Olvyn_DrivewayRemoveLeaves2"));
+                  HotspotId::DrivewayRemoveLeaves2, "DialogText_Olvyn_DrivewayRemoveLeaves2"));
     table.Add(DCGroupId::DrivewayStatueRemoveWoodClutter,
               NextHotspotHint(
                   DCGroupId::DrivewayGateClearedVellmoorSign,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayRemoveLeaves2); },
-                  "DialogText_Olvyn_DrivewayStatueRemoveWoodClutter"));
+                  HotspotId::DrivewayStatueRemoveWoodClutter, "DialogText_Olvyn_DrivewayStatueRemoveWoodClutter"));
     table.Add(DCGroupId::DrivewayStatueRemoveBranches,
               NextHotspotHint(
                   DCGroupId::DrivewayGateClearedVellmoorSign,
                   [](Ctx c) { return HotspotDone(c, HotspotId::DrivewayStatueRemoveWoodClutter); },
-                  "DialogText_Olvyn_DrivewayStatueRemoveBranches"));
+                  HotspotId::DrivewayStatueRemoveBranches, "DialogText_Olvyn_DrivewayStatueRemoveBranches"));
 }
 
 void AddTheStoryScenes(DirectorEventGroups& table) {

@@ -441,19 +441,25 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
 }
 
 void AddTheFirstButtons(DirectorEventGroups& table) {
-    table.Add(DCGroupId::UnfoldToDoButton,
-              Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
-                    {Ending(
-                        Always, [](Ctx c) { return MenuIs(c, MenuTags::dailyTodoPopupMenuTag); },
-                        [](Ctx c) {
-                            Bubble(c, "DialogText_Olvyn_UnfoldToDoButton");
-                            c.Navigation().SetToDoButtonVisible(true);
-                            c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1);
-                        },
-                        [](Ctx c) {
-                            c.MapCharacters().ResetSpeechBubbleText();
-                            StopUITap(c);
-                        })}));
+    // The hand comes back whenever the house is shown with no popup open: a tap on the map that a popup or a visit to
+    // a board has paused is not brought back by the hand itself, and the story waits for this one.
+    table.Add(
+        DCGroupId::UnfoldToDoButton,
+        Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
+              {Ending(
+                   Always, [](Ctx c) { return MenuIs(c, MenuTags::dailyTodoPopupMenuTag); },
+                   [](Ctx c) {
+                       Bubble(c, "DialogText_Olvyn_UnfoldToDoButton");
+                       c.Navigation().SetToDoButtonVisible(true);
+                   },
+                   [](Ctx c) {
+                       c.MapCharacters().ResetSpeechBubbleText();
+                       StopUITap(c);
+                   }),
+               Recurring([](Ctx c) { return !BoardShown(c) && !c.Menus().HasMenuOpen(); },
+                         [](Ctx c) { return BoardShown(c) || c.Menus().HasMenuOpen(); },
+                         [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1); },
+                         StopUITap)}));
     table.Add(
         DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
         Group([](Ctx c) { return PlayerLevel(c) < 4; }, Never,

@@ -186,21 +186,36 @@ void CodexCombinedPopup::OnItemsVisible() {
 
     const StoryElementInfo* element =
         player->Config().StoryElements.TryGetValue(StoryDefinitionId::FromString(RewardIntroDialogue));
-    if (element && DialogueRunner::Instance()) DialogueRunner::Instance()->StartPlaybackOf(*element, 0);
+    if (!element || !DialogueRunner::Instance()) return;
+    DialogueRunner::Instance()->StartPlaybackOf(*element, 0);
+    _rewardPromptStarted = true;
+}
+
+void CodexCombinedPopup::EndRewardPrompt() {
+    _rewardPromptStarted = false;
+    if (auto* runner = DialogueRunner::Instance()) runner->EndIfPlaying(RewardIntroDialogue);
 }
 
 void CodexCombinedPopup::CloseMenuButton() {
+    if (_rewardPromptStarted) EndRewardPrompt();
     if (Menus().IsInTransition()) return PopupSection::CloseMenuButton();
     _closeClicked = true;
     PopupSection::CloseMenuButton();
 }
 
 void CodexCombinedPopup::NegativeActionDone() {
+    if (_rewardPromptStarted) EndRewardPrompt();
     if (!Menus().IsInTransition()) _closeClicked = true;
     PopupSection::NegativeActionDone();
 }
 
 void CodexCombinedPopup::Update() {
+    // The prompt speaks of the find that shines, and ends once it has been claimed.
+    if (_rewardPromptStarted) {
+        const Ptr<PlayerModel> player = MenuState().PlayerModel;
+        if (!player || !CodexMenuState::IsAnyChainHighlighted(_allMergeChains, *player->ProgressState))
+            EndRewardPrompt();
+    }
     if (!_selectedCategory || !Input::BackKeyPressed()) return;
     _doesSupportHardwareBackButton = false;
     if (!Menus().IsInTransition() && !_animating) SlideToCategories();

@@ -47,6 +47,7 @@ private:
     void SlideToChains(bool instant);
     void SlideToCategories();
     void OnItemsVisible();
+    void EndRewardPrompt();
     void KillTweens();
 
     Engine::Vector2 _codexCategoryContainerInitPosition;
@@ -56,6 +57,7 @@ private:
     bool _animating = false;
     bool _initialized = false;
     bool _closeClicked = false;
+    bool _rewardPromptStarted = false;
     Vantor::Ptr<const GameLogic::CodexCategoryInfo> _selectedCategory;
     Engine::Vector2 _scrollPosition;
     MergeChains _allMergeChains;

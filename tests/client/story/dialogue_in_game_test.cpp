@@ -2,7 +2,10 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/openers/message_openers.h"
 #include "engine/graphics/label.h"
+#include "engine/input/input.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/client/game_test.h"
@@ -13,7 +16,22 @@ namespace {
 using namespace Engine;
 using namespace GameLogic;
 
-using DialogueInGameTest = GameTest;
+class DialogueInGameTest : public GameTest {
+protected:
+    const StoryElementInfo& Story(const char* id) const {
+        return Player().Config().StoryElements[StoryDefinitionId::FromString(id)];
+    }
+    /// Whether a tap at the middle of the object lands on it or on something inside it, or on the catcher that
+    /// takes its taps.
+    bool TapReaches(const char* name, const char* catcher = nullptr) const {
+        QQuickItem* item = Find(name);
+        QQuickItem* catching = catcher ? Find(catcher) : nullptr;
+        for (QQuickItem* hit = Input::HitTest(WorldRect(item).Center()); hit; hit = hit->parentItem())
+            if (hit == item || hit == catching) return true;
+        return false;
+    }
+    bool TapReachesTheBanner() const { return TapReaches("CompactBanner", "DialogueCompactBlocker"); }
+};
 
 TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) {
     StartGame();
@@ -41,6 +59,83 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     EXPECT_EQ(Player().ProgressState->LastCompletedStory, scene.StoryDefinitionId);
     EXPECT_TRUE(IsActive(Find("TitleBar")));
     EXPECT_TRUE(IsActive(Find("Settings")));
+}
+
+// A scene of the story in the full view: the HUD's buttons at the sides would stand in its picture, and take its taps.
+TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
+    StartGame();
+    ASSERT_TRUE(TapReaches("Garage"));
+    DialogueRunner::Instance()->StartPlaybackOf(Story("DrivewayGateClearedVellmoorSign"), 0);
+    Advance(1);
+    ASSERT_TRUE(DialogueRunner::Instance()->IsCutSceneShown());
+    EXPECT_EQ(Find("Hud")->opacity(), 0);
+    EXPECT_FALSE(TapReaches("Garage"));
+    ScreenshotEachShape("dialogue_without_hud");
+
+    for (int line = 0; line < 4 && !DialogueRunner::Instance()->IsDialogCompleted(); ++line) {
+        Click("DialogueTextBox");
+        Advance(0.5);
+    }
+    ASSERT_TRUE(DialogueRunner::Instance()->IsDialogCompleted());
+    EXPECT_EQ(Find("Hud")->opacity(), 1);
+    EXPECT_TRUE(TapReaches("Garage"));
+}
+
+// A popup that takes input covers a banner that was there before it, and a banner that a popup starts lies over it.
+TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndABannerItStartsLiesOverIt) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    MenuController& menus = *MenuController::Instance();
+    runner.StartPlaybackOf(Story("StartOpeningTheFirstChest"), 0);
+    Advance(1);
+    ASSERT_TRUE(runner.IsDialogueShown());
+    ASSERT_TRUE(TapReachesTheBanner());
+
+    ShowMaintenanceModeUpcomingPopupMenu(menus);
+    Advance(1);
+    EXPECT_TRUE(runner.AreBannersUnderPopups());
+    EXPECT_FALSE(TapReachesTheBanner());
+    ScreenshotEachShape("banner_under_popup");
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
+    EXPECT_TRUE(TapReachesTheBanner());
+    Click("CompactBanner");
+    Advance(1);
+    ASSERT_TRUE(runner.IsDialogCompleted());
+
+    ShowMaintenanceModeUpcomingPopupMenu(menus);
+    Advance(1);
+    runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
+    Advance(1);
+    EXPECT_FALSE(runner.AreBannersUnderPopups());
+    EXPECT_TRUE(TapReachesTheBanner());
+    Click("CompactBanner");
+    Advance(1);
+    EXPECT_TRUE(runner.IsDialogCompleted());
+    ASSERT_TRUE(CloseAPopup());
+}
+
+// The opening's banner scenes may be skipped like the first: their button shows beside the banner and skips to the
+// garage.
+TEST_F(DialogueInGameTest, ABannerSceneThatMayBeSkippedShowsItsSkipButton) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    for (const char* scene : {"MapGateOpen", "MapFromVellmoorToGarage"}) {
+        SCOPED_TRACE(scene);
+        runner.StartPlaybackOf(Story(scene), 0);
+        Advance(1);
+        ASSERT_EQ(runner.CurrentMode(), DialogMode::CompactDialog);
+        ASSERT_TRUE(IsActive(Find("SkipButton")));
+        EXPECT_TRUE(TapReaches("SkipButton"));
+        Click("SkipButton");
+        Advance(1);
+        EXPECT_TRUE(runner.IsDialogCompleted());
+        EXPECT_FALSE(IsActive(Find("SkipButton")));
+    }
+    // A banner that may not be skipped has none.
+    runner.StartPlaybackOf(Story("StartOpeningTheFirstChest"), 0);
+    Advance(1);
+    EXPECT_FALSE(IsActive(Find("SkipButton")));
 }
 
 TEST_F(DialogueInGameTest, EveryDialogueOfTheSampleGameShowsItsTextsAndNamesAndEndsAtTaps) {

@@ -1,5 +1,5 @@
-// The story's first chest on the real board: the hand goes from the pocket to the chest, to the banner that explains
-// it and to the chest's button, in turn, until the chest is opening.
+// The story's first chest on the real board: the hand goes from the pocket to the chest and to the chest's button, in
+// turn, until the chest is opening, and the banner that explains it ends then.
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
@@ -68,25 +68,24 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     ASSERT_TRUE(StepUntil([] { return RunningEvent() == 2; }));
     Advance(1);
     EXPECT_EQ(Hand(), HandMode::TapUiElement);
-    EXPECT_LT(HandDistanceTo("CompactClose"), 100);
+    // At the item bar's button, which opens the chest and which the banner names, and not at the banner.
+    EXPECT_LT(HandDistanceTo("ActivationButton"), 100);
+    EXPECT_LT(HandDistanceTo("ActivationButton"), HandDistanceTo("CompactClose"));
     // The banner that tells of the chest's button has made way for the item bar, which shows the chest and the button.
     EXPECT_FALSE(Find<Engine::Label>("ItemTitle")->Text().isEmpty());
     EXPECT_LE(SceneRect("CompactBanner").bottom(), SceneRect("ItemBar").top());
     EXPECT_GE(SceneRect("CompactBanner").top(), SceneRect("BoardItems").top());
     EXPECT_TRUE(Engine::IsActive(Find("ActivationButton")));
 
-    Click("CompactBanner");
-    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 3; }));
-    Advance(1);
-    EXPECT_EQ(Hand(), HandMode::TapUiElement);
-    // At the item bar's button, which opens the chest.
-    EXPECT_LT(HandDistanceTo("ActivationButton"), 100);
-
+    // The banner ends with its step: once the chest opens, nothing is left to read.
     Click("ActivationButton");
     ASSERT_TRUE(StepUntil([this] {
         return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::StartOpeningTheFirstChest);
     }));
     EXPECT_TRUE(Player().GarageMergeBoard->IsOpeningChest(Player().CurrentTime()));
+    EXPECT_FALSE(dialogue.IsDialogueShown());
+    Advance(1);
+    EXPECT_FALSE(Engine::IsActive(Find("CompactBanner")));
 }
 
 TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {

@@ -90,6 +90,7 @@ public:
     }
     void HideDialog() override { throw Missing(); }
     void NextStep() override { throw Missing(); }
+    void EndIfPlaying(std::string_view) override { throw Missing(); }
 
     // IMenuController
     bool AnyPopupIsVisible() const override { return false; }

@@ -1,0 +1,434 @@
+// The opening of the real table, from the first scene to the first goal's popup, on a scene of the test's own: each
+// step that the player takes shows on the scene as the story's calls, written down in the order in which they come.
+// The long plays walk the same road in the real game; this one sees a changed dialogue, item, delay or stop at once.
+#include <gmock/gmock.h>
+
+#include "client/board/controller/board_controller.h"
+#include "client/map/camera/map_camera.h"
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
+#include "client/story/dialogue_controller.h"
+#include "client/story/director/director_event_context.h"
+#include "client/story/director/director_event_groups.h"
+#include "client/story/director/director_group_runner.h"
+#include "client/story/director/story_table.h"
+#include "client/story/tutorial/tutorial_controller.h"
+#include "client/ui/hud/navigation.h"
+#include "client/ui/popups/menu_tags.h"
+#include "logic/actions/actions_executor.h"
+#include "logic/board/items/item_definition.h"
+#include "logic/board/merge_board.h"
+#include "logic/board/producers/generation_context.h"
+#include "logic/player/player_model.h"
+#include "logic/player/story/story_element_info.h"
+#include "sdk/core/exceptions.h"
+#include "sdk/core/text/format.h"
+#include "sdk/core/text/type_name.h"
+#include "tests/support/logic/sample_game.h"
+
+namespace Client {
+namespace {
+
+using namespace GameLogic;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Seconds(float seconds) {
+    return Vantor::Format("{0}", seconds);
+}
+
+std::string Point(Engine::Vector2 point) {
+    return Vantor::Format("({0}, {1})", point.x(), point.y());
+}
+
+std::string Item(ItemType type, ItemVisibility visibility) {
+    return ToString(type) + (visibility == ItemVisibility::Visible ? "" : " " + ToString(visibility));
+}
+
+/// The house map, the garage board, the HUD, the hand, the dialogues and the popups, as far as the opening uses them.
+/// Every call that changes the scene is written down.
+class OpeningScene final : public IDirectorEventContext,
+                           public IActionsExecutor,
+                           public IBoardController,
+                           public IDialogueController,
+                           public IMenuController,
+                           public ITutorialController,
+                           public INavigationController,
+                           public IHotspotController,
+                           public IMapCharacterController,
+                           public IMapCamera {
+public:
+    explicit OpeningScene(PlayerModel& player) : _player(player) {}
+
+    std::vector<std::string> Calls;
+    bool BoardShown = false;
+    bool DialogueDone = false;
+    std::optional<std::string> OpenPopup;
+    std::set<HotspotId> Done;
+    std::set<HotspotId> Open;
+    /// The camera's scrolls wait for the test.
+    std::vector<std::function<void()>> Scrolls;
+
+    std::vector<std::string> TakeCalls() { return std::exchange(Calls, {}); }
+
+    // IDirectorEventContext
+    IBoardController& Boards() const override { return Self(); }
+    IDialogueController& Dialogues() const override { return Self(); }
+    IHotspotController& Hotspots() const override { return Self(); }
+    IMenuController& Menus() const override { return Self(); }
+    INavigationController& Navigation() const override { return Self(); }
+    ITutorialController& Tutorial() const override { return Self(); }
+    IMapCharacterController& MapCharacters() const override { return Self(); }
+    IMapCamera& Camera() const override { return Self(); }
+    IVellmoorMapHandler& VellmoorMap() const override { throw Missing(); }
+    IDecorations& Decorations() const override { throw Missing(); }
+    IPushMessagingInitializer& FirebaseInitializer() const override { throw Missing(); }
+    Engine::Vector2 TopBarLevelPosition() const override { return {9, 9}; }
+    const ISharedBoardController& BoardController() const override { return _board; }
+    const ISharedMenuController& MenusController() const override { return Self(); }
+    const ISharedDialogueController& DialogueController() const override { return _dialogues; }
+    IActionsExecutor& Executor() const override { return Self(); }
+    const PlayerModel& Player() const override { return _player; }
+
+    // IActionsExecutor: the completions that the runner stores are its own business.
+    VantActionResult ExecuteAction(Shared<PlayerActionBase> action) override {
+        const PlayerActionBase& executed = *action;
+        const std::string name = Vantor::CppTypeName(typeid(executed));
+        if (name.find("ProgressStateSetDirectorEventGroupCompleted") == std::string::npos)
+            Calls.push_back("execute " + name.substr(name.rfind(':') + 1));
+        return VantActionResult::Success;
+    }
+    VantActionResult ExecuteAction(MessagePtr) override { return VantActionResult::Success; }
+
+    // IBoardController
+    Vantor::Ptr<MergeBoard> CurrentBoard() const override { return _player.GarageMergeBoard.Get(); }
+    Coordinate SelectedCoordinate() const override { throw Missing(); }
+    MenuStatus VisualStatus() const override { throw Missing(); }
+    CellGrid<Engine::Vector2> GetUISlotPositions() const override { throw Missing(); }
+    Engine::Vector2 GetUISlotPosition(Coordinate) const override { throw Missing(); }
+    bool BoardIsVisible(MergeBoardId) const override { return BoardShown; }
+    ItemType GetSelectedItemType() const override { return ItemType::None; }
+    void ReconstructBoard() override { throw Missing(); }
+    void Show(std::function<void()>) override { throw Missing(); }
+    void Hide(bool) override { throw Missing(); }
+    void StopPlay(bool) override { throw Missing(); }
+    void ToggleBackground(MergeBoardId) override { throw Missing(); }
+    void SelectMergeBoard(PlayerModel&, Vantor::Ptr<MergeBoard>, bool, bool, EventEndCheck, bool, bool) override {
+        throw Missing();
+    }
+    std::pair<bool, Coordinate> TryToMoveItemFromPocketToBoard(Engine::Vector2) override { throw Missing(); }
+    void OnBoardTransition() override { throw Missing(); }
+
+    // IDialogueController
+    bool IsDialogCompleted() const override { return DialogueDone; }
+    bool IsDialogueShown() const override { return !DialogueDone; }
+    void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
+        DialogueDone = false;
+        Calls.push_back("dialogue " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
+    }
+    void HideDialog() override { Calls.push_back("hide dialogue"); }
+    void NextStep() override { Calls.push_back("next line"); }
+    void EndIfPlaying(std::string_view story) override { Calls.push_back("end " + std::string(story)); }
+
+    // IMenuController
+    bool AnyPopupIsVisible() const override { return OpenPopup.has_value(); }
+    bool HasMenuOpen() const override { return OpenPopup.has_value(); }
+    std::optional<std::string> OpenMenuTag() const override { return OpenPopup; }
+    HotspotId GetCurrentlyShownHotspotId() const override { return HotspotId::None; }
+    void ShowTOSv2PopupMenu() override { Calls.push_back("terms"); }
+    void ShowRatingPopupMenu() override { Calls.push_back("rating"); }
+    void ForceCloseAllPopups() override { Calls.push_back("close popups"); }
+
+    // ITutorialController
+    void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller) override {
+        Calls.push_back("hand taps at " + Point(pos) + " after " + Seconds(startDelay));
+    }
+    void StopUITap(bool continueLater, Caller) override { Stop("tap", continueLater); }
+    void StartDragging(ItemType type1, ItemVisibility visibility1, ItemType type2, ItemVisibility visibility2,
+                       float startDelay, Caller) override {
+        Calls.push_back("hand drags " + Item(type1, visibility1) + " onto " + Item(type2, visibility2) + " after " +
+                        Seconds(startDelay));
+    }
+    void StopDrag(bool continueLater, Caller) override { Stop("drag", continueLater); }
+    void StartTapAtItem(ItemType type, ItemVisibility visibility, float startDelay, Caller) override {
+        Calls.push_back("hand taps " + Item(type, visibility) + " after " + Seconds(startDelay));
+    }
+    void StopTapAtItem(bool continueLater, Caller) override { Stop("item tap", continueLater); }
+    void StartTapAtUIPosition(float x, float y, float startDelay, Caller) override {
+        Calls.push_back("hand taps at " + Point({x, y}) + " after " + Seconds(startDelay));
+    }
+    void StartTapAtUIElement(TutorialUIElement element, float x, float y, float startDelay, Caller) override {
+        Calls.push_back("hand taps element " + std::to_string(static_cast<int>(element)) + " at " + Point({x, y}) +
+                        " after " + Seconds(startDelay));
+    }
+    void ResetTutorialHand() override { Calls.push_back("hand reset"); }
+
+    // INavigationController
+    void SetToDoButtonVisible(bool visible) override { Button("to-do", visible); }
+    void SetMergeGridShopButtonVisible(bool visible) override { Button("shop", visible); }
+    void SetGarageMergeGridButtonVisible(bool visible) override { Button("garage", visible); }
+    void SetMergeGridInventoryButtonVisible(bool visible) override { Button("inventory", visible); }
+    void SetCodexButtonVisible(bool visible) override { Button("codex", visible); }
+    Engine::Vector2 GetGarageMergeGridButtonPosition(bool applyOffset) const override {
+        return applyOffset ? Engine::Vector2(1, 2) : Engine::Vector2(1, 1);
+    }
+    Engine::Vector2 GetToDoButtonPosition() const override { return {3, 3}; }
+    Engine::Vector2 GetPocketButtonPosition() const override { return {4, 4}; }
+    Engine::Vector2 GetMergeGridBackButtonPosition() const override { return {5, 5}; }
+    Engine::Vector2 GetCodexButtonPosition() const override { return {6, 6}; }
+    void TransitionToMergeBoard(PlayerModel&, MergeBoardId, bool) override { throw Missing(); }
+    void RecheckPocketItemIcon() override {}
+    void RecheckShopRedDotIndicator() override {}
+    void HideUi() override { Calls.push_back("HUD hidden"); }
+    void RestoreUi() override { Calls.push_back("HUD back"); }
+    void ShowDecorationSelectionButtonIfNeeded() override {}
+    void ShowFocusShade(Engine::Vector2 position) override { Calls.push_back("shade at " + Point(position)); }
+    void HideFocusShade() override { Calls.push_back("shade gone"); }
+
+    // IHotspotController
+    bool CheckIfHotspotHasBeenCompleted(HotspotId hotspot) const override { return Done.contains(hotspot); }
+    bool IsHotspotVisible(HotspotId hotspot) const override { return Open.contains(hotspot); }
+    bool TryToActivateHotspot(HotspotId hotspot, bool visible) override {
+        Calls.push_back("activate " + ToString(hotspot) + (visible ? "" : " hidden"));
+        return Open.insert(hotspot).second;
+    }
+    bool HotspotCanBeCompleted(HotspotId) const override { return false; }
+
+    // IMapCharacterController
+    void ForceSpeechBubbleText(MapCharacterType character, std::string textId, int64_t delay) override {
+        Calls.push_back(ToString(character) + " says " + textId + " after " + std::to_string(delay) + " ms");
+    }
+    void ResetSpeechBubbleText() override { Calls.push_back("bubble gone"); }
+
+    // IMapCamera
+    void ScrollToHotspot(HotspotId hotspot, std::function<void()> callback) override {
+        Calls.push_back("camera to " + ToString(hotspot));
+        Scrolls.push_back(std::move(callback));
+    }
+    std::optional<QVector3D> GetHotspotScreenPosition(HotspotId) override { return QVector3D(7, 7, 0); }
+    void SetInputCheckDisabled(bool disabled) override {
+        Calls.push_back(disabled ? "camera takes input" : "camera input as usual");
+    }
+
+private:
+    struct NoBoard final : ISharedBoardController {
+        bool BoardActive(MergeBoardId) const override { return false; }
+    };
+    struct NoDialogues final : ISharedDialogueController {
+        bool DialogueIsOpen() const override { return false; }
+    };
+
+    void Stop(const char* gesture, bool continueLater) {
+        Calls.push_back(std::string("hand stops its ") + gesture + (continueLater ? " for later" : ""));
+    }
+    void Button(const char* name, bool visible) {
+        Calls.push_back(std::string(name) + " button " + (visible ? "shown" : "hidden"));
+    }
+    OpeningScene& Self() const { return const_cast<OpeningScene&>(*this); }
+    static Vantor::InvalidOperationException Missing() {
+        return Vantor::InvalidOperationException("not in this scene");
+    }
+
+    PlayerModel& _player;
+    NoBoard _board;
+    NoDialogues _dialogues;
+};
+
+class Waits final : public IDirectorClock {
+public:
+    int64_t FrameCount() const override { return 1; }
+    void CallAfter(float seconds, std::function<void()> call) override {
+        Pending.emplace_back(seconds, std::move(call));
+    }
+    std::vector<std::pair<float, std::function<void()>>> Pending;
+};
+
+/// The opening's rows from the first scene to the first goal's popup.
+const std::set<DCGroupId>& TheTutorial() {
+    static const std::set<DCGroupId> rows{
+        DCGroupId::GrannysHouse,
+        DCGroupId::GateOpen,
+        DCGroupId::VellmoorShowAndMoveToGarage,
+        DCGroupId::StartGame,
+        DCGroupId::GarageTutorialStep01,
+        DCGroupId::GarageTutorialStep02,
+        DCGroupId::GarageTutorialStep03,
+        DCGroupId::WatchForTwoSpawnFactoryClicks,
+        DCGroupId::GarageTutorialStep04,
+        DCGroupId::GarageTutorialStep05,
+        DCGroupId::GarageTutorialStep06,
+        DCGroupId::GarageTutorialStep07,
+        DCGroupId::GarageTutorialStep08,
+        DCGroupId::FirstMergeGoalVisibleInMap,
+        DCGroupId::FirstMergeGoalMenuOpen,
+    };
+    return rows;
+}
+
+class OpeningTableTest : public testing::Test, public SampleGame {
+protected:
+    ~OpeningTableTest() override { Table().ResetAll(); }
+
+    /// Starts the director with the rows to be played; every other row of the table counts as stored.
+    void Play(const std::set<DCGroupId>& played) {
+        Table().ResetAll();
+        // The seasonal rows join the table at the first start; they count as stored too.
+        Runner.StartUp({});
+        std::vector<DCGroupId> stored;
+        for (const auto& [id, group] : Table().Rows())
+            if (!played.contains(id)) stored.push_back(id);
+        Table().ResetAll();
+        Runner.StartUp(stored);
+        Player().GarageMergeBoard->ClearBoard(Player().CurrentTime());
+    }
+
+    static DirectorEventGroups& Table() { return DirectorEventGroups::Instance(); }
+    static DirectorGroupState StateOf(DCGroupId id) { return Table().FindRow(id)->state; }
+
+    /// Puts the items on the board, row by row from the top left, in place of what was there.
+    void Lay(const std::vector<std::pair<ItemType, ItemVisibility>>& items) {
+        MergeBoard& board = *Player().GarageMergeBoard;
+        board.ClearBoard(Player().CurrentTime());
+        GenerationContext context(Player());
+        const int32_t width = board.BoardDimensions().Width;
+        for (size_t index = 0; index < items.size(); ++index) {
+            const auto& [type, visibility] = items[index];
+            const Coordinate cell{static_cast<int32_t>(index) % width, static_cast<int32_t>(index) / width};
+            ASSERT_TRUE(board.TryToPlaceRewardOrBoughtItemToBoard(cell, Player().Config().Items[type], context,
+                                                                  Player().CurrentTime(), visibility, false));
+        }
+    }
+    /// Two passes, as a change and the end of what it ended bring; the calls that they made.
+    std::vector<std::string> Passes() {
+        Runner.Pass();
+        Runner.Pass();
+        return Scene.TakeCalls();
+    }
+
+    Waits Clock;
+    OpeningScene Scene{Player()};
+    DirectorGroupRunner Runner{Table(), Scene, Clock};
+};
+
+constexpr auto Visible = ItemVisibility::Visible;
+constexpr auto Partly = ItemVisibility::PartiallyVisible;
+
+TEST_F(OpeningTableTest, TheThreeScenesLeadToTheGarageButtonAndItsHand) {
+    Play(TheTutorial());
+    EXPECT_THAT(Passes(), ElementsAre("dialogue MapFirstView after 0", "to-do button hidden", "garage button hidden",
+                                      "HUD hidden"));
+    Scene.DialogueDone = true;
+    EXPECT_THAT(Passes(), ElementsAre("HUD back", "dialogue MapGateOpen after 0.2"));
+    Scene.DialogueDone = true;
+    EXPECT_THAT(Passes(), ElementsAre("dialogue MapFromVellmoorToGarage after 0.2"));
+    // The garage's first step waits for the board.
+    Scene.DialogueDone = true;
+    EXPECT_THAT(Passes(), ElementsAre("garage button shown", "hand taps at (1, 2) after 1.5"));
+    EXPECT_EQ(StateOf(DCGroupId::StartGame), DirectorGroupState::Ended);
+    EXPECT_EQ(StateOf(DCGroupId::GarageTutorialStep01), DirectorGroupState::Running);
+    EXPECT_THAT(Passes(), IsEmpty());
+}
+
+TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTheFirstGoal) {
+    Play(TheTutorial());
+    for (int scene = 0; scene < 3; ++scene) {
+        Passes();
+        Scene.DialogueDone = true;
+    }
+    Passes();
+
+    struct Step {
+        const char* Name;
+        std::vector<std::pair<ItemType, ItemVisibility>> Board;
+        std::vector<std::string> Calls;
+    };
+    const Step steps[] = {
+        {"the board opens on two barrels",
+         {{ItemType::GardenToolBarrel_01, Visible}, {ItemType::GardenToolBarrel_01, Visible}},
+         {"hand stops its tap", "dialogue MergeIntroFirstMerge after 0.5",
+          "hand drags GardenToolBarrel_01 onto GardenToolBarrel_01 after 1"}},
+        {"the first merge",
+         {{ItemType::GardenToolBarrel_02, Visible}, {ItemType::GardenToolBarrel_02, Visible}},
+         {"hand stops its drag", "dialogue MergeIntroSecondMerge after 0.5",
+          "hand drags GardenToolBarrel_02 onto GardenToolBarrel_02 after 1"}},
+        {"the second merge",
+         {{ItemType::GardenToolBarrel_03, Visible}, {ItemType::GardenToolBarrel_03, Partly}},
+         {"hand stops its drag", "dialogue MergeIntroThirdMerge after 0.5",
+          "hand drags GardenToolBarrel_03 onto GardenToolBarrel_03 PartiallyVisible after 1"}},
+        {"the third merge makes the barrel that spawns",
+         {{ItemType::GardenToolBarrel_04, Visible}},
+         {"hand stops its drag", "dialogue MergeIntroFirstTap after 0.5", "hand taps GardenToolBarrel_04 after 0.5"}},
+        {"its first tap brings a trowel",
+         {{ItemType::GardenToolBarrel_04, Visible}, {ItemType::GardenTools_01, Visible}},
+         {"hand stops its item tap", "dialogue MergeIntroTapSpawnMore after 0.5",
+          "hand taps GardenToolBarrel_04 after 1"}},
+        {"the next brings gloves",
+         {{ItemType::GardenToolBarrel_04, Visible},
+          {ItemType::GardenTools_01, Visible},
+          {ItemType::GardenGloves_01, Visible},
+          {ItemType::GardenGloves_01, Partly}},
+         {"hand stops its item tap", "dialogue MergeIntroGlovesLevel1Merge after 0.5",
+          "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 1"}},
+        {"the gloves' first merge opens the first goal",
+         {{ItemType::GardenToolBarrel_04, Visible},
+          {ItemType::GardenTools_01, Visible},
+          {ItemType::GardenGloves_02, Visible},
+          {ItemType::GardenGloves_02, Partly}},
+         {"hand stops its drag", "activate DrivewayRemoveTrash1", "dialogue MergeIntroGlovesLevel2Merge after 0.5",
+          "hand drags GardenGloves_02 onto GardenGloves_02 PartiallyVisible after 1"}},
+        {"the finished gloves send the player back",
+         {{ItemType::GardenToolBarrel_04, Visible},
+          {ItemType::GardenTools_01, Visible},
+          {ItemType::GardenGloves_03, Visible}},
+         {"hand stops its drag", "dialogue MergeIntroGlovesMaxLevel after 0.5", "hand taps at (5, 5) after 0.5"}},
+    };
+    Scene.BoardShown = true;
+    for (const Step& step : steps) {
+        Lay(step.Board);
+        EXPECT_EQ(Passes(), step.Calls) << step.Name;
+    }
+    // The spawn sequence never reached its pause here.
+    EXPECT_EQ(StateOf(DCGroupId::WatchForTwoSpawnFactoryClicks), DirectorGroupState::Running);
+
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "Olvyn says DialogText_Olvyn5_0 after 400 ms",
+                                      "camera to DrivewayRemoveTrash1"));
+    ASSERT_EQ(Scene.Scrolls.size(), 1u);
+    Scene.Scrolls[0]();
+    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, 57) after 1", "camera takes input"));
+
+    Scene.OpenPopup = std::string(MenuTags::mergeGoalsPopupMenuTag);
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone", "camera input as usual"));
+    EXPECT_EQ(StateOf(DCGroupId::FirstMergeGoalVisibleInMap), DirectorGroupState::Ended);
+    EXPECT_EQ(StateOf(DCGroupId::FirstMergeGoalMenuOpen), DirectorGroupState::Running);
+
+    // Once the gloves have gone to the goal, the first barrel may be activated.
+    Lay({{ItemType::GardenToolBarrel_04, Visible}, {ItemType::GardenTools_01, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("execute DirectorTryMakeReadyForActivation"));
+    EXPECT_EQ(StateOf(DCGroupId::FirstMergeGoalMenuOpen), DirectorGroupState::Ended);
+}
+
+// The story waits for a tap on the to-do button; the hand that asks for it comes back whenever the house is shown
+// without a popup, after a popup and after a visit to the garage alike.
+TEST_F(OpeningTableTest, TheToDoButtonsHandComesBackAfterEveryPopupAndEveryVisitToTheBoard) {
+    Play({DCGroupId::UnfoldToDoButton});
+    EXPECT_THAT(Passes(), ElementsAre("Olvyn says DialogText_Olvyn_UnfoldToDoButton after 400 ms", "to-do button shown",
+                                      "hand taps at (3, 3) after 1"));
+
+    Scene.OpenPopup = "settingsPopupMenu";
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    Scene.OpenPopup.reset();
+    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1"));
+
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1"));
+
+    Scene.OpenPopup = std::string(MenuTags::dailyTodoPopupMenuTag);
+    EXPECT_THAT(Passes(), ElementsAre("bubble gone", "hand stops its tap", "hand stops its tap"));
+    EXPECT_EQ(StateOf(DCGroupId::UnfoldToDoButton), DirectorGroupState::Ended);
+}
+
+} // namespace
+} // namespace Client
