@@ -239,6 +239,7 @@ void DialogueRunner::PlaceBanners() {
 
 void DialogueRunner::UpdateCutScene() {
     _cutSceneShown = _dialogMode == DialogMode::GenericDialog && IsDialogueShown();
+    _bannerShown = (_dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS) && IsDialogueShown();
 }
 
 void DialogueRunner::SendLayoutEvents(const DialogItemInfo& line) {

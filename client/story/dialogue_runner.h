@@ -155,6 +155,8 @@ private:
 
     /// Whether a dialogue in the full view is on screen: a scene of the story, which the HUD makes way for.
     ENGINE_OBSERVABLE(bool, cutSceneShown, false)
+    /// Whether a banner or the phone is on screen, whose skip button stands above it, clear of the title bar.
+    ENGINE_OBSERVABLE(bool, bannerShown, false)
 };
 
 } // namespace Client

@@ -113,7 +113,9 @@ Item {
         Button {
             id: skip
             objectName: "SkipButton"
-            anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
+            // In the full view's top band; over a banner, just above its right end, clear of the title bar.
+            anchors { right: parent.right; rightMargin: 40 }
+            y: runner.bannerShown ? parent.height - layer.compactBottom - layer.compactHeight - Theme.gap - height : 30
             width: 260
             height: 110
             tone: Theme.wood

@@ -27,5 +27,9 @@ Item {
         source: "tutorial_hand"
         statesFile: "tutorial_hand"
         SceneObject.ignoresPointer: true
+        // Set by the controller: the hand then lies to the left of its finger's tip, which stays where it is.
+        property bool mirrored: false
+        // About the skeleton's root, the middle of the item.
+        transform: Scale { origin.x: hand.width / 2; origin.y: hand.height / 2; xScale: hand.mirrored ? -1 : 1 }
     }
 }

@@ -27,6 +27,7 @@ EngineBoardController* BoardView() {
 
 /// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: at the foot of the item and a
 /// little to its right, so that the hand, which points up and to the left, lies below the item and leaves it in sight.
+/// A mirrored hand rests as far to the left.
 /// A tap there is still a tap on the item's cell.
 constexpr Vector2 FingerOnItem{0.2f, -0.4f};
 
@@ -61,6 +62,7 @@ void TutorialHandController::Start() {
 
 void TutorialHandController::Preamble(HandMode mode) {
     _handMode = mode;
+    SetMirrored(false);
     _shouldDragAnimationContinueAfterMoves = false;
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
@@ -144,6 +146,7 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
     }
     _itemForTap = {itemType, visibility};
     _shouldTapAnimationContinueAtItemAfterMoves = true;
+    TurnAwayFromItems(cell);
     TapAtLocalPoint(HandPointOf(cell), startDelay);
     SelectInTheNextFrame(cell);
 }
@@ -308,13 +311,32 @@ Coordinate TutorialHandController::FindItem(ItemKind kind, Coordinate start) con
     return merge->FindFirstItemOfCertainType(kind.first, kind.second, start);
 }
 
+// The hand lies below its tip and to its right, over the cell below the item and the one beside that. A tap often
+// puts what the story then speaks of there (the trowel from the barrel), so the hand turns to the left when an item
+// that the player can see lies down to the right and none lies down to the left.
+void TutorialHandController::TurnAwayFromItems(Coordinate cell) {
+    const EngineBoardController* board = BoardView();
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
+    if (!merge) return;
+    const auto seen = [&merge](Coordinate at) {
+        const Vantor::Shared<GameLogic::MergeItem> item = merge->IsValid(at) ? merge->GetItemAtPosition(at) : nullptr;
+        return item && (item->IsItemVisible() || item->GetVisibility() == ItemVisibility::PartiallyVisible);
+    };
+    SetMirrored(seen({cell.X + 1, cell.Y + 1}) && !seen({cell.X - 1, cell.Y + 1}));
+}
+
+void TutorialHandController::SetMirrored(bool mirrored) {
+    _mirrored = mirrored;
+    if (_tutorialHand) _tutorialHand->setProperty("mirrored", mirrored);
+}
+
 // The board gives the centres of its cells in the space of its items.
 Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
     const EngineBoardController& board = *BoardView();
     const Vector2 local = board.GetUISlotPosition(cell);
     QQuickItem* items = FindObject("BoardItems", Search::All);
-    const Vector2 world =
-        (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * FingerOnItem;
+    const Vector2 finger = _mirrored ? Vector2(-FingerOnItem.x(), FingerOnItem.y()) : FingerOnItem;
+    const Vector2 world = (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * finger;
     QQuickItem* parent = _tutorialHand ? ParentOf(_tutorialHand) : nullptr;
     return parent ? WorldToLocal(parent, world) : world;
 }

@@ -54,6 +54,8 @@ public:
     void MenuSituationChanged(bool someMenuIsVisible);
 
     HandMode Mode() const { return _handMode; }
+    /// Whether the hand lies to the left of the finger's tip, away from an item that it would hide on the right.
+    bool IsMirrored() const { return _mirrored; }
     int CommandId() const { return _commandId; }
     /// Whether the gesture of the mode is still what the story shows, though a popup or a drag may hide it for now:
     /// its stop has not come.
@@ -80,6 +82,9 @@ private:
     GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
     /// Where the finger's tip rests on the cell, as a point of the hand's parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
+    /// Turns the hand to the side of the cell where it hides no item that the player can see, the right one first.
+    void TurnAwayFromItems(GameLogic::Coordinate cell);
+    void SetMirrored(bool mirrored);
     void SelectInTheNextFrame(GameLogic::Coordinate cell);
 
     Engine::Ref<QQuickItem> _tutorialHandInitParent;
@@ -101,6 +106,8 @@ private:
     Engine::RoutineHandle _selectRoutine;
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
+    /// The hand lies to the left of its tip rather than to the right.
+    bool _mirrored = false;
     Vantor::Subscription _menuVisibility;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/chains/codex_info.h"
+#include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -189,6 +190,22 @@ void CodexCombinedPopup::OnItemsVisible() {
     if (!element || !DialogueRunner::Instance()) return;
     DialogueRunner::Instance()->StartPlaybackOf(*element, 0);
     _rewardPromptStarted = true;
+    _claimedWhenPrompted = ClaimedRewards();
+}
+
+int CodexCombinedPopup::ClaimedRewards() const {
+    const Ptr<PlayerModel> player = MenuState().PlayerModel;
+    if (!player) return -1;
+    const ProgressState& progress = *player->ProgressState;
+    int claimed = 0;
+    for (const Ptr<const MergeChainDefinition>& chain : _allMergeChains) {
+        claimed += progress.IsItemDiscoveryCompletionRewardClaimed(chain->ConfigKey) ? 1 : 0;
+        for (int32_t index = 0; index < chain->Length(); ++index)
+            claimed +=
+                progress.IsItemDiscoveryRewardClaimed(chain->PrimaryChain[static_cast<size_t>(index)]->FirstType()) ? 1
+                                                                                                                    : 0;
+    }
+    return claimed;
 }
 
 void CodexCombinedPopup::EndRewardPrompt() {
@@ -210,12 +227,8 @@ void CodexCombinedPopup::NegativeActionDone() {
 }
 
 void CodexCombinedPopup::Update() {
-    // The prompt speaks of the find that shines, and ends once it has been claimed.
-    if (_rewardPromptStarted) {
-        const Ptr<PlayerModel> player = MenuState().PlayerModel;
-        if (!player || !CodexMenuState::IsAnyChainHighlighted(_allMergeChains, *player->ProgressState))
-            EndRewardPrompt();
-    }
+    // The prompt speaks of the find that shines, and ends once a find has been claimed.
+    if (_rewardPromptStarted && ClaimedRewards() != _claimedWhenPrompted) EndRewardPrompt();
     if (!_selectedCategory || !Input::BackKeyPressed()) return;
     _doesSupportHardwareBackButton = false;
     if (!Menus().IsInTransition() && !_animating) SlideToCategories();

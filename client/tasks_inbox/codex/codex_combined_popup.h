@@ -48,6 +48,8 @@ private:
     void SlideToCategories();
     void OnItemsVisible();
     void EndRewardPrompt();
+    /// The codex's rewards that the player has claimed, of every listed chain.
+    int ClaimedRewards() const;
     void KillTweens();
 
     Engine::Vector2 _codexCategoryContainerInitPosition;
@@ -58,6 +60,7 @@ private:
     bool _initialized = false;
     bool _closeClicked = false;
     bool _rewardPromptStarted = false;
+    int _claimedWhenPrompted = 0;
     Vantor::Ptr<const GameLogic::CodexCategoryInfo> _selectedCategory;
     Engine::Vector2 _scrollPosition;
     MergeChains _allMergeChains;

@@ -4,6 +4,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "tests/support/client/board_test.h"
 
@@ -161,6 +162,45 @@ TEST_F(TutorialHandTest, TheItemThatTheHandTapsIsSelectedSoThatTheFirstTapDoesWh
     Hand().StartTapAtItem(ItemType::BrownChest_01, ItemVisibility::Visible, 0.5f);
     Advance(0.2);
     EXPECT_EQ(Controller().SelectedCoordinate(), Coordinate(1, 2));
+}
+
+// The hand lies down and to the right of its finger, where a tap on a producer often puts what the story then speaks
+// of: it turns to the left when an item lies there and none lies down to the left. A crate shows nothing to hide.
+TEST_F(TutorialHandTest, TheHandLiesWhereItHidesNoItemBesideTheOneThatItTaps) {
+    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04},
+                  {{5, 4}, ItemType::Wood_01, ItemVisibility::HiddenWithPartiallyVisibleInside}});
+    struct Case {
+        const char* Name;
+        std::optional<Placed> Added;
+        Coordinate Tapped;
+        bool Mirrored;
+    };
+    const Case cases[] = {
+        {"nothing around", std::nullopt, {3, 3}, false},
+        {"a trowel down to the right", Placed{{4, 4}, ItemType::GardenTools_01}, {3, 3}, true},
+        {"items down on both sides", Placed{{2, 4}, ItemType::Wood_01}, {3, 3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Added)
+            ASSERT_TRUE(Execute(GameLogic::AddItemToBoardDebug(GameLogic::MergeBoardId::Garage, c.Added->Cell,
+                                                               c.Added->Type, c.Added->Visibility, false))
+                            .IsSuccess());
+        Controller().ReconstructBoard();
+        Step();
+        Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+        Advance(1);
+        EXPECT_EQ(Hand().IsMirrored(), c.Mirrored);
+        EXPECT_TRUE(IsOn(c.Tapped));
+        // The finger's tip is the middle of the hand's object; its picture lies down and to one side of it.
+        const QQuickItem& hand = *HandObject();
+        const QPointF tip = hand.mapToScene(QPointF(hand.width() / 2, hand.height() / 2));
+        const QPointF body = hand.mapToScene(QPointF(hand.width() / 2 + 80, hand.height() / 2 + 80));
+        EXPECT_EQ(body.x() < tip.x(), c.Mirrored);
+    }
+    // Any other gesture lies to the right again.
+    Hand().StartTapAtUIPosition(0, 0, 0);
+    EXPECT_FALSE(Hand().IsMirrored());
 }
 
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {

@@ -1,4 +1,5 @@
 // The codex, opened from the HUD on the real map.
+#include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/codex/codex_combined_popup.h"
 #include "client/tasks_inbox/codex/codex_item.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
@@ -6,6 +7,7 @@
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/story/story_element_info.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
 
@@ -78,6 +80,22 @@ TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     // An undiscovered level does nothing.
     Click(Level(3));
     Advance(0.5);
+    EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
+}
+
+// Olvyn's word on the first find that shines lies over the codex, and ends once the find has been claimed.
+TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
+    StartWithGloves(1);
+    OpenTheGarden();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexRewardIntro01"));
+    EXPECT_FALSE(dialogue.AreBannersUnderPopups());
+
+    Click(Level(1));
+    Advance(1);
+    ASSERT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
+    EXPECT_FALSE(dialogue.IsDialogueShown());
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 

@@ -168,6 +168,33 @@ TEST_F(LaterStoryInGameTest, OlvynKeepsTheNextGoalsHintWhenTheGoalThatOpenedItBr
     EXPECT_EQ(forced(), "none");
 }
 
+// The fallen tree and the dirt open together and may be done in either order: with the dirt done first, the tree's
+// completion opens the sign, and Olvyn does not speak of the dirt.
+TEST_F(LaterStoryInGameTest, OlvynNeverHintsAtAGoalOfTheGateThatIsDoneAlready) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        for (const DCGroupId hint : {DCGroupId::DrivewayGateRemoveFallenTree, DCGroupId::DrivewayGateRemoveGroundDirt,
+                                     DCGroupId::DrivewayGateClearVellmoorSign})
+            player.ProgressState->ForgetDirectorEventGroup(hint);
+    });
+    const auto forced = [] { return MapCharacterController::Singleton()->ForcedTextId().value_or("none"); };
+    HotspotController& hotspots = *HotspotController::Instance();
+    Advance(1);
+    ASSERT_TRUE(hotspots.ForceCompleteHotspot(HotspotId::DrivewayGateRemoveLongGrass, false));
+    Advance(2);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_DrivewayGateRemoveFallenTree");
+
+    ASSERT_TRUE(hotspots.ForceCompleteHotspot(HotspotId::DrivewayGateRemoveGroundDirt, false));
+    Advance(2);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_DrivewayGateRemoveFallenTree") << "the tree is still to be done";
+    ASSERT_TRUE(hotspots.ForceCompleteHotspot(HotspotId::DrivewayGateRemoveFallenTree, false));
+    Advance(2);
+    ASSERT_TRUE(hotspots.IsHotspotVisible(HotspotId::DrivewayGateClearVellmoorSign));
+    EXPECT_NE(forced(), "DialogText_Olvyn_DrivewayGateRemoveGroundDirt");
+    EXPECT_EQ(forced(), Player().PlayerLevel() == 2 ? "DialogText_Olvyn_DrivewayGateClearVellmoorSign" : "none");
+    EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::DrivewayGateRemoveGroundDirt));
+}
+
 TEST_F(LaterStoryInGameTest, TheTermsAndTheRatingQuestionEachEndTheirGroupWhenAnswered) {
     StartGame();
     const auto stored = [this](DCGroupId group) {
