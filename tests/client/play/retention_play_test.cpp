@@ -90,9 +90,9 @@ protected:
         Advance(2);
         EXPECT_GT(Player().Wallet->GetAmountOfCoins(), coins);
         EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
+        // The story's word on the codex's first reward ends with the claim that it asks for.
+        EXPECT_FALSE(DialogueRunner::Instance()->IsDialogueShown());
         Close("CodexCombinedPopup");
-        // The first reward from the codex has a word from the story, which stands over the buttons until it is read.
-        ASSERT_TRUE(StepUntil([] { return DialogueRunner::Instance()->IsDialogueShown(); }, 5));
         ReadWhatIsSaid();
     }
 
