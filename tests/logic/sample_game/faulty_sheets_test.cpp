@@ -43,7 +43,7 @@ TEST(FaultySheets, FailTheBuildWithTheirMessagesAndPlaces) {
         {"OfferGroups", "FlashHourglass", "FlashDuster", "multiple times (sheet OfferGroups)"},
         {"PlayerExperiments", "Plenty,plenty", "Plenty,", "amount of entries (sheet PlayerExperiments)"},
         {"Items.Activation", "Plenty,,,,20s,,,,,,,,,,,,", "Plenty,,,,20s,,,,,,,,,,,,Bottle_01",
-         "(sheet Items.Activation, row 4)"},
+         "(sheet Items.Activation, cell Q4)"},
     };
     for (const Fault& fault : faults) {
         EXPECT_THAT(BuildFailureWith(fault), testing::HasSubstr(fault.Message)) << fault.Sheet;
