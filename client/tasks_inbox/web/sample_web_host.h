@@ -40,6 +40,8 @@ public:
     /// Serves no more, as a host that has gone: every connection, a new one or one kept open, is dropped unanswered.
     /// The port stays held, so that no other server on this machine can take it and answer in the gone host's place.
     void Close() { _gone = true; }
+    /// Serves again on the port that it held, as a host that has come back.
+    void Reopen() { _gone = false; }
     /// "http://127.0.0.1:<port>/".
     std::string BaseUrl() const;
 

@@ -208,15 +208,12 @@ class ApiGatewayPlayTest : public BoardTest {
 protected:
     static constexpr const char* ApiKey = "key-for-tests";
 
-    ApiGatewayPlayTest() {
-        EXPECT_TRUE(_gateway.Listen(0));
-        _gatewayUrl = _gateway.BaseUrl();
-    }
+    ApiGatewayPlayTest() { EXPECT_TRUE(_gateway.Listen(0)); }
 
     void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
         BoardTest::Configure(deployment, environment);
         deployment.Analytics.InternalEnabled = true;
-        deployment.Analytics.AwsApiGwEndpoint = _gatewayUrl + "analytics";
+        deployment.Analytics.AwsApiGwEndpoint = _gateway.BaseUrl() + "analytics";
         deployment.Analytics.AwsApiKey = ApiKey;
         deployment.Analytics.AwsStreamName = "vellmoor-client";
         deployment.Analytics.AwsHostname = "gateway.test";
@@ -263,15 +260,8 @@ protected:
         }
     }
 
-    /// The gateway comes back where it was.
-    void ReopenGateway() {
-        const std::string port = _gatewayUrl.substr(_gatewayUrl.rfind(':') + 1);
-        ASSERT_TRUE(_gateway.Listen(static_cast<uint16_t>(std::stoi(port))));
-    }
-
     bool closedGate = false;
     SampleWebHost _gateway;
-    std::string _gatewayUrl;
 };
 
 TEST_F(ApiGatewayPlayTest, APlaysRecordsReachTheGatewayAsJsonRecordsOfTheStream) {
@@ -344,7 +334,7 @@ TEST_F(ApiGatewayPlayTest, AMinuteWithoutTheGatewayLosesNoRecord) {
     Play();
     EXPECT_FALSE(AwaitGateway([this] { return HasTaken("merge_board_transition"); }, 60));
 
-    ReopenGateway();
+    _gateway.Reopen();
     ASSERT_TRUE(AwaitGateway([this] { return HasTaken("merge_board_transition") && Sink().Queue().empty(); }));
     EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
     ExpectEachRecordOnce();
@@ -356,7 +346,7 @@ TEST_F(ApiGatewayPlayTest, WhatWasNotSentIsSentByTheNextRun) {
     Play();
     Advance(6);
     Restart();
-    ReopenGateway();
+    _gateway.Reopen();
     ASSERT_TRUE(
         AwaitGateway([this] { return HasTaken("merge_board_transition") && HasTaken("localization_language"); }));
     EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
