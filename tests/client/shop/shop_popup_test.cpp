@@ -185,6 +185,15 @@ TEST_F(ShopPopupTest, TheNamesOfASectionShowAtOneSize) {
     Step();
     EXPECT_LT(item->ShownPixelSize(), full);
     EXPECT_EQ(piggy->ShownPixelSize(), item->ShownPixelSize());
+
+    const auto price = [](QQuickItem* cell) {
+        return qobject_cast<Engine::Label*>(Child(cell, "Buy")->property("label").value<QObject*>());
+    };
+    const qreal fullPrice = price(daily[0])->ShownPixelSize();
+    price(daily[1])->SetText("A price far too long for its button");
+    Step();
+    EXPECT_LT(price(daily[1])->ShownPixelSize(), fullPrice);
+    EXPECT_EQ(price(daily[0])->ShownPixelSize(), price(daily[1])->ShownPixelSize());
 }
 
 TEST_F(ShopPopupTest, ANoticeThatLeavesTheShopInViewLeavesItAsItWasWhenItCloses) {
