@@ -3,6 +3,8 @@
 // unlimited energy, a hint with a tap the first time one shows. The first director adds them behind the fixed rows.
 #include "client/map/decorations/decoration_controller.h"
 #include "client/story/director/story_table.h"
+#include "logic/board/chains/merge_chain_definition.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
@@ -235,18 +237,46 @@ std::unique_ptr<DirectorEventGroup> EventItemGroup(EventId eventId, const Direct
                 [story](Ctx c) { PlayDialogue(c, story, DirectorEventGroups::DialogStartDelay); })});
 }
 
+/// Where scissors make the pair that their hint speaks of: the first item that they can take down a level and that
+/// makes nothing itself, which the player would rather keep whole.
+std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
+    const MergeBoard& board = CurrentBoard(c);
+    const BoardSize size = board.BoardDimensions();
+    for (int32_t y = 0; y < size.Height; ++y) {
+        for (int32_t x = 0; x < size.Width; ++x) {
+            const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
+            if (!item || item->ItemType() == scissors || !item->IsItemVisible() || item->IsInsideBubble()) continue;
+            if (item->SupportsSpawning() || item->SupportsActivation()) continue;
+            const Vantor::Ptr<const MergeChainDefinition> chain = item->MergeChain();
+            if (chain && chain->GetItemIndex(item->ItemType()) >= 1) return item->ItemType();
+        }
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<DirectorEventGroup> BonusItemGroup(const DirectorEventGroups::BonusTriple& triple) {
     const std::vector<ItemType> kinds = triple.Items;
     const std::string story = triple.StoryElement;
+    const bool scissors = triple.Group == DCGroupId::Scissors;
     // The group's start does not ask whether a board is shown; its event waits for one.
-    return Group([kinds](Ctx c) { return FirstShown(c, kinds).has_value(); }, Never,
-                 {Ending([kinds](Ctx c) { return BoardShown(c) && FirstShown(c, kinds); }, DialogueCompleted,
-                         [kinds, story](Ctx c) {
-                             PlayDialogue(c, story, DirectorEventGroups::DialogStartDelay);
-                             if (const std::optional<ItemType> shown = FirstShown(c, kinds))
-                                 c.Tutorial().StartTapAtItem(*shown, ItemVisibility::Visible, 1);
-                         },
-                         StopTapAtItem)});
+    return Group(
+        [kinds](Ctx c) { return FirstShown(c, kinds).has_value(); }, Never,
+        {Ending([kinds](Ctx c) { return BoardShown(c) && FirstShown(c, kinds); }, DialogueCompleted,
+                [kinds, story, scissors](Ctx c) {
+                    PlayDialogue(c, story, DirectorEventGroups::DialogStartDelay);
+                    const std::optional<ItemType> shown = FirstShown(c, kinds);
+                    if (!shown) return;
+                    // The scissors' hint names where they go: the hand drags them there.
+                    if (const std::optional<ItemType> target = scissors ? ScissorsTarget(c, *shown) : std::nullopt)
+                        c.Tutorial().StartDragging(*shown, ItemVisibility::Visible, *target, ItemVisibility::Visible,
+                                                   1);
+                    else
+                        c.Tutorial().StartTapAtItem(*shown, ItemVisibility::Visible, 1);
+                },
+                [](Ctx c) {
+                    StopTapAtItem(c);
+                    StopDrag(c);
+                })});
 }
 
 } // namespace

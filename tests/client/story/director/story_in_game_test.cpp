@@ -307,14 +307,18 @@ TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelP
     EXPECT_NE(playing(), "Tap");
 }
 
-// A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown.
-TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandThatTapsThem) {
+// A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown. The
+// scissors' hint tells where they go, and the hand drags them onto an item that they take down into a pair.
+TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandThatDragsThemOntoATarget) {
     StartGame();
     RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
     SeeTheStartsOfRunningEvents();
     ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::LevelDownBoosterScissors_01,
                                             ItemVisibility::Visible, false))
                     .IsSuccess());
+    ASSERT_TRUE(
+        Execute(AddItemToBoardDebug(MergeBoardId::Garage, {1, 0}, ItemType::Wood_02, ItemVisibility::Visible, false))
+            .IsSuccess());
     const DirectorEventGroup& scissors = *DirectorEventGroups::Find(DCGroupId::Scissors);
     // The debug action reports no change; whatever else puts an item there does.
     Director::NotifyAboutChange();
@@ -329,7 +333,10 @@ TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandTh
                dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("BonusScissors");
     }));
     Advance(1.5);
-    EXPECT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapItem);
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    EXPECT_EQ(hand.Mode(), HandMode::DragItem);
+    EXPECT_EQ(hand.DragTargets().first.first, ItemType::LevelDownBoosterScissors_01);
+    EXPECT_EQ(hand.DragTargets().second.first, ItemType::Wood_02);
 
     Click("CompactBanner");
     ASSERT_TRUE(
