@@ -20,6 +20,7 @@ void TweenAnimation::Play() {
                  .SetDelay(_delay)
                  .SetLoops(_loops, _yoyo ? LoopType::Yoyo : LoopType::Restart)
                  .OnComplete([this] { Q_EMIT completed(); });
+    if (_ambient) _tween.SetAmbient();
 }
 
 void TweenAnimation::OnEnable() {

@@ -26,6 +26,8 @@ private:
     ENGINE_PROPERTY(bool, yoyo, false)
     /// Plays whenever the object is activated, and stops when it is deactivated.
     ENGINE_PROPERTY(bool, autoPlay, false)
+    /// Background life that is played again and again, such as a marker's pulse: it lets the game rest meanwhile.
+    ENGINE_PROPERTY(bool, ambient, false)
 
 public:
     /// Starts anew, also while it is playing.

@@ -16,6 +16,6 @@ Item {
         width: parent.width
         height: parent.height
 
-        TweenAnimation { to: 1.18; options { duration: 0.45; ease: Easing.InOutSine } loops: 6; yoyo: true }
+        TweenAnimation { to: 1.18; options { duration: 0.45; ease: Easing.InOutSine } loops: 6; yoyo: true; ambient: true }
     }
 }

@@ -16,7 +16,7 @@ Item {
         width: parent.width
         height: parent.height
 
-        TweenAnimation { to: 1.14; options { duration: 0.45; ease: Easing.InOutSine } loops: 6; yoyo: true }
+        TweenAnimation { to: 1.14; options { duration: 0.45; ease: Easing.InOutSine } loops: 6; yoyo: true; ambient: true }
         Badge { id: badge; anchors.centerIn: parent; height: parent.height }
     }
 }

@@ -1,6 +1,7 @@
 #include "client/ui/buttons/currency_button.h"
 #include "client/ui/buttons/icon_buttons.h"
 #include "client/ui/buttons/label_buttons.h"
+#include "engine/tween/tween.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/currencies.h"
 #include "tests/support/client/view_test.h"
@@ -50,6 +51,9 @@ TEST_F(ButtonFacesTest, ARedDotPulsesWithoutRestartingAndRestsWhenOff) {
     auto* dot = RequireComponent<RedDotIndicator>(Make("RedDot {}"));
     QQuickItem* pulse = ChildAt(dot, 0);
     dot->SetOn(true);
+    // The pulse is played again at every check of its rule, so it must not keep the game from resting.
+    EXPECT_TRUE(dot->IsAnimating());
+    EXPECT_FALSE(AnyTweenWithEnd());
     Advance(0.45);
     dot->SetOn(true);
     Advance(0.45);
