@@ -2,6 +2,8 @@
 //
 //     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
 #include <malloc.h>
+#include <cmath>
+#include <span>
 
 #include "client/app/session/vantor_client.h"
 #include "client/events/calendar/event_calendar_popup.h"
@@ -58,7 +60,11 @@ constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcom
                                         PurchaseOutcome::Cancel};
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
-constexpr int64_t ToleratedGrowthBytes = 12 << 20;
+/// The heap swings by tens of megabytes as popups come and go, so a leak shows only in the trend of many samples.
+constexpr int StepsBetweenHeapSamples = 100;
+constexpr int MinimumHeapSamples = 10;
+/// Twelve megabytes over the fifteen thousand steps that follow the warm-up of a long run.
+constexpr double ToleratedGrowthBytesPerThousandSteps = (12 << 20) / 15.0;
 
 int Setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -66,6 +72,46 @@ int Setting(const char* name, int fallback) {
 
 double InMegabytes(int64_t bytes) {
     return static_cast<double>(bytes) / (1 << 20);
+}
+
+struct HeapSample {
+    int Step = 0;
+    int64_t Bytes = 0;
+};
+
+/// The slope of the least-squares line through the samples, in bytes per thousand steps.
+double GrowthPerThousandSteps(std::span<const HeapSample> samples) {
+    const auto n = static_cast<double>(samples.size());
+    double meanStep = 0;
+    double meanBytes = 0;
+    for (const HeapSample& sample : samples) {
+        meanStep += sample.Step / n;
+        meanBytes += static_cast<double>(sample.Bytes) / n;
+    }
+    double covariance = 0;
+    double variance = 0;
+    for (const HeapSample& sample : samples) {
+        covariance += (sample.Step - meanStep) * (static_cast<double>(sample.Bytes) - meanBytes);
+        variance += (sample.Step - meanStep) * (sample.Step - meanStep);
+    }
+    return variance > 0 ? covariance / variance * 1000 : 0;
+}
+
+TEST(MonkeyHeapTrendTest, FollowsASteadyLeakAndNotASingleSwing) {
+    constexpr int64_t MB = 1 << 20;
+    std::vector<HeapSample> swinging;
+    std::vector<HeapSample> leaking;
+    for (int step = WarmUpSteps; step <= 20000; step += StepsBetweenHeapSamples) {
+        // Between 51 and 83 megabytes, with the highest swing at the very end.
+        swinging.push_back({step, (step / StepsBetweenHeapSamples % 7 == 0 ? 83 : 51) * MB});
+        leaking.push_back({step, 60 * MB + (step - WarmUpSteps) * MB / 1000 + (step % 300 == 0 ? 20 * MB : 0)});
+    }
+    swinging.back().Bytes = 83 * MB;
+    swinging.front().Bytes = 51 * MB;
+
+    EXPECT_LT(std::abs(GrowthPerThousandSteps(swinging)), ToleratedGrowthBytesPerThousandSteps);
+    EXPECT_NEAR(GrowthPerThousandSteps(leaking), MB, 0.05 * MB);
+    EXPECT_GT(GrowthPerThousandSteps(leaking), ToleratedGrowthBytesPerThousandSteps);
 }
 
 class MonkeyTest : public BoardTest {
@@ -654,7 +700,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     Subscription counting;
     const MenuController* counted = nullptr;
 
-    int64_t warmHeap = 0;
+    std::vector<HeapSample> heap;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
         // A game rebuilt by a new language or a new session has a popup stack of its own.
@@ -693,7 +739,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         }
 
         if (step % 250 == 0) Screenshot();
-        if (step == WarmUpSteps) warmHeap = HeapBytes();
+        if (step >= WarmUpSteps && step % StepsBetweenHeapSamples == 0) heap.push_back({step, HeapBytes()});
         if (step % 1000 == 0) {
             std::printf(
                 "step %d: level %d, %d merges, %d popups, %d steps at events, %d offer visits, heap %.1f MB, "
@@ -704,7 +750,11 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         }
     }
 
-    if (_steps > WarmUpSteps) EXPECT_LT(HeapBytes() - warmHeap, ToleratedGrowthBytes);
+    if (heap.size() >= MinimumHeapSamples) {
+        EXPECT_LT(GrowthPerThousandSteps(heap), ToleratedGrowthBytesPerThousandSteps)
+            << "The heap grows steadily, from " << InMegabytes(heap.front().Bytes) << " MB to "
+            << InMegabytes(heap.back().Bytes) << " MB";
+    }
     // A monkey that never gets anywhere proves nothing.
     EXPECT_GT(CountLogged("Doing a merge"), _steps / 50);
     EXPECT_GT(CountLogged("Doing activation"), _steps / 100);
