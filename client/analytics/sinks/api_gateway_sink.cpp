@@ -80,6 +80,8 @@ void ApiGatewaySink::Update() {
     } else {
         Meta().CurrentTime = Vantor::VantTime::Now();
     }
+    // A kill between two batches loses nothing that was queued by the frame before.
+    if (_hasLoadedOutbox && Meta().SendingAllowed) KeepUnacknowledged();
 }
 
 void ApiGatewaySink::OnDestroy() {
@@ -100,6 +102,7 @@ Routine ApiGatewaySink::SendingLoop() {
     }
     // What an earlier run could not send goes first.
     std::vector<StreamRecord> kept = Outbox::Load();
+    _hasLoadedOutbox = true;
     _eventsQueue.insert(_eventsQueue.begin(), std::make_move_iterator(kept.begin()),
                         std::make_move_iterator(kept.end()));
     Outbox::Trim(_eventsQueue);

@@ -52,6 +52,8 @@ private:
     std::vector<ApiGateway::StreamRecord> _inFlight;
     /// Whether the queue or the batch changed since they were last kept.
     bool _hasUnkeptChanges = false;
+    /// Until then, what an earlier run kept is not written over.
+    bool _hasLoadedOutbox = false;
     /// Made when the metadata is first needed, since it reads it.
     std::optional<ApiGateway::RecordEncoder> _encoder;
 };

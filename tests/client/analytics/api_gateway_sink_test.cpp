@@ -353,6 +353,24 @@ TEST_F(ApiGatewayPlayTest, WhatWasNotSentIsSentByTheNextRun) {
     ExpectEachRecordOnce();
 }
 
+/// A kill leaves only what was written before it: the quit's own keeping of the records never comes.
+TEST_F(ApiGatewayPlayTest, WhatAKillLeftUnsentIsSentByTheNextRun) {
+    _gateway.Close();
+    StartGame();
+    Advance(6);
+    Play();
+    Step();
+    Vantor::FileSystem& files = Vantor::FileSystem::Current();
+    ASSERT_TRUE(files.FileExists(Outbox::Path()));
+    const std::string left = files.ReadAllText(Outbox::Path());
+    RestartAfterACrash([&] { files.WriteAllText(Outbox::Path(), left); });
+    ReopenGateway();
+    ASSERT_TRUE(
+        AwaitGateway([this] { return HasTaken("merge_board_transition") && HasTaken("localization_language"); }));
+    EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
+    ExpectEachRecordOnce();
+}
+
 TEST_F(ApiGatewayPlayTest, ABatchWhoseReplyCannotBeReadIsSentAgain) {
     _gateway.GarbleReplyOfNextBatch("<html>Welcome to the hotel network</html>");
     _gateway.GarbleReplyOfNextBatch(R"({"FailedRecordCount":1})");
