@@ -57,8 +57,16 @@ std::string SampleWebHost::Received::Header(const std::string& lowerCaseName) co
 }
 
 bool SampleWebHost::Listen(uint16_t port) {
-    connect(&_server, &QTcpServer::newConnection, this, &SampleWebHost::OnConnection);
-    if (_server.listen(QHostAddress::LocalHost, port)) return true;
+    connect(&_server, &QTcpServer::newConnection, this, &SampleWebHost::OnConnection, Qt::UniqueConnection);
+    // A host that has gone comes back on the port that it kept.
+    if (_server.isListening() && _server.serverPort() == port) {
+        _gone = false;
+        return true;
+    }
+    if (_server.listen(QHostAddress::LocalHost, port)) {
+        _gone = false;
+        return true;
+    }
     CLog::Warning("The sample pages cannot be served on port {0}: {1}", port, _server.errorString().toStdString());
     return false;
 }

@@ -35,7 +35,8 @@ public:
     static constexpr const char* PersonalityAnswersPath = "/personality/answers";
     static constexpr const char* AnalyticsPath = "/analytics";
 
-    /// Port 0 takes any free one. False, with a warning, when the port is taken.
+    /// Port 0 takes any free one. False, with a warning, when the port is taken. A host that has gone serves again on
+    /// the port that it kept.
     bool Listen(uint16_t port);
     /// Serves no more, as a host that has gone: every connection, a new one or one kept open, is dropped unanswered.
     /// The port stays held, so that no other server on this machine can take it and answer in the gone host's place.
