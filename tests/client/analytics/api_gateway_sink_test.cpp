@@ -364,7 +364,7 @@ TEST_F(ApiGatewayPlayTest, WhatAKillLeftUnsentIsSentByTheNextRun) {
     ASSERT_TRUE(files.FileExists(Outbox::Path()));
     const std::string left = files.ReadAllText(Outbox::Path());
     RestartAfterACrash([&] { files.WriteAllText(Outbox::Path(), left); });
-    ReopenGateway();
+    _gateway.Reopen();
     ASSERT_TRUE(
         AwaitGateway([this] { return HasTaken("merge_board_transition") && HasTaken("localization_language"); }));
     EXPECT_EQ(std::ranges::count(TakenNames(), "merge_board_transition"), 2);
