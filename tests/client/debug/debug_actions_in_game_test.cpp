@@ -10,7 +10,6 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/scene/lookup.h"
-#include "tests/support/client/developer_only.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -19,8 +18,10 @@ namespace {
 using DebugActionsInGameTest = GameTest;
 
 // The fixture fails on any logged error, and the sanitizers end the program on a fault of memory or arithmetic. The
-// actions' instances and several of their bodies are kept only in developer builds.
-DEVELOPER_TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
+// actions' instances and several of their bodies are kept only in developer builds, so builds without them leave the
+// test out.
+#ifdef KEEP_FOR_DEBUG_BUILDS
+TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     StartGame();
     // The news feed's page.
     SampleWebHost pages;
@@ -68,5 +69,6 @@ DEVELOPER_TEST_F(DebugActionsInGameTest, EveryActionRunsOnceOnAFreshPlayer) {
     EXPECT_THAT(LogWarnings(), testing::Not(testing::Contains(testing::HasSubstr("No film at"))));
 }
 
+#endif
 } // namespace
 } // namespace Client
