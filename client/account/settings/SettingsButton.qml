@@ -19,12 +19,12 @@ Pressable {
     height: 112
 
     Slab { id: face; anchors.fill: parent; tone: button.shownTone; radius: height * 0.32; shadow: 8 }
-    Symbol { id: symbol; x: 22; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 } size: 66; tone: button.shownTone }
+    Symbol { id: symbol; x: 20; anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 } size: 66; tone: button.shownTone }
     OutlinedText {
         id: caption
-        x: 104
+        x: 96
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 }
-        width: button.width - x - 20
+        width: button.width - x - 14
         height: button.height - 24
         wrap: true
         oneLineShrink: 0.7

@@ -86,7 +86,8 @@ void SettingsPopup::PopulateContent() {
                                                      ? SocialPlatformConnectedGoogleSignIn
                                                      : SocialPlatformGoogleSignIn));
 
-    SetActive(_facebookLoginButton, RowEnabled(config, AuthenticationPlatform::FacebookLogin));
+    const bool facebook = RowEnabled(config, AuthenticationPlatform::FacebookLogin);
+    SetActive(_facebookLoginButton, facebook);
     _facebookLoginButtonText->SetText(LocMan::Get(IsAttached(player, AuthenticationPlatform::FacebookLogin)
                                                       ? SocialPlatformConnectedFacebookLogin
                                                       : SocialPlatformFacebookLogin));
@@ -94,6 +95,12 @@ void SettingsPopup::PopulateContent() {
     const bool zelvaro = ShowsZelvaro(player);
     SetActive(_zelvaroButton, zelvaro);
     if (zelvaro) ZelvaroIntegration::Instance().Preload();
+
+    const bool signedIn = (apple && IsAttached(player, AuthenticationPlatform::SignInWithApple)) ||
+                          (google && IsAttached(player, AuthenticationPlatform::GoogleSignIn)) ||
+                          (facebook && IsAttached(player, AuthenticationPlatform::FacebookLogin)) ||
+                          (zelvaro && IsAttached(player, AuthenticationPlatform::ZelvaroId));
+    _signInCaption->SetText(LocMan::Get(signedIn ? SignedInCaption : SignInCaption));
 
     SetActive(_deleteAccountButton, true);
     CheckHelpShiftStatus();

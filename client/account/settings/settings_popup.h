@@ -36,6 +36,9 @@ class SettingsPopup : public PopupBase<SettingsPopupMenuState> {
     ENGINE_REFERENCE(Client::RedDotIndicator, supportButtonRedDotIndicator)
     ENGINE_REFERENCE(QQuickItem, deleteAccountButton)
     ENGINE_REFERENCE(QQuickItem, zelvaroButton)
+    /// The line above the sign-in buttons, which asks for a sign-in until one is attached and then says that it keeps
+    /// the progress safe.
+    ENGINE_REFERENCE(Engine::Label, signInCaption)
 
 public:
     static constexpr const char* SocialPlatformSignInWithApple = "Social_Platform_SignInWithApple";
@@ -44,6 +47,8 @@ public:
     static constexpr const char* SocialPlatformConnectedGoogleSignIn = "Social_Platform_Connected_GoogleSignIn";
     static constexpr const char* SocialPlatformFacebookLogin = "Social_Platform_FacebookLogin";
     static constexpr const char* SocialPlatformConnectedFacebookLogin = "Social_Platform_Connected_FacebookLogin";
+    static constexpr const char* SignInCaption = "Settings_SignIn";
+    static constexpr const char* SignedInCaption = "Settings_SignedIn";
 
     Q_INVOKABLE void ToggleSoundEffects(bool on);
     Q_INVOKABLE void ToggleMusic(bool on);

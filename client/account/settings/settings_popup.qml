@@ -27,6 +27,7 @@ PopupFrame {
         updateSuggestSection: update
         fullUpdateText: updateText
         updateButtonText: updateButton.label
+        signInCaption: signInCaption
     }
     // One slider for everything that sounds: the effects and the music have a mixer each.
     SetVolume { id: volume }
@@ -57,15 +58,22 @@ PopupFrame {
         }
         Symbol { anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 64; source: "symbols/plus"; tone: Theme.wood }
     }
+    // The right column holds the longer words (the reminders, privacy, the deletion), so it is the wider one: each
+    // caption then stays on one line in every language, and the six share one size.
     Grid {
+        id: grid
+        readonly property real narrowWidth: 324
+        readonly property real wideWidth: frame.contentWidth - narrowWidth - spacing
+
         columns: 2
         spacing: Theme.gap
 
-        SettingsButton { id: language; objectName: "Language"; sizeGroup: "SettingsGrid"; symbol: "account/globe_symbol"; onClicked: popup.OpenChooseLanguage() }
-        SettingsButton { id: notifications; objectName: "Notifications"; sizeGroup: "SettingsGrid"; symbol: "account/bell_symbol"; onClicked: popup.OpenNotificationsSettings() }
+        SettingsButton { id: language; width: grid.narrowWidth; objectName: "Language"; sizeGroup: "SettingsGrid"; symbol: "account/globe_symbol"; onClicked: popup.OpenChooseLanguage() }
+        SettingsButton { id: notifications; width: grid.wideWidth; objectName: "Notifications"; sizeGroup: "SettingsGrid"; symbol: "account/bell_symbol"; onClicked: popup.OpenNotificationsSettings() }
         SettingsButton {
             id: support
             objectName: "Support"
+            width: grid.narrowWidth
             sizeGroup: "SettingsGrid"
             tone: Theme.teal
             symbol: "account/chat_symbol"
@@ -73,11 +81,11 @@ PopupFrame {
 
             RedDot { id: supportDot; objectName: "SupportDot"; x: parent.width - 34; y: -6 }
         }
-        SettingsButton { id: privacy; objectName: "PrivacyPolicy"; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
-        SettingsButton { objectName: "Terms"; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/scroll_symbol"; textKey: "Settings_Terms"; onClicked: popup.OpenTerms() }
-        SettingsButton { id: deleteAccount; objectName: "DeleteAccount"; sizeGroup: "SettingsGrid"; tone: Theme.red; symbol: "account/trash_symbol"; textKey: "Settings_DeleteAccount"; onClicked: popup.ClickDeleteAccount() }
+        SettingsButton { id: privacy; width: grid.wideWidth; objectName: "PrivacyPolicy"; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/shield_symbol"; onClicked: popup.OpenPrivacyPolicy() }
+        SettingsButton { objectName: "Terms"; width: grid.narrowWidth; sizeGroup: "SettingsGrid"; tone: Theme.teal; symbol: "account/scroll_symbol"; textKey: "Settings_Terms"; onClicked: popup.OpenTerms() }
+        SettingsButton { id: deleteAccount; width: grid.wideWidth; objectName: "DeleteAccount"; sizeGroup: "SettingsGrid"; tone: Theme.red; symbol: "account/trash_symbol"; textKey: "Settings_DeleteAccount"; onClicked: popup.ClickDeleteAccount() }
     }
-    Caption { textKey: "Settings_SignIn" }
+    Caption { id: signInCaption; objectName: "SignInCaption" }
     Column {
         spacing: Theme.smallGap
 

@@ -26,10 +26,11 @@ PopupFrame {
     Button {
         objectName: "DeletionSupport"
         visible: popup.hasSupport
-        width: 520
+        width: 640
+        sizeGroup: "AccountDeleteConfirmButtons"
         tone: Theme.blue
         textKey: "Account_Delete_Support_Button"
         onClicked: popup.ClickedContactSupport()
     }
-    Button { objectName: "ConfirmDeletion"; width: 520; tone: Theme.red; textKey: "Account_Delete_Confirm_Button"; onClicked: popup.ClickedConfirm() }
+    Button { objectName: "ConfirmDeletion"; width: 640; sizeGroup: "AccountDeleteConfirmButtons"; tone: Theme.red; textKey: "Account_Delete_Confirm_Button"; onClicked: popup.ClickedConfirm() }
 }

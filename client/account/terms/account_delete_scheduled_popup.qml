@@ -20,11 +20,12 @@ PopupFrame {
     Button {
         objectName: "DeletionSupport"
         visible: popup.hasSupport
-        width: 520
+        width: 640
+        sizeGroup: "AccountDeleteScheduledButtons"
         tone: Theme.blue
         textKey: "Account_Delete_Support_Button"
         onClicked: popup.ClickedContactSupport()
     }
-    Button { id: cancel; objectName: "CancelDeletion"; width: 520; textKey: "Account_Delete_Cancel_Button"; onClicked: popup.ClickedCancelDeletion() }
-    Button { id: done; objectName: "DeletionDone"; width: 520; textKey: "Account_Delete_Done_Button"; onClicked: popup.ClickedDone() }
+    Button { id: cancel; objectName: "CancelDeletion"; width: 640; sizeGroup: "AccountDeleteScheduledButtons"; textKey: "Account_Delete_Cancel_Button"; onClicked: popup.ClickedCancelDeletion() }
+    Button { id: done; objectName: "DeletionDone"; width: 640; sizeGroup: "AccountDeleteScheduledButtons"; textKey: "Account_Delete_Done_Button"; onClicked: popup.ClickedDone() }
 }

@@ -1,18 +1,24 @@
 #include "client/account/settings/settings_popup.h"
 
 #include "client/account/account_settings.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/audio/audio_playback.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/audio/audio_capture.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/device.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
 #include "logic/player/game_settings.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/mix_probe.h"
 
@@ -117,6 +123,65 @@ TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {
     OpenSettings();
     EXPECT_TRUE(Engine::IsActive(Find("GoogleSignIn")));
     EXPECT_FALSE(Engine::IsActive(Find("SignInWithApple")));
+}
+
+TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSizeInEveryLanguage) {
+    StartGame();
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    // A caption may shrink a little to keep to its button, never so far that it reads smaller than body text.
+    constexpr qreal SmallestShare = 0.8;
+    constexpr qreal OneLineTolerance = 1.02;
+    const auto expectOneLineAtOneSize = [&](const std::string& language, std::initializer_list<const char*> buttons) {
+        std::optional<qreal> rowSize;
+        for (const char* name : buttons) {
+            auto* label = qobject_cast<Engine::Label*>(Find(name)->property("label").value<QObject*>());
+            ASSERT_NE(label, nullptr) << name;
+            const std::string where = language + " " + name + ": " + label->Text().toStdString();
+            const qreal fullSize = label->property("fontSize").toReal();
+            const qreal shown = label->ShownPixelSize();
+            EXPECT_GE(shown, SmallestShare * fullSize) << where;
+            // The outline and the fit's tolerance leave a one-line text a hair wider than its natural width.
+            EXPECT_LE(label->implicitWidth() * shown / fullSize, label->width() * OneLineTolerance)
+                << where << " takes two lines";
+            if (!rowSize) rowSize = shown;
+            EXPECT_EQ(shown, *rowSize) << where;
+        }
+    };
+
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        OpenSettings();
+        expectOneLineAtOneSize(language.ToString(),
+                               {"Language", "Notifications", "Support", "PrivacyPolicy", "Terms", "DeleteAccount"});
+        Click("DeleteAccount");
+        ASSERT_TRUE(StepUntil(
+            [this] { return OpenTag() == MenuTags::accountDeleteConfirmPopup && !Menus().IsInTransition(); }));
+        expectOneLineAtOneSize(language.ToString(), {"DeletionSupport", "ConfirmDeletion"});
+        PressBackKey();
+        ASSERT_TRUE(
+            StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
+        PressBackKey();
+        Advance(0.6);
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
+    StartGame();
+    OpenSettings();
+    const auto caption = [this] { return Find<Engine::Label>("SignInCaption")->Text().toStdString(); };
+    EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignInCaption));
+    PressBackKey();
+    Advance(0.6);
+
+    Player().AttachedAuthMethods.Add({Vantor::AuthenticationPlatform::FacebookLogin, "facebook.ann"}, {});
+    OpenSettings();
+    EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignedInCaption));
+    EXPECT_NE(caption(), LocMan::Get(SettingsPopup::SignInCaption));
 }
 
 } // namespace
