@@ -1,10 +1,10 @@
 #include "client/ui/hud/hud_badges.h"
 
+#include "client/app/session/player_client_context.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/ui/hud/hud_buttons.h"
-#include "client/ui/hud/hud_rules.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "logic/player/player_model.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
@@ -17,10 +17,26 @@ void HudBadges::UpdateToDoBadges(const PlayerModel& player) {
     if (!_scene.redDotNumberIndicator) return;
 
     const HotspotController* hotspots = HotspotController::Instance();
-    const HudRules::ToDoBadge badge = HudRules::ToDoBadgeOf(
-        player, hotspots ? std::optional(hotspots->GetCompletableMergeGoalsAmount()) : std::nullopt);
+    const bool mapChanged = std::exchange(_toDoCountsMergeGoals, !hotspots) != !hotspots;
+    if (ToDoBoardsMayHaveChanged() || mapChanged) {
+        _eventsToDo = HudRules::EventsToDoBadgeOf(player);
+        _ruleMergeGoals = hotspots ? 0 : HudRules::CountCompletableMergeGoals(player);
+    }
+    // The map's controller keeps its count up to date itself, also on its own transitions, so it is asked each time.
+    HudRules::ToDoBadge badge = _eventsToDo;
+    badge.Goals += hotspots ? hotspots->GetCompletableMergeGoalsAmount() : _ruleMergeGoals;
     _scene.redDotNumberIndicator->SetValue(badge.Goals);
     if (_scene.todoRedDotIndicator) _scene.todoRedDotIndicator->SetOn(badge.ShowsDot());
+}
+
+bool HudBadges::ToDoBoardsMayHaveChanged() {
+    const auto* context = dynamic_cast<const PlayerClientContext*>(VantorClient::PlayerContext().Get());
+    // Without the game's own context there is no count of actions to go by.
+    const int64_t actions = context ? context->ActionsExecuted() : _toDoActions + 1;
+    const bool changed = std::exchange(_toDoIsStale, false) || context != _toDoSession || actions != _toDoActions;
+    _toDoSession = context;
+    _toDoActions = actions;
+    return changed;
 }
 
 void HudBadges::UpdateEventTimers() {

@@ -1,10 +1,12 @@
 // The HUD's signals to the player: the to-do counter and dot, the dots of the shop and the settings, the buttons that
 // only some moments call for (maintenance, daily tasks) and the story event's countdown. Every rule is asked anew of
-// the player at each trigger; what is kept here is only what no model knows.
+// the player at each trigger; what is kept here is only what no model knows, and the to-do badge's look through the
+// boards, which is redone only once the player or the time has moved on.
 #pragma once
 
 #include "client/ui/buttons/red_dot_indicator.h"
 #include "client/ui/buttons/tweened_button.h"
+#include "client/ui/hud/hud_rules.h"
 #include "logic/vocabulary.h"
 
 namespace Client {
@@ -27,8 +29,11 @@ public:
 
     explicit HudBadges(const Scene& scene) : _scene(scene) {}
 
-    /// Once a frame.
+    /// Once a frame. The boards are looked through again after an action, and after `RecheckToDoBadges`.
     void UpdateToDoBadges(const GameLogic::PlayerModel& player);
+    /// For what changes the boards or the events without an action: the boards' own timed steps, and time, which opens
+    /// and ends events.
+    void RecheckToDoBadges() { _toDoIsStale = true; }
     /// Once a second.
     void UpdateEventTimers();
 
@@ -49,10 +54,19 @@ public:
     void SetDailyTasksButtonVisible(bool requested);
 
 private:
+    bool ToDoBoardsMayHaveChanged();
     bool ShouldShopRedDotIndicatorBeOn() const;
     void SetShopRedDotIndicator(bool on);
 
     Scene _scene;
+    /// What the last look through the boards found, and what the session had executed by then.
+    HudRules::ToDoBadge _eventsToDo;
+    int _ruleMergeGoals = 0;
+    /// Set while the scene has no map, whose controller would count the merge goals.
+    bool _toDoCountsMergeGoals = false;
+    const void* _toDoSession = nullptr;
+    int64_t _toDoActions = -1;
+    bool _toDoIsStale = true;
     bool _isShopButtonUsable = false;
     bool _isMaintenanceButtonVisible = false;
     bool _hasOpenedSettings = false;

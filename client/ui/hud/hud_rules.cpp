@@ -25,6 +25,14 @@ using namespace GameLogic;
 
 namespace {
 
+bool CanFillGarageCleanupSlot(const PlayerModel& player) {
+    return PlayerGarageCleanupEventsModel::IsFeatureUnlocked(player) &&
+           !player.GarageCleanupEvents->GetActiveStates(player).empty() &&
+           GarageCleanupEventModel::CanFillAnySlot(player);
+}
+
+} // namespace
+
 // Only merge goals and areas to unlock are tasks; the other kinds of hotspot ask nothing of the player.
 int CountCompletableMergeGoals(const PlayerModel& player) {
     const std::vector<Ptr<MergeBoard>> boards = player.GetMergeBoards();
@@ -37,16 +45,14 @@ int CountCompletableMergeGoals(const PlayerModel& player) {
     }));
 }
 
-bool CanFillGarageCleanupSlot(const PlayerModel& player) {
-    return PlayerGarageCleanupEventsModel::IsFeatureUnlocked(player) &&
-           !player.GarageCleanupEvents->GetActiveStates(player).empty() &&
-           GarageCleanupEventModel::CanFillAnySlot(player);
+ToDoBadge ToDoBadgeOf(const PlayerModel& player, std::optional<int> mergeGoals) {
+    ToDoBadge badge = EventsToDoBadgeOf(player);
+    badge.Goals += mergeGoals ? *mergeGoals : CountCompletableMergeGoals(player);
+    return badge;
 }
 
-} // namespace
-
-ToDoBadge ToDoBadgeOf(const PlayerModel& player, std::optional<int> mergeGoals) {
-    ToDoBadge badge{.Goals = mergeGoals ? *mergeGoals : CountCompletableMergeGoals(player)};
+ToDoBadge EventsToDoBadgeOf(const PlayerModel& player) {
+    ToDoBadge badge;
     if (GameEventExtensions::GameEventsUnlocked(player)) {
         for (const BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
             badge.Goals += event->GetCountOfCanCompletableTasks(player);

@@ -18,6 +18,10 @@ struct ToDoBadge {
 };
 /// `mergeGoals` is what the map's hotspot controller counts, where the scene has one; without it the rule counts.
 ToDoBadge ToDoBadgeOf(const GameLogic::PlayerModel& player, std::optional<int> mergeGoals = std::nullopt);
+/// The badge without the merge goals: what the timed events add. Like the rule's own count of merge goals, it looks
+/// through every board, so it is worth computing only when the player or the time has moved on.
+ToDoBadge EventsToDoBadgeOf(const GameLogic::PlayerModel& player);
+int CountCompletableMergeGoals(const GameLogic::PlayerModel& player);
 
 /// The stock has changed since the player last looked or, in the garage, there is a box that was never bought.
 bool ShopHasNews(const GameLogic::PlayerModel& player);

@@ -1,6 +1,7 @@
 #include "client/ui/hud/navigation_controller.h"
 
 #include "client/analytics/builders/board_analytics.h"
+#include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/timer.h"
 #include "client/board/controller/engine_board_controller.h"
@@ -72,7 +73,10 @@ void NavigationController::Start() {
     _badges.OnMaintenanceModeChanged();
     InitializeEventGroups();
     _buttons.ShowStartLayout();
-    CallRepeatedly(0, TimerPeriodSeconds, [this] { _badges.UpdateEventTimers(); });
+    CallRepeatedly(0, TimerPeriodSeconds, [this] {
+        _badges.UpdateEventTimers();
+        _badges.RecheckToDoBadges();
+    });
 }
 
 void NavigationController::Subscribe() {
@@ -84,6 +88,8 @@ void NavigationController::Subscribe() {
     _subscriptions +=
         Player().ProgressState->DecorationAdded.Subscribe([this](DecorationId) { _buttons.DecorationsChanged(); });
     _subscriptions += VantorSDK::MaintenanceModeChanged().Subscribe([this] { _badges.OnMaintenanceModeChanged(); });
+    _subscriptions += MainStateManager::Instance()->AutomaticBoardStepRan.Subscribe(
+        [this](MergeBoardId, const std::vector<MergeBoardAct>&) { _badges.RecheckToDoBadges(); });
     _subscriptions += RotatingOfferController::Instance()->OffersRotated.Subscribe([this] { OffersRotated(); });
     _buttons.FollowButtonsWithTheirTexts(*this);
 }

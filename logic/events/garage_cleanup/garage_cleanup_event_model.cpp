@@ -5,6 +5,7 @@
 
 #include "logic/actions/operations/counting_operations.h"
 #include "logic/board/items/item_definition.h"
+#include "logic/board/merge_board.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/event_items.h"
@@ -129,6 +130,19 @@ std::vector<ItemType> GarageCleanupEventModel::ItemsOfOpenSlots(const PlayerMode
         }
     }
     return items;
+}
+
+bool GarageCleanupEventModel::CanFillAnySlot(const PlayerModel& player) {
+    const auto boards = player.GetMergeBoards();
+    const auto isOnABoard = [&](ItemType item) {
+        return std::ranges::any_of(boards, [item](const Ptr<MergeBoard>& board) {
+            return board && board->HasAtLeastOneVisibleItem(item, /*areBubbleItemsAllowed=*/false);
+        });
+    };
+    for (const GarageCleanupEventModel* state : player.GarageCleanupEvents->GetActiveStates(player)) {
+        if (state->LevelStarted && std::ranges::any_of(state->ItemsOfOpenSlots(player), isOnABoard)) return true;
+    }
+    return false;
 }
 
 int32_t GarageCleanupEventModel::CountFillableSlots(const PlayerModel& player) {

@@ -37,8 +37,9 @@ public:
     std::vector<ItemType> ItemsOfOpenSlots(const PlayerModel& player) const;
     const GarageCleanupPatternSetInfo& GetPatternSet() const;
 
-    /// Both look at the started levels of all the player's active clean-ups.
-    static bool CanFillAnySlot(const PlayerModel& player) { return CountFillableSlots(player) > 0; }
+    /// Both look at the started levels of all the player's active clean-ups; the first stops at the first slot whose
+    /// item is on a board.
+    static bool CanFillAnySlot(const PlayerModel& player);
     static int32_t CountFillableSlots(const PlayerModel& player);
 
     /// A level beyond the config's list takes its last entry. Null when the list is empty.

@@ -46,8 +46,10 @@ TEST(GarageCleanup, LivesThroughAllItsPhases) {
         game.RunToHour(30);
         EXPECT_FLOAT_EQ(State(game).GetEventProgress(), 0.4F);
         EXPECT_EQ(GarageCleanupEventModel::CountFillableSlots(game.Player()), 3);
+        EXPECT_TRUE(GarageCleanupEventModel::CanFillAnySlot(game.Player()));
         FillRows(game, 2, 4);
         EXPECT_TRUE(State(game).IsFilled() && game.Pocket().empty());
+        EXPECT_FALSE(GarageCleanupEventModel::CanFillAnySlot(game.Player())) << "No slot is open";
         EXPECT_EQ(game.CoinsGained(), 25);
         EXPECT_EQ(game.GemsGained(), 110);
         EXPECT_EQ(State(game).GetNextBoardGemCost(), 25);

@@ -222,12 +222,14 @@ void EngineTest::AddAsset(const QString& fileName, const QString& text) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        BeforeFrame(FrameSeconds);
-        App().RunFrame(FrameSeconds);
-        _state->Animations->Step(FrameSeconds);
-        Settle();
-    }
+    for (int frame = 0; frame < frames; ++frame) StepFrame(FrameSeconds);
+}
+
+void EngineTest::StepFrame(double seconds) {
+    BeforeFrame(seconds);
+    App().RunFrame(seconds);
+    _state->Animations->Step(seconds);
+    Settle();
 }
 
 void EngineTest::Advance(double seconds) {

@@ -41,6 +41,8 @@ protected:
     void AddAsset(const QString& fileName, const QString& text);
 
     void Step(int frames = 1);
+    /// One frame of another length, such as those of a game at rest.
+    void StepFrame(double seconds);
     /// Steps whole frames until that much time has passed.
     void Advance(double seconds);
     /// Steps until the condition holds; false if it does not within the time.

@@ -1,5 +1,8 @@
 #include "client/ui/hud/hud_badges.h"
 
+#include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/events/garage_cleanup_actions.h"
+#include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/client/ui/hud/hud_test.h"
 
@@ -103,6 +106,35 @@ TEST_F(HudBadgesTest, ShopDotIsOffWhileTheShopButtonIsHiddenAndFollowsTheShopOnc
     _badges.SetMergeGridShopButtonVisible(true);
     _badges.RecheckShopRedDotIndicator();
     EXPECT_TRUE(Shows("TestShopDot"));
+}
+
+// The boards are looked through only once something has moved; an action must still show in the counter at once,
+// whoever executed it.
+TEST_F(HudBadgesTest, ToDoCounterFollowsAnItemForTheCleanUpCardInTheFrameAfterItCameAndWent) {
+    const GarageCleanupEventId springClean = GarageCleanupEventId::FromString("SpringClean");
+    constexpr Coordinate Corner{0, 0};
+    SetLevel(3);
+    SeeTheStartsOfBeginningEvents();
+    Advance(2.5);
+    ASSERT_EQ(Execute(StartGarageCleanupLevelAction(springClean)), Vantor::VantActionResult::Success);
+    ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, Corner)), Vantor::VantActionResult::Success);
+    Step();
+    ASSERT_FALSE(GarageCleanupEventModel::CanFillAnySlot(Player()));
+    const auto* count = GetComponentInChildren<RedDotNumberIndicator>(Find("ToDo"), Search::All);
+    const Label& counter = *GetComponentInChildren<Label>(count, Search::All);
+    const QString before = counter.Text();
+
+    // A tool that the card's middle row asks for.
+    ASSERT_EQ(Execute(AddItemToBoardDebug(MergeBoardId::Garage, Corner, ItemType::Tools_01, ItemVisibility::Visible,
+                                          /*inBubble=*/false)),
+              Vantor::VantActionResult::Success);
+    Step();
+    ASSERT_TRUE(GarageCleanupEventModel::CanFillAnySlot(Player()));
+    EXPECT_EQ(counter.Text().toInt(), before.toInt() + 1);
+
+    ASSERT_EQ(Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, Corner)), Vantor::VantActionResult::Success);
+    Step();
+    EXPECT_EQ(counter.Text().toInt(), before.toInt());
 }
 
 } // namespace
