@@ -25,11 +25,11 @@ EngineBoardController* BoardView() {
     return FindInScene<EngineBoardController>();
 }
 
-/// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: at the foot of the item and a
-/// little to its right, so that the hand, which points up and to the left, lies below the item and leaves it in sight.
-/// A mirrored hand rests as far to the left.
-/// A tap there is still a tap on the item's cell.
-constexpr Vector2 FingerOnItem{0.2f, -0.4f};
+/// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
+/// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight, and far
+/// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
+/// mirrored hand rests as far to the left.
+constexpr Vector2 FingerOnItem{0.25f, -0.25f};
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
@@ -66,6 +66,8 @@ void TutorialHandController::Preamble(HandMode mode) {
     _shouldDragAnimationContinueAfterMoves = false;
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
+    _uiTapLiesLeft = false;
+    _watchRoutine.Stop();
     // Where it is: a new gesture does not finish the old one's movement.
     _tweener.Kill();
     _tweener = {};
@@ -149,6 +151,28 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
     TurnAwayFromItems(cell);
     TapAtLocalPoint(HandPointOf(cell), startDelay);
     SelectInTheNextFrame(cell);
+    KeepNewItemsInSight(cell);
+}
+
+// A tap on a producer puts its item on a free cell beside it, often the one that the hand lies over, and the story
+// then speaks of that item ("A trowel. …"). While the tap is shown, an item that comes under the hand turns it to the
+// other side, even onto an item that was already there: the newest one is what the player is to look at.
+void TutorialHandController::KeepNewItemsInSight(Coordinate cell) {
+    _watchRoutine.Stop();
+    _watchRoutine = StartRoutine([this, cell, command = _commandId]() -> Routine {
+        std::pair<bool, bool> before = SeenBelow(cell);
+        for (;;) {
+            co_await NextFrame();
+            if (_commandId != command || !_shouldTapAnimationContinueAtItemAfterMoves) co_return;
+            const std::pair<bool, bool> now = SeenBelow(cell);
+            const bool cameUnderHand = _mirrored ? now.first && !before.first : now.second && !before.second;
+            const bool cameOnOtherSide = _mirrored ? now.second && !before.second : now.first && !before.first;
+            before = now;
+            if (!cameUnderHand || cameOnOtherSide || !_tutorialHand) continue;
+            SetMirrored(!_mirrored);
+            SetLocalPosition(_tutorialHand, HandPointOf(cell));
+        }
+    });
 }
 
 // A tap acts only on the item that is selected, and the first tap on another item only selects it: the hand asks for
@@ -172,12 +196,7 @@ void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
 void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
                                            ItemVisibility visibility2, float startDelay, Caller caller) {
     LogCommand("drag", caller);
-    const Coordinate from = FindItem({itemType1, visibility1});
-    Coordinate to = Coordinate::Invalid;
-    if (itemType1 != itemType2 || visibility1 != visibility2)
-        to = FindItem({itemType2, visibility2});
-    else if (!from.IsInvalid())
-        to = FindItem({itemType1, visibility1}, {from.X + 1, from.Y});
+    const auto [from, to] = FindClosestPair({itemType1, visibility1}, {itemType2, visibility2});
     ++_commandId;
 
     if (from.IsInvalid() || to.IsInvalid() || from == to) {
@@ -291,10 +310,14 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
                       ResumeDelay);
     else if (gesture == HandMode::TapItem)
         StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
-    else if (_uiTapIsInWorldPosition)
-        StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);
-    else
-        StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
+    else {
+        const bool liesLeft = _uiTapLiesLeft;
+        if (_uiTapIsInWorldPosition)
+            StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);
+        else
+            StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
+        if (liesLeft) LieToTheLeft();
+    }
 }
 
 void TutorialHandController::MenuSituationChanged(bool someMenuIsVisible) {
@@ -311,18 +334,56 @@ Coordinate TutorialHandController::FindItem(ItemKind kind, Coordinate start) con
     return merge->FindFirstItemOfCertainType(kind.first, kind.second, start);
 }
 
-// The hand lies below its tip and to its right, over the cell below the item and the one beside that. A tap often
-// puts what the story then speaks of there (the trowel from the barrel), so the hand turns to the left when an item
-// that the player can see lies down to the right and none lies down to the left.
-void TutorialHandController::TurnAwayFromItems(Coordinate cell) {
+std::vector<Coordinate> TutorialHandController::FindAll(ItemKind kind) const {
+    std::vector<Coordinate> cells;
+    for (Coordinate cell = FindItem(kind); !cell.IsInvalid(); cell = FindItem(kind, {cell.X + 1, cell.Y}))
+        cells.push_back(cell);
+    return cells;
+}
+
+// The story names the kinds, and the board may hold several of each: the pair to show is the one that lies closest
+// together, which the player sees as belonging together ("there is its partner"), not a far match that comes first
+// row by row. Of pairs as close, the first row by row wins.
+std::pair<Coordinate, Coordinate> TutorialHandController::FindClosestPair(ItemKind start, ItemKind end) const {
+    const std::vector<Coordinate> starts = FindAll(start);
+    const std::vector<Coordinate> ends = start == end ? starts : FindAll(end);
+    std::pair<Coordinate, Coordinate> best{Coordinate::Invalid, Coordinate::Invalid};
+    int32_t bestDistance = INT32_MAX;
+    for (const Coordinate from : starts) {
+        for (const Coordinate to : ends) {
+            const int32_t dx = to.X - from.X, dy = to.Y - from.Y;
+            const int32_t distance = dx * dx + dy * dy;
+            if (from == to || distance >= bestDistance) continue;
+            best = {from, to};
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+std::pair<bool, bool> TutorialHandController::SeenBelow(Coordinate cell) const {
     const EngineBoardController* board = BoardView();
     const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
-    if (!merge) return;
+    if (!merge) return {false, false};
     const auto seen = [&merge](Coordinate at) {
         const Vantor::Shared<GameLogic::MergeItem> item = merge->IsValid(at) ? merge->GetItemAtPosition(at) : nullptr;
         return item && (item->IsItemVisible() || item->GetVisibility() == ItemVisibility::PartiallyVisible);
     };
-    SetMirrored(seen({cell.X + 1, cell.Y + 1}) && !seen({cell.X - 1, cell.Y + 1}));
+    return {seen({cell.X - 1, cell.Y + 1}), seen({cell.X + 1, cell.Y + 1})};
+}
+
+// The hand lies below its tip and to its right, over the cell below the item and the one beside that. A tap often
+// puts what the story then speaks of there (the trowel from the barrel), so the hand turns to the left when an item
+// that the player can see lies down to the right and none lies down to the left.
+void TutorialHandController::TurnAwayFromItems(Coordinate cell) {
+    const auto [left, right] = SeenBelow(cell);
+    SetMirrored(right && !left);
+}
+
+void TutorialHandController::LieToTheLeft() {
+    if (_handMode != HandMode::TapUiElement) return;
+    _uiTapLiesLeft = true;
+    SetMirrored(true);
 }
 
 void TutorialHandController::SetMirrored(bool mirrored) {

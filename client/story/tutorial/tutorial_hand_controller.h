@@ -43,6 +43,9 @@ public:
 
     /// Between two local points of the hand's parent.
     void StartDragging(Engine::Vector2 from, Engine::Vector2 to, float startDelay);
+    /// Lays the hand of the tap at a point that is shown to the left of its tip, until the next command, also when the
+    /// tap comes back after a pause: for a button whose label the hand would hide from the right.
+    void LieToTheLeft();
 
     // The pauses: each pair stops the gesture that is shown and brings it back.
     void MergeItemDragStarted() { StopDragAndTaps(true); }
@@ -80,6 +83,13 @@ private:
     Engine::Routine Continuation(HandMode gesture, int capturedCommandId);
     /// Invalid when the board has no such item.
     GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
+    /// Row by row.
+    std::vector<GameLogic::Coordinate> FindAll(ItemKind kind) const;
+    /// Two different cells, or two invalid ones.
+    std::pair<GameLogic::Coordinate, GameLogic::Coordinate> FindClosestPair(ItemKind start, ItemKind end) const;
+    /// Whether the player sees an item down to the left and down to the right of the cell, where the hand may lie.
+    std::pair<bool, bool> SeenBelow(GameLogic::Coordinate cell) const;
+    void KeepNewItemsInSight(GameLogic::Coordinate cell);
     /// Where the finger's tip rests on the cell, as a point of the hand's parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
     /// Turns the hand to the side of the cell where it hides no item that the player can see, the right one first.
@@ -104,10 +114,13 @@ private:
     Engine::Vector2 _dragToPosition;
     Engine::RoutineHandle _delayRoutine;
     Engine::RoutineHandle _selectRoutine;
+    Engine::RoutineHandle _watchRoutine;
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
     /// The hand lies to the left of its tip rather than to the right.
     bool _mirrored = false;
+    /// The tap at a point was asked to lie to the left.
+    bool _uiTapLiesLeft = false;
     Vantor::Subscription _menuVisibility;
 };
 

@@ -126,7 +126,7 @@ Item {
             BoardButton {}
             Slab { anchors.fill: parent; tone: Theme.gold; radius: 60; gloss: 0.2; shadow: 12 }
             Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 172; source: "icons/garage" }
-            OutlinedText { x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
+            OutlinedText { objectName: "GarageLabel"; x: 18; y: 172; width: parent.width - 2 * x; height: 58; tone: Theme.gold; fontSize: 46; textKey: "Hud_Garage" }
         }
 
         // The buttons of the timed events that are on, down the right side of the house view. When more are on than

@@ -15,6 +15,8 @@ namespace {
 
 constexpr Vector2 AboveLargeButton{0, 35};
 constexpr Vector2 AboveSmallButton{0, 25};
+/// Far enough inside a button's edge that a tap there is still on the button.
+constexpr float InsideLeftEdge = 30;
 
 PlayerModel& Player() {
     return *VantorClient::PlayerModel();
@@ -182,8 +184,15 @@ void HudButtons::HideOverlay() {
     if (_scene.overlay) _scene.overlay->Hide();
 }
 
+// With the offset, the point for the tutorial's hand: on the button's left edge at the height of its picture, where a
+// hand that lies to the left of its tip leaves the whole button and its label in sight.
 Vector2 HudButtons::GetGarageMergeGridButtonPosition(bool applyOffset) const {
-    return WorldPosition(_scene.garageMergeGridButton) + (applyOffset ? AboveLargeButton : Vector2());
+    const Vector2 centre = WorldPosition(_scene.garageMergeGridButton);
+    if (!applyOffset) return centre;
+    // From the button's size rather than through its scale: the story asks as it shows the button, whose tween then
+    // grows it from nothing.
+    const Rect rect = LocalRect(_scene.garageMergeGridButton->Object());
+    return centre + Vector2(rect.X + InsideLeftEdge, AboveLargeButton.y());
 }
 
 Vector2 HudButtons::GetToDoButtonPosition() const {

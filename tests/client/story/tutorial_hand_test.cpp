@@ -32,15 +32,17 @@ protected:
         return testing::AssertionFailure() << "the hand is at " << at.x() << ", " << at.y();
     }
 
-    /// The finger's tip is on the cell, so that a tap there is a tap on its item, and below the item's middle, where
-    /// the hand, which lies below and to the right of its tip, leaves the item in sight.
+    /// The finger's tip is on the cell, so that a tap there is a tap on its item; below the item's middle, where the
+    /// hand, which lies below and to the side of its tip, leaves most of the item in sight; and clear of the cell's
+    /// lower edge, so that the finger is seen to point at this item and not at the one below.
     testing::AssertionResult IsOn(Coordinate cell) const {
         const BoardGeometry grid = Controller().ScreenGeometry();
         const Vector2 tip = WorldPosition(HandObject());
         const Vector2 fromCentre = (tip - PointOf(cell)) / grid.CellSize();
         if (grid.CalculateCoordinateFromScreenPoint(tip) != cell)
             return testing::AssertionFailure() << "the finger is off the cell";
-        if (fromCentre.y() > -0.3f) return testing::AssertionFailure() << "the hand covers the item";
+        if (fromCentre.y() > -0.2f) return testing::AssertionFailure() << "the hand covers the item";
+        if (fromCentre.y() < -0.3f) return testing::AssertionFailure() << "the finger points at the cell below";
         return testing::AssertionSuccess();
     }
 
@@ -84,6 +86,45 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
     EXPECT_EQ(Playing(), "Hidden");
     Advance(2);
     EXPECT_EQ(Playing(), "Hidden");
+}
+
+// The story names the kinds of a drag; where the board holds several of them, the hand shows the two that lie
+// together ("there is its partner"), not a far one that comes first row by row.
+TEST_F(TutorialHandTest, ADragShowsThePairThatLiesClosestTogether) {
+    StartOnBoard({{{1, 3}, ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible},
+                  {{1, 5}, ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible},
+                  {{2, 5}, ItemType::GardenGloves_02},
+                  {{0, 7}, ItemType::GardenToolBarrel_01},
+                  {{5, 7}, ItemType::GardenToolBarrel_01},
+                  {{4, 8}, ItemType::GardenToolBarrel_01}});
+    struct Case {
+        const char* Name;
+        ItemType Type;
+        ItemVisibility Target;
+        Coordinate From, To;
+    };
+    const Case cases[] = {
+        {"gloves beside their partner in cobwebs, with other ones in cobwebs further up",
+         ItemType::GardenGloves_02,
+         ItemVisibility::PartiallyVisible,
+         {2, 5},
+         {1, 5}},
+        {"three planks: the two that lie together",
+         ItemType::GardenToolBarrel_01,
+         ItemVisibility::Visible,
+         {5, 7},
+         {4, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Hand().StartDragging(c.Type, ItemVisibility::Visible, c.Type, c.Target, 0);
+        Step();
+        EXPECT_TRUE(IsOn(c.From));
+        Advance(1.25); // it has pressed, and moved across
+        EXPECT_TRUE(IsOn(c.To));
+        Hand().StopDrag(false);
+        Advance(0.5);
+    }
 }
 
 TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
@@ -201,6 +242,34 @@ TEST_F(TutorialHandTest, TheHandLiesWhereItHidesNoItemBesideTheOneThatItTaps) {
     // Any other gesture lies to the right again.
     Hand().StartTapAtUIPosition(0, 0, 0);
     EXPECT_FALSE(Hand().IsMirrored());
+}
+
+// A tap on the barrel puts a tool beside it, often where the hand lies, and the story then speaks of the tool: the
+// hand turns away from each new item, also onto an item that was there before.
+TEST_F(TutorialHandTest, AnItemThatComesUnderTheTappingHandTurnsItToTheOtherSide) {
+    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04}});
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+    Advance(1);
+    ASSERT_FALSE(Hand().IsMirrored());
+    struct Case {
+        const char* Name;
+        Coordinate Cell;
+        bool Mirrored;
+    };
+    const Case cases[] = {
+        {"a trowel under the hand, down to the right", {4, 4}, true},
+        {"a glove under the turned hand, down to the left", {2, 4}, false},
+        {"an item on neither side", {3, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Execute(GameLogic::AddItemToBoardDebug(GameLogic::MergeBoardId::Garage, c.Cell,
+                                                           ItemType::GardenTools_01, ItemVisibility::Visible, false))
+                        .IsSuccess());
+        Advance(0.2);
+        EXPECT_EQ(Hand().IsMirrored(), c.Mirrored);
+        EXPECT_TRUE(IsOn({3, 3}));
+    }
 }
 
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {

@@ -45,6 +45,18 @@ protected:
         }
         EXPECT_FALSE(Shows(scene));
     }
+
+    /// The hand taps the garage's button from its left edge and lies to the left of it, where it leaves the word
+    /// "Garage" in sight: from the right it would lie over the label at the button's foot.
+    void ExpectTheHandClearOfTheGaragesLabel() const {
+        const QQuickItem& hand = *Find("TutorialHand");
+        const QQuickItem& button = *Find("Garage");
+        const QQuickItem& label = *Find("GarageLabel");
+        const QPointF tip = hand.mapToScene(QPointF(hand.width() / 2, hand.height() / 2));
+        EXPECT_TRUE(button.contains(button.mapFromScene(tip))) << "the tap is on the button";
+        EXPECT_TRUE(TutorialHandController::Instance()->IsMirrored());
+        EXPECT_LT(tip.x(), label.mapToScene(QPointF(label.width() / 4, 0)).x()) << "the finger is left of the word";
+    }
 };
 
 TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEndWhenTheirDialoguesDo) {
@@ -83,6 +95,7 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     ASSERT_TRUE(StepUntil([] { return TutorialHandController::Instance()->Mode() == HandMode::TapUiElement; }));
     Advance(2);
     EXPECT_TRUE(Stored(DCGroupId::StartGame));
+    ExpectTheHandClearOfTheGaragesLabel();
 
     // A change of language before the garage is opened rebuilds the game, and the hand shows the garage again.
     Click("Settings");
@@ -102,6 +115,7 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     Advance(2);
     EXPECT_TRUE(IsActive(Find("TutorialHand")));
     EXPECT_TRUE(IsActive(Find("Garage")));
+    ExpectTheHandClearOfTheGaragesLabel();
     // The story unfolds the to-do button only after Kestin's first visit, whether the HUD is laid out anew or a
     // board is shown.
     EXPECT_FALSE(IsActive(Find("ToDo")));
