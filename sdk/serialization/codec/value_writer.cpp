@@ -156,19 +156,32 @@ public:
         Enter();
         out = _output.MakeRoom(out);
         const void* current = object;
+        const void* base = object; // what `LeaveHeld` goes back to: the object, or the element of a list
+        // Where the list is, and what the two above are again after it.
+        const void* listOwner = object;
+        const void* listBase = object;
+        const void* element = nullptr;
+        const void* elementsEnd = nullptr;
         const WriteProgram& program = type.Plan->Writing;
         for (const WriteStep* step = program.Steps.data();; ++step) {
             const void* value = Advance(current, step->Offset);
             Store(out, step->Prefix);
             out += step->PrefixSize;
 
+            // The commonest steps are marked, so that the comparisons which stand for the switch find them first.
             switch (step->Action) {
-                case Int32: out = PutNumber(out, Load<int32_t>(value)); continue;
-                case Int64: out = PutNumber(out, Load<int64_t>(value)); continue;
+                [[likely]] case Int32:
+                    out = PutNumber(out, Load<int32_t>(value));
+                    continue;
+                [[likely]] case Int64:
+                    out = PutNumber(out, Load<int64_t>(value));
+                    continue;
                 case Bool: out = PutLittleEndian(out, Load<bool>(value)); continue;
-                case LeaveHeld: current = object; continue;
-                case End: Leave(); return out;
-                case EnterHeld:
+                case LeaveHeld: current = base; continue;
+                case End:
+                    Leave();
+                    return out;
+                [[likely]] case EnterHeld:
                     if (const void* held = HeldByStep(*step, value)) {
                         current = held;
                     } else {
@@ -183,8 +196,12 @@ public:
                         out = PutNumber(out, AbsentFlag);
                     }
                     break;
-                case String: out = _output.PutString(out, At<std::string>(value)); break;
-                case Reference: out = WriteKey(out, At<VantRefBase>(value).KeyObject()); break;
+                case String:
+                    out = _output.PutString(out, At<std::string>(value));
+                    break;
+                [[likely]] case Reference:
+                    out = WriteKey(out, At<VantRefBase>(value).KeyObject());
+                    break;
                 case List: out = WriteList(out, *step->Type, value); break;
                 case Value: out = Write(out, *step->Type, value); break;
                 case Property: out = WriteProperty(out, *step->Member, value); break;
@@ -192,11 +209,41 @@ public:
                 case Condition:
                     if (!Includes(*step->Member)) step += step->GuardedSteps;
                     break;
-                case NullRun:
+                [[likely]] case NullRun:
                     if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllZero(run, current)) {
                         std::memcpy(out, run.Bytes.data(), run.Bytes.size());
                         out += run.Size;
                         step += step->GuardedSteps;
+                    }
+                    break;
+                case EnterList: {
+                    const auto [first, count] = step->Type->List->Get(value);
+                    out = PutWireType(PutNumber(out, static_cast<int32_t>(count)), step->Type->Element->WireType);
+                    Enter();
+                    element = first;
+                    elementsEnd = Advance(first, count * step->Type->Element->Size);
+                    if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+                        Enter();
+                        listOwner = current;
+                        listBase = base;
+                        base = current = held;
+                    } else {
+                        Leave();
+                        step += step->GuardedSteps;
+                    }
+                    break;
+                }
+                [[likely]] case NextElement:
+                    Leave();
+                    element = Advance(element, step->Type->Element->Size);
+                    if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+                        Enter();
+                        base = current = held;
+                        step -= step->GuardedSteps;
+                    } else {
+                        Leave();
+                        current = listOwner;
+                        base = listBase;
                     }
                     break;
             }
@@ -217,6 +264,18 @@ private:
 
     [[gnu::always_inline]] static const void* HeldByStep(const WriteStep& step, const void* holder) {
         return step.IsPlainPointer ? Load<const void*>(holder) : step.Type->Holder->Get(holder);
+    }
+
+    /// The first element from `at` on that holds an object, or null at the end. Each null one is written as absent.
+    [[gnu::always_inline]] const void* FindHeldElement(Cursor& out, const WriteStep& step, const void*& at,
+                                                       const void* end) {
+        const TypeInfo& holderType = *step.Type->Element;
+        for (; at != end; at = Advance(at, holderType.Size)) {
+            if (const void* held = step.IsPlainPointer ? Load<const void*>(at) : holderType.Holder->Get(at))
+                return held;
+            out = PutNumber(_output.MakeRoom(out), AbsentFlag);
+        }
+        return nullptr;
     }
 
     [[gnu::noinline]] Cursor WriteProperty(Cursor out, const MemberInfo& property, const void* object) {
@@ -285,16 +344,19 @@ private:
             out = _output.MakeRoom(out);
             const void* const chunk = Advance(first, index * sizeof(int32_t));
             const size_t left = count - index;
-            const Cursor end = left >= MinNumbersOfOneSize
-                                   ? PutShortNumbersOfOneSize(out, chunk, std::min(ShortNumbersPerRoom, left))
-                                   : nullptr;
-            if (end) {
+            if (left < MinNumbersOfOneSize) return PutMixedNumbers(out, chunk, left);
+
+            const size_t size = std::min(ShortNumbersPerRoom, left);
+            if (const Cursor end = PutShortNumbersOfOneSize(out, chunk, size)) {
                 out = end;
-                index += std::min(ShortNumbersPerRoom, left);
             } else {
-                out = PutMixedNumbers(out, chunk, std::min(NumbersPerRoom, left));
-                index += std::min(NumbersPerRoom, left);
+                // The whole chunk one by one, rather than looking at the sizes of most of it again.
+                for (size_t done = 0; done < size; done += NumbersPerRoom) {
+                    out = PutMixedNumbers(_output.MakeRoom(out), Advance(chunk, done * sizeof(int32_t)),
+                                          std::min(NumbersPerRoom, size - done));
+                }
             }
+            index += size;
         }
         return out;
     }

@@ -7,12 +7,42 @@
 #include <utility>
 
 #include "sdk/serialization/codec/wire_plan.h"
+#include "sdk/serialization/description/raw_value.h"
 #include "sdk/serialization/io/byte_encoding.h"
 
 namespace Vantor {
 namespace {
 
 using Op = WriteStep::Op;
+
+/// What a shared pointer is made to point at while its layout is looked at. Never read.
+alignas(std::max_align_t) std::byte ProbedElement[1];
+
+/// Whether the holder begins with its element's address, so that the writer loads that instead of calling `Get`. An
+/// `Owned` does by its definition. Both standard libraries lay out a shared pointer so too, but nothing promises it, so
+/// one is made and looked at.
+bool IsHeldByFirstWord(const TypeInfo& holderType) {
+    const HolderAccess& holder = *holderType.Holder;
+    if (holder.IsPlainPointer) return true;
+
+    alignas(std::max_align_t) std::array<std::byte, 4 * sizeof(void*)> storage;
+    if (!holder.IsSharedPointer || !holderType.Construct || holderType.Size > storage.size()) return false;
+
+    holderType.Construct(storage.data());
+    const bool isNullAsZero = RawValue::Load<const void*>(storage.data()) == nullptr;
+    // Owning nothing, it frees nothing.
+    holder.Share(storage.data(), nullptr, ProbedElement);
+    const bool isFirst =
+        RawValue::Load<const void*>(storage.data()) == ProbedElement && holder.Get(storage.data()) == ProbedElement;
+    if (holderType.Destroy) holderType.Destroy(storage.data());
+    return isNullAsZero && isFirst;
+}
+
+/// A list of classes or structs behind pointers, whose elements the program writes in a loop of its own steps.
+bool IsListOfHeldObjects(const MemberInfo& member) {
+    const TypeInfo& type = *member.Type;
+    return !member.IsProperty() && type.Kind == TypeKind::List && IsHeldObject(*type.Element);
+}
 
 Op OpFor(const MemberInfo& member) {
     if (member.IsProperty()) return Op::Property;
@@ -55,7 +85,7 @@ std::optional<ZeroForm> ZeroFormOf(const MemberInfo& member, size_t offset) {
         // A held object is skipped with its flag; any other holder is written by its own type.
         case Op::HeldObject:
         case Op::Value:
-            if (!type.IsHolder() || !type.Holder->IsPlainPointer) return std::nullopt;
+            if (!type.IsHolder() || !IsHeldByFirstWord(type)) return std::nullopt;
             return ZeroForm{OpFor(member) == Op::HeldObject ? AbsentFlag : NullFormOf(type.WireType), sizeof(void*),
                             true};
         default: return std::nullopt;
@@ -155,6 +185,27 @@ private:
         GuardStepsFrom(first);
     }
 
+    /// The steps of an element stand between `EnterList` and `NextElement`, which write the null elements. Its held
+    /// objects are laid out in line too, but not its lists.
+    void AddListOfHeldObjects(const MemberInfo& member, size_t offset) {
+        const bool isHeldByFirstWord = IsHeldByFirstWord(*member.Type->Element);
+        AddStep(Op::EnterList, &member, offset);
+        _steps.back().IsPlainPointer = isHeldByFirstWord;
+        const size_t firstOfElement = _steps.size();
+        const bool wasInHeldObject = std::exchange(_isInHeldObject, false);
+        _isInList = true;
+        AddNumber(PresentFlag);
+        AddMembers(*member.Type->Element->Element, 0);
+        _isInList = false;
+        _isInHeldObject = wasInHeldObject;
+
+        AddStep(Op::NextElement, &member);
+        _steps.back().IsPlainPointer = isHeldByFirstWord;
+        // To the step before the element's first, since the loop moves on by one.
+        _steps.back().GuardedSteps = static_cast<uint32_t>(_steps.size() - firstOfElement);
+        GuardStepsFrom(firstOfElement);
+    }
+
     void GuardStepsFrom(size_t first) { _steps[first - 1].GuardedSteps = static_cast<uint32_t>(_steps.size() - first); }
 
     void AddMember(const MemberInfo& member, size_t offset) {
@@ -163,6 +214,7 @@ private:
         AddNumber(member.TagId);
 
         if (OpFor(member) == Op::HeldObject && !_isInHeldObject) return AddHeldObject(member, offset);
+        if (IsListOfHeldObjects(member) && !_isInList) return AddListOfHeldObjects(member, offset);
 
         const bool isInLine = !member.IsProperty() && (type.Kind == TypeKind::Struct || type.Kind == TypeKind::Class);
         if (!isInLine) return AddStep(OpFor(member), &member, offset);
@@ -191,7 +243,7 @@ private:
         step.Offset = offset;
         step.Type = member ? member->Type : nullptr;
         step.Member = member;
-        step.IsPlainPointer = (op == Op::EnterHeld || op == Op::HeldObject) && member->Type->Holder->IsPlainPointer;
+        step.IsPlainPointer = (op == Op::EnterHeld || op == Op::HeldObject) && IsHeldByFirstWord(*member->Type);
     }
 
     std::vector<WriteStep> _steps;
@@ -199,6 +251,7 @@ private:
     WriteStep _next; // gathers the prefix
     int _smallStepsInARow = 0;
     bool _isInHeldObject = false;
+    bool _isInList = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // The writing of an object as a flat list of steps. The objects that it holds by value, and one level of those behind
-// pointers, are laid out in line. All the constant bytes between two values (end markers, presence flags, wire types,
-// tags) become one prefix, which is copied as a word.
+// pointers, are laid out in line, and so are the elements of its own lists of held objects: one loop over the steps of
+// the element instead of a call for each. All the constant bytes between two values (end markers, presence flags, wire
+// types, tags) become one prefix, which is copied as a word.
 #pragma once
 
 #include <array>
@@ -29,8 +30,11 @@ struct WriteStep {
         Value, // of any other type
         Property,
         Nothing,
-        Condition, // skips the next `GuardedSteps` unless `Member` is to be written
-        NullRun,   // when all storage of the `PointerRun` is zero, writes its bytes and skips the next `GuardedSteps`
+        Condition,   // skips the next `GuardedSteps` unless `Member` is to be written
+        NullRun,     // when all storage of the `PointerRun` is zero, writes its bytes and skips the next `GuardedSteps`
+        EnterList,   // writes the count and element type of the list, then goes on inside its first element that is not
+                     // null or, when there is none, skips the next `GuardedSteps`
+        NextElement, // goes back `GuardedSteps` into the list's next element that is not null, while there is one
     };
 
     static constexpr int MaxSmallStepsInARow = 8;
@@ -38,7 +42,8 @@ struct WriteStep {
     uint64_t Prefix = 0;
     uint8_t PrefixSize = 0;
     Op Action = Op::Nothing;
-    bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address
+    bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address; of `EnterList`
+                                 // and `NextElement`, those of the list's elements are
     uint32_t GuardedSteps = 0;
     uint32_t Run = 0; // of `NullRun`: the index of its `PointerRun`
     size_t Offset = 0;

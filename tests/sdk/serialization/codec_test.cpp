@@ -170,6 +170,76 @@ VANT_CLASS(Cabinet, "Samples",
     Member(2, Shelf),
     Member(3, Drawer));
 
+/// Lists of objects behind pointers, whose elements the writer walks in a loop of its own: in a list that stands in an
+/// element, in one behind a pointer, and with members after each.
+struct Parcel {
+    Owned<Note> Label;
+    std::vector<Owned<Note>> Inserts;
+    int32_t Weight = 0;
+};
+VANT_CLASS(Parcel, "Samples",
+    Member(1, Label),
+    Member(2, Inserts),
+    Member(3, Weight));
+
+struct Shelf {
+    std::vector<Shared<Parcel>> Parcels;
+    int32_t Count = 0;
+};
+VANT_CLASS(Shelf, "Samples",
+    Member(1, Parcels),
+    Member(2, Count));
+
+struct Depot {
+    std::vector<Owned<Parcel>> Floor;
+    Owned<Shelf> Top;
+    int32_t Code = 0;
+};
+VANT_CLASS(Depot, "Samples",
+    Member(1, Floor),
+    Member(2, Top),
+    Member(3, Code));
+
+TEST(Codec, WritesEachElementOfAListOfHeldObjectsAsItsOwnValue) {
+    const char* noteMembers = "0C 02 01 | 10 04 02 02 0E 11 | 02 C8 01 06";
+    const auto makeParcel = [](int32_t weight) {
+        Parcel parcel{.Weight = weight};
+        if (weight % 2 == 0) parcel.Label = MakeOwned<Note>();
+        for (int32_t insert = 0; insert < weight % 3; ++insert)
+            parcel.Inserts.push_back(insert == 0 ? nullptr : MakeOwned<Note>());
+        return parcel;
+    };
+    EXPECT_EQ(BytesOf(makeParcel(2)),
+              FromHex(Format("0F 02 | 0F 02 02 {0} 11 | 12 04 04 0F 00 02 {0} 11 | 02 06 04 | 11", noteMembers)));
+
+    // A member is its wire type and tag, then what the value is on its own, where a list is written element by element.
+    const auto member = [](int32_t tag, const auto& value) {
+        const Bytes alone = SerializeTagged(value, IncludeAll);
+        return Concat({Bytes{alone.front(), static_cast<uint8_t>(2 * tag)}, Bytes(alone.begin() + 1, alone.end())});
+    };
+    // Which elements hold a parcel, and of what weight; zero is null.
+    const std::vector<std::vector<int32_t>> lists = {{}, {0}, {0, 0}, {4}, {0, 5, 0}, {1, 0, 2, 3}, {0, 0, 6, 7}};
+    for (const std::vector<int32_t>& weights : lists) {
+        for (const bool hasTop : {false, true}) {
+            Depot depot{.Code = 9};
+            if (hasTop) depot.Top = MakeOwned<Shelf>(Shelf{.Count = 5});
+            for (const int32_t weight : weights) {
+                depot.Floor.push_back(weight == 0 ? nullptr : MakeOwned<Parcel>(makeParcel(weight)));
+                if (hasTop)
+                    depot.Top->Parcels.push_back(weight == 0 ? nullptr : MakeShared<Parcel>(makeParcel(weight)));
+            }
+
+            const Bytes top = hasTop ? Concat({FromHex("0F 04 02"), member(1, depot.Top->Parcels),
+                                               member(2, depot.Top->Count), FromHex("11")})
+                                     : FromHex("0F 04 00");
+            SCOPED_TRACE(ToHexString(top));
+            EXPECT_EQ(BytesOf(depot),
+                      Concat({FromHex("0F 02"), member(1, depot.Floor), top, member(3, depot.Code), FromHex("11")}));
+            if (hasTop) EXPECT_EQ(BytesOf(*depot.Top), Concat({FromHex("0F 02"), Bytes(top.begin() + 3, top.end())}));
+        }
+    }
+}
+
 TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
     constexpr int32_t NumParts = 20;
     const auto isNumber = [](int32_t tag) { return tag == 6 || tag == 8; };
