@@ -53,6 +53,13 @@ Item {
         itemBar: board.itemBar
         bannerLayer: storyBanners
     }
+    // The house view's offers, which a full scene's picture shows through, make way for it as the HUD does. The pane
+    // is set once, as the house is made.
+    Component.onCompleted: {
+        const offers = house.ui.offersPane;
+        offers.opacity = Qt.binding(() => story.cutSceneShown ? 0 : 1);
+        offers.enabled = Qt.binding(() => !story.cutSceneShown);
+    }
     // Over the story too: what it says may concern the scene that plays.
     AlertMessage {}
     ScreenOverlays {}

@@ -61,7 +61,8 @@ TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) 
     EXPECT_TRUE(IsActive(Find("Settings")));
 }
 
-// A scene of the story in the full view: the HUD's buttons at the sides would stand in its picture, and take its taps.
+// A scene of the story in the full view: the HUD's buttons and the house's offers at the sides would stand in its
+// picture, and take its taps.
 TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     StartGame();
     ASSERT_TRUE(TapReaches("Garage"));
@@ -70,6 +71,10 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     ASSERT_TRUE(DialogueRunner::Instance()->IsCutSceneShown());
     EXPECT_EQ(Find("Hud")->opacity(), 0);
     EXPECT_FALSE(TapReaches("Garage"));
+    // So do the offers down the house view's side.
+    QQuickItem* offers = Find("OffersSidePanelPlace");
+    EXPECT_EQ(offers->opacity(), 0);
+    EXPECT_FALSE(offers->isEnabled());
     ScreenshotEachShape("dialogue_without_hud");
 
     for (int line = 0; line < 4 && !DialogueRunner::Instance()->IsDialogCompleted(); ++line) {
@@ -79,6 +84,8 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     ASSERT_TRUE(DialogueRunner::Instance()->IsDialogCompleted());
     EXPECT_EQ(Find("Hud")->opacity(), 1);
     EXPECT_TRUE(TapReaches("Garage"));
+    EXPECT_EQ(offers->opacity(), 1);
+    EXPECT_TRUE(offers->isEnabled());
 }
 
 // A popup that takes input covers a banner that was there before it, and a banner that a popup starts lies over it.
