@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/random.h"
 #include "engine/scene/scenes.h"
@@ -192,6 +193,8 @@ void LoadingController::OnSceneLoaded(const std::string& name) {
 
 Routine LoadingController::FadeOut() {
     co_await WaitSeconds(_gracefulDisappearTime);
+    // The game beneath is ready: a tap while the screen fades reaches it rather than the fading picture.
+    SetHitTarget(this, false);
     _splashImage->Disappear([this] { Q_EMIT loadingComplete(); });
 }
 

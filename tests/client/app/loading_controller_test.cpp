@@ -7,6 +7,7 @@
 #include "client/app/deployment/build_info.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/deployment/version_info.h"
+#include "client/board/controller/engine_board_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/scene/scenes.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"
@@ -41,6 +42,17 @@ TEST_F(LoadingTest, FillsItsBarLoadsTheMainSceneAndIsGoneWithinASecond) {
     EXPECT_EQ(Percentage(), "99%");
     ASSERT_TRUE(ReachMainScene());
     EXPECT_LT(Time::Now(), 1);
+}
+
+// The fade is only the picture going: the game beneath already takes a tap.
+TEST_F(LoadingTest, TheHudTakesATapWhileTheLoadingScreenFades) {
+    LoadStartScene();
+    SetTheStoryAside();
+    ASSERT_TRUE(StepUntil([this] { return Find("LoadingScreen")->opacity() < 0.8; }));
+
+    Click("Garage");
+    EXPECT_TRUE(FindInScene<LoadingController>()) << "still fading";
+    EXPECT_TRUE(StepUntil([] { return EngineBoardController::Instance()->VisualStatus() == MenuStatus::Visible; }));
 }
 
 TEST_F(LoadingTest, CanLoadTheMainSceneInTheBackground) {
