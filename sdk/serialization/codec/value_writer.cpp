@@ -63,13 +63,19 @@ static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
     constexpr uint32_t MinOfThreeBytes = uint32_t{1} << 2 * VarIntBitsPerByte;
     const auto numberAt = [first](size_t index) { return ZigZag(Load<int32_t>(Advance(first, index * 4))); };
 
-    bool areAllOneByte = true;
-    bool areAllTwoBytes = true;
+    // Their bits together tell the largest size. Below three bytes, adding `toTopBit` sets the top bit of exactly those
+    // of two, so that one `and` of the sums tells whether all are: cheaper than a comparison for each.
+    constexpr uint32_t topBit = uint32_t{1} << 31;
+    constexpr uint32_t toTopBit = topBit - MinOfTwoBytes;
+    uint32_t allBits = 0;
+    uint32_t commonTopBit = topBit;
     for (size_t index = 0; index < count; ++index) {
         const uint32_t value = numberAt(index);
-        areAllOneByte &= value < MinOfTwoBytes;
-        areAllTwoBytes &= value - MinOfTwoBytes < MinOfThreeBytes - MinOfTwoBytes;
+        allBits |= value;
+        commonTopBit &= value + toTopBit;
     }
+    const bool areAllOneByte = allBits < MinOfTwoBytes;
+    const bool areAllTwoBytes = allBits < MinOfThreeBytes && commonTopBit != 0;
 
     if (areAllTwoBytes) {
         for (size_t index = 0; index < count; ++index) {
