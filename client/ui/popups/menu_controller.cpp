@@ -1,5 +1,6 @@
 #include "client/ui/popups/menu_controller.h"
 
+#include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/popups/popup_list.h"
 #include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/popups/screen_navigation.h"
@@ -239,7 +240,10 @@ void MenuController::HandleBackKey() {
 
     auto* navigation = FindInScene<IScreenNavigation>();
     if (navigation && navigation->BoardIsVisible()) return navigation->TransitionFromMergeGrid();
-    Application::Instance().Quit();
+    // A phone's back key leaves the game as it leaves any other app. A desktop's escape key is the one that closes
+    // everything else on the way out, so one press too many would end the game without a word: it asks first.
+    if (Device::Current().Platform == RuntimePlatform::Android) return Application::Instance().Quit();
+    AskBeforeQuitting(*this);
 }
 
 void MenuController::OnApplicationFocus(bool hasFocus) {

@@ -8,6 +8,7 @@
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/application.h"
 #include "engine/platform/device.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/config/suggested_version.h"
@@ -50,6 +51,12 @@ void ShowGoToAppStoreOrGooglePlayMessage(MenuController& menus, std::string titl
                                          std::string buttonText, std::function<void()> positiveAction) {
     ShowConnectionErrorMessage(menus, std::move(title), std::move(description), std::move(buttonText),
                                std::move(positiveAction));
+}
+
+void AskBeforeQuitting(MenuController& menus) {
+    GenericPopupMenuState state{LocMan::Get("QuitGame_Title"), LocMan::Get("QuitGame_Description"),
+                                LocMan::Get("QuitGame_Button"), [] { Engine::Application::Instance().Quit(); }};
+    menus.Open(MenuTags::genericPopupMenuTag, std::move(state));
 }
 
 void ShowMaintenanceModeUpcomingPopupMenu(MenuController& menus) {

@@ -1,4 +1,5 @@
-// The messages about the connection, the client's version and signing in. All are shown by the generic popup.
+// The messages about the connection, the client's version and signing in, and the question before the game is left.
+// All are shown by the generic popup.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,9 @@ void ShowConnectionErrorMessage(MenuController& menus, std::string title, std::s
                                 std::function<std::string()> getLivingError = {});
 void ShowGoToAppStoreOrGooglePlayMessage(MenuController& menus, std::string title, std::string description,
                                          std::string buttonText, std::function<void()> positiveAction);
+
+/// Asks whether to leave the game; its button quits, and a close, the back key or a tap beside it stays.
+void AskBeforeQuitting(MenuController& menus);
 
 /// Counts whole minutes from the player's logic time to the break that the server has announced.
 void ShowMaintenanceModeUpcomingPopupMenu(MenuController& menus);

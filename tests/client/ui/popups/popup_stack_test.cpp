@@ -60,6 +60,9 @@ protected:
     static qreal Dimness(const IMenuSection& popup) {
         return RequireComponent<Graphic>(FindChild(popup.GetGameObject(), "Overlay"))->Alpha();
     }
+    static QString TitleOf(const IMenuSection& popup) {
+        return qobject_cast<Label*>(popup.GetGameObject()->property("titleLabel").value<QObject*>())->Text();
+    }
     static QQuickItem* CloseButtonOf(const IMenuSection& popup) {
         return popup.GetGameObject()->property("closeButton").value<QQuickItem*>();
     }
@@ -311,6 +314,32 @@ TEST_F(PopupStackTest, WithNoPopupTheBackKeyLeavesTheBoardAndThenTheGame) {
     GoBack();
     EXPECT_FALSE(Navigation->OnBoard || App().IsQuitting());
     PressBackKey();
+    EXPECT_TRUE(App().IsQuitting());
+}
+
+// The escape key of a desktop closes everything on the way out, so one press too many must not end the game.
+TEST_F(PopupStackTest, OnADesktopTheBackKeyLeavesTheBoardAndAsksBeforeItLeavesTheGame) {
+    Device::Current().Platform = RuntimePlatform::LinuxPlayer;
+    Navigation->OnBoard = true;
+    GoBack();
+    EXPECT_FALSE(Navigation->OnBoard || Menus().HasMenuOpen());
+
+    const std::function<void()> waysToStay[] = {
+        [&] { Click(CloseButtonOf(Generic())); },
+        [&] { Click(BesideThePopup); },
+        [&] { PressBackKey(); },
+    };
+    for (const auto& stay : waysToStay) {
+        GoBack();
+        ASSERT_TRUE(Shows(Generic()));
+        EXPECT_EQ(TitleOf(Generic()), "Leave Vellmoor?");
+        EXPECT_EQ(Description(), "Everything you have done is saved. The estate will wait for you.");
+        stay();
+        Settle();
+        EXPECT_FALSE(Shows(Generic()) || App().IsQuitting());
+    }
+    GoBack();
+    Click("ActionButton");
     EXPECT_TRUE(App().IsQuitting());
 }
 
