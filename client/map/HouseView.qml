@@ -343,7 +343,7 @@ Item {
             HotspotAnchor { hotspot: "DrivewayPlantFlower1"; x: 525; y: 610 }
             HotspotAnchor { hotspot: "DrivewayPrepareFlowerbed2"; x: 955; y: 610 }
             HotspotAnchor { hotspot: "DrivewayPlantFlower2"; x: 955; y: 610 }
-            HotspotAnchor { hotspot: "DrivewayStatueRemoveBranches"; x: 660; y: 770 }
+            HotspotAnchor { hotspot: "DrivewayStatueRemoveBranches"; x: 700; y: 800 }
             HotspotAnchor { hotspot: "DrivewayStatueRemoveWoodClutter"; x: 840; y: 780 }
             HotspotAnchor { hotspot: "DrivewayStatueRemoveTarpaulin"; x: 740; y: 610 }
             HotspotAnchor { hotspot: "DrivewayStatueCleanUp"; x: 740; y: 640 }

@@ -19,7 +19,9 @@ Item {
     CameraTarget { cameraTargetName: "DrivewayRemoveGrass"; x: 560; y: 900 }
     CameraTarget { cameraTargetName: "DrivewayStatue"; x: 780; y: 760 }
     CameraTarget { cameraTargetName: "KestinSecondAppearance"; x: 380; y: 480 }
-    CameraTarget { cameraTargetName: "GrandmasHouse"; x: 780; y: 360 }
+    // Far enough below the top hedge that the opening's first line, which jumps here at the default zoom, sees nothing
+    // beyond the estate over the roof.
+    CameraTarget { cameraTargetName: "GrandmasHouse"; x: 780; y: 500 }
     CameraTarget { cameraTargetName: "Garage"; x: 230; y: 300 }
     CameraTarget { cameraTargetName: "GardenRightFountain"; x: 1245; y: 330 }
 

@@ -27,8 +27,10 @@ Item {
     CharacterPosition { uniqueId: "DrivewayStatueEventGrandma"; x: 950; y: 830 }
     CharacterPosition { uniqueId: "DrivewayUpperHalf"; x: 880; y: 640 }
     CharacterPosition { uniqueId: "VellmoorStairsRemoveTrash"; x: 700; y: 600 }
-    // The house and the garage.
-    CharacterPosition { uniqueId: "GrandmasHouseGrandma"; x: 620; y: 585 }
+    // The house and the garage. Grandma waits in front of the house, beside the statue: low enough to stand clear of the
+    // title bar while the story looks at the first rubbish on the drive, and right of the buttons down the left side
+    // when the house view opens.
+    CharacterPosition { uniqueId: "GrandmasHouseGrandma"; x: 690; y: 705 }
     CharacterPosition { uniqueId: "GrandmasHouseOlvyn"; x: 560; y: 640 }
     CharacterPosition { uniqueId: "GarageEntrance"; x: 380; y: 470 }
     // The old well and the garden.

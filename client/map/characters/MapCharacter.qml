@@ -12,6 +12,7 @@ Item {
     Item { objectName: "BubbleAnchor"; y: -124 }
     AnimatedSkeleton {
         id: skeleton
+        objectName: "Figure"
         x: -50
         y: -105.5
         width: 100

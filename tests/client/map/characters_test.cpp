@@ -1,4 +1,5 @@
 // The story characters on the real map: which row each shows, their animations, and the heroine's forced bubble.
+#include "client/map/camera/camera_sources.h"
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
@@ -105,6 +106,40 @@ TEST_F(CharactersTest, ARowComesWithItsHotspotAndGoesWhenItsClosingHotspotIsDone
     Advance(1);
     EXPECT_EQ(Shown(MapCharacterType::Olvyn), "Permanent") << "the drive's row closed";
     EXPECT_EQ(Shown(MapCharacterType::Grandma), "GrandmaAtTheHouse");
+}
+
+// Grandma comes to the house as the story points at the first rubbish on the drive, where the camera stays until the
+// goal's popup opens, and stays there while the house view opens on the house. On a phone and on a tablet she stands
+// in sight in both: clear of the title bar, the buttons and the screen's edges.
+TEST_F(CharactersTest, GrandmaStandsInSightWhileTheStoryShowsTheFirstRubbishAndWhenTheHouseViewOpens) {
+    StartOnTheMap();
+    ASSERT_TRUE(Execute(MakeHotspotVisibleDebug(HotspotId::DrivewayRemoveTrash1)).IsSuccess());
+    const Vector2 house = FindInScene<ICameraTargets>()->GetCameraTargetPosition(CameraTargetName::GrandmasHouse);
+    const std::function<void()> looks[] = {
+        [] { MapCamera::Instance()->ScrollToHotspot(HotspotId::DrivewayRemoveTrash1, nullptr); },
+        [&] { MapCamera::Instance()->MoveToWorldPosition(house); },
+    };
+    const char* buttons[] = {"Settings", "InboxButtonGroup", "CodexButtonGroup", "DailyTasks", "Decoration",
+                             "ToDo",     "Garage",           "EstatePlanButton"};
+    for (const int width : {432, 540, 720}) {
+        ResizeWindow(width, 960);
+        for (int look = 0; look < 2; ++look) {
+            looks[look]();
+            Advance(2);
+            ASSERT_EQ(Shown(MapCharacterType::Grandma), "GrandmaAtTheHouse");
+            const MapCharacterEvent* grandma = Characters().GetActiveMapCharacterEvent(MapCharacterType::Grandma);
+            ASSERT_NE(grandma, nullptr);
+            const Rect figure = WorldRect(FindChild(grandma->GameObject(), "Figure"));
+            const std::string where = "look " + std::to_string(look) + ", width " + std::to_string(width);
+            EXPECT_LE(figure.Max().y(), WorldRect(Find("TitleBar")).Y) << where << ": her head at " << figure.Max().y();
+            EXPECT_GE(figure.X, 0) << where;
+            EXPECT_LE(figure.Max().x(), Screen::Width()) << where;
+            for (const char* button : buttons) {
+                if (IsActive(Find(button)))
+                    EXPECT_FALSE(figure.Overlaps(WorldRect(Find(button)))) << where << ", " << button;
+            }
+        }
+    }
 }
 
 TEST_F(CharactersTest, AFinishTaskPlayedDuringTheWalkWaitsForItsEnd) {

@@ -2,6 +2,8 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/scene/countryside.h"
 #include "engine/app/screen.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/player/story/dialog_item_info.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -138,6 +140,32 @@ TEST_F(MapCameraTest, ZoomsToATargetAndScrollsToAHotspotBelowItsMarker) {
 
 // A scroll to a named place ends on it even where the view then reaches past the bounds (the garage in the estate's
 // corner), and the countryside drawn around the estate fills whatever such a view shows.
+// A line that jumps to a place, as the opening's first one does to the house, shows it at the default zoom with
+// nothing beyond the estate in view, on a tall phone, an ordinary one and a tablet.
+TEST_F(MapCameraTest, ALineThatJumpsToAPlaceSeesOnlyTheEstate) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1});
+    const auto* targets = FindInScene<ICameraTargets>();
+    ASSERT_TRUE(targets);
+    int jumps = 0;
+    for (const int width : {432, 540, 720}) {
+        ResizeWindow(width, 960);
+        for (const auto& [id, line] : Player().Config().DialogItems) {
+            if (line.MoveToCameraTarget == CameraTargetName::None) continue;
+            ++jumps;
+            Camera().ZoomToDefault();
+            Camera().MoveToWorldPosition(targets->GetCameraTargetPosition(line.MoveToCameraTarget));
+            Step();
+            const Vector2 half = Camera().HalfExtents();
+            const std::string what = id.Value() + " at width " + std::to_string(width);
+            EXPECT_GE(Where().x() - half.x(), MapCamera::BoundsX()[0]) << what;
+            EXPECT_LE(Where().x() + half.x(), MapCamera::BoundsX()[1]) << what;
+            EXPECT_GE(Where().y() - half.y(), MapCamera::BoundsY()[0]) << what;
+            EXPECT_LE(Where().y() + half.y(), MapCamera::BoundsY()[1]) << what;
+        }
+    }
+    EXPECT_GT(jumps, 0);
+}
+
 TEST_F(MapCameraTest, ScrollsToANamedPlaceUnclampedAndTheCountrysideFillsTheView) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1});
     const auto* targets = FindInScene<ICameraTargets>();
