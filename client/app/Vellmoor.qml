@@ -16,7 +16,7 @@ Item {
     AccountScene {}
 
     // The house.
-    HouseView { id: house }
+    HouseView { id: house; freeArea: hud.freeArea }
 
     // The board.
     BoardView { id: board }

@@ -9,6 +9,8 @@ Item {
 
     readonly property alias ui: ui
     readonly property alias camera: camera
+    /// The part of the screen that the HUD's buttons leave free, where the plan's names keep.
+    property Item freeArea: null
 
     objectName: "House"
     anchors.fill: parent
@@ -309,16 +311,18 @@ Item {
             preserveAspect: false
             color: Qt.rgba(1, 1, 1, 0)
         }
-        // The names of the areas that the plan rings, clear of the title bar where the camera stops at the top.
+        // The names of the areas that the plan rings, each with the part of the drawing that it names, where it keeps
+        // in view while the buttons leave room. Where they stand at first, they are clear of the title bar where the
+        // camera stops at the top.
         Item {
             objectName: "EstatePlanNames"
             anchors.fill: parent
-            PlanLabel { id: garageName; objectName: "PlanGarageYard"; x: 125; y: 490; textKey: "EstatePlan_GarageYard" }
-            PlanLabel { id: wellName; objectName: "PlanOldWell"; x: 140; y: 725; textKey: "EstatePlan_OldWell" }
-            PlanLabel { id: houseName; objectName: "PlanHouse"; x: 670; y: 130; textKey: "EstatePlan_House" }
-            PlanLabel { id: gardenName; objectName: "PlanGarden"; x: 1190; y: 130; textKey: "EstatePlan_Garden" }
-            PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1060; y: 1060; textKey: "EstatePlan_Driveway" }
-            PlanLabel { id: laneName; objectName: "PlanLane"; x: 445; y: 1600; textKey: "EstatePlan_Lane" }
+            PlanLabel { id: garageName; objectName: "PlanGarageYard"; x: 125; y: 490; textKey: "EstatePlan_GarageYard"; place: Qt.rect(0, 140, 470, 500); freeArea: house.freeArea }
+            PlanLabel { id: wellName; objectName: "PlanOldWell"; x: 140; y: 725; textKey: "EstatePlan_OldWell"; place: Qt.rect(0, 680, 470, 500); freeArea: house.freeArea }
+            PlanLabel { id: houseName; objectName: "PlanHouse"; x: 670; y: 130; textKey: "EstatePlan_House"; place: Qt.rect(500, 90, 560, 470); freeArea: house.freeArea }
+            PlanLabel { id: gardenName; objectName: "PlanGarden"; x: 1190; y: 130; textKey: "EstatePlan_Garden"; place: Qt.rect(1100, 90, 600, 760); freeArea: house.freeArea }
+            PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1060; y: 1060; textKey: "EstatePlan_Driveway"; place: Qt.rect(400, 560, 900, 840); freeArea: house.freeArea }
+            PlanLabel { id: laneName; objectName: "PlanLane"; x: 445; y: 1600; textKey: "EstatePlan_Lane"; place: Qt.rect(0, 1400, 1700, 900); freeArea: house.freeArea }
         }
 
         EstateAmbient {}
@@ -368,15 +372,35 @@ Item {
     }
 
     // Over the garage's button, where the thumb of a hand that holds the phone reaches. It comes and goes with the
-    // house view's interface.
+    // house view's interface. It shows the plan's step at once, as the plan takes a moment to fade: lit while the plan
+    // shows, with one pip for half seen and two for whole.
     RoundButton {
+        id: planButton
         objectName: "EstatePlanButton"
         anchors { right: parent.right; rightMargin: 60; bottom: parent.bottom; bottomMargin: 320 }
-        tone: Theme.wood
+        tone: planToggle.mapState > 0 ? Theme.gold : Theme.wood
         symbol: "map/plan_symbol"
         tweened.onPressed: planToggle.ToggleOverlayMap()
 
         UiElement { id: planButtonElement }
+        Row {
+            objectName: "EstatePlanSteps"
+            visible: planToggle.mapState > 0
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+            spacing: 7
+
+            Repeater {
+                model: 2
+                Plate {
+                    width: 18
+                    height: 18
+                    radius: 9
+                    borderWidth: 3
+                    borderColor: Theme.gold.edge
+                    color: index < planToggle.mapState ? Theme.paper : Theme.gold.dark
+                }
+            }
+        }
     }
 
     // The offers side panel stands here: down the left side, below the title bar and the maintenance notice, over the

@@ -19,7 +19,7 @@ float MapOverlayToggle::OpacityOf(int state) {
 }
 
 void MapOverlayToggle::ToggleOverlayMap() {
-    _mapState = (_mapState + 1) % States;
+    _mapState = (_mapState.Get() + 1) % States;
     FadeTo(_mapState);
 }
 

@@ -1,4 +1,5 @@
 // An overlay drawing over the map that each toggle fades one step on: hidden, half seen, wholly seen, hidden again.
+// The step changes at once, so that a button can show it before the fade has gone far.
 // Each picture of the overlay fades by its own colour's alpha; a toggle in the middle of a fade starts the next one
 // from where the picture stands. The overlay's legend, such as the names on a plan, shows whole in both steps that
 // show the drawing, so that the first press already shows something that reads.
@@ -16,6 +17,8 @@ class MapOverlayToggle : public Engine::Component {
     ENGINE_REFERENCES(Engine::Graphic, legendRenderers)
     /// Kept for the scene's sake; the fades use their own opacities.
     ENGINE_PROPERTY(float, overlayTransparency, 0.5f)
+    /// 0, 1 or 2: the step that the overlay fades to, for the toggle's button to show at once.
+    ENGINE_OBSERVABLE(int, mapState, 0)
 
 public:
     static constexpr int States = 3;
@@ -34,8 +37,6 @@ protected:
 
 private:
     void FadeTo(int state);
-
-    int _mapState = 0;
 };
 
 } // namespace Client

@@ -3,14 +3,22 @@ import Engine
 import Client
 
 // The name of an area on the estate's plan: a paper tag that fades with the plan. Both of its pictures start unseen
-// and are faded by the colours' alpha, as the plan's own picture is.
+// and are faded by the colours' alpha, as the plan's own picture is. It keeps to the part of the screen that the buttons
+// leave free, within its place on the map.
 Item {
+    id: label
+
     property alias textKey: name.textKey
     readonly property alias tag: tag
     readonly property alias name: name
+    property Item freeArea: null
+    /// The area that it names, in the map's pixels.
+    property rect place
 
     width: 230
     height: 60
+
+    FreeAreaKeeper { freeArea: label.freeArea; place: label.place }
 
     Plate {
         id: tag

@@ -10,6 +10,7 @@ Item {
     readonly property alias titleBar: titleBar
     readonly property alias pocket: pocket
     readonly property alias garageButton: garage
+    readonly property alias freeArea: freeArea
     /// Between the screen's edges and the buttons along them, on the house view and on a board alike.
     readonly property real edgeMargin: 40
 
@@ -88,6 +89,7 @@ Item {
 
         // Below the title bar's level. The settings are in the house view alone, where the board leaves room for them.
         Column {
+            id: leftTopButtons
             x: 28
             y: titleBar.height + Theme.gap
             spacing: Theme.gap
@@ -155,6 +157,8 @@ Item {
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.
         Column {
+            id: leftButtons
+
             readonly property bool onBoard: back.visible
 
             anchors { left: parent.left; bottom: parent.bottom; leftMargin: onBoard ? boardRow.x + boardRow.toDoX : hud.edgeMargin; bottomMargin: hud.edgeMargin }
@@ -313,6 +317,17 @@ Item {
     }
 
     TitleBar { id: titleBar; anchors.horizontalCenter: parent.horizontalCenter }
+
+    // What the house view's buttons leave free: below the title bar, between the buttons down the left side and the
+    // widest down the right, the garage's. What lies on the map, such as the names on the estate's plan, keeps to it.
+    Item {
+        id: freeArea
+        objectName: "FreeArea"
+        x: Math.max(leftTopButtons.x + leftTopButtons.width, leftButtons.x + leftButtons.width) + Theme.gap
+        y: titleBar.y + titleBar.height + Theme.gap
+        width: garage.x - Theme.gap - x
+        height: parent.height - y - hud.edgeMargin
+    }
 
     // The currencies of the event whose board is shown, in the gap between the title bar's counters and a board.
     Column {

@@ -4,6 +4,7 @@
 #include "client/map/vellmoor_ui_input_dispatcher.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 #include "tests/client/map/map_test.h"
@@ -16,6 +17,23 @@ namespace {
 using namespace Engine;
 
 using MapInterfaceTest = ViewTest;
+
+/// An item as the window draws it, but for the corners of its box, where a round button shows what lies beneath.
+QImage InsideOf(const QImage& screen, QQuickItem* item) {
+    const float scale = screen.width() / Screen::Width();
+    const Rect rect = WorldRect(item);
+    const QRectF inside((rect.X + rect.Width * 0.25f) * scale,
+                        (Screen::Height() - rect.Max().y() + rect.Height * 0.15f) * scale, rect.Width * 0.5f * scale,
+                        rect.Height * 0.77f * scale);
+    return screen.copy(inside.toRect());
+}
+
+/// Within, or off by less than a pixel's share of a unit.
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float Slack = 0.01f;
+    return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
+           inner.Max().y() <= outer.Max().y() + Slack;
+}
 
 TEST_F(MapInterfaceTest, APressReachesWhatTheSceneConnectedAndAnUnconnectedOneDoesNothing) {
     _imports += "import Client; ";
@@ -105,6 +123,77 @@ TEST_F(MapTest, ThePlanButtonFadesTheEstatePlanInByHalvesAndAway) {
         // The areas' names read whole from the first press, so that it shows at once what the button does.
         EXPECT_NEAR(GetComponentInChildren<Label>(Find("PlanHouse"))->Alpha(), alpha > 0 ? 1 : 0, 0.01) << alpha;
     }
+}
+
+// The plan takes half a second to fade, and where little of it is in view a step shows little: the button itself shows
+// at once what a press did, and three presses bring it back as it was.
+TEST_F(MapTest, EachPressOfThePlanButtonChangesItsLookAtOnce) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    QQuickItem* button = Find("EstatePlanButton");
+    std::vector<QImage> looks{InsideOf(Screenshot(), button)};
+    for (int press = 1; press <= 3; ++press) {
+        Click(button);
+        // Past the press's own shrink, long before the plan's fade ends.
+        Advance(0.15);
+        looks.push_back(InsideOf(Screenshot(), button));
+        EXPECT_NE(looks.back(), looks[looks.size() - 2]) << "press " << press;
+    }
+    EXPECT_EQ(looks.back(), looks.front());
+}
+
+// Wherever the camera stands and however far it zooms, on a tall phone and on a tablet, a name of the plan shows wholly
+// in the part of the screen that the buttons leave free and within the place that it names, or not at all.
+TEST_F(MapTest, ThePlansNamesKeepToTheFreePartOfTheScreen) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    Click("EstatePlanButton");
+    Advance(0.7);
+    const char* names[] = {"PlanGarageYard", "PlanOldWell", "PlanHouse", "PlanGarden", "PlanDriveway", "PlanLane"};
+    const char* buttons[] = {"Settings", "InboxButtonGroup", "CodexButtonGroup", "Garage", "EstatePlanButton"};
+    int kept = 0;
+    for (const int width : {432, 720}) {
+        ResizeWindow(width, 960);
+        for (const auto zoom : {GameLogic::CameraZoomTarget::Default, GameLogic::CameraZoomTarget::Wide}) {
+            Camera().TweenZoomTo(zoom);
+            Advance(1);
+            for (float x = -10; x <= 7; x += 2.8f) {
+                for (float y = -27; y <= -4; y += 3.2f) {
+                    Camera().MoveToWorldPosition({x, y});
+                    Step(2);
+                    const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+                    const Rect free = WorldRect(Find("FreeArea"));
+                    for (const char* name : names) {
+                        const Rect tag = WorldRect(Find(name));
+                        if (!tag.Overlaps(screen) || Find(name)->opacity() == 0) continue;
+                        ++kept;
+                        const std::string where = std::string(name) + " at " + std::to_string(x) + ", " +
+                                                  std::to_string(y) + ", width " + std::to_string(width);
+                        const QRectF place = Find(name)->property("place").toRectF();
+                        const Rect within = Rect::FromCorners(ItemToWorld(Find(name)->parentItem(), place.bottomLeft()),
+                                                              ItemToWorld(Find(name)->parentItem(), place.topRight()));
+                        EXPECT_TRUE(Holds(within, tag)) << where << " out of its place";
+                        EXPECT_TRUE(Holds(free, tag))
+                            << where << ": free " << free.X << ", " << free.Y << " to " << free.Max().x() << ", "
+                            << free.Max().y() << "; tag " << tag.X << ", " << tag.Y << " to " << tag.Max().x() << ", "
+                            << tag.Max().y();
+                        for (const char* other : buttons) {
+                            if (IsActive(Find(other)))
+                                EXPECT_FALSE(tag.Overlaps(WorldRect(Find(other)))) << where << ", " << other;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(kept, 60);
+
+    // Over the drive, where the first goal waits, the drive's name shows and not the old well's beside it.
+    Camera().TweenZoomTo(GameLogic::CameraZoomTarget::Default);
+    Advance(1);
+    Camera().ScrollToHotspot(GameLogic::HotspotId::DrivewayRemoveTrash1, nullptr);
+    Advance(1.5);
+    EXPECT_EQ(Find("PlanOldWell")->opacity(), 0);
+    EXPECT_EQ(Find("PlanHouse")->opacity(), 0) << "the house is under the title bar";
+    EXPECT_EQ(Find("PlanDriveway")->opacity(), 1);
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "client/map/scene/free_area_keeper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Client {
+
+using namespace Engine;
+
+namespace {
+
+// Far less than a pixel: the label is only moved again when the camera has moved it.
+constexpr float Unmoved = 1e-4f;
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min(std::max(a.X, b.X), std::max(a.Y, b.Y));
+    const Vector2 max(std::min(a.Max().x(), b.Max().x()), std::min(a.Max().y(), b.Max().y()));
+    return Rect::FromCorners(min, max);
+}
+
+/// How far a span must move to lie within a room that is at least as long.
+float ShiftInto(float start, float length, float roomStart, float roomLength) {
+    if (start < roomStart) return roomStart - start;
+    const float over = start + length - (roomStart + roomLength);
+    return over > 0 ? -over : 0;
+}
+
+} // namespace
+
+FreeAreaKeeper::Placement FreeAreaKeeper::Place(const Rect& label, Vector2 pivot, const Rect& place, const Rect& free) {
+    const Rect room = Intersection(place, free);
+    if (room.Width <= 0 || room.Height <= 0 || label.Width <= 0 || label.Height <= 0) return {};
+
+    const float scale = std::min({1.f, free.Width / label.Width, free.Height / label.Height});
+    const Vector2 size = label.Size() * scale;
+    if (size.x() > room.Width + Unmoved || size.y() > room.Height + Unmoved) return {};
+
+    const Vector2 min = label.Min() + pivot * (label.Size() - size);
+    return {true,
+            {ShiftInto(min.x(), size.x(), room.X, room.Width), ShiftInto(min.y(), size.y(), room.Y, room.Height)},
+            scale};
+}
+
+void FreeAreaKeeper::Start() {
+    _home = LocalPosition(Object());
+}
+
+void FreeAreaKeeper::LateUpdate() {
+    QQuickItem* label = Object();
+    QQuickItem* parent = label->parentItem();
+    if (!parent) return;
+
+    const Vector2 pivot = PivotOf(label);
+    const Vector2 size = SizeOf(label) * WorldScale(parent);
+    const Vector2 home = LocalToWorld(parent, _home);
+    const Rect natural{home.x() - pivot.x() * size.x(), home.y() - pivot.y() * size.y(), size.x(), size.y()};
+
+    Placement placement{.Shown = true};
+    if (_freeArea) {
+        const Rect free = WorldRect(_freeArea);
+        const Vector2 corner = ItemToWorld(parent, _place.topLeft());
+        const Vector2 oppositeCorner = ItemToWorld(parent, _place.bottomRight());
+        const Rect place =
+            _place.isEmpty()
+                ? free
+                : Rect::FromCorners(
+                      {std::min(corner.x(), oppositeCorner.x()), std::min(corner.y(), oppositeCorner.y())},
+                      {std::max(corner.x(), oppositeCorner.x()), std::max(corner.y(), oppositeCorner.y())});
+        placement = Place(natural, pivot, place, free);
+    }
+
+    const Vector2 local = WorldToLocal(parent, home + placement.Shift);
+    if ((LocalPosition(label) - local).lengthSquared() > Unmoved) SetLocalPosition(label, local);
+    if (std::abs(LocalScale(label).x() - placement.Scale) > Unmoved) SetLocalScale(label, placement.Scale);
+    // Faded rather than switched off, which would stop this component too.
+    label->setOpacity(placement.Shown ? 1 : 0);
+}
+
+} // namespace Client
