@@ -209,6 +209,7 @@ public:
                     out = WriteKey(out, At<VantRefBase>(value).KeyObject());
                     break;
                 case List: out = WriteList(out, *step->Type, value); break;
+                case Int32List: out = WriteInt32List(out, *step->Type, value); break;
                 case Value: out = Write(out, *step->Type, value); break;
                 case Property: out = WriteProperty(out, *step->Member, value); break;
                 case Nothing: break;
@@ -341,6 +342,16 @@ private:
             for (const void* at = first; at != end; at = Advance(at, stride))
                 out = Write(_output.MakeRoom(out), elementType, at);
         }
+        Leave();
+        return out;
+    }
+
+    /// As `WriteList` does, with the few numbers of a short list in line.
+    [[gnu::always_inline]] Cursor WriteInt32List(Cursor out, const TypeInfo& type, const void* list) {
+        const auto [first, count] = type.List->Get(list);
+        out = PutWireType(PutNumber(out, static_cast<int32_t>(count)), type.Element->WireType);
+        Enter();
+        out = count < MinNumbersOfOneSize ? PutMixedNumbers(out, first, count) : WriteInt32s(out, first, count);
         Leave();
         return out;
     }

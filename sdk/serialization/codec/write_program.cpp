@@ -52,7 +52,7 @@ Op OpFor(const MemberInfo& member) {
         case TypeKind::Int64: return Op::Int64;
         case TypeKind::Bool: return Op::Bool;
         case TypeKind::String: return Op::String;
-        case TypeKind::List: return Op::List;
+        case TypeKind::List: return WireKindOf(*member.Type->Element) == TypeKind::Int32 ? Op::Int32List : Op::List;
         case TypeKind::VantRef: return Op::Reference;
         default: return IsHeldObject(*member.Type) ? Op::HeldObject : Op::Value;
     }

@@ -27,7 +27,8 @@ struct WriteStep {
         String,
         Reference, // a `VantRef`, written as its key
         List,
-        Value, // of any other type
+        Int32List, // a list of numbers of 32 bits, which is mostly short
+        Value,     // of any other type
         Property,
         Nothing,
         Condition,   // skips the next `GuardedSteps` unless `Member` is to be written

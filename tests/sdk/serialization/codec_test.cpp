@@ -170,6 +170,36 @@ VANT_CLASS(Cabinet, "Samples",
     Member(2, Shelf),
     Member(3, Drawer));
 
+/// A member is its wire type and tag, then what the value is on its own, where the writer takes another way.
+template <class T>
+Bytes MemberBytes(int32_t tag, const T& value) {
+    const Bytes alone = SerializeTagged(value, IncludeAll);
+    return Concat({Bytes{alone.front(), static_cast<uint8_t>(2 * tag)}, Bytes(alone.begin() + 1, alone.end())});
+}
+
+struct Tally {
+    std::vector<int32_t> Counts;
+    std::vector<Season> Seasons;
+    int32_t After = 0;
+};
+VANT_CLASS(Tally, "Samples",
+    Member(1, Counts),
+    Member(2, Seasons),
+    Member(3, After));
+
+TEST(Codec, WritesTheListsOfNumbersOfAnObjectAsOnTheirOwn) {
+    for (const size_t length : {0, 1, 2, 15, 16, 17, 130}) {
+        Tally tally{.After = -1};
+        for (size_t index = 0; index < length; ++index) {
+            tally.Counts.push_back(static_cast<int32_t>(index * index * 37) - 50);
+            tally.Seasons.push_back(index % 2 == 0 ? Season::Summer : Season::Autumn);
+        }
+        SCOPED_TRACE(length);
+        EXPECT_EQ(BytesOf(tally), Concat({FromHex("0F 02"), MemberBytes(1, tally.Counts), MemberBytes(2, tally.Seasons),
+                                          MemberBytes(3, tally.After), FromHex("11")}));
+    }
+}
+
 /// Lists of objects behind pointers, whose elements the writer walks in a loop of its own: in a list that stands in an
 /// element, in one behind a pointer, and with members after each.
 struct Parcel {
@@ -212,11 +242,7 @@ TEST(Codec, WritesEachElementOfAListOfHeldObjectsAsItsOwnValue) {
     EXPECT_EQ(BytesOf(makeParcel(2)),
               FromHex(Format("0F 02 | 0F 02 02 {0} 11 | 12 04 04 0F 00 02 {0} 11 | 02 06 04 | 11", noteMembers)));
 
-    // A member is its wire type and tag, then what the value is on its own, where a list is written element by element.
-    const auto member = [](int32_t tag, const auto& value) {
-        const Bytes alone = SerializeTagged(value, IncludeAll);
-        return Concat({Bytes{alone.front(), static_cast<uint8_t>(2 * tag)}, Bytes(alone.begin() + 1, alone.end())});
-    };
+    const auto member = [](int32_t tag, const auto& value) { return MemberBytes(tag, value); };
     // Which elements hold a parcel, and of what weight; zero is null.
     const std::vector<std::vector<int32_t>> lists = {{}, {0}, {0, 0}, {4}, {0, 5, 0}, {1, 0, 2, 3}, {0, 0, 6, 7}};
     for (const std::vector<int32_t>& weights : lists) {
