@@ -82,5 +82,30 @@ TEST_F(MapSceneTest, ShowsAnAreaWhoseStoryGroupIsStoredAndUnlocksItAtOnceWhenThe
     EXPECT_TRUE(TakeError("Cannot find group with ID None from map unlock!"));
 }
 
+// The lane's picture begins where the estate's ground ends, below the gate: its lawn and its drive carry on the
+// estate's colours, with no seam across the screen.
+TEST_F(MapSceneTest, TheLaneMeetsTheEstateBelowTheGateWithoutASeam) {
+    StartGame();
+    Camera().AllowInputDialogueRunner();
+    Camera().MoveToWorldPosition({-2.2f, -18});
+    Step(2);
+    const QImage screen = Screenshot();
+    const float scale = screen.width() / Screen::Width();
+    const auto colourAt = [&](float x, float y) {
+        const Vector2 point = ItemToWorld(Find("Map"), QPointF(x, y));
+        return screen.pixelColor(QPoint(point.x() * scale, (Screen::Height() - point.y()) * scale));
+    };
+    constexpr float Seam = 1400;
+    // The lawn between the hedge and the drive, the drive, and the lawn on its other side.
+    for (const float x : {650.f, 800.f, 910.f}) {
+        const QColor above = colourAt(x, Seam - 6);
+        const QColor below = colourAt(x, Seam + 6);
+        const int difference = std::max({std::abs(above.red() - below.red()), std::abs(above.green() - below.green()),
+                                         std::abs(above.blue() - below.blue())});
+        EXPECT_LE(difference, 6) << "at " << x << ": " << above.name().toStdString() << " above, "
+                                 << below.name().toStdString() << " below";
+    }
+}
+
 } // namespace
 } // namespace Client
