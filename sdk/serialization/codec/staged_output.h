@@ -41,11 +41,17 @@ public:
         return Acquire();
     }
 
-    Cursor PutString(Cursor out, std::string_view text) {
+    /// Most texts are short and ASCII, and are copied in line.
+    [[gnu::always_inline]] Cursor PutString(Cursor out, std::string_view text) {
         if (text.size() <= MaxStagedText) [[likely]] {
             const Cursor start = PutNumber(out, static_cast<int32_t>(text.size()));
-            if (CopyAscii(start, text)) return start + text.size();
+            if (CopyAscii(start, text)) [[likely]]
+                return start + text.size();
         }
+        return PutAnyString(out, text);
+    }
+
+    [[gnu::noinline]] Cursor PutAnyString(Cursor out, std::string_view text) {
         return Bypass(out, [text](IOWriter& writer) { writer.WriteString(text); });
     }
 
@@ -84,7 +90,7 @@ private:
     }
 
     /// False when the text is not ASCII, and so needs a check of its encoding.
-    static bool CopyAscii(Cursor out, std::string_view text) {
+    [[gnu::always_inline]] static bool CopyAscii(Cursor out, std::string_view text) {
         uint64_t seen = 0;
         const auto copy = [&](size_t at, auto unit) {
             std::memcpy(&unit, text.data() + at, sizeof unit);
