@@ -3,6 +3,8 @@ import Engine
 import Client
 
 // A countdown on a dark pill, led by a clock or, with `showsProgress`, by a dial that fills up. C++ takes its `timer`.
+// The clock rides on the pill's left end, half outside it, so that the time has nearly the whole pill: a pill that keeps
+// within a small button still shows the longest times at a readable size.
 Plate {
     id: badge
 
@@ -10,7 +12,7 @@ Plate {
     readonly property alias timer: timer
     readonly property alias label: label
 
-    implicitWidth: label.implicitWidth + 1.7 * height
+    implicitWidth: label.implicitWidth + 0.85 * height
     implicitHeight: 56
     radius: height / 2
     color: Theme.track
@@ -21,8 +23,8 @@ Plate {
         id: face
         visible: badge.showsProgress
         anchors.verticalCenter: parent.verticalCenter
-        x: -0.08 * width
-        width: 1.16 * badge.height
+        x: -0.5 * badge.height
+        width: 1.1 * badge.height
         height: width
         radius: width / 2
         color: Theme.paper
@@ -33,8 +35,8 @@ Plate {
     }
     Label {
         id: label
-        x: 1.2 * badge.height
-        width: badge.width - 1.6 * badge.height
+        x: 0.6 * badge.height
+        width: badge.width - 0.85 * badge.height
         height: badge.height
         fontSize: badge.height * 0.58
     }
