@@ -128,6 +128,11 @@ void Application::Quit() {
     _quitting = true;
 }
 
+void Application::PauseAndQuit() {
+    SetPaused(true);
+    Quit();
+}
+
 void Application::RunFrame(double seconds) {
     if (_finished) return;
 

@@ -43,6 +43,10 @@ public:
 
     /// Ends the game when the current frame is over. Closing the window does the same.
     void Quit();
+    /// Ends the game as a phone ends an app that it has sent to the background: the game is paused at once, which
+    /// stores it, and quits when the current frame is over. For a request from outside, such as a signal, after which
+    /// the process may not be given the time to tear everything down.
+    void PauseAndQuit();
     bool IsQuitting() const { return _quitting; }
     bool HasFocus() const { return _hasFocus; }
     /// A minimized game is paused, and gets no frames.

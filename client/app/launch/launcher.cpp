@@ -1,5 +1,6 @@
 #include "client/app/launch/launcher.h"
 
+#include <unistd.h>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,11 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTimer>
+#include <array>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "client/app/deployment/build_info.h"
 #include "client/app/deployment/deployment_config.h"
@@ -58,8 +62,37 @@ The built config and texts are read from the folder 'content' beside the program
 
 constexpr int UsageExitCode = 2;
 constexpr std::chrono::milliseconds SignalPollInterval(50);
+/// How long the game may take to tear itself down once a signal has had it stored.
+constexpr std::chrono::seconds TeardownDeadline(10);
 
 volatile std::sig_atomic_t quitSignalled = 0;
+/// Set once a signal's quit has stored the game: from then on nothing is lost by ending at once.
+volatile std::sig_atomic_t storedForSignal = 0;
+
+/// The data folder's lock, which an early end removes itself; a signal handler cannot reach Qt's.
+std::array<char, PATH_MAX> lockPath{};
+
+/// Only what a signal handler may do.
+[[noreturn]] void EndNow() {
+    if (lockPath[0] != '\0') unlink(lockPath.data());
+    _exit(EXIT_SUCCESS);
+}
+
+void OnQuitSignal(int) {
+    if (storedForSignal) EndNow();
+    quitSignalled = 1;
+}
+
+/// The teardown joins threads, closes the browser's processes and the sound device, any of which a sick system can
+/// hold up; the player is already stored, so the process ends without them after a while.
+void EndAfterTheDeadline() {
+    std::thread([] {
+        std::this_thread::sleep_for(TeardownDeadline);
+        constexpr char message[] = "vellmoor: the game was saved, but did not close in time; it ends without waiting\n";
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, sizeof(message) - 1);
+        EndNow();
+    }).detach();
+}
 
 QSize ParseSize(const QString& text) {
     const auto match = QRegularExpression("^([1-9][0-9]{0,3})x([1-9][0-9]{0,3})$").match(text);
@@ -161,10 +194,14 @@ std::shared_ptr<DeviceTestRun> StartTestsIfAsked(const LaunchOptions& options) {
 }
 
 int RunUntilQuit(Engine::Application& application) {
-    // A signal handler may do no more than set a flag.
     QTimer signalPoll;
-    signalPoll.callOnTimeout([&application] {
-        if (quitSignalled) application.Quit();
+    signalPoll.callOnTimeout([&application, &signalPoll] {
+        if (!quitSignalled) return;
+        signalPoll.stop();
+        // Stored first, as a phone stores an app that it sends away, so that nothing in the teardown can lose the game.
+        application.PauseAndQuit();
+        storedForSignal = 1;
+        EndAfterTheDeadline();
     });
     signalPoll.start(SignalPollInterval);
     return application.Run();
@@ -179,6 +216,8 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
                                      .DataFolder = options.DataFolder,
                                      .WindowSize = options.WindowSize});
     Claim(dataFolderLock.emplace(QString::fromStdString(Engine::DataFolder()) + "/vellmoor.lock"));
+    const QByteArray lockFile = QFile::encodeName(dataFolderLock->fileName());
+    if (lockFile.size() < static_cast<qsizetype>(lockPath.size())) std::ranges::copy(lockFile, lockPath.begin());
     SelectDeployment(options.Deployment);
     UseBuiltContent();
     Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
@@ -226,7 +265,7 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments) {
 }
 
 int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnQuitSignal);
 
     try {
         const auto options = LaunchOptions::Parse(QStringList(arguments + 1, arguments + argumentCount));

@@ -1,12 +1,17 @@
 // Runs the program itself, as a player would.
 #include <gmock/gmock.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <filesystem>
 
 #include "tests/support/sdk/temporary_directory.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -115,18 +120,29 @@ TEST_F(ProgramTest, RefusesASecondInstanceButNotTheSuccessorOfACrashedOne) {
     EXPECT_TRUE(successor.waitForFinished(PatienceMilliseconds));
 }
 
-TEST_F(ProgramTest, SavesAndQuitsOnASignal) {
+TEST_F(ProgramTest, SavesAndQuitsPromptlyOnASignalAndAtOnceOnASecondOne) {
+    // Generous, for a loaded machine and the sanitizers; a game that hangs in its teardown takes far longer.
+    const std::chrono::milliseconds quitBudget = Vantor::Testing::Patience(std::chrono::seconds(20));
     for (const int signal : {SIGINT, SIGTERM}) {
-        QDir(PathOf("data")).removeRecursively();
-        QProcess game;
-        ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
-        kill(static_cast<pid_t>(game.processId()), signal);
+        for (const int numSignals : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << " sent " << numSignals << " times");
+            QDir(PathOf("data")).removeRecursively();
+            QProcess game;
+            ASSERT_NO_FATAL_FAILURE(StartPlaying(game));
+            const QString state = PathOf("data/VantorPersistedState.vtb");
+            const QDateTime storedBefore = QFileInfo(state).lastModified();
+            QThread::msleep(20);
+            for (int sent = 0; sent < numSignals; ++sent) kill(static_cast<pid_t>(game.processId()), signal);
 
-        ASSERT_TRUE(game.waitForFinished(PatienceMilliseconds));
-        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(game.exitCode(), 0) << game.readAll().toStdString();
-        EXPECT_TRUE(QFile::exists(PathOf("data/VantorPersistedState.vtb")));
-        EXPECT_FALSE(QFile::exists(PathOf("data/vellmoor.lock")));
+            QElapsedTimer quitting;
+            quitting.start();
+            ASSERT_TRUE(game.waitForFinished(static_cast<int>(quitBudget.count())));
+            EXPECT_LT(quitting.elapsed(), quitBudget.count());
+            EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(game.exitCode(), 0) << game.readAll().toStdString();
+            EXPECT_GT(QFileInfo(state).lastModified(), storedBefore) << "stored as it quit";
+            EXPECT_FALSE(QFile::exists(PathOf("data/vellmoor.lock")));
+        }
     }
 }
 
