@@ -3,6 +3,8 @@
 #include "client/board/flights/flight_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/lookup.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/requirements/cost.h"
 #include "logic/player/requirements/requirements.h"
@@ -47,6 +49,14 @@ TEST_F(MergeGoalsPopupTest, NamesOneRewardOrSeveralAndShowsACellForEach) {
     EXPECT_EQ(TextOf("Description"), "Get the tree off the wall");
     EXPECT_TRUE(IsActive(Find("Reward2")));
     EXPECT_FALSE(IsActive(Find("Reward3")));
+
+    // The names under the rewards share one size, however long one of them is.
+    const auto nameOf = [this](const char* cell) { return qobject_cast<Label*>(FindChild(Find(cell), "Name")); };
+    ASSERT_TRUE(nameOf("Reward1") && nameOf("Reward2"));
+    nameOf("Reward2")->SetText("A very long name of a decoration");
+    Step();
+    EXPECT_LT(nameOf("Reward2")->ShownPixelSize(), nameOf("Reward2")->property("fontSize").toReal());
+    EXPECT_EQ(nameOf("Reward1")->ShownPixelSize(), nameOf("Reward2")->ShownPixelSize());
 }
 
 TEST_F(MergeGoalsPopupTest, OffersTheMissingDiamondsBeforeTheBoard) {
