@@ -44,8 +44,15 @@ protected:
         QCoreApplication::sendEvent(&this->App().Window(), &draw);
     }
 
-    /// `prepare` runs before each frame. A scene that may rest for a frame need not draw each one.
-    void Measure(benchmark::State& state, const std::function<void()>& prepare, bool everyFrameDrawn = true) {
+    /// `prepare` runs before each frame. A scene that may rest for a frame need not draw each one. A scene whose
+    /// input comes round again plays its first round untimed, so that every repetition starts from the same warm
+    /// caches.
+    void Measure(benchmark::State& state, const std::function<void()>& prepare, bool everyFrameDrawn = true,
+                 int warmUpFrames = 0) {
+        for (int frame = 0; frame < warmUpFrames; ++frame) {
+            prepare();
+            DrawFrame();
+        }
         int64_t drawn = 0;
         const QObject listener;
         QObject::connect(&this->App().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++drawn; });
@@ -63,6 +70,9 @@ private:
 
 class BareSprites : public Stage<EngineTest> {
 public:
+    /// As many as the shop's, so that each repetition covers the same stretch of the bobbing.
+    static constexpr int Frames = 400;
+
     void Run(benchmark::State& state) {
         const QTemporaryDir folder;
         RasterizePicture("icons/gift", {65, 65}).save(folder.filePath("gift.png"));
@@ -146,14 +156,17 @@ public:
 
         const Vector2 middle(Screen::Width() / 2, Screen::Height() / 2);
         int frame = 0;
-        Measure(state, [&] {
-            const int step = frame++ % FramesPerSweep;
-            if (step == 0) return Press(middle);
-            if (step == FramesPerSweep - 1) return Release();
-            // Half a sweep to the right, and back.
-            const float phase = static_cast<float>(step) / FramesPerSweep;
-            MoveTo(middle + Vector2(600 * (phase < 0.5f ? phase : 1 - phase), 200 * phase));
-        });
+        Measure(
+            state,
+            [&] {
+                const int step = frame++ % FramesPerSweep;
+                if (step == 0) return Press(middle);
+                if (step == FramesPerSweep - 1) return Release();
+                // Half a sweep to the right, and back.
+                const float phase = static_cast<float>(step) / FramesPerSweep;
+                MoveTo(middle + Vector2(600 * (phase < 0.5f ? phase : 1 - phase), 200 * phase));
+            },
+            /*everyFrameDrawn=*/true, /*warmUpFrames=*/FramesPerSweep);
     }
 
 private:
@@ -212,14 +225,17 @@ public:
 
         const Vector2 middle = WorldRect(Find("ShopScroll")).Center();
         int frame = 0;
-        Measure(state, [&] {
-            const int step = frame++ % FramesPerSweep;
-            if (step == 0) return Press(middle);
-            if (step == FramesPerSweep - 1) return Release();
-            // Half a sweep up, which scrolls the list down, and back.
-            const float phase = static_cast<float>(step) / FramesPerSweep;
-            MoveTo(middle + Vector2(0, 900 * (phase < 0.5f ? phase : 1 - phase)));
-        });
+        Measure(
+            state,
+            [&] {
+                const int step = frame++ % FramesPerSweep;
+                if (step == 0) return Press(middle);
+                if (step == FramesPerSweep - 1) return Release();
+                // Half a sweep up, which scrolls the list down, and back.
+                const float phase = static_cast<float>(step) / FramesPerSweep;
+                MoveTo(middle + Vector2(0, 900 * (phase < 0.5f ? phase : 1 - phase)));
+            },
+            /*everyFrameDrawn=*/true, /*warmUpFrames=*/FramesPerSweep);
     }
 
 private:
@@ -247,21 +263,28 @@ template <class Scene>
 void Frame(benchmark::State& state) {
     Scene().Run(state);
 }
-BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Unit(benchmark::kMillisecond);
-BENCHMARK(Frame<PanningMap>)
-    ->Name("Frame/Map")
-    ->Iterations(10 * PanningMap::FramesPerSweep)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Frame<EventPopup>)->Name("Frame/EventPopup")->Iterations(EventPopup::Frames)->Unit(benchmark::kMillisecond);
+
+/// A frame costs a millisecond or so, and on a shared machine a single repetition of a scene may take half as long
+/// again as the next. The figures that matter are ratios between scenes, so each scene is repeated, and `./dev bench`
+/// interleaves the repetitions of all of them at random: the medians then see the same load.
+constexpr int FrameRepetitions = 9;
+
+void FrameFigure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(FrameRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Iterations(BareSprites::Frames)->Apply(FrameFigure);
+BENCHMARK(Frame<PanningMap>)->Name("Frame/Map")->Iterations(10 * PanningMap::FramesPerSweep)->Apply(FrameFigure);
+BENCHMARK(Frame<EventPopup>)->Name("Frame/EventPopup")->Iterations(EventPopup::Frames)->Apply(FrameFigure);
 BENCHMARK(Frame<ScrollingShop>)
     ->Name("Frame/ShopScroll")
     ->Iterations(10 * ScrollingShop::FramesPerSweep)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(Frame<IdleMap>)->Name("Frame/IdleMap")->Iterations(600)->Unit(benchmark::kMillisecond);
+    ->Apply(FrameFigure);
+BENCHMARK(Frame<IdleMap>)->Name("Frame/IdleMap")->Iterations(600)->Apply(FrameFigure);
 BENCHMARK(Frame<MergingBoard>)
     ->Name("Frame/Board")
     ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply(FrameFigure);
 
 } // namespace
 } // namespace Client
