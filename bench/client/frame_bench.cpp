@@ -39,7 +39,7 @@ template <class Fixture>
 class Stage : public Fixture {
 protected:
     void DrawFrame() {
-        this->Step();
+        this->StepAsTheGame();
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&this->App().Window(), &draw);
     }

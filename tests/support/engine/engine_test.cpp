@@ -114,9 +114,14 @@ void SendMouse(QEvent::Type type, Vector2 point, Qt::MouseButton button, Qt::Mou
 }
 
 /// Delivers what Qt has queued. Its timers stay out of it, so nothing is drawn and nothing depends on real time.
-void Settle() {
+void DeliverQueued() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// Also lays out the whole scene, which Qt would do for what changed only as it draws.
+void Settle() {
+    DeliverQueued();
     UpdateLayout(Screen::Canvas());
 }
 
@@ -226,10 +231,15 @@ void EngineTest::Step(int frames) {
 }
 
 void EngineTest::StepFrame(double seconds) {
+    StepAsTheGame(seconds);
+    UpdateLayout(Screen::Canvas());
+}
+
+void EngineTest::StepAsTheGame(double seconds) {
     BeforeFrame(seconds);
     App().RunFrame(seconds);
     _state->Animations->Step(seconds);
-    Settle();
+    DeliverQueued();
 }
 
 void EngineTest::Advance(double seconds) {

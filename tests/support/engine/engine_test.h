@@ -43,6 +43,9 @@ protected:
     void Step(int frames = 1);
     /// One frame of another length, such as those of a game at rest.
     void StepFrame(double seconds);
+    /// Steps a frame as the game runs one, leaving the layout to Qt, which redoes what changed as it draws. `Step` also
+    /// lays out the whole scene, so that a test can read where everything is at once; a benchmark would count that.
+    void StepAsTheGame(double seconds = FrameSeconds);
     /// Steps whole frames until that much time has passed.
     void Advance(double seconds);
     /// Steps until the condition holds; false if it does not within the time.
