@@ -1,5 +1,5 @@
 // What the checksum after each action and each ticking frame costs, next to merely hashing the same bytes. The first is
-// to stay within four times the second.
+// to stay within three times the second.
 #include <benchmark/benchmark.h>
 
 #include "sdk/model/journal/state_checksum.h"
