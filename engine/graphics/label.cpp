@@ -38,6 +38,7 @@ QStringList FallbacksFor(QLocale::Language language) {
 }
 
 struct Writing {
+    QLocale::Language Language = QLocale::English;
     QStringList Fallbacks = FallbacksFor(QLocale::English);
 };
 
@@ -180,6 +181,7 @@ void Label::SetTranslator(Translator translator) {
 }
 
 void SetWritingLanguage(QLocale::Language language) {
+    Service<Writing>().Language = language;
     QStringList fallbacks = FallbacksFor(language);
     if (fallbacks == Service<Writing>().Fallbacks) return;
     Service<Writing>().Fallbacks = std::move(fallbacks);
@@ -188,6 +190,10 @@ void SetWritingLanguage(QLocale::Language language) {
     for (const Ref<Label>& label : RefList<Label>(labels.begin(), labels.end())) {
         if (label) Q_EMIT label->layoutChanged();
     }
+}
+
+QLocale::Language WritingLanguage() {
+    return Service<Writing>().Language;
 }
 
 QStringList FontFamilies(const QString& family) {

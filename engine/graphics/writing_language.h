@@ -9,6 +9,8 @@ namespace Engine {
 
 /// Lays every label out again in the fonts of the language.
 void SetWritingLanguage(QLocale::Language language);
+/// English until the game says otherwise.
+QLocale::Language WritingLanguage();
 /// The fonts that a label of that family draws with, in order, in the language set.
 QStringList FontFamilies(const QString& family);
 

@@ -12,6 +12,7 @@
 #include "engine/app/service.h"
 #include "engine/frame/frame_clock.h"
 #include "engine/frame/guard.h"
+#include "engine/graphics/writing_language.h"
 #include "engine/platform/data_folder.h"
 #include "sdk/core/logging/engine_log.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 // Real stores' ids are long, and the servers accept 8 to 512 characters.
 constexpr int TransactionIdDigits = 32;
+/// Of the dollar, in which the store prices.
+constexpr int CurrencyDecimals = 2;
 
 void Warn(const QString& text) {
     Vantor::EngineLog::Write(Vantor::EngineLogType::Warning, text.toStdString());
@@ -112,11 +115,13 @@ std::vector<std::string> DesktopStore::OpenTransactionIds() const {
 }
 
 const Product* DesktopStore::FindProduct(std::string_view productId) const {
+    WritePrices();
     const auto found = std::ranges::find(_products, productId, &Product::Id);
     return found == _products.end() ? nullptr : &*found;
 }
 
 std::vector<const Product*> DesktopStore::Products() const {
+    WritePrices();
     std::vector<const Product*> products;
     for (const Product& product : _products) products.push_back(&product);
     return products;
@@ -163,6 +168,7 @@ void DesktopStore::FinishInitialization(const std::vector<ProductDefinition>& ca
     }
 
     _products.clear();
+    _pricesLanguage.reset();
     _products.reserve(catalog.size());
     for (const ProductDefinition& definition : catalog) {
         const auto storeId = definition.StoreIds.find(FakeStoreName);
@@ -170,11 +176,11 @@ void DesktopStore::FinishInitialization(const std::vector<ProductDefinition>& ca
                              .StoreSpecificId = storeId == definition.StoreIds.end() ? definition.Id : storeId->second,
                              .Type = definition.Type,
                              .AvailableToPurchase = true,
-                             .LocalizedPriceString = FormatPrice(definition.ReferencePrice),
                              .LocalizedPrice = definition.ReferencePrice,
                              .IsoCurrencyCode = _settings.IsoCurrencyCode});
     }
     _initialized = true;
+    WritePrices();
     _listener->OnInitialized(*this);
 
     // As a phone's store does, it offers what was left open at the last run once the game is listening.
@@ -208,6 +214,7 @@ void DesktopStore::FinishPurchase(const std::string& productId, PurchaseOutcome 
 }
 
 void DesktopStore::Offer(const OpenTransaction& transaction) {
+    WritePrices();
     Product& product = *Find(transaction.ProductId);
     product.TransactionId = transaction.TransactionId;
     product.Receipt = MakeReceipt(transaction);
@@ -235,7 +242,18 @@ PurchaseOutcome DesktopStore::TakeOutcome() {
 }
 
 std::string DesktopStore::FormatPrice(double price) const {
-    return (ToQt(_settings.CurrencySymbol) + QLocale::c().toString(price, 'f', 2)).toStdString();
+    // The locale's own currency may have other decimals, as the yen has none.
+    return QLocale(WritingLanguage())
+        .toCurrencyString(price, ToQt(_settings.CurrencySymbol), CurrencyDecimals)
+        .toStdString();
+}
+
+void DesktopStore::WritePrices() const {
+    const QLocale::Language language = WritingLanguage();
+    if (_pricesLanguage == language) return;
+
+    _pricesLanguage = language;
+    for (Product& product : _products) product.LocalizedPriceString = FormatPrice(product.LocalizedPrice);
 }
 
 std::string DesktopStore::MakeReceipt(const OpenTransaction& transaction) const {

@@ -1,10 +1,16 @@
 // The desktop's store, which behaves as a phone's would and takes no money: it prices the catalogue in one currency,
 // answers on a later frame, keeps open transactions in the data folder so that a restart offers them again, and can be
 // told to defer, cancel or fail a purchase. It calls itself "fake", the name servers know development receipts by.
+//
+// A phone's store writes its price texts for the phone's locale. The desktop has no store account to take a locale
+// from, so its store writes them in the language that the game is shown in, and writes them again when that changes;
+// the amount and the currency that a purchase reports stay as they are.
 #pragma once
 
+#include <QLocale>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +83,8 @@ private:
     OpenTransaction* FindOpen(std::string_view productId);
     PurchaseOutcome TakeOutcome();
     std::string FormatPrice(double price) const;
+    /// Before any price text is read.
+    void WritePrices() const;
     std::string MakeReceipt(const OpenTransaction& transaction) const;
     static std::string NewTransactionId();
     void Load();
@@ -85,7 +93,9 @@ private:
     DesktopStoreSettings _settings;
     IStoreListener* _listener = nullptr;
     bool _initialized = false;
-    std::vector<Product> _products;
+    /// Their price texts are written as they are read, in the language of that moment.
+    mutable std::vector<Product> _products;
+    mutable std::optional<QLocale::Language> _pricesLanguage;
     std::vector<OpenTransaction> _open;
     std::deque<PurchaseOutcome> _toldOutcomes;
     PurchaseOutcome _defaultOutcome = PurchaseOutcome::Succeed;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <memory>
 
+#include "engine/graphics/writing_language.h"
 #include "engine/platform/data_folder.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -84,6 +85,28 @@ TEST_F(DesktopStoreTest, ListsTheCatalogWithPricesOnALaterFrame) {
     EXPECT_EQ(listener.Controller->FindProduct("coins")->StoreSpecificId, "coins");
     EXPECT_EQ(listener.Controller->FindProduct("coins")->LocalizedPriceString, "$14.00");
     EXPECT_EQ(listener.Controller->FindProduct("unknown"), nullptr);
+}
+
+TEST_F(DesktopStoreTest, WritesItsPricesInTheLanguageOfTheGameAndReportsTheSameAmountInEveryOne) {
+    Ready();
+    const struct {
+        QLocale::Language Language;
+        const char* Amount;
+    } languages[] = {{QLocale::German, "1,99"},
+                     {QLocale::Russian, "1,99"},
+                     {QLocale::French, "1,99"},
+                     {QLocale::Japanese, "1.99"},
+                     {QLocale::English, "1.99"}};
+    for (const auto& [language, amount] : languages) {
+        SetWritingLanguage(language);
+        const std::string price = Gems().LocalizedPriceString;
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString() + ": " + price);
+        EXPECT_NE(price.find(amount), std::string::npos);
+        EXPECT_NE(price.find('$'), std::string::npos);
+        EXPECT_EQ(Gems().LocalizedPrice, 1.99);
+        EXPECT_EQ(Gems().IsoCurrencyCode, "USD");
+    }
+    EXPECT_EQ(Gems().LocalizedPriceString, "$1.99");
 }
 
 TEST_F(DesktopStoreTest, FailsToStartWhenTold) {
