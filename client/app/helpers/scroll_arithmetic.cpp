@@ -36,4 +36,10 @@ void ScrollToCenter(ScrollRect& scrollRect, ObjectArg target) {
     scrollRect.SetVerticalNormalizedPosition(GetCenterPosNormalized(scrollRect, target));
 }
 
+float GetTopPosNormalized(const ScrollRect& scrollRect, ObjectArg target) {
+    const float distance = LocalRect(&scrollRect).Max().y() - TransformBoundsTo(target, &scrollRect).Max().y();
+    const float position = scrollRect.VerticalNormalizedPosition() - NormalizeScrollDistance(scrollRect, 1, distance);
+    return std::clamp(position, 0.0f, 1.0f);
+}
+
 } // namespace Client::EngineExtensions

@@ -15,5 +15,7 @@ float NormalizeScrollDistance(const Engine::ScrollRect& scrollRect, int axis, fl
 /// The vertical position at which the target is in the middle of the view, as far as the ends allow.
 float GetCenterPosNormalized(const Engine::ScrollRect& scrollRect, Engine::ObjectArg target);
 void ScrollToCenter(Engine::ScrollRect& scrollRect, Engine::ObjectArg target);
+/// The vertical position at which the target's top is at the top of the view, as far as the ends allow.
+float GetTopPosNormalized(const Engine::ScrollRect& scrollRect, Engine::ObjectArg target);
 
 } // namespace Client::EngineExtensions

@@ -79,25 +79,31 @@ void ShopPopup::OnShowFinished() {
         _headerLabel = Engine::GetComponentInChildren<Engine::Label>(_instantiatedHeader);
     }
 
-    QQuickItem* focused = _focusContentOnContext ? FocusedBlock() : nullptr;
+    const std::optional<Section> focused = _focusContentOnContext ? FocusedSection() : std::optional<Section>();
     if (!focused) return ResetContentScrollRect({}, /*tweenPosition=*/true);
 
-    // Worked out when it is applied, once the sections are laid out.
-    const Engine::Ref<QQuickItem> target = focused;
+    // Worked out when it is applied, once the sections are laid out. The section opens at its start, its title at the
+    // top of the view: centred, a section taller than the view would show its first row cut.
+    const Engine::Ref<QQuickItem> title = focused->Title;
+    const Engine::Ref<QQuickItem> content = focused->Content;
     ResetContentScrollRect(
-        [scroll = _contentScrollRect, target] { return EngineExtensions::GetCenterPosNormalized(*scroll, target); },
+        [scroll = _contentScrollRect, title, content] {
+            constexpr float TopOfContent = 1;
+            QQuickItem* start = title && Engine::IsActive(title) ? title.Get() : content.Get();
+            return start ? EngineExtensions::GetTopPosNormalized(*scroll, start) : TopOfContent;
+        },
         /*tweenPosition=*/true);
 }
 
-QQuickItem* ShopPopup::FocusedBlock() const {
+std::optional<ShopPopup::Section> ShopPopup::FocusedSection() const {
     switch (MenuState().FocusCurrencies) {
-        case ShopMenuContentBlock::None: return nullptr;
-        case ShopMenuContentBlock::DailyDeals: return _dailyDealContent;
-        case ShopMenuContentBlock::RotatingOffers: return _rotatingOffersContent;
-        case ShopMenuContentBlock::LegacyEventItems: return _eventSaleContent;
-        case ShopMenuContentBlock::Energy: return _energyContent;
-        case ShopMenuContentBlock::Diamonds: return _diamondsContent;
-        case ShopMenuContentBlock::Coins: return _coinsContent;
+        case ShopMenuContentBlock::None: return std::nullopt;
+        case ShopMenuContentBlock::DailyDeals: return Section{_dailyDealTitle, _dailyDealContent};
+        case ShopMenuContentBlock::RotatingOffers: return Section{_rotatingOffersTitle, _rotatingOffersContent};
+        case ShopMenuContentBlock::LegacyEventItems: return Section{_eventSaleTitle, _eventSaleContent};
+        case ShopMenuContentBlock::Energy: return Section{_energyTitle, _energyContent};
+        case ShopMenuContentBlock::Diamonds: return Section{_diamondsTitle, _diamondsContent};
+        case ShopMenuContentBlock::Coins: return Section{_coinsTitle, _coinsContent};
     }
     throw Vantor::ArgumentOutOfRangeException("findBlock");
 }

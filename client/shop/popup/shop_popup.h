@@ -108,7 +108,12 @@ private:
                             const std::function<bool(GameLogic::ItemType)>& redDot, QQuickItem& container);
     void AddMergeBoardItem(GameLogic::ShopItemId id, const Vantor::Shared<const GameLogic::IShopItem>& item,
                            const std::function<bool(GameLogic::ItemType)>& redDot, QQuickItem& container);
-    QQuickItem* FocusedBlock() const;
+    struct Section {
+        QQuickItem* Title = nullptr;
+        QQuickItem* Content = nullptr;
+    };
+    /// The section that the shop was opened for, if any.
+    std::optional<Section> FocusedSection() const;
     std::vector<QQuickItem*> SectionContainers() const;
     std::vector<QQuickItem*> Containers() const;
     /// Everything that a population made, but a store purchase that the shop awaits.

@@ -27,13 +27,20 @@ void CurrencyButton::HideCurrency() {
 }
 
 void CurrencyButton::ShowIcon(const Sprite& icon) {
-    // The kit's buttons hide an empty picture by themselves, and close the gap.
-    _currencyImage->SetSource(icon);
+    _icon = icon;
+    ShowIconUnlessFree();
+}
+
+void CurrencyButton::ShowIconUnlessFree() {
+    // The kit's buttons hide an empty picture by themselves, and close the gap. What costs nothing names no currency.
+    const bool free = _currentAmount && *_currentAmount < 1;
+    _currencyImage->SetSource(free ? Sprite() : _icon);
 }
 
 void CurrencyButton::SetAmount(int64_t amount) {
     if (std::exchange(_currentAmount, amount) == amount) return;
 
+    ShowIconUnlessFree();
     if (amount < 1) return _buttonLabel->SetTextKey("MergeGridShop_Free");
     _buttonLabel->SetText(QString::number(amount));
 }
@@ -41,6 +48,7 @@ void CurrencyButton::SetAmount(int64_t amount) {
 void CurrencyButton::SetButtonText(QAnyStringView text) {
     _buttonLabel->SetText(text);
     _currentAmount.reset();
+    ShowIconUnlessFree();
 }
 
 void CurrencyButton::SetCurrencyAndAmount(Currencies currency, int64_t amount) {

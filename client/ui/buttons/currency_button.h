@@ -25,7 +25,7 @@ public:
     void SetCurrencyAsTime();
     void HideCurrency();
 
-    /// Below 1 the button says that it is free. Cheap to call in every frame.
+    /// Below 1 the button says that it is free, and shows no currency. Cheap to call in every frame.
     void SetAmount(int64_t amount);
     void SetNoCostCurrency() { SetAmount(0); }
     void SetButtonText(QAnyStringView text);
@@ -38,9 +38,12 @@ public:
 
 private:
     void ShowIcon(const Sprite& icon);
+    void ShowIconUnlessFree();
 
     /// Empty while the label shows something else.
     std::optional<int64_t> _currentAmount;
+    /// The currency's, shown beside any amount but a free one.
+    Sprite _icon;
 };
 
 } // namespace Client

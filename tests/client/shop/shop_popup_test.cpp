@@ -110,6 +110,35 @@ TEST_F(ShopPopupTest, TheCountersOfTheTitleBarOpenTheCoinsAndGemsWhereverThePlay
     EXPECT_TRUE(Sections({"ShopEnergy", "ShopDiamonds", "ShopCoins"}));
 }
 
+TEST_F(ShopPopupTest, AWayIntoTheShopOpensItAtTheStartOfItsSectionWithNothingCutAbove) {
+    // The special offers' "More in the shop" leads to the diamonds, which lie below the energy; the coins come last,
+    // where the end of the content holds the view.
+    for (const auto& [focus, title, section] :
+         {std::tuple{ShopMenuContentBlock::Diamonds, "DiamondsTitle", "ShopDiamonds"},
+          std::tuple{ShopMenuContentBlock::Coins, "CoinsTitle", "ShopCoins"}}) {
+        SCOPED_TRACE(title);
+        PopMenuAndShowShop(Menus(), focus, /*forceOpenCoinsAndGems=*/true);
+        Advance(1);
+        ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+        ASSERT_TRUE(Sections({"ShopEnergy", "ShopDiamonds", "ShopCoins"}));
+
+        const Engine::Rect view = Engine::WorldRect(Find("ShopScroll"));
+        const Engine::Rect heading = Engine::WorldRect(Find(title));
+        const auto whole = [&](const Engine::Rect& rect) {
+            return rect.Max().y() <= view.Max().y() + 1 && rect.Min().y() >= view.Min().y() - 1;
+        };
+        EXPECT_TRUE(whole(heading)) << heading.Max().y() << " under a view whose top is " << view.Max().y();
+        const std::vector<QQuickItem*> packs = Packs(section);
+        ASSERT_THAT(packs, testing::Not(IsEmpty()));
+        EXPECT_TRUE(whole(Engine::WorldRect(packs[0]))) << "the first row is whole";
+        const float scrolled = qobject_cast<Engine::ScrollRect*>(Find("ShopScroll"))->VerticalNormalizedPosition();
+        if (scrolled > 0.001f) {
+            EXPECT_NEAR(heading.Max().y(), view.Max().y(), 1) << "the section starts at the top of the view";
+        }
+        Push("CloseButton");
+    }
+}
+
 TEST_F(ShopPopupTest, TheBoardsButtonOpensTheGaragesDealsAndOneRefreshButtonForEachOpening) {
     ASSERT_TRUE(Shows("Shop"));
     Push("Shop");
@@ -619,6 +648,11 @@ protected:
         return qobject_cast<Engine::Label*>(item->property("label").value<QObject*>())->Text().toStdString();
     }
     static bool ShowsBuy(Engine::Component& cell) { return !AllShown(cell.Object(), "Buy").empty(); }
+    /// The currency's picture on the buy button, empty for none.
+    static QString IconIn(Engine::Component& cell) {
+        return qobject_cast<Engine::Picture*>(Named(cell.Object(), "Buy")->property("picture").value<QObject*>())
+            ->Source();
+    }
 };
 
 TEST_F(ShopCellsTest, AnItemCellReadsItsStockAndHidesItsButtonWhenSoldOutOrUnpriced) {
@@ -637,6 +671,7 @@ TEST_F(ShopCellsTest, AnItemCellReadsItsStockAndHidesItsButtonWhenSoldOutOrUnpri
     cell.SetPrice(Currencies::Coins, 0);
     EXPECT_TRUE(ShowsBuy(cell));
     EXPECT_EQ(TextIn(cell, "Buy"), LocMan::Get("MergeGridShop_Free"));
+    EXPECT_EQ(IconIn(cell), "") << "a free price names no currency";
     cell.SetPrice(Currencies::Coins, -1);
     EXPECT_FALSE(ShowsBuy(cell));
     cell.SetPrice(Currencies::Diamonds, 12);
@@ -649,6 +684,7 @@ TEST_F(ShopCellsTest, AnItemCellReadsItsStockAndHidesItsButtonWhenSoldOutOrUnpri
     cell.ResetValues();
     EXPECT_TRUE(ShowsBuy(cell));
     EXPECT_EQ(TextIn(cell, "Buy"), "40");
+    EXPECT_EQ(IconIn(cell), DefaultIconLibrary().GetCurrencyIcon(Currencies::Coins));
     EXPECT_EQ(TextIn(cell, "ItemsLeft"), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 3));
 }
 
