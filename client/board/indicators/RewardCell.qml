@@ -11,6 +11,8 @@ Pressable {
     property real nameWidth: size
     /// Cells of one row that name it here show their names at one size.
     property string nameSizeGroup
+    /// A card with room below the cell rather than beside it lets a long name take a second line.
+    property int nameLines: 1
     readonly property alias indicator: indicator
 
     width: size
@@ -43,7 +45,17 @@ Pressable {
         x: (cell.size - cell.nameWidth) / 2
         y: cell.size + 6
 
-        Caption { id: name; objectName: "Name"; width: cell.nameWidth; color: Theme.ink; sizeGroup: cell.nameSizeGroup }
+        Caption {
+            id: name
+            objectName: "Name"
+            width: cell.nameWidth
+            height: cell.nameLines > 1 ? cell.nameLines * Math.ceil(fontSize * 1.25) : implicitHeight
+            wrap: cell.nameLines > 1
+            // A name that fits on one line at nearly its size keeps to one.
+            oneLineShrink: 0.85
+            color: Theme.ink
+            sizeGroup: cell.nameSizeGroup
+        }
         Caption { id: level; width: cell.nameWidth; fontSize: 28 }
     }
 }

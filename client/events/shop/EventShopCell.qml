@@ -2,14 +2,14 @@ import QtQuick
 import Engine
 import Client
 
-// An offer of an event shop: its reward on a card, how many are left, and its price. Sold out, it shows a check; not
-// yet on sale, a lock.
+// An offer of an event shop: its reward on a card, named on up to two lines, how many are left, and its price. Sold
+// out, it shows a check; not yet on sale, a lock.
 Card {
     id: cell
 
     objectName: "EventShopCell"
     width: 200
-    height: 318
+    height: 350
     radius: Theme.radius
     color: Theme.paper
     shadow: 8
@@ -22,15 +22,15 @@ Card {
         lockedVisuals: locked
         indicator: reward.indicator
     }
-    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 14; size: 136; nameWidth: cell.width - 16; nameSizeGroup: "EventShopOffers"; Component.onCompleted: indicator.showLevel = false }
-    Caption { id: stock; objectName: "EventShopStock"; anchors.horizontalCenter: parent.horizontalCenter; y: 194; width: parent.width - 20; fontSize: 26; color: Theme.softInk }
-    CostButton { id: buy; objectName: "EventShopBuy"; anchors.horizontalCenter: parent.horizontalCenter; y: 230; width: 178; height: 76; onClicked: item.PurchaseButtonPressed() }
+    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 128; nameWidth: cell.width - 16; nameLines: 2; nameSizeGroup: "EventShopOffers"; Component.onCompleted: indicator.showLevel = false }
+    Caption { id: stock; objectName: "EventShopStock"; anchors.horizontalCenter: parent.horizontalCenter; y: 228; width: parent.width - 20; fontSize: 26; color: Theme.softInk }
+    CostButton { id: buy; objectName: "EventShopBuy"; anchors.horizontalCenter: parent.horizontalCenter; y: 262; width: 178; height: 76; onClicked: item.PurchaseButtonPressed() }
     Item {
         id: soldOut
         objectName: "EventShopSoldOut"
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 232
+        y: 264
         width: 72
         height: 72
 
@@ -44,6 +44,7 @@ Card {
         anchors.fill: parent
 
         Plate { anchors.fill: parent; radius: cell.radius; color: Qt.alpha(Theme.paperShade, 0.72) }
-        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -40; size: 96; source: "icons/lock" }
+        // Over the reward's card, clear of its name.
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: reward.y + (reward.size - size) / 2; size: 96; source: "icons/lock" }
     }
 }

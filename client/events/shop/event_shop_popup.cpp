@@ -21,6 +21,7 @@
 #include "engine/scene/templates.h"
 #include "logic/actions/events/shop_event_actions.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/event_currency_info.h"
 #include "logic/events/game_event_extensions.h"
@@ -42,6 +43,18 @@ constexpr VantDuration Expired = VantDuration::FromMilliseconds(1);
 
 PlayerModel& Player() {
     return *VantorClient::PlayerModel();
+}
+
+/// A shop event sells for the board events beside it, and is called by the first one's name, which is the one that the
+/// player knows it by from the to-do list and the calendar. Without one it is just the event's shop.
+std::string TitleOf(const ShopEventInfo& shopEvent) {
+    for (const auto& hinted : shopEvent.HintedBoardEventInfos.OrEmpty()) {
+        const BoardEventInfo* boardEvent = hinted.MaybeRef();
+        if (boardEvent && boardEvent->NameLocalizationId && !boardEvent->NameLocalizationId->empty()) {
+            return LocMan::Get(*boardEvent->NameLocalizationId);
+        }
+    }
+    return LocMan::Get("EventShop_Title");
 }
 
 void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
@@ -135,6 +148,7 @@ void EventShopPopup::PopulateContent() {
     UpdateEndingSoon();
     ClearOffers();
     if (!shopEvent) return;
+    if (_titleLabel) _titleLabel->SetText(QString::fromStdString(TitleOf(*shopEvent->Info())));
     if (const EventPrefab* prefab =
             ShopEventLibrary().GetPrefab(EventTemplateType::EventShopPopup, shopEvent->Info()->ShopPopupId)) {
         _banner = prefab->Icon;

@@ -45,6 +45,8 @@ class EventShopPopup : public PopupBase<EventShopMenuState> {
     ENGINE_REFERENCE(Engine::Label, timeLeftLabel)
     ENGINE_REFERENCE(Client::MultiLevelRewardProgressBar, rewardProgressBar)
     ENGINE_REFERENCE(QQuickItem, playButton)
+    /// Shows the name of the board event that the shop sells for.
+    ENGINE_OPTIONAL_REFERENCE(Engine::Label, titleLabel)
     /// The shop event's picture.
     ENGINE_OBSERVABLE(QString, banner, "")
 

@@ -18,6 +18,7 @@ PopupFrame {
         timeLeftLabel: timeLeft
         rewardProgressBar: track.bar
         playButton: play
+        titleLabel: frame.titleLabel
     }
 
     Item {

@@ -5,6 +5,7 @@
 #include "client/events/hud/shop_event_button_group.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
+#include "client/ui/texts/loc_man.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/board/board_query.h"
@@ -123,19 +124,46 @@ TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
     ScreenshotEachShape("event_button_timers");
 }
 
-TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneSize) {
+TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneReadableSizeOnUpToTwoLines) {
     OpenTheStall();
-    // Russian names, of which the first is the longest.
-    const char* names[] = {"Сундук с энергией", "Ножницы", "Большой сундук", "Гирлянда флажков"};
     std::vector<Label*> labels;
     for (QQuickItem* offer : Offers()) labels.push_back(RequireComponent<Label>(FindChild(offer, "Name")));
-    ASSERT_EQ(labels.size(), std::size(names));
-    for (size_t index = 0; index < labels.size(); ++index) labels[index]->SetText(names[index]);
-    Step();
+    ASSERT_EQ(labels.size(), 4U);
+    const auto show = [&](const std::vector<const char*>& names) {
+        for (size_t index = 0; index < labels.size(); ++index) labels[index]->SetText(names[index]);
+        Step();
+    };
+    show({"Ножницы", "Ножницы", "Ножницы", "Ножницы"});
+    const qreal full = labels.front()->ShownPixelSize();
+
+    // Russian names, of which the first is the longest: it takes a second line rather than shrinking out of sight.
+    show({"Сундук с энергией", "Ножницы", "Большой сундук", "Гирлянда флажков"});
     for (const Label* label : labels) {
         EXPECT_EQ(label->ShownPixelSize(), labels.front()->ShownPixelSize()) << label->Text().toStdString();
     }
-    EXPECT_LT(labels.front()->ShownPixelSize(), 26) << "the longest name is shrunk to its cell";
+    EXPECT_GE(labels.front()->ShownPixelSize(), 0.8 * full) << "the longest name is still readable";
+    for (QQuickItem* offer : Offers()) {
+        const Rect name = WorldRect(FindChild(offer, "Name"));
+        const Rect card = WorldRect(offer);
+        EXPECT_GE(name.Min().x(), card.Min().x());
+        EXPECT_LE(name.Max().x(), card.Max().x());
+        EXPECT_GE(name.Min().y(), WorldRect(FindChild(offer, "EventShopBuy")).Max().y())
+            << "the name keeps above its price";
+    }
+
+    // One that no two lines hold still shrinks to its cell.
+    show({"Сундук с энергией и ещё кое-что сверх того", "Ножницы", "Большой сундук", "Гирлянда флажков"});
+    EXPECT_LT(labels.front()->ShownPixelSize(), 0.8 * full);
+    EXPECT_EQ(labels.back()->ShownPixelSize(), labels.front()->ShownPixelSize());
+}
+
+TEST_F(EventHudTest, TheStallIsCalledByTheNameOfTheFairThatItSellsFor) {
+    OpenTheStall();
+    auto* title = qobject_cast<Label*>(Find("EventShopPopup")->property("titleLabel").value<QObject*>());
+    ASSERT_TRUE(title);
+    ASSERT_TRUE(FairInfo().NameLocalizationId);
+    EXPECT_EQ(title->Text().toStdString(), LocMan::Get(*FairInfo().NameLocalizationId))
+        << "the to-do list and the calendar know it by the fair's name";
 }
 
 TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
