@@ -69,7 +69,18 @@ void Graphic::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) 
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && _stale) polish();
+    if (change != ItemVisibleHasChanged) return;
+    if (data.boolValue) {
+        if (_stale) polish();
+        return;
+    }
+    // A hidden graphic lets go of its images, and its node of their copies: popups that are kept and views that wait in
+    // a pool would otherwise hold on to every picture that they ever showed, past what the cache of pictures keeps.
+    // Shown again, it composes them anew before the frame is drawn, mostly from that cache.
+    if (_images.empty()) return;
+    _images = {};
+    _stale = true;
+    update();
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/sdk/allocations.h"
 #include "tests/support/sdk/test_time.h"
 
 namespace Engine {
@@ -132,6 +133,33 @@ TEST_F(GraphicsTest, APictureUnderAScaledParentKeepsItsSizeAndLookWhileTheParent
         EXPECT_EQ(Ink(), ink) << x << " at " << scale;
         EXPECT_EQ(Ink(), ink) << x << " at " << scale << ", copied";
     }
+}
+
+// Kept popups and pooled views hide their pictures for long times. Twice what the cache of pictures keeps is shown
+// here, at sizes of their own; hidden, only what the cache still keeps may stay, and shown again, all are drawn at
+// once.
+TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
+    constexpr int Count = 24;
+    constexpr int64_t PictureBytes = 1000 * 1000 * 4;
+    QQuickItem* pictures = Make(QString(R"(Item {
+        Repeater {
+            model: %1
+            Picture { source: "white"; width: 2000 + index; height: 2000; preserveAspect: false }
+        }
+    })")
+                                    .arg(Count));
+    Draw();
+    const Vantor::Nullable<int64_t> shown = Vantor::AllocatedBytes();
+    if (!shown) GTEST_SKIP() << "Only a build with AddressSanitizer counts the heap";
+
+    pictures->setVisible(false);
+    Step();
+    Draw();
+    EXPECT_LT(*Vantor::AllocatedBytes(), *shown - Count / 2 * PictureBytes);
+
+    pictures->setVisible(true);
+    Step();
+    EXPECT_EQ(Screenshot().pixelColor(200, 100), QColor(Qt::white));
 }
 
 TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
