@@ -111,13 +111,22 @@ void RequireDisplay() {
 
 /// Without a graphics card OpenGL is emulated, and redraws the whole window for every sparkle: that takes three times
 /// the processor time and twice the memory of Qt's software renderer, which looks the same.
-void ChooseRenderer() {
+bool ShouldRenderInSoftware() {
 #ifdef Q_OS_LINUX
     const bool isChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     const bool hasCard = std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
                                              [](const char* device) { return QFile::exists(device); });
-    if (!isChosen && !hasCard) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return !isChosen && !hasCard;
+#else
+    return false;
 #endif
+}
+
+/// Before Qt starts. The emulation would still be loaded for the web view's shared context, though nothing draws with
+/// it: its shader compiler alone keeps some 60 MB resident. Without it the web view draws in software, as it does with
+/// no display at all.
+void LeaveOutEmulatedOpenGL() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 /// Two games on one folder would overwrite each other's progress.
@@ -277,9 +286,11 @@ int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
         RequireDisplay();
         QCoreApplication::setApplicationName("Vellmoor");
         QCoreApplication::setApplicationVersion(QString::fromStdString(BuildInfo::Version()));
+        const bool inSoftware = ShouldRenderInSoftware();
+        if (inSoftware) LeaveOutEmulatedOpenGL();
         Engine::PrepareWebViewsBeforeQt();
         const QGuiApplication qt(argumentCount, arguments);
-        ChooseRenderer();
+        if (inSoftware) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return Play(options, assetsFolder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vellmoor: %s\n", error.what());
