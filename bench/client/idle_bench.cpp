@@ -53,7 +53,7 @@ public:
         for (auto _ : state) {
             const bool rests = !AnyTweenWithEnd();
             const double seconds = rests ? RestingFrameSeconds : MovingFrameSeconds;
-            StepFrame(seconds);
+            StepAsTheGame(seconds);
             Draw();
             gameSeconds += seconds;
             resting += rests;
