@@ -16,6 +16,7 @@
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
+#include "engine/graphics/writing_language.h"
 #include "engine/platform/desktop_web_view.h"
 #include "engine/platform/web_address.h"
 #include "sdk/core/logging/clog.h"
@@ -82,6 +83,11 @@ std::string Shown(const QUrl& address) {
 
 } // namespace
 
+QString DesktopWebView::AcceptLanguage() {
+    const QString language = QLocale(WritingLanguage()).bcp47Name().section('-', 0, 0);
+    return language == QStringLiteral("en") ? language : language + QStringLiteral(",en;q=0.5");
+}
+
 /// The last word on every request for a frame, redirects and form posts among them: one that the view does not allow
 /// never leaves the browser.
 class DesktopWebView::NavigationGuard final : public QWebEngineUrlRequestInterceptor {
@@ -137,6 +143,11 @@ void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& 
 void DesktopWebView::Load(const std::string& url) {
     const QUrl address(QString::fromStdString(url));
     if (!Allows(address)) return Vantor::CLog::Warning("The web view refused to go to [url={0}]", Shown(address));
+    // A phone's browser asks for pages in the phone's language; here that is the language that the game is shown in,
+    // which the player may have changed since the last page.
+    if (auto* profile = qobject_cast<QQuickWebEngineProfile*>(_view->property("profile").value<QObject*>())) {
+        profile->setHttpAcceptLanguage(AcceptLanguage());
+    }
     _view->setProperty("url", address);
 }
 

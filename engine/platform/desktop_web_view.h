@@ -29,6 +29,9 @@ public:
     void SetMargins(WebViewMargins margins) override;
     void ClearBrowsingState() override;
 
+    /// What the browser's requests send as their Accept-Language: the game's language, then English.
+    static QString AcceptLanguage();
+
 private Q_SLOTS:
     void OnScriptMessage(const QString& message);
     void OnUrlChanged();

@@ -4,7 +4,8 @@
 //
 //     vellmoor.send("method:parameters");
 //
-// once the page has loaded (the object is there from the first script on). `CreateWebView` makes the desktop one,
+// once the page has loaded (the object is there from the first script on). Pages are asked for in the language that
+// the game is shown in, as a phone's browser asks for them in the phone's. `CreateWebView` makes the desktop one,
 // which runs Qt WebEngine; `SetWebViewFactory` lets a test put another in its place.
 #pragma once
 

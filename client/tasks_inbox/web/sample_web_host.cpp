@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 #include <nlohmann/json.hpp>
 
+#include "client/tasks_inbox/web/sample_page_texts.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "sdk/core/logging/clog.h"
@@ -43,6 +44,7 @@ QByteArray Status(int code) {
         case 400: return "400 Bad Request";
         case 404: return "404 Not Found";
         case 405: return "405 Method Not Allowed";
+        case 500: return "500 Internal Server Error";
         default: return QByteArray::number(code) + " Error";
     }
 }
@@ -129,11 +131,21 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
     int status = 200;
     QByteArray body;
     QByteArray type = "text/plain";
+    QByteArray language;
     const std::string page = PageFile(request.Path);
     if (!page.empty() && (request.Method == "GET" || request.Method == "HEAD")) {
         if (const std::optional<QString> path = Engine::Assets::Locate(QString::fromStdString(page), {"html"})) {
-            body = Engine::Assets::ReadFile(*path);
-            type = "text/html; charset=utf-8";
+            try {
+                // In the language that the browser asks for, as a web server that has its pages in several does.
+                const SamplePageTexts& texts = SamplePageTexts::Sample();
+                const std::string written = texts.PickLanguage(request.Header("accept-language"));
+                body = QByteArray::fromStdString(texts.Fill(Engine::Assets::ReadFile(*path).toStdString(), written));
+                type = "text/html; charset=utf-8";
+                language = QByteArray::fromStdString(written);
+            } catch (const std::exception& error) {
+                CLog::Error("The sample page {0} cannot be served: {1}", request.Path, error.what());
+                status = 500;
+            }
         } else {
             status = 404;
         }
@@ -158,7 +170,9 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
     }
 
     QByteArray head = "HTTP/1.1 " + Status(status) + "\r\nContent-Type: " + type +
-                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (!language.isEmpty()) head += "Content-Language: " + language + "\r\nVary: Accept-Language\r\n";
+    head += "Connection: close\r\n\r\n";
     socket.write(head);
     if (request.Method != "HEAD") socket.write(body);
     socket.disconnectFromHost();

@@ -1,0 +1,151 @@
+#include "client/tasks_inbox/web/sample_page_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "sdk/config/sheets/csv_stream.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+namespace {
+
+constexpr std::string_view BlankOpen = "{{";
+constexpr std::string_view BlankClose = "}}";
+constexpr const char* TableAsset = "sample_web_texts";
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+/// The weight of a range of the header, 1 when it names none; 0 for one that cannot be read, which asks for nothing.
+double WeightOf(std::string_view parameters) {
+    const size_t q = parameters.find("q=");
+    if (q == std::string_view::npos) return 1;
+    const std::string number(Trimmed(parameters.substr(q + 2)));
+    char* end = nullptr;
+    const double weight = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || weight < 0 || weight > 1) return 0;
+    return weight;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+}
+
+} // namespace
+
+SamplePageTexts::SamplePageTexts(std::string_view csv) {
+    Vantor::CsvStream stream("sample web texts", csv, ',');
+    const std::optional<Vantor::SheetCells> header = stream.ReadRow();
+    if (!header || header->size() < 2 || header->front() != "Key") {
+        throw std::invalid_argument("The sample pages' texts do not begin with a row of Key and the languages");
+    }
+    _languages.assign(header->begin() + 1, header->end());
+    if (_languages.front() != DefaultLanguage) {
+        throw std::invalid_argument("The sample pages' texts must name English first");
+    }
+    while (const std::optional<Vantor::SheetCells> row = stream.ReadRow()) {
+        if (row->empty() || row->front().empty()) continue;
+        const std::string& key = row->front();
+        if (_texts.contains(key)) throw std::invalid_argument("The sample pages' text " + key + " is there twice");
+        _keys.push_back(key);
+        auto& texts = _texts[key];
+        for (size_t column = 1; column < row->size() && column <= _languages.size(); ++column) {
+            if (!(*row)[column].empty()) texts[_languages[column - 1]] = (*row)[column];
+        }
+    }
+}
+
+const SamplePageTexts& SamplePageTexts::Sample() {
+    static const SamplePageTexts texts(
+        Engine::Assets::ReadFile(Engine::Assets::Require(TableAsset, {"csv"})).toStdString());
+    return texts;
+}
+
+std::string_view SamplePageTexts::Text(const std::string& key, const std::string& language) const {
+    const auto texts = _texts.find(key);
+    if (texts == _texts.end()) return {};
+    const auto text = texts->second.find(language);
+    return text == texts->second.end() ? std::string_view() : std::string_view(text->second);
+}
+
+std::string SamplePageTexts::PickLanguage(std::string_view acceptLanguage) const {
+    std::string picked = DefaultLanguage;
+    double best = 0;
+    while (!acceptLanguage.empty()) {
+        const size_t comma = acceptLanguage.find(',');
+        const std::string_view range = acceptLanguage.substr(0, comma);
+        acceptLanguage = comma == std::string_view::npos ? std::string_view() : acceptLanguage.substr(comma + 1);
+
+        const size_t semicolon = range.find(';');
+        const std::string tag = Lower(Trimmed(range.substr(0, semicolon)));
+        const double weight = semicolon == std::string_view::npos ? 1 : WeightOf(range.substr(semicolon + 1));
+        const std::string language = tag.substr(0, tag.find_first_of("-_"));
+        // Of two ranges of one weight, the first stands.
+        if (weight <= best || std::ranges::find(_languages, language) == _languages.end()) continue;
+        picked = language;
+        best = weight;
+    }
+    return picked;
+}
+
+std::string SamplePageTexts::Fill(std::string_view page, const std::string& language) const {
+    std::string filled;
+    filled.reserve(page.size() * 2);
+    while (!page.empty()) {
+        const size_t open = page.find(BlankOpen);
+        const size_t close = open == std::string_view::npos ? open : page.find(BlankClose, open);
+        if (close == std::string_view::npos) {
+            filled += page;
+            break;
+        }
+        filled += page.substr(0, open);
+        const std::string key(page.substr(open + BlankOpen.size(), close - open - BlankOpen.size()));
+        page.remove_prefix(close + BlankClose.size());
+
+        if (key == LanguageBlank) {
+            filled += language;
+            continue;
+        }
+        std::string_view text = Text(key, language);
+        if (text.empty()) text = Text(key, DefaultLanguage);
+        if (text.empty()) Vantor::CLog::Warning("The sample pages have no text {0}", key);
+        AppendEscaped(filled, text);
+    }
+    return filled;
+}
+
+std::vector<std::string> SamplePageTexts::BlanksOf(std::string_view page) {
+    std::vector<std::string> keys;
+    for (size_t open = page.find(BlankOpen); open != std::string_view::npos; open = page.find(BlankOpen, open)) {
+        const size_t close = page.find(BlankClose, open);
+        if (close == std::string_view::npos) break;
+        std::string key(page.substr(open + BlankOpen.size(), close - open - BlankOpen.size()));
+        if (key != LanguageBlank) keys.push_back(std::move(key));
+        open = close + BlankClose.size();
+    }
+    return keys;
+}
+
+} // namespace Client

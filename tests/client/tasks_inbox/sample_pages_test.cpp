@@ -1,0 +1,158 @@
+// The sample game's web pages read in every language of the game, and what they send is the same in each.
+#include <QCoreApplication>
+#include <regex>
+#include <set>
+
+#include "client/tasks_inbox/web/sample_page_texts.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
+#include "engine/assets/assets.h"
+#include "engine/platform/web_request.h"
+#include "logic/config/language_codes.h"
+#include "tests/support/client/view_test.h"
+#include "tests/support/sdk/test_time.h"
+
+namespace Client {
+namespace {
+
+using namespace testing;
+
+const std::vector<std::string> Pages = {"sample_survey", "sample_personality", "sample_news"};
+
+std::string PageSource(const std::string& page) {
+    return Engine::Assets::ReadFile(Engine::Assets::Require(QString::fromStdString(page), {"html"})).toStdString();
+}
+
+/// Each answer button's answer, and the words that it shows.
+std::vector<std::pair<std::string, std::string>> AnswersOf(const std::string& page) {
+    static const std::regex button(R"re(data-answer="([^"]*)">([^<]*)<)re");
+    std::vector<std::pair<std::string, std::string>> answers;
+    for (auto found = std::sregex_iterator(page.begin(), page.end(), button); found != std::sregex_iterator();
+         ++found) {
+        answers.emplace_back((*found)[1], (*found)[2]);
+    }
+    return answers;
+}
+
+using SamplePagesTest = Engine::EngineTest;
+
+TEST_F(SamplePagesTest, EveryTextOfThePagesIsWrittenInEachLanguageOfTheGame) {
+    const SamplePageTexts& texts = SamplePageTexts::Sample();
+    std::set<std::string> gamesLanguages;
+    for (const GameLogic::LocalizationLanguageKelvane language :
+         Vantor::EnumValues<GameLogic::LocalizationLanguageKelvane>()) {
+        gamesLanguages.emplace(GameLogic::LocToString::Stringify(language));
+    }
+    EXPECT_EQ(std::set<std::string>(texts.Languages().begin(), texts.Languages().end()), gamesLanguages);
+
+    // Every language of the table, a new one too, has every text, and in its own words.
+    for (const std::string& key : texts.Keys()) {
+        const std::string_view english = texts.Text(key, "en");
+        ASSERT_FALSE(english.empty()) << key;
+        for (const std::string& language : texts.Languages()) {
+            if (language == "en") continue;
+            EXPECT_FALSE(texts.Text(key, language).empty()) << key << " in " << language;
+            EXPECT_NE(texts.Text(key, language), english) << key << " in " << language;
+        }
+    }
+
+    // The pages use every text of the table, and no blank that it lacks.
+    std::set<std::string> used;
+    for (const std::string& page : Pages) {
+        for (const std::string& key : SamplePageTexts::BlanksOf(PageSource(page))) {
+            EXPECT_FALSE(texts.Text(key, "en").empty()) << page << " has a blank with no text: " << key;
+            used.insert(key);
+        }
+    }
+    EXPECT_EQ(used, std::set<std::string>(texts.Keys().begin(), texts.Keys().end()));
+}
+
+TEST_F(SamplePagesTest, APageInAnotherLanguageKeepsNoEnglishAndSendsTheSameAnswers) {
+    const SamplePageTexts& texts = SamplePageTexts::Sample();
+    for (const std::string& page : Pages) {
+        SCOPED_TRACE(page);
+        const std::string source = PageSource(page);
+        const std::string english = texts.Fill(source, "en");
+        EXPECT_THAT(english, HasSubstr(R"(<html lang="en">)"));
+        // An English player answers in the words shown, as the survey has always been answered.
+        for (const auto& [answer, shown] : AnswersOf(english)) EXPECT_EQ(answer, shown);
+
+        for (const std::string& language : texts.Languages()) {
+            if (language == "en") continue;
+            SCOPED_TRACE(language);
+            const std::string filled = texts.Fill(source, language);
+            EXPECT_THAT(filled, HasSubstr(R"(<html lang=")" + language + R"(">)"));
+            EXPECT_THAT(filled, Not(HasSubstr("{{")));
+            // The answers that the page sends are the survey's own words; everything shown is the language's.
+            const std::string shown = std::regex_replace(filled, std::regex(R"re( data-answer="[^"]*")re"), "");
+            for (const std::string& key : SamplePageTexts::BlanksOf(source)) {
+                EXPECT_THAT(shown, Not(HasSubstr(std::string(texts.Text(key, "en"))))) << key;
+            }
+            std::vector<std::string> sent;
+            std::vector<std::string> sentInEnglish;
+            for (const auto& [answer, shown] : AnswersOf(filled)) sent.push_back(answer);
+            for (const auto& [answer, shown] : AnswersOf(english)) sentInEnglish.push_back(answer);
+            EXPECT_EQ(sent, sentInEnglish);
+        }
+    }
+}
+
+TEST_F(SamplePagesTest, TheLanguageIsThePagesOwnOfTheHighestWeightThatTheBrowserAsksFor) {
+    const SamplePageTexts& texts = SamplePageTexts::Sample();
+    for (const auto& [header, language] : std::vector<std::pair<std::string, std::string>>{
+             {"", "en"},
+             {"de", "de"},
+             {"RU", "ru"},
+             {"pt-BR,pt;q=0.9,en;q=0.8", "pt"},
+             {"zh-CN, ja;q=0.7, ko;q=0.9", "ko"},
+             {"ja_JP", "ja"},
+             {"fr;q=0, it", "it"},
+             {"es;q=0.5, fr;q=0.5", "es"},
+             {"zh, *;q=0.1", "en"},
+             {"de;q=nonsense, es;q=0.2", "es"},
+         }) {
+        EXPECT_EQ(texts.PickLanguage(header), language) << header;
+    }
+}
+
+TEST(SamplePageTextsTest, ATextIsWrittenAsTextAndEnglishStandsInForOneThatIsMissing) {
+    const SamplePageTexts texts("Key,en,de\nTitle,Fish & <chips>,\"Fisch & \"\"Pommes\"\"\"\nOnly,Just here,\n");
+    EXPECT_EQ(texts.Fill(R"(<h1 title="{{Title}}">{{Only}}</h1>)", "de"),
+              R"(<h1 title="Fisch &amp; &quot;Pommes&quot;">Just here</h1>)");
+    EXPECT_EQ(texts.Fill("{{Title}} {{Language}}", "en"), "Fish &amp; &lt;chips&gt; en");
+    EXPECT_THROW(SamplePageTexts("Key,de,en\n"), std::invalid_argument);
+    EXPECT_THROW(SamplePageTexts("Key,en\nTitle,a\nTitle,b\n"), std::invalid_argument);
+}
+
+class SamplePagesServedTest : public ViewTest {
+protected:
+    SamplePagesServedTest() { EXPECT_TRUE(_pages.Listen(0)); }
+
+    std::string Get(const std::string& path, const std::string& acceptLanguage) {
+        Vantor::HttpRequest request{.Url = _pages.BaseUrl() + path};
+        if (!acceptLanguage.empty()) request.Headers.emplace_back("Accept-Language", acceptLanguage);
+        const Engine::WebRequest get = Engine::WebRequest::Send(std::move(request));
+        EXPECT_TRUE(
+            Vantor::Testing::WaitOnTheWallClock([&] { return get.IsDone(); }, std::chrono::seconds(20),
+                                                [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }));
+        EXPECT_TRUE(get.Result().Succeeded()) << get.Result().Error;
+        return get.Result().Text();
+    }
+
+    SampleWebHost _pages;
+};
+
+TEST_F(SamplePagesServedTest, TheHostServesEachPageInTheLanguageThatTheRequestAsksFor) {
+    const std::string german = Get("survey.html", "de-DE,de;q=0.9,en;q=0.8");
+    EXPECT_THAT(german, HasSubstr(R"(<html lang="de">)"));
+    EXPECT_THAT(german, HasSubstr("Erzähl uns von Vellmoor"));
+    EXPECT_THAT(german, HasSubstr(R"(data-answer="A lot">Sehr<)"));
+
+    EXPECT_THAT(Get("personality.html", "ja"), HasSubstr("あなたはどんな庭師？"));
+    EXPECT_THAT(Get("news.html", "ko-KR"), HasSubstr("벨무어에서 온 소식"));
+    // A browser that names no language of the pages gets them in English.
+    EXPECT_THAT(Get("news.html", "zh-TW"), HasSubstr("News from Vellmoor"));
+    EXPECT_THAT(Get("survey.html", ""), HasSubstr("Tell us about Vellmoor"));
+}
+
+} // namespace
+} // namespace Client
