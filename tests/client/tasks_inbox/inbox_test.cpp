@@ -6,6 +6,8 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/shop/popup/shop_entry_icon.h"
 #include "client/shop/popup/shop_entry_merge_board_item.h"
@@ -18,10 +20,13 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/platform/data_folder.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/surveys.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "sdk/features/mail/mail_actions.h"
 #include "tests/client/map/map_test.h"
 #include "tests/support/sdk/test_time.h"
@@ -282,6 +287,38 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
     Click("CloseButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(StepUntil([this] { return !PersonalityRow() && Rows().size() == 4; }));
+}
+
+TEST_F(InboxTest, ThePersonalitySurveyIsAskedForInThePlayersLanguageAndSendsTheSameAnswers) {
+    Start();
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    LocMan::UseLanguage(store.LoadBuiltin(Vantor::LanguageId::FromString("ru")));
+    OpenInbox();
+    Click(FindChild(PersonalityRow(), "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    Click("Traits12Start");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+
+    const auto page = std::ranges::find_if(_pages.Requests(), [](const SampleWebHost::Received& request) {
+        return request.Method == "GET" && request.Path == "/personality.html";
+    });
+    ASSERT_NE(page, _pages.Requests().end());
+    EXPECT_EQ(page->Header("accept-language").substr(0, 2), "ru");
+
+    RunInPage(
+        "document.querySelectorAll('.question').forEach(function(q){ q.querySelectorAll('button')[1].click(); });"
+        "document.getElementById('finish').click();");
+    ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::PersonalityAnswersPath).empty(); }));
+    const nlohmann::json answers =
+        nlohmann::json::parse(_pages.Accepted(SampleWebHost::PersonalityAnswersPath).front().Body);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0]["Answer"], "tidy up the old");
+    EXPECT_EQ(answers[2]["Answer"], "the old well");
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
 TEST_F(InboxTest, ASurveyWhosePageDoesNotAnswerKeepsItsMailAndItsRewardAndSaysSo) {
