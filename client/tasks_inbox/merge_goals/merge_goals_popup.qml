@@ -36,9 +36,9 @@ PopupFrame {
     Row {
         spacing: 22
 
-        RewardCell { id: reward1; objectName: "Reward1"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards" }
-        RewardCell { id: reward2; objectName: "Reward2"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards" }
-        RewardCell { id: reward3; objectName: "Reward3"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards" }
+        RewardCell { id: reward1; objectName: "Reward1"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
+        RewardCell { id: reward2; objectName: "Reward2"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
+        RewardCell { id: reward3; objectName: "Reward3"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
     }
     Button { id: action; objectName: "ActionButton"; width: 460; onClicked: popup.PositiveActionButton() }
 }

@@ -50,10 +50,11 @@ TEST_F(MergeGoalsPopupTest, NamesOneRewardOrSeveralAndShowsACellForEach) {
     EXPECT_TRUE(IsActive(Find("Reward2")));
     EXPECT_FALSE(IsActive(Find("Reward3")));
 
-    // The names under the rewards share one size, however long one of them is.
+    // The names under the rewards share one size, however long one of them is: a name takes a second line, and one
+    // that cannot be broken shrinks.
     const auto nameOf = [this](const char* cell) { return qobject_cast<Label*>(FindChild(Find(cell), "Name")); };
     ASSERT_TRUE(nameOf("Reward1") && nameOf("Reward2"));
-    nameOf("Reward2")->SetText("A very long name of a decoration");
+    nameOf("Reward2")->SetText("Gardenpartydecorationextraordinaire");
     Step();
     EXPECT_LT(nameOf("Reward2")->ShownPixelSize(), nameOf("Reward2")->property("fontSize").toReal());
     EXPECT_EQ(nameOf("Reward1")->ShownPixelSize(), nameOf("Reward2")->ShownPixelSize());
