@@ -7,6 +7,8 @@ Pressable {
     id: cell
 
     property bool isRequirement: false
+    /// The two cells of a task show their names at one size.
+    property alias nameSizeGroup: name.sizeGroup
     readonly property alias item: item
 
     width: 170
@@ -30,5 +32,5 @@ Pressable {
     Icon { id: doable; objectName: "Doable"; x: 118; y: 116; size: 56; source: "icons/check" }
     Badge { id: multiplier; objectName: "Multiplier"; x: 6; y: 124; height: 44; tone: Theme.teal }
     // A little wider than the card, yet clear of the row's edge and of the arrow between the two cells.
-    Caption { id: name; x: -14; y: 176; width: 198; height: 38; alignment: Qt.AlignHCenter; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
+    Caption { id: name; objectName: "ItemName"; x: -14; y: 176; width: 198; height: 38; alignment: Qt.AlignHCenter; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
 }

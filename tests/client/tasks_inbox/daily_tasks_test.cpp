@@ -6,6 +6,7 @@
 #include "client/board/flights/flight_controller.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
 #include "client/ui/popups/menu_tags.h"
+#include "engine/graphics/label.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -126,6 +127,18 @@ TEST_F(DailyTasksTest, ASlotWhoseItemIsNotOnTheBoardCannotBeHandedIn) {
     EXPECT_FALSE(IsActive(FindChild(Row(2), "HandIn")));
     EXPECT_TRUE(IsActive(FindChild(Row(2), "Missing")));
     EXPECT_FALSE(IsActive(FindChild(FindChild(Row(2), "Wanted"), "Doable")));
+
+    // The names of a task's two items share one size, and those of another task keep their own.
+    const auto nameIn = [this](int slot, const char* cell) {
+        return qobject_cast<Label*>(FindChild(FindChild(Row(slot), cell), "ItemName"));
+    };
+    ASSERT_TRUE(nameIn(1, "Wanted") && nameIn(1, "Pays") && nameIn(2, "Pays"));
+    const qreal otherRow = nameIn(2, "Pays")->ShownPixelSize();
+    nameIn(1, "Pays")->SetText("Gardenpartydecorationextraordinaire");
+    Step();
+    EXPECT_LT(nameIn(1, "Pays")->ShownPixelSize(), otherRow);
+    EXPECT_EQ(nameIn(1, "Wanted")->ShownPixelSize(), nameIn(1, "Pays")->ShownPixelSize());
+    EXPECT_EQ(nameIn(2, "Pays")->ShownPixelSize(), otherRow);
 }
 
 TEST_F(DailyTasksTest, ARefusedHandInFliesNothingAndShowsTheSlotAsItIs) {
