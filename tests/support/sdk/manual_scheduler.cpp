@@ -4,6 +4,7 @@
 
 #include "sdk/core/async/timer_table.h"
 #include "sdk/core/async/work_queue.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Vantor {
 namespace {
@@ -87,7 +88,7 @@ void ManualScheduler::RunWorkers() {
 
 bool ManualScheduler::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience,
                                const Work& run) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + patience;
+    const auto giveUpAt = std::chrono::steady_clock::now() + Testing::Patience(patience);
     while (true) {
         run();
         if (condition()) return true;

@@ -30,7 +30,7 @@ public:
     void Advance(VantDuration duration);
 
     /// Runs work until the condition holds, waiting in real time for what real sockets and HTTP requests post. No
-    /// simulated time passes. False if the patience runs out.
+    /// simulated time passes. False if the patience, stretched by the suite's time factor, runs out.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition,
                                 std::chrono::milliseconds patience = std::chrono::seconds(20));
 
