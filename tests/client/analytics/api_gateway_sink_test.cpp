@@ -10,11 +10,14 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/web_request.h"
 #include "logic/player/player_identity.h"
 #include "sdk/core/files/file_system.h"
+#include "sdk/core/http/curl_http_client.h"
 #include "sdk/core/text/byte_text.h"
 #include "tests/support/client/board_test.h"
 #include "tests/support/client/view_test.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 namespace {
@@ -203,6 +206,26 @@ TEST_F(ApiGatewayRecordsTest, TheOutboxKeepsTheNewestRecordsWithinItsBounds) {
     EXPECT_TRUE(Outbox::Load().empty());
 }
 
+/// The real HTTP client, which tells whether a request that the game sent is still on its way.
+class WatchedWebClient final : public Vantor::IHttpClient {
+public:
+    Vantor::Task<Vantor::HttpResponse> SendAsync(Vantor::HttpRequest request,
+                                                 Vantor::CancellationToken token) override {
+        Vantor::Task<Vantor::HttpResponse> sent = _http.SendAsync(std::move(request), std::move(token));
+        _sent.push_back(sent);
+        return sent;
+    }
+
+    bool IsSending() {
+        std::erase_if(_sent, [](const Vantor::Task<Vantor::HttpResponse>& task) { return task.IsDone(); });
+        return !_sent.empty();
+    }
+
+private:
+    Vantor::CurlHttpClient _http;
+    std::vector<Vantor::Task<Vantor::HttpResponse>> _sent;
+};
+
 /// A real play whose analytics go to a loopback gateway of the test's own.
 class ApiGatewayPlayTest : public BoardTest {
 protected:
@@ -218,15 +241,26 @@ protected:
         deployment.Analytics.AwsStreamName = "vellmoor-client";
         deployment.Analytics.AwsHostname = "gateway.test";
         if (closedGate) Engine::Preferences::SetInt(Metadata::EnabledKey, 0);
+        Engine::SetWebClient(_web);
     }
 
-    /// The gateway answers on the event loop, beside the frames.
+    /// Lets the game's time pass. A request ends on the HTTP client's own thread, once the gateway has answered on the
+    /// event loop, however long that takes on the wall clock: the game's time waits for it, or a slow machine would
+    /// see a gateway that does not answer. False when the condition does not hold in time, or a request never ends.
     [[nodiscard]] bool AwaitGateway(const std::function<bool()>& condition, double seconds = 40) {
         for (double waited = 0; waited < seconds; waited += 0.5) {
             if (condition()) return true;
             Advance(0.5);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(2);
+            const bool ended =
+                Vantor::Testing::WaitOnTheWallClock([this] { return !_web->IsSending(); }, std::chrono::seconds(30),
+                                                    [] {
+                                                        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                                                        QThread::msleep(2);
+                                                    });
+            if (!ended) {
+                ADD_FAILURE() << "A request to the gateway did not end";
+                return false;
+            }
         }
         return condition();
     }
@@ -262,6 +296,7 @@ protected:
 
     bool closedGate = false;
     SampleWebHost _gateway;
+    const std::shared_ptr<WatchedWebClient> _web = std::make_shared<WatchedWebClient>();
 };
 
 TEST_F(ApiGatewayPlayTest, APlaysRecordsReachTheGatewayAsJsonRecordsOfTheStream) {
