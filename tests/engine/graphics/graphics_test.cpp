@@ -1,6 +1,6 @@
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture_cache.h"
@@ -168,21 +168,24 @@ TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
     int frames = 0;
     const QObject listener;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
-    // Here Qt's own timers draw the frames, as in the game: until the frame that is due has been drawn, and a while
-    // longer, in which a second one would follow.
-    const auto drawWhatIsDue = [&frames] {
+    // Here Qt's own timers draw the frames, as in the game: until the frame that is due has been drawn, and then until
+    // a timer of ours fires. A frame asked for while drawing is due on Qt's timer for the next one, which is started
+    // earlier and runs for far less, so it fires first however slow the machine is.
+    const auto drawWhatIsDue = [&frames, &listener] {
         const int before = frames;
         const auto events = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); };
-        (void)Vantor::Testing::WaitOnTheWallClock([&] { return frames > before; }, std::chrono::seconds(10), events);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 150) events();
+        if (!Vantor::Testing::WaitOnTheWallClock([&] { return frames > before; }, std::chrono::seconds(10), events)) {
+            return false;
+        }
+        const auto settled = std::make_shared<bool>(false);
+        QTimer::singleShot(150, Qt::PreciseTimer, &listener, [settled] { *settled = true; });
+        return Vantor::Testing::WaitOnTheWallClock([&] { return *settled; }, std::chrono::seconds(10), events);
     };
-    drawWhatIsDue();
+    ASSERT_TRUE(drawWhatIsDue()) << "no frame was drawn";
 
     frames = 0;
     picture->setWidth(80);
-    drawWhatIsDue();
+    ASSERT_TRUE(drawWhatIsDue()) << "no frame was drawn";
     EXPECT_EQ(frames, 1) << "a second frame would draw nothing";
     EXPECT_EQ(Ink(), QRect(0, 0, 40, 20));
 
