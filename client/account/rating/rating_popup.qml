@@ -24,7 +24,7 @@ PopupFrame {
     Row {
         spacing: Theme.gap
 
-        Button { id: bad; objectName: "RatingBad"; width: 370; tone: Theme.red; onClicked: popup.NegativeActionDone() }
-        Button { id: good; objectName: "RatingGood"; width: 370; onClicked: popup.PositiveActionDone() }
+        Button { id: bad; objectName: "RatingBad"; width: 370; sizeGroup: "RatingAnswers"; tone: Theme.red; onClicked: popup.NegativeActionDone() }
+        Button { id: good; objectName: "RatingGood"; width: 370; sizeGroup: "RatingAnswers"; onClicked: popup.PositiveActionDone() }
     }
 }

@@ -19,8 +19,8 @@ PopupFrame {
     Row {
         spacing: Theme.gap
 
-        Button { objectName: "TermsLink"; width: 370; height: 100; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
-        Button { objectName: "PrivacyLink"; width: 370; height: 100; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
+        Button { objectName: "TermsLink"; width: 370; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
+        Button { objectName: "PrivacyLink"; width: 370; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
     }
     Button { objectName: "AcceptTerms"; width: 520; textKey: "Terms_Accept"; onClicked: popup.PositiveActionDone() }
 }

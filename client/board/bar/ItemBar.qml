@@ -135,6 +135,7 @@ Slab {
     // The strip of a seasonal event's board sits on the bar's top edge.
     Item { id: seasonalPanel; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
 
+    // The captions of the buttons side by side show at one size, and so do the prices and the words above them.
     Row {
         id: groups
         x: bar.width - width - 18
@@ -179,13 +180,13 @@ Slab {
                     Caption { id: activationCaption; visible: text !== "" }
                     TimerBadge { id: activationTimer; objectName: "ActivationTimer"; height: 50 }
                 }
-                Button { id: activation; objectName: "ActivationButton"; width: bar.buttonWidth; height: 108; onClicked: area.ActionButtonClicked() }
+                Button { id: activation; objectName: "ActivationButton"; width: bar.buttonWidth; sizeGroup: "ItemBarButtons"; height: 108; onClicked: area.ActionButtonClicked() }
             }
         }
         ItemBarGroup {
             id: actionGroup
 
-            Button { id: action; objectName: "GenericActionButton"; width: bar.buttonWidth; height: 108; onClicked: area.GenericActionButtonClicked() }
+            Button { id: action; objectName: "GenericActionButton"; width: bar.buttonWidth; sizeGroup: "ItemBarButtons"; height: 108; onClicked: area.GenericActionButtonClicked() }
         }
         ItemBarGroup {
             id: speedUpGroup
@@ -197,18 +198,20 @@ Slab {
                 height: bar.buttonHeight
                 tone: Theme.purple
                 captionKey: "StatusBar_SpeedUp"
+                label.sizeGroup: "ItemBarPrices"
+                captionLabel.sizeGroup: "ItemBarPriceCaptions"
                 onClicked: area.SpeedUpButtonClicked()
             }
         }
         ItemBarGroup {
             id: currencyGroup
 
-            CostButton { id: price; objectName: "PriceButton"; width: bar.buttonWidth; height: bar.buttonHeight; onClicked: area.ActionButtonClicked() }
+            CostButton { id: price; objectName: "PriceButton"; width: bar.buttonWidth; label.sizeGroup: "ItemBarPrices"; captionLabel.sizeGroup: "ItemBarPriceCaptions"; height: bar.buttonHeight; onClicked: area.ActionButtonClicked() }
         }
         ItemBarGroup {
             id: undoGroup
 
-            Button { objectName: "UndoButton"; width: 250; height: 108; tone: Theme.blue; textKey: "Button_Undo_Sell"; onClicked: area.UndoButtonClicked() }
+            Button { objectName: "UndoButton"; width: 250; height: 108; sizeGroup: "ItemBarButtons"; tone: Theme.blue; textKey: "Button_Undo_Sell"; onClicked: area.UndoButtonClicked() }
         }
     }
 }

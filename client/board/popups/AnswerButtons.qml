@@ -12,6 +12,6 @@ Row {
 
     spacing: Theme.gap
 
-    Button { id: cancel; objectName: "Cancel"; width: 370; tone: Theme.red; onClicked: row.popup.Cancel() }
-    Button { id: confirm; objectName: "Confirm"; width: 370; onClicked: row.popup.Confirm() }
+    Button { id: cancel; objectName: "Cancel"; width: 370; sizeGroup: "AnswerButtons"; tone: Theme.red; onClicked: row.popup.Cancel() }
+    Button { id: confirm; objectName: "Confirm"; width: 370; sizeGroup: "AnswerButtons"; onClicked: row.popup.Confirm() }
 }

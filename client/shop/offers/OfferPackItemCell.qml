@@ -45,8 +45,9 @@ Item {
 
         Icon { anchors.centerIn: parent; size: 44; source: "icons/info" }
     }
-    // The amount as large as a currency cell's beside it; a long name shrinks to the cell's width.
-    Label { id: name; objectName: "ItemName"; x: 0; y: 124; width: cell.width; height: 32; fontSize: 24; color: Theme.ink }
+    // The amount as large as a currency cell's beside it; a long name shrinks to the cell's width, and the names of a
+    // pack's items show at one size.
+    Label { id: name; objectName: "ItemName"; x: 0; y: 124; width: cell.width; height: 32; fontSize: 24; color: Theme.ink; sizeGroup: "PackItemNames" }
     OutlinedText { id: amount; objectName: "Amount"; x: 0; y: 152; width: cell.width; height: 40; fontSize: 32; tone: Theme.wood }
     Caption { id: unused; visible: false }
     RedDot { id: dot; visible: false }

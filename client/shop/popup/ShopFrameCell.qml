@@ -10,6 +10,7 @@ Item {
     height: 420
 
     ShopItemFrame { id: entry; buyButton: buy.currencyButton; itemIcon: frame; itemName: name; infoButton: info; canNotBuyDescription: tomorrow }
+    ShopSectionSizes { id: sizes; cell: cell }
     Card { anchors.fill: parent }
     Plate { x: 38; y: 18; width: 220; height: 200; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
     ItemFrame { id: frame; itemRoot: holder }
@@ -25,7 +26,7 @@ Item {
 
         Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
     }
-    Label { id: name; objectName: "ItemName"; x: 14; y: 230; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink }
+    Label { id: name; objectName: "ItemName"; x: 14; y: 230; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: sizes.names }
     Caption { id: tomorrow; objectName: "NextAvailable"; x: 14; y: 300; width: cell.width - 2 * x; height: 90; wrap: true }
-    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92 }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; label.sizeGroup: sizes.prices }
 }

@@ -10,8 +10,6 @@ Item {
     width: 296
     height: 420
 
-    readonly property string section: parent && parent.objectName !== "" ? parent.objectName : ""
-
     ShopEntryMergeBoardItem {
         id: entry
         buyButton: buy.currencyButton
@@ -23,6 +21,7 @@ Item {
         itemInfoHitArea: hit
         redDotIndicator: dot.indicator
     }
+    ShopSectionSizes { id: sizes; cell: cell }
     Card { anchors.fill: parent }
     Pressable {
         id: hit
@@ -49,9 +48,8 @@ Item {
         Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
     }
     RedDot { id: dot; x: 10; y: 8 }
-    // The names of a section's cells show at one size, the smallest that one of them needs, and so do their prices.
-    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: cell.section === "" ? "" : cell.section + "Names" }
+    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: sizes.names }
     Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 268; width: cell.width - 2 * x; height: 38 }
     Caption { id: tomorrow; visible: false; x: 14; y: 330; width: cell.width - 2 * x; height: 60 }
-    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: entry.OnButtonPress(); label.sizeGroup: cell.section === "" ? "" : cell.section + "Prices" }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: entry.OnButtonPress(); label.sizeGroup: sizes.prices }
 }
