@@ -15,7 +15,7 @@ Item {
     objectName: "House"
     anchors.fill: parent
 
-    MapCamera { id: camera; content: map; contentOrigin: Qt.vector2d(-10, -4); pixelsPerUnit: 100 }
+    MapCamera { id: camera; content: map; contentOrigin: Qt.vector2d(-10, -4); pixelsPerUnit: 100; freeArea: house.freeArea }
     VellmoorHandler { topLeftMarker: topLeftMarker; botRightMarker: botRightMarker }
     HotspotController { visualTemplate: HotspotVisualTemplate {} }
     DebrisController {}

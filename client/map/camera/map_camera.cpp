@@ -7,6 +7,8 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
+#include "client/story/dialogue_runner.h"
+#include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/input/input.h"
@@ -162,6 +164,61 @@ void MapCamera::Update() {
     }
     // The wheel's axis moves a tenth for each notch.
     Zoom(wheel * 0.1f * 5, ZoomSpeedMouse);
+    BringMarkersClearOfHud();
+}
+
+std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& markers, const Rect& screen,
+                                                  const Rect& free) {
+    // Less than a pixel out is in: a marker just brought to the edge is not brought again.
+    constexpr float Slack = 0.5f;
+    const auto inside = [&free](const Rect& r) {
+        return r.X >= free.X - Slack && r.Y >= free.Y - Slack && r.Max().x() <= free.Max().x() + Slack &&
+               r.Max().y() <= free.Max().y() + Slack;
+    };
+    /// How far a span must move to lie within a room that is at least as long.
+    const auto shiftInto = [](float start, float length, float roomStart, float roomLength) {
+        if (start < roomStart) return roomStart - start;
+        const float over = start + length - (roomStart + roomLength);
+        return over > 0 ? -over : 0.f;
+    };
+
+    std::vector<const Rect*> hidden;
+    for (const Rect& marker : markers) {
+        if (marker.Overlaps(screen) && !inside(marker)) hidden.push_back(&marker);
+    }
+    std::ranges::stable_sort(hidden, {}, [&free](const Rect* r) { return (r->Center() - free.Center()).length(); });
+    for (const Rect* marker : hidden) {
+        if (marker->Width > free.Width || marker->Height > free.Height) continue;
+        const Vector2 shift(shiftInto(marker->X, marker->Width, free.X, free.Width),
+                            shiftInto(marker->Y, marker->Height, free.Y, free.Height));
+        const bool keepsTheOthers = std::ranges::all_of(markers, [&](const Rect& other) {
+            return !inside(other) || inside({other.X + shift.x(), other.Y + shift.y(), other.Width, other.Height});
+        });
+        if (keepsTheOthers) return shift;
+    }
+    return std::nullopt;
+}
+
+void MapCamera::StopKeepingMarkersClear() {
+    _keepMarkersClear = false;
+    _clearOfHud.Kill();
+}
+
+// A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
+void MapCamera::BringMarkersClearOfHud() {
+    if (!_keepMarkersClear || !IsCameraStill() || IsTweening(this)) return;
+    const MenuController* menus = MenuController::Existing();
+    const DialogueRunner* dialogues = DialogueRunner::Instance();
+    if ((menus && menus->HasMenuOpen()) || (dialogues && dialogues->IsDialogueShown())) return;
+    _keepMarkersClear = false;
+
+    const HotspotController* hotspots = HotspotController::Instance();
+    if (!_freeArea || !hotspots || !Object()) return;
+    const std::optional<Vector2> shift =
+        ShiftClearOfHud(hotspots->ShownMarkerAreas(), WorldRect(Object()), WorldRect(_freeArea));
+    if (!shift) return;
+    const float pixels = ViewportSize().y() / (2 * _size);
+    _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
 }
 
 void MapCamera::OnWheel(const PointerEvent& event) {
@@ -198,6 +255,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
     const QVector3D position(touch.Position.x(), touch.Position.y(), 0);
     if (touch.TouchPhase == Phase::Began) {
         if (!BeganOnMap(touch.Id)) return;
+        StopKeepingMarkersClear();
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _panFingerId = touch.Id;
@@ -215,6 +273,7 @@ void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
     const QVector3D position(at.x(), at.y(), 0);
     if (button == MouseButton::Pressed) {
         if (!BeganOnMap(MousePointerId)) return;
+        StopKeepingMarkersClear();
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _mouseOrTouchStarted = true;
@@ -333,6 +392,7 @@ void MapCamera::ZoomToDefault() {
 }
 
 void MapCamera::MoveToWorldPosition(Vector2 position) {
+    StopKeepingMarkersClear();
     SetPosition(position);
 }
 
@@ -351,11 +411,13 @@ void MapCamera::MoveToHotspot(HotspotId hotspotId) {
     auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     if (!identifier) return;
     MoveToWorldPosition(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop));
+    KeepMarkersClearOfHud();
 }
 
-Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback callback) {
+Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback callback, float seconds) {
+    StopKeepingMarkersClear();
     const Timing timing = [&] {
-        Timing t(ScrollSeconds);
+        Timing t(seconds);
         t.Curve = ease;
         return t;
     }();
@@ -401,7 +463,10 @@ void MapCamera::ScrollToHotspot(HotspotId hotspotId, std::function<void()> callb
     if (!marker) return;
     auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     const Vector2 target = identifier ? identifier->GetCenterPosition() : MapPositionOf(marker->Object());
-    ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), std::move(callback));
+    ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), [this, callback = std::move(callback)] {
+        KeepMarkersClearOfHud();
+        if (callback) callback();
+    });
 }
 
 std::optional<QVector3D> MapCamera::GetHotspotScreenPosition(HotspotId hotspotId) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QVector3D>
 
@@ -41,6 +42,8 @@ class MapCamera : public SceneBoundSingleton<MapCamera>, public IMapCamera, publ
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, content)
     ENGINE_PROPERTY(QVector2D, contentOrigin, QVector2D(0, 0))
     ENGINE_PROPERTY(float, pixelsPerUnit, 100)
+    /// The part of the screen that the HUD leaves free; without it no marker is kept clear of the HUD.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, freeArea)
 
 public:
     using Callback = std::function<void()>;
@@ -63,6 +66,8 @@ public:
     static constexpr float ZoomTweenSeconds = 0.75f;
     /// Scrolls to a hotspot end this far below its marker.
     static constexpr float HotspotScrollDrop = 1;
+    /// The gentle pan that brings a marker out from under the HUD.
+    static constexpr float ClearOfHudSeconds = 0.6f;
 
     static float ZoomTargetSize(GameLogic::CameraZoomTarget target);
 
@@ -90,6 +95,17 @@ public:
     void ScrollToDecorationSlot(int slot, Callback callback);
     void ScrollToClosestDecorationSlot(bool onlySlotsWithDecoration, Callback callback);
     void TweenZoomTo(GameLogic::CameraZoomTarget target);
+
+    /// Looks at the markers on the first frame that the story, the popups and the player leave the camera alone: one
+    /// that lies under the HUD is brought into its free part by a gentle pan. The moves to a hotspot ask for it when
+    /// they end, the story's moves of the camera in its scenes, and the hotspot controller when new markers appear.
+    void KeepMarkersClearOfHud() { _keepMarkersClear = true; }
+    bool KeepsMarkersClearOfHud() const { return _keepMarkersClear; }
+    /// How far the screen must move to bring a marker that lies partly on it, but not wholly in the free part, into
+    /// that part without taking another marker out of it; the marker nearest the free part's middle first. None
+    /// when every marker on the screen is clear, or none can be brought in.
+    static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
+                                                          const Engine::Rect& screen, const Engine::Rect& free);
 
     Engine::Vector2 GetCameraPosition() const { return _position; }
     float OrthographicSize() const { return _size; }
@@ -155,7 +171,11 @@ private:
     void ApplyToContent() const;
     bool BeganOnMap(int pointerId) const;
     Engine::Vector2 ViewportSize() const;
-    Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback);
+    Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback,
+                           float seconds = ScrollSeconds);
+    void BringMarkersClearOfHud();
+    /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
+    void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
 
     Engine::Vector2 _position;
@@ -178,6 +198,8 @@ private:
     std::vector<Pointer> _lastPointers;
     bool _mouseWasDown = false;
     float _wheelNotches = 0;
+    bool _keepMarkersClear = false;
+    Engine::Tween _clearOfHud;
 };
 
 } // namespace Client

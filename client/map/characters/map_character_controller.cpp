@@ -316,6 +316,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
             const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
             if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId && !olvynTalks) {
                 SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, SpeechBubbleId);
+                KeepOffTheMarkers(*bubble);
                 _speechBubbleState = SpeechBubbleState::Visible;
                 _speechBubbleCooldownEnds = now + VisibleMilliseconds;
                 bubble->UpdateTextShown(QString::fromStdString(LocMan::Get(*_forcedTextId)));
@@ -341,8 +342,9 @@ void MapCharacterController::CharacterTapped(QQuickItem* character) {
         SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
         QQuickItem* anchor = ChildCount(character) > 0 ? ChildAt(character, 0) : nullptr;
         if (bubbles && anchor) {
-            bubbles->SetFollowingSpeechBubble(anchor, TappedBubbleId)
-                ->UpdateTextShown(QString::fromStdString(LocMan::Get(LineKey(type, line + 1))));
+            SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, TappedBubbleId);
+            KeepOffTheMarkers(*bubble);
+            bubble->UpdateTextShown(QString::fromStdString(LocMan::Get(LineKey(type, line + 1))));
         }
         CallAfter(TappedTalkSeconds, [this, talker = type] {
             _tappedTalker.reset();
@@ -353,6 +355,14 @@ void MapCharacterController::CharacterTapped(QQuickItem* character) {
         });
         return;
     }
+}
+
+// A bubble over a marker would hide the very task that it speaks of, and the marker's tap with it.
+void MapCharacterController::KeepOffTheMarkers(SpeechBubbleFollower& bubble) {
+    bubble.KeepClearOf([] {
+        const HotspotController* hotspots = HotspotController::Instance();
+        return hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+    });
 }
 
 std::string MapCharacterController::LineKey(MapCharacterType characterType, int line) {

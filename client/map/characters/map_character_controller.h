@@ -20,6 +20,8 @@
 
 namespace Client {
 
+class SpeechBubbleFollower;
+
 /// What the story director asks of the map's characters.
 class IMapCharacterController {
 public:
@@ -120,6 +122,7 @@ private:
     static int64_t Now();
     static bool BoardIsVisible();
     static bool PopupIsOpen();
+    static void KeepOffTheMarkers(SpeechBubbleFollower& bubble);
 
     static inline Engine::Ref<MapCharacterController> _singleton;
 

@@ -8,6 +8,18 @@ namespace Client {
 
 using namespace Engine;
 
+namespace {
+
+/// What the bubble leaves between itself and an area that it moves off.
+constexpr float Gap = 8;
+constexpr float Tolerance = 0.01f;
+/// In bubble heights: a bubble held at the edge of its room may have to leave its speaker to uncover a marker.
+constexpr float FarthestDodge = 2;
+/// Below it the bubble has all but vanished, and says nothing of its size.
+constexpr float MinimumScale = 0.05f;
+
+} // namespace
+
 void SpeechBubbleFollower::SetTarget(QQuickItem* target, Vector2 topLeft, Vector2 bottomRight) {
     _transformToFollow = target;
 
@@ -25,6 +37,49 @@ void SpeechBubbleFollower::SetTarget(QQuickItem* target, Vector2 topLeft, Vector
                             bottomRight.y() + scale * max.y() - offset.y()};
 }
 
+std::optional<Vector2> SpeechBubbleFollower::Dodge(const Rect& bubble, const std::vector<Rect>& areas, Vector2 position,
+                                                   Vector2 topLeft, Vector2 bottomRight, float farthest) {
+    const auto overlapsAny = [&areas](const Rect& r) {
+        return std::ranges::any_of(areas, [&r](const Rect& area) { return area.Overlaps(r); });
+    };
+    if (!overlapsAny(bubble)) return std::nullopt;
+
+    // Limits that cross leave the bubble no room to move along them.
+    const auto within = [](float value, float moved, float low, float high) {
+        return low <= high ? value >= low - Tolerance && value <= high + Tolerance : moved == 0;
+    };
+    std::vector<Vector2> moves;
+    for (const Rect& area : areas) {
+        if (!area.Overlaps(bubble)) continue;
+        moves.emplace_back(0, area.Max().y() - bubble.Y + Gap);
+        moves.emplace_back(0, area.Y - bubble.Max().y() - Gap);
+        moves.emplace_back(area.X - bubble.Max().x() - Gap, 0);
+        moves.emplace_back(area.Max().x() - bubble.X + Gap, 0);
+    }
+    std::ranges::stable_sort(moves, {}, [](Vector2 move) { return move.length(); });
+    for (const Vector2 move : moves) {
+        if (move.length() > farthest) break;
+        const Vector2 to = position + move;
+        if (!within(to.x(), move.x(), topLeft.x(), bottomRight.x()) ||
+            !within(to.y(), move.y(), bottomRight.y(), topLeft.y()))
+            continue;
+        if (!overlapsAny({bubble.X + move.x(), bubble.Y + move.y(), bubble.Width, bubble.Height})) return move;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> SpeechBubbleFollower::DodgeAreas(Vector2 position) const {
+    if (!_keepClearOf) return std::nullopt;
+    // The bubble as it stands once grown, also while it grows or shrinks.
+    const float scale = LocalScale(Object()).x();
+    if (scale <= MinimumScale) return std::nullopt;
+    const Rect shown = WorldRect(_bubbleExtents);
+    const Rect bubble{position.x() + (shown.X - position.x()) / scale, position.y() + (shown.Y - position.y()) / scale,
+                      shown.Width / scale, shown.Height / scale};
+    return Dodge(bubble, _keepClearOf(), position, _topLeftBoundary, _bottomRightBoundary,
+                 FarthestDodge * bubble.Height);
+}
+
 void SpeechBubbleFollower::LateUpdate() {
     if (!_isRunning || !_transformToFollow) return;
 
@@ -33,9 +88,13 @@ void SpeechBubbleFollower::LateUpdate() {
         return value < low ? low : value > high ? high : value;
     };
     const Vector2 target = WorldPosition(_transformToFollow);
-    const Vector2 position{clamp(target.x(), _topLeftBoundary.x(), _bottomRightBoundary.x()),
-                           clamp(target.y(), _bottomRightBoundary.y(), _topLeftBoundary.y())};
+    Vector2 position{clamp(target.x(), _topLeftBoundary.x(), _bottomRightBoundary.x()),
+                     clamp(target.y(), _bottomRightBoundary.y(), _topLeftBoundary.y())};
     SetWorldPosition(Object(), position);
+    if (const std::optional<Vector2> away = DodgeAreas(position)) {
+        position += *away;
+        SetWorldPosition(Object(), position);
+    }
 
     const Vector2 arrowAt = LocalPosition(_arrow);
     SetLocalPosition(_arrow, {clamp(target.x() - position.x(), _arrowLimitXMin, _arrowLimitXMax), arrowAt.y()});

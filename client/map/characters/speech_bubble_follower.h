@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
@@ -32,6 +34,15 @@ public:
     /// `callback` runs once, when the bubble has shrunk away.
     void TransitionOut(std::function<void()> callback);
 
+    /// Parts of the screen that the bubble moves off where it can, such as the markers beside which it stands.
+    void KeepClearOf(std::function<std::vector<Engine::Rect>()> areas) { _keepClearOf = std::move(areas); }
+    /// How far the bubble, standing at `position` within the limits of its position, must move to overlap none of the
+    /// areas: the shortest move up, down or sideways, no longer than `farthest`. None where it overlaps none or
+    /// cannot leave them so.
+    static std::optional<Engine::Vector2> Dodge(const Engine::Rect& bubble, const std::vector<Engine::Rect>& areas,
+                                                Engine::Vector2 position, Engine::Vector2 topLeft,
+                                                Engine::Vector2 bottomRight, float farthest);
+
     void StopFollow() { _isRunning = false; }
     void StarFollow() { _isRunning = true; }
 
@@ -45,11 +56,14 @@ protected:
     void OnDisable() override { _tween.Kill(); }
 
 private:
+    std::optional<Engine::Vector2> DodgeAreas(Engine::Vector2 position) const;
+
     Engine::Ref<QQuickItem> _transformToFollow;
     Engine::Vector2 _topLeftBoundary;
     Engine::Vector2 _bottomRightBoundary;
     bool _isRunning = true;
     std::function<void()> _transitionOutCallback;
+    std::function<std::vector<Engine::Rect>()> _keepClearOf;
     Engine::Tween _tween;
 };
 

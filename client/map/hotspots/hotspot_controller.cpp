@@ -209,6 +209,16 @@ HotspotMapIdentifier* ShownIdentifier(const HotspotMarker* marker) {
 
 } // namespace
 
+std::vector<Rect> HotspotController::ShownMarkerAreas() const {
+    std::vector<Rect> areas;
+    for (const HotspotId id : _visibleHotspotsSet) {
+        const HotspotMapIdentifier* identifier = ShownIdentifier(GetHotspot(id));
+        if (identifier && identifier->Object()->isVisible() && identifier->ColliderEnabled())
+            areas.push_back(identifier->TapArea());
+    }
+    return areas;
+}
+
 void HotspotController::MakeHotspotVisuallyVisible(HotspotId hotspotId) {
     HotspotMarker* marker = GetHotspot(hotspotId);
     if (!marker) {
@@ -550,6 +560,9 @@ void HotspotController::AfterDebrisTransition(const std::vector<HotspotId>& open
     RecheckIfVisibleHotspotsCanBeCompleted();
     RecheckIfVisibleHotspotsCanBeUnlocked(PlayerLevel());
     UpdateCompletableMergeGoalsAmount();
+    // The goals that open may stand where the camera, which has stopped at the one done, leaves them under a button.
+    if (!opened.empty())
+        if (MapCamera* camera = MapCamera::Instance()) camera->KeepMarkersClearOfHud();
     Director::NotifyAboutChange();
 }
 

@@ -5,8 +5,10 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "client/app/singleton.h"
+#include "engine/scene/geometry.h"
 #include "engine/scene/templates.h"
 #include "logic/board/item_type.h"
 #include "logic/player/hotspots/hotspot_definition.h"
@@ -66,6 +68,8 @@ public:
 
     /// Null when the scene has no anchor for it.
     HotspotMarker* GetHotspot(GameLogic::HotspotId hotspotId) const;
+    /// Where the markers of the visible hotspots stand on the screen, leaving out those that are on their way out.
+    std::vector<Engine::Rect> ShownMarkerAreas() const;
     /// Whether a visible merge goal needs the item.
     bool IsActiveMergeGoalItem(GameLogic::ItemType itemType) const;
     /// `IsActiveMergeGoalItem` of the scene's controller; without one, of the player's visible merge goals. Throws

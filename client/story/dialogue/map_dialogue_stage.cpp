@@ -20,12 +20,20 @@ bool MapDialogueStage::HasPositionFinder() const {
 
 void MapDialogueStage::MoveCameraToTarget(GameLogic::CameraTargetName target) {
     const ICameraTargets* targets = Engine::FindInScene<ICameraTargets>();
-    if (targets && MapCamera::Instance())
-        MapCamera::Instance()->MoveToWorldPosition(targets->GetCameraTargetPosition(target));
+    MapCamera* camera = MapCamera::Instance();
+    if (!targets || !camera) return;
+    camera->MoveToWorldPosition(targets->GetCameraTargetPosition(target));
+    // Once the scene is over, the player goes on from where it leaves the camera.
+    camera->KeepMarkersClearOfHud();
 }
 
 void MapDialogueStage::ScrollCameraToTarget(GameLogic::CameraTargetName target, Callback onScrolled) {
-    if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToCameraTarget(target, std::move(onScrolled));
+    MapCamera* camera = MapCamera::Instance();
+    if (!camera) return;
+    camera->ScrollToCameraTarget(target, [camera = Engine::Ref<MapCamera>(camera), onScrolled = std::move(onScrolled)] {
+        if (camera) camera->KeepMarkersClearOfHud();
+        if (onScrolled) onScrolled();
+    });
 }
 
 void MapDialogueStage::ScrollCameraToHotspot(GameLogic::HotspotId hotspot, Callback onScrolled) {

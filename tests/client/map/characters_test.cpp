@@ -284,6 +284,36 @@ TEST_F(CharactersTest, TheHeroinesBubbleCoversNoMarkerOfTheTasksAroundHer) {
     EXPECT_GE(shown, 2);
 }
 
+// The to-do list's Go to the mud on an ordinary phone, with the tree's goal open beside it: the hint that the heroine
+// gives stands beside the marker shown, not over it, and stays clear of every marker while the camera looks about.
+TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
+    const HotspotId open[] = {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt};
+    StartOnTheMap([&](PlayerModel& player) {
+        player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayGateRemoveLongGrass);
+        for (const HotspotId id : open) player.ProgressState->AddVisibleHotspot(id);
+    });
+    ResizeWindow(456, 810);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const auto markers = [] { return HotspotController::Instance()->ShownMarkerAreas(); };
+    ASSERT_EQ(markers().size(), 2u);
+
+    int shown = 0;
+    for (const Vector2 away : {Vector2(0, 0), Vector2(0.4f, 0), Vector2(-0.4f, 0.3f), Vector2(0, -0.5f)}) {
+        camera.MoveToHotspot(open[1]);
+        camera.MoveToWorldPosition(camera.GetCameraPosition() + away);
+        Step(2);
+        Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DrivewayGateRemoveFallenTree", 0);
+        Advance(0.6);
+        if (!BubbleShows()) continue;
+        ++shown;
+        const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+        for (const Rect& marker : markers())
+            EXPECT_FALSE(plate.Overlaps(marker)) << "looking " << away.x() << ", " << away.y() << " off the mud";
+    }
+    EXPECT_GE(shown, 3);
+}
+
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
     StartOnTheMap();
     Advance(1);

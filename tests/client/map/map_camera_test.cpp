@@ -1,6 +1,7 @@
 // The map camera: who may block it, where it may go, and how fingers and requests move it.
 #include "client/map/camera/camera_sources.h"
 #include "client/map/scene/countryside.h"
+#include "client/story/dialogue/map_dialogue_stage.h"
 #include "engine/app/screen.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/story/dialog_item_info.h"
@@ -202,6 +203,100 @@ TEST_F(MapCameraTest, ScrollsToANamedPlaceUnclampedAndTheCountrysideFillsTheView
     EXPECT_EQ(tiles[0].second, "map/countryside_meadow");
     EXPECT_EQ(tiles[1].second, "map/countryside_fields");
     EXPECT_EQ(tiles[6].second, "map/countryside_fields");
+}
+
+// Which marker a gentle pan brings out from under the HUD, and how far: on a screen of 100 by 200 whose free part
+// starts 30 from the left and 40 from the top.
+TEST(MarkersClearOfHudTest, BringsTheMarkerNearestTheMiddleInWithoutTakingAnotherOut) {
+    const Rect screen{0, 0, 100, 200};
+    const Rect free{30, 0, 70, 160};
+    struct Case {
+        const char* Name;
+        std::vector<Rect> Markers;
+        std::optional<Vector2> Shift;
+    };
+    const Case cases[] = {
+        {"all clear", {{40, 50, 10, 10}, {80, 140, 10, 10}}, std::nullopt},
+        {"off the screen", {{-30, 50, 10, 10}, {40, 230, 10, 10}}, std::nullopt},
+        {"under the left column", {{10, 50, 10, 10}}, Vector2(20, 0)},
+        {"under the title bar, at the right edge", {{95, 155, 10, 10}}, Vector2(-5, -5)},
+        {"the nearer of two", {{25, 80, 10, 10}, {0, 10, 10, 10}}, Vector2(5, 0)},
+        {"the farther where the nearer's pan would take a clear one out",
+         {{25, 80, 10, 10}, {92, 120, 8, 10}, {40, 165, 10, 10}},
+         Vector2(0, -15)},
+        {"none where every pan would", {{25, 80, 10, 10}, {92, 120, 8, 10}}, std::nullopt},
+        {"larger than the free part", {{0, 0, 90, 190}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Vector2> shift = MapCamera::ShiftClearOfHud(c.Markers, screen, free);
+        ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
+        if (shift) EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name;
+    }
+}
+
+// The estate at the size of an ordinary phone, with two of the gate's goals open. The moves to a hotspot and the
+// story's moves in its scenes ask for a look at the markers when they end, and other moves do not; a look that finds a
+// marker under the mail button pans gently on until it lies in the free part, and finds nothing to do where every
+// marker is clear. A finger on the map gives the look up.
+TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
+    const HotspotId gate[] = {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt};
+    StartOnMap({gate[0], gate[1]});
+    ResizeWindow(456, 810);
+    Step(2);
+    // Within, or off by less than a pixel.
+    const auto holds = [](const Rect& outer, const Rect& inner) {
+        constexpr float Slack = 0.5f;
+        return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
+               inner.Max().y() <= outer.Max().y() + Slack;
+    };
+    const auto inFree = [&](HotspotId id) { return holds(WorldRect(Find("FreeArea")), MarkerOf(id)->TapArea()); };
+    // Where the camera stands for the tree's marker to lie on the mail button's middle.
+    const auto underTheMail = [&] {
+        const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
+        const Vector2 marker = MarkerOf(gate[0])->TapArea().Center();
+        return Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(mail);
+    };
+
+    // Each request is looked at on the frame after it.
+    bool arrived = false;
+    Camera().ScrollToHotspot(gate[1], [&] { arrived = true; });
+    ASSERT_TRUE(StepUntil([&] { return arrived; }));
+    EXPECT_TRUE(Camera().KeepsMarkersClearOfHud());
+    Advance(1);
+    const Rect screen = WorldRect(Camera().Object());
+    for (const Rect& marker : Hotspots().ShownMarkerAreas()) {
+        if (!marker.Overlaps(screen)) continue;
+        EXPECT_TRUE(holds(WorldRect(Find("FreeArea")), marker)) << "a marker at " << marker.X << ", " << marker.Y;
+    }
+    const Vector2 atTheMud = Where();
+
+    bool scrolled = false;
+    MapDialogueStage stage;
+    stage.ScrollCameraToTarget(CameraTargetName::Gate, [&] { scrolled = true; });
+    ASSERT_TRUE(StepUntil([&] { return scrolled; }));
+    EXPECT_TRUE(Camera().KeepsMarkersClearOfHud());
+    scrolled = false;
+    Camera().ScrollToWorldPosition(atTheMud, [&] { scrolled = true; });
+    ASSERT_TRUE(StepUntil([&] { return scrolled; }));
+    EXPECT_FALSE(Camera().KeepsMarkersClearOfHud());
+
+    const Vector2 hidden = underTheMail();
+    Camera().MoveToWorldPosition(hidden);
+    Camera().KeepMarkersClearOfHud();
+    Step(2);
+    EXPECT_FALSE(inFree(gate[0]));
+    Advance(MapCamera::ClearOfHudSeconds + 0.2);
+    EXPECT_TRUE(inFree(gate[0]));
+    EXPECT_TRUE(inFree(gate[1]));
+    EXPECT_LT(Where().distanceToPoint(hidden), 2) << "a gentle pan, not a new view";
+
+    // A finger put on the map is the player's: the look still to come is given up, and the marker left where it is.
+    Camera().MoveToWorldPosition(hidden);
+    Camera().KeepMarkersClearOfHud();
+    Drag(Middle(), Middle());
+    Advance(2);
+    EXPECT_EQ(Where(), hidden);
+    EXPECT_FALSE(inFree(gate[0]));
 }
 
 } // namespace
