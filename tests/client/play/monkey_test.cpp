@@ -62,7 +62,8 @@ constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcom
 constexpr int WarmUpSteps = 5000;
 /// The heap swings by tens of megabytes as popups come and go, so a leak shows only in the trend of many samples.
 constexpr int StepsBetweenHeapSamples = 100;
-constexpr int MinimumHeapSamples = 10;
+/// Fewer would let one swing at the end of a short run pass for a trend.
+constexpr int MinimumHeapSamples = 50;
 /// Twelve megabytes over the fifteen thousand steps that follow the warm-up of a long run.
 constexpr double ToleratedGrowthBytesPerThousandSteps = (12 << 20) / 15.0;
 
@@ -112,6 +113,12 @@ TEST(MonkeyHeapTrendTest, FollowsASteadyLeakAndNotASingleSwing) {
     EXPECT_LT(std::abs(GrowthPerThousandSteps(swinging)), ToleratedGrowthBytesPerThousandSteps);
     EXPECT_NEAR(GrowthPerThousandSteps(leaking), MB, 0.05 * MB);
     EXPECT_GT(GrowthPerThousandSteps(leaking), ToleratedGrowthBytesPerThousandSteps);
+
+    // The shortest run that is checked, flat but for a swing of thirty megabytes at its last sample.
+    std::vector<HeapSample> shortRun(MinimumHeapSamples);
+    for (int i = 0; i < MinimumHeapSamples; ++i) shortRun[i] = {WarmUpSteps + i * StepsBetweenHeapSamples, 51 * MB};
+    shortRun.back().Bytes += 30 * MB;
+    EXPECT_LT(GrowthPerThousandSteps(shortRun), ToleratedGrowthBytesPerThousandSteps);
 }
 
 class MonkeyTest : public BoardTest {
