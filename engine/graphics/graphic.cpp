@@ -59,7 +59,15 @@ void Graphic::updatePolish() {
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
-    return UpdateImageNodes(root, *window(), _images, Alpha());
+    return UpdateImageNodes(root, *window(), _images, Alpha(), MayCover());
+}
+
+bool Graphic::MayCover() const {
+    for (const QQuickItem* up = parentItem(); up; up = up->parentItem()) {
+        const auto* graphic = qobject_cast<const Graphic*>(up);
+        if (graphic && !graphic->_coversContent) return false;
+    }
+    return true;
 }
 
 void Graphic::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {

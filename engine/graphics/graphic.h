@@ -16,6 +16,10 @@ class Graphic : public QQuickItem {
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY colorChanged)
     /// Paints this many times finer, for a graphic that is shown enlarged by its own scale or a parent's.
     Q_PROPERTY(qreal resolution MEMBER _resolution NOTIFY lookChanged)
+    /// Whether the graphics inside this one may tell the software renderer what their images hide, so that it paints
+    /// nothing below them. Off for a frame whose content is laid out anew while it shows: the renderer keeps the claim
+    /// of an image that has moved where the image was, and leaves the old pixels there.
+    Q_PROPERTY(bool coversContent MEMBER _coversContent NOTIFY lookChanged)
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
@@ -42,8 +46,12 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    /// False inside a graphic whose content is not to be covered.
+    bool MayCover() const;
+
     QColor _color = Qt::white;
     qreal _resolution = 1;
+    bool _coversContent = true;
     std::vector<PlacedImage> _images;
     bool _stale = true;
 };

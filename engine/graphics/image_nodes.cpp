@@ -273,9 +273,9 @@ class SoftwareNode : public QSGNode {
 public:
     explicit SoftwareNode(QQuickWindow& window) : _painter(new PainterNode(window)) { appendChildNode(_painter); }
 
-    void Show(const std::vector<PlacedImage>& images, qreal alpha) {
+    void Show(const std::vector<PlacedImage>& images, qreal alpha, bool mayCover) {
         _painter->Show(images, alpha);
-        if (!CoverNode::IsWorthwhile(images, alpha)) {
+        if (!mayCover || !CoverNode::IsWorthwhile(images, alpha)) {
             delete std::exchange(_cover, nullptr);
             return;
         }
@@ -290,13 +290,14 @@ private:
 
 } // namespace
 
-QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha) {
+QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha,
+                          bool mayCover) {
     if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
         return UpdateTextureNodes(root, window, images, alpha);
     }
 
     auto* node = root ? static_cast<SoftwareNode*>(root) : new SoftwareNode(window);
-    node->Show(images, alpha);
+    node->Show(images, alpha, mayCover);
     return node;
 }
 

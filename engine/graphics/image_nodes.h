@@ -18,7 +18,9 @@ struct PlacedImage {
     qreal Opacity = 1;
 };
 
-/// Gives the node that shows the images, back to front. `root` is what an earlier call gave, or null.
-QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha);
+/// Gives the node that shows the images, back to front. `root` is what an earlier call gave, or null. `mayCover` lets
+/// the software renderer know which part of the scene a large opaque image hides.
+QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha,
+                          bool mayCover = true);
 
 } // namespace Engine

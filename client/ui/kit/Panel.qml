@@ -12,6 +12,8 @@ Slab {
     lip: 12
     gloss: 0
     shadow: 26
+    // A popup's rows grow, move and go while it shows.
+    coversContent: false
 
     Plate {
         anchors { fill: parent; margins: 20; bottomMargin: 20 + frame.lip }
