@@ -1,6 +1,7 @@
 // The inbox with the sample game's mails, and the survey and the news page in the in-app web view, against the
 // sample pages on a loopback server of the test's own.
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <QThread>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/surveys.h"
@@ -109,6 +111,18 @@ protected:
 
     SampleWebHost _pages;
 };
+
+// A long subtitle such as "Claim them before they are gone" does not read smaller than its neighbours'.
+TEST_F(InboxTest, TheSubtitlesOfTheMailsReadAtOneSize) {
+    Start();
+    OpenInbox();
+    std::vector<qreal> sizes;
+    for (Label* label : App().Window().contentItem()->findChildren<Label*>("MailSubtitle")) {
+        if (IsActive(label) && !label->Text().isEmpty()) sizes.push_back(label->ShownPixelSize());
+    }
+    ASSERT_GE(sizes.size(), 3u);
+    for (const qreal size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01);
+}
 
 TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     Start();
