@@ -1,5 +1,6 @@
 #include "client/debug/tests/gameplay_tests.h"
 
+#include "client/account/terms/accept_terms_popup.h"
 #include "client/app/screen/click_blocker.h"
 #include "client/debug/tests/test_recorder.h"
 #include "client/story/dialogue_runner.h"
@@ -19,6 +20,14 @@ void ClickWithoutPointerData(ClickBlocker& blocker) {
 
 Engine::Routine GameplayTests::TestGameplay() {
     EventRecorder.RecordEvent("TestGameplay start");
+
+    Step("Accept the terms, which a new player is asked for before the first scene");
+    const Found<QQuickItem> terms = Finding<QQuickItem>();
+    co_await WaitForObject("AcceptTermsPopup", LookupTimeoutMs, terms);
+    co_await Engine::WaitRealSeconds(1);
+    AcceptTermsPopup* accept = *terms ? (*terms)->findChild<AcceptTermsPopup*>() : nullptr;
+    if (!accept) throw Vantor::InvalidOperationException("The terms popup has no accept action.");
+    accept->PositiveActionDone();
 
     Step("Wait for the skip button of the first dialogue");
     const Found<QQuickItem> skipButton = Finding<QQuickItem>();

@@ -61,16 +61,18 @@ void AddTheOpening(DirectorEventGroups& table) {
                                               {Ending(
                                                   Always, [](Ctx) { return Completed(DCGroupId::FirstBoot); },
                                                   [](Ctx c) { c.Executor().ExecuteAction(RunStartupActions()); })}));
-    table.Add(DCGroupId::GrannysHouse, Group([](Ctx) { return Completed(DCGroupId::FirstBoot); }, Never,
-                                             {Ending(
-                                                 Always, DialogueCompleted,
-                                                 [](Ctx c) {
-                                                     PlayDialogue(c, "MapFirstView", 0);
-                                                     c.Navigation().SetToDoButtonVisible(false);
-                                                     c.Navigation().SetGarageMergeGridButtonVisible(false);
-                                                     c.Navigation().HideUi();
-                                                 },
-                                                 [](Ctx c) { c.Navigation().RestoreUi(); })}));
+    // The first scene waits for the terms, which a new player reads before anything else.
+    table.Add(DCGroupId::GrannysHouse,
+              Group([](Ctx) { return Completed(DCGroupId::FirstBoot) && Completed(DCGroupId::TOSVersion2); }, Never,
+                    {Ending(
+                        Always, DialogueCompleted,
+                        [](Ctx c) {
+                            PlayDialogue(c, "MapFirstView", 0);
+                            c.Navigation().SetToDoButtonVisible(false);
+                            c.Navigation().SetGarageMergeGridButtonVisible(false);
+                            c.Navigation().HideUi();
+                        },
+                        [](Ctx c) { c.Navigation().RestoreUi(); })}));
     table.Add(DCGroupId::GateOpen,
               Group([](Ctx) { return Completed(DCGroupId::GrannysHouse); }, Never,
                     {Ending(Always, DialogueCompleted, [](Ctx c) { PlayDialogue(c, "MapGateOpen", 0.2f); })}));
@@ -402,14 +404,14 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
                           PlayDialogue(c, "KestinAppearsFirstTime", 0.5f);
                           DirectorEventGroups::ResumeItemSpawning(c.Executor());
                       })}));
-    table.Add(
-        DCGroupId::TOSVersion2,
-        Group(
-            [](Ctx) { return Completed(DCGroupId::StartOpeningTheFirstChest); }, Never, 0.5f,
-            {Ending(
-                Always,
-                [](Ctx c) { return c.Player().PlayerIdentity->GetTOSAcceptance() == TOSAcceptance::AcceptedVersion2; },
-                ShowTOSv2PopupMenu)}));
+    table.Add(DCGroupId::TOSVersion2, Group([](Ctx) { return Completed(DCGroupId::FirstBoot); }, Never, 0.5f,
+                                            {Ending(
+                                                Always,
+                                                [](Ctx c) {
+                                                    return c.Player().PlayerIdentity->GetTOSAcceptance() ==
+                                                           TOSAcceptance::AcceptedVersion2;
+                                                },
+                                                ShowTOSv2PopupMenu)}));
     table.Add(DCGroupId::RemoteNotifications,
               Group([](Ctx) { return Completed(DCGroupId::TOSVersion2); }, Never, 0.5f,
                     {Ending(Always, Always, [](Ctx c) { c.FirebaseInitializer().InitializeMessaging(); })}));

@@ -46,6 +46,16 @@ protected:
         EXPECT_FALSE(Shows(scene));
     }
 
+    /// After the prologue, and before the first scene, a new player is asked to accept the terms.
+    void AcceptTheTerms() {
+        ASSERT_TRUE(
+            StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::acceptTermsMenuTag; }));
+        EXPECT_FALSE(Playing()) << "no scene begins behind the terms";
+        Advance(0.5);
+        Click("AcceptTerms");
+        ASSERT_TRUE(StepUntil([] { return DirectorEventGroups::IsCompleted(DCGroupId::TOSVersion2); }));
+    }
+
     /// The hand taps the garage's button from its left edge and lies to the left of it, where it leaves the word
     /// "Garage" in sight: from the right it would lie over the label at the button's foot.
     void ExpectTheHandClearOfTheGaragesLabel() const {
@@ -69,6 +79,8 @@ TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEnd
     Click("SlideSkip");
     Advance(2);
     EXPECT_TRUE(Stored(DCGroupId::FirstBoot));
+    AcceptTheTerms();
+    Advance(1);
     EXPECT_EQ(DirectorEventGroups::Find(DCGroupId::GrannysHouse)->state, DirectorGroupState::Running);
     ASSERT_TRUE(Playing());
     EXPECT_EQ(Playing()->StoryDefinitionId, StoryDefinitionId::FromString("MapFirstView"));
@@ -87,6 +99,7 @@ TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) 
     StartGame();
     Advance(1);
     Click("SlideSkip");
+    AcceptTheTerms();
     for (const char* scene : {"MapFirstView", "MapGateOpen", "MapFromVellmoorToGarage"}) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(StepUntil([scene] { return Shows(scene); }));
@@ -133,6 +146,7 @@ TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsT
     StartGame();
     Advance(1);
     Click("SlideSkip");
+    AcceptTheTerms();
     Advance(2);
     ASSERT_TRUE(Playing());
     ASSERT_TRUE(IsActive(Find("SkipButton")));
