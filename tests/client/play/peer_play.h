@@ -12,6 +12,7 @@
 #include "sdk/connection/connection_types.h"
 #include "sdk/connection/integration/vantor_client.h"
 #include "tests/support/connection/peer/test_peer.h"
+#include "tests/support/sdk/test_time.h"
 
 namespace Client {
 
@@ -27,10 +28,11 @@ public:
         environment.References = {"localhost", "localhost", "localhost"};
     }
 
-    /// Holds the simulated clock back, or the client's time-outs would pass before the server could answer.
+    /// Holds the simulated clock back, or the client's time-outs would pass before the server could answer. In a
+    /// session the clock runs ahead of the wall clock, by less on a slower machine, as the suite's time factor tells.
     void Pace(double seconds) {
-        constexpr double SpeedInSession = 20;
-        const double speed = Vantor::DefaultIntegration::VantorClient::PlayerModel() ? SpeedInSession : 0.5;
+        const double speedInSession = 20 / Vantor::Testing::TimeScale();
+        const double speed = Vantor::DefaultIntegration::VantorClient::PlayerModel() ? speedInSession : 0.5;
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds / speed));
         if (_peer) _peer->With([](GameLogic::PeerState&) {});
     }
