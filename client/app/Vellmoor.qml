@@ -21,12 +21,10 @@ Item {
     // The board.
     BoardView { id: board }
 
-    // The HUD, which makes way for the story's scenes.
-    // Faded rather than switched off, which would stop its services.
+    // The HUD, which makes way for the story's full scenes (see below).
     Hud {
         id: hud
         vellmoorUi: house.ui
-        opacity: story.cutSceneShown ? 0 : 1
         SceneObject.ignoresPointer: story.cutSceneShown
     }
 
@@ -53,12 +51,14 @@ Item {
         itemBar: board.itemBar
         bannerLayer: storyBanners
     }
-    // The house view's offers, which a full scene's picture shows through, make way for it as the HUD does. The pane
-    // is set once, as the house is made.
+    // What stands at the screen's sides would stand in a full scene's picture, which shows through it: the HUD, and
+    // the house view's offers and plan button. They fade out of its way, rather than being switched off, which would
+    // stop their services, and let its taps through. The offers' pane is set once, as the house is made.
     Component.onCompleted: {
-        const offers = house.ui.offersPane;
-        offers.opacity = Qt.binding(() => story.cutSceneShown ? 0 : 1);
-        offers.enabled = Qt.binding(() => !story.cutSceneShown);
+        for (const item of [hud, house.ui.offersPane, house.planButton])
+            item.opacity = Qt.binding(() => story.cutSceneShown ? 0 : 1);
+        for (const item of [house.ui.offersPane, house.planButton])
+            item.enabled = Qt.binding(() => !story.cutSceneShown);
     }
     // Over the story too: what it says may concern the scene that plays.
     AlertMessage {}

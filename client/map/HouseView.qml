@@ -9,6 +9,7 @@ Item {
 
     readonly property alias ui: ui
     readonly property alias camera: camera
+    readonly property alias planButton: planButton
     /// The part of the screen that the HUD's buttons leave free, where the plan's names keep.
     property Item freeArea: null
 

@@ -71,10 +71,15 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     ASSERT_TRUE(DialogueRunner::Instance()->IsCutSceneShown());
     EXPECT_EQ(Find("Hud")->opacity(), 0);
     EXPECT_FALSE(TapReaches("Garage"));
-    // So do the offers down the house view's side.
+    // So do the offers down the house view's side and the estate plan's button.
     QQuickItem* offers = Find("OffersSidePanelPlace");
-    EXPECT_EQ(offers->opacity(), 0);
-    EXPECT_FALSE(offers->isEnabled());
+    QQuickItem* plan = Find("EstatePlanButton");
+    ASSERT_TRUE(IsActive(plan));
+    for (QQuickItem* side : {offers, plan}) {
+        EXPECT_EQ(side->opacity(), 0) << side->objectName().toStdString();
+        EXPECT_FALSE(side->isEnabled()) << side->objectName().toStdString();
+    }
+    EXPECT_FALSE(TapReaches("EstatePlanButton"));
     ScreenshotEachShape("dialogue_without_hud");
 
     for (int line = 0; line < 4 && !DialogueRunner::Instance()->IsDialogCompleted(); ++line) {
@@ -84,8 +89,11 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     ASSERT_TRUE(DialogueRunner::Instance()->IsDialogCompleted());
     EXPECT_EQ(Find("Hud")->opacity(), 1);
     EXPECT_TRUE(TapReaches("Garage"));
-    EXPECT_EQ(offers->opacity(), 1);
-    EXPECT_TRUE(offers->isEnabled());
+    for (QQuickItem* side : {offers, plan}) {
+        EXPECT_EQ(side->opacity(), 1) << side->objectName().toStdString();
+        EXPECT_TRUE(side->isEnabled()) << side->objectName().toStdString();
+    }
+    EXPECT_TRUE(TapReaches("EstatePlanButton"));
 }
 
 // A popup that takes input covers a banner that was there before it, and a banner that a popup starts lies over it.
