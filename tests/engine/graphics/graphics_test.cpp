@@ -150,12 +150,12 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
                                     .arg(Count));
     Draw();
     const Vantor::Nullable<int64_t> shown = Vantor::AllocatedBytes();
-    if (!shown) GTEST_SKIP() << "Only a build with AddressSanitizer counts the heap";
 
     pictures->setVisible(false);
     Step();
     Draw();
-    EXPECT_LT(*Vantor::AllocatedBytes(), *shown - Count / 2 * PictureBytes);
+    // Only a build with AddressSanitizer counts the heap; every build checks that the pictures come back.
+    if (shown) EXPECT_LT(*Vantor::AllocatedBytes(), *shown - Count / 2 * PictureBytes);
 
     pictures->setVisible(true);
     Step();
