@@ -89,6 +89,9 @@ protected:
         return GetComponentInChildren<HotspotMapIdentifier>(marker->Object())->TapArea();
     }
 
+    /// Once on the task, the camera may pan a little further to bring a neighbouring marker out from under a button.
+    static constexpr float NeighbourPan = 0.25f;
+
     static Vector2 WhereTheCameraGoesFor(HotspotId id) {
         HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
         auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
@@ -117,7 +120,8 @@ TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
     Advance(0.5);
     EXPECT_FALSE(Menus().HasMenuOpen());
     Advance(MapCamera::ScrollSeconds + 0.2);
-    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal.HotspotId)).length(), 0.01f);
+    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal.HotspotId)).length(),
+              NeighbourPan);
 }
 
 TEST_F(ToDoTest, FromABoardTheListsGoOpensTheEstateOnTheTaskClearOfTheHud) {
@@ -145,7 +149,7 @@ TEST_F(ToDoTest, FromABoardTheListsGoOpensTheEstateOnTheTaskClearOfTheHud) {
     Advance(1);
 
     EXPECT_FALSE(Menus().HasMenuOpen());
-    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal)).length(), 0.01f);
+    EXPECT_LT((MapCamera::Instance()->GetCameraPosition() - WhereTheCameraGoesFor(goal)).length(), NeighbourPan);
     const Rect marker = MarkerArea(goal);
     EXPECT_TRUE(Rect(0, 0, Screen::Width(), Screen::Height()).Contains(marker.Min()));
     EXPECT_TRUE(Rect(0, 0, Screen::Width(), Screen::Height()).Contains(marker.Max()));
