@@ -9,6 +9,8 @@
 #include "client/debug/tests/device_test_runner.h"
 #include "client/debug/tests/test_recorder.h"
 #include "client/story/dialogue_runner.h"
+#include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/menu_tags.h"
 #include "engine/scene/object.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/view_test.h"
@@ -145,6 +147,10 @@ TEST_F(SkipBlockerInGameTest, AClickOnTheSkipBlockerSkipsOnlyWhileTheSkipButtonI
     StartGame();
     Advance(1);
     Click("SlideSkip");
+    // A new player accepts the terms before the first scene.
+    ASSERT_TRUE(StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::acceptTermsMenuTag; }));
+    Advance(0.5);
+    Click("AcceptTerms");
     Advance(2);
     DialogueRunner& runner = *DialogueRunner::Instance();
     ASSERT_TRUE(runner.IsDialogueShown());
