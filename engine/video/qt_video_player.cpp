@@ -14,47 +14,58 @@ constexpr double MillisecondsPerSecond = 1000;
 
 } // namespace
 
-QtVideoPlayer::QtVideoPlayer() {
-    _player.setVideoSink(&_sink);
-    QObject::connect(&_sink, &QVideoSink::videoFrameChanged, &_sink, [this](const QVideoFrame& frame) {
-        if (!_clip) return;
-        _image = frame.toImage();
-        Guarded([this] { ImageChanged.Invoke(); });
-    });
-    QObject::connect(&_player, &QMediaPlayer::mediaStatusChanged, &_player, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && _clip) Guarded([this] { ReachedEnd.Invoke(); });
-    });
-    QObject::connect(&_player, &QMediaPlayer::errorOccurred, &_player,
-                     [this](QMediaPlayer::Error, const QString& message) {
-                         if (_clip) Guarded([&] { ErrorReceived.Invoke(message.toStdString()); });
-                     });
-}
+QtVideoPlayer::QtVideoPlayer() = default;
 
 QtVideoPlayer::~QtVideoPlayer() {
-    QObject::disconnect(&_sink, nullptr, nullptr, nullptr);
-    QObject::disconnect(&_player, nullptr, nullptr, nullptr);
+    if (_player) QObject::disconnect(_player.get(), nullptr, nullptr, nullptr);
+    // Nothing of the player's is running any more, and the event loop may never come round to a later deletion.
+    delete _player.release();
 }
 
 void QtVideoPlayer::SetClip(const VideoClip& clip) {
     Stop();
     _clip = clip;
-    _player.setSource(QUrl::fromLocalFile(clip.Path));
+    _player.reset(new QMediaPlayer);
+    auto* sink = new QVideoSink(_player.get());
+    _player->setVideoSink(sink);
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, _player.get(), [this](const QVideoFrame& frame) {
+        if (!_clip) return;
+        _image = frame.toImage();
+        Guarded([this] { ImageChanged.Invoke(); });
+    });
+    QObject::connect(_player.get(), &QMediaPlayer::mediaStatusChanged, _player.get(),
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia && _clip) Guarded([this] { ReachedEnd.Invoke(); });
+                     });
+    QObject::connect(_player.get(), &QMediaPlayer::errorOccurred, _player.get(),
+                     [this](QMediaPlayer::Error, const QString& message) {
+                         if (_clip) Guarded([&] { ErrorReceived.Invoke(message.toStdString()); });
+                     });
+    _player->setSource(QUrl::fromLocalFile(clip.Path));
 }
 
 void QtVideoPlayer::Play() {
-    _player.play();
+    if (_player) _player->play();
 }
 
 void QtVideoPlayer::Stop() {
     _clip.reset();
-    _player.stop();
-    _player.setSource({});
     _image = {};
+    if (!_player) return;
+
+    QObject::disconnect(_player->videoSink(), nullptr, nullptr, nullptr);
+    QObject::disconnect(_player.get(), nullptr, nullptr, nullptr);
+    _player->stop();
+    _player.reset();
+}
+
+bool QtVideoPlayer::IsPlaying() const {
+    return _player && _player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 int64_t QtVideoPlayer::Frame() const {
-    if (!_clip) return 0;
-    return static_cast<int64_t>(static_cast<double>(_player.position()) * _clip->FrameRate / MillisecondsPerSecond);
+    if (!_clip || !_player) return 0;
+    return static_cast<int64_t>(static_cast<double>(_player->position()) * _clip->FrameRate / MillisecondsPerSecond);
 }
 
 std::unique_ptr<IVideoPlayer> MakeVideoPlayer() {

@@ -1,6 +1,7 @@
 // The story's films, on the stand-in that counts their frames: subtitles that follow the frame, the skip by two quick
 // taps, and the end that records the film and brings the game back, whether the film ran out, was skipped or failed.
 #include <QDeadlineTimer>
+#include <QFile>
 #include <thread>
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/video/video_controller.h"
@@ -139,6 +140,33 @@ TEST_F(VideoTest, AFilmThatCannotBePlayedIsStillRecorded) {
 }
 
 using QtVideoPlayerTest = EngineTest;
+
+// Qt's player loads the media backend, and with it every library that decodes some kind of film, some fourteen
+// megabytes: a game that shows no film leaves them out, and one whose film has stopped lets the player go.
+TEST_F(QtVideoPlayerTest, LoadsTheMediaBackendOnlyForAFilmAndLetsItsPlayerGoWhenItStops) {
+    const auto backendIsLoaded = [] {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/plugins/multimedia/");
+    };
+    if (backendIsLoaded()) GTEST_SKIP() << "Another test of this process has loaded the media backend";
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    const std::optional<VideoClip> clip = ReadVideoClip(VELLMOOR_BUILD_DIR "/content/Videos/kestin_arrives.avi");
+    ASSERT_TRUE(clip);
+
+    QtVideoPlayer player;
+    Step();
+    EXPECT_FALSE(backendIsLoaded());
+    EXPECT_FALSE(player.IsPlaying());
+
+    player.SetClip(*clip);
+    player.Play();
+    EXPECT_TRUE(backendIsLoaded());
+    player.Stop();
+    EXPECT_FALSE(player.HoldsPlatformPlayer());
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_EQ(player.Frame(), 0);
+    static_cast<void>(TakeError("No RHI backend"));
+}
 
 TEST_F(QtVideoPlayerTest, PlaysTheGamesOwnFilmToItsEndWithAPictureForEachFrame) {
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
