@@ -41,6 +41,10 @@ QQuickItem* Canvas() {
     return &*Service<ScreenState>().Canvas;
 }
 
+bool HasCanvas() {
+    return Service<ScreenState>().Canvas.Get() != nullptr;
+}
+
 float Width() {
     return static_cast<float>(Canvas()->width());
 }

@@ -20,6 +20,8 @@ enum class Match { Width, Height };
 
 /// The item that holds the scene and the persistent objects.
 QQuickItem* Canvas();
+/// False until the application has made the canvas.
+bool HasCanvas();
 
 float Width();
 float Height();

@@ -10,6 +10,7 @@
 #include <map>
 #include <span>
 
+#include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "sdk/core/exceptions.h"
@@ -18,7 +19,12 @@ namespace Engine {
 namespace {
 
 constexpr QStringView GlyphPrefix = u"glyph:";
-constexpr qsizetype CacheBytes = 48 << 20;
+/// The cache keeps the pictures of this many whole screens: those of the popups that are opened again and again, of
+/// the board's items and of the estate, while they are hidden. Its bound follows the screen, whose pixels every
+/// picture is painted for, so that a small window does not keep thirty screens of pictures that it no longer shows.
+constexpr qsizetype ScreensCached = 8;
+constexpr qsizetype LeastCacheBytes = 8 << 20;
+constexpr qsizetype MostCacheBytes = 48 << 20;
 constexpr int MaxTextureSide = 4096;
 
 // Fill amounts are rounded to this many steps, so that a running timer reuses its images.
@@ -27,9 +33,19 @@ constexpr int FillSteps = 200;
 // The size at which the colour emoji font holds its bitmaps.
 constexpr int GlyphPixelSize = 109;
 
+qsizetype CacheBytesForScreen() {
+    if (!Screen::HasCanvas()) return MostCacheBytes;
+
+    const qreal pixelsPerUnit = Screen::PixelsPerUnit();
+    const qreal pixels = Screen::Width() * pixelsPerUnit * Screen::Height() * pixelsPerUnit;
+    return std::clamp(ScreensCached * static_cast<qsizetype>(pixels) * 4, LeastCacheBytes, MostCacheBytes);
+}
+
 struct Pictures {
     std::map<QString, QSvgRenderer> Files;
-    QCache<QString, QImage> Images{CacheBytes};
+    QCache<QString, QImage> Images{CacheBytesForScreen()};
+    Vantor::Subscription ScreenChanged =
+        Screen::Changed().Subscribe([this] { Images.setMaxCost(CacheBytesForScreen()); });
 };
 
 struct Drawing {

@@ -162,6 +162,32 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
     EXPECT_EQ(Screenshot().pixelColor(200, 100), QColor(Qt::white));
 }
 
+// The cache of pictures keeps eight screens of them, whatever the size of the window, with at least 8 MB.
+TEST_F(GraphicsTest, TheCacheOfPicturesKeepsEightScreensOfPicturesAtTheSizeOfTheWindow) {
+    constexpr int Count = 24;
+    const auto screenBytes = [this] {
+        const QSize window = App().Window().size() * App().Window().effectiveDevicePixelRatio();
+        return int64_t{window.width()} * window.height() * 4;
+    };
+    QQuickItem* pictures = Make(QString(R"(Item {
+        Repeater {
+            model: %1
+            Picture { source: "white"; width: 1000 + 2 * index; height: 1000; preserveAspect: false }
+        }
+    })")
+                                    .arg(Count));
+    Draw();
+    // Pictures of half a screen each, of which the cache keeps the last eight screens' worth.
+    EXPECT_LE(CachedImageBytes(), 8 * screenBytes());
+    EXPECT_GT(CachedImageBytes(), 7 * screenBytes());
+
+    pictures->setVisible(false);
+    ResizeWindow(270, 480);
+    Step();
+    EXPECT_LE(CachedImageBytes(), int64_t{8} << 20);
+    EXPECT_GT(CachedImageBytes(), int64_t{6} << 20);
+}
+
 TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
     QQuickItem* picture = Make(R"(Picture { source: "white"; width: 40; height: 40; preserveAspect: false })");
     QQuickWindow& window = App().Window();
