@@ -36,6 +36,10 @@ protected:
 
 class IDragHandler {
 public:
+    /// Whether it takes a drag that sets out along `direction`, once the press has moved past the drag threshold. An
+    /// object takes a drag when all its handlers do; one that leaves it passes it on to the nearest object above that
+    /// takes it, and keeps it when none does.
+    virtual bool TakesDrag(Vector2 direction) const { return true; }
     virtual void OnBeginDrag(const PointerEvent& event) {}
     virtual void OnDrag(const PointerEvent& event) {}
     virtual void OnEndDrag(const PointerEvent& event) {}

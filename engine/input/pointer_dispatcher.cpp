@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "engine/app/screen.h"
 #include "engine/frame/guard.h"
@@ -39,6 +40,18 @@ void Send(QQuickItem* item, void (Handler::*callback)(const PointerEvent&), cons
 /// A disabled item swallows a press without hearing of it.
 QQuickItem* IfEnabled(QQuickItem* item) {
     return item && item->isEnabled() ? item : nullptr;
+}
+
+/// The object that a drag setting out along `direction` goes to, from the nearest drag handler under the press up.
+QQuickItem* DragTaker(QQuickItem* nearest, Vector2 direction) {
+    const auto takes = [&](QQuickItem& item) {
+        return std::ranges::all_of(HandlersOf<IDragHandler>(item),
+                                   [&](const IDragHandler* handler) { return handler->TakesDrag(direction); });
+    };
+    for (QQuickItem* item = nearest; item; item = IfEnabled(NearestWith<IDragHandler>(item->parentItem()))) {
+        if (takes(*item)) return item;
+    }
+    return nearest;
 }
 
 Vector2 ScreenPoint(QPointF inWindow) {
@@ -181,6 +194,7 @@ void PointerDispatcher::Move(Press& press, Vector2 position) {
     if (!event.Dragging) {
         if (position.distanceToPoint(event.PressPosition) < Input::DragThreshold) return;
         event.Dragging = true;
+        press.Dragged = DragTaker(press.Dragged, position - event.PressPosition);
         Send(press.Dragged, &IDragHandler::OnBeginDrag, event);
         if (press.Pressed != press.Dragged)
             Send(std::exchange(press.Pressed, nullptr), &IPointerHandler::OnPointerUp, event);

@@ -139,6 +139,14 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
     SetAnchoredPosition(_content, position);
 }
 
+bool ScrollRect::TakesDrag(Vector2 direction) const {
+    if (_horizontal == _vertical) return true;
+
+    const float along = std::abs(_horizontal ? direction.x() : direction.y());
+    const float across = std::abs(_horizontal ? direction.y() : direction.x());
+    return along >= across;
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     if (_draggingPointer) return;
 

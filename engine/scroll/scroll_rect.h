@@ -55,6 +55,9 @@ public:
     Vector2 Velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
 
+    /// A view that scrolls along one axis leaves a drag that goes mostly along the other, so that a strip of pages
+    /// inside a list still lets the list be scrolled from it.
+    bool TakesDrag(Vector2 direction) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -51,5 +51,32 @@ TEST_F(ScrollRectTest, ScrollsToContentAddedInTheSameFrame) {
     EXPECT_EQ(Scrolled(), 2300);
 }
 
+/// A strip of pages 200 high at the top of a list 500 high, which is at the top of the 1920 of the screen.
+class ScrollRectNestingTest : public EngineTest {
+protected:
+    float ListScrolled() const { return AnchoredPosition(_list->Content()).y(); }
+    float StripScrolled() const { return AnchoredPosition(_strip->Content()).x(); }
+
+    ScrollRect* _list = RequireComponent<ScrollRect>(Make(R"(ScrollRect { width: 400; height: 500
+        Column {
+            ScrollRect { objectName: 'strip'; width: 400; height: 200; horizontal: true; vertical: false
+                Row { Repeater { model: 3; Item { width: 400; height: 200 } } } }
+            Repeater { model: 4; Item { width: 400; height: 500 } } } })"));
+    ScrollRect* _strip = Find<ScrollRect>("strip");
+};
+
+TEST_F(ScrollRectNestingTest, AStripLeavesTheListADragThatGoesMostlyAcrossIt) {
+    Drag({200, 1760}, {240, 1910});
+    Advance(2);
+    EXPECT_GT(ListScrolled(), 100) << "mostly upwards: the list scrolls";
+    EXPECT_EQ(StripScrolled(), 0);
+
+    _list->SetVerticalNormalizedPosition(1);
+    Drag({300, 1820}, {100, 1880});
+    Advance(2);
+    EXPECT_LT(StripScrolled(), -100) << "mostly sideways: the strip scrolls";
+    EXPECT_EQ(ListScrolled(), 0);
+}
+
 } // namespace
 } // namespace Engine
