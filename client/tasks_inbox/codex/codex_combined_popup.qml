@@ -47,10 +47,14 @@ PopupFrame {
                 CodexCategoryList {
                     id: categoryList
                     categoryEntry: CodexCategoryCard {}
+                    // The share above counts every category's chains, so a category with nothing found yet is listed
+                    // too, as a silhouette after the others.
+                    showOnlyDiscovered: false
                     entrySize: Qt.vector2d(860, 210)
-                    spacing.vertical: 22
+                    // All five of the sample game's categories in view at once.
+                    spacing.vertical: 16
                     padding.top: 14
-                    padding.bottom: 30
+                    padding.bottom: 14
                     alignment: DynamicListBase.Middle
                 }
             }

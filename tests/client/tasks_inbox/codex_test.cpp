@@ -1,9 +1,12 @@
 // The codex, opened from the HUD on the real map.
+#include <QQuickWindow>
+
 #include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/codex/codex_combined_popup.h"
 #include "client/tasks_inbox/codex/codex_item.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/board/chains/codex_info.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
@@ -55,6 +58,27 @@ TEST_F(CodexTest, TheHudButtonWaitsForTheFeatureAndMarksWhatCanBeClaimed) {
     Screenshot("codex_button");
 }
 
+// The share at the top counts the chains of every category, so every category is listed: one with nothing found yet
+// as a silhouette, after the others.
+TEST_F(CodexTest, EveryCategoryThatTheShareCountsIsListed) {
+    StartWithGloves(1);
+    Click("Codex");
+    ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+    Advance(0.5);
+    Screenshot("codex_all_categories");
+
+    for (const CodexCategoryInfo& category : Player().Config().CodexCategories.Values()) {
+        const std::string name = "CodexCategory_" + category.ConfigKey.ToString();
+        QQuickItem* entry = Find(QString::fromStdString(name));
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_TRUE(IsActive(entry)) << name;
+    }
+    // Only the gloves are known: the workshop is shown as a silhouette, below the garden.
+    QQuickItem* garden = Find("CodexCategory_Garden");
+    QQuickItem* workshop = Find("CodexCategory_Workshop");
+    EXPECT_GT(workshop->mapToScene({0, 0}).y(), garden->mapToScene({0, 0}).y());
+}
+
 TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     StartWithGloves(2);
     OpenTheGarden();
@@ -91,7 +115,6 @@ TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexRewardIntro01"));
     EXPECT_FALSE(dialogue.AreBannersUnderPopups());
-
     Click(Level(1));
     Advance(1);
     ASSERT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
