@@ -146,6 +146,7 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     // Over the popups only when a popup is open already, which then started the line, or when the line takes every tap.
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
     _bannersUnderPopups = !_stepToPlayback->StealAllSteps && !(menus && menus->HasMenuOpen());
+    PlaceBanners();
     if (_dialoguesToShow.empty()) {
         // Nothing to show: the dialogue is over as soon as it would have begun.
         _waitingForStart = false;
@@ -215,7 +216,7 @@ void DialogueRunner::WatchPopups() {
         _popups = menus->OnMenuVisibilityChange.Subscribe([this](bool someMenuIsVisible) {
             // A popup opened over a line covers it, unless the line takes every tap.
             if (!someMenuIsVisible || _bannersUnderPopups || !IsDialogueShown() || _stepToPlayback->StealAllSteps)
-                return;
+                return PlaceBanners();
             _bannersUnderPopups = true;
             PlaceBanners();
         });
@@ -226,6 +227,11 @@ void DialogueRunner::PlaceBanners() {
 
     const bool banner = _dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS;
     QQuickItem* place = _bannersUnderPopups ? _bannerLayer.Get() : _bannersHome;
+    // A line that a popup started lies over it, and stands as low as it can, below the popup's content.
+    const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
+    const bool overPopup =
+        !_bannersUnderPopups && _stepToPlayback && !_stepToPlayback->StealAllSteps && menus && menus->HasMenuOpen();
+    _bannersHome->setProperty("bannersOverPopup", overPopup);
     // In the order in which they lie over each other.
     for (QQuickItem* item : {_engineUICompactRunner.Get(), _engineUISMSRunner.Get(),
                              _inputBlockerCompactDialog ? _inputBlockerCompactDialog->Object() : nullptr})

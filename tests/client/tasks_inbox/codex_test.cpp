@@ -115,10 +115,48 @@ TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexRewardIntro01"));
     EXPECT_FALSE(dialogue.AreBannersUnderPopups());
+    // As low as it goes, below the rows of the codex rather than over them.
+    QQuickItem* banner = Find("CompactBanner");
+    ASSERT_TRUE(StepUntil([&] {
+        return std::abs(banner->mapToScene(QPointF(0, banner->height())).y() - banner->window()->height()) < 30;
+    }));
+
     Click(Level(1));
     Advance(1);
     ASSERT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
     EXPECT_FALSE(dialogue.IsDialogueShown());
+    EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
+}
+
+// An item's info over the codex covers the prompt; when the codex comes back and starts the prompt again, the prompt
+// lies over it once more, where a tap reads it on and the rows and the close button stay clear of it.
+TEST_F(CodexTest, ThePromptComesBackOverTheCodexAfterAnItemsInfo) {
+    StartOnMap({}, {}, [](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(CodexLevel);
+        player.ProgressState->SetItemDiscovered(ItemType::GardenGloves_01);
+        player.ProgressState->SetItemDiscovered(ItemType::GardenGloves_02);
+        player.ProgressState->SetItemDiscoveryRewardClaimed(ItemType::GardenGloves_01);
+    });
+    OpenTheGarden();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+
+    Click(Level(1));
+    ASSERT_TRUE(AwaitPopup(MenuTags::itemInfoPopupMenuTag));
+    EXPECT_TRUE(dialogue.AreBannersUnderPopups());
+    Click("CloseButton");
+    ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown() && !dialogue.AreBannersUnderPopups(); }));
+    Advance(1);
+    Screenshot("codex_prompt_again");
+
+    const Rect banner = WorldRect(Find("CompactBanner"));
+    for (QQuickItem* clear : {Level(2), Find("CodexCombinedPopup")->findChild<QQuickItem*>("CloseButton")}) {
+        EXPECT_FALSE(banner.Overlaps(WorldRect(clear))) << clear->objectName().toStdString();
+    }
+    Click("CompactBanner");
+    EXPECT_TRUE(StepUntil([&] { return !dialogue.IsDialogueShown(); }));
+    EXPECT_FALSE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_02));
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
