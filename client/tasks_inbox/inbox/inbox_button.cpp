@@ -37,6 +37,13 @@ void InboxButton::OnEnable() {
     if (_mailChange) Refresh();
 }
 
+void InboxButton::Update() {
+    _timeSinceLastPoll += Time::Delta();
+    if (_timeSinceLastPoll < PollSeconds) return;
+    _timeSinceLastPoll = 0;
+    Refresh();
+}
+
 void InboxButton::Refresh() {
     const IMailBox* box = SceneMailBox();
     if (!box || !IsActive(this)) return ShowUnreadMailIndicator(nullptr);

@@ -1,5 +1,6 @@
 // The HUD's inbox button: it marks the most important unread mail, with that mail's first reward where it has one,
-// and opens the inbox when no popup is open.
+// and opens the inbox when no popup is open. Reading a mail changes no mail of the box, so the button also looks again
+// once a second.
 #pragma once
 
 #include "client/tasks_inbox/inbox/mail_box.h"
@@ -18,6 +19,8 @@ class InboxButton : public Engine::Component {
     ENGINE_PROPERTY(bool, useItemIndicator, true)
 
 public:
+    static constexpr float PollSeconds = 1;
+
     /// None takes the marks away.
     void ShowUnreadMailIndicator(const MailMessage& mail);
 
@@ -25,10 +28,12 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
     void Refresh();
 
+    float _timeSinceLastPoll = 0;
     Vantor::Subscription _registration;
     Vantor::Subscription _mailChange;
 };

@@ -23,7 +23,9 @@
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/web_request.h"
 #include "logic/mail/quillory_in_game_mail.h"
+#include "logic/mail/quillory_player_mail_item.h"
 #include "logic/mail/surveys.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
@@ -198,6 +200,28 @@ TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
     // A mail whose rewards do not run out cannot be deleted unclaimed.
     EXPECT_FALSE(IsActive(FindChild(Rows().front(), "MailDelete")));
+}
+
+// The button marks an unread mail, and reading the last one takes the mark away: a read note alone leaves none.
+TEST_F(InboxTest, TheButtonsMarkGoesOnceTheLastMailIsRead) {
+    Start();
+    for (const Shared<Vantor::PlayerMailItem>& mail :
+         std::vector(Player().MailInbox.begin(), Player().MailInbox.end())) {
+        if (mail.ShareAs<QuilloryPlayerMailItem>()->Rewards().empty()) continue;
+        ASSERT_EQ(Execute(Vantor::PlayerConsumeMail(mail->Id())), Vantor::VantActionResult::Success);
+        ASSERT_EQ(Execute(Vantor::PlayerDeleteMail(mail->Id())), Vantor::VantActionResult::Success);
+    }
+    OpenInbox(1);
+    EXPECT_TRUE(IsActive(Find("InboxRedDot")));
+
+    Click(FindChild(Rows().front(), "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    Click("MailAction");
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+    ASSERT_EQ(Player().MailInbox.size(), 1u);
+    EXPECT_TRUE(StepUntil([this] { return !IsActive(Find("InboxRedDot")); }, 3));
 }
 
 TEST_F(InboxTest, AnInboxShownAgainUnderAClosedPopupFollowsTheMailsOnce) {
