@@ -53,6 +53,19 @@ std::vector<Vantor::VantGuid>& MailsBeingOpened() {
     return mails;
 }
 
+/// Holds a mail among those being opened for as long as it lives, so that a check that ends in any way, with an
+/// answer, an exception or its routine stopped, lets the mail be started again.
+class OpeningMail {
+public:
+    explicit OpeningMail(Vantor::VantGuid id) : _id(id) { MailsBeingOpened().push_back(id); }
+    ~OpeningMail() { std::erase(MailsBeingOpened(), _id); }
+    OpeningMail(const OpeningMail&) = delete;
+    OpeningMail& operator=(const OpeningMail&) = delete;
+
+private:
+    Vantor::VantGuid _id;
+};
+
 void TellThePageDoesNotAnswer() {
     MenuController* menus = MenuController::Instance();
     if (!menus) return;
@@ -67,11 +80,12 @@ void TellThePageDoesNotAnswer() {
 void OpenWhenThePageAnswers(const MailMessage& mail, const std::string& address, std::function<void()> open) {
     MainStateManager* session = MainStateManager::Instance().Get();
     if (!session || std::ranges::find(MailsBeingOpened(), mail->Id()) != MailsBeingOpened().end()) return;
-    MailsBeingOpened().push_back(mail->Id());
-    session->StartRoutine([id = mail->Id(), address, open = std::move(open)]() -> Routine {
+    // The routine keeps the hold, and lets it go when it is destroyed, also when it is stopped or never starts.
+    auto opening = std::make_shared<OpeningMail>(mail->Id());
+    session->StartRoutine([opening, address, open = std::move(open)]() mutable -> Routine {
         const WebRequest head = WebRequest::Send({.Url = address, .Method = "HEAD"});
         co_await WaitUntil([head] { return head.IsDone(); });
-        std::erase(MailsBeingOpened(), id);
+        opening.reset();
         const WebResult result = head.Result();
         if (result.Succeeded()) {
             open();

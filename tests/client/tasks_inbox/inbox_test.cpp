@@ -379,6 +379,40 @@ TEST_F(InboxTest, ASurveyWhosePageDoesNotAnswerKeepsItsMailAndItsRewardAndSaysSo
     EXPECT_TRUE(PersonalityRow());
 }
 
+/// Dies in the middle of every request, as a network layer that throws.
+struct FailingNetwork : Vantor::IHttpClient {
+    Vantor::Task<Vantor::HttpResponse> SendAsync(Vantor::HttpRequest request, Vantor::CancellationToken) override {
+        Asked.push_back(request.Url);
+        throw std::runtime_error("the network layer broke down");
+    }
+    std::vector<std::string> Asked;
+};
+
+// A check of the page that dies half-way leaves the mail where it was, and the next tap on Start checks again.
+TEST_F(InboxTest, ASurveyWhosePageCheckDiesCanBeStartedAgain) {
+    Start();
+    OpenInbox();
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    Click(FindChild(PersonalityRow(), "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+
+    const auto failing = std::make_shared<FailingNetwork>();
+    SetWebClient(failing);
+    Click("Traits12Start");
+    EXPECT_TRUE(StepUntil([this] { return TakeError("the network layer broke down"); }, 2));
+    SetWebClient(nullptr);
+    EXPECT_EQ(failing->Asked.size(), 1u);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    ASSERT_TRUE(PersonalityRow());
+
+    Click(FindChild(PersonalityRow(), "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    Click("Traits12Start");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
+}
+
 TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
     Start([](PlayerModel&) {});
     ShowNewsFeed(*MenuController::Instance());
