@@ -35,20 +35,31 @@ void DesktopSupportChat::ShowFaqs(const RequestConfig& config) {
     Show(Shown::Faqs, config, "faq");
 }
 
+void DesktopSupportChat::UsePages(std::string base, std::function<bool(const std::string& address)> show) {
+    _pagesBase = std::move(base);
+    _showPage = _pagesBase.empty() ? nullptr : std::move(show);
+}
+
 void DesktopSupportChat::Show(Shown what, const RequestConfig& config, const char* page) {
     _shown = what;
     _config = config;
-    if (_settings.Domain.empty()) return;
-
     // Only the language goes into the address: the player's details are for support's own channel.
+    const QString path = QString("%1/%2").arg(page, QString::fromStdString(_language.empty() ? "en" : _language));
     QUrl address;
-    address.setScheme("https");
-    address.setHost(QString::fromStdString(_settings.Domain));
-    address.setPath(QString("/%1/%2").arg(page, QString::fromStdString(_language.empty() ? "en" : _language)));
-    if (!address.isValid() || Browser::TryOpen(address.toString())) return;
+    if (!_pagesBase.empty()) {
+        address = QUrl(QString::fromStdString(_pagesBase)).resolved(QUrl(path));
+    } else {
+        if (_settings.Domain.empty()) return;
+        address.setScheme("https");
+        address.setHost(QString::fromStdString(_settings.Domain));
+        address.setPath("/" + path);
+    }
+    if (!address.isValid()) return;
+    const std::string shown = address.toString().toStdString();
+    if (_showPage ? _showPage(shown) : Browser::TryOpen(address.toString())) return;
 
     // Else the player, having asked for help, would see nothing at all.
-    _later.Add([this, shown = address.toString().toStdString()] {
+    _later.Add([this, shown] {
         if (_receiver) _receiver->CannotShow(shown);
     });
 }

@@ -1,9 +1,10 @@
 // The desktop's support chat. The conversation and the questions are the service's web pages, opened in the browser,
 // and when nothing opens them the receiver hears of it on a later frame; the player's details stay here, where a test
-// reads them. It answers the unread count on a later frame, with the count
-// that it was told, and can be told to fail, which leaves the count unanswered.
+// reads them. A game that serves such pages itself names where they are and what shows them. It answers the unread
+// count on a later frame, with the count that it was told, and can be told to fail, which leaves the count unanswered.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/platform/later.h"
@@ -25,6 +26,10 @@ public:
     // What it is told, as a developer or a test would tell it.
     void SetUnreadCount(std::string count) { _unread = std::move(count); }
     ToldOutcomes& Outcomes() { return _outcomes; }
+    /// The pages under `base` ("<base>faq/<language>", "<base>chat/<language>") in place of the service's own, shown by
+    /// `show`, which is false when nothing showed the page. An empty base goes back to the service's pages in the
+    /// browser.
+    void UsePages(std::string base, std::function<bool(const std::string& address)> show);
     /// Support leaves the chat, as when the player closes it.
     void EndSession();
 
@@ -40,6 +45,8 @@ private:
     void Show(Shown what, const RequestConfig& config, const char* page);
 
     SupportSettings _settings;
+    std::string _pagesBase;
+    std::function<bool(const std::string&)> _showPage;
     ISupportReceiver* _receiver = nullptr;
     int _numInstalls = 0;
     std::string _language;

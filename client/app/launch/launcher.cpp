@@ -23,6 +23,7 @@
 #include "client/debug/tests/device_test_runner.h"
 #include "client/qml_module.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
+#include "client/tasks_inbox/web/web_view_popup.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/data_folder.h"
@@ -232,8 +233,8 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
     Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
     // Tests leave this out, and so hear nothing and can measure everything.
     Engine::AudioEngine::UseDevice();
-    // The sample game's web pages, which its mails link to, are served by the game itself.
-    SampleWeb::EnsureServed();
+    // The sample game's web pages, which its mails and its help link to, are served by the game itself.
+    ShowSupportPagesInGame(SampleWeb::EnsureServed());
 
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");

@@ -30,10 +30,25 @@ void TellAnswersTaken(const std::string& path) {
     if (listener) listener(path);
 }
 
-std::string PageFile(const std::string& path) {
-    if (path == "/survey.html") return "sample_survey";
-    if (path == "/news.html") return "sample_news";
-    if (path == "/personality.html") return "sample_personality";
+struct Page {
+    std::string File;
+    /// The language that the address names, as the support service's pages do; else the browser's is asked.
+    std::string Language;
+};
+
+Page PageAt(const std::string& path) {
+    if (path == "/survey.html") return {"sample_survey"};
+    if (path == "/news.html") return {"sample_news"};
+    if (path == "/personality.html") return {"sample_personality"};
+    for (const auto& [folder, file] :
+         {std::pair{"/support/faq/", "sample_help"}, {"/support/chat/", "sample_support_chat"}}) {
+        const std::string_view prefix = folder;
+        if (!path.starts_with(prefix)) continue;
+        const std::string language = path.substr(prefix.size());
+        const std::vector<std::string>& written = SamplePageTexts::Sample().Languages();
+        // A language that the pages are not written in gets them in the browser's.
+        return {file, std::ranges::find(written, language) != written.end() ? language : std::string()};
+    }
     return {};
 }
 
@@ -132,13 +147,15 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
     QByteArray body;
     QByteArray type = "text/plain";
     QByteArray language;
-    const std::string page = PageFile(request.Path);
+    const Page shown = PageAt(request.Path);
+    const std::string& page = shown.File;
     if (!page.empty() && (request.Method == "GET" || request.Method == "HEAD")) {
         if (const std::optional<QString> path = Engine::Assets::Locate(QString::fromStdString(page), {"html"})) {
             try {
                 // In the language that the browser asks for, as a web server that has its pages in several does.
                 const SamplePageTexts& texts = SamplePageTexts::Sample();
-                const std::string written = texts.PickLanguage(request.Header("accept-language"));
+                const std::string written =
+                    !shown.Language.empty() ? shown.Language : texts.PickLanguage(request.Header("accept-language"));
                 body = QByteArray::fromStdString(texts.Fill(Engine::Assets::ReadFile(*path).toStdString(), written));
                 type = "text/html; charset=utf-8";
                 language = QByteArray::fromStdString(written);
@@ -158,6 +175,8 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
             _accepted.push_back(request);
             TellAnswersTaken(request.Path);
         }
+    } else if (request.Path == SupportMessagesPath && request.Method == "POST") {
+        _accepted.push_back(request);
     } else if (request.Path == PersonalityAnswersPath && request.Method == "POST") {
         _accepted.push_back(request);
         TellAnswersTaken(request.Path);

@@ -1,7 +1,8 @@
 // The sample game's own web pages on a loopback address: the survey, the news page, the personality survey, the
-// survey's answers (which it takes only with the survey's bearer token) and the analytics batches, which it answers as
-// the data stream's gateway does. The offline game serves them itself; a test starts one of its own and reads what
-// arrived.
+// support service's help and its page for writing to support (in the language that their address names), the survey's
+// answers (which it takes only with the survey's bearer token), the messages to support and the analytics batches,
+// which it answers as the data stream's gateway does. The offline game serves them itself; a test starts one of its own
+// and reads what arrived.
 #pragma once
 
 #include <QObject>
@@ -34,6 +35,10 @@ public:
     /// Where the personality survey's page sends its answers, as the outside service takes them.
     static constexpr const char* PersonalityAnswersPath = "/personality/answers";
     static constexpr const char* AnalyticsPath = "/analytics";
+    /// Under which the support service's pages are, as "faq/<language>" and "chat/<language>".
+    static constexpr const char* SupportPath = "/support/";
+    /// Where the page for writing to support sends the message.
+    static constexpr const char* SupportMessagesPath = "/support/messages";
 
     /// Port 0 takes any free one. False, with a warning, when the port is taken. A host that has gone serves again on
     /// the port that it kept.

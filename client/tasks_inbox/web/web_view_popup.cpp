@@ -7,6 +7,9 @@
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
+#include "engine/app/service.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/desktop_support_chat.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -137,6 +140,17 @@ void ShowNewsFeed(MenuController& menus) {
     const std::string base = SampleWeb::Base();
     if (base.empty()) return CLog::Warning("[WEBVIEW] The news feed has no address");
     ShowWebViewPopup(menus, std::make_shared<NewsFeedTarget>(base + NewsFeedAddress));
+}
+
+void ShowSupportPagesInGame(const std::string& base) {
+    const std::string pages = base.empty() ? std::string() : base + (SampleWebHost::SupportPath + 1);
+    Service<Support::DesktopSupportChat>().UsePages(pages, [](const std::string& address) {
+        // The support screen after a failed start has no popups.
+        MenuController* menus = MenuController::Instance();
+        if (!menus) return Browser::TryOpen(QString::fromStdString(address));
+        ShowWebViewPopup(*menus, std::make_shared<GenericWebViewTarget>(address, LocMan::Get("Settings_Support")));
+        return true;
+    });
 }
 
 } // namespace Client

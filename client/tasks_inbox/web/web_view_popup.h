@@ -67,5 +67,8 @@ private:
 void ShowWebViewPopup(MenuController& menus, std::shared_ptr<IWebViewTarget> target);
 /// The sample game's news page. Nothing outside a session.
 void ShowNewsFeed(MenuController& menus);
+/// The desktop support chat's help and conversation from the sample pages at `base`, shown in this web view where a
+/// popup can open and in the browser elsewhere. An empty base goes back to the support service's own pages.
+void ShowSupportPagesInGame(const std::string& base);
 
 } // namespace Client

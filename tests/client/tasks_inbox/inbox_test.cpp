@@ -413,6 +413,45 @@ TEST_F(InboxTest, ASurveyWhosePageCheckDiesCanBeStartedAgain) {
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
 }
 
+// The help of the settings is the sample game's own page, shown in the game's web view, and its page for writing to
+// support sends the message to the sample game's host.
+TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
+    Start([](PlayerModel&) {});
+    ShowSupportPagesInGame(_pages.BaseUrl());
+    const std::shared_ptr<void> backToTheService(nullptr, [](void*) { ShowSupportPagesInGame({}); });
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("Support");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+    Screenshot("help_page");
+    EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
+    const auto asked = [this](const std::string& path) {
+        return std::ranges::any_of(_pages.Requests(), [&](const SampleWebHost::Received& request) {
+            return request.Method == "GET" && request.Path == path;
+        });
+    };
+    EXPECT_TRUE(asked("/support/faq/en"));
+
+    RunInPage("document.getElementById('write').click();");
+    ASSERT_TRUE(WaitForPage([this] {
+        return std::ranges::any_of(LogLines(), [](const std::string& line) {
+            return line.find("WebView reported loaded [url=") != line.npos &&
+                   line.find("/support/chat/en]") != line.npos;
+        });
+    }));
+    EXPECT_TRUE(asked("/support/chat/en"));
+    RunInPage(
+        "var message = document.getElementById('message'); message.value = 'My chest will not open';"
+        "message.dispatchEvent(new Event('input')); document.getElementById('send').click();");
+    ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::SupportMessagesPath).empty(); }));
+    EXPECT_EQ(_pages.Accepted(SampleWebHost::SupportMessagesPath).front().Body, "My chest will not open");
+
+    Screenshot("support_chat_page");
+    Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+    EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+}
+
 TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
     Start([](PlayerModel&) {});
     ShowNewsFeed(*MenuController::Instance());

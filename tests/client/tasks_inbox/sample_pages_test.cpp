@@ -16,7 +16,8 @@ namespace {
 
 using namespace testing;
 
-const std::vector<std::string> Pages = {"sample_survey", "sample_personality", "sample_news"};
+const std::vector<std::string> Pages = {"sample_survey", "sample_personality", "sample_news", "sample_help",
+                                        "sample_support_chat"};
 
 std::string PageSource(const std::string& page) {
     return Engine::Assets::ReadFile(Engine::Assets::Require(QString::fromStdString(page), {"html"})).toStdString();
@@ -152,6 +153,15 @@ TEST_F(SamplePagesServedTest, TheHostServesEachPageInTheLanguageThatTheRequestAs
     // A browser that names no language of the pages gets them in English.
     EXPECT_THAT(Get("news.html", "zh-TW"), HasSubstr("News from Vellmoor"));
     EXPECT_THAT(Get("survey.html", ""), HasSubstr("Tell us about Vellmoor"));
+}
+
+// The support service's pages name their language in their address, which goes before the browser's.
+TEST_F(SamplePagesServedTest, TheSupportPagesAreInTheLanguageThatTheirAddressNames) {
+    EXPECT_THAT(Get("support/faq/de", "en"), HasSubstr("Wie können wir helfen?"));
+    EXPECT_THAT(Get("support/faq/ko", ""), HasSubstr("무엇을 도와드릴까요?"));
+    EXPECT_THAT(Get("support/chat/ru", "en"), HasSubstr("Напиши нам"));
+    // One that the pages are not written in gets them in the browser's.
+    EXPECT_THAT(Get("support/faq/zh", "fr-FR"), HasSubstr("Comment pouvons-nous"));
 }
 
 } // namespace

@@ -175,6 +175,8 @@ struct Receiver : Support::ISupportReceiver {
     void DidReceiveUnreadMessagesCount(const std::string& count) override { Counts.push_back(count); }
     void SessionEnded() override { ++Ended; }
     void DisplayAttachmentFile(const std::string&) override {}
+    void CannotShow(const std::string& address) override { NotShown.push_back(address); }
+    std::vector<std::string> NotShown;
 };
 
 TEST_F(DesktopServicesTest, TheSupportChatCountsLaterAndOpensItsPagesWithoutThePlayersDetails) {
@@ -197,6 +199,34 @@ TEST_F(DesktopServicesTest, TheSupportChatCountsLaterAndOpensItsPagesWithoutTheP
     chat.EndSession();
     Step();
     EXPECT_EQ(receiver.Ended, 1);
+}
+
+// A game that serves the pages itself has them shown where it says, and hears when nothing showed them.
+TEST_F(DesktopServicesTest, TheSupportChatsPagesMayComeFromTheGameAndBeShownByIt) {
+    Support::DesktopSupportChat chat;
+    Receiver receiver;
+    chat.Install({"", "help.example", "app"}, receiver);
+    chat.SetLanguage("ru");
+    std::vector<std::string> shown;
+    bool shows = true;
+    chat.UsePages("http://127.0.0.1:9340/support/", [&](const std::string& address) {
+        shown.push_back(address);
+        return shows;
+    });
+    chat.ShowFaqs({});
+    chat.ShowConversation({});
+    EXPECT_THAT(shown, ElementsAre("http://127.0.0.1:9340/support/faq/ru", "http://127.0.0.1:9340/support/chat/ru"));
+    shows = false;
+    chat.ShowFaqs({});
+    Step();
+    EXPECT_THAT(receiver.NotShown, ElementsAre("http://127.0.0.1:9340/support/faq/ru"));
+    EXPECT_THAT(OpenedAddresses(), IsEmpty());
+
+    // Without a base, the service's own pages in the browser again.
+    chat.UsePages({}, nullptr);
+    chat.ShowFaqs({});
+    EXPECT_THAT(OpenedAddresses(), ElementsAre("https://help.example/faq/ru"));
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 } // namespace
