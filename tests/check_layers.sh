@@ -32,15 +32,20 @@ forbid 'Q|sdk/connection/|engine/|client/' logic
 forbid 'sdk/(config|model|features|connection)/|logic/|client/' engine
 forbid 'tests/' sdk logic engine client tools
 
-# The kit, client/ui/ apart from its HUD, lies below the screens. Where it needs one, it declares what it needs, and
-# the client's top folder answers.
+# client/game/ wires the screens together and lies above them all; client/app/ is what every screen stands on.
 screen_folders=(client/{board,map,story,events,shop,tasks_inbox,account,audio,debug} client/ui/hud)
 screens="($(IFS='|' && echo "${screen_folders[*]}"))/"
+mapfile -t below_game < <(find client -mindepth 1 -maxdepth 1 -type d ! -name game)
+forbid 'client/game/' "${below_game[@]}"
+forbid "$screens" client/app
+
+# The kit, client/ui/ apart from its HUD, lies below the screens. Where it needs one, it declares what it needs, and
+# the game's top folder answers.
 mapfile -t kit < <(find client/ui -mindepth 1 -maxdepth 1 ! -name hud)
 forbid "$screens" "${kit[@]}"
 
-# All of the client's QML is one module, so no import keeps the kit's QML from naming a screen's type: look for the
-# names that the screens define, as QML files and as C++ elements, and for their files' paths.
+# All of the client's QML is one module, so no import keeps the kit's QML, or client/app's, from naming a screen's
+# type: look for the names that the screens define, as QML files and as C++ elements, and for their files' paths.
 mapfile -t screen_types < <({
     find "${screen_folders[@]}" -name '[A-Z]*.qml' -printf '%f\n' 2>/dev/null | sed 's/\.qml$//'
     grep -rhsE --include='*.h' '^(class|struct) [A-Za-z_0-9]+|^[[:space:]]*QML_(NAMED_)?ELEMENT' "${screen_folders[@]}" |
@@ -50,7 +55,7 @@ mapfile -t screen_types < <({
 } | sort -u)
 if [ ${#screen_types[@]} -gt 0 ]; then
     names=$(IFS='|' && echo "${screen_types[*]}")
-    if grep -rnsE --include='*.qml' "(^|[^A-Za-z_0-9.])($names)[[:space:]]*\{|$screens" "${kit[@]}" |
+    if grep -rnsE --include='*.qml' "(^|[^A-Za-z_0-9.])($names)[[:space:]]*\{|$screens" "${kit[@]}" client/app |
         grep -vE '^[^:]+:[0-9]+:[[:space:]]*//'; then
         status=1
     fi

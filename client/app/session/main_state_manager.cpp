@@ -1,8 +1,5 @@
 #include "client/app/session/main_state_manager.h"
 
-#include "client/story/director/director_event_groups.h"
-
-#include "client/account/zelvaro_integration.h"
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/connection_analytics.h"
 #include "client/app/deployment/deployment_config.h"
@@ -10,8 +7,8 @@
 #include "client/app/session/client_log.h"
 #include "client/app/session/reconnect_states.h"
 #include "client/app/session/sdk_host.h"
+#include "client/app/session/session_events.h"
 #include "client/app/time/wall_clock_time.h"
-#include "client/shop/iap_manager.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/application.h"
 #include "engine/frame/guard.h"
@@ -71,6 +68,11 @@ std::optional<std::string_view> ReasonToReconnect(const ConnectionStatePtr& erro
 
 } // namespace
 
+SessionEvents& Session() {
+    static SessionEvents events;
+    return events;
+}
+
 MainStateManager::MainStateManager() = default;
 MainStateManager::~MainStateManager() = default;
 
@@ -95,7 +97,8 @@ void MainStateManager::Awake() {
 
     // A forced session begins inside the client's constructor, and already reports to the instance.
     State().Instance = this;
-    if (ZelvaroIntegration::CheckAuthentication()) _errorState = {"not authenticated", ActionAfterError::Authenticate};
+    if (Session().SignInRequired && Session().SignInRequired())
+        _errorState = {"not authenticated", ActionAfterError::Authenticate};
     try {
         _vantorClient = std::make_unique<Client::VantorClient>();
     } catch (...) {
@@ -159,8 +162,7 @@ void MainStateManager::DidSetInitialState() {
     GameLogic::PlayerModel& player = *PlayerModel();
     player.ClientListenerCore = static_cast<IPlayerModelClientListenerCore*>(this);
     player.ClientListener = static_cast<IPlayerModelClientListener*>(this);
-    // The scene that follows makes a director, which ends the player's completed groups again.
-    DirectorEventGroups::ResetAllEventGroupsAndTheirEventsToNotStarted();
+    Session().SessionBeginning.Invoke();
 
     if (!DeploymentConfig::Selected().IsOfflineMode()) {
         const int64_t ahead =
@@ -170,7 +172,7 @@ void MainStateManager::DidSetInitialState() {
     if (const auto credentials = DeviceCredentialsStore().TryGetCredentials().Credentials) {
         Engine::CrashReporter::SetCustomKey("Vantor-Id", credentials->PlayerId.ToString());
     }
-    IAPManager::PurchaseManager().OnGameSessionStarted();
+    Session().SessionStarted.Invoke();
     VantorAnalyticsExtensions::ConnectionEstablished(Analytics(), Connection().Statistics());
     CLog::Log("Player has been initialized [playerId={0}]", player.PlayerId);
 }
@@ -215,10 +217,10 @@ bool MainStateManager::HandleConnectionError() {
     } else if (error.As<TerminalError::WrongAuthenticationMethod>()) {
         // The error stays, and this runs in every frame, until the player's answer replaces the connection.
         DeviceCredentialsStore().ClearCredentials();
-        ZelvaroIntegration::Instance().ShowZelvaroLoginWindow();
+        Session().WrongAuthenticationMethod.Invoke();
     } else if (error.As<TerminalError::SocialAuthenticationLoginFailed>()) {
         _errorState = {"zelvaro id login failed", ActionAfterError::ZelvaroIDLoginFailed};
-        ZelvaroIntegration::Instance().LoginFailed();
+        Session().SocialLoginFailed.Invoke();
     } else if (const auto reason = ReasonToReconnect(error)) {
         DebugLog::Debug("Got {0}, reconnecting", *reason);
         ReloadGame();

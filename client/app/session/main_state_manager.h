@@ -25,8 +25,6 @@ struct Video;
 
 namespace Client {
 
-class IPurchaseManager;
-
 class MainStateManager : public Engine::Component,
                          private Vantor::IPlayerModelClientListenerCore,
                          private GameLogic::IPlayerModelClientListener {
@@ -98,7 +96,7 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    using PurchaseHandler = void (IPurchaseManager::*)(const Vantor::InAppPurchaseEvent&);
+    using PurchaseEvent = Vantor::Event<const Vantor::InAppPurchaseEvent&>;
 
     void RunFrame();
     void RunDelayedPurchaseCallbacks();
@@ -125,7 +123,7 @@ private:
     void OnGarageCleanupPatternsClaimed(GameLogic::GarageCleanupEventId eventId,
                                         const std::vector<GameLogic::GarageCleanupPatternInfo>& patterns,
                                         int32_t lastClaimedRowIndex, int32_t lastClaimedColumnIndex) override;
-    void DelayPurchaseCallback(PurchaseHandler handler, const Vantor::InAppPurchaseEvent& purchase);
+    void DelayPurchaseCallback(const PurchaseEvent& event, const Vantor::InAppPurchaseEvent& purchase);
 
     std::unique_ptr<Client::VantorClient> _vantorClient;
     Vantor::Subscriptions _subscriptions;

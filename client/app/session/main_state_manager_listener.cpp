@@ -1,12 +1,8 @@
 // What the state manager makes of the player model's reports. They come in the middle of a tick or an action, so
 // whatever may execute another action is put off.
-#include "client/account/account_openers.h"
 #include "client/app/helpers/frame_timing.h"
 #include "client/app/session/main_state_manager.h"
-#include "client/shop/iap_manager.h"
-#include "client/story/director.h"
-#include "client/story/director/director_event_groups.h"
-#include "client/ui/popups/menu_controller.h"
+#include "client/app/session/session_events.h"
 #include "engine/frame/guard.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -23,26 +19,25 @@ using namespace GameLogic;
 using EngineExtensions::RunNextFrame;
 
 void MainStateManager::InAppPurchaseValidationFailed(const InAppPurchaseEvent& purchase) {
-    DelayPurchaseCallback(&IPurchaseManager::HandlePurchaseValidationFailure, purchase);
+    DelayPurchaseCallback(Session().PurchaseValidationFailed, purchase);
 }
 
 void MainStateManager::InAppPurchaseClaimed(const InAppPurchaseEvent& purchase) {
-    DelayPurchaseCallback(&IPurchaseManager::CompletePendingPurchase, purchase);
+    DelayPurchaseCallback(Session().PurchaseClaimed, purchase);
 }
 
 void MainStateManager::DuplicateInAppPurchaseCleared(const InAppPurchaseEvent& purchase) {
-    DelayPurchaseCallback(&IPurchaseManager::ClearDuplicatePendingPurchase, purchase);
+    DelayPurchaseCallback(Session().DuplicatePurchaseCleared, purchase);
 }
 
-void MainStateManager::DelayPurchaseCallback(PurchaseHandler handler, const InAppPurchaseEvent& purchase) {
-    _delayedIAPListenerActions.emplace_back(
-        [handler, purchase] { (IAPManager::PurchaseManager().*handler)(purchase); });
+void MainStateManager::DelayPurchaseCallback(const PurchaseEvent& event, const InAppPurchaseEvent& purchase) {
+    _delayedIAPListenerActions.emplace_back([&event, purchase] { event.Invoke(purchase); });
 }
 
 void MainStateManager::OnPlayerScheduledForDeletionChanged() {
     RunNextFrame(this, [this] {
         if (!PlayerModel() || PlayerModel()->DeletionStatus == PlayerDeletionStatus::None) return;
-        ShowAccountDeleteScheduledPopup(*MenuController::Instance(), /*fromGameLoading=*/false);
+        Session().PlayerScheduledForDeletion.Invoke();
     });
 }
 
@@ -78,10 +73,7 @@ void MainStateManager::TriggerSlideShow(SlideShowId slideShow) {
 
 void MainStateManager::ForceCompleteDirectorGroup(DCGroupId group) {
     RunNextFrame(this, [this, group] {
-        if (!PlayerModel()) return;
-
-        DirectorEventGroups::MarkEventGroupPermanentlyCompleted(group, true);
-        Director::NotifyAboutChange();
+        if (PlayerModel()) Session().DirectorGroupForceCompleted.Invoke(group);
     });
 }
 

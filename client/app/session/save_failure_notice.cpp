@@ -1,6 +1,6 @@
 #include "client/app/session/save_failure_notice.h"
 
-#include "client/app/loading/loading_controller.h"
+#include "client/app/loading/loading_screen.h"
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/texts/loc_man.h"
@@ -30,7 +30,7 @@ void SaveFailureNotice::ShowStartedAnewOnceThereIsTheMainScene() {
         Engine::Guarded([this] {
             MessagingController* messages = MessagingController::Existing();
             if (Engine::Scenes::CurrentName() != SceneLoaderHelper::MainScene ||
-                Engine::FindInScene<LoadingController>() || !messages || !messages->CanShowAlerts()) {
+                Engine::FindInScene<ILoadingScreen>() || !messages || !messages->CanShowAlerts()) {
                 return;
             }
             _hasStartedAnewBeenShown = true;

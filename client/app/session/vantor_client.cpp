@@ -4,16 +4,17 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/client_global.h"
 #include "client/app/session/client_log.h"
-#include "client/app/session/game_delegates.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_client_context.h"
 #include "client/app/session/reconnect_states.h"
 #include "client/app/session/sdk_host.h"
+#include "client/app/session/session_events.h"
 #include "engine/frame/guard.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/game_logic.h"
 #include "logic/player/player_migrations.h"
 #include "logic/player/player_model.h"
+#include "sdk/connection/integration/default_delegates.h"
 #include "sdk/connection/localization/localization_manager.h"
 #include "sdk/connection/messages/social_authentication_messages.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
@@ -54,12 +55,19 @@ EngineLogger::LevelOverrides LogLevelOverridesOf(const DeploymentSpec& deploymen
     return overrides;
 }
 
+SessionDelegates MakeSessionDelegates() {
+    if (!Session().MakeDelegates) throw InvalidOperationException("The game has not set up its session delegates");
+    return Session().MakeDelegates();
+}
+
 } // namespace
 
 /// The running SDK, with all that it holds on to.
 struct VantorClient::Sdk final : ISessionContextProvider {
-    Sdk(VantorClient& client, const DeploymentSpec& deployment) {
-        const auto localizationDelegate = std::make_shared<GameLocalizationDelegate>();
+    Sdk(VantorClient& client, const DeploymentSpec& deployment, SessionDelegates delegates)
+        : ConnectionDelegate(std::move(delegates.Connection)) {
+        const std::shared_ptr<IVantorClientLocalizationDelegate> localizationDelegate =
+            std::move(delegates.Localization);
         localizationDelegate->SessionContext = this;
         ConnectionDelegate->SessionContext = this;
 
@@ -85,10 +93,11 @@ struct VantorClient::Sdk final : ISessionContextProvider {
     IPlayerClientContext* PlayerContext() const override { return VantorClient::PlayerContext().Get(); }
 
     SdkHost Host;
-    const std::shared_ptr<GameConnectionDelegate> ConnectionDelegate = std::make_shared<GameConnectionDelegate>();
+    const std::shared_ptr<IVantorClientConnectionDelegate> ConnectionDelegate;
 };
 
-VantorClient::VantorClient() : _sdk(std::make_unique<Sdk>(*this, DeploymentConfig::Selected())) {
+VantorClient::VantorClient()
+    : _sdk(std::make_unique<Sdk>(*this, DeploymentConfig::Selected(), MakeSessionDelegates())) {
     ListenToServer();
     if (MainStateManager::WasForceSpawned()) ForceSessionStart();
 }

@@ -1,8 +1,8 @@
 #include "client/board/flights/flight_controller.h"
 
-#include "client/app/pools/item_object_pool.h"
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/flights/flying_reward.h"
+#include "client/board/items/item_object_pool.h"
 
 namespace Client {
 

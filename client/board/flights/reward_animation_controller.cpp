@@ -1,11 +1,11 @@
 #include "client/board/flights/reward_animation_controller.h"
 
 #include "client/app/helpers/math_extensions.h"
-#include "client/app/pools/item_object_pool.h"
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_destination.h"
 #include "client/board/flights/reward_flight_rules.h"
+#include "client/board/items/item_object_pool.h"
 #include "client/events/event_currency_library.h"
 #include "client/ui/art/art_libraries.h"
 #include "logic/board/items/item_definition.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "client/app/loading/loading_controller.h"
+#include "client/app/loading/loading_screen.h"
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/debug/tests/test_recorder.h"
 #include "engine/app/application.h"
@@ -56,7 +56,7 @@ Engine::Routine DeviceTestRunner::WaitForTheGameToStart() {
     const double startedAt = Engine::Time::RealNow();
     co_await Engine::WaitUntil([startedAt] {
         const bool started =
-            Engine::Scenes::CurrentName() == SceneLoaderHelper::MainScene && !Engine::FindInScene<LoadingController>();
+            Engine::Scenes::CurrentName() == SceneLoaderHelper::MainScene && !Engine::FindInScene<ILoadingScreen>();
         return started || Engine::Time::RealNow() - startedAt >= StartTimeoutSeconds;
     });
 }

@@ -6,9 +6,9 @@
 
 #include "client/account/terms/terms_openers.h"
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/loading/loading_controller.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/social_sign_in.h"
+#include "client/game/loading_controller.h"
 #include "client/shop/iap_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"

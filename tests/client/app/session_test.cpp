@@ -2,12 +2,12 @@
 #include <QFile>
 
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/offline/offline_server.h"
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/save_failure_notice.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
+#include "client/game/offline_server.h"
 #include "client/shop/iap_manager.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"

@@ -1,7 +1,7 @@
 #include "tests/client/board/item_pools_test.h"
 
-#include "client/app/pools/item_object_pool.h"
 #include "client/board/items/item_art.h"
+#include "client/board/items/item_object_pool.h"
 #include "client/board/items/pooled_skeleton_ui_merge_item.h"
 #include "client/board/merge_board_library.h"
 #include "client/ui/texts/loc_man.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "client/app/launch/launcher.h"
 #include "client/app/screen/click_blocker.h"
 #include "client/debug/tests/device_test_runner.h"
 #include "client/debug/tests/test_recorder.h"
+#include "client/game/launcher.h"
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"

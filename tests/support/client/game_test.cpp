@@ -1,10 +1,10 @@
 #include "tests/support/client/game_test.h"
 
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/loading/loading_controller.h"
 #include "client/app/loading/scene_loader_helper.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/game/loading_controller.h"
 #include "client/shop/offers/special_offers_hud_button.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/ui/popups/menu_controller.h"

@@ -1,13 +1,13 @@
 #include "tests/support/client/view_test.h"
 
-#include "client/qml_module.h"
+#include "client/game/game_setup.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/config/build/text_sheets.h"
 
 namespace Client {
 
 ViewTest::ViewTest() {
-    RegisterQmlModule();
+    SetUpGame();
     _imports += "import Client; ";
 
     static const auto english = Vantor::MakeShared<Vantor::LocalizationLanguage>(

@@ -1,4 +1,4 @@
-#include "client/app/pools/item_object_pool.h"
+#include "client/board/items/item_object_pool.h"
 
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/items/item_art.h"

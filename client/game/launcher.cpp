@@ -1,4 +1,4 @@
-#include "client/app/launch/launcher.h"
+#include "client/game/launcher.h"
 
 #include <unistd.h>
 #include <QCommandLineParser>
@@ -21,7 +21,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/sdk_host.h"
 #include "client/debug/tests/device_test_runner.h"
-#include "client/qml_module.h"
+#include "client/game/game_setup.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "engine/app/application.h"
@@ -218,7 +218,7 @@ int RunUntilQuit(Engine::Application& application) {
 }
 
 int Play(const LaunchOptions& options, const QString& assetsFolder) {
-    RegisterQmlModule();
+    SetUpGame();
     // Declared first: the game is saved as the application ends.
     std::optional<QLockFile> dataFolderLock;
     Engine::Application application({.Title = "Vellmoor",

@@ -4,16 +4,16 @@
 
 #include <QStringList>
 
+#include "client/app/loading/loading_screen.h"
 #include "client/ui/transitions/transition.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/label.h"
-#include "engine/scene/component.h"
 
 namespace Client {
 
 struct ConnectionErrorState;
 
-class LoadingController : public Engine::Component {
+class LoadingController : public ILoadingScreen {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCE(Engine::Slider, progressBar)
@@ -36,7 +36,7 @@ class LoadingController : public Engine::Component {
 public:
     /// Only the first call counts.
     void Load();
-    Q_INVOKABLE void Destroy();
+    Q_INVOKABLE void Destroy() override;
 
     /// From 0 to 1.
     float LoadingProgress() const { return _progressBar->Value(); }

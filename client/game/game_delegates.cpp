@@ -1,8 +1,8 @@
-#include "client/app/session/game_delegates.h"
+#include "client/game/game_delegates.h"
 
 #include "client/account/zelvaro_integration.h"
-#include "client/app/offline/offline_server.h"
 #include "client/app/session/client_global.h"
+#include "client/game/offline_server.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/config/shared_game_config.h"
 #include "sdk/connection/runtime/vantor_sdk.h"

@@ -1,4 +1,4 @@
-#include "client/app/offline/offline_server.h"
+#include "client/game/offline_server.h"
 
 #include "client/tasks_inbox/inbox/sample_mails.h"
 #include "client/tasks_inbox/web/sample_web_host.h"

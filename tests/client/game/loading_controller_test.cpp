@@ -1,4 +1,4 @@
-#include "client/app/loading/loading_controller.h"
+#include "client/game/loading_controller.h"
 
 #include <QDeadlineTimer>
 #include <QQmlEngine>
