@@ -15,8 +15,8 @@
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
-#include "tests/client/play/board_moves.h"
 #include "tests/client/play/peer_play.h"
+#include "tests/support/client/board_moves.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {

@@ -30,7 +30,7 @@
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/game_settings.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
-#include "tests/client/play/board_moves.h"
+#include "tests/support/client/board_moves.h"
 #include "tests/support/client/board_test.h"
 #include "tests/support/sdk/allocations.h"
 #include "tests/support/soak/dice.h"

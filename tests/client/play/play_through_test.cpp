@@ -11,8 +11,8 @@
 #include "logic/player/inventory/board_inventory.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
-#include "tests/client/play/board_moves.h"
 #include "tests/client/play/peer_play.h"
+#include "tests/support/client/board_moves.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {

@@ -3,7 +3,7 @@
 //
 //     STORY_MONKEY_SEED=7 build/test/bin/client_play_tests --gtest_filter='Seeds/StoryMonkeyTest*/0'
 #include "engine/app/screen.h"
-#include "tests/client/play/story_player.h"
+#include "tests/support/client/story_player.h"
 #include "tests/support/soak/dice.h"
 
 namespace Client {

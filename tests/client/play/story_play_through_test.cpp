@@ -7,7 +7,7 @@
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/connection_types.h"
 #include "tests/client/play/peer_play.h"
-#include "tests/client/play/story_player.h"
+#include "tests/support/client/story_player.h"
 
 namespace Client {
 namespace {

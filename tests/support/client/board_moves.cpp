@@ -1,4 +1,4 @@
-#include "tests/client/play/board_moves.h"
+#include "tests/support/client/board_moves.h"
 
 #include <algorithm>
 

@@ -1,6 +1,4 @@
-#include "tests/client/play/story_player.h"
-
-#include <functional>
+#include "tests/support/client/story_player.h"
 
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_marker.h"
@@ -12,7 +10,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
-#include "tests/client/play/board_moves.h"
+#include "tests/support/client/board_moves.h"
 
 namespace Client {
 
@@ -35,13 +33,17 @@ bool StoryPlayTest::HandIsShown() const {
 }
 
 void StoryPlayTest::PlayUntil(DCGroupId group, int mostSteps) {
+    PlayUntil([group] { return Stored(group); }, ToString(group), mostSteps);
+}
+
+void StoryPlayTest::PlayUntil(const std::function<bool()>& reached, const std::string& what, int mostSteps) {
     _log.clear();
-    for (int step = 0; step < mostSteps && !Stored(group) && !HasFailure(); ++step) {
+    for (int step = 0; step < mostSteps && !reached() && !HasFailure(); ++step) {
         const std::string done = TakeTurn();
         _log.push_back(done);
         if (done == "waited") Advance(0.5);
     }
-    if (Stored(group) || HasFailure()) return;
+    if (reached() || HasFailure()) return;
 
     Screenshot("story_play_stalled");
     const std::vector<std::string> lines = LogLines();
@@ -60,10 +62,9 @@ void StoryPlayTest::PlayUntil(DCGroupId group, int mostSteps) {
         current += ToString(running) + " ";
     const DialogueRunner& dialogues = *DialogueRunner::Instance();
     const StoryElementInfo* element = dialogues.StepToPlayback();
-    ADD_FAILURE() << "The story did not reach " << ToString(group) << " with the hand "
-                  << static_cast<int>(Hand().Mode()) << (OnBoard() ? " on the board" : " on the map")
-                  << ", in the groups " << current << "; the last dialogue "
-                  << (element ? element->StoryDefinitionId.ToString() : "none") << " at line "
+    ADD_FAILURE() << "The story did not reach " << what << " with the hand " << static_cast<int>(Hand().Mode())
+                  << (OnBoard() ? " on the board" : " on the map") << ", in the groups " << current
+                  << "; the last dialogue " << (element ? element->StoryDefinitionId.ToString() : "none") << " at line "
                   << dialogues.DialogueIndex() << " in the state " << static_cast<int>(dialogues.State())
                   << (dialogues.IsDialogCompleted() ? ", completed" : "") << "; the steps:\n"
                   << steps;
@@ -231,7 +232,8 @@ std::string StoryPlayTest::PlayOn() {
 }
 
 bool StoryPlayTest::InSight(QQuickItem* marker) {
-    if (!IsActive(marker)) return false;
+    // A goal whose marker is not on the map yet is not in sight either.
+    if (!marker || !IsActive(marker)) return false;
     const QQuickItem* hit = Input::HitTest(WorldRect(marker).Center());
     while (hit && hit != marker) hit = hit->parentItem();
     return hit == marker;

@@ -3,6 +3,7 @@
 // the hand points at.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ protected:
 
     /// Plays until the group is stored, and tells what was done on the way if it is not.
     void PlayUntil(GameLogic::DCGroupId group, int mostSteps = 900);
+    /// Plays until the condition holds, and tells what was done on the way if it does not: `what` names the aim.
+    void PlayUntil(const std::function<bool()>& reached, const std::string& what, int mostSteps);
 
     /// One turn of the player; a meddling player does other things in between.
     virtual std::string TakeTurn() { return FollowTheStory(); }
