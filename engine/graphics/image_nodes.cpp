@@ -8,6 +8,9 @@
 #include <iterator>
 #include <map>
 #include <span>
+#include <unordered_set>
+
+#include "engine/frame/frame_clock.h"
 
 namespace Engine {
 namespace {
@@ -89,6 +92,51 @@ QImage WithoutAlphaIfOpaque(QImage image) {
     return image;
 }
 
+/// The copies that the nodes below keep of their images, which keep together to a budget of a few screens: a copy
+/// that has not been drawn for longest goes first when another is made, and is made again should it be drawn again.
+/// Those drawn in this frame or the last stay, so that a scene that draws more than the budget in every frame only
+/// keeps more for as long as it does.
+class ResizedCopies {
+public:
+    struct Copy {
+        QImage Image;
+        int64_t DrawnInFrame = 0;
+    };
+
+    static constexpr qint64 ScreensKept = 4;
+
+    static ResizedCopies& Instance() {
+        static ResizedCopies copies;
+        return copies;
+    }
+
+    void Add(Copy& copy) { _copies.insert(&copy); }
+    void Remove(Copy& copy) { _copies.erase(&copy); }
+
+    /// After `made` has got its image, for a window of that many pixels.
+    void MakeRoom(const Copy& made, QSize screen) {
+        const qint64 budget = ScreensKept * screen.width() * screen.height() * 4;
+        qint64 total = 0;
+        std::vector<Copy*> evictable;
+        for (Copy* copy : _copies) {
+            total += copy->Image.sizeInBytes();
+            if (copy != &made && !copy->Image.isNull() && copy->DrawnInFrame < made.DrawnInFrame - 1)
+                evictable.push_back(copy);
+        }
+        if (total <= budget) return;
+
+        std::ranges::sort(evictable, {}, &Copy::DrawnInFrame);
+        for (Copy* copy : evictable) {
+            if (total <= budget) return;
+            total -= copy->Image.sizeInBytes();
+            copy->Image = {};
+        }
+    }
+
+private:
+    std::unordered_set<Copy*> _copies;
+};
+
 // A copy of one image at the size at which it is shown, so that a canvas that only moves (a map being panned) has its
 // images copied rather than filtered in every frame. A size is copied for only once it was asked for twice in a row:
 // a pinch changes it in every frame, and would pay for a copy that is never used again. An opaque image, such as the
@@ -98,17 +146,38 @@ public:
     /// Larger copies would cost too much memory; those images are filtered as they are drawn.
     static constexpr qint64 LargestPixels = 2048 * 2048;
 
-    /// The image to copy at that size, or null when the image is drawn filtered this time.
-    const QImage* At(const QImage& image, QSize size, bool fits) {
+    ResizedImage() { ResizedCopies::Instance().Add(*_copy); }
+    ~ResizedImage() {
+        if (_copy) ResizedCopies::Instance().Remove(*_copy);
+    }
+    ResizedImage(ResizedImage&&) noexcept = default;
+    ResizedImage& operator=(ResizedImage&& other) noexcept {
+        if (_copy) ResizedCopies::Instance().Remove(*_copy);
+        _copy = std::move(other._copy);
+        _key = other._key;
+        _size = other._size;
+        _asIs = other._asIs;
+        _opaque = other._opaque;
+        return *this;
+    }
+
+    /// The image to copy at that size in a window of `screen` pixels, or null when the image is drawn filtered this
+    /// time.
+    const QImage* At(const QImage& image, QSize size, bool fits, QSize screen) {
+        _copy->DrawnInFrame = Time::FrameCount();
         if (fits) {
             if (_key != image.cacheKey() || !_asIs) {
                 Forget();
                 _key = image.cacheKey();
                 _asIs = true;
                 // Kept only when it differs from the image.
-                if (QImage opaque = WithoutAlphaIfOpaque(image); opaque.format() != image.format()) _copy = opaque;
+                QImage opaque = WithoutAlphaIfOpaque(image);
+                _opaque = opaque.format() != image.format();
+                if (_opaque) Keep(std::move(opaque), screen);
+            } else if (_opaque && _copy->Image.isNull()) {
+                Keep(WithoutAlphaIfOpaque(image), screen);
             }
-            return _copy.isNull() ? &image : &_copy;
+            return _copy->Image.isNull() ? &image : &_copy->Image;
         }
         if (size.isEmpty() || qint64(size.width()) * size.height() > LargestPixels) {
             Forget();
@@ -120,23 +189,31 @@ public:
             _size = size;
             return nullptr;
         }
-        if (_copy.isNull())
-            _copy = WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        return &_copy;
+        if (_copy->Image.isNull())
+            Keep(WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), screen);
+        return &_copy->Image;
     }
 
 private:
+    void Keep(QImage copy, QSize screen) {
+        _copy->Image = std::move(copy);
+        ResizedCopies::Instance().MakeRoom(*_copy, screen);
+    }
+
     void Forget() {
         _key = 0;
         _size = {};
         _asIs = false;
-        _copy = {};
+        _opaque = false;
+        _copy->Image = {};
     }
 
+    /// On the heap, where the list of all copies finds it while the nodes' lists of images grow and shrink.
+    std::unique_ptr<ResizedCopies::Copy> _copy = std::make_unique<ResizedCopies::Copy>();
     qint64 _key = 0;
     QSize _size;
     bool _asIs = false;
-    QImage _copy;
+    bool _opaque = false;
 };
 
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
@@ -193,7 +270,9 @@ private:
         const QSizeF misfit = placed.Image.size() - pixels;
         const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
         const bool fits = std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
-        const QImage* copied = upright ? resized.At(placed.Image, pixels.toSize(), fits) : nullptr;
+        const QImage* copied = upright ? resized.At(placed.Image, pixels.toSize(), fits,
+                                                    {painter.device()->width(), painter.device()->height()})
+                                       : nullptr;
         const int band = copied ? reach.height() : qCeil(BandPixels / ratio);
         painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.

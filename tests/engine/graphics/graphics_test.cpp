@@ -135,6 +135,48 @@ TEST_F(GraphicsTest, APictureUnderAScaledParentKeepsItsSizeAndLookWhileTheParent
     }
 }
 
+// A picture shown at another size than it was painted for is copied at that size while the size holds. The copies keep
+// together to four screens' worth: those that have not been drawn for longest go first, and are made again when they
+// are drawn again.
+TEST_F(GraphicsTest, ResizedCopiesKeepToFourScreensAndThoseLeastLatelyDrawnGoFirst) {
+    constexpr int64_t CopiesBytes = 40 * 300 * 300 * 4;
+    const auto enlarged = [this](int count) {
+        return Make(QString(R"(Item {
+            transformOrigin: Item.TopLeft
+            scale: 1.5
+            Repeater {
+                model: %1
+                Picture { source: "white"; width: 400 + 2 * index; height: 400; preserveAspect: false }
+            }
+        })")
+                        .arg(count));
+    };
+    // Drawn twice at one size, so that each is copied.
+    const auto drawTwice = [this](QQuickItem* pictures) {
+        Draw();
+        Step();
+        pictures->setY(pictures->y() + 2);
+        Draw();
+    };
+    QQuickItem* first = enlarged(40);
+    drawTwice(first);
+    const Vantor::Nullable<int64_t> withCopies = Vantor::AllocatedBytes();
+
+    Step(3);
+    QQuickItem* second = enlarged(1);
+    second->setX(700);
+    drawTwice(second);
+    // Only a build with AddressSanitizer counts the heap.
+    if (withCopies) EXPECT_LT(*Vantor::AllocatedBytes(), *withCopies - CopiesBytes / 3);
+
+    first->setX(4);
+    Step();
+    EXPECT_EQ(Screenshot().pixelColor(300, 100), QColor(Qt::white));
+    first->setX(8);
+    Step();
+    EXPECT_EQ(Screenshot().pixelColor(300, 100), QColor(Qt::white));
+}
+
 // Kept popups and pooled views hide their pictures for long times. Twice what the cache of pictures keeps is shown
 // here, at sizes of their own; hidden, only what the cache still keeps may stay, and shown again, all are drawn at
 // once.
