@@ -1,6 +1,9 @@
 #include "client/game/launcher.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -128,6 +131,18 @@ bool ShouldRenderInSoftware() {
 /// no display at all.
 void LeaveOutEmulatedOpenGL() {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+/// Before Qt allocates anything. The C library takes a block larger than its threshold straight from the system and
+/// gives it back when it is freed, but it raises that threshold to the size of each such block freed, up to 32 MB:
+/// after a few popups have come and gone, every picture is cut from the heap, whose holes it keeps, and the game grows
+/// by what it ever showed at once. A fixed threshold also keeps it from trimming only when 128 KB are free at the top.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, LargeBlockBytes);
+#endif
 }
 
 /// Two games on one folder would overwrite each other's progress.
@@ -275,6 +290,7 @@ LaunchOptions LaunchOptions::Parse(const QStringList& arguments) {
 }
 
 int Launch(int argumentCount, char** arguments, const QString& assetsFolder) {
+    ReturnLargeBlocksToTheSystem();
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnQuitSignal);
 
     try {
