@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "client/app/deployment/deployment_config.h"
@@ -266,11 +267,19 @@ void Frame(benchmark::State& state) {
 
 /// A frame costs a millisecond or so, and on a shared machine a single repetition of a scene may take half as long
 /// again as the next. The figures that matter are ratios between scenes, so each scene is repeated, and `./dev bench`
-/// interleaves the repetitions of all of them at random: the medians then see the same load.
-constexpr int FrameRepetitions = 9;
+/// interleaves the repetitions of all of them at random: the medians then see the same load. What runs beside the
+/// benchmarks only ever slows a repetition down, so the fastest one, reported as `_min`, is the one least disturbed.
+constexpr int FrameRepetitions = 15;
+
+double Fastest(const std::vector<double>& repetitions) {
+    return std::ranges::min(repetitions);
+}
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(FrameRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    benchmark->Repetitions(FrameRepetitions)
+        ->ComputeStatistics("min", Fastest)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Iterations(BareSprites::Frames)->Apply(FrameFigure);
