@@ -1,5 +1,6 @@
 #include "client/tasks_inbox/inbox/traits12_message_popup.h"
 
+#include "client/app/session/main_state_manager.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -8,6 +9,7 @@
 #include "logic/player/player_model.h"
 #include "logic/player/rewards/rewards.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/features/mail/mail_actions.h"
 
 namespace Client {
 
@@ -51,9 +53,13 @@ void Traits12InboxMessagePopup::PopulateContent() {
     const RewardList& completing = mail->CompletingRewards.OrEmpty();
     SetActive(_startRewardParent, !started && !starting.empty());
     SetActive(_completeRewardParent, !completing.empty());
-    if (!state.Player) return;
-    if (!started) AddCells(starting, _startRewardCells);
-    AddCells(completing, _completeRewardCells);
+    if (state.Player) {
+        if (!started) AddCells(starting, _startRewardCells);
+        AddCells(completing, _completeRewardCells);
+    }
+    if (state.MailMessage->Status() == InboxItemStatus::Unread && MainStateManager::Instance()) {
+        MainStateManager::Instance()->ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MailMessage->Id(), true));
+    }
 }
 
 void Traits12InboxMessagePopup::AddCells(const RewardList& rewards, QQuickItem* parent) {

@@ -180,7 +180,7 @@ Item {
                     InboxButton { tweenedButton: inbox.tweened; redDot: inboxDot.indicator; itemIndicator: inboxItem.indicator }
                     Slab { anchors.fill: parent; tone: Theme.blue; radius: 48; gloss: 0.2; shadow: 10 }
                     Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "icons/mail" }
-                    IndicatorIcon { id: inboxItem; x: parent.width - 70; y: -16; size: 84 }
+                    IndicatorIcon { id: inboxItem; objectName: "InboxItemIndicator"; x: parent.width - 70; y: -16; size: 84 }
                     RedDot { id: inboxDot; objectName: "InboxRedDot"; x: parent.width - 36; y: -6 }
                 }
             }

@@ -26,6 +26,7 @@
 #include "engine/platform/web_request.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/quillory_player_mail_item.h"
+#include "logic/mail/survey_mail.h"
 #include "logic/mail/surveys.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
@@ -202,26 +203,38 @@ TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {
     EXPECT_FALSE(IsActive(FindChild(Rows().front(), "MailDelete")));
 }
 
-// The button marks an unread mail, and reading the last one takes the mark away: a read note alone leaves none.
+// The button marks the most important unread mail, and reading the last one takes every mark away: read mails alone
+// leave none, whether they are a note or a personality survey that was looked at.
 TEST_F(InboxTest, TheButtonsMarkGoesOnceTheLastMailIsRead) {
     Start();
     for (const Shared<Vantor::PlayerMailItem>& mail :
          std::vector(Player().MailInbox.begin(), Player().MailInbox.end())) {
-        if (mail.ShareAs<QuilloryPlayerMailItem>()->Rewards().empty()) continue;
+        if (mail->Contents.As<Traits12SurveyInGameMail>() || mail.ShareAs<QuilloryPlayerMailItem>()->Rewards().empty())
+            continue;
         ASSERT_EQ(Execute(Vantor::PlayerConsumeMail(mail->Id())), Vantor::VantActionResult::Success);
         ASSERT_EQ(Execute(Vantor::PlayerDeleteMail(mail->Id())), Vantor::VantActionResult::Success);
     }
-    OpenInbox(1);
+    OpenInbox(2);
+    const auto marked = [this] { return IsActive(Find("InboxRedDot")) || IsActive(Find("InboxItemIndicator")); };
     EXPECT_TRUE(IsActive(Find("InboxRedDot")));
 
-    Click(FindChild(Rows().front(), "MailRead"));
-    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
-    Click("MailAction");
+    for (QQuickItem* row : Rows()) {
+        if (PersonalityRow() == row) continue;
+        Click(FindChild(row, "MailRead"));
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+        Click("MailAction");
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    }
+    // The survey that is left marks the button still.
+    EXPECT_TRUE(StepUntil([this] { return IsActive(Find("InboxItemIndicator")); }, 3));
+    Click(FindChild(PersonalityRow(), "Traits12Read"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    Click(FindChild(Find("Traits12MessagePopup"), "CloseButton"));
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
-    Click("CloseButton");
+    Click(FindChild(Find("InboxPopup"), "CloseButton"));
     ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
-    ASSERT_EQ(Player().MailInbox.size(), 1u);
-    EXPECT_TRUE(StepUntil([this] { return !IsActive(Find("InboxRedDot")); }, 3));
+    ASSERT_EQ(Player().MailInbox.size(), 2u);
+    EXPECT_TRUE(StepUntil([&] { return !marked(); }, 3));
 }
 
 TEST_F(InboxTest, AnInboxShownAgainUnderAClosedPopupFollowsTheMailsOnce) {
