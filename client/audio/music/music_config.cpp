@@ -7,11 +7,15 @@ namespace Client {
 using GameLogic::MusicEntryType;
 
 ClipRef::ClipRef(std::shared_ptr<const Engine::AudioClip> clip)
-    : _name(clip ? clip->Name() : std::string()), _clip(std::move(clip)) {}
+    : _name(clip ? clip->Name() : std::string()), _made(std::move(clip)) {}
 
 std::shared_ptr<const Engine::AudioClip> ClipRef::Get() const {
-    if (!_clip && !_name.empty()) _clip = GameSounds::Find(_name);
-    return _clip;
+    if (_made || _name.empty()) return _made;
+    if (auto held = _read.lock()) return held;
+
+    auto clip = GameSounds::Find(_name);
+    _read = clip;
+    return clip;
 }
 
 std::map<MusicEntryType, MusicEntryType> MusicConfig::DefaultNextEntryMapping() {

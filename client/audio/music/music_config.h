@@ -26,13 +26,16 @@ public:
     explicit ClipRef(std::shared_ptr<const Engine::AudioClip> clip);
 
     const std::string& Name() const { return _name; }
-    /// Null when the game has no such sound.
+    /// Null when the game has no such sound. A sound of the game is read again once nothing that played it holds it.
     std::shared_ptr<const Engine::AudioClip> Get() const;
     explicit operator bool() const { return !_name.empty(); }
 
 private:
     std::string _name;
-    mutable std::shared_ptr<const Engine::AudioClip> _clip;
+    /// A clip made in memory, which nothing could read again.
+    std::shared_ptr<const Engine::AudioClip> _made;
+    /// A track is some two megabytes: the playlist keeps none that nothing plays, or every one that ever played.
+    mutable std::weak_ptr<const Engine::AudioClip> _read;
 };
 
 struct SerializableClipEntry {

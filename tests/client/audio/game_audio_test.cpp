@@ -67,6 +67,20 @@ private:
     Vantor::Subscription _played;
 };
 
+// The playlist's tracks are read when they are to play, and let go when nothing plays them any more.
+TEST_F(GameAudioTest, ATrackOfTheMusicIsKeptOnlyWhileSomethingPlaysIt) {
+    const ClipRef track("theme_secret");
+    std::weak_ptr<const Engine::AudioClip> read;
+    {
+        const std::shared_ptr<const Engine::AudioClip> clip = track.Get();
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(track.Get(), clip);
+        read = clip;
+    }
+    EXPECT_TRUE(read.expired());
+    EXPECT_TRUE(track.Get());
+}
+
 TEST_F(GameAudioTest, BoxesThatOpenTogetherMakeOneSoundOfTheirNumber) {
     const std::pair<int, AudioTags> counts[] = {{1, AudioTags::SfxMergeBox01},
                                                 {2, AudioTags::SfxMergeBoxMulti01},
