@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_features.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -20,26 +21,27 @@ struct ProducerTap {
 
 /// A tap that finds too few cells leaves the rest owed, and later taps hand that out first.
 ProducerTap Tap(MergeItem& producer, int32_t freeCells, VantTime time) {
-    const int32_t wanted = producer.ItemsPerActivation();
-    const int32_t owed = producer.GetSpecialActivationAmount();
-    if (owed >= 1) return {producer.SpecialActivate(freeCells), std::min(freeCells, owed)};
-    if (freeCells < wanted) return {producer.SpecialActivate(freeCells), freeCells};
-    return {producer.Activate(time), wanted};
+    const int32_t wanted = producer.Activation().ItemsPerActivation();
+    const int32_t owed = producer.Activation().GetSpecialActivationAmount();
+    if (owed >= 1) return {producer.Activation().SpecialActivate(freeCells), std::min(freeCells, owed)};
+    if (freeCells < wanted) return {producer.Activation().SpecialActivate(freeCells), freeCells};
+    return {producer.Activation().Activate(time), wanted};
 }
 
 /// Skips the shorter of the item's waits; on a tie, that of the spawn storage.
 void SkipNextWait(MergeItem& item, VantTime time) {
     Nullable<VantDuration> activationWait;
     Nullable<VantDuration> spawnWait;
-    if (item.SupportsActivation() && !item.CanBeActivated()) {
-        activationWait = item.HowFarIsNextActivationStorageFillStep(time);
+    if (item.Activation().SupportsActivation() && !item.Activation().CanBeActivated()) {
+        activationWait = item.Activation().HowFarIsNextActivationStorageFillStep(time);
     }
-    if (item.SupportsSpawning() && !item.CanSpawn()) spawnWait = item.HowFarIsNextSpawnStorageFillStep(time);
+    if (item.Spawning().SupportsSpawning() && !item.Spawning().CanSpawn())
+        spawnWait = item.Spawning().HowFarIsNextSpawnStorageFillStep(time);
 
     if (activationWait && (!spawnWait || *activationWait < *spawnWait)) {
-        item.ManualIncreaseOfNextEstimatedActivationStorageFillTime(-*activationWait);
+        item.Activation().ManualIncreaseOfNextEstimatedActivationStorageFillTime(-*activationWait);
     } else if (spawnWait) {
-        item.ManualIncreaseOfNextEstimatedSpawnStorageFillTime(-*spawnWait);
+        item.Spawning().ManualIncreaseOfNextEstimatedSpawnStorageFillTime(-*spawnWait);
     }
 }
 
@@ -47,10 +49,12 @@ void SkipNextWait(MergeItem& item, VantTime time) {
 
 MergeBoardActs MergeBoard::ProcessActivationForCoordinate(Coordinate cell, VantTime time, IGenerationContext& context) {
     const Shared<MergeItem> producer = TryGetItem(cell);
-    if (!producer || !producer->CanBeActivated()) return {};
+    if (!producer || !producer->Activation().CanBeActivated()) return {};
 
-    std::vector<Coordinate> targets =
-        producer->GetActivationPlacementStyle().ProducePlacements(cell, *this).Take(producer->ItemsPerActivation());
+    std::vector<Coordinate> targets = producer->Activation()
+                                          .GetActivationPlacementStyle()
+                                          .ProducePlacements(cell, *this)
+                                          .Take(producer->Activation().ItemsPerActivation());
     if (targets.empty()) return {};
     context.Random().ShuffleInPlace(targets);
 
@@ -59,7 +63,7 @@ MergeBoardActs MergeBoard::ProcessActivationForCoordinate(Coordinate cell, VantT
 
     // One draw for the whole tap: its items are copies of one product.
     MergeBoardActs acts;
-    if (const Ptr<const ItemDefinition> product = producer->ActivationItemType(context)) {
+    if (const Ptr<const ItemDefinition> product = producer->Activation().ActivationItemType(context)) {
         const ItemVisibility visibility = producer->Definition().ActivationFeatures->SpawnVisibility;
         AddAll(acts, ManualSpawnMultipleItemsToBoard(*product, cell, std::move(targets), productCount, time, visibility,
                                                      context));

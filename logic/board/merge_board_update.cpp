@@ -1,6 +1,7 @@
 // The timed update: decays, storage fills, spawns and bursting bubbles, run in the order of their times.
 #include <map>
 
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -82,7 +83,7 @@ private:
         switch (event.Type) {
             case ItemActionType::Decay: return Decay(item, event.Cell, time);
             case ItemActionType::ActivationStorageFill:
-                return item.TryToFillActivationStorage(time) ? Outcome::Restart : Outcome::Settled;
+                return item.Activation().TryToFillActivationStorage(time) ? Outcome::Restart : Outcome::Settled;
             case ItemActionType::SpawnStorageFillOrSpawn: return FillStorageOrSpawn(item, event.Cell, time);
             case ItemActionType::SpawnStorageHasStuff: return ReleaseStoredItem(item, event.Cell, time);
             case ItemActionType::BubbleDies: return BurstBubble(item, event.Cell, time);
@@ -103,8 +104,8 @@ private:
     }
 
     Outcome FillStorageOrSpawn(MergeItem& spawner, Coordinate cell, VantTime time) {
-        const Nullable<Coordinate> target = spawner.SpawnPlacement().TryGetEmptySpot(cell, _board);
-        const SpawnReaction reaction = spawner.TryToFillSpawnStorageOrSpawn(time, target.HasValue());
+        const Nullable<Coordinate> target = spawner.Spawning().SpawnPlacement().TryGetEmptySpot(cell, _board);
+        const SpawnReaction reaction = spawner.Spawning().TryToFillSpawnStorageOrSpawn(time, target.HasValue());
         if (reaction == SpawnReaction::Nothing) return Outcome::Settled;
 
         if (reaction == SpawnReaction::Spawn && Spawn(spawner, *target, time, /*takeFromStorage=*/false)) {
@@ -114,8 +115,8 @@ private:
     }
 
     Outcome ReleaseStoredItem(MergeItem& spawner, Coordinate cell, VantTime time) {
-        if (!spawner.CanSpawn()) return Outcome::Settled;
-        const Nullable<Coordinate> target = spawner.SpawnPlacement().TryGetEmptySpot(cell, _board);
+        if (!spawner.Spawning().CanSpawn()) return Outcome::Settled;
+        const Nullable<Coordinate> target = spawner.Spawning().SpawnPlacement().TryGetEmptySpot(cell, _board);
         if (!target) return Outcome::Settled;
 
         // Such an event is due at the epoch, so the item dates from the last change, which is what made room for it.
@@ -127,8 +128,8 @@ private:
 
     /// Returns whether an item appeared. The spawn counts even when the producer gives nothing.
     bool Spawn(MergeItem& spawner, Coordinate target, VantTime time, bool takeFromStorage) {
-        spawner.Spawn(takeFromStorage, time);
-        const Ptr<const ItemDefinition> product = spawner.SpawnsItemType(_context);
+        spawner.Spawning().Spawn(takeFromStorage, time);
+        const Ptr<const ItemDefinition> product = spawner.Spawning().SpawnsItemType(_context);
         if (product) {
             _board.AddItem(target, *product, _context, time, spawner.Definition().SpawnFeatures->SpawnVisibility);
         }

@@ -1,5 +1,6 @@
 // How a player is created, made fit to play after a time in storage, and taken into and out of a session.
 #include "logic/actions/operations/discovery_operations.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -26,10 +27,10 @@ namespace {
 
 /// By how much the item's next fill lies further ahead than its whole waiting time. Null for a sound timer.
 Nullable<VantDuration> TimerExcess(const Shared<MergeItem>& item, VantTime now) {
-    if (!item || !item->SupportsActivation() || item->CanBeActivated()) return nullptr;
+    if (!item || !item->Activation().SupportsActivation() || item->Activation().CanBeActivated()) return nullptr;
 
-    const Nullable<VantDuration> whole = item->GetCurrentActivationStateDuration();
-    const Nullable<VantDuration> remaining = item->HowFarIsNextActivationStorageFillStep(now);
+    const Nullable<VantDuration> whole = item->Activation().GetCurrentActivationStateDuration();
+    const Nullable<VantDuration> remaining = item->Activation().HowFarIsNextActivationStorageFillStep(now);
     if (!whole || !remaining || *remaining <= *whole) return nullptr;
     return *remaining - *whole;
 }
@@ -44,7 +45,7 @@ void ClampBrokenItemTimers(const MergeBoard& board, const PlayerModel& player) {
             "Broken item timer detected. Item {ItemType} activation was too far in the future. "
             "Pulling it back by {AdjustDuration}.",
             item->ItemType(), *excess);
-        item->ManualIncreaseOfNextEstimatedActivationStorageFillTime(-*excess);
+        item->Activation().ManualIncreaseOfNextEstimatedActivationStorageFillTime(-*excess);
         item->FixActivationRelativeTimesIfNeeded(now);
     }
 }

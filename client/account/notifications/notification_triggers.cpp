@@ -2,6 +2,7 @@
 
 #include "client/account/notifications/notification_helpers.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/board_grid.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -37,8 +38,8 @@ std::vector<GenericNotification> ActivationNotifications(const MergeBoard& board
                                                          Nullable<VantTime> endTime) {
     std::vector<ProducerFill> fills;
     for (const Shared<MergeItem>& item :
-         ItemsWhere(board, [](Ptr<const MergeItem> cell) { return cell && cell->SupportsActivation(); })) {
-        fills.push_back({item->ItemType(), item->GetNextEstimatedActivationStorageFillStep()});
+         ItemsWhere(board, [](Ptr<const MergeItem> cell) { return cell && cell->Activation().SupportsActivation(); })) {
+        fills.push_back({item->ItemType(), item->Activation().GetNextEstimatedActivationStorageFillStep()});
     }
     return ActivationNotificationsFor(fills, now, endTime);
 }

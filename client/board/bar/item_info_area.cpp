@@ -10,9 +10,11 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/collect_value.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/behaviours/sink.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_id.h"
 #include "logic/config/shared_game_config.h"
@@ -44,8 +46,8 @@ std::string DescriptionOf(const MergeItem& item) {
         const int amount = currency ? currency->ValueCalculator->CalculateCollectValue(definition).second : 0;
         return LocMan::GetDescriptionForCollectable(item.ItemType(), level, amount);
     }
-    if (item.SupportsActivation()) {
-        return LocMan::GetDescriptionForActivable(item.ItemType(), level, item.CanBeActivated());
+    if (item.Activation().SupportsActivation()) {
+        return LocMan::GetDescriptionForActivable(item.ItemType(), level, item.Activation().CanBeActivated());
     }
     return LocMan::GetDescription(item.ItemType(), level);
 }
@@ -193,8 +195,8 @@ void ItemInfoArea::ShowSinkItems(const MergeItem& sink) {
 
 void ItemInfoArea::RefreshItemData(bool animate) {
     const MergeItem& item = *_currentItem;
-    _selectedItemCanBeActivated = item.SupportsActivation() && item.CanBeActivated();
-    _selectedItemCanSpawn = item.CanSpawn();
+    _selectedItemCanBeActivated = item.Activation().SupportsActivation() && item.Activation().CanBeActivated();
+    _selectedItemCanSpawn = item.Spawning().CanSpawn();
     if (item.IsSink()) ShowSinkItems(item);
     SetDescription(DescriptionOf(item), animate);
 }

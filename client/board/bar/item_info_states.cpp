@@ -8,9 +8,11 @@
 #include "client/ui/buttons/currency_button.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/decay.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -210,10 +212,10 @@ MergeItem::Price ItemInfoArea::SpeedUpCost() const {
 
 bool ItemInfoArea::ShowProducerCooldown() {
     const MergeItem& item = *_currentItem;
-    if (!item.SupportsActivation() || item.CanBeActivated()) return false;
+    if (!item.Activation().SupportsActivation() || item.Activation().CanBeActivated()) return false;
 
-    const auto total = item.GetCurrentActivationStateDuration();
-    const auto remaining = item.HowFarIsNextActivationStorageFillStep(Timer::EstimatedLogicTime());
+    const auto total = item.Activation().GetCurrentActivationStateDuration();
+    const auto remaining = item.Activation().HowFarIsNextActivationStorageFillStep(Timer::EstimatedLogicTime());
     if (!total || !remaining || *remaining <= VantDuration::Zero) return false;
 
     if (ShowsCooldownTimers(Player())) _itemTimer->Initialize(total, remaining);
@@ -265,7 +267,8 @@ void ItemInfoArea::Refresh() {
     if (_currentItem->IsItemLocked() || _currentItem->IsInsideBubble()) return;
 
     if (_currentItem->IsChest()) return RefreshChest();
-    if (_currentItem->SupportsActivation() || _currentItem->SupportsSpawning()) RefreshProducer();
+    if (_currentItem->Activation().SupportsActivation() || _currentItem->Spawning().SupportsSpawning())
+        RefreshProducer();
 }
 
 void ItemInfoArea::RefreshChest() {
@@ -278,8 +281,8 @@ void ItemInfoArea::RefreshChest() {
 
 void ItemInfoArea::RefreshProducer() {
     const Item item = _currentItem;
-    const bool canBeActivated = item->SupportsActivation() && item->CanBeActivated();
-    if (canBeActivated == _selectedItemCanBeActivated && item->CanSpawn() == _selectedItemCanSpawn) {
+    const bool canBeActivated = item->Activation().SupportsActivation() && item->Activation().CanBeActivated();
+    if (canBeActivated == _selectedItemCanBeActivated && item->Spawning().CanSpawn() == _selectedItemCanSpawn) {
         if (item->CanBeSpedUp()) ShowPrice(*_speedUpButton, SpeedUpCost());
     } else if (IsGarageCleanupEventProducer(&item->Definition())) {
         SetGarageCleanupEventProducerState(item, _genericActionItemPositiveCallback);

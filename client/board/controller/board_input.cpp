@@ -16,6 +16,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/tween.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/items/merge_item.h"
@@ -89,7 +90,7 @@ ProcessClickActionType BoardInput::ChooseClickAction(const MergeItem& item, Coor
     if (item.IsChest()) return Chest;
     if (item.IsCollectable()) return Collectable;
     if (item.IsPortal()) return UsePortal;
-    return item.SupportsActivation() ? Activation : Nothing;
+    return item.Activation().SupportsActivation() ? Activation : Nothing;
 }
 
 bool BoardInput::IsItemUsingDragSafeArea(Coordinate cell) const {

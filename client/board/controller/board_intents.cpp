@@ -17,8 +17,10 @@
 #include "logic/actions/board/item_actions.h"
 #include "logic/actions/board/storage_actions.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/collect_value.h"
 #include "logic/board/behaviours/portal.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -52,7 +54,8 @@ bool UsesItemUp(const MergeBoardAct& act) {
 }
 
 bool IsCommon(const MergeItem& item) {
-    return !item.SupportsActivation() && !item.SupportsSpawning() && item.Definition().LevelNumber < FirstRareLevel;
+    return !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() &&
+           item.Definition().LevelNumber < FirstRareLevel;
 }
 
 } // namespace
@@ -98,8 +101,8 @@ void BoardIntents::ProcessClick(Tap tap) {
     switch (tap.Action) {
         case ProcessClickActionType::Activation: {
             ShownBoard::Log("Doing activation");
-            const bool noRoom =
-                item && item->CanBeActivated() && !HasRoomAround(item->GetActivationPlacementStyle(), cell);
+            const bool noRoom = item && item->Activation().CanBeActivated() &&
+                                !HasRoomAround(item->Activation().GetActivationPlacementStyle(), cell);
             const std::size_t actsBefore = _acts->size();
             Game().ExecuteAction(TryMergeBoardProcessActivationForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
             if (noRoom && _acts->size() == actsBefore) TellThatTheBoardIsFull();

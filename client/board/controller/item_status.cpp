@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "client/board/items/board_item_handler.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/sink.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
 
 namespace Client {
@@ -35,15 +37,14 @@ Progress CycleProgress(const MergeItem& item, const ItemStatus& status) {
     }
     if (!item.IsItemVisible()) return std::nullopt;
 
-    Progress progress;
-    if (item.SupportsSpawning() && !item.CanSpawn()) {
-        progress = ProgressOf(item.HowFarIsNextSpawnStorageFillStep(now), item.GetCurrentSpawnStateDuration());
-    }
-    if (!progress && item.SupportsActivation() && !item.CanBeActivated()) {
-        progress =
-            ProgressOf(item.HowFarIsNextActivationStorageFillStep(now), item.GetCurrentActivationStateDuration());
-    }
-    return progress;
+    const auto waiting = [&](const ProducerView& producer, bool canProduce) -> Progress {
+        if (!producer.IsSupported() || canProduce) return std::nullopt;
+        return ProgressOf(producer.HowFarIsNextStep(now), producer.CurrentStepDuration());
+    };
+    const SpawnView spawning = item.Spawning();
+    if (Progress progress = waiting(spawning, spawning.CanSpawn())) return progress;
+    const ActivationView activation = item.Activation();
+    return waiting(activation, activation.CanBeActivated());
 }
 
 Progress SinkProgress(const MergeItem& item) {
@@ -93,8 +94,9 @@ void ItemStatus::Show(const MergeItem& item, BoardItemHandler& view) const {
 
     SetProgress(view, ItemEffect::OnCycleDelay, CycleProgress(item, *this));
     SetLooping(view, ItemEffect::Boosted, item.IsItemUnderBoostEffect() && item.IsAffectedByBooster());
-    SetTapHint(view, item.SupportsActivation() && item.CanBeActivated(), PlayerLevel < FirstLevelWithoutTapText);
-    SetLooping(view, ItemEffect::ReadyToAutoSpawn, item.SupportsSpawning() && item.CanSpawn());
+    SetTapHint(view, item.Activation().SupportsActivation() && item.Activation().CanBeActivated(),
+               PlayerLevel < FirstLevelWithoutTapText);
+    SetLooping(view, ItemEffect::ReadyToAutoSpawn, item.Spawning().SupportsSpawning() && item.Spawning().CanSpawn());
     SetProgress(view, ItemEffect::SinkProgressBar, SinkProgress(item));
     SetProgress(view, ItemEffect::DecayTimer, DecayProgress(item, EstimatedTime));
     SetLooping(view, ItemEffect::ChestCanBeLooted,

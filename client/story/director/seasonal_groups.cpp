@@ -3,6 +3,8 @@
 // unlimited energy, a hint with a tap the first time one shows. The first director adds them behind the fixed rows.
 #include "client/map/decorations/decoration_controller.h"
 #include "client/story/director/story_table.h"
+#include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -246,7 +248,7 @@ std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
         for (int32_t x = 0; x < size.Width; ++x) {
             const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
             if (!item || item->ItemType() == scissors || !item->IsItemVisible() || item->IsInsideBubble()) continue;
-            if (item->SupportsSpawning() || item->SupportsActivation()) continue;
+            if (item->Spawning().SupportsSpawning() || item->Activation().SupportsActivation()) continue;
             const Vantor::Ptr<const MergeChainDefinition> chain = item->MergeChain();
             if (chain && chain->GetItemIndex(item->ItemType()) >= 1) return item->ItemType();
         }

@@ -4,6 +4,7 @@
 #include "logic/actions/operations/discovery_operations.h"
 #include "logic/actions/operations/item_operations.h"
 #include "logic/analytics/board_analytics.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -87,7 +88,8 @@ VantActionResult TryMergeBoardProcessActivationForCoordinate::Execute(PlayerMode
     if (!board) return ActionResult::InvalidMergeBoardId;
 
     const Coordinate cell{X, Y};
-    const VantActionResult found = CheckItemAt(*board, cell, std::mem_fn(&MergeItem::SupportsActivation));
+    const VantActionResult found =
+        CheckItemAt(*board, cell, [](const MergeItem& item) { return item.Activation().SupportsActivation(); });
     if (!found.IsSuccess() || !commit) return found;
 
     // The tap may use the producer up.

@@ -4,6 +4,7 @@
 #include "logic/actions/board/tap_actions.h"
 #include "logic/actions/operations/board_clock_operations.h"
 #include "logic/actions/operations/discovery_operations.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/producers/generation_context.h"
@@ -125,7 +126,8 @@ VantActionResult ActivateItem::Execute(PlayerModel& player, bool commit) const {
     const auto acts = MakeReturnList<MergeBoardAct>();
     const TryMergeBoardProcessActivationForCoordinate tap(MergeBoardId, ItemPosition.X, ItemPosition.Y, acts);
     if (const VantActionResult found = tap.Execute(player, /*commit=*/false); !found.IsSuccess()) return found;
-    if (!board->GetItemAtPosition(ItemPosition)->CanBeActivated()) return ActionResult::ItemCantBeActivated;
+    if (!board->GetItemAtPosition(ItemPosition)->Activation().CanBeActivated())
+        return ActionResult::ItemCantBeActivated;
 
     const VantActionResult result = tap.Execute(player, /*commit=*/true);
     ReturnList.Deliver(*acts);

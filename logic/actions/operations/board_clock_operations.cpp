@@ -1,5 +1,6 @@
 #include "logic/actions/operations/board_clock_operations.h"
 
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -17,7 +18,7 @@ void UnpauseAllBoardItems(MergeBoard& board) {
 
 bool TryToMakeDirectorControlledItemActivable(MergeBoard& board, Coordinate cell, VantTime now, bool keepPaused) {
     const Shared<MergeItem> item = board.TryGetItem(cell);
-    if (!item || !item->SupportsActivation()) return false;
+    if (!item || !item->Activation().SupportsActivation()) return false;
 
     if (keepPaused) item->UnpauseAllActions();
     board.ProcessSpeedUpForCoordinate(cell, now);

@@ -149,35 +149,77 @@ ActivationFeatures ActivationFeaturesSource::ToConfigData(const IProducerFactory
     };
 }
 
-bool MergeItem::SupportsActivation() const {
-    return !IsInsideBubble() && Definition().ActivationFeatures->Activable();
+Ptr<const CycleState> ActivationView::State() const {
+    return _item.Extra().ActivationState;
 }
 
-bool MergeItem::CanBeActivated() const {
+Ptr<const StorageState> ActivationView::Storage() const {
+    return _item.Extra().ActivationStorageState;
+}
+
+bool ActivationView::IsPaused() const {
+    const MergeItemExtra& extra = _item.Extra();
+    return extra.ActivationState && extra.ActivationState->Paused;
+}
+
+Ptr<const ProductionCycle> ActivationView::Cycle() const {
+    return _item.Definition().ActivationFeatures->ActivationCycle;
+}
+
+bool ActivationView::SupportsActivation() const {
+    return !_item.IsInsideBubble() && _item.Definition().ActivationFeatures->Activable();
+}
+
+bool ActivationView::CanBeActivated() const {
     if (!SupportsActivation()) return false;
-    if (_extra.SpecialActivationAmount >= 1) return true;
-    return _extra.ActivationState && !ActivationPaused() && GetCurrentAmountInActivationStorage() >= 1;
+    if (GetSpecialActivationAmount() >= 1) return true;
+    return State() && !ActivationPaused() && GetCurrentAmountInActivationStorage() >= 1;
 }
 
-bool MergeItem::ActivationPaused() const {
-    return _extra.ActivationState && _extra.ActivationState->Paused;
+int32_t ActivationView::ItemsPerActivation() const {
+    if (GetSpecialActivationAmount() >= 1) return GetSpecialActivationAmount();
+    return _item.Definition().ActivationFeatures->GetItemsPerActivation();
 }
 
-ActivationResult MergeItem::Activate(VantTime timestamp) {
+int32_t ActivationView::GetSpecialActivationAmount() const {
+    return _item.Extra().SpecialActivationAmount;
+}
+
+Ptr<const ItemDefinition> ActivationView::ActivationItemType(IGenerationContext& generationContext) const {
+    return _item.Definition().ActivationFeatures->GetActivationItem(generationContext);
+}
+
+const IPlacement& ActivationView::GetActivationPlacementStyle() const {
+    return *_item.Definition().ActivationFeatures->Placement;
+}
+
+bool ActivationView::IsActivationStorageFull() const {
+    return GetCurrentAmountInActivationStorage() >= _item.Definition().ActivationFeatures->StorageMax;
+}
+
+ActivationResult ActivationView::ResultOfCompletedTap() const {
+    const ActivationFeatures& features = *_item.Definition().ActivationFeatures;
+    const bool isUsedUp = GetCurrentAmountInActivationStorage() < 1 && features.DecayAfterLastCycleAndActivation() &&
+                          !_item.Extra().ActivationState->CanStillActivate(features.ActivationCycle->InitialCycles());
+    return isUsedUp ? ActivationResult::ItemAddedAndRemoved : ActivationResult::ItemAdded;
+}
+
+ActivationResult MutableActivationView::Activate(VantTime timestamp) {
     if (!CanBeActivated()) return ActivationResult::Nothing;
 
     SetNewStartTimeOfActivationStorageFill(timestamp, false);
-    _extra.ActivationStorageState->TryToTake(1);
+    Item().Extra().ActivationStorageState->TryToTake(1);
     return ResultOfCompletedTap();
 }
 
-ActivationResult MergeItem::SpecialActivate(int32_t takeAmount) {
+ActivationResult MutableActivationView::SpecialActivate(int32_t takeAmount) {
     if (!CanBeActivated()) return ActivationResult::Nothing;
 
-    int32_t& owed = _extra.SpecialActivationAmount;
+    MergeItemExtra& extra = Item().Extra();
+    int32_t& owed = extra.SpecialActivationAmount;
     if (owed < 1) {
         // Unlike a whole tap, this leaves the timer alone.
-        _extra.ActivationStorageState->TryToTake(1);
+        extra.ActivationStorageState->TryToTake(1);
         owed = ItemsPerActivation() - takeAmount;
         return ActivationResult::ItemAdded;
     }
@@ -189,43 +231,15 @@ ActivationResult MergeItem::SpecialActivate(int32_t takeAmount) {
     return ResultOfCompletedTap();
 }
 
-ActivationResult MergeItem::ResultOfCompletedTap() const {
-    const ActivationFeatures& features = *Definition().ActivationFeatures;
-    const bool isUsedUp = GetCurrentAmountInActivationStorage() < 1 && features.DecayAfterLastCycleAndActivation() &&
-                          !_extra.ActivationState->CanStillActivate(features.ActivationCycle->InitialCycles());
-    return isUsedUp ? ActivationResult::ItemAddedAndRemoved : ActivationResult::ItemAdded;
-}
-
-int32_t MergeItem::ItemsPerActivation() const {
-    if (_extra.SpecialActivationAmount >= 1) return _extra.SpecialActivationAmount;
-    return Definition().ActivationFeatures->GetItemsPerActivation();
-}
-
-Ptr<const ItemDefinition> MergeItem::ActivationItemType(IGenerationContext& generationContext) const {
-    return Definition().ActivationFeatures->GetActivationItem(generationContext);
-}
-
-const IPlacement& MergeItem::GetActivationPlacementStyle() const {
-    return *Definition().ActivationFeatures->Placement;
-}
-
-bool MergeItem::IsActivationStorageFull() const {
-    return GetCurrentAmountInActivationStorage() >= Definition().ActivationFeatures->StorageMax;
-}
-
-int32_t MergeItem::GetCurrentAmountInActivationStorage() const {
-    return _extra.ActivationStorageState ? _extra.ActivationStorageState->GetCurrentAmount() : 0;
-}
-
-bool MergeItem::TryToFillActivationStorage(VantTime timestamp) {
+bool MutableActivationView::TryToFillActivationStorage(VantTime timestamp) {
     const Nullable<VantTime> due = GetNextEstimatedActivationStorageFillStep();
     if (IsActivationStorageFull() || !due || *due > timestamp) return false;
 
-    const ActivationFeatures& features = *Definition().ActivationFeatures;
+    const ActivationFeatures& features = *_item.Definition().ActivationFeatures;
     const IActivationCycle& cycle = *features.ActivationCycle;
-    ActivationState& state = *_extra.ActivationState;
-    const CycleState::Fill fill =
-        state.FillStorage(*_extra.ActivationStorageState, cycle.HowManyAreGeneratedToStorage(), features.StorageMax);
+    ActivationState& state = *Item().Extra().ActivationState;
+    const CycleState::Fill fill = state.FillStorage(*Item().Extra().ActivationStorageState,
+                                                    cycle.HowManyAreGeneratedToStorage(), features.StorageMax);
 
     if (fill == CycleState::Fill::Complete) {
         cycle.UpdateActivationCycleData(state);
@@ -237,44 +251,33 @@ bool MergeItem::TryToFillActivationStorage(VantTime timestamp) {
     return fill != CycleState::Fill::Nothing;
 }
 
-Nullable<VantTime> MergeItem::GetNextEstimatedActivationStorageFillStep() const {
-    return _extra.ActivationState ? _extra.ActivationState->NextFillTime() : nullptr;
-}
-
-Nullable<VantDuration> MergeItem::HowFarIsNextActivationStorageFillStep(VantTime timestamp) const {
-    const Nullable<VantTime> next = GetNextEstimatedActivationStorageFillStep();
-    if (!next) return nullptr;
-    return *next - timestamp;
-}
-
-Nullable<VantDuration> MergeItem::GetCurrentActivationStateDuration() const {
-    const auto& cycle = Definition().ActivationFeatures->ActivationCycle;
-    if (!cycle || !_extra.ActivationState) return nullptr;
-    return cycle->BoostedStepDelay(*_extra.ActivationState, GetTimeBoostMultiplier());
-}
-
-VantTime MergeItem::GetStartTimeOfActivationStorageFill() const {
-    return _extra.ActivationState->StepStartTime();
-}
-
-void MergeItem::SetNewStartTimeOfActivationStorageFill(VantTime timestamp, bool resetRelative) {
-    ActivationState& state = *_extra.ActivationState;
+void MutableActivationView::SetNewStartTimeOfActivationStorageFill(VantTime timestamp, bool resetRelative) {
+    ActivationState& state = *Item().Extra().ActivationState;
     state.SetStepStartTime(VantTime::Max(state.StepStartTime(), timestamp));
     if (resetRelative) state.ResetProgress(timestamp);
 }
 
-void MergeItem::CalculateNextEstimatedActivationStorageFillTime(VantTime currentTime) {
-    ActivationState& state = *_extra.ActivationState;
-    const IActivationCycle& cycle = *Definition().ActivationFeatures->ActivationCycle;
-    state.SetNextStepTime(cycle.CalculateNextEstimatedStorageFillTime(state, GetTimeBoostMultiplier(), currentTime));
+void MutableActivationView::CalculateNextEstimatedActivationStorageFillTime(VantTime currentTime) {
+    ActivationState& state = *Item().Extra().ActivationState;
+    const IActivationCycle& cycle = *_item.Definition().ActivationFeatures->ActivationCycle;
+    state.SetNextStepTime(
+        cycle.CalculateNextEstimatedStorageFillTime(state, _item.GetTimeBoostMultiplier(), currentTime));
 }
 
-void MergeItem::ManualIncreaseStartTimeOfActivationStorageFillTime(VantDuration duration) {
-    _extra.ActivationState->PostponeStepStart(duration);
+void MutableActivationView::ManualIncreaseStartTimeOfActivationStorageFillTime(VantDuration duration) {
+    Item().Extra().ActivationState->PostponeStepStart(duration);
 }
 
-void MergeItem::ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration) {
-    _extra.ActivationState->PostponeNextStep(duration);
+void MutableActivationView::ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration) {
+    Item().Extra().ActivationState->PostponeNextStep(duration);
+}
+
+ActivationView MergeItem::Activation() const {
+    return ActivationView(*this);
+}
+
+MutableActivationView MergeItem::Activation() {
+    return MutableActivationView(*this);
 }
 
 } // namespace GameLogic

@@ -7,6 +7,7 @@
 
 namespace GameLogic {
 
+enum class ActivationResult : int32_t;
 class IGenerationContext;
 class IItemProducer;
 class IItemSpawner;
@@ -108,5 +109,55 @@ struct ActivationFeaturesSource {
     ActivationFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(ActivationFeaturesSource);
+
+/// What an item's taps answer.
+class ActivationView : public ProducerView {
+public:
+    explicit ActivationView(const MergeItem& item) : ProducerView(item) {}
+
+    bool IsSupported() const override { return SupportsActivation(); }
+    bool SupportsActivation() const;
+    bool CanBeActivated() const;
+    bool ActivationPaused() const { return IsPaused(); }
+    int32_t ItemsPerActivation() const;
+    int32_t GetSpecialActivationAmount() const;
+    /// Draws one product; null when the producer gives none.
+    Ptr<const ItemDefinition> ActivationItemType(IGenerationContext& generationContext) const;
+    const IPlacement& GetActivationPlacementStyle() const;
+    bool IsActivationStorageFull() const;
+    int32_t GetCurrentAmountInActivationStorage() const { return StoredAmount(); }
+    Nullable<VantTime> GetNextEstimatedActivationStorageFillStep() const { return NextStepTime(); }
+    Nullable<VantDuration> HowFarIsNextActivationStorageFillStep(VantTime timestamp) const {
+        return HowFarIsNextStep(timestamp);
+    }
+    Nullable<VantDuration> GetCurrentActivationStateDuration() const { return CurrentStepDuration(); }
+    VantTime GetStartTimeOfActivationStorageFill() const { return StepStartTime(); }
+
+protected:
+    Ptr<const CycleState> State() const override;
+    Ptr<const StorageState> Storage() const override;
+    bool IsPaused() const override;
+    Ptr<const ProductionCycle> Cycle() const override;
+    ActivationResult ResultOfCompletedTap() const;
+};
+
+/// Taps, and the bookkeeping of the activation timer.
+class MutableActivationView : public ActivationView {
+public:
+    explicit MutableActivationView(MergeItem& item) : ActivationView(item) {}
+
+    ActivationResult Activate(VantTime timestamp);
+    /// A tap that places only `takeAmount` products, or that hands out what such a tap still owes.
+    ActivationResult SpecialActivate(int32_t takeAmount);
+    bool TryToFillActivationStorage(VantTime timestamp);
+    /// The start never moves back.
+    void SetNewStartTimeOfActivationStorageFill(VantTime timestamp, bool resetRelative);
+    void CalculateNextEstimatedActivationStorageFillTime(VantTime currentTime);
+    void ManualIncreaseStartTimeOfActivationStorageFillTime(VantDuration duration);
+    void ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration);
+
+private:
+    MergeItem& Item() const { return const_cast<MergeItem&>(_item); }
+};
 
 } // namespace GameLogic

@@ -1,6 +1,8 @@
 #include "logic/board/behaviours/consumable.h"
 
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -111,7 +113,8 @@ MergeBoardActs ScissorsConsumptionLogic::Apply(MergeItem& source, MergeItem& tar
 
 const IConsumptionCheckResult& RechargerConsumptionLogic::CanBeUsedTo(const MergeItem& target,
                                                                       IConsumptionContext&) const {
-    return target.SupportsActivation() || target.SupportsSpawning() ? ConsumptionCanProceed : NotRechargeableResult;
+    return target.Activation().SupportsActivation() || target.Spawning().SupportsSpawning() ? ConsumptionCanProceed
+                                                                                            : NotRechargeableResult;
 }
 
 MergeBoardActs RechargerConsumptionLogic::Apply(MergeItem& source, MergeItem& target, Coordinate, VantTime timestamp,

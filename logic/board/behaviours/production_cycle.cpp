@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "logic/board/items/merge_item.h"
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
@@ -97,6 +98,34 @@ Nullable<VantTime> ProductionCycle::CalculateNextEstimatedStorageFillTime(const 
     const VantDuration delay = StepDelay(state);
     if (state.Progress() == VantDuration::Zero) return state.StepStartTime() + BoostedDuration(delay, boostFactor);
     return currentTime + BoostedDuration(VantDuration::Max(VantDuration::Zero, delay - state.Progress()), boostFactor);
+}
+
+Nullable<VantTime> ProducerView::NextStepTime() const {
+    const Ptr<const CycleState> state = State();
+    return state && !IsPaused() ? state->NextStepTime() : nullptr;
+}
+
+Nullable<VantDuration> ProducerView::HowFarIsNextStep(VantTime timestamp) const {
+    const Nullable<VantTime> next = NextStepTime();
+    if (!next) return nullptr;
+    return *next - timestamp;
+}
+
+Nullable<VantDuration> ProducerView::CurrentStepDuration() const {
+    const Ptr<const ProductionCycle> cycle = Cycle();
+    const Ptr<const CycleState> state = State();
+    if (!cycle || !state) return nullptr;
+    return cycle->BoostedStepDelay(*state, _item.GetTimeBoostMultiplier());
+}
+
+bool ProducerView::IsOnCycleDelay() const {
+    const Ptr<const CycleState> state = State();
+    return state && state->IsOnCycleDelay();
+}
+
+int32_t ProducerView::StoredAmount() const {
+    const Ptr<const StorageState> storage = Storage();
+    return storage ? storage->GetCurrentAmount() : 0;
 }
 
 } // namespace GameLogic

@@ -5,6 +5,8 @@
 
 namespace GameLogic {
 
+class MergeItem;
+
 /// Charges of a producer, or products of a spawner that found no free cell.
 class StorageState {
     VANT_DECLARE_FRIEND(StorageState);
@@ -107,6 +109,38 @@ public:
     /// Null once the cycles are done.
     Nullable<VantTime> CalculateNextEstimatedStorageFillTime(const CycleState& state, F32 boostFactor,
                                                              VantTime currentTime) const;
+};
+
+/// What an item's taps and its own spawns have in common, read from its cycle state and storage. The views of
+/// activation and spawning give the same answers under their own names. A view reads the item anew on each call.
+class ProducerView {
+public:
+    virtual ~ProducerView() = default;
+
+    /// Not inside a bubble, and the definition switches the behaviour on.
+    virtual bool IsSupported() const = 0;
+    /// Null when no step is to come, and while paused.
+    Nullable<VantTime> NextStepTime() const;
+    /// Null when no step is to come.
+    Nullable<VantDuration> HowFarIsNextStep(VantTime timestamp) const;
+    /// The boosted length of the current step; null once the cycles are done.
+    Nullable<VantDuration> CurrentStepDuration() const;
+    /// Throws without a cycle state.
+    VantTime StepStartTime() const { return State()->StepStartTime(); }
+    bool IsOnCycleDelay() const;
+    int32_t StoredAmount() const;
+
+protected:
+    explicit ProducerView(const MergeItem& item) : _item(item) {}
+    ProducerView(const ProducerView&) = default;
+
+    virtual Ptr<const CycleState> State() const = 0;
+    virtual Ptr<const StorageState> Storage() const = 0;
+    virtual bool IsPaused() const { return false; }
+    /// Null for a definition without the behaviour.
+    virtual Ptr<const ProductionCycle> Cycle() const = 0;
+
+    const MergeItem& _item;
 };
 
 } // namespace GameLogic

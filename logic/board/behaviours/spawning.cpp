@@ -105,10 +105,6 @@ CycleTiming TimingOf(const Row& row) {
             .Cycles = row.HowManyCycles};
 }
 
-int32_t StoredSpawns(const MergeItemExtra& extra) {
-    return extra.SpawnStorageState ? extra.SpawnStorageState->GetCurrentAmount() : 0;
-}
-
 } // namespace
 
 Ptr<const SpawnState> SpawnState::GetBetter(Ptr<const SpawnState> a, Ptr<const SpawnState> b) {
@@ -180,31 +176,39 @@ SpawnFeatures SpawnFeaturesSource::ToConfigData(const IProducerFactory& producer
     };
 }
 
-bool MergeItem::SupportsSpawning() const {
-    return !IsInsideBubble() && Definition().SpawnFeatures->Spawnable();
+Ptr<const CycleState> SpawnView::State() const {
+    return _item.Extra().SpawnState;
 }
 
-bool MergeItem::CanSpawn() const {
-    return StoredSpawns(_extra) >= 1 && SupportsSpawning();
+Ptr<const StorageState> SpawnView::Storage() const {
+    return _item.Extra().SpawnStorageState;
 }
 
-const IPlacement& MergeItem::SpawnPlacement() const {
-    return *Definition().SpawnFeatures->Placement;
+Ptr<const ProductionCycle> SpawnView::Cycle() const {
+    return _item.Definition().SpawnFeatures->SpawnCycle;
 }
 
-bool MergeItem::SpawnStorageFull() const {
-    return SupportsSpawning() && StoredSpawns(_extra) >= Definition().SpawnFeatures->StorageMax;
+bool SpawnView::SupportsSpawning() const {
+    return !_item.IsInsideBubble() && _item.Definition().SpawnFeatures->Spawnable();
 }
 
-Nullable<VantTime> MergeItem::NextSpawnStorageTimestamp() const {
-    return _extra.SpawnState ? _extra.SpawnState->NextStepTime() : nullptr;
+bool SpawnView::CanSpawn() const {
+    return StoredAmount() >= 1 && SupportsSpawning();
 }
 
-Ptr<const ItemDefinition> MergeItem::SpawnsItemType(IGenerationContext& context) const {
-    return Definition().SpawnFeatures->Spawn->Produce(context);
+const IPlacement& SpawnView::SpawnPlacement() const {
+    return *_item.Definition().SpawnFeatures->Placement;
 }
 
-void MergeItem::Spawn(bool takeFromStorageContainer, VantTime timestamp) {
+bool SpawnView::SpawnStorageFull() const {
+    return SupportsSpawning() && StoredAmount() >= _item.Definition().SpawnFeatures->StorageMax;
+}
+
+Ptr<const ItemDefinition> SpawnView::SpawnsItemType(IGenerationContext& context) const {
+    return _item.Definition().SpawnFeatures->Spawn->Produce(context);
+}
+
+void MutableSpawnView::Spawn(bool takeFromStorageContainer, VantTime timestamp) {
     if (!CanSpawn()) return;
 
     // A full storage had stopped the timer.
@@ -212,10 +216,10 @@ void MergeItem::Spawn(bool takeFromStorageContainer, VantTime timestamp) {
         SetNewStartTimeOfSpawnStorageFill(timestamp);
         CalculateNextEstimatedSpawnStorageFillTime(timestamp);
     }
-    if (takeFromStorageContainer) _extra.SpawnStorageState->TryToTake(1);
+    if (takeFromStorageContainer) Item().Extra().SpawnStorageState->TryToTake(1);
 }
 
-SpawnReaction MergeItem::TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear) {
+SpawnReaction MutableSpawnView::TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear) {
     const Nullable<VantTime> due = NextSpawnStorageTimestamp();
     if (!due || *due > timestamp) return SpawnReaction::Nothing;
 
@@ -225,58 +229,48 @@ SpawnReaction MergeItem::TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool h
     }
     if (SpawnStorageFull()) return SpawnReaction::Nothing;
 
-    const SpawnFeatures& features = *Definition().SpawnFeatures;
-    const CycleState::Fill fill = _extra.SpawnState->FillStorage(
-        *_extra.SpawnStorageState, features.SpawnCycle->HowManyAreGeneratedToStorage(), features.StorageMax);
+    const SpawnFeatures& features = *_item.Definition().SpawnFeatures;
+    MergeItemExtra& extra = Item().Extra();
+    const CycleState::Fill fill = extra.SpawnState->FillStorage(
+        *extra.SpawnStorageState, features.SpawnCycle->HowManyAreGeneratedToStorage(), features.StorageMax);
     if (fill == CycleState::Fill::Complete) StartNextSpawnStorageFill(timestamp);
     return fill == CycleState::Fill::Nothing ? SpawnReaction::Nothing : SpawnReaction::FillStorage;
 }
 
-void MergeItem::StartNextSpawnStorageFill(VantTime timestamp) {
-    Definition().SpawnFeatures->SpawnCycle->UpdateSpawnCycleData(*_extra.SpawnState);
+void MutableSpawnView::StartNextSpawnStorageFill(VantTime timestamp) {
+    _item.Definition().SpawnFeatures->SpawnCycle->UpdateSpawnCycleData(*Item().Extra().SpawnState);
     SetNewStartTimeOfSpawnStorageFill(timestamp);
     CalculateNextEstimatedSpawnStorageFillTime(timestamp);
 }
 
-Nullable<VantDuration> MergeItem::HowFarIsNextSpawnStorageFillStep(VantTime timestamp) const {
-    const Nullable<VantTime> next = NextSpawnStorageTimestamp();
-    if (!next) return nullptr;
-    return *next - timestamp;
+void MutableSpawnView::SetNewStartTimeOfSpawnStorageFill(VantTime timestamp) {
+    SpawnState& state = *Item().Extra().SpawnState;
+    state.SetStepStartTime(timestamp);
+    state.ResetProgress(timestamp);
 }
 
-Nullable<VantDuration> MergeItem::GetCurrentSpawnStateDuration() const {
-    const auto& cycle = Definition().SpawnFeatures->SpawnCycle;
-    if (!cycle || !_extra.SpawnState) return nullptr;
-    return cycle->BoostedStepDelay(*_extra.SpawnState, GetTimeBoostMultiplier());
-}
-
-bool MergeItem::IsOnSpawnCycleDelay() const {
-    return _extra.SpawnState && _extra.SpawnState->IsOnCycleDelay();
-}
-
-VantTime MergeItem::GetStartTimeOfSpawnStorageFill() const {
-    return _extra.SpawnState->StepStartTime();
-}
-
-void MergeItem::SetNewStartTimeOfSpawnStorageFill(VantTime timestamp) {
-    _extra.SpawnState->SetStepStartTime(timestamp);
-    _extra.SpawnState->ResetProgress(timestamp);
-}
-
-void MergeItem::CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime) {
-    const SpawnFeatures& features = *Definition().SpawnFeatures;
-    SpawnState& state = *_extra.SpawnState;
+void MutableSpawnView::CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime) {
+    const SpawnFeatures& features = *_item.Definition().SpawnFeatures;
+    SpawnState& state = *Item().Extra().SpawnState;
     state.SetNextStepTime(
-        features.SpawnCycle->CalculateNextEstimatedStorageFillTime(state, GetTimeBoostMultiplier(), currentTime));
+        features.SpawnCycle->CalculateNextEstimatedStorageFillTime(state, _item.GetTimeBoostMultiplier(), currentTime));
     if (!state.NextStepTime() && features.DecaysWhenCyclesAreDone()) state.SetEstimatedDecayTime(state.StepStartTime());
 }
 
-void MergeItem::ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration) {
-    _extra.SpawnState->PostponeStepStart(duration);
+void MutableSpawnView::ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration) {
+    Item().Extra().SpawnState->PostponeStepStart(duration);
 }
 
-void MergeItem::ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration) {
-    _extra.SpawnState->PostponeNextStep(duration);
+void MutableSpawnView::ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration) {
+    Item().Extra().SpawnState->PostponeNextStep(duration);
+}
+
+SpawnView MergeItem::Spawning() const {
+    return SpawnView(*this);
+}
+
+MutableSpawnView MergeItem::Spawning() {
+    return MutableSpawnView(*this);
 }
 
 } // namespace GameLogic

@@ -9,6 +9,7 @@
 
 namespace GameLogic {
 
+enum class SpawnReaction : int32_t;
 class IGenerationContext;
 class IItemProducer;
 class IItemSpawner;
@@ -122,6 +123,50 @@ struct SpawnFeaturesSource {
     SpawnFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(SpawnFeaturesSource);
+
+/// What an item's own spawns answer.
+class SpawnView : public ProducerView {
+public:
+    explicit SpawnView(const MergeItem& item) : ProducerView(item) {}
+
+    bool IsSupported() const override { return SupportsSpawning(); }
+    bool SupportsSpawning() const;
+    bool CanSpawn() const;
+    const IPlacement& SpawnPlacement() const;
+    /// Always, for a spawner without a storage.
+    bool SpawnStorageFull() const;
+    Nullable<VantTime> NextSpawnStorageTimestamp() const { return NextStepTime(); }
+    /// Draws one product; null when the producer gives none.
+    Ptr<const ItemDefinition> SpawnsItemType(IGenerationContext& context) const;
+    Nullable<VantDuration> HowFarIsNextSpawnStorageFillStep(VantTime timestamp) const {
+        return HowFarIsNextStep(timestamp);
+    }
+    Nullable<VantDuration> GetCurrentSpawnStateDuration() const { return CurrentStepDuration(); }
+    bool IsOnSpawnCycleDelay() const { return IsOnCycleDelay(); }
+    VantTime GetStartTimeOfSpawnStorageFill() const { return StepStartTime(); }
+
+protected:
+    Ptr<const CycleState> State() const override;
+    Ptr<const StorageState> Storage() const override;
+    Ptr<const ProductionCycle> Cycle() const override;
+};
+
+/// Spawns, and the bookkeeping of the spawn timer.
+class MutableSpawnView : public SpawnView {
+public:
+    explicit MutableSpawnView(MergeItem& item) : SpawnView(item) {}
+
+    void Spawn(bool takeFromStorageContainer, VantTime timestamp);
+    SpawnReaction TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear);
+    void StartNextSpawnStorageFill(VantTime timestamp);
+    void SetNewStartTimeOfSpawnStorageFill(VantTime timestamp);
+    void CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime);
+    void ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration);
+    void ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration);
+
+private:
+    MergeItem& Item() const { return const_cast<MergeItem&>(_item); }
+};
 
 namespace ItemsConfigExtensions {
 

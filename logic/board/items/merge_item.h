@@ -12,6 +12,7 @@
 namespace GameLogic {
 
 class ActivationState;
+class ActivationView;
 class ChestState;
 class DecayState;
 class IBoostArea;
@@ -19,7 +20,10 @@ class IConsumptionContext;
 class IGenerationContext;
 class IPlacement;
 class ISinkState;
+class MutableActivationView;
+class MutableSpawnView;
 class SpawnState;
+class SpawnView;
 class StorageState;
 struct BoosterState;
 struct BubbleState;
@@ -130,50 +134,11 @@ public:
     Price GetSpeedUpCost(IGenerationContext& generationContext, VantTime currentTimestamp) const;
     bool ShouldLogMergeAnalytics() const;
 
-    // Activation
-    bool SupportsActivation() const;
-    bool CanBeActivated() const;
-    bool ActivationPaused() const;
-    ActivationResult Activate(VantTime timestamp);
-    /// A tap that places only `takeAmount` products, or that hands out what such a tap still owes.
-    ActivationResult SpecialActivate(int32_t takeAmount);
-    int32_t ItemsPerActivation() const;
-    int32_t GetSpecialActivationAmount() const { return _extra.SpecialActivationAmount; }
-    /// Draws one product; null when the producer gives none.
-    Ptr<const ItemDefinition> ActivationItemType(IGenerationContext& generationContext) const;
-    const IPlacement& GetActivationPlacementStyle() const;
-    bool IsActivationStorageFull() const;
-    int32_t GetCurrentAmountInActivationStorage() const;
-    bool TryToFillActivationStorage(VantTime timestamp);
-    Nullable<VantTime> GetNextEstimatedActivationStorageFillStep() const;
-    Nullable<VantDuration> HowFarIsNextActivationStorageFillStep(VantTime timestamp) const;
-    Nullable<VantDuration> GetCurrentActivationStateDuration() const;
-    VantTime GetStartTimeOfActivationStorageFill() const;
-    /// The start never moves back.
-    void SetNewStartTimeOfActivationStorageFill(VantTime timestamp, bool resetRelative);
-    void CalculateNextEstimatedActivationStorageFillTime(VantTime currentTime);
-    void ManualIncreaseStartTimeOfActivationStorageFillTime(VantDuration duration);
-    void ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration);
-
-    // Spawning
-    bool SupportsSpawning() const;
-    bool CanSpawn() const;
-    const IPlacement& SpawnPlacement() const;
-    bool SpawnStorageFull() const;
-    Nullable<VantTime> NextSpawnStorageTimestamp() const;
-    /// Draws one product; null when the producer gives none.
-    Ptr<const ItemDefinition> SpawnsItemType(IGenerationContext& context) const;
-    void Spawn(bool takeFromStorageContainer, VantTime timestamp);
-    SpawnReaction TryToFillSpawnStorageOrSpawn(VantTime timestamp, bool hasEmptySpaceNear);
-    void StartNextSpawnStorageFill(VantTime timestamp);
-    Nullable<VantDuration> HowFarIsNextSpawnStorageFillStep(VantTime timestamp) const;
-    Nullable<VantDuration> GetCurrentSpawnStateDuration() const;
-    bool IsOnSpawnCycleDelay() const;
-    VantTime GetStartTimeOfSpawnStorageFill() const;
-    void SetNewStartTimeOfSpawnStorageFill(VantTime timestamp);
-    void CalculateNextEstimatedSpawnStorageFillTime(VantTime currentTime);
-    void ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuration duration);
-    void ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration);
+    // Producers
+    ActivationView Activation() const;
+    MutableActivationView Activation();
+    SpawnView Spawning() const;
+    MutableSpawnView Spawning();
 
     // Chests
     bool IsChest() const;
@@ -262,7 +227,6 @@ private:
     void CreateFreshStates(VantTime timestamp);
     void StartProducing(VantTime timestamp);
     void StartDecaying(VantTime timestamp);
-    ActivationResult ResultOfCompletedTap() const;
 
     VantRef<ItemDefinition> _definitionRef;
     ItemVisibility _visibility = ItemVisibility::Visible;

@@ -65,12 +65,12 @@ void MergeItem::StartDecaying(VantTime timestamp) {
 
 void MergeItem::StartProducing(VantTime timestamp) {
     if (_extra.ActivationState && Definition().ActivationFeatures->Activable()) {
-        SetNewStartTimeOfActivationStorageFill(timestamp, true);
-        CalculateNextEstimatedActivationStorageFillTime(timestamp);
+        Activation().SetNewStartTimeOfActivationStorageFill(timestamp, true);
+        Activation().CalculateNextEstimatedActivationStorageFillTime(timestamp);
     }
     if (_extra.SpawnState && Definition().SpawnFeatures->Spawnable()) {
-        SetNewStartTimeOfSpawnStorageFill(timestamp);
-        CalculateNextEstimatedSpawnStorageFillTime(timestamp);
+        Spawning().SetNewStartTimeOfSpawnStorageFill(timestamp);
+        Spawning().CalculateNextEstimatedSpawnStorageFillTime(timestamp);
     }
 }
 

@@ -30,15 +30,18 @@ ItemEvent MergeItem::NextEvent(SpawnCheck spawnCheck) const {
     };
 
     consider(ItemActionType::Decay, GetEstimatedLifeEndTime());
-    if (_extra.ActivationState && SupportsActivation() && !IsActivationStorageFull()) {
-        consider(ItemActionType::ActivationStorageFill, GetNextEstimatedActivationStorageFillStep());
+    const ActivationView activation = Activation();
+    if (_extra.ActivationState && activation.SupportsActivation() && !activation.IsActivationStorageFull()) {
+        consider(ItemActionType::ActivationStorageFill, activation.GetNextEstimatedActivationStorageFillStep());
     }
-    if (_extra.SpawnState && SupportsSpawning()) {
+    const SpawnView spawning = Spawning();
+    if (_extra.SpawnState && spawning.SupportsSpawning()) {
         const bool hasNoStorage = Definition().SpawnFeatures->StorageMax == 0;
-        if (!SpawnStorageFull() || (hasNoStorage && spawnCheck(SpawnPlacement()))) {
-            consider(ItemActionType::SpawnStorageFillOrSpawn, NextSpawnStorageTimestamp());
+        if (!spawning.SpawnStorageFull() || (hasNoStorage && spawnCheck(spawning.SpawnPlacement()))) {
+            consider(ItemActionType::SpawnStorageFillOrSpawn, spawning.NextSpawnStorageTimestamp());
         }
-        if (CanSpawn() && spawnCheck(SpawnPlacement())) next = {ItemActionType::SpawnStorageHasStuff, VantTime::Epoch};
+        if (spawning.CanSpawn() && spawnCheck(spawning.SpawnPlacement()))
+            next = {ItemActionType::SpawnStorageHasStuff, VantTime::Epoch};
     }
     if (IsInsideBubble()) consider(ItemActionType::BubbleDies, GetBubbleEndTime());
     return next;
@@ -55,7 +58,8 @@ F32 MergeItem::GetTimeBoostMultiplier() const {
 }
 
 bool MergeItem::IsAffectedByBooster() const {
-    return SupportsActivation() || SupportsSpawning() || IsChest() || IsItemDecayableWithBoosterAcceleration();
+    return Activation().SupportsActivation() || Spawning().SupportsSpawning() || IsChest() ||
+           IsItemDecayableWithBoosterAcceleration();
 }
 
 void MergeItem::ApplyTimeBoostToTimes(VantTime timestamp) {
@@ -85,8 +89,10 @@ void MergeItem::SetTimeMultiplier(F32 multiplier, VantTime timestamp) {
     _extra.BoosterState = multiplier == F32::One ? nullptr : MakeOwned<BoosterState>(multiplier, timestamp);
 
     if (_extra.DecayState && IsItemDecayableWithBoosterAcceleration()) CalculateNextEstimatedDecayEndTime(timestamp);
-    if (_extra.ActivationState && SupportsActivation()) CalculateNextEstimatedActivationStorageFillTime(timestamp);
-    if (_extra.SpawnState && SupportsSpawning()) CalculateNextEstimatedSpawnStorageFillTime(timestamp);
+    if (_extra.ActivationState && Activation().SupportsActivation())
+        Activation().CalculateNextEstimatedActivationStorageFillTime(timestamp);
+    if (_extra.SpawnState && Spawning().SupportsSpawning())
+        Spawning().CalculateNextEstimatedSpawnStorageFillTime(timestamp);
     if (IsOpening(timestamp) && IsChest()) {
         _extra.ChestState->CalculateEstimatedOpenEndTime(GetChestOpenDuration(), multiplier, timestamp);
     }
@@ -104,12 +110,14 @@ void MergeItem::AdjustTimesAfterPausing(VantDuration timeDifference) {
     if (timeDifference < VantDuration::Zero) return;
 
     if (_extra.ActivationState) {
-        ManualIncreaseOfNextEstimatedActivationStorageFillTime(timeDifference);
-        ManualIncreaseStartTimeOfActivationStorageFillTime(timeDifference);
+        MutableActivationView activation = Activation();
+        activation.ManualIncreaseOfNextEstimatedActivationStorageFillTime(timeDifference);
+        activation.ManualIncreaseStartTimeOfActivationStorageFillTime(timeDifference);
     }
     if (_extra.SpawnState) {
-        ManualIncreaseOfNextEstimatedSpawnStorageFillTime(timeDifference);
-        ManualIncreaseStartTimeOfSpawnStorageFillTime(timeDifference);
+        MutableSpawnView spawning = Spawning();
+        spawning.ManualIncreaseOfNextEstimatedSpawnStorageFillTime(timeDifference);
+        spawning.ManualIncreaseStartTimeOfSpawnStorageFillTime(timeDifference);
     }
 }
 

@@ -36,9 +36,9 @@ int32_t CostOfSkippingStep(const ProductionCycle& cycle, const CycleState& state
 }
 
 int32_t ActivationSpeedUpCost(const MergeItem& item, IGenerationContext& context, VantTime now) {
-    if (!item.SupportsActivation() || item.CanBeActivated()) return NoSpeedUpCost;
-    const Nullable<VantDuration> remaining = item.HowFarIsNextActivationStorageFillStep(now);
-    const Nullable<VantDuration> step = item.GetCurrentActivationStateDuration();
+    if (!item.Activation().SupportsActivation() || item.Activation().CanBeActivated()) return NoSpeedUpCost;
+    const Nullable<VantDuration> remaining = item.Activation().HowFarIsNextActivationStorageFillStep(now);
+    const Nullable<VantDuration> step = item.Activation().GetCurrentActivationStateDuration();
     if (!remaining || !step) return NoSpeedUpCost;
 
     const ActivationFeatures& features = *item.Definition().ActivationFeatures;
@@ -47,9 +47,9 @@ int32_t ActivationSpeedUpCost(const MergeItem& item, IGenerationContext& context
 }
 
 int32_t SpawnSpeedUpCost(const MergeItem& item, IGenerationContext& context, VantTime now) {
-    if (!item.SupportsSpawning() || item.CanSpawn()) return NoSpeedUpCost;
-    const Nullable<VantDuration> remaining = item.HowFarIsNextSpawnStorageFillStep(now);
-    const Nullable<VantDuration> step = item.GetCurrentSpawnStateDuration();
+    if (!item.Spawning().SupportsSpawning() || item.Spawning().CanSpawn()) return NoSpeedUpCost;
+    const Nullable<VantDuration> remaining = item.Spawning().HowFarIsNextSpawnStorageFillStep(now);
+    const Nullable<VantDuration> step = item.Spawning().GetCurrentSpawnStateDuration();
     if (!remaining || !step) return NoSpeedUpCost;
 
     const SpawnFeatures& features = *item.Definition().SpawnFeatures;
@@ -78,7 +78,8 @@ MergeItem::Price MergeItem::GetUnlockValue() const {
 
 bool MergeItem::CanBeSpedUp() const {
     if (!IsItemVisible() || IsInsideBubble()) return false;
-    return (SupportsSpawning() && !CanSpawn()) || (SupportsActivation() && !CanBeActivated() && !ActivationPaused());
+    return (Spawning().SupportsSpawning() && !Spawning().CanSpawn()) ||
+           (Activation().SupportsActivation() && !Activation().CanBeActivated() && !Activation().ActivationPaused());
 }
 
 MergeItem::Price MergeItem::GetSpeedUpCost(IGenerationContext& generationContext, VantTime currentTimestamp) const {

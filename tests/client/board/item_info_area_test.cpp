@@ -2,6 +2,7 @@
 
 #include "client/board/bar/board_item_info_panel.h"
 #include "client/ui/popups/menu_tags.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/collectable.h"
 #include "tests/client/board/board_panels_test.h"
 
@@ -123,13 +124,13 @@ TEST_F(ItemBarTest, ARefusedFastOpenChangesNothingAndAnUnaffordableOneSaysSo) {
 TEST_F(ItemBarTest, FollowsAProducerThroughItsCooldown) {
     Play({{{3, 4}, ItemType::GardenToolBarrel_04}});
     Select({3, 4});
-    for (int taps = 0; taps < 60 && Board().TryGetItem({3, 4})->CanBeActivated(); ++taps) Tap({3, 4});
+    for (int taps = 0; taps < 60 && Board().TryGetItem({3, 4})->Activation().CanBeActivated(); ++taps) Tap({3, 4});
     Settle();
     EXPECT_TRUE(Shows("ItemTimer"));
     Screenshot("bar_cooldown");
 
     Push("SpeedUpButton");
-    EXPECT_TRUE(Board().TryGetItem({3, 4})->CanBeActivated());
+    EXPECT_TRUE(Board().TryGetItem({3, 4})->Activation().CanBeActivated());
     EXPECT_FALSE(Shows("ItemTimer"));
 }
 

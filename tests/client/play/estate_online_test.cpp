@@ -9,6 +9,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/menu_tags.h"
 #include "engine/scene/scenes.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/item_type.h"
 #include "logic/game_logic.h"
 #include "logic/player/hotspots/hotspot_id.h"
@@ -54,7 +55,8 @@ protected:
             if (const std::vector<Move> merges = FindMerges(Board()); !merges.empty()) {
                 DragItem(merges.front().From, merges.front().To);
                 if (MenuController::Instance()->HasMenuOpen()) Click("Confirm");
-            } else if (const Cells producers = FindFreeItems(Board(), std::mem_fn(&MergeItem::CanBeActivated));
+            } else if (const Cells producers = FindFreeItems(
+                           Board(), [](const MergeItem& item) { return item.Activation().CanBeActivated(); });
                        !producers.empty() && Board().HasEmptySpace() && Player().Wallet->HasEnoughEnergy(1)) {
                 if (Controller().SelectedCoordinate() != producers.front()) Tap(producers.front());
                 Tap(producers.front());

@@ -6,6 +6,8 @@
 #include "client/ui/popups/menu_controller.h"
 #include "engine/scene/scenes.h"
 #include "logic/actions/operations/level_operations.h"
+#include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_type.h"
 #include "logic/game_logic.h"
 #include "logic/player/inventory/board_inventory.h"
@@ -98,7 +100,8 @@ private:
     }
 
     bool Spawn() {
-        const Cells producers = FindFreeItems(Board(), std::mem_fn(&MergeItem::CanBeActivated));
+        const Cells producers =
+            FindFreeItems(Board(), [](const MergeItem& item) { return item.Activation().CanBeActivated(); });
         if (producers.empty() || !Board().HasEmptySpace() || !Purse().HasEnoughEnergy(1)) return false;
 
         const Coordinate producer = producers.front();
@@ -106,7 +109,8 @@ private:
         Select(producer);
         // Several at once, or the test would mostly wait for items to land.
         for (int taps = 0; taps < 4 && Board().HasEmptySpace() && Purse().HasEnoughEnergy(1); ++taps) Tap(producer);
-        EXPECT_TRUE(ItemCount() > itemsBefore || !Board()[producer] || !Board()[producer]->SupportsActivation());
+        EXPECT_TRUE(ItemCount() > itemsBefore || !Board()[producer] ||
+                    !Board()[producer]->Activation().SupportsActivation());
         return true;
     }
 
@@ -248,9 +252,10 @@ private:
     /// Plain items that can be sold without a question. There are none before the second level.
     Cells FindClutter() const {
         return FindFreeItems(Board(), [this](const MergeItem& item) {
-            return Player().PlayerLevel() > 1 && item.CanBeSold(Player().Config()) && !item.SupportsActivation() &&
-                   !item.SupportsSpawning() && !item.IsChest() && !item.IsConsumable() && !item.IsCollectable() &&
-                   !item.IsSink() && !item.IsBooster() && !item.IsItemDecayable();
+            return Player().PlayerLevel() > 1 && item.CanBeSold(Player().Config()) &&
+                   !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() && !item.IsChest() &&
+                   !item.IsConsumable() && !item.IsCollectable() && !item.IsSink() && !item.IsBooster() &&
+                   !item.IsItemDecayable();
         });
     }
 

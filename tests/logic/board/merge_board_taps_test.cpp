@@ -1,4 +1,6 @@
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/collectable.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/events/boards/board_info.h"
 #include "logic/player/requirements/cost.h"
 #include "logic/player/wallet/currencies.h"
@@ -45,16 +47,16 @@ TEST_F(BoardTapTest, ATapWithTooLittleRoomOwesTheRest) {
     const Shared<MergeItem> drawer = Put(Cell, Drawer_01);
     UpdateTo(10);
     EXPECT_EQ(Activate(11), Texts{});
-    EXPECT_TRUE(drawer->CanBeActivated());
+    EXPECT_TRUE(drawer->Activation().CanBeActivated());
 
     Board.RemoveItem({0, 0}, After(11));
     Board.RemoveItem({2, 2}, After(11));
     EXPECT_EQ(Activate(12).size(), 2);
-    EXPECT_EQ(drawer->GetSpecialActivationAmount(), 1);
+    EXPECT_EQ(drawer->Activation().GetSpecialActivationAmount(), 1);
 
     for (const Coordinate cell : Cell.Clockwise3x3()) Board.RemoveItem(cell, After(12));
     EXPECT_EQ(Activate(13).size(), 1);
-    EXPECT_EQ(drawer->GetSpecialActivationAmount(), 0);
+    EXPECT_EQ(drawer->Activation().GetSpecialActivationAmount(), 0);
 }
 
 TEST_F(BoardTapTest, AUsedUpProducerTurnsIntoItsSuccessorOrVanishes) {
@@ -114,19 +116,19 @@ TEST_F(BoardTapTest, ASpeedUpSkipsTheShorterWaitAndOnATieThatOfTheSpawn) {
                        .Spawn = Spawning(Always(Vase_01), 1)});
     Shared<MergeItem> item = Put(Cell, Drawer_01);
     EXPECT_EQ(Describe(Board.ProcessSpeedUpForCoordinate(Cell, After(4))), Texts{"SpeedUpItem 1,1 @4000"});
-    EXPECT_EQ(item->NextSpawnStorageTimestamp(), After(4));
-    EXPECT_EQ(item->GetNextEstimatedActivationStorageFillStep(), After(10));
+    EXPECT_EQ(item->Spawning().NextSpawnStorageTimestamp(), After(4));
+    EXPECT_EQ(item->Activation().GetNextEstimatedActivationStorageFillStep(), After(10));
     EXPECT_EQ(Board.LastModificationTime(), Start);
 
     item = Put(Cell, Drawer_01);
-    item->ManualIncreaseOfNextEstimatedSpawnStorageFillTime(Seconds(1));
+    item->Spawning().ManualIncreaseOfNextEstimatedSpawnStorageFillTime(Seconds(1));
     Board.ProcessSpeedUpForCoordinate(Cell, After(4));
-    EXPECT_EQ(item->NextSpawnStorageTimestamp(), After(11));
-    EXPECT_EQ(item->GetNextEstimatedActivationStorageFillStep(), After(4));
+    EXPECT_EQ(item->Spawning().NextSpawnStorageTimestamp(), After(11));
+    EXPECT_EQ(item->Activation().GetNextEstimatedActivationStorageFillStep(), After(4));
 
     item = Put(Cell, Drawer_01, Visible, /*inBubble=*/true);
     EXPECT_TRUE(Board.ProcessSpeedUpForCoordinate(Cell, After(4)).empty());
-    EXPECT_EQ(item->NextSpawnStorageTimestamp(), After(10));
+    EXPECT_EQ(item->Spawning().NextSpawnStorageTimestamp(), After(10));
 }
 
 TEST_F(BoardTapTest, ALevelUpNeedsAProductForTheItemWithItself) {

@@ -1,3 +1,4 @@
+#include "logic/board/behaviours/spawning.h"
 #include "tests/logic/board/board_test.h"
 #include "tests/support/sdk/allocations.h"
 
@@ -53,7 +54,7 @@ TEST_F(BoardUpdateTest, ASpawnOfNothingCountsButAddsNoItem) {
 
     EXPECT_EQ(UpdateTo(25), Texts{});
     EXPECT_EQ(Board.GetAllMergeItems().size(), 1);
-    EXPECT_EQ(tree->NextSpawnStorageTimestamp(), After(30));
+    EXPECT_EQ(tree->Spawning().NextSpawnStorageTimestamp(), After(30));
     EXPECT_EQ(Random, afterTwoDraws);
 }
 

@@ -237,9 +237,9 @@ TEST_F(PlayerModelTest, RestoringRepairsWhatHasGoneStale) {
         before.AddMailToInbox(survey);
     }
     const Shared<MergeItem> producer = before.GarageMergeBoard->GetItemAtPosition({1, 0});
-    while (producer->CanBeActivated()) producer->Activate(before.CurrentTime());
+    while (producer->Activation().CanBeActivated()) producer->Activation().Activate(before.CurrentTime());
     EXPECT_EQ(before.TryGetBrokenItemTimer(), nullptr);
-    producer->ManualIncreaseOfNextEstimatedActivationStorageFillTime(Hour * 24);
+    producer->Activation().ManualIncreaseOfNextEstimatedActivationStorageFillTime(Hour * 24);
     EXPECT_EQ(before.TryGetBrokenItemTimer()->Item.Get(), producer.Get());
 
     const PlayerModel& player = StoreAndRestore(Hour * 2);

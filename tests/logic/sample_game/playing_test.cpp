@@ -15,6 +15,7 @@
 #include "logic/actions/events/story_event_actions.h"
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_definition.h"
@@ -139,14 +140,14 @@ protected:
 };
 
 TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
-    using Test = bool (MergeItem::*)() const;
+    using Test = bool (*)(const MergeItem&);
     std::map<std::string, Test> unseen = {
-        {"chest", &MergeItem::IsChest},
-        {"bubble", &MergeItem::IsInsideBubble},
-        {"tool", &MergeItem::IsConsumable},
-        {"sink", &MergeItem::IsSink},
-        {"spawner", &MergeItem::SupportsSpawning},
-        {"decay", &MergeItem::IsItemDecayable},
+        {"chest", [](const MergeItem& item) { return item.IsChest(); }},
+        {"bubble", [](const MergeItem& item) { return item.IsInsideBubble(); }},
+        {"tool", [](const MergeItem& item) { return item.IsConsumable(); }},
+        {"sink", [](const MergeItem& item) { return item.IsSink(); }},
+        {"spawner", [](const MergeItem& item) { return item.Spawning().SupportsSpawning(); }},
+        {"decay", [](const MergeItem& item) { return item.IsItemDecayable(); }},
     };
     const auto isCovered = [](const MergeItem& item) { return !item.IsItemVisible(); };
     const int32_t coveredAtFirst = CountItems(isCovered);
@@ -156,7 +157,7 @@ TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
     while (TimePlayed() < VantDuration::FromMinutes(15) && !HasFailure()) {
         if (!script.Move()) timeIdle += ScriptedPlayer::TimePerMove;
         std::erase_if(unseen, [&](const auto& kind) {
-            return CountItems([&](const MergeItem& item) { return item.IsItemVisible() && (item.*kind.second)(); }) > 0;
+            return CountItems([&](const MergeItem& item) { return item.IsItemVisible() && kind.second(item); }) > 0;
         });
     }
 

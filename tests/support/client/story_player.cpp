@@ -7,6 +7,7 @@
 #include "client/ui/popups/menu_tags.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
@@ -213,7 +214,8 @@ std::string StoryPlayTest::PlayOn() {
         return "merged on my own";
     }
     // With nothing to merge, a producer makes more, while there is energy and room.
-    const Cells producers = FindFreeItems(Board(), std::mem_fn(&MergeItem::CanBeActivated));
+    const Cells producers =
+        FindFreeItems(Board(), [](const MergeItem& item) { return item.Activation().CanBeActivated(); });
     if (!producers.empty() && Board().HasEmptySpace() && VantorClient::PlayerModel()->Wallet->HasEnoughEnergy(1)) {
         // The first tap picks it, the next ones make something: the player keeps to one until it has no more.
         Tap(producers.front());

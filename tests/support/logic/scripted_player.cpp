@@ -9,8 +9,10 @@
 #include "logic/actions/operations/level_operations.h"
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/board/items/merge_item.h"
@@ -117,7 +119,8 @@ bool ScriptedPlayer::UseTool() {
         for (const Coordinate target : FindCells([](const MergeItem& item) { return !item.IsItemInBox(); })) {
             if (!Board().WouldBeValidConsumeAttempt(tool, target, context).Success) continue;
             // A recharger is for a producer that has run dry.
-            if (Board()[target]->CanBeActivated() || Board()[target]->SupportsSpawning()) continue;
+            if (Board()[target]->Activation().CanBeActivated() || Board()[target]->Spawning().SupportsSpawning())
+                continue;
             return Do(TryMergeBoardConsumeIn(_board, tool, target));
         }
     }
@@ -133,7 +136,7 @@ bool ScriptedPlayer::Collect() {
 }
 
 bool ScriptedPlayer::TapProducer() {
-    const Cells producers = FindFreeItems(std::mem_fn(&MergeItem::CanBeActivated));
+    const Cells producers = FindFreeItems([](const MergeItem& item) { return item.Activation().CanBeActivated(); });
     if (producers.empty() || !Board().HasEmptySpace() || !_game.Player().Wallet->HasEnoughEnergy(1)) return false;
 
     const Coordinate cell = producers[_taps++ % producers.size()];
@@ -145,8 +148,9 @@ bool ScriptedPlayer::MakeRoom() {
     if (CountFreeCells() >= ElbowRoom || !ProgressState::GetCanSellItems(player)) return false;
 
     const Cells clutter = FindFreeItems([&](const MergeItem& item) {
-        return item.CanBeSold(player.Config()) && !item.SupportsActivation() && !item.SupportsSpawning() &&
-               !item.IsChest() && !item.SupportsMerge() && CountSpare(item.ItemType()) > 0;
+        return item.CanBeSold(player.Config()) && !item.Activation().SupportsActivation() &&
+               !item.Spawning().SupportsSpawning() && !item.IsChest() && !item.SupportsMerge() &&
+               CountSpare(item.ItemType()) > 0;
     });
     return !clutter.empty() && Do(TryMasterFunctionsSellItemFromBoard(_board, clutter.front()));
 }

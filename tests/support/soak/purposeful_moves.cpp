@@ -15,6 +15,7 @@
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/shop/offer_actions.h"
 #include "logic/actions/story/directing_actions.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -140,8 +141,8 @@ private:
             Play(TryMergeBoardProcessChestClickForCoordinate(_boardId, cell.X, cell.Y));
         } else if (item->IsCollectable()) {
             Play(TryMasterFunctionsCollectItemFromBoard(_boardId, cell));
-        } else if (item->SupportsActivation() && _board.HasEmptySpace()) {
-            if (!item->CanBeActivated()) Play(TryMasterFunctionsSpeedUpItemOnBoard(_boardId, cell));
+        } else if (item->Activation().SupportsActivation() && _board.HasEmptySpace()) {
+            if (!item->Activation().CanBeActivated()) Play(TryMasterFunctionsSpeedUpItemOnBoard(_boardId, cell));
             Play(TryMergeBoardProcessActivationForCoordinate(_boardId, cell.X, cell.Y));
         } else if (!_board.HasEmptySpace()) {
             Play(TryMasterFunctionsSellItemFromBoard(_boardId, cell));

@@ -1,6 +1,7 @@
 #include "client/board/items/board_item_handler.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/support/client/board_test.h"
@@ -36,7 +37,7 @@ TEST_F(BoardStatusTest, ChestsAndProducersShowTheirState) {
     EXPECT_FALSE(Plays({6, 1}, ItemEffect::SinkProgressBar));
 
     Execute(TryToStartChestOpen(MergeBoardId::Garage, first));
-    for (int tap = 0; tap < 55 && Board()[barrel]->CanBeActivated(); ++tap) Tap(barrel);
+    for (int tap = 0; tap < 55 && Board()[barrel]->Activation().CanBeActivated(); ++tap) Tap(barrel);
     EXPECT_TRUE(Plays(first, ItemEffect::OnCycleDelay));
     EXPECT_FALSE(Plays(second, ItemEffect::ChestCanBeOpened));
     EXPECT_TRUE(Plays(barrel, ItemEffect::OnCycleDelay));

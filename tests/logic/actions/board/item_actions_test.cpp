@@ -1,6 +1,7 @@
 #include "logic/actions/board/item_actions.h"
 #include "logic/analytics/economy_analytics.h"
 #include "logic/analytics/timed_event_analytics.h"
+#include "logic/board/behaviours/activation.h"
 #include "tests/logic/actions/board/board_action_test.h"
 
 namespace GameLogic {
@@ -95,7 +96,7 @@ TEST_F(ItemActions, ASpeedUpHappensOnlyWhenItCanBePaid) {
     EXPECT_EQ(Reported<AnalyticsEventCurrencySink>().CurrencySinkTag, CurrencySink::SpeedUpItem);
 
     WaitInGarage(Seconds(1));
-    EXPECT_TRUE(producer.CanBeActivated());
+    EXPECT_TRUE(producer.Activation().CanBeActivated());
 }
 
 } // namespace

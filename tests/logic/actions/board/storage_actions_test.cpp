@@ -1,5 +1,6 @@
 #include "logic/actions/board/storage_actions.h"
 #include "logic/analytics/player_log_events.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/player/inventory/board_inventory.h"
 #include "tests/logic/actions/board/board_action_test.h"
 
@@ -22,7 +23,7 @@ TEST_F(StorageActions, TimersStandStillInTheInventory) {
     Progress().SetUndoSellItem(Garage, MakeShared<MergeItem>(Make(Wood_01)), There);
     EXPECT_TRUE(Succeeds(TakeOut(Garage, Producer)));
 
-    EXPECT_EQ(Board()[Coordinate::Zero]->GetNextEstimatedActivationStorageFillStep(), Start + Minutes(64));
+    EXPECT_EQ(Board()[Coordinate::Zero]->Activation().GetNextEstimatedActivationStorageFillStep(), Start + Minutes(64));
     EXPECT_EQ(Player().GarageBoardInventory->ItemCount(), 0);
     EXPECT_FALSE(Progress().CanUndoSell());
 }

@@ -2,6 +2,7 @@
 #include "logic/actions/board/set_active_merge_board.h"
 #include "logic/analytics/board_analytics.h"
 #include "logic/analytics/economy_analytics.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/player/player_extensions.h"
 #include "tests/logic/actions/board/board_action_test.h"
@@ -65,11 +66,11 @@ TEST_F(TapActions, OnlyTheActiveBoardTicks) {
 
     EXPECT_TRUE(Succeeds(SetActiveMergeBoard(Nowhere)));
     Advance(Minutes(5));
-    EXPECT_FALSE(producer.CanBeActivated());
+    EXPECT_FALSE(producer.Activation().CanBeActivated());
 
     EXPECT_TRUE(Succeeds(SetActiveMergeBoard(Garage)));
     Tick();
-    EXPECT_TRUE(producer.CanBeActivated());
+    EXPECT_TRUE(producer.Activation().CanBeActivated());
 }
 
 TEST_F(TapActions, AChestGivesItsLootAfterItsCountdown) {

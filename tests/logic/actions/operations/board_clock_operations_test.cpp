@@ -1,4 +1,5 @@
 #include "logic/actions/operations/board_clock_operations.h"
+#include "logic/board/behaviours/activation.h"
 #include "tests/logic/actions/board/board_action_test.h"
 
 namespace GameLogic {
@@ -17,11 +18,11 @@ TEST_F(BoardClockOperations, TheDirectorRechargesAProducerAndMayKeepItPaused) {
 
     PauseAllBoardItems(Board());
     EXPECT_TRUE(TryToMakeDirectorControlledItemActivable(Board(), Here, Start, /*keepPaused=*/true));
-    EXPECT_TRUE(producer.ActivationPaused());
+    EXPECT_TRUE(producer.Activation().ActivationPaused());
 
     UnpauseAllBoardItems(Board());
     WaitInGarage(Seconds(1));
-    EXPECT_TRUE(producer.CanBeActivated());
+    EXPECT_TRUE(producer.Activation().CanBeActivated());
 }
 
 TEST_F(BoardClockOperations, TimeIsSkippedOnTheNamedBoardOrOnAll) {
@@ -32,8 +33,8 @@ TEST_F(BoardClockOperations, TimeIsSkippedOnTheNamedBoardOrOnAll) {
     SkipGameTime(Minutes(1), Player(), Nowhere);
     SkipGameTimeDebug(Minutes(2), Player());
 
-    EXPECT_EQ(inGarage.HowFarIsNextActivationStorageFillStep(Start), Minutes(1));
-    EXPECT_EQ(inEvent.HowFarIsNextActivationStorageFillStep(Start), Minutes(2));
+    EXPECT_EQ(inGarage.Activation().HowFarIsNextActivationStorageFillStep(Start), Minutes(1));
+    EXPECT_EQ(inEvent.Activation().HowFarIsNextActivationStorageFillStep(Start), Minutes(2));
 }
 
 } // namespace

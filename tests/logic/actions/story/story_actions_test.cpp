@@ -85,12 +85,12 @@ TEST_F(StoryActions, TheDirectorRechargesTheVisibleBarrelAndKeepsItPausedTheFirs
     Player().ActiveMergeBoardId = Garage;
     EXPECT_TRUE(Succeeds(DirectorTryToPauseMergeBoard()));
     EXPECT_TRUE(Succeeds(first));
-    EXPECT_TRUE(barrel.ActivationPaused());
+    EXPECT_TRUE(barrel.Activation().ActivationPaused());
 
     EXPECT_TRUE(Succeeds(DirectorTryToUnpauseMergeBoard()));
     Advance(Seconds(1));
-    EXPECT_TRUE(barrel.CanBeActivated());
-    EXPECT_FALSE(other.CanBeActivated()) << "The first one row by row is meant";
+    EXPECT_TRUE(barrel.Activation().CanBeActivated());
+    EXPECT_FALSE(other.Activation().CanBeActivated()) << "The first one row by row is meant";
 }
 
 TEST_F(StoryActions, TheStoryProgressIsRecorded) {

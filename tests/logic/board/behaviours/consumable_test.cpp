@@ -115,13 +115,13 @@ TEST_F(ConsumableTest, ARechargerSpendsOnlyTheTimeThatIsMissing) {
     const MergeItem& first = Place(TargetCell, Toolbox_01);
     for (const VantTime time : {Start, After(30)}) { // overdue the second time
         Drop(time);
-        EXPECT_EQ(first.GetNextEstimatedActivationStorageFillStep(), Start);
+        EXPECT_EQ(first.Activation().GetNextEstimatedActivationStorageFillStep(), Start);
         EXPECT_EQ(Board[ToolCell]->RemainingTimeContained(), Minutes(3));
     }
 
     const MergeItem& second = Place(TargetCell, Toolbox_01);
     Drop();
-    EXPECT_EQ(second.GetNextEstimatedActivationStorageFillStep(), Start + Minutes(1));
+    EXPECT_EQ(second.Activation().GetNextEstimatedActivationStorageFillStep(), Start + Minutes(1));
     EXPECT_TRUE(Board.IsEmpty(ToolCell));
 }
 

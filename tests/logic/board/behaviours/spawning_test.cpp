@@ -27,10 +27,10 @@ protected:
     /// The times of at most seven spawns, in milliseconds from the start.
     static std::vector<int64_t> SpawnTimes(MergeItem& item) {
         std::vector<int64_t> times;
-        while (times.size() < 7 && item.NextSpawnStorageTimestamp()) {
-            const VantTime due = *item.NextSpawnStorageTimestamp();
-            EXPECT_EQ(item.TryToFillSpawnStorageOrSpawn(due - Millis(1), true), SpawnReaction::Nothing);
-            EXPECT_EQ(item.TryToFillSpawnStorageOrSpawn(due, true), SpawnReaction::Spawn);
+        while (times.size() < 7 && item.Spawning().NextSpawnStorageTimestamp()) {
+            const VantTime due = *item.Spawning().NextSpawnStorageTimestamp();
+            EXPECT_EQ(item.Spawning().TryToFillSpawnStorageOrSpawn(due - Millis(1), true), SpawnReaction::Nothing);
+            EXPECT_EQ(item.Spawning().TryToFillSpawnStorageOrSpawn(due, true), SpawnReaction::Spawn);
             times.push_back((due - Start).Milliseconds);
         }
         return times;
@@ -61,7 +61,7 @@ TEST_F(SpawningTest, ASpawnerWithADecayProducerEndsAtItsLastSpawn) {
 TEST_F(SpawningTest, WithoutAStorageItWaitsForAFreeCell) {
     MergeItem item = Spawner();
     EXPECT_EQ(item.NextEvent(HasNoRoom), (ItemEvent{ItemActionType::None, MergeItem::GuaranteedFuture}));
-    EXPECT_EQ(item.TryToFillSpawnStorageOrSpawn(After(99), false), SpawnReaction::Nothing);
+    EXPECT_EQ(item.Spawning().TryToFillSpawnStorageOrSpawn(After(99), false), SpawnReaction::Nothing);
     EXPECT_EQ(item.NextEvent(HasRoom), (ItemEvent{ItemActionType::SpawnStorageFillOrSpawn, After(10)}));
     EXPECT_EQ(item.GetSpeedUpCost(Context, After(5)), MergeItem::Price(Currencies::Diamonds, 9));
 }
@@ -71,26 +71,26 @@ TEST_F(SpawningTest, AStockedSpawnerIsDueAtOnceAndAFullOneRestartsWhenEmptied) {
     Row.StorageMax = 1;
     MergeItem item = Spawner();
 
-    EXPECT_EQ(item.TryToFillSpawnStorageOrSpawn(After(10), false), SpawnReaction::FillStorage);
-    EXPECT_EQ(item.NextSpawnStorageTimestamp(), After(10));
+    EXPECT_EQ(item.Spawning().TryToFillSpawnStorageOrSpawn(After(10), false), SpawnReaction::FillStorage);
+    EXPECT_EQ(item.Spawning().NextSpawnStorageTimestamp(), After(10));
     EXPECT_EQ(item.NextEvent(HasNoRoom).Type, ItemActionType::None);
     EXPECT_EQ(item.NextEvent(HasRoom), (ItemEvent{ItemActionType::SpawnStorageHasStuff, VantTime::Epoch}));
 
-    item.Spawn(true, After(50));
-    EXPECT_FALSE(item.CanSpawn());
-    EXPECT_EQ(item.NextSpawnStorageTimestamp(), After(60));
+    item.Spawning().Spawn(true, After(50));
+    EXPECT_FALSE(item.Spawning().CanSpawn());
+    EXPECT_EQ(item.Spawning().NextSpawnStorageTimestamp(), After(60));
 
     // The product that was left waiting completes the step.
-    EXPECT_EQ(item.TryToFillSpawnStorageOrSpawn(After(60), false), SpawnReaction::FillStorage);
-    EXPECT_EQ(item.NextSpawnStorageTimestamp(), After(65));
+    EXPECT_EQ(item.Spawning().TryToFillSpawnStorageOrSpawn(After(60), false), SpawnReaction::FillStorage);
+    EXPECT_EQ(item.Spawning().NextSpawnStorageTimestamp(), After(65));
 }
 
 TEST_F(SpawningTest, AMergeTakesTheEarlierSpawnAndOnATieTheTargetsState) {
     const MergeItem early = Spawner();
     const MergeItem late(Definition(Flowerpot_01), After(4));
     const MergeItem merged = Merge(early, late, Flowerpot_01, After(5));
-    EXPECT_EQ(merged.NextSpawnStorageTimestamp(), After(10));
-    EXPECT_EQ(merged.GetStartTimeOfSpawnStorageFill(), After(4));
+    EXPECT_EQ(merged.Spawning().NextSpawnStorageTimestamp(), After(10));
+    EXPECT_EQ(merged.Spawning().GetStartTimeOfSpawnStorageFill(), After(4));
 }
 
 TEST_F(SpawningTest, ARowNeedsAStyleThatHasAPlacement) {

@@ -1,3 +1,4 @@
+#include "logic/board/behaviours/activation.h"
 #include "logic/board/chains/codex_info.h"
 #include "logic/board/chains/merge_chain_catalogue.h"
 #include "logic/board/timed_merge_board.h"
@@ -122,7 +123,8 @@ TEST_F(MergeChainTest, AMechanicMayRestartTheTimersAndEmptyTheStorages) {
         UpdateTo(10);
         Board.UpgradeItem({0, 0}, After(15), Context);
         const Shared<MergeItem> result = Board[{0, 0}];
-        return std::pair(result->GetCurrentAmountInActivationStorage(), result->GetStartTimeOfActivationStorageFill());
+        return std::pair(result->Activation().GetCurrentAmountInActivationStorage(),
+                         result->Activation().GetStartTimeOfActivationStorageFill());
     };
     EXPECT_EQ(upgrade(Drawer_01), std::pair(2, After(10)));
     EXPECT_EQ(upgrade(Drawer_02), std::pair(0, After(15)));

@@ -59,8 +59,8 @@ TEST_F(ItemDefinitionTest, FeaturesFromSheetsWorkAfterTheWire) {
     const auto definition = DeserializeTagged<ItemDefinition>(bytes, Flags, &FinishedConfig());
 
     const MergeItem item(*definition, Start);
-    EXPECT_EQ(item.GetNextEstimatedActivationStorageFillStep(), After(60));
-    EXPECT_EQ(item.ItemsPerActivation(), 2);
+    EXPECT_EQ(item.Activation().GetNextEstimatedActivationStorageFillStep(), After(60));
+    EXPECT_EQ(item.Activation().ItemsPerActivation(), 2);
     EXPECT_NE(definition->ActivationFeatures->Placement.As<SpiralPlacement>(), nullptr);
     EXPECT_FALSE(definition->ActivationFeatures->DecayAfterLastCycleAndActivation());
     EXPECT_EQ(item.GetSinkState()->GetProgress(), std::pair(0, 2));
