@@ -44,6 +44,31 @@ forbid "$screens" client/app
 mapfile -t kit < <(find client/ui -mindepth 1 -maxdepth 1 ! -name hud)
 forbid "$screens" "${kit[@]}"
 
+# A screen meets another only through its face: the headers that the FACE file of its folder lists, one a line, from
+# the folder. Everything else in a screen's folder is its own business; client/game/ alone may include it.
+face_folders=("${screen_folders[@]}" client/analytics)
+# folder_of PATH sets $folder to the face folder that holds PATH, or to nothing.
+folder_of() {
+    for folder in "${face_folders[@]}"; do [[ $1 == "$folder"/* ]] && return; done
+    folder=
+}
+declare -A face
+for folder in "${face_folders[@]}"; do
+    [ -f "$folder/FACE" ] || continue
+    while read -r header; do
+        [[ -z $header || $header == \#* ]] || face[$folder/$header]=1
+    done <"$folder/FACE"
+done
+while IFS=: read -r file line path; do
+    folder_of "$file"
+    from=$folder
+    folder_of "$path"
+    if [[ -n $folder && $folder != "$from" && -z ${face[$path]} ]]; then
+        echo "$file:$line:$path is not in the face of $folder"
+        status=1
+    fi
+done < <(includes "${face_folders[@]}")
+
 # All of the client's QML is one module, so no import keeps the kit's QML, or client/app's, from naming a screen's
 # type: look for the names that the screens define, as QML files and as C++ elements, and for their files' paths.
 mapfile -t screen_types < <({

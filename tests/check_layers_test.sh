@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plants one way to reach upward at a time in an otherwise empty tree (the kit or client/app to a screen, anything but
-# the game's top folder to that folder), and expects the layer check to refuse each, and to pass the tree that reaches
-# only below.
+# the game's top folder to that folder, a screen to another's header that its face does not list), and expects the
+# layer check to refuse each, and to pass the tree that reaches only below or through a face.
 check=$(realpath "$(dirname "$0")/check_layers.sh")
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
@@ -14,6 +14,7 @@ expect() {
     touch "$tree/client/ui/hud/hud_popups.h" "$tree/client/board/board_view.h" "$tree/client/ui/lists/list.h"
     printf 'import QtQuick\nItem {}\n' >"$tree/client/board/BoardView.qml"
     printf 'class BoardTray : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n' >"$tree/client/board/board_tray.h"
+    printf '# the face\n\nboard_view.h\n' >"$tree/client/board/FACE"
     mkdir -p "$(dirname "$tree/$2")"
     printf '%b' "$3" >"$tree/$2"
     (cd "$tree" && bash "$check" >/dev/null)
@@ -40,5 +41,12 @@ expect 0 client/game/a.cpp '#include "client/board/board_view.h"\n#include "clie
 expect 1 client/app/a.cpp '#include "client/board/board_view.h"\n'
 expect 1 client/app/A.qml 'Item { BoardView {} }\n'
 expect 1 client/board/a.cpp '#include "client/game/game_setup.h"\n'
+expect 0 client/ui/hud/a.cpp '#include "client/board/board_view.h"\n#include "../../board/board_view.h"\n'
+expect 0 client/board/a.cpp '#include "client/board/board_tray.h"\n#include "board_tray.h"\n'
+expect 0 client/game/a.cpp '#include "client/board/board_tray.h"\n'
+expect 1 client/ui/hud/a.cpp '#include "client/board/board_tray.h"\n'
+expect 1 client/ui/hud/a.cpp '#include "../../board/board_tray.h"\n'
+expect 1 client/analytics/a.cpp '#include "client/board/board_tray.h"\n'
+expect 1 client/board/a.cpp '#include "client/ui/hud/hud_popups.h"\n'
 expect 1 client/ui/popups/a.cpp '#include "client/game/game_setup.h"\n'
 exit $failures
