@@ -152,6 +152,11 @@ qreal Label::ShownPixelSize() const {
     return Place().ToItem.m11() * _fontSize;
 }
 
+int Label::ShownLineCount() const {
+    if (_parsed->Characters.isEmpty() || size().isEmpty()) return 0;
+    return Place().Block->LineCount();
+}
+
 std::optional<qreal> Label::OwnPixelSize() const {
     if (!_ownPixelSize) {
         const bool shows = isVisible() && !_parsed->Characters.isEmpty() && !size().isEmpty();

@@ -84,6 +84,8 @@ public:
     void SetSizeGroup(const QString& name);
     /// The size of the letters in pixels as shown, after shrinking to fit and to the row's size.
     qreal ShownPixelSize() const;
+    /// The number of lines as shown; none without a text.
+    int ShownLineCount() const;
 
     /// The id of the link at a point in this item's own coordinates, or an empty text.
     QString LinkAt(QPointF point) const;

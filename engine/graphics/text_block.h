@@ -24,6 +24,7 @@ public:
     TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment);
 
     QSizeF Size() const { return _size; }
+    int LineCount() const { return _layout.lineCount(); }
     /// Whether a word too long for its line was broken between two of its letters.
     bool BreaksAWord() const;
     QString LinkAt(QPointF point) const;

@@ -53,7 +53,19 @@ PopupFrame {
                 visible: false
                 anchors.fill: parent
 
-                CostButton { id: buy; objectName: "BuySlot"; width: 172; height: 172; lineHeight: 48; captionKey: "Inventory_BuyNewSlot"; onClicked: popup.ProcessBuySlot() }
+                // A long caption takes a second line on the square button rather than shrinking far.
+                CostButton {
+                    id: buy
+                    objectName: "BuySlot"
+                    width: 172
+                    height: 172
+                    lineHeight: 48
+                    captionKey: "Inventory_BuyNewSlot"
+                    captionLabel.wrap: true
+                    captionLabel.oneLineShrink: Theme.oneLineShrink
+                    captionLabel.height: Math.min(captionLabel.implicitHeight, 84)
+                    onClicked: popup.ProcessBuySlot()
+                }
             }
         }
     }

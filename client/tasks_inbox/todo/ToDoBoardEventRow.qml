@@ -11,6 +11,9 @@ Card {
     radius: Theme.radius
     tone: Theme.gold
 
+    // The title, its info button and the timer, whose clock stands out to the left of its pill, a gap apart.
+    readonly property real headerGap: 20
+
     ToDoProgressBoardEventItem {
         id: item
         headerLabel: header
@@ -22,11 +25,11 @@ Card {
         taskContainer: tasks
         completedContainer: completed
     }
-    OutlinedText { id: header; x: 30; y: 20; width: row.width - badge.width - info.width - 110; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
     RoundButton {
         id: info
         objectName: "ToDoBoardEventInfo"
-        x: header.x + header.width + 10
+        x: header.x + header.width + row.headerGap
         y: 18
         size: 72
         tone: Theme.gold
@@ -44,7 +47,7 @@ Card {
         height: rewards.height
         onClicked: item.ProgressBarTapped()
     }
-    TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
+    TimerBadge { id: badge; objectName: "ToDoBoardEventTimer"; anchors { right: parent.right; rightMargin: 30 } y: 26 }
     // On the timer's corner: the title's line and the bar's have no room for it in a longer language.
     Badge { id: endingSoon; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: -18 } height: 46; textKey: "ToDo_EndingSoon" }
     Item {

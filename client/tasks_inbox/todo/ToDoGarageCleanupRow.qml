@@ -11,6 +11,9 @@ Card {
     radius: Theme.radius
     tone: Theme.blue
 
+    // The title, its info button and the timer, whose clock stands out to the left of its pill, a gap apart.
+    readonly property real headerGap: 20
+
     ToDoGarageCleanupEventItem {
         id: item
         timer: badge.timer
@@ -23,18 +26,18 @@ Card {
         checkmark: check
         endingSoonGo: endingSoon
     }
-    OutlinedText { id: description; x: 30; y: 20; width: row.width - badge.width - info.width - 110; height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
+    OutlinedText { id: description; objectName: "ToDoGarageTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap; height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
     RoundButton {
         id: info
         objectName: "ToDoGarageInfo"
-        x: description.x + description.width + 10
+        x: description.x + description.width + row.headerGap
         y: 18
         size: 72
         tone: Theme.blue
         symbol: "symbols/info"
         onClicked: item.OpenInfoPopup()
     }
-    TimerBadge { id: badge; anchors { right: parent.right; rightMargin: 30 } y: 26 }
+    TimerBadge { id: badge; objectName: "ToDoGarageTimer"; anchors { right: parent.right; rightMargin: 30 } y: 26 }
     // On the timer's corner: the title's line and the bar's have no room for it in a longer language.
     Badge { id: endingSoon; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: -18 } height: 46; textKey: "ToDo_EndingSoon" }
     ProgressBar { id: progress; x: 30; y: 130; width: 380 }

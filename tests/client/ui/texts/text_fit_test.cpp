@@ -1,5 +1,6 @@
-// Every text that a small pill or badge of the HUD and the offers shows, in every language, laid out in its place at
-// its size: none may shrink below what a player can read.
+// Texts of tight places, in every language, laid out in their places at their sizes: the pills and badges of the HUD
+// and the offers, the to-do list's event titles, the inbox's buttons and the inventory's: none may shrink below what a
+// player can read, break onto a second line where one has no room, or crowd what stands beside it.
 #include <gmock/gmock.h>
 
 #include "client/app/session/sdk_host.h"
@@ -16,6 +17,7 @@
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/localization/language_store.h"
 #include "sdk/core/files/file_system.h"
+#include "tests/client/board/board_panels_test.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -26,6 +28,27 @@ using Vantor::VantDuration;
 /// In canvas units, where the screen is 1080 wide: about two thirds of the smallest captions, below which the short
 /// words of a pill can no longer be told apart on a phone.
 constexpr qreal MinimumReadableSize = 22;
+/// The theme's share of its size below which a caption takes a second line.
+constexpr qreal OneLineShrink = 0.75;
+
+/// Runs the body in each language that the game ships, with the game's texts in that language.
+void InEveryLanguage(const std::function<void(const std::string& language)>& body) {
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        body(language.ToString());
+    }
+}
+
+Engine::Label& LabelOf(QQuickItem* item, const char* property = "label") {
+    auto* label = qobject_cast<Engine::Label*>(item->property(property).value<QObject*>());
+    if (!label) throw std::runtime_error(item->objectName().toStdString() + " has no " + property);
+    return *label;
+}
 
 class TextFitTest : public GameTest {
 protected:
@@ -37,11 +60,6 @@ protected:
         SeeTheStartsOfBeginningEvents();
         ASSERT_TRUE(StepUntil([] { return IAPManager::PurchaseManager().ReadyForPurchases(); }));
         Advance(1.5);
-        _store.emplace(Vantor::LogChannel::Empty(),
-                       Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                       Engine::CacheFolder());
-        _store->Open(Vantor::LocalizationStorageFormat::Binary);
-        ASSERT_EQ(_store->BuiltinLanguages().Count(), 9);
     }
 
     void TearDown() override {
@@ -53,13 +71,12 @@ protected:
     /// out of the item that holds the label.
     void ExpectReadable(Engine::Label& label, QQuickItem* room,
                         const std::function<std::vector<std::string>()>& textsOfTheLanguage) {
-        for (const Vantor::LanguageId language : _store->BuiltinLanguages().Keys()) {
-            LocMan::UseLanguage(_store->LoadBuiltin(language));
+        InEveryLanguage([&](const std::string& language) {
             for (const std::string& text : textsOfTheLanguage()) {
                 label.SetText(text);
                 Step();
                 const std::string where =
-                    language.ToString() + " '" + text + "' in " + label.parentItem()->objectName().toStdString();
+                    language + " '" + text + "' in " + label.parentItem()->objectName().toStdString();
                 EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << where;
                 if (!room) continue;
                 const Engine::Rect inside = Engine::WorldRect(label.parentItem());
@@ -67,7 +84,7 @@ protected:
                 EXPECT_GE(inside.Min().x(), around.Min().x() - 0.5f) << where;
                 EXPECT_LE(inside.Max().x(), around.Max().x() + 0.5f) << where;
             }
-        }
+        });
     }
 
     /// The longest that each unit of a countdown is written.
@@ -81,15 +98,6 @@ protected:
         }
         return texts;
     }
-
-    static Engine::Label& LabelOf(QQuickItem* pill) {
-        auto* label = qobject_cast<Engine::Label*>(pill->property("label").value<QObject*>());
-        if (!label) throw std::runtime_error(pill->objectName().toStdString() + " has no label");
-        return *label;
-    }
-
-private:
-    std::optional<Vantor::LanguageStore> _store;
 };
 
 TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
@@ -118,6 +126,97 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableInItsPillInEveryLanguage) {
         // A pill keeps within the button that it hangs from.
         ExpectReadable(LabelOf(pill), pill->parentItem(), Countdowns);
     }
+}
+
+TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    Click("ToDo");
+    Advance(1);
+    const struct {
+        const char* Title;
+        const char* Info;
+        const char* Timer;
+        const char* Name;
+    } cards[] = {
+        {"ToDoBoardEventTitle", "ToDoBoardEventInfo", "ToDoBoardEventTimer", "Event_StrawberryFair"},
+        {"ToDoGarageTitle", "ToDoGarageInfo", "ToDoGarageTimer", "GarageCleanup_Popup_Title"},
+    };
+    // Apart by at least this, in canvas units, or a title and the round button beside it read as touching.
+    constexpr float Gap = 14;
+    for (const auto& card : cards) {
+        auto* title = Find<Engine::Label>(card.Title);
+        QQuickItem* info = Find(card.Info);
+        QQuickItem* timer = Find(card.Timer);
+        ASSERT_TRUE(Engine::IsActive(title) && Engine::IsActive(info) && Engine::IsActive(timer)) << card.Title;
+        InEveryLanguage([&](const std::string& language) {
+            title->SetText(LocMan::Get(card.Name));
+            for (const std::string& left : Countdowns()) {
+                LabelOf(timer).SetText(left);
+                Step();
+                const std::string where = language + " '" + title->Text().toStdString() + "' beside '" + left + "'";
+                EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
+                // A title is centred in its room, and shrinks to fill it.
+                const Engine::Rect room = Engine::WorldRect(title);
+                const float shown = std::min<float>(room.Width, title->implicitWidth() * title->ShownPixelSize() /
+                                                                    title->property("fontSize").toReal());
+                const float titleEnds = room.Min().x() + (room.Width + shown) / 2;
+                // The clock stands out to the left of its pill by half the pill's height.
+                const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
+                EXPECT_GE(Engine::WorldRect(info).Min().x() - titleEnds, Gap) << where;
+                EXPECT_GE(clockBegins - Engine::WorldRect(info).Max().x(), Gap) << where;
+            }
+        });
+    }
+}
+
+TEST_F(TextFitTest, EveryButtonOfTheInboxShowsItsCaptionOnOneLineInEveryLanguage) {
+    QQuickItem* rows = Make("Column { SurveyInboxRow {} GenericInboxRow {} Traits12InboxRow {} WebViewInboxRow {} }");
+    const struct {
+        const char* Button;
+        const char* Key;
+    } buttons[] = {{"SurveyStart", "Surveys_Inbox_Item_Button"},
+                   {"MailRead", "Inbox_Read"},
+                   {"MailDelete", "Inbox_Delete"},
+                   {"Traits12Read", "Inbox_Read"},
+                   {"Traits12Delete", "Inbox_Delete"},
+                   {"WebMailRead", "Inbox_Read"}};
+    InEveryLanguage([&](const std::string& language) {
+        for (const auto& button : buttons) {
+            Engine::Label& caption = LabelOf(Engine::FindChild(rows, button.Button));
+            caption.SetText(LocMan::Get(button.Key));
+            Step();
+            const std::string where = language + " '" + caption.Text().toStdString() + "' on " + button.Button;
+            EXPECT_EQ(caption.ShownLineCount(), 1) << where;
+            EXPECT_GE(caption.ShownPixelSize(), MinimumReadableSize) << where;
+        }
+    });
+}
+
+/// On the garage's board, whose inventory sells more room.
+class BoardTextFitTest : public BoardPanelsTest {
+protected:
+    void TearDown() override {
+        LocMan::UseLanguage(VantorClient::ActiveLanguage());
+        BoardPanelsTest::TearDown();
+    }
+};
+
+TEST_F(BoardTextFitTest, TheInventorysNewSlotIsReadableInEveryLanguage) {
+    Play({});
+    Push("Inventory");
+    QQuickItem* buy = Find("BuySlot");
+    ASSERT_TRUE(Engine::IsActive(buy));
+    Engine::Label& caption = LabelOf(buy, "captionLabel");
+    const QRectF face(0, 0, buy->width(), buy->height());
+    InEveryLanguage([&](const std::string& language) {
+        Step();
+        const std::string where = language + " '" + caption.Text().toStdString() + "'";
+        ASSERT_FALSE(caption.Text().isEmpty()) << where;
+        // A caption that may take a second line shrinks no further than a one-line caption would.
+        EXPECT_GE(caption.ShownPixelSize(), OneLineShrink * caption.property("fontSize").toReal()) << where;
+        EXPECT_TRUE(face.contains(caption.mapRectToItem(buy, caption.boundingRect()))) << where;
+    });
 }
 
 } // namespace
