@@ -9,8 +9,8 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QThread>
-#include <QTimer>
 #include <nlohmann/json.hpp>
 
 #include "client/board/flights/flight_controller.h"
@@ -323,26 +323,45 @@ private:
     }
 
     /// Waits, as the game does, for the browser's report that the page has loaded. No frame runs meanwhile, so the
-    /// page's time limit, which counts frames, is not spent by a machine that is slow to draw them; the budget on the
-    /// wall clock only ends a browser that never answers.
-    [[nodiscard]] bool AwaitPageLoaded() {
-        constexpr std::chrono::seconds LastResort(600);
+    /// page's time limit, which counts frames, is not spent by a machine that is slow to draw them; for the same
+    /// reason the game never gives up a page that failed, and the wait does so itself. The budget on the wall clock
+    /// only ends a browser that never answers, well before the test's own time runs out.
+    [[nodiscard]] testing::AssertionResult AwaitPageLoaded() {
+        constexpr std::chrono::seconds LastResort(120);
+        // The number of the web view's LoadStatus for a load that failed.
+        constexpr int LoadFailed = 3;
         const auto loaded = [] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; };
         // The popup starts its page on the frame after its opening has ended.
         if (!StepUntil([] {
                 return WebPopup().Target() && WebViewGlobal::Instance()->ActiveTarget() == WebPopup().Target();
             })) {
-            return loaded();
+            return loaded() ? testing::AssertionSuccess()
+                            : testing::AssertionFailure() << "the popup never started its page";
         }
-        QEventLoop loop;
-        QObject::connect(Browser(), SIGNAL(loadReport(int, QString, int, int, QString)), &loop, SLOT(quit()));
-        QTimer budget;
-        budget.setSingleShot(true);
-        QObject::connect(&budget, &QTimer::timeout, &loop, &QEventLoop::quit);
-        budget.start(Vantor::Testing::Patience(LastResort));
-        // A page that failed has no target any more, and never loads.
-        while (!loaded() && budget.isActive() && WebViewGlobal::Instance()->ActiveTarget()) loop.exec();
-        return loaded();
+        QSignalSpy reports(Browser(), SIGNAL(loadReport(int, QString, int, int, QString)));
+        std::string heard;
+        const auto giveUp = std::chrono::steady_clock::now() + Vantor::Testing::Patience(LastResort);
+        while (!loaded()) {
+            for (const QList<QVariant>& report : std::as_const(reports)) {
+                heard += " " + report[0].toString().toStdString();
+                // A page that another load replaced reports its failure too; only the last word counts.
+                if (report[0].toInt() == LoadFailed && !Browser()->property("loading").toBool()) {
+                    return testing::AssertionFailure() << "the page " << report[1].toString().toStdString()
+                                                       << " failed to load: " << report[4].toString().toStdString();
+                }
+            }
+            reports.clear();
+            if (!WebViewGlobal::Instance()->ActiveTarget()) {
+                return testing::AssertionFailure() << "the game gave the page up; the browser reported" << heard;
+            }
+            if (std::chrono::steady_clock::now() > giveUp) {
+                return testing::AssertionFailure()
+                       << "the browser did not load the page in " << Vantor::Testing::Patience(LastResort).count()
+                       << " ms; it reported" << (heard.empty() ? std::string(" nothing") : heard);
+            }
+            (void)reports.wait(1000);
+        }
+        return testing::AssertionSuccess();
     }
 
     /// The browser and the loopback server run on the wall clock, beside the frames; the budget is a last resort.

@@ -102,11 +102,10 @@ TEST_F(DesktopServicesTest, RemindersWaitOnARegisteredChannelUntilTheirTimeOrACa
     EXPECT_EQ(device.SendNotification(soon, "game"), -1);
 }
 
-/// Answers the partner's questions as a game would, from the main thread.
+/// Answers the partner's questions as a game would, from the main thread. It must outlive the partner's SDK, whose
+/// end waits for the threads that call it.
 struct PartnerGame : Partner::IPartnerDelegate {
-    explicit PartnerGame(Partner::DesktopPartnerAccounts& sdk) : Sdk(sdk) {}
-
-    Partner::DesktopPartnerAccounts& Sdk;
+    Partner::DesktopPartnerAccounts* Sdk = nullptr;
     bool Bind = true;
     std::vector<std::string> Heard;
     std::atomic<bool> AskedFromAnotherThread = false;
@@ -115,9 +114,9 @@ struct PartnerGame : Partner::IPartnerDelegate {
     void BindAccount(const std::string& token, const std::string& accountToken) override {
         AskedFromAnotherThread = std::this_thread::get_id() != Main;
         if (Bind) {
-            Sdk.AccountBound(token, accountToken);
+            Sdk->AccountBound(token, accountToken);
         } else {
-            Sdk.AccountBindingFailed(token);
+            Sdk->AccountBindingFailed(token);
         }
     }
     void LoadAccount() override { Heard.emplace_back("load"); }
@@ -131,8 +130,10 @@ struct PartnerGame : Partner::IPartnerDelegate {
 };
 
 TEST_F(DesktopServicesTest, APartnerAccountIsLoggedInOnlyOnceTheGameHasBoundIt) {
+    // The game is made first and goes last: the SDK's end waits for its threads, which may still ask the game.
+    PartnerGame game;
     Partner::DesktopPartnerAccounts sdk;
-    PartnerGame game(sdk);
+    game.Sdk = &sdk;
     sdk.SetDelegate(&game);
     // The binding is asked from a thread of the partner's own, which answers in its own time, not in frames.
     const auto stepUntilDismissed = [&] {
