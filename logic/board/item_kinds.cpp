@@ -136,15 +136,15 @@ Ptr<const ItemDefinition> Deref(const VantRef<ItemDefinition>& reference) {
 
 bool CanBeAddedToInventory(Ptr<const MergeItem> item, VantTime currentTime) {
     if (!item || !item->IsItemVisible() || item->IsInsideBubble() || item->IsPortal()) return false;
-    return !(item->IsChest() && item->IsOpening(currentTime));
+    return !(item->Chest().IsChest() && item->Chest().IsOpening(currentTime));
 }
 
 const RemainingDurationComparer RemainingDurationComparer::Instance(1);
 const RemainingDurationComparer RemainingDurationComparer::Inverse(-1);
 
 int32_t RemainingDurationComparer::Compare(Ptr<const MergeItem> a, Ptr<const MergeItem> b) const {
-    const Nullable<VantDuration> left = a ? a->RemainingDuration() : nullptr;
-    const Nullable<VantDuration> right = b ? b->RemainingDuration() : nullptr;
+    const Nullable<VantDuration> left = a ? a->Decay().RemainingDuration() : nullptr;
+    const Nullable<VantDuration> right = b ? b->Decay().RemainingDuration() : nullptr;
     if (!left || !right) return _correctionQuotient * Vantor::Compare(left.HasValue(), right.HasValue());
     return _correctionQuotient * Vantor::Compare(*left, *right);
 }

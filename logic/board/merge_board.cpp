@@ -82,9 +82,10 @@ Shared<MergeItem> MergeBoard::AddMergeItem(Coordinate cell, Shared<MergeItem> it
     UpdateListOfBoostedCoordinatesAndApplyBoosts(timestamp);
     if (const F32* factor = _boostOfCoordinate.TryGetValue(cell)) item->SetTimeMultiplier(*factor, timestamp);
 
-    if (item->IsChest() && !item->IsLootable() && item->Definition().ChestFeatures->IsInstantlyOpenedChest()) {
-        item->ForceCompleteChestCountdown();
-        item->FillChestWithLoot(context);
+    if (item->Chest().IsChest() && !item->Chest().IsLootable() &&
+        item->Definition().ChestFeatures->IsInstantlyOpenedChest()) {
+        item->Chest().ForceCompleteChestCountdown();
+        item->Chest().FillChestWithLoot(context);
     }
     _lastModificationTime = timestamp;
     return item;

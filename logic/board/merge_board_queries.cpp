@@ -1,5 +1,6 @@
 // Finding and counting. None of this changes the board.
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -131,7 +132,9 @@ Generator<PlacedItem> MergeBoard::FindItems(ItemPredicate predicate) const {
 }
 
 bool MergeBoard::IsOpeningChest(VantTime currentTime) const {
-    const auto isOpening = [=](const MergeItem& item) { return item.IsChest() && item.IsOpening(currentTime); };
+    const auto isOpening = [=](const MergeItem& item) {
+        return item.Chest().IsChest() && item.Chest().IsOpening(currentTime);
+    };
     return CheckIfExists(GetBoardItems(), ItemsWhere(isOpening));
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_features.h"
 #include "logic/board/items/merge_item.h"
@@ -87,15 +88,15 @@ void MergeBoard::RemoveUsedUpProducer(MergeBoardActs& acts, const MergeItem& pro
 
 MergeBoardActs MergeBoard::ProcessChestClickForCoordinate(Coordinate cell, VantTime time, IGenerationContext& context) {
     const Shared<MergeItem> chest = TryGetItem(cell);
-    if (!chest || !chest->IsChest() || !chest->IsReadyForOpen(time)) return {};
+    if (!chest || !chest->Chest().IsChest() || !chest->Chest().IsReadyForOpen(time)) return {};
 
-    if (!chest->IsLootable()) chest->FillChestWithLoot(context);
-    const TakeItemFromChestResult take = chest->TakeItemFromChest();
+    if (!chest->Chest().IsLootable()) chest->Chest().FillChestWithLoot(context);
+    const TakeItemFromChestResult take = chest->Chest().TakeItemFromChest();
     const Nullable<Coordinate> target = DefaultPlacement().TryGetEmptySpot(cell, *this);
     if (take == TakeItemFromChestResult::Nothing || !target) return {};
 
     MergeBoardActs acts;
-    if (const Ptr<const ItemDefinition> loot = chest->GetOneLoot()) {
+    if (const Ptr<const ItemDefinition> loot = chest->Chest().GetOneLoot()) {
         AddItem(*target, *loot, context, time);
         acts.emplace_back(BoardStepResult::ManualSpawned, cell, *target, time);
     }

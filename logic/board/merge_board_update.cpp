@@ -2,6 +2,7 @@
 #include <map>
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -93,7 +94,7 @@ private:
     }
 
     Outcome Decay(const MergeItem& item, Coordinate cell, VantTime time) {
-        if (const Ptr<const ItemDefinition> product = item.DecayProduct(_context)) {
+        if (const Ptr<const ItemDefinition> product = item.Decay().DecayProduct(_context)) {
             _board.AddItem(cell, *product, _context, time);
             _acts.emplace_back(BoardStepResult::Transform, cell, time);
         } else {

@@ -3,6 +3,7 @@
 #include "client/account/notifications/notification_helpers.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/board_grid.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -24,9 +25,9 @@ std::vector<Shared<MergeItem>> ItemsWhere(const MergeBoard& board, MergeBoardFin
 std::vector<GenericNotification> ChestNotifications(const MergeBoard& board, VantTime now, Nullable<VantTime>) {
     std::vector<GenericNotification> notifications;
     for (const Shared<MergeItem>& chest :
-         ItemsWhere(board, [](Ptr<const MergeItem> item) { return item && item->IsChest(); })) {
-        if (!chest->IsOpening(now)) continue;
-        const VantTime openAt = chest->GetChestEstimatedOpeningTime();
+         ItemsWhere(board, [](Ptr<const MergeItem> item) { return item && item->Chest().IsChest(); })) {
+        if (!chest->Chest().IsOpening(now)) continue;
+        const VantTime openAt = chest->Chest().GetChestEstimatedOpeningTime();
         if (openAt <= now) continue;
         notifications.push_back({LocMan::Get("Notification_Chest_Title"),
                                  LocMan::GetChestItemNotification(chest->ItemType()), (openAt - now).Milliseconds});

@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -41,7 +42,7 @@ void ItemInfoArea::ActionButtonClicked() {
     const MergeItem& item = *_currentItem;
     if (item.IsInsideBubble()) return BuyCurrentItem(item.GetBubbleOpenCost(), _bubbleItemPositiveCallback);
     if (item.IsItemLocked()) return BuyCurrentItem(item.GetUnlockValue(), _unlockItemPositiveCallback);
-    if (item.IsChest()) return ChestButtonClicked();
+    if (item.Chest().IsChest()) return ChestButtonClicked();
 
     EngineBoardController& controller = *EngineBoardController::Instance();
     if (IsBoosterThatIsActive(&item.Definition())) return controller.TriggerSelectedItemAction();
@@ -56,7 +57,7 @@ void ItemInfoArea::BuyCurrentItem(MergeItem::Price cost, Callback purchase) {
     if (item->IsInsideBubble()) AudioExtensions::Click(SharedAudioPlayer());
     if (purchase) purchase();
     if (item->IsInsideBubble() || item->IsItemLocked()) return;
-    if (!item->IsChest()) return ShowStandardSpawnerOrActivationItemInfo(item);
+    if (!item->Chest().IsChest()) return ShowStandardSpawnerOrActivationItemInfo(item);
 
     const EngineBoardController& controller = *EngineBoardController::Instance();
     const MergeBoard& board = *controller.CurrentBoard();
@@ -83,7 +84,7 @@ void ItemInfoArea::FastOpenChest() {
         case CurrencyUsageResult::CannotUseNegativeAmount:
             return GenericAnalyticsExtensions::HaveNotEnoughCurrency(Analytics(), "Open Chest");
         case CurrencyUsageResult::NotEnough:
-            CheckAffordable(*Player().Wallet, _currentItem->GetFastOpenCost(Timer::StrictLogicTime()));
+            CheckAffordable(*Player().Wallet, _currentItem->Chest().GetFastOpenCost(Timer::StrictLogicTime()));
     }
 }
 

@@ -105,23 +105,25 @@ void ItemInfoArea::UpdateChestState(bool canOpenChest) {
     const VantTime now = Timer::StrictLogicTime();
     _itemTimer->Hide();
 
-    if (chest.IsReadyForOpen(now) || chest.IsLootable()) {
+    if (chest.Chest().IsReadyForOpen(now) || chest.Chest().IsLootable()) {
         _chestState = ChestOpeningState::CanBeOpened;
         DeactivateGroups({});
         SetDescription(LocMan::Get("StatusBar_ChestCanBeOpenedDescription"), /*animate=*/false);
-    } else if (chest.IsOpening(now)) {
+    } else if (chest.Chest().IsOpening(now)) {
         _chestState = ChestOpeningState::Opening;
         ShowOnlyGroup(FeatureGroup::Currency);
         SetDescription(LocMan::Get("StatusBar_OpeningChestDescription"), /*animate=*/false);
-        _itemTimer->Initialize(chest.GetChestState()->OpenStartTime(), chest.GetChestState()->EstimatedEndTime());
-        _currencyButton->SetCurrencyAndAmount(Currencies::Diamonds, chest.GetFastOpenCost(now).second);
+        _itemTimer->Initialize(chest.Chest().GetChestState()->OpenStartTime(),
+                               chest.Chest().GetChestState()->EstimatedEndTime());
+        _currencyButton->SetCurrencyAndAmount(Currencies::Diamonds, chest.Chest().GetFastOpenCost(now).second);
         _currencyDescriptionText->SetText(LocMan::Get("StatusBar_SpeedUp"));
     } else if (canOpenChest) {
         _chestState = ChestOpeningState::Default;
         ShowOnlyGroup(FeatureGroup::TimerActivation);
         _timerActivationDescriptionText->SetText("");
         _timerActivationButtonText->SetText(LocMan::Get("StatusBar_Open"));
-        ShowStandingTime(*_timerActivationGroupTimer, LocMan::GetFormattedDeltaTime(chest.GetChestOpenDuration()));
+        ShowStandingTime(*_timerActivationGroupTimer,
+                         LocMan::GetFormattedDeltaTime(chest.Chest().GetChestOpenDuration()));
         RefreshItemData(/*animate=*/false);
     } else {
         _chestState = ChestOpeningState::CanNotBeOpened;
@@ -224,9 +226,9 @@ bool ItemInfoArea::ShowProducerCooldown() {
 
 void ItemInfoArea::ShowDecayCountdown() {
     const MergeItem& item = *_currentItem;
-    if (!item.IsItemDecayableWithBoosterAcceleration() && !IsBoosterThatIsActive(&item.Definition())) return;
+    if (!item.Decay().IsItemDecayableWithBoosterAcceleration() && !IsBoosterThatIsActive(&item.Definition())) return;
 
-    const auto lifeEnd = item.GetEstimatedLifeEndTime();
+    const auto lifeEnd = item.Decay().GetEstimatedLifeEndTime();
     if (!lifeEnd || *lifeEnd <= Timer::StrictLogicTime() || !ShowsCooldownTimers(Player())) return;
 
     _itemTimer->Initialize(item.Extra().DecayState->StartTime, lifeEnd);
@@ -266,7 +268,7 @@ void ItemInfoArea::Refresh() {
     if (!_currentItem) return;
     if (_currentItem->IsItemLocked() || _currentItem->IsInsideBubble()) return;
 
-    if (_currentItem->IsChest()) return RefreshChest();
+    if (_currentItem->Chest().IsChest()) return RefreshChest();
     if (_currentItem->Activation().SupportsActivation() || _currentItem->Spawning().SupportsSpawning())
         RefreshProducer();
 }
@@ -275,8 +277,8 @@ void ItemInfoArea::RefreshChest() {
     if (_chestState != ChestOpeningState::Opening) return;
 
     const VantTime now = Timer::StrictLogicTime();
-    _currencyButton->SetAmount(_currentItem->GetFastOpenCost(now).second);
-    if (_currentItem->IsReadyForOpen(now)) UpdateChestState(/*canOpenChest=*/true);
+    _currencyButton->SetAmount(_currentItem->Chest().GetFastOpenCost(now).second);
+    if (_currentItem->Chest().IsReadyForOpen(now)) UpdateChestState(/*canOpenChest=*/true);
 }
 
 void ItemInfoArea::RefreshProducer() {

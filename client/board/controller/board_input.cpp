@@ -17,6 +17,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/tween.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/items/merge_item.h"
@@ -87,7 +88,7 @@ ProcessClickActionType BoardInput::ChooseClickAction(const MergeItem& item, Coor
     if (item.IsInsideBubble()) return Bubble;
     if (cell != _selection.SelectedCoordinate()) return Nothing;
 
-    if (item.IsChest()) return Chest;
+    if (item.Chest().IsChest()) return Chest;
     if (item.IsCollectable()) return Collectable;
     if (item.IsPortal()) return UsePortal;
     return item.Activation().SupportsActivation() ? Activation : Nothing;

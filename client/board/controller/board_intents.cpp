@@ -18,6 +18,7 @@
 #include "logic/actions/board/storage_actions.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collect_value.h"
 #include "logic/board/behaviours/portal.h"
 #include "logic/board/behaviours/spawning.h"
@@ -111,7 +112,8 @@ void BoardIntents::ProcessClick(Tap tap) {
         }
         case ProcessClickActionType::Chest: {
             ShownBoard::Log("Chest clicked");
-            const bool noRoom = item && item->IsChest() && item->IsReadyForOpen(ShownBoard::Player().CurrentTime()) &&
+            const bool noRoom = item && item->Chest().IsChest() &&
+                                item->Chest().IsReadyForOpen(ShownBoard::Player().CurrentTime()) &&
                                 !HasRoomAround(MergeBoard::DefaultPlacement(), cell);
             const std::size_t actsBefore = _acts->size();
             Game().ExecuteAction(TryMergeBoardProcessChestClickForCoordinate(_shown.Id, cell.X, cell.Y, _acts));

@@ -5,6 +5,8 @@
 
 #include "client/board/items/board_item_handler.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
@@ -31,9 +33,9 @@ Progress ProgressOf(Nullable<VantDuration> remaining, Nullable<VantDuration> dur
 // One ring serves chests, spawners and producers, in this order of precedence.
 Progress CycleProgress(const MergeItem& item, const ItemStatus& status) {
     const VantTime now = status.EstimatedTime;
-    if (item.IsChest()) {
-        if (!item.IsOpening(status.StrictTime)) return std::nullopt;
-        return ProgressOf(item.GetChestEstimatedOpeningTime() - now, item.GetChestOpenDuration());
+    if (item.Chest().IsChest()) {
+        if (!item.Chest().IsOpening(status.StrictTime)) return std::nullopt;
+        return ProgressOf(item.Chest().GetChestEstimatedOpeningTime() - now, item.Chest().GetChestOpenDuration());
     }
     if (!item.IsItemVisible()) return std::nullopt;
 
@@ -55,8 +57,8 @@ Progress SinkProgress(const MergeItem& item) {
 }
 
 Progress DecayProgress(const MergeItem& item, VantTime now) {
-    const Nullable<VantTime> end = item.GetEstimatedLifeEndTime();
-    return end ? ProgressOf(*end - now, item.Lifetime()) : std::nullopt;
+    const Nullable<VantTime> end = item.Decay().GetEstimatedLifeEndTime();
+    return end ? ProgressOf(*end - now, item.Decay().Lifetime()) : std::nullopt;
 }
 
 void SetLooping(BoardItemHandler& view, ItemEffect effect, bool on) {
@@ -100,8 +102,9 @@ void ItemStatus::Show(const MergeItem& item, BoardItemHandler& view) const {
     SetProgress(view, ItemEffect::SinkProgressBar, SinkProgress(item));
     SetProgress(view, ItemEffect::DecayTimer, DecayProgress(item, EstimatedTime));
     SetLooping(view, ItemEffect::ChestCanBeLooted,
-               item.IsChest() && (item.IsLootable() || item.IsReadyForOpen(StrictTime)));
-    SetLooping(view, ItemEffect::ChestCanBeOpened, item.IsChest() && item.CanBeOpened() && !BoardIsOpeningChest);
+               item.Chest().IsChest() && (item.Chest().IsLootable() || item.Chest().IsReadyForOpen(StrictTime)));
+    SetLooping(view, ItemEffect::ChestCanBeOpened,
+               item.Chest().IsChest() && item.Chest().CanBeOpened() && !BoardIsOpeningChest);
 }
 
 } // namespace Client

@@ -4,6 +4,7 @@
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/item_tweens.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "sdk/core/logging/clog.h"
@@ -188,7 +189,7 @@ void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
         if (_commandId != command || !board || !board->BoardIsVisible()) co_return;
         const Vantor::Ptr<GameLogic::MergeBoard> merge = board->CurrentBoard();
         const Vantor::Shared<GameLogic::MergeItem> item = merge ? merge->GetItemAtPosition(cell) : nullptr;
-        if (!item || item->ItemType() != _itemForTap.first || item->IsChest() || item->IsItemInBox()) co_return;
+        if (!item || item->ItemType() != _itemForTap.first || item->Chest().IsChest() || item->IsItemInBox()) co_return;
         if (board->SelectedCoordinate() != cell) board->SelectItemAt(cell);
     });
 }

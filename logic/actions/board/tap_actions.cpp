@@ -74,7 +74,7 @@ void ChargeForTap(PlayerModel& player, MergeBoardId boardId, ItemType producer) 
 
 /// Null unless the item is a chest.
 Ptr<const ChestState> ChestStateOf(Ptr<const MergeItem> item) {
-    return item && item->IsChest() ? item->GetChestState() : nullptr;
+    return item && item->Chest().IsChest() ? item->Chest().GetChestState() : nullptr;
 }
 
 } // namespace
@@ -108,7 +108,8 @@ VantActionResult TryMergeBoardProcessChestClickForCoordinate::ExecuteOn(MergeBoa
     if (!commit) return ActionResult::Success;
 
     const Coordinate cell{X, Y};
-    const VantActionResult found = CheckItemAt(board, cell, std::mem_fn(&MergeItem::IsChest));
+    const VantActionResult found =
+        CheckItemAt(board, cell, [](const MergeItem& item) { return item.Chest().IsChest(); });
     if (!found.IsSuccess()) return found;
 
     GenerationContext context(player);
@@ -126,7 +127,7 @@ VantActionResult TryToStartChestOpen::ExecuteOn(MergeBoard& board, PlayerModel& 
     const Ptr<const ChestState> state = ChestStateOf(chest);
     if (!state || state->HasOpeningStarted()) return ActionResult::WouldNotBeValidChestOpen;
 
-    if (commit) chest->StartChestOpen(player.CurrentTime());
+    if (commit) chest->Chest().StartChestOpen(player.CurrentTime());
     return ActionResult::Success;
 }
 

@@ -1,6 +1,7 @@
 #include "logic/actions/operations/item_operations.h"
 
 #include "logic/actions/operations/discovery_operations.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/behaviours/collection_context.h"
 #include "logic/board/merge_board.h"
@@ -104,8 +105,8 @@ ItemTrade TryToSpeedUpItemOnBoard(IGenerationContext& context, MergeBoard& board
 
 Payment TryToFastOpenChest(Wallet& wallet, MergeItem& chest, VantTime now, MergeBoardId boardId) {
     const Payment payment =
-        PayForItem(wallet, chest.GetFastOpenCost(now), CurrencySink::ChestFastOpen, boardId, chest.ItemType());
-    if (payment.IsPaid()) chest.ForceCompleteChestCountdown();
+        PayForItem(wallet, chest.Chest().GetFastOpenCost(now), CurrencySink::ChestFastOpen, boardId, chest.ItemType());
+    if (payment.IsPaid()) chest.Chest().ForceCompleteChestCountdown();
     return payment;
 }
 

@@ -103,7 +103,7 @@ Ptr<const ItemDefinition> MergeItem::TryGetTransformsIntoBooster() const {
 }
 
 Nullable<VantDuration> MergeItem::GetRemainingDuration() const {
-    if (const Nullable<VantDuration> remaining = RemainingDuration()) return remaining;
+    if (const Nullable<VantDuration> remaining = Decay().RemainingDuration()) return remaining;
     if (const Ptr<const ItemDefinition> booster = TryGetTransformsIntoBooster())
         return booster->DecayFeatures->Lifetime;
     return nullptr;

@@ -154,60 +154,80 @@ Ptr<const ItemDefinition> ChestState::GetNextLoot() {
     return !loot || loot.Key() == ItemType::None ? nullptr : &*loot;
 }
 
-bool MergeItem::IsChest() const {
-    return Definition().ChestFeatures->IsChest;
+bool ChestView::IsChest() const {
+    return _item.Definition().ChestFeatures->IsChest;
 }
 
-VantDuration MergeItem::GetChestOpenDuration() const {
-    return Definition().ChestFeatures->OpenDuration;
+Ptr<const ChestState> ChestView::GetChestState() const {
+    return _item.Extra().ChestState;
 }
 
-bool MergeItem::CanBeOpened() const {
-    return _extra.ChestState && !_extra.ChestState->HasOpeningStarted();
+VantDuration ChestView::GetChestOpenDuration() const {
+    return _item.Definition().ChestFeatures->OpenDuration;
 }
 
-void MergeItem::StartChestOpen(VantTime currentTime) {
-    _extra.ChestState->StartChestOpenCountdown(currentTime, GetChestOpenDuration(), GetTimeBoostMultiplier());
+bool ChestView::CanBeOpened() const {
+    const Ptr<const ChestState> state = GetChestState();
+    return state && !state->HasOpeningStarted();
 }
 
-VantTime MergeItem::GetChestEstimatedOpeningTime() const {
-    return _extra.ChestState->EstimatedEndTime();
+VantTime ChestView::GetChestEstimatedOpeningTime() const {
+    return GetChestState()->EstimatedEndTime();
 }
 
-bool MergeItem::IsOpening(VantTime currentTime) const {
-    return _extra.ChestState && _extra.ChestState->IsOpening(currentTime);
+bool ChestView::IsOpening(VantTime currentTime) const {
+    const Ptr<const ChestState> state = GetChestState();
+    return state && state->IsOpening(currentTime);
 }
 
-bool MergeItem::IsReadyForOpen(VantTime currentTime) const {
-    return _extra.ChestState && _extra.ChestState->IsReadyForOpen(currentTime);
+bool ChestView::IsReadyForOpen(VantTime currentTime) const {
+    const Ptr<const ChestState> state = GetChestState();
+    return state && state->IsReadyForOpen(currentTime);
 }
 
-MergeItem::Price MergeItem::GetFastOpenCost(VantTime timestamp) const {
-    const auto [currency, amount] = _extra.ChestState->CalculateFastOpenCost(timestamp, GetChestOpenDuration());
+ChestView::Price ChestView::GetFastOpenCost(VantTime timestamp) const {
+    const auto [currency, amount] = GetChestState()->CalculateFastOpenCost(timestamp, GetChestOpenDuration());
     return {currency, amount == 0 ? 1 : amount};
 }
 
-void MergeItem::ForceCompleteChestCountdown() {
-    _extra.ChestState->ForceCompleteCountdown();
+bool ChestView::IsLootable() const {
+    const Ptr<const ChestState> state = GetChestState();
+    return state && state->IsReadyForLooting();
 }
 
-bool MergeItem::IsLootable() const {
-    return _extra.ChestState && _extra.ChestState->IsReadyForLooting();
-}
-
-void MergeItem::FillChestWithLoot(IGenerationContext& generationContext) {
-    const ChestFeatures& features = *Definition().ChestFeatures;
-    _extra.ChestState->OpenAndFillRewards(RollLoot(features, features.HowManyToRoll, generationContext));
-}
-
-TakeItemFromChestResult MergeItem::TakeItemFromChest() const {
+TakeItemFromChestResult ChestView::TakeItemFromChest() const {
     if (!IsChest() || !IsLootable()) return TakeItemFromChestResult::Nothing;
-    return _extra.ChestState->GetLootCount() <= 1 ? TakeItemFromChestResult::ItemAddedAndChestRemoved
-                                                  : TakeItemFromChestResult::ItemAdded;
+    return GetChestState()->GetLootCount() <= 1 ? TakeItemFromChestResult::ItemAddedAndChestRemoved
+                                                : TakeItemFromChestResult::ItemAdded;
 }
 
-Ptr<const ItemDefinition> MergeItem::GetOneLoot() {
-    return _extra.ChestState->GetNextLoot();
+ChestState& MutableChestView::State() const {
+    return *const_cast<MergeItem&>(_item).Extra().ChestState;
+}
+
+void MutableChestView::StartChestOpen(VantTime currentTime) {
+    State().StartChestOpenCountdown(currentTime, GetChestOpenDuration(), _item.GetTimeBoostMultiplier());
+}
+
+void MutableChestView::ForceCompleteChestCountdown() {
+    State().ForceCompleteCountdown();
+}
+
+void MutableChestView::FillChestWithLoot(IGenerationContext& generationContext) {
+    const ChestFeatures& features = *_item.Definition().ChestFeatures;
+    State().OpenAndFillRewards(RollLoot(features, features.HowManyToRoll, generationContext));
+}
+
+Ptr<const ItemDefinition> MutableChestView::GetOneLoot() {
+    return State().GetNextLoot();
+}
+
+ChestView MergeItem::Chest() const {
+    return ChestView(*this);
+}
+
+MutableChestView MergeItem::Chest() {
+    return MutableChestView(*this);
 }
 
 } // namespace GameLogic

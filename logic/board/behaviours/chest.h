@@ -14,6 +14,8 @@ class IGenerationContext;
 class IItemProducer;
 class IProducerFactory;
 class ConstantProducer;
+class MergeItem;
+enum class TakeItemFromChestResult : int32_t;
 
 struct ChestFeatures {
     static constexpr std::string_view LootRollerPrefix = "loot";
@@ -94,5 +96,44 @@ struct ChestFeaturesSource {
     ChestFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(ChestFeaturesSource);
+
+/// What an item answers as a chest.
+class ChestView {
+public:
+    using Price = std::pair<Currencies, int64_t>;
+
+    explicit ChestView(const MergeItem& item) : _item(item) {}
+
+    bool IsChest() const;
+    Ptr<const ChestState> GetChestState() const;
+    VantDuration GetChestOpenDuration() const;
+    bool CanBeOpened() const;
+    /// Throws for an item without a chest state.
+    VantTime GetChestEstimatedOpeningTime() const;
+    bool IsOpening(VantTime currentTime) const;
+    bool IsReadyForOpen(VantTime currentTime) const;
+    Price GetFastOpenCost(VantTime timestamp) const;
+    bool IsLootable() const;
+    /// Only tells what `GetOneLoot` will lead to.
+    TakeItemFromChestResult TakeItemFromChest() const;
+
+protected:
+    const MergeItem& _item;
+};
+
+/// Opening a chest and taking its loot out.
+class MutableChestView : public ChestView {
+public:
+    explicit MutableChestView(MergeItem& item) : ChestView(item) {}
+
+    void StartChestOpen(VantTime currentTime);
+    void ForceCompleteChestCountdown();
+    void FillChestWithLoot(IGenerationContext& generationContext);
+    /// Takes the next loot out; null when there is none or it is `None`.
+    Ptr<const ItemDefinition> GetOneLoot();
+
+private:
+    ChestState& State() const;
+};
 
 } // namespace GameLogic

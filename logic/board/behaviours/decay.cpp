@@ -134,42 +134,54 @@ void DecayState::SkipGameTime(VantDuration duration) {
     _countedUpTo = VantTime::Max(VantTime::Epoch, _countedUpTo - duration);
 }
 
-bool MergeItem::IsItemDecayable() const {
-    return Definition().DecayFeatures->DoesDecay;
+bool DecayView::IsItemDecayable() const {
+    return _item.Definition().DecayFeatures->DoesDecay;
 }
 
-bool MergeItem::IsItemDecayableWithBoosterAcceleration() const {
-    return IsItemDecayable() && Definition().DecayFeatures->DoesBoosterAccelerateDecay;
+bool DecayView::IsItemDecayableWithBoosterAcceleration() const {
+    return IsItemDecayable() && _item.Definition().DecayFeatures->DoesBoosterAccelerateDecay;
 }
 
-Nullable<VantDuration> MergeItem::Lifetime() const {
+Nullable<VantDuration> DecayView::Lifetime() const {
     if (!IsItemDecayable()) return nullptr;
-    return Definition().DecayFeatures->Lifetime;
+    return _item.Definition().DecayFeatures->Lifetime;
 }
 
-Nullable<VantDuration> MergeItem::RemainingDuration() const {
-    if (!_extra.DecayState) return nullptr;
-    return _extra.DecayState->RemainingDuration();
+Nullable<VantDuration> DecayView::RemainingDuration() const {
+    const MergeItemExtra& extra = _item.Extra();
+    if (!extra.DecayState) return nullptr;
+    return extra.DecayState->RemainingDuration();
 }
 
-Nullable<VantTime> MergeItem::GetEstimatedLifeEndTime() const {
-    if (_extra.DecayState && IsItemDecayable()) return _extra.DecayState->EstimatedTime;
-    if (_extra.SpawnState && Definition().SpawnFeatures->DecaysWhenCyclesAreDone()) {
-        return _extra.SpawnState->EstimatedDecayTime();
+Nullable<VantTime> DecayView::GetEstimatedLifeEndTime() const {
+    const MergeItemExtra& extra = _item.Extra();
+    if (extra.DecayState && IsItemDecayable()) return extra.DecayState->EstimatedTime;
+    if (extra.SpawnState && _item.Definition().SpawnFeatures->DecaysWhenCyclesAreDone()) {
+        return extra.SpawnState->EstimatedDecayTime();
     }
     return nullptr;
 }
 
-void MergeItem::CalculateNextEstimatedDecayEndTime(VantTime now) {
-    _extra.DecayState->CalculateNextEstimatedDecayEndTime(Lifetime().ValueOrDefault(), GetTimeBoostMultiplier(), now);
-}
-
-Ptr<const ItemDefinition> MergeItem::DecayProduct(IGenerationContext& generationContext) const {
-    if (const auto& producer = Definition().DecayFeatures->ItemProducer) {
+Ptr<const ItemDefinition> DecayView::DecayProduct(IGenerationContext& generationContext) const {
+    const ItemDefinition& definition = _item.Definition();
+    if (const auto& producer = definition.DecayFeatures->ItemProducer) {
         if (const Ptr<const ItemDefinition> product = producer->Produce(generationContext)) return product;
     }
-    const auto& afterLastCycle = Definition().SpawnFeatures->DecayProducer;
+    const auto& afterLastCycle = definition.SpawnFeatures->DecayProducer;
     return afterLastCycle ? afterLastCycle->Produce(generationContext) : nullptr;
+}
+
+void MutableDecayView::CalculateNextEstimatedDecayEndTime(VantTime now) {
+    DecayState& state = *const_cast<MergeItem&>(_item).Extra().DecayState;
+    state.CalculateNextEstimatedDecayEndTime(Lifetime().ValueOrDefault(), _item.GetTimeBoostMultiplier(), now);
+}
+
+DecayView MergeItem::Decay() const {
+    return DecayView(*this);
+}
+
+MutableDecayView MergeItem::Decay() {
+    return MutableDecayView(*this);
 }
 
 } // namespace GameLogic

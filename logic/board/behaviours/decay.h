@@ -6,8 +6,10 @@
 
 namespace GameLogic {
 
+class IGenerationContext;
 class IItemProducer;
 class IProducerFactory;
+class MergeItem;
 
 VANT_ENUM_OF(DecayMergeMode, int32_t, "GameLogic.Player.Items", Reset, Min, Average, Max, Sum);
 VANT_ENUM_OF(DecayInheritMode, int32_t, "GameLogic.Player.Items", Reset, Retain);
@@ -69,5 +71,33 @@ struct DecayFeaturesSource {
     DecayFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(DecayFeaturesSource);
+
+/// What an item answers about the end of its life.
+class DecayView {
+public:
+    explicit DecayView(const MergeItem& item) : _item(item) {}
+
+    bool IsItemDecayable() const;
+    bool IsItemDecayableWithBoosterAcceleration() const;
+    /// Null for an item that does not decay.
+    Nullable<VantDuration> Lifetime() const;
+    /// Null without a decay state.
+    Nullable<VantDuration> RemainingDuration() const;
+    /// The decay's end, or the end of a spawner that decays after its last cycle.
+    Nullable<VantTime> GetEstimatedLifeEndTime() const;
+    /// Draws what the item turns into; null when it just vanishes.
+    Ptr<const ItemDefinition> DecayProduct(IGenerationContext& generationContext) const;
+
+protected:
+    const MergeItem& _item;
+};
+
+/// The bookkeeping of an item's decay.
+class MutableDecayView : public DecayView {
+public:
+    explicit MutableDecayView(MergeItem& item) : DecayView(item) {}
+
+    void CalculateNextEstimatedDecayEndTime(VantTime now);
+};
 
 } // namespace GameLogic

@@ -14,13 +14,17 @@ namespace GameLogic {
 class ActivationState;
 class ActivationView;
 class ChestState;
+class ChestView;
 class DecayState;
+class DecayView;
 class IBoostArea;
 class IConsumptionContext;
 class IGenerationContext;
 class IPlacement;
 class ISinkState;
 class MutableActivationView;
+class MutableChestView;
+class MutableDecayView;
 class MutableSpawnView;
 class SpawnState;
 class SpawnView;
@@ -140,33 +144,11 @@ public:
     SpawnView Spawning() const;
     MutableSpawnView Spawning();
 
-    // Chests
-    bool IsChest() const;
-    Ptr<const ChestState> GetChestState() const { return _extra.ChestState; }
-    VantDuration GetChestOpenDuration() const;
-    bool CanBeOpened() const;
-    void StartChestOpen(VantTime currentTime);
-    VantTime GetChestEstimatedOpeningTime() const;
-    bool IsOpening(VantTime currentTime) const;
-    bool IsReadyForOpen(VantTime currentTime) const;
-    Price GetFastOpenCost(VantTime timestamp) const;
-    void ForceCompleteChestCountdown();
-    bool IsLootable() const;
-    void FillChestWithLoot(IGenerationContext& generationContext);
-    /// Only tells what `GetOneLoot` will lead to.
-    TakeItemFromChestResult TakeItemFromChest() const;
-    /// Takes the next loot out; null when there is none or it is `None`.
-    Ptr<const ItemDefinition> GetOneLoot();
-
-    // Decay
-    bool IsItemDecayable() const;
-    bool IsItemDecayableWithBoosterAcceleration() const;
-    Nullable<VantDuration> Lifetime() const;
-    Nullable<VantDuration> RemainingDuration() const;
-    Nullable<VantTime> GetEstimatedLifeEndTime() const;
-    void CalculateNextEstimatedDecayEndTime(VantTime now);
-    /// Draws what the item turns into; null when it just vanishes.
-    Ptr<const ItemDefinition> DecayProduct(IGenerationContext& generationContext) const;
+    // Chests and decay
+    ChestView Chest() const;
+    MutableChestView Chest();
+    DecayView Decay() const;
+    MutableDecayView Decay();
 
     // Boosters
     bool IsBooster() const;

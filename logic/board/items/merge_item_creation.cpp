@@ -29,7 +29,7 @@ MergeItem::MergeItem(const ItemDefinition& definition, VantTime timestamp, ItemV
 MergeItem::MergeItem(const ItemDefinition& resultingItem, const MergeItem& sourceItem, VantTime timestamp)
     : MergeItem(resultingItem, ItemVisibility::Visible, {}) {
     _extra.DecayState = DecayState::FromExisting(*resultingItem.DecayFeatures, sourceItem._extra.DecayState, timestamp);
-    if (IsItemDecayable()) CalculateNextEstimatedDecayEndTime(timestamp);
+    if (Decay().IsItemDecayable()) Decay().CalculateNextEstimatedDecayEndTime(timestamp);
     CreateFreshStates(timestamp);
 }
 
@@ -47,7 +47,7 @@ void MergeItem::CreateFreshStates(VantTime timestamp) {
     FlushStorages();
     if (IsItemVisible()) StartProducing(timestamp);
 
-    if (IsChest()) _extra.ChestState = MakeOwned<ChestState>();
+    if (Chest().IsChest()) _extra.ChestState = MakeOwned<ChestState>();
     _extra.SinkState = definition.SinkFeatures->CreateState();
     if (IsItemTimeStorage()) {
         _extra.TimeContainerState = MakeOwned<TimeContainerState>(definition.TimeContainer->DefaultInitialTime);
@@ -60,7 +60,7 @@ void MergeItem::CreateFreshStates(VantTime timestamp) {
 void MergeItem::StartDecaying(VantTime timestamp) {
     if (!Definition().DecayFeatures->NeedsDecayState()) return;
     _extra.DecayState = MakeOwned<DecayState>(timestamp);
-    CalculateNextEstimatedDecayEndTime(timestamp);
+    Decay().CalculateNextEstimatedDecayEndTime(timestamp);
 }
 
 void MergeItem::StartProducing(VantTime timestamp) {

@@ -29,7 +29,7 @@ ItemEvent MergeItem::NextEvent(SpawnCheck spawnCheck) const {
         if (time && *time < next.Time) next = {type, *time};
     };
 
-    consider(ItemActionType::Decay, GetEstimatedLifeEndTime());
+    consider(ItemActionType::Decay, Decay().GetEstimatedLifeEndTime());
     const ActivationView activation = Activation();
     if (_extra.ActivationState && activation.SupportsActivation() && !activation.IsActivationStorageFull()) {
         consider(ItemActionType::ActivationStorageFill, activation.GetNextEstimatedActivationStorageFillStep());
@@ -58,14 +58,14 @@ F32 MergeItem::GetTimeBoostMultiplier() const {
 }
 
 bool MergeItem::IsAffectedByBooster() const {
-    return Activation().SupportsActivation() || Spawning().SupportsSpawning() || IsChest() ||
-           IsItemDecayableWithBoosterAcceleration();
+    return Activation().SupportsActivation() || Spawning().SupportsSpawning() || Chest().IsChest() ||
+           Decay().IsItemDecayableWithBoosterAcceleration();
 }
 
 void MergeItem::ApplyTimeBoostToTimes(VantTime timestamp) {
     if (!_extra.BoosterState) {
         ForEachTimer(_extra, [&](TimedProgress& timer) { timer.AddAbsoluteTime(timestamp); });
-        if (IsOpening(timestamp)) _extra.ChestState->AddAbsoluteTimeSpendOnOpen(timestamp);
+        if (Chest().IsOpening(timestamp)) _extra.ChestState->AddAbsoluteTimeSpendOnOpen(timestamp);
         return;
     }
 
@@ -74,7 +74,7 @@ void MergeItem::ApplyTimeBoostToTimes(VantTime timestamp) {
 
     const VantDuration progress = ProgressMadeIn(timestamp - boost.LastCalculationTime, boost.BoostMultiplier);
     ForEachTimer(_extra, [&](TimedProgress& timer) { timer.AddRelativeTime(progress, timestamp); });
-    if (IsOpening(timestamp)) {
+    if (Chest().IsOpening(timestamp)) {
         ChestState& chest = *_extra.ChestState;
         const VantTime since = VantTime::Max(boost.LastCalculationTime, chest.OpenStartTime());
         chest.IncreaseRelativeTimeSpendOnOpen(ProgressMadeIn(timestamp - since, boost.BoostMultiplier));
@@ -88,13 +88,14 @@ void MergeItem::SetTimeMultiplier(F32 multiplier, VantTime timestamp) {
 
     _extra.BoosterState = multiplier == F32::One ? nullptr : MakeOwned<BoosterState>(multiplier, timestamp);
 
-    if (_extra.DecayState && IsItemDecayableWithBoosterAcceleration()) CalculateNextEstimatedDecayEndTime(timestamp);
+    if (_extra.DecayState && Decay().IsItemDecayableWithBoosterAcceleration())
+        Decay().CalculateNextEstimatedDecayEndTime(timestamp);
     if (_extra.ActivationState && Activation().SupportsActivation())
         Activation().CalculateNextEstimatedActivationStorageFillTime(timestamp);
     if (_extra.SpawnState && Spawning().SupportsSpawning())
         Spawning().CalculateNextEstimatedSpawnStorageFillTime(timestamp);
-    if (IsOpening(timestamp) && IsChest()) {
-        _extra.ChestState->CalculateEstimatedOpenEndTime(GetChestOpenDuration(), multiplier, timestamp);
+    if (Chest().IsOpening(timestamp) && Chest().IsChest()) {
+        _extra.ChestState->CalculateEstimatedOpenEndTime(Chest().GetChestOpenDuration(), multiplier, timestamp);
     }
 }
 

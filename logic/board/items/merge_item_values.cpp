@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/shared_game_config.h"
@@ -93,7 +94,7 @@ bool MergeItem::ShouldLogMergeAnalytics() const {
         CLog::Warning("Cannot tell whether to report the merge of an item without a definition");
         return false;
     }
-    return IsChest() || (ItemType() >= ItemType::PiggyBank_01 && ItemType() <= ItemType::PiggyBank_05);
+    return Chest().IsChest() || (ItemType() >= ItemType::PiggyBank_01 && ItemType() <= ItemType::PiggyBank_05);
 }
 
 } // namespace GameLogic

@@ -8,6 +8,7 @@
 #include "engine/app/service.h"
 #include "engine/platform/desktop_notifications.h"
 #include "logic/actions/story/settings_actions.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/game_settings.h"
@@ -155,7 +156,7 @@ TEST_F(NotificationsPopupTest, APauseSchedulesTheRemindersAndAReturnTakesThemBac
     RestartWith([](GameLogic::PlayerModel& player) {
         for (const Shared<GameLogic::MergeItem>& item :
              player.GetMergeBoardsWithEndTime().front().Board->GetAllMergeItems()) {
-            if (item->IsChest()) return item->StartChestOpen(player.CurrentTime());
+            if (item->Chest().IsChest()) return item->Chest().StartChestOpen(player.CurrentTime());
         }
         FAIL() << "The garage has no chest";
     });

@@ -3,6 +3,7 @@
 #include "client/board/bar/board_item_info_panel.h"
 #include "client/ui/popups/menu_tags.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
 #include "tests/client/board/board_panels_test.h"
 
@@ -14,7 +15,9 @@ using namespace GameLogic;
 class ItemBarTest : public BoardPanelsTest {
 protected:
     bool Says(std::string_view key) const { return TextOf("ItemDescription") == LocMan::Get(key); }
-    bool IsOpening(Coordinate cell) const { return Board().TryGetItem(cell)->IsOpening(Player().CurrentTime()); }
+    bool IsOpening(Coordinate cell) const {
+        return Board().TryGetItem(cell)->Chest().IsOpening(Player().CurrentTime());
+    }
 };
 
 TEST_F(ItemBarTest, ShowsNoPriceWhileTheShopIsLocked) {

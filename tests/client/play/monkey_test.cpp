@@ -26,6 +26,7 @@
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"
@@ -301,7 +302,8 @@ private:
 
     void UseAnItem() {
         const Coordinate cell = AnyOf(FindFreeItems(ShownBoard(), [](const MergeItem& item) {
-            return item.Activation().SupportsActivation() || item.IsCollectable() || item.IsChest() || item.IsPortal();
+            return item.Activation().SupportsActivation() || item.IsCollectable() || item.Chest().IsChest() ||
+                   item.IsPortal();
         }));
         for (int taps = 2 + _dice.Below(3); taps > 0; --taps) TapAt(Near(cell));
     }

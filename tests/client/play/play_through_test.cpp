@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_type.h"
 #include "logic/game_logic.h"
@@ -89,7 +91,7 @@ private:
 
     bool Merge() {
         for (const Move merge : FindMerges(Board())) {
-            if (Board()[merge.From]->IsChest()) continue;
+            if (Board()[merge.From]->Chest().IsChest()) continue;
 
             const ItemType type = TypeAt(merge.To);
             Perform(merge);
@@ -159,15 +161,15 @@ private:
     }
 
     bool EmptyAChest() {
-        const Cells chests = FindFreeItems(Board(), std::mem_fn(&MergeItem::CanBeOpened));
+        const Cells chests = FindFreeItems(Board(), [](const MergeItem& item) { return item.Chest().CanBeOpened(); });
         if (chests.empty() || Board().GetAllEmptySlots().size() < 8) return false;
 
         const Coordinate cell = chests.front();
         const Shared<MergeItem> chest = Board()[cell];
         Select(cell);
         Push("ActivationButton");
-        EXPECT_TRUE(chest->IsOpening(Player().CurrentTime()));
-        SkipTime(chest->GetChestOpenDuration());
+        EXPECT_TRUE(chest->Chest().IsOpening(Player().CurrentTime()));
+        SkipTime(chest->Chest().GetChestOpenDuration());
 
         const std::size_t itemsBefore = ItemCount();
         for (int taps = 0; taps < 10 && Board()[cell] == chest; ++taps) Tap(cell);
@@ -253,9 +255,9 @@ private:
     Cells FindClutter() const {
         return FindFreeItems(Board(), [this](const MergeItem& item) {
             return Player().PlayerLevel() > 1 && item.CanBeSold(Player().Config()) &&
-                   !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() && !item.IsChest() &&
-                   !item.IsConsumable() && !item.IsCollectable() && !item.IsSink() && !item.IsBooster() &&
-                   !item.IsItemDecayable();
+                   !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() &&
+                   !item.Chest().IsChest() && !item.IsConsumable() && !item.IsCollectable() && !item.IsSink() &&
+                   !item.IsBooster() && !item.Decay().IsItemDecayable();
         });
     }
 

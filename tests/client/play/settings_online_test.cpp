@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/game_logic.h"
@@ -78,7 +79,7 @@ protected:
         Advance(0.7);
         Click("ActivationButton");
         Advance(0.7);
-        ASSERT_TRUE(Board()[cell]->IsOpening(Player().CurrentTime()));
+        ASSERT_TRUE(Board()[cell]->Chest().IsOpening(Player().CurrentTime()));
         LeaveBoard();
     }
 

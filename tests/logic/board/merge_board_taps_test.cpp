@@ -1,4 +1,5 @@
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/events/boards/board_info.h"
@@ -80,13 +81,13 @@ TEST_F(BoardTapTest, AChestHandsOutItsLootOneTapAtATime) {
     Define(BrownChest_01, {.Chest = Holding({Bottle_01, Bottle_02}, /*openSeconds=*/60)});
     FillWith(Vase_01);
     const Shared<MergeItem> chest = Put(Cell, BrownChest_01);
-    chest->StartChestOpen(Start);
+    chest->Chest().StartChestOpen(Start);
     EXPECT_TRUE(Board.IsOpeningChest(After(59)));
     EXPECT_EQ(Loot(59), Texts{});
-    EXPECT_FALSE(chest->IsLootable());
+    EXPECT_FALSE(chest->Chest().IsLootable());
 
     EXPECT_EQ(Loot(60), Texts{});
-    EXPECT_TRUE(chest->IsLootable());
+    EXPECT_TRUE(chest->Chest().IsLootable());
 
     Board.RemoveItem({6, 8}, After(60));
     Board.RemoveItem({0, 0}, After(60));
@@ -102,7 +103,7 @@ TEST_F(BoardTapTest, AnInstantChestIsFilledOnceAndMissingLootAddsNothing) {
     EXPECT_EQ(Loot(1), Texts{});
 
     Board.AddMergeItem(Cell, Board.RemoveItem(Cell, After(1)), After(1), Context);
-    EXPECT_EQ(box->GetChestState()->GetLootCount(), 2);
+    EXPECT_EQ(box->Chest().GetChestState()->GetLootCount(), 2);
     EXPECT_EQ(Loot(2), Texts{"ManualSpawned 1,1>1,0 @2000"});
     EXPECT_EQ(Loot(3), Texts{"ManualDecay 1,1 @3000"});
 

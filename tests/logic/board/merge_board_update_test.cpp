@@ -1,3 +1,4 @@
+#include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
 #include "tests/logic/board/board_test.h"
 #include "tests/support/sdk/allocations.h"
@@ -42,7 +43,7 @@ TEST_F(BoardUpdateTest, StoredItemsComeOutAsOfTheChangeThatMadeRoom) {
     Board.RemoveItem({1, 0}, After(100));
     Board.RemoveItem({0, 1}, After(101));
     EXPECT_EQ(UpdateTo(102), (Texts{"AutoSpawned 0,0>1,0 @epoch", "AutoSpawned 0,0>0,1 @epoch"}));
-    EXPECT_EQ((Board[{1, 0}]->GetEstimatedLifeEndTime()), After(106));
+    EXPECT_EQ((Board[{1, 0}]->Decay().GetEstimatedLifeEndTime()), After(106));
     EXPECT_EQ(Board.LastModificationTime(), After(101));
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "logic/board/behaviours/charges.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/behaviours/sink.h"
@@ -155,8 +156,8 @@ protected:
         if (item->IsItemInBox()) return board.ProcessUnboxItemForCoordinate(cell, now);
         if (item->IsItemLocked()) return board.ProcessUnlockItemForCoordinate(cell, now);
         if (item->IsInsideBubble()) return board.ProcessBubbleClickForCoordinate(cell, now);
-        if (!item->IsChest()) return board.ProcessActivationForCoordinate(cell, now, context);
-        if (item->CanBeOpened()) item->StartChestOpen(now);
+        if (!item->Chest().IsChest()) return board.ProcessActivationForCoordinate(cell, now, context);
+        if (item->Chest().CanBeOpened()) item->Chest().StartChestOpen(now);
         return board.ProcessChestClickForCoordinate(cell, now, context);
     }
 

@@ -15,6 +15,8 @@
 #include "logic/actions/events/story_event_actions.h"
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/item_type.h"
@@ -142,12 +144,12 @@ protected:
 TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
     using Test = bool (*)(const MergeItem&);
     std::map<std::string, Test> unseen = {
-        {"chest", [](const MergeItem& item) { return item.IsChest(); }},
+        {"chest", [](const MergeItem& item) { return item.Chest().IsChest(); }},
         {"bubble", [](const MergeItem& item) { return item.IsInsideBubble(); }},
         {"tool", [](const MergeItem& item) { return item.IsConsumable(); }},
         {"sink", [](const MergeItem& item) { return item.IsSink(); }},
         {"spawner", [](const MergeItem& item) { return item.Spawning().SupportsSpawning(); }},
-        {"decay", [](const MergeItem& item) { return item.IsItemDecayable(); }},
+        {"decay", [](const MergeItem& item) { return item.Decay().IsItemDecayable(); }},
     };
     const auto isCovered = [](const MergeItem& item) { return !item.IsItemVisible(); };
     const int32_t coveredAtFirst = CountItems(isCovered);

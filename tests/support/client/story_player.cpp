@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
@@ -207,7 +208,7 @@ std::string StoryPlayTest::PlayOn() {
     }
 
     for (const Move merge : FindMerges(Board())) {
-        if (Board()[merge.From]->IsChest()) continue;
+        if (Board()[merge.From]->Chest().IsChest()) continue;
         DragItem(merge.From, merge.To);
         Advance(0.8);
         _idleOnBoard = 0;

@@ -10,6 +10,7 @@
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/behaviours/spawning.h"
@@ -73,13 +74,13 @@ bool ScriptedPlayer::EmptyPocket() {
 
 bool ScriptedPlayer::OpenChest() {
     const VantTime now = _game.Player().CurrentTime();
-    const Cells chests = FindFreeItems(std::mem_fn(&MergeItem::IsChest));
+    const Cells chests = FindFreeItems([](const MergeItem& item) { return item.Chest().IsChest(); });
     const bool isOneOpening =
-        std::ranges::any_of(chests, [&](Coordinate cell) { return Board()[cell]->IsOpening(now); });
+        std::ranges::any_of(chests, [&](Coordinate cell) { return Board()[cell]->Chest().IsOpening(now); });
 
     for (const Coordinate cell : chests) {
-        if (Board()[cell]->CanBeOpened() && !isOneOpening) return Do(TryToStartChestOpen(_board, cell));
-        if (Board()[cell]->IsReadyForOpen(now) && Board().HasEmptySpace()) {
+        if (Board()[cell]->Chest().CanBeOpened() && !isOneOpening) return Do(TryToStartChestOpen(_board, cell));
+        if (Board()[cell]->Chest().IsReadyForOpen(now) && Board().HasEmptySpace()) {
             return Do(TryMergeBoardProcessChestClickForCoordinate(_board, cell.X, cell.Y));
         }
     }
@@ -87,7 +88,7 @@ bool ScriptedPlayer::OpenChest() {
 }
 
 bool ScriptedPlayer::Merge() {
-    const Cells sources = FindFreeItems([](const MergeItem& item) { return !item.IsChest(); });
+    const Cells sources = FindFreeItems([](const MergeItem& item) { return !item.Chest().IsChest(); });
     // Cobwebs come first: those merges open the board up.
     Cells targets = FindCells(std::mem_fn(&MergeItem::IsItemLocked));
     targets.insert(targets.end(), sources.begin(), sources.end());
@@ -149,7 +150,7 @@ bool ScriptedPlayer::MakeRoom() {
 
     const Cells clutter = FindFreeItems([&](const MergeItem& item) {
         return item.CanBeSold(player.Config()) && !item.Activation().SupportsActivation() &&
-               !item.Spawning().SupportsSpawning() && !item.IsChest() && !item.SupportsMerge() &&
+               !item.Spawning().SupportsSpawning() && !item.Chest().IsChest() && !item.SupportsMerge() &&
                CountSpare(item.ItemType()) > 0;
     });
     return !clutter.empty() && Do(TryMasterFunctionsSellItemFromBoard(_board, clutter.front()));

@@ -16,6 +16,7 @@
 #include "logic/actions/shop/offer_actions.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -136,7 +137,7 @@ private:
             Play(ProcessBubbleClick(_boardId, cell));
         } else if (item->IsItemLocked()) {
             Play(ProcessUnlockItem(_boardId, cell));
-        } else if (item->IsChest()) {
+        } else if (item->Chest().IsChest()) {
             if (!Play(TryToStartChestOpen(_boardId, cell))) Play(TryToFastOpenChest(_boardId, cell));
             Play(TryMergeBoardProcessChestClickForCoordinate(_boardId, cell.X, cell.Y));
         } else if (item->IsCollectable()) {

@@ -4,6 +4,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/support/client/board_test.h"
 
@@ -76,7 +77,7 @@ TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
     StartOnBoard(items);
     Execute(TryToStartChestOpen(MergeBoardId::Garage, Chest));
     SkipTime(VantDuration::FromSeconds(20));
-    ASSERT_TRUE(Board()[Chest]->IsReadyForOpen(Player().CurrentTime()));
+    ASSERT_TRUE(Board()[Chest]->Chest().IsReadyForOpen(Player().CurrentTime()));
     const std::size_t full = ItemCount();
     const std::string noRoom = LocMan::Get(BoardIntents::NoRoomForProductKey);
     ASSERT_NE(noRoom, BoardIntents::NoRoomForProductKey);

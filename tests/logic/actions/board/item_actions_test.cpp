@@ -2,6 +2,7 @@
 #include "logic/analytics/economy_analytics.h"
 #include "logic/analytics/timed_event_analytics.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/chest.h"
 #include "tests/logic/actions/board/board_action_test.h"
 
 namespace GameLogic {
@@ -77,10 +78,10 @@ TEST_F(ItemActions, ARepeatedUndoPlacesASeparateItemNearby) {
     const Coordinate second = Acts->back().ToCoordinate;
     ASSERT_NE(second, Here);
 
-    Board()[Here]->StartChestOpen(Start);
-    EXPECT_FALSE(Board()[second]->IsOpening(Start));
-    Board()[second]->StartChestOpen(Start);
-    EXPECT_FALSE(Progress().GetUndoSellItem().Item->IsOpening(Start));
+    Board()[Here]->Chest().StartChestOpen(Start);
+    EXPECT_FALSE(Board()[second]->Chest().IsOpening(Start));
+    Board()[second]->Chest().StartChestOpen(Start);
+    EXPECT_FALSE(Progress().GetUndoSellItem().Item->Chest().IsOpening(Start));
 }
 
 TEST_F(ItemActions, ASpeedUpHappensOnlyWhenItCanBePaid) {

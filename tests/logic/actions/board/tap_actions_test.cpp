@@ -4,6 +4,7 @@
 #include "logic/analytics/economy_analytics.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
+#include "logic/board/behaviours/chest.h"
 #include "logic/player/player_extensions.h"
 #include "tests/logic/actions/board/board_action_test.h"
 
@@ -87,14 +88,14 @@ TEST_F(TapActions, AChestGivesItsLootAfterItsCountdown) {
 
 TEST_F(TapActions, AFastOpenTellsOnlyItsListWhetherItWasPaid) {
     MergeItem& chest = Place(Here, Chest);
-    chest.StartChestOpen(Start);
+    chest.Chest().StartChestOpen(Start);
     const auto outcomes = MakeReturnList<CurrencyUsageResult>();
     SpendAll(Currencies::Diamonds);
     EXPECT_TRUE(SucceedsIdly(TryToFastOpenChest(Garage, Here, outcomes)));
 
-    Wallet().AddDiamonds(chest.GetFastOpenCost(Start).second, CurrencySource::TestCase);
+    Wallet().AddDiamonds(chest.Chest().GetFastOpenCost(Start).second, CurrencySource::TestCase);
     EXPECT_TRUE(Succeeds(TryToFastOpenChest(Garage, Here, outcomes)));
-    EXPECT_TRUE(chest.IsReadyForOpen(Start));
+    EXPECT_TRUE(chest.Chest().IsReadyForOpen(Start));
     EXPECT_EQ(Wallet().GetAmountOfDiamonds(), 0);
     EXPECT_EQ(Reported<AnalyticsEventCurrencySink>().CurrencySinkTag, CurrencySink::ChestFastOpen);
 

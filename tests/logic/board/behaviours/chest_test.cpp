@@ -28,34 +28,34 @@ protected:
 
 TEST_F(ChestTest, OpensAfterItsCountdownAndHandsOutItsLoot) {
     MergeItem chest = Make(BrownChest_01);
-    EXPECT_TRUE(chest.CanBeOpened());
-    EXPECT_FALSE(chest.IsReadyForOpen(After(9999)));
+    EXPECT_TRUE(chest.Chest().CanBeOpened());
+    EXPECT_FALSE(chest.Chest().IsReadyForOpen(After(9999)));
 
-    chest.StartChestOpen(After(100));
-    EXPECT_FALSE(chest.CanBeOpened());
-    EXPECT_TRUE(chest.IsOpening(After(3700) - Millis(1)));
-    EXPECT_TRUE(chest.IsReadyForOpen(After(3700)));
-    EXPECT_EQ(chest.TakeItemFromChest(), TakeItemFromChestResult::Nothing);
+    chest.Chest().StartChestOpen(After(100));
+    EXPECT_FALSE(chest.Chest().CanBeOpened());
+    EXPECT_TRUE(chest.Chest().IsOpening(After(3700) - Millis(1)));
+    EXPECT_TRUE(chest.Chest().IsReadyForOpen(After(3700)));
+    EXPECT_EQ(chest.Chest().TakeItemFromChest(), TakeItemFromChestResult::Nothing);
 
-    chest.FillChestWithLoot(Context);
+    chest.Chest().FillChestWithLoot(Context);
     for (const ItemType loot : {Wood_01, Wood_02}) {
-        EXPECT_EQ(chest.TakeItemFromChest(), TakeItemFromChestResult::ItemAdded);
-        EXPECT_EQ(chest.GetOneLoot()->ConfigKey, loot);
+        EXPECT_EQ(chest.Chest().TakeItemFromChest(), TakeItemFromChestResult::ItemAdded);
+        EXPECT_EQ(chest.Chest().GetOneLoot()->ConfigKey, loot);
     }
-    EXPECT_EQ(chest.TakeItemFromChest(), TakeItemFromChestResult::ItemAddedAndChestRemoved);
-    EXPECT_EQ(chest.GetOneLoot()->ConfigKey, Wood_01);
-    EXPECT_EQ(chest.GetOneLoot(), nullptr);
+    EXPECT_EQ(chest.Chest().TakeItemFromChest(), TakeItemFromChestResult::ItemAddedAndChestRemoved);
+    EXPECT_EQ(chest.Chest().GetOneLoot()->ConfigKey, Wood_01);
+    EXPECT_EQ(chest.Chest().GetOneLoot(), nullptr);
 }
 
 TEST_F(ChestTest, LootOfNoneKeepsItsPlaceAcrossASave) {
     MergeItem chest = Make(RedChest_01);
-    chest.FillChestWithLoot(Context);
+    chest.Chest().FillChestWithLoot(Context);
     const auto flags = VantSerializationFlags::Persisted;
     auto loaded = VantSerialization::DeserializeTagged<MergeItem>(VantSerialization::SerializeTagged(chest, flags),
                                                                   flags, &Config());
     for (MergeItem* item : {&chest, &loaded}) {
-        EXPECT_EQ(item->GetOneLoot(), nullptr);
-        EXPECT_EQ(item->GetOneLoot()->ConfigKey, Wood_01);
+        EXPECT_EQ(item->Chest().GetOneLoot(), nullptr);
+        EXPECT_EQ(item->Chest().GetOneLoot()->ConfigKey, Wood_01);
     }
 }
 
@@ -67,52 +67,52 @@ TEST_F(ChestTest, ThePriceOfOpeningFallsWithTheTimeLeftButNeverToZero) {
     }
 
     MergeItem chest = Make(BrownChest_01);
-    EXPECT_EQ(chest.GetFastOpenCost(After(500)), MergeItem::Price(Currencies::Diamonds, 106));
-    chest.StartChestOpen(Start);
-    EXPECT_EQ(chest.GetFastOpenCost(After(1800)).second, 55);
-    EXPECT_EQ(chest.GetFastOpenCost(After(3601)).second, 1);
+    EXPECT_EQ(chest.Chest().GetFastOpenCost(After(500)), MergeItem::Price(Currencies::Diamonds, 106));
+    chest.Chest().StartChestOpen(Start);
+    EXPECT_EQ(chest.Chest().GetFastOpenCost(After(1800)).second, 55);
+    EXPECT_EQ(chest.Chest().GetFastOpenCost(After(3601)).second, 1);
 }
 
 TEST_F(ChestTest, ABoosterShortensTheCountdown) {
     MergeItem chest = Make(BrownChest_01);
     chest.SetTimeMultiplier(F32::Half, Start);
-    chest.StartChestOpen(After(100));
-    EXPECT_EQ(chest.GetChestEstimatedOpeningTime(), After(1900));
+    chest.Chest().StartChestOpen(After(100));
+    EXPECT_EQ(chest.Chest().GetChestEstimatedOpeningTime(), After(1900));
     chest.ResetTimeMultiplier(After(700));
-    EXPECT_EQ(chest.GetChestEstimatedOpeningTime(), After(700 + 2400));
+    EXPECT_EQ(chest.Chest().GetChestEstimatedOpeningTime(), After(700 + 2400));
 }
 
 TEST_F(ChestTest, WithoutABoosterProgressCountsFromTheFirstRecount) {
     MergeItem chest = Make(BrownChest_01);
-    chest.StartChestOpen(Start);
+    chest.Chest().StartChestOpen(Start);
     chest.ResetTimeMultiplier(After(100));
     chest.SetTimeMultiplier(F32::Half, After(700));
-    EXPECT_EQ(chest.GetChestEstimatedOpeningTime(), After(700 + 1500));
+    EXPECT_EQ(chest.Chest().GetChestEstimatedOpeningTime(), After(700 + 1500));
 }
 
 TEST_F(ChestTest, ATimeSkipNeitherStartsNorUnstartsAChest) {
     MergeItem chest = Make(BrownChest_01);
     chest.SkipGameTime(Minutes(10));
-    EXPECT_TRUE(chest.CanBeOpened());
+    EXPECT_TRUE(chest.Chest().CanBeOpened());
 
-    chest.StartChestOpen(Start);
+    chest.Chest().StartChestOpen(Start);
     chest.SkipGameTime(Minutes(10));
-    EXPECT_EQ(chest.GetChestEstimatedOpeningTime(), Start + Minutes(50));
+    EXPECT_EQ(chest.Chest().GetChestEstimatedOpeningTime(), Start + Minutes(50));
 
-    chest.ForceCompleteChestCountdown();
+    chest.Chest().ForceCompleteChestCountdown();
     chest.SkipGameTime(Minutes(10));
-    EXPECT_TRUE(chest.IsReadyForOpen(Start));
+    EXPECT_TRUE(chest.Chest().IsReadyForOpen(Start));
 }
 
 TEST_F(ChestTest, AMergedChestIsReadyOnlyIfBothWere) {
     enum Stage { Opening, Ready, HoldingTwo };
     const auto chestAt = [&](Stage stage) {
         MergeItem chest = Make(BrownChest_01);
-        chest.StartChestOpen(Start);
-        if (stage >= Ready) chest.ForceCompleteChestCountdown();
+        chest.Chest().StartChestOpen(Start);
+        if (stage >= Ready) chest.Chest().ForceCompleteChestCountdown();
         if (stage == HoldingTwo) {
-            chest.FillChestWithLoot(Context);
-            chest.GetOneLoot();
+            chest.Chest().FillChestWithLoot(Context);
+            chest.Chest().GetOneLoot();
         }
         return chest;
     };
@@ -125,13 +125,13 @@ TEST_F(ChestTest, AMergedChestIsReadyOnlyIfBothWere) {
 
     for (const auto& [a, b, isReady, loot] : cases) {
         MergeItem merged = Merge(chestAt(a), chestAt(b), BrownChest_02, After(1));
-        EXPECT_EQ(merged.IsReadyForOpen(After(1)), isReady);
-        EXPECT_EQ(merged.CanBeOpened(), !isReady);
-        EXPECT_EQ(merged.IsLootable(), loot > 0);
-        EXPECT_EQ(merged.GetChestState()->GetLootCount(), loot);
-        if (loot > 0) EXPECT_EQ(merged.GetOneLoot()->ConfigKey, Wood_02);
+        EXPECT_EQ(merged.Chest().IsReadyForOpen(After(1)), isReady);
+        EXPECT_EQ(merged.Chest().CanBeOpened(), !isReady);
+        EXPECT_EQ(merged.Chest().IsLootable(), loot > 0);
+        EXPECT_EQ(merged.Chest().GetChestState()->GetLootCount(), loot);
+        if (loot > 0) EXPECT_EQ(merged.Chest().GetOneLoot()->ConfigKey, Wood_02);
     }
-    EXPECT_TRUE(Merge(chestAt(Ready), Make(Wood_01), BrownChest_02, Start).CanBeOpened());
+    EXPECT_TRUE(Merge(chestAt(Ready), Make(Wood_01), BrownChest_02, Start).Chest().CanBeOpened());
 }
 
 TEST_F(ChestTest, ALootRollerGivesItsForcedItemsOnceAndThenRollsByWeight) {

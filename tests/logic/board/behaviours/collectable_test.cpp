@@ -80,10 +80,10 @@ TEST_F(CollectableTest, ATimeSkipAdvancesTheBoard) {
     Define(BrownChest_01, {.Chest = From(ChestFeaturesSource{.OpenDuration = Minutes(90)})});
     DefineCollectable(TimeSkipBooster_01, "TimeSkip", {"1h"});
     const Shared<MergeItem> chest = Board().AddItem({0, 0}, Definition(BrownChest_01), Context, Start);
-    chest->StartChestOpen(Start);
+    chest->Chest().StartChestOpen(Start);
 
     Collect(TimeSkipBooster_01);
-    EXPECT_EQ(chest->GetChestEstimatedOpeningTime(), Start + Minutes(30));
+    EXPECT_EQ(chest->Chest().GetChestEstimatedOpeningTime(), Start + Minutes(30));
     EXPECT_EQ(ReportedMinutes[TimeSkipBooster_01], 60);
 }
 

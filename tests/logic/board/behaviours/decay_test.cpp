@@ -20,8 +20,8 @@ TEST_F(DecayTest, ALifeBeginsAnewWhenTheItemIsUncovered) {
 
     item.UpdateVisibility(After(500));
     EXPECT_EQ(item.NextEvent(HasRoom), (ItemEvent{ItemActionType::Decay, After(600)}));
-    EXPECT_EQ(item.DecayProduct(Context)->ConfigKey, BronzeCoin_03);
-    EXPECT_EQ(Make(BronzeCoin_03).DecayProduct(Context), nullptr);
+    EXPECT_EQ(item.Decay().DecayProduct(Context)->ConfigKey, BronzeCoin_03);
+    EXPECT_EQ(Make(BronzeCoin_03).Decay().DecayProduct(Context), nullptr);
 }
 
 TEST_F(DecayTest, MergeModesCombineTheTwoEnds) {
@@ -44,8 +44,8 @@ TEST_F(DecayTest, MergeModesCombineTheTwoEnds) {
     const MergeItem younger(Definition(Moth_01), After(20));
     for (const auto& [product, mode, end, endWithPlainItem] : cases) {
         SCOPED_TRACE(ToString(mode));
-        EXPECT_EQ(Merge(older, younger, product, After(50)).GetEstimatedLifeEndTime(), After(end));
-        EXPECT_EQ(Merge(Make(BronzeCoin_03), older, product, After(50)).GetEstimatedLifeEndTime(),
+        EXPECT_EQ(Merge(older, younger, product, After(50)).Decay().GetEstimatedLifeEndTime(), After(end));
+        EXPECT_EQ(Merge(Make(BronzeCoin_03), older, product, After(50)).Decay().GetEstimatedLifeEndTime(),
                   After(endWithPlainItem));
     }
     EXPECT_EQ(Merge(older, younger, BronzeCoin_03, After(50)).Extra().DecayState, nullptr);
@@ -59,11 +59,11 @@ TEST_F(DecayTest, OnlyAnAcceleratedDecayEndsSoonerNearABooster) {
     MergeItem steady = Make(Moth_01);
     MergeItem accelerated = Make(Moth_02);
     for (MergeItem* item : {&steady, &accelerated}) item->SetTimeMultiplier(F32::Half, After(20));
-    EXPECT_EQ(accelerated.GetEstimatedLifeEndTime(), After(60));
+    EXPECT_EQ(accelerated.Decay().GetEstimatedLifeEndTime(), After(60));
     for (MergeItem* item : {&steady, &accelerated}) item->ResetTimeMultiplier(After(30));
-    EXPECT_EQ(accelerated.GetEstimatedLifeEndTime(), After(90));
-    EXPECT_EQ(steady.GetEstimatedLifeEndTime(), After(100));
-    EXPECT_EQ(steady.RemainingDuration(), Seconds(70));
+    EXPECT_EQ(accelerated.Decay().GetEstimatedLifeEndTime(), After(90));
+    EXPECT_EQ(steady.Decay().GetEstimatedLifeEndTime(), After(100));
+    EXPECT_EQ(steady.Decay().RemainingDuration(), Seconds(70));
 }
 
 TEST_F(DecayTest, ATransformKeepsTheUsedLifeOnlyWhenItRetains) {
@@ -72,9 +72,10 @@ TEST_F(DecayTest, ATransformKeepsTheUsedLifeOnlyWhenItRetains) {
     Define(Moth_02, {.Decay = From(Row)});
 
     const MergeItem source = Make(Moth_01);
-    EXPECT_EQ(MergeItem(Definition(Moth_01), source, After(30)).GetEstimatedLifeEndTime(), After(130));
-    EXPECT_EQ(MergeItem(Definition(Moth_02), source, After(30)).GetEstimatedLifeEndTime(), After(100));
-    EXPECT_EQ(MergeItem(Definition(Moth_02), Make(BronzeCoin_03), After(30)).GetEstimatedLifeEndTime(), After(130));
+    EXPECT_EQ(MergeItem(Definition(Moth_01), source, After(30)).Decay().GetEstimatedLifeEndTime(), After(130));
+    EXPECT_EQ(MergeItem(Definition(Moth_02), source, After(30)).Decay().GetEstimatedLifeEndTime(), After(100));
+    EXPECT_EQ(MergeItem(Definition(Moth_02), Make(BronzeCoin_03), After(30)).Decay().GetEstimatedLifeEndTime(),
+              After(130));
 }
 
 TEST_F(DecayTest, DecayWinsATieWithTheBubbleWhichIgnoresTimeSkips) {

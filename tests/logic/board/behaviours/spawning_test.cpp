@@ -1,4 +1,5 @@
 #include "logic/board/behaviours/spawning.h"
+#include "logic/board/behaviours/decay.h"
 #include "sdk/core/exceptions.h"
 #include "tests/logic/board/items/item_test.h"
 
@@ -49,13 +50,13 @@ TEST_F(SpawningTest, ASpawnerWithADecayProducerEndsAtItsLastSpawn) {
     Row.DecayItem = {BronzeCoin_03};
     Row.DecayWeight = {1};
     MergeItem item = Spawner();
-    EXPECT_EQ(item.GetEstimatedLifeEndTime(), nullptr);
+    EXPECT_EQ(item.Decay().GetEstimatedLifeEndTime(), nullptr);
 
     EXPECT_EQ(SpawnTimes(item), (std::vector<int64_t>{1000, 1500, 2000, 7000, 7500, 8000}));
     EXPECT_EQ(item.NextEvent(HasRoom), (ItemEvent{ItemActionType::Decay, After(8)}));
-    EXPECT_EQ(item.DecayProduct(Context)->ConfigKey, BronzeCoin_03);
+    EXPECT_EQ(item.Decay().DecayProduct(Context)->ConfigKey, BronzeCoin_03);
     item.SkipGameTime(Seconds(3));
-    EXPECT_EQ(item.GetEstimatedLifeEndTime(), After(5));
+    EXPECT_EQ(item.Decay().GetEstimatedLifeEndTime(), After(5));
 }
 
 TEST_F(SpawningTest, WithoutAStorageItWaitsForAFreeCell) {
