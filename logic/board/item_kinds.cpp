@@ -2,6 +2,7 @@
 
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/booster.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/charges.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
@@ -135,7 +136,7 @@ Ptr<const ItemDefinition> Deref(const VantRef<ItemDefinition>& reference) {
 }
 
 bool CanBeAddedToInventory(Ptr<const MergeItem> item, VantTime currentTime) {
-    if (!item || !item->IsItemVisible() || item->IsInsideBubble() || item->IsPortal()) return false;
+    if (!item || !item->IsItemVisible() || item->Bubble().IsInsideBubble() || item->IsPortal()) return false;
     return !(item->Chest().IsChest() && item->Chest().IsOpening(currentTime));
 }
 

@@ -11,11 +11,12 @@ void MergeBoard::UpdateListOfBoostedCoordinates() {
     _boostOfCoordinate.Clear();
     for (int32_t index = 0; index < std::ssize(_boardItems); ++index) {
         const Shared<MergeItem>& booster = _boardItems[index];
-        if (!booster || !booster->IsBooster()) continue;
+        if (!booster || !booster->Booster().IsBooster()) continue;
 
-        const F32 factor = booster->GetBoosterFactor();
-        for (const Coordinate cell : booster->GetBoostArea().GetAllBoostedCoordinates(GetCoord(index), isOnBoard)) {
-            if (At(cell) && !booster->BoosterBoostsItem(At(cell)->ItemType())) continue;
+        const F32 factor = booster->Booster().GetBoosterFactor();
+        for (const Coordinate cell :
+             booster->Booster().GetBoostArea().GetAllBoostedCoordinates(GetCoord(index), isOnBoard)) {
+            if (At(cell) && !booster->Booster().BoosterBoostsItem(At(cell)->ItemType())) continue;
 
             // The larger factor wins although the smaller one is faster; the server does the same.
             const F32* existing = _boostOfCoordinate.TryGetValue(cell);

@@ -63,7 +63,7 @@ bool MergeBoard::WouldBeValidSinkAttempt(Coordinate from, Coordinate to) const {
 
     const MergeItem& source = *At(from);
     const MergeItem& target = *At(to);
-    if (!target.IsItemVisible() || source.IsInsideBubble() || target.IsInsideBubble()) return false;
+    if (!target.IsItemVisible() || source.Bubble().IsInsideBubble() || target.Bubble().IsInsideBubble()) return false;
     return target.IsSink() && target.DoesTakeInItem(source.ItemType());
 }
 

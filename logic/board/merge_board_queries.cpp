@@ -1,5 +1,7 @@
 // Finding and counting. None of this changes the board.
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/booster.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/items/merge_item.h"
@@ -30,13 +32,13 @@ auto ItemsOfType(ItemType itemType) {
 auto ItemsOfType(ItemType itemType, ItemVisibility visibility, bool areBubbleItemsAllowed) {
     return ItemsWhere([=](const MergeItem& item) {
         return item.ItemType() == itemType && item.GetVisibility() == visibility &&
-               (areBubbleItemsAllowed || !item.IsInsideBubble());
+               (areBubbleItemsAllowed || !item.Bubble().IsInsideBubble());
     });
 }
 
 bool IsUsableProducer(const MergeItem& item) {
     const auto& producer = item.Definition().ActivationFeatures->ActivationSpawn;
-    return item.IsItemVisible() && !item.IsInsideBubble() && producer && !producer.As<EmptyProducer>();
+    return item.IsItemVisible() && !item.Bubble().IsInsideBubble() && producer && !producer.As<EmptyProducer>();
 }
 
 } // namespace
@@ -78,7 +80,8 @@ int32_t MergeBoard::CountAllVisibleItems() const {
 }
 
 int32_t MergeBoard::CountAllItemsInBubbles() const {
-    return CountAllMatching(GetBoardItems(), ItemsWhere(&MergeItem::IsInsideBubble));
+    return CountAllMatching(GetBoardItems(),
+                            ItemsWhere([](const MergeItem& item) { return item.Bubble().IsInsideBubble(); }));
 }
 
 Coordinate MergeBoard::FindFirstItemOfCertainType(ItemType itemType) const {
@@ -104,7 +107,7 @@ std::vector<Coordinate> MergeBoard::FindAllItemsOfCertainTypes(const std::vector
 }
 
 std::vector<Coordinate> MergeBoard::FindAllBoosterItems() const {
-    return FindAll(GetBoardItems(), ItemsWhere(&MergeItem::IsBooster));
+    return FindAll(GetBoardItems(), ItemsWhere([](const MergeItem& item) { return item.Booster().IsBooster(); }));
 }
 
 std::vector<Coordinate> MergeBoard::FindAllActivableAndVisibleItems() const {

@@ -1,4 +1,5 @@
 // Bringing items onto the board, replacing them and taking them off it.
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/placements/placement.h"
@@ -51,7 +52,7 @@ bool MergeBoard::FindAndRemoveFirstVisibleItemOfCertainType(ItemType itemType, V
                                                             bool areBubbleItemsAllowed) {
     for (const auto& [cell, item] : Items()) {
         if (item->ItemType() != itemType || !item->IsItemVisible()) continue;
-        if (item->IsInsideBubble() && !areBubbleItemsAllowed) continue;
+        if (item->Bubble().IsInsideBubble() && !areBubbleItemsAllowed) continue;
 
         RemoveItem(cell, timestamp);
         return true;

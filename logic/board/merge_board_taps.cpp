@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_features.h"
@@ -154,9 +155,9 @@ void MergeBoard::UpgradeItem(Coordinate cell, VantTime timestamp, IGenerationCon
 
 MergeBoardActs MergeBoard::ProcessBubbleClickForCoordinate(Coordinate cell, VantTime time) {
     const Shared<MergeItem> item = TryGetItem(cell);
-    if (!item || !item->IsInsideBubble()) return {};
+    if (!item || !item->Bubble().IsInsideBubble()) return {};
 
-    item->RemoveItemFromBubble();
+    item->Bubble().RemoveItemFromBubble();
     _lastModificationTime = time;
     return {{BoardStepResult::BubbleRemoved, &item->Definition(), cell, time}};
 }

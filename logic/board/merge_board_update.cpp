@@ -2,6 +2,7 @@
 #include <map>
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
@@ -139,7 +140,7 @@ private:
     }
 
     Outcome BurstBubble(const MergeItem& item, Coordinate cell, VantTime time) {
-        const Ptr<const ItemDefinition> replacement = item.GetBubbleReplacementItem();
+        const Ptr<const ItemDefinition> replacement = item.Bubble().GetBubbleReplacementItem();
         _board.RemoveItem(cell, time);
         _context.Statistics().AddBubbleExpiredEvent(time);
         if (replacement) _board.AddItem(cell, *replacement, _context, time);

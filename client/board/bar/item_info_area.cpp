@@ -11,6 +11,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/collect_value.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/behaviours/sink.h"
@@ -33,7 +34,7 @@ constexpr float RefreshSeconds = 0.5f;
 
 std::string TitleOf(const MergeItem& item) {
     const int level = item.Definition().LevelNumber;
-    if (item.IsInsideBubble()) return LocMan::GetItemWithLevelTextInBubble(item.ItemType(), level);
+    if (item.Bubble().IsInsideBubble()) return LocMan::GetItemWithLevelTextInBubble(item.ItemType(), level);
     if (item.IsItemLocked()) return LocMan::GetItemWithLevelTextLocked(item.ItemType(), level);
     return LocMan::GetItemWithLevelText(item.ItemType(), level);
 }

@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
@@ -40,7 +41,8 @@ void ItemInfoArea::ActionButtonClicked() {
     if (!_currentItem) return;
 
     const MergeItem& item = *_currentItem;
-    if (item.IsInsideBubble()) return BuyCurrentItem(item.GetBubbleOpenCost(), _bubbleItemPositiveCallback);
+    if (item.Bubble().IsInsideBubble())
+        return BuyCurrentItem(item.Bubble().GetBubbleOpenCost(), _bubbleItemPositiveCallback);
     if (item.IsItemLocked()) return BuyCurrentItem(item.GetUnlockValue(), _unlockItemPositiveCallback);
     if (item.Chest().IsChest()) return ChestButtonClicked();
 
@@ -54,9 +56,9 @@ void ItemInfoArea::BuyCurrentItem(MergeItem::Price cost, Callback purchase) {
 
     // The purchase may change the selection.
     const Item item = _currentItem;
-    if (item->IsInsideBubble()) AudioExtensions::Click(SharedAudioPlayer());
+    if (item->Bubble().IsInsideBubble()) AudioExtensions::Click(SharedAudioPlayer());
     if (purchase) purchase();
-    if (item->IsInsideBubble() || item->IsItemLocked()) return;
+    if (item->Bubble().IsInsideBubble() || item->IsItemLocked()) return;
     if (!item->Chest().IsChest()) return ShowStandardSpawnerOrActivationItemInfo(item);
 
     const EngineBoardController& controller = *EngineBoardController::Instance();

@@ -9,6 +9,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/booster.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/decay.h"
@@ -74,9 +75,9 @@ void ItemInfoArea::SetBubbleItemState(const Item& itemInBubble, Callback positiv
     const bool animate = BeginState(itemInBubble, /*hasInfoButton=*/true);
     SetDescription(LocMan::Get("StatusBar_BreakBubbleDescription"), animate);
 
-    const VantTime bursts = itemInBubble->GetBubbleEndTime();
+    const VantTime bursts = itemInBubble->Bubble().GetBubbleEndTime();
     _itemTimer->Initialize(bursts - itemInBubble->Definition().BubbleFeatures->BubbleDuration, bursts);
-    const auto [currency, amount] = itemInBubble->GetBubbleOpenCost();
+    const auto [currency, amount] = itemInBubble->Bubble().GetBubbleOpenCost();
     _currencyButton->SetCurrencyAndAmount(currency, amount);
     _currencyDescriptionText->SetText(LocMan::Get("StatusBar_Get"));
     _bubbleItemPositiveCallback = std::move(positive);
@@ -147,7 +148,7 @@ void ItemInfoArea::SetActiveBoosterState(const Item& selectedItem) {
     BeginToolState(selectedItem, FeatureGroup::TimerActivation);
     _timerActivationDescriptionText->SetText(LocMan::Get("UI_TimeLeft"));
     ShowStandingTime(*_timerActivationGroupTimer, "");
-    if (const auto remaining = selectedItem->GetRemainingDuration()) {
+    if (const auto remaining = selectedItem->Booster().GetRemainingDuration()) {
         _timerActivationButtonText->SetText("II");
         _timerActivationGroupTimer->Initialize(Player().CurrentTime() + *remaining);
     }
@@ -155,7 +156,7 @@ void ItemInfoArea::SetActiveBoosterState(const Item& selectedItem) {
 
 void ItemInfoArea::SetInactiveBoosterState(const Item& selectedItem) {
     BeginToolState(selectedItem, FeatureGroup::Timer);
-    const auto remaining = selectedItem->GetRemainingDuration();
+    const auto remaining = selectedItem->Booster().GetRemainingDuration();
     ShowStoredTime("UI_TimeLeft", remaining ? LocMan::GetFormattedDeltaTime(*remaining) : "");
 }
 
@@ -266,7 +267,7 @@ void ItemInfoArea::Refresh() {
     if (!VantorClient::PlayerModel()) return;
     if (ShowsSeasonalInfo()) _seasonalEventInfoPanel->UpdateElement(Player().CurrentTime());
     if (!_currentItem) return;
-    if (_currentItem->IsItemLocked() || _currentItem->IsInsideBubble()) return;
+    if (_currentItem->IsItemLocked() || _currentItem->Bubble().IsInsideBubble()) return;
 
     if (_currentItem->Chest().IsChest()) return RefreshChest();
     if (_currentItem->Activation().SupportsActivation() || _currentItem->Spawning().SupportsSpawning())

@@ -17,6 +17,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/tween.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
@@ -45,7 +46,7 @@ struct Prospects {
 
 Prospects ProspectsOf(const MergeItem& dragged, Ptr<const MergeItem> target, IConsumptionContext& context) {
     if (!target || target == &dragged) return {};
-    if (target->IsItemInBox() || target->IsInsideBubble() || dragged.IsInsideBubble()) return {};
+    if (target->IsItemInBox() || target->Bubble().IsInsideBubble() || dragged.Bubble().IsInsideBubble()) return {};
 
     return {
         .Merge = target->CanBeMergedWithItem(dragged),
@@ -85,7 +86,7 @@ void BoardInput::ActionAttempt(Coordinate cell) {
 // The first tap on an item only selects it.
 ProcessClickActionType BoardInput::ChooseClickAction(const MergeItem& item, Coordinate cell) const {
     using enum ProcessClickActionType;
-    if (item.IsInsideBubble()) return Bubble;
+    if (item.Bubble().IsInsideBubble()) return Bubble;
     if (cell != _selection.SelectedCoordinate()) return Nothing;
 
     if (item.Chest().IsChest()) return Chest;

@@ -9,6 +9,7 @@
 #include "client/story/director.h"
 #include "client/ui/animation/animation_runner.h"
 #include "logic/actions/board/tap_actions.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
@@ -90,7 +91,7 @@ void BoardSelection::SetSelectionText(const Shared<MergeItem>& item, Coordinate 
 
     if (item->IsPortal()) return bar.SetActionState(item, [item] { BoardIntents::TravelThrough(*item); });
     if (IsGarageCleanupEventProducer(definition)) return bar.SetGarageCleanupEventProducerState(item, {});
-    if (item->IsInsideBubble()) return bar.SetBubbleItemState(item, openBubble);
+    if (item->Bubble().IsInsideBubble()) return bar.SetBubbleItemState(item, openBubble);
     if (item->IsItemLocked()) return bar.SetPartiallyVisibleState(item, unlock);
     if (item->Chest().IsChest()) {
         return bar.SetChestState(_shown.Id, cell, item,

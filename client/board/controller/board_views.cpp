@@ -5,6 +5,7 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "engine/tween/item_tweens.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 
@@ -19,7 +20,7 @@ constexpr float FlyAwaySeconds = 0.2f;
 
 bool Shows(const BoardItemHandler& view, const MergeItem& item) {
     return view.CurrentItem() == &item.Definition() && view.GetItemVisibility() == item.GetVisibility() &&
-           view.IsInBubble() == item.IsInsideBubble();
+           view.IsInBubble() == item.Bubble().IsInsideBubble();
 }
 
 } // namespace
@@ -100,7 +101,7 @@ BoardItemHandler& BoardViews::CreateItemForUI(Coordinate cell, const MergeItem& 
     auto* view = RequireComponent<BoardItemHandler>(object);
     connect(view, &BoardItemHandler::ReturnedToNormalDrawOrder, this, &BoardViews::ForceBoardItemsDrawOrderUpdate,
             Qt::UniqueConnection);
-    view->Initialize(pools, item.Definition(), item.GetVisibility(), source, item.IsInsideBubble(), cell);
+    view->Initialize(pools, item.Definition(), item.GetVisibility(), source, item.Bubble().IsInsideBubble(), cell);
     PlaceView(cell, view);
     return *view;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/app/service.h"
 #include "engine/platform/random.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 
 namespace Client {
@@ -90,7 +91,7 @@ Pair FindCoordinatesOfMatchingItems(const BoardGrid& boardItems, ItemType itemTy
     std::vector<Coordinate> visible;
     std::vector<Coordinate> locked;
     ForEachItem(boardItems, [&](const MergeItem& item, Coordinate cell) {
-        if (item.ItemType() != itemTypeToSeek || item.IsInsideBubble()) return;
+        if (item.ItemType() != itemTypeToSeek || item.Bubble().IsInsideBubble()) return;
 
         if (item.IsItemVisible()) visible.push_back(cell);
         if (item.IsItemLocked()) locked.push_back(cell);

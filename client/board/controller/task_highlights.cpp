@@ -5,6 +5,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/map/hotspots/hotspot_controller.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_id.h"
 #include "logic/config/shared_game_config.h"
@@ -26,7 +27,7 @@ const PlayerModel& Player() {
 }
 
 bool CanBeHandedIn(const MergeItem& item) {
-    return item.IsItemVisible() && !item.IsInsideBubble();
+    return item.IsItemVisible() && !item.Bubble().IsInsideBubble();
 }
 
 bool TaskWants(EventTaskId taskId, ItemType itemType) {

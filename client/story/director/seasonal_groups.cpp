@@ -4,6 +4,7 @@
 #include "client/map/decorations/decoration_controller.h"
 #include "client/story/director/story_table.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/items/merge_item.h"
@@ -247,7 +248,8 @@ std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
     for (int32_t y = 0; y < size.Height; ++y) {
         for (int32_t x = 0; x < size.Width; ++x) {
             const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
-            if (!item || item->ItemType() == scissors || !item->IsItemVisible() || item->IsInsideBubble()) continue;
+            if (!item || item->ItemType() == scissors || !item->IsItemVisible() || item->Bubble().IsInsideBubble())
+                continue;
             if (item->Spawning().SupportsSpawning() || item->Activation().SupportsActivation()) continue;
             const Vantor::Ptr<const MergeChainDefinition> chain = item->MergeChain();
             if (chain && chain->GetItemIndex(item->ItemType()) >= 1) return item->ItemType();

@@ -5,6 +5,7 @@
 #include "logic/actions/operations/item_operations.h"
 #include "logic/analytics/board_analytics.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -152,11 +153,12 @@ VantActionResult TryToFastOpenChest::ExecuteOn(MergeBoard& board, PlayerModel& p
 VantActionResult ProcessBubbleClick::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
     if (!commit) return ActionResult::Success;
 
-    const VantActionResult found = CheckItemAt(board, ClickPosition, std::mem_fn(&MergeItem::IsInsideBubble));
+    const VantActionResult found =
+        CheckItemAt(board, ClickPosition, [](const MergeItem& item) { return item.Bubble().IsInsideBubble(); });
     if (!found.IsSuccess()) return found;
 
     const Shared<MergeItem> item = board[ClickPosition];
-    const Payment payment = MasterFunctions::PayForItem(*player.Wallet, item->GetBubbleOpenCost(),
+    const Payment payment = MasterFunctions::PayForItem(*player.Wallet, item->Bubble().GetBubbleOpenCost(),
                                                         CurrencySink::BubblePurchase, MergeBoardId, item->ItemType());
     if (!payment.IsPaid()) return ActionResult::NotEnoughCurrency;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 
@@ -12,7 +13,7 @@ constexpr bool WithoutBubbles = false;
 
 std::vector<PlacedItem> FindInOrder(const MergeBoard& board, ItemType type, ItemOrder order) {
     const auto counts = [type](const MergeItem& item) {
-        return item.ItemType() == type && item.IsItemVisible() && !item.IsInsideBubble();
+        return item.ItemType() == type && item.IsItemVisible() && !item.Bubble().IsInsideBubble();
     };
     std::vector<PlacedItem> found = board.FindItems(counts).ToVector();
     std::stable_sort(found.begin(), found.end(),

@@ -1,5 +1,6 @@
 #include "logic/board/behaviours/activation.h"
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/placements/placement.h"
 #include "logic/board/producers/producer_factory.h"
@@ -167,7 +168,7 @@ Ptr<const ProductionCycle> ActivationView::Cycle() const {
 }
 
 bool ActivationView::SupportsActivation() const {
-    return !_item.IsInsideBubble() && _item.Definition().ActivationFeatures->Activable();
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().ActivationFeatures->Activable();
 }
 
 bool ActivationView::CanBeActivated() const {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/coordinate.h"
@@ -79,34 +80,38 @@ BoosterFeatures BoosterFeaturesSource::ToConfigData(const IProducerFactory&) con
     return {true, Area, AffectsOnly, BoostFactor};
 }
 
-bool MergeItem::IsBooster() const {
-    return !IsInsideBubble() && Definition().BoosterFeatures->DoesBoost;
+bool BoosterView::IsBooster() const {
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().BoosterFeatures->DoesBoost;
 }
 
-F32 MergeItem::GetBoosterFactor() const {
-    return Definition().BoosterFeatures->BoostFactor;
+F32 BoosterView::GetBoosterFactor() const {
+    return _item.Definition().BoosterFeatures->BoostFactor;
 }
 
-const IBoostArea& MergeItem::GetBoostArea() const {
-    return BoostFormulas::AreaOf(Definition().BoosterFeatures->BoostAreaStyle);
+const IBoostArea& BoosterView::GetBoostArea() const {
+    return BoostFormulas::AreaOf(_item.Definition().BoosterFeatures->BoostAreaStyle);
 }
 
-bool MergeItem::BoosterBoostsItem(GameLogic::ItemType itemType) const {
-    const auto& affected = Definition().BoosterFeatures->AffectedItemsSet;
+bool BoosterView::BoosterBoostsItem(GameLogic::ItemType itemType) const {
+    const auto& affected = _item.Definition().BoosterFeatures->AffectedItemsSet;
     return affected.empty() || Contains(affected, itemType);
 }
 
-Ptr<const ItemDefinition> MergeItem::TryGetTransformsIntoBooster() const {
-    const auto* transform = Definition().CollectableFeatures->CollectAction.As<TransformCollectAction>();
+Ptr<const ItemDefinition> BoosterView::TryGetTransformsIntoBooster() const {
+    const auto* transform = _item.Definition().CollectableFeatures->CollectAction.As<TransformCollectAction>();
     if (!transform || !transform->TransformsInto->BoosterFeatures->DoesBoost) return nullptr;
     return &*transform->TransformsInto;
 }
 
-Nullable<VantDuration> MergeItem::GetRemainingDuration() const {
-    if (const Nullable<VantDuration> remaining = Decay().RemainingDuration()) return remaining;
+Nullable<VantDuration> BoosterView::GetRemainingDuration() const {
+    if (const Nullable<VantDuration> remaining = _item.Decay().RemainingDuration()) return remaining;
     if (const Ptr<const ItemDefinition> booster = TryGetTransformsIntoBooster())
         return booster->DecayFeatures->Lifetime;
     return nullptr;
+}
+
+BoosterView MergeItem::Booster() const {
+    return BoosterView(*this);
 }
 
 } // namespace GameLogic

@@ -8,6 +8,7 @@
 namespace GameLogic {
 
 class IProducerFactory;
+class MergeItem;
 
 VANT_ENUM_OF(BoostAreaStyle, int32_t, "GameLogic.Player.Items", NoBoost, NearHorizontalAndVertical, Near3x3, Near3x3Bigger);
 
@@ -58,5 +59,23 @@ struct BoosterFeaturesSource {
     BoosterFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(BoosterFeaturesSource);
+
+/// What an item answers as a booster, or as what becomes one.
+class BoosterView {
+public:
+    explicit BoosterView(const MergeItem& item) : _item(item) {}
+
+    bool IsBooster() const;
+    F32 GetBoosterFactor() const;
+    const IBoostArea& GetBoostArea() const;
+    bool BoosterBoostsItem(GameLogic::ItemType itemType) const;
+    /// The booster that collecting this item gives, or null.
+    Ptr<const ItemDefinition> TryGetTransformsIntoBooster() const;
+    /// The time left to show for a booster, active or dormant.
+    Nullable<VantDuration> GetRemainingDuration() const;
+
+private:
+    const MergeItem& _item;
+};
 
 } // namespace GameLogic

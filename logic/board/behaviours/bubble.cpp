@@ -89,17 +89,33 @@ Ptr<const ItemDefinition> BubbleSpawnLogic::ShouldSpawnBooster(VantTime timestam
     return generationContext.GameConfig().Items.TryGetValue(booster);
 }
 
-VantTime MergeItem::GetBubbleEndTime() const {
-    return _extra.BubbleState->BubbleEndTime;
+bool BubbleView::IsInsideBubble() const {
+    return _item.Extra().BubbleState != nullptr;
 }
 
-MergeItem::Price MergeItem::GetBubbleOpenCost() const {
-    const BubbleFeatures& features = *Definition().BubbleFeatures;
+VantTime BubbleView::GetBubbleEndTime() const {
+    return _item.Extra().BubbleState->BubbleEndTime;
+}
+
+BubbleView::Price BubbleView::GetBubbleOpenCost() const {
+    const BubbleFeatures& features = *_item.Definition().BubbleFeatures;
     return {features.OpenCurrency, features.OpenQuantity};
 }
 
-Ptr<const ItemDefinition> MergeItem::GetBubbleReplacementItem() const {
-    return Deref(Definition().BubbleFeatures->ReplacementItem);
+Ptr<const ItemDefinition> BubbleView::GetBubbleReplacementItem() const {
+    return Deref(_item.Definition().BubbleFeatures->ReplacementItem);
+}
+
+void MutableBubbleView::RemoveItemFromBubble() {
+    const_cast<MergeItem&>(_item).Extra().BubbleState.Reset();
+}
+
+BubbleView MergeItem::Bubble() const {
+    return BubbleView(*this);
+}
+
+MutableBubbleView MergeItem::Bubble() {
+    return MutableBubbleView(*this);
 }
 
 } // namespace GameLogic

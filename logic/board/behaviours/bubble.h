@@ -1,6 +1,8 @@
 // Bubbles: a merge may bring an extra item that the player can buy before it bursts into something cheap.
 #pragma once
 
+#include <utility>
+
 #include "logic/board/item_type.h"
 #include "logic/player/wallet/currencies.h"
 #include "logic/vocabulary.h"
@@ -9,6 +11,7 @@ namespace GameLogic {
 
 class IGenerationContext;
 class IProducerFactory;
+class MergeItem;
 
 struct BubbleFeatures {
     static constexpr VantDuration DefaultBubbleDuration = VantDuration::FromMinutes(1);
@@ -56,5 +59,31 @@ struct BubbleFeaturesSource {
     BubbleFeatures ToConfigData(const IProducerFactory& producerFactory) const;
 };
 VANT_DECLARE(BubbleFeaturesSource);
+
+/// What an item answers about the bubble around it.
+class BubbleView {
+public:
+    using Price = std::pair<Currencies, int64_t>;
+
+    explicit BubbleView(const MergeItem& item) : _item(item) {}
+
+    bool IsInsideBubble() const;
+    /// Throws outside a bubble.
+    VantTime GetBubbleEndTime() const;
+    Price GetBubbleOpenCost() const;
+    /// Null when the bubble bursts into nothing.
+    Ptr<const ItemDefinition> GetBubbleReplacementItem() const;
+
+protected:
+    const MergeItem& _item;
+};
+
+/// Taking an item out of its bubble.
+class MutableBubbleView : public BubbleView {
+public:
+    explicit MutableBubbleView(MergeItem& item) : BubbleView(item) {}
+
+    void RemoveItemFromBubble();
+};
 
 } // namespace GameLogic

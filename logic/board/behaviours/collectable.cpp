@@ -1,5 +1,6 @@
 #include "logic/board/behaviours/collectable.h"
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/collection_context.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -167,7 +168,7 @@ Shared<const ICollectAction> ItemsConfigExtensions::ConstructCollectAction(std::
 }
 
 bool MergeItem::IsCollectable() const {
-    return !IsInsideBubble() && Definition().CollectableFeatures->Collectable;
+    return !Bubble().IsInsideBubble() && Definition().CollectableFeatures->Collectable;
 }
 
 Nullable<VantDuration> MergeItem::InfiniteEnergyDuration() const {

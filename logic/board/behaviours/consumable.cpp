@@ -1,6 +1,7 @@
 #include "logic/board/behaviours/consumable.h"
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/chains/merge_chain_definition.h"
@@ -71,7 +72,7 @@ LevelUpConsumptionLogic::LevelUpConsumptionLogic(std::vector<std::string> applic
 const IConsumptionCheckResult& LevelUpConsumptionLogic::CanBeUsedTo(const MergeItem& target,
                                                                     IConsumptionContext&) const {
     if (!target.IsItemVisible()) return WrongVisibilityResult::ExpectingVisible;
-    if (target.IsInsideBubble()) return InsideBubbleResult;
+    if (target.Bubble().IsInsideBubble()) return InsideBubbleResult;
     if (!ApplicableTags().empty() && !target.Definition().HasAnyTag(ApplicableTags())) return _tagsMismatch;
     if (!target.CanBeUpgraded()) return ItemIsMaxLevelResult;
     return ConsumptionCanProceed;
@@ -91,7 +92,7 @@ const IConsumptionCheckResult& ScissorsConsumptionLogic::CanBeUsedTo(const Merge
     if (!chain) return MissingMergeChainResult;
     if (chain->GetItemIndex(target.ItemType()) < 1) return CannotSplitFurtherResult;
     if (!target.IsItemVisible()) return WrongVisibilityResult::ExpectingVisible;
-    if (target.IsInsideBubble()) return InsideBubbleResult;
+    if (target.Bubble().IsInsideBubble()) return InsideBubbleResult;
     if (!context.Board().HasEmptySpace()) return BoardIsFullResult;
     return ConsumptionCanProceed;
 }

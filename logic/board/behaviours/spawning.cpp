@@ -1,6 +1,7 @@
 #include "logic/board/behaviours/spawning.h"
 
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/placements/placement.h"
 #include "logic/board/producers/producer_factory.h"
@@ -189,7 +190,7 @@ Ptr<const ProductionCycle> SpawnView::Cycle() const {
 }
 
 bool SpawnView::SupportsSpawning() const {
-    return !_item.IsInsideBubble() && _item.Definition().SpawnFeatures->Spawnable();
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().SpawnFeatures->Spawnable();
 }
 
 bool SpawnView::CanSpawn() const {

@@ -63,7 +63,7 @@ bool MergeItem::UpdateVisibility(VantTime timestamp) {
 }
 
 bool MergeItem::SupportsMerge() const {
-    return !IsInsideBubble() && Definition().MergeFeatures && Definition().MergeFeatures->Mergeable();
+    return !Bubble().IsInsideBubble() && Definition().MergeFeatures && Definition().MergeFeatures->Mergeable();
 }
 
 bool MergeItem::CanBeMergedWithItem(const MergeItem& anotherItem) const {

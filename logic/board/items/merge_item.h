@@ -13,6 +13,8 @@ namespace GameLogic {
 
 class ActivationState;
 class ActivationView;
+class BoosterView;
+class BubbleView;
 class ChestState;
 class ChestView;
 class DecayState;
@@ -23,6 +25,7 @@ class IGenerationContext;
 class IPlacement;
 class ISinkState;
 class MutableActivationView;
+class MutableBubbleView;
 class MutableChestView;
 class MutableDecayView;
 class MutableSpawnView;
@@ -150,24 +153,10 @@ public:
     DecayView Decay() const;
     MutableDecayView Decay();
 
-    // Boosters
-    bool IsBooster() const;
-    F32 GetBoosterFactor() const;
-    const IBoostArea& GetBoostArea() const;
-    bool BoosterBoostsItem(GameLogic::ItemType itemType) const;
-    /// The booster that collecting this item gives, or null.
-    Ptr<const ItemDefinition> TryGetTransformsIntoBooster() const;
-    /// The time left to show for a booster, active or dormant.
-    Nullable<VantDuration> GetRemainingDuration() const;
-
-    // Bubbles
-    bool IsInsideBubble() const { return _extra.BubbleState != nullptr; }
-    /// Throws outside a bubble.
-    VantTime GetBubbleEndTime() const;
-    Price GetBubbleOpenCost() const;
-    void RemoveItemFromBubble() { _extra.BubbleState.Reset(); }
-    /// Null when the bubble bursts into nothing.
-    Ptr<const ItemDefinition> GetBubbleReplacementItem() const;
+    // Boosters and bubbles
+    BoosterView Booster() const;
+    BubbleView Bubble() const;
+    MutableBubbleView Bubble();
 
     // Time containers, charges and portals
     bool IsItemTimeStorage() const;

@@ -43,7 +43,7 @@ ItemEvent MergeItem::NextEvent(SpawnCheck spawnCheck) const {
         if (spawning.CanSpawn() && spawnCheck(spawning.SpawnPlacement()))
             next = {ItemActionType::SpawnStorageHasStuff, VantTime::Epoch};
     }
-    if (IsInsideBubble()) consider(ItemActionType::BubbleDies, GetBubbleEndTime());
+    if (Bubble().IsInsideBubble()) consider(ItemActionType::BubbleDies, Bubble().GetBubbleEndTime());
     return next;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/items/merge_item.h"
@@ -61,7 +62,7 @@ int32_t SpawnSpeedUpCost(const MergeItem& item, IGenerationContext& context, Van
 } // namespace
 
 bool MergeItem::CanBeSold(const SharedGameConfig& sharedGameConfig) const {
-    if (!IsItemVisible() || IsCollectable() || IsInsideBubble() || IsPortal()) return false;
+    if (!IsItemVisible() || IsCollectable() || Bubble().IsInsideBubble() || IsPortal()) return false;
     return !Contains(sharedGameConfig.SharedGlobals->ItemsThatCannotBeSold.OrEmpty(), ItemType());
 }
 
@@ -78,7 +79,7 @@ MergeItem::Price MergeItem::GetUnlockValue() const {
 }
 
 bool MergeItem::CanBeSpedUp() const {
-    if (!IsItemVisible() || IsInsideBubble()) return false;
+    if (!IsItemVisible() || Bubble().IsInsideBubble()) return false;
     return (Spawning().SupportsSpawning() && !Spawning().CanSpawn()) ||
            (Activation().SupportsActivation() && !Activation().CanBeActivated() && !Activation().ActivationPaused());
 }

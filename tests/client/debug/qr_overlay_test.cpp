@@ -8,6 +8,7 @@
 #include "client/debug/qr/qr_code_image.h"
 #include "client/debug/qr/qr_extensions.h"
 #include "engine/scene/geometry.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/item_definition.h"
 #include "tests/client/debug/qr_reader.h"
 #include "tests/support/client/board_test.h"
@@ -146,7 +147,8 @@ TEST_F(BoardQrTest, AHarnessReadsTheItemsAndTheCornersOfARunningBoard) {
     for (const GameLogic::Coordinate cell : {Coordinate{0, 0}, Coordinate{3, 2}, Coordinate{6, 8}}) {
         const GameLogic::MergeItem& item = *Board().GetItemAtPosition(cell);
         expected.push_back(QrExtensions::ItemCodeText(item.ItemType(), item.GetVisibility(),
-                                                      ItemInteractionState::NoInteraction, item.IsInsideBubble()));
+                                                      ItemInteractionState::NoInteraction,
+                                                      item.Bubble().IsInsideBubble()));
         // A harness knows the cells from the corners alone.
         const Vector2 centre = grid.CenterOf(cell) * pixelsPerUnit;
         const Vector2 size = grid.CellSize() * pixelsPerUnit;

@@ -7,6 +7,8 @@
 #include "engine/scene/scenes.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/booster.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
@@ -41,8 +43,9 @@ std::vector<std::string> Describe(const PlayerModel& player) {
     for (const Coordinate cell : AllCells) {
         const Shared<MergeItem> item = (*player.GarageMergeBoard)[cell];
         if (!item) continue;
-        lines.push_back((testing::Message() << cell.ToString() << ' ' << ToString(item->ItemType()) << ' '
-                                            << ToString(item->GetVisibility()) << ' ' << item->IsInsideBubble())
+        lines.push_back((testing::Message()
+                         << cell.ToString() << ' ' << ToString(item->ItemType()) << ' '
+                         << ToString(item->GetVisibility()) << ' ' << item->Bubble().IsInsideBubble())
                             .GetString());
     }
     for (const auto& entry : player.GarageBoardInventory->Entries) lines.emplace_back(ToString(entry.Item->ItemType()));
@@ -180,16 +183,17 @@ private:
 
     bool PopABubble() {
         const Cells bubbles = FindItems(Board(), [this](const MergeItem& item) {
-            return item.IsInsideBubble() && Purse().HasEnoughDiamonds(item.GetBubbleOpenCost().second) &&
-                   item.GetBubbleEndTime() > Player().CurrentTime() + VantDuration::FromSeconds(5);
+            return item.Bubble().IsInsideBubble() &&
+                   Purse().HasEnoughDiamonds(item.Bubble().GetBubbleOpenCost().second) &&
+                   item.Bubble().GetBubbleEndTime() > Player().CurrentTime() + VantDuration::FromSeconds(5);
         });
         if (bubbles.empty()) return false;
 
         const Shared<MergeItem> item = Board()[bubbles.front()];
-        const int64_t diamondsLeft = Purse().GetAmountOfDiamonds() - item->GetBubbleOpenCost().second;
+        const int64_t diamondsLeft = Purse().GetAmountOfDiamonds() - item->Bubble().GetBubbleOpenCost().second;
         Select(bubbles.front());
         Push("PriceButton");
-        EXPECT_FALSE(item->IsInsideBubble());
+        EXPECT_FALSE(item->Bubble().IsInsideBubble());
         EXPECT_EQ(Purse().GetAmountOfDiamonds(), diamondsLeft);
         return Settled();
     }
@@ -257,7 +261,7 @@ private:
             return Player().PlayerLevel() > 1 && item.CanBeSold(Player().Config()) &&
                    !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() &&
                    !item.Chest().IsChest() && !item.IsConsumable() && !item.IsCollectable() && !item.IsSink() &&
-                   !item.IsBooster() && !item.Decay().IsItemDecayable();
+                   !item.Booster().IsBooster() && !item.Decay().IsItemDecayable();
         });
     }
 

@@ -1,3 +1,4 @@
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/sink.h"
 #include "tests/logic/board/board_test.h"
 
@@ -118,7 +119,7 @@ TEST_F(BoardDragTest, ABubbleTakesTheLastCellAndTheExtraProductIsDrawnAllTheSame
     EXPECT_EQ(MergeTwo(Lamp_04, /*bubblesCanAppear=*/true),
               (Texts{"Merge 0,0>3,3 @1000", "ManualSpawned 3,3>0,0 @1000", "Nothing 3,3 @epoch"}));
     EXPECT_EQ(TypeAt(From), Lamp_05);
-    EXPECT_TRUE(Board[From]->IsInsideBubble());
+    EXPECT_TRUE(Board[From]->Bubble().IsInsideBubble());
     EXPECT_EQ(Statistics.BubbleGraceChanceTimestamp, After(1));
     EXPECT_EQ(Random, afterOneDraw);
 }

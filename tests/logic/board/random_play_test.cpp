@@ -1,6 +1,7 @@
 // A seeded player does whatever comes to mind on two boards, of which one is saved and read back all the time.
 #include <set>
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/charges.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumable.h"
@@ -155,7 +156,7 @@ protected:
         const Shared<MergeItem> item = board[cell];
         if (item->IsItemInBox()) return board.ProcessUnboxItemForCoordinate(cell, now);
         if (item->IsItemLocked()) return board.ProcessUnlockItemForCoordinate(cell, now);
-        if (item->IsInsideBubble()) return board.ProcessBubbleClickForCoordinate(cell, now);
+        if (item->Bubble().IsInsideBubble()) return board.ProcessBubbleClickForCoordinate(cell, now);
         if (!item->Chest().IsChest()) return board.ProcessActivationForCoordinate(cell, now, context);
         if (item->Chest().CanBeOpened()) item->Chest().StartChestOpen(now);
         return board.ProcessChestClickForCoordinate(cell, now, context);

@@ -15,6 +15,7 @@
 #include "logic/actions/events/story_event_actions.h"
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/spawning.h"
@@ -145,7 +146,7 @@ TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
     using Test = bool (*)(const MergeItem&);
     std::map<std::string, Test> unseen = {
         {"chest", [](const MergeItem& item) { return item.Chest().IsChest(); }},
-        {"bubble", [](const MergeItem& item) { return item.IsInsideBubble(); }},
+        {"bubble", [](const MergeItem& item) { return item.Bubble().IsInsideBubble(); }},
         {"tool", [](const MergeItem& item) { return item.IsConsumable(); }},
         {"sink", [](const MergeItem& item) { return item.IsSink(); }},
         {"spawner", [](const MergeItem& item) { return item.Spawning().SupportsSpawning(); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/board/controller/board_geometry.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/items/merge_item.h"
@@ -16,7 +17,7 @@ using namespace GameLogic;
 namespace {
 
 std::vector<Move> FindMoves(const MergeBoard& board, FunctionRef<bool(Coordinate, Coordinate)> works) {
-    const Cells targets = FindItems(board, [](const MergeItem& item) { return !item.IsInsideBubble(); });
+    const Cells targets = FindItems(board, [](const MergeItem& item) { return !item.Bubble().IsInsideBubble(); });
     std::vector<Move> moves;
     for (const Coordinate from : FindFreeItems(board, std::mem_fn(&MergeItem::CanBeMoved))) {
         for (const Coordinate to : targets) {
@@ -38,8 +39,9 @@ Cells FindItems(const MergeBoard& board, ItemTest matches) {
 }
 
 Cells FindFreeItems(const MergeBoard& board, ItemTest matches) {
-    return FindItems(
-        board, [&](const MergeItem& item) { return item.IsItemVisible() && !item.IsInsideBubble() && matches(item); });
+    return FindItems(board, [&](const MergeItem& item) {
+        return item.IsItemVisible() && !item.Bubble().IsInsideBubble() && matches(item);
+    });
 }
 
 std::vector<Move> FindMerges(const MergeBoard& board) {

@@ -4,6 +4,7 @@
 
 #include "client/board/items/board_item_handler.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/config/shared_game_config.h"
 
@@ -24,7 +25,7 @@ std::string FaultOf(const BoardItemHandler* view, const Shared<MergeItem>& item,
     if (!item) return "has a view and no item";
     if (view->CurrentItem() != &item->Definition()) return "shows another item";
     if (view->GetItemVisibility() != item->GetVisibility()) return "shows another visibility";
-    if (view->IsInBubble() != item->IsInsideBubble()) return "is wrong about the bubble";
+    if (view->IsInBubble() != item->Bubble().IsInsideBubble()) return "is wrong about the bubble";
     if (view->IsDraggable() != (item->IsItemVisible() && item->CanBeMoved())) return "is wrong about dragging";
     if (WorldPosition(view).distanceToPoint(cellCenter) > 0.1f) return "has its view elsewhere";
     return "";

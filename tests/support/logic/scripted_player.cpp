@@ -10,6 +10,7 @@
 #include "logic/actions/progress/hotspot_actions.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
@@ -182,8 +183,9 @@ ScriptedPlayer::Cells ScriptedPlayer::FindCells(FunctionRef<bool(const MergeItem
 }
 
 ScriptedPlayer::Cells ScriptedPlayer::FindFreeItems(FunctionRef<bool(const MergeItem&)> matches) {
-    return FindCells(
-        [&](const MergeItem& item) { return item.IsItemVisible() && !item.IsInsideBubble() && matches(item); });
+    return FindCells([&](const MergeItem& item) {
+        return item.IsItemVisible() && !item.Bubble().IsInsideBubble() && matches(item);
+    });
 }
 
 int32_t ScriptedPlayer::CountSpare(ItemType type) {

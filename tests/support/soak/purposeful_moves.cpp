@@ -16,6 +16,7 @@
 #include "logic/actions/shop/offer_actions.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/shared_game_config.h"
@@ -133,7 +134,7 @@ private:
         const Shared<MergeItem> item = _board.TryGetItem(cell);
         if (!item) return;
 
-        if (item->IsInsideBubble()) {
+        if (item->Bubble().IsInsideBubble()) {
             Play(ProcessBubbleClick(_boardId, cell));
         } else if (item->IsItemLocked()) {
             Play(ProcessUnlockItem(_boardId, cell));

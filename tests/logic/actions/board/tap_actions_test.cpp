@@ -111,7 +111,7 @@ TEST_F(TapActions, ABubbleIsPaidForBeforeItPops) {
 
     EXPECT_TRUE(Succeeds(ProcessBubbleClick(Garage, Here, Acts)));
     EXPECT_EQ(TakeSteps(), Steps{Step::BubbleRemoved});
-    EXPECT_FALSE(Board()[Here]->IsInsideBubble());
+    EXPECT_FALSE(Board()[Here]->Bubble().IsInsideBubble());
     EXPECT_EQ(Reported<AnalyticsEventCurrencySink>().CurrencySinkTag, CurrencySink::BubblePurchase);
     EXPECT_EQ(Reported<AnalyticsEventBubblePurchased>().BubbleCostInDiamonds, 60);
 

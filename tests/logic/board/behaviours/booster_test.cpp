@@ -28,17 +28,17 @@ TEST_F(BoosterTest, ADormantBoosterShowsTheLifetimeOfTheActiveOne) {
     Define(Booster_01, {.Collectable = From(CollectableFeaturesSource{None, "Transform", {"BoosterActivated_01"}})});
 
     const MergeItem dormant = Make(Booster_01);
-    EXPECT_FALSE(dormant.IsBooster());
-    EXPECT_EQ(dormant.GetRemainingDuration(), Minutes(5));
-    EXPECT_EQ(Make(BronzeCoin_03).GetRemainingDuration(), nullptr);
+    EXPECT_FALSE(dormant.Booster().IsBooster());
+    EXPECT_EQ(dormant.Booster().GetRemainingDuration(), Minutes(5));
+    EXPECT_EQ(Make(BronzeCoin_03).Booster().GetRemainingDuration(), nullptr);
 
-    MergeItem active(*dormant.TryGetTransformsIntoBooster(), dormant, Start);
+    MergeItem active(*dormant.Booster().TryGetTransformsIntoBooster(), dormant, Start);
     active.ApplyTimeBoostToTimes(Start + Minutes(2));
-    EXPECT_TRUE(active.IsBooster());
-    EXPECT_EQ(active.GetRemainingDuration(), Minutes(3));
-    EXPECT_TRUE(active.BoosterBoostsItem(Toolbox_01));
-    EXPECT_FALSE(active.BoosterBoostsItem(Toolbox_02));
-    EXPECT_FALSE(Make(BoosterActivated_01, Visible, true).IsBooster());
+    EXPECT_TRUE(active.Booster().IsBooster());
+    EXPECT_EQ(active.Booster().GetRemainingDuration(), Minutes(3));
+    EXPECT_TRUE(active.Booster().BoosterBoostsItem(Toolbox_01));
+    EXPECT_FALSE(active.Booster().BoosterBoostsItem(Toolbox_02));
+    EXPECT_FALSE(Make(BoosterActivated_01, Visible, true).Booster().IsBooster());
 }
 
 } // namespace

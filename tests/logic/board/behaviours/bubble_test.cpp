@@ -29,15 +29,15 @@ protected:
 TEST_F(BubbleTest, AnItemInABubbleIsOutOfPlayUntilItIsOpened) {
     MergeItem item = Make(Wood_01, Visible, true);
     EXPECT_FALSE(item.SupportsMerge() || item.CanBeSold(Config()));
-    EXPECT_EQ(item.GetBubbleOpenCost(), MergeItem::Price(Currencies::Diamonds, 1000));
-    EXPECT_EQ(item.GetBubbleReplacementItem()->ConfigKey, BronzeCoin_03);
-    item.RemoveItemFromBubble();
+    EXPECT_EQ(item.Bubble().GetBubbleOpenCost(), MergeItem::Price(Currencies::Diamonds, 1000));
+    EXPECT_EQ(item.Bubble().GetBubbleReplacementItem()->ConfigKey, BronzeCoin_03);
+    item.Bubble().RemoveItemFromBubble();
     EXPECT_TRUE(item.SupportsMerge() && item.CanBeSold(Config()));
 
     const MergeItem lamp = Make(Lamp_01, Visible, true);
-    EXPECT_EQ(lamp.GetBubbleEndTime(), After(30));
-    EXPECT_EQ(lamp.GetBubbleOpenCost(), MergeItem::Price(Currencies::Coins, 7));
-    EXPECT_EQ(lamp.GetBubbleReplacementItem(), nullptr);
+    EXPECT_EQ(lamp.Bubble().GetBubbleEndTime(), After(30));
+    EXPECT_EQ(lamp.Bubble().GetBubbleOpenCost(), MergeItem::Price(Currencies::Coins, 7));
+    EXPECT_EQ(lamp.Bubble().GetBubbleReplacementItem(), nullptr);
 }
 
 TEST_F(BubbleTest, TheOddsFadeWithLastLevelItemsOnTheBoard) {

@@ -1,4 +1,5 @@
 #include "logic/board/behaviours/activation.h"
+#include "logic/board/behaviours/booster.h"
 #include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/decay.h"
 #include "logic/board/behaviours/sink.h"
@@ -42,8 +43,8 @@ TEST_F(ItemDefinitionTest, AnItemWithOnlyACommonRowHasNoBehaviour) {
     EXPECT_TRUE(item.Definition().HasTag("b"));
     EXPECT_EQ(item.MergeChain(), nullptr);
     EXPECT_FALSE(item.SupportsMerge() || item.IsAffectedByBooster() || item.Decay().IsItemDecayable() ||
-                 item.IsSink() || item.IsConsumable() || item.IsCollectable() || item.IsBooster() || item.IsPortal() ||
-                 item.IsItemTimeStorage() || item.IsItemSupportingCharges());
+                 item.IsSink() || item.IsConsumable() || item.IsCollectable() || item.Booster().IsBooster() ||
+                 item.IsPortal() || item.IsItemTimeStorage() || item.IsItemSupportingCharges());
     EXPECT_TRUE(item.AllowNearMatching());
     EXPECT_EQ(item.NextEvent(HasRoom).Type, ItemActionType::None);
 }
