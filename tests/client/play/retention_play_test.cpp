@@ -328,7 +328,8 @@ private:
     /// only ends a browser that never answers, well before the test's own time runs out.
     [[nodiscard]] testing::AssertionResult AwaitPageLoaded() {
         constexpr std::chrono::seconds LastResort(120);
-        // The number of the web view's LoadStatus for a load that failed.
+        // The numbers of the web view's LoadStatus for a load that was stopped and one that failed.
+        constexpr int LoadStopped = 1;
         constexpr int LoadFailed = 3;
         const auto loaded = [] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; };
         // The popup starts its page on the frame after its opening has ended.
@@ -344,10 +345,12 @@ private:
         while (!loaded()) {
             for (const QList<QVariant>& report : std::as_const(reports)) {
                 heard += " " + report[0].toString().toStdString();
-                // A page that another load replaced reports its failure too; only the last word counts.
-                if (report[0].toInt() == LoadFailed && !Browser()->property("loading").toBool()) {
-                    return testing::AssertionFailure() << "the page " << report[1].toString().toStdString()
-                                                       << " failed to load: " << report[4].toString().toStdString();
+                // A page that another load replaced reports its end too; only the last word counts.
+                const int status = report[0].toInt();
+                if ((status == LoadStopped || status == LoadFailed) && !Browser()->property("loading").toBool()) {
+                    return testing::AssertionFailure()
+                           << "the load of " << report[1].toString().toStdString() << " ended without the page"
+                           << (status == LoadStopped ? ": it was stopped" : ": " + report[4].toString().toStdString());
                 }
             }
             reports.clear();
