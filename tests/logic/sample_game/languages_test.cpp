@@ -150,6 +150,15 @@ TEST(TextSheetsTest, EveryRowHasATextInEachOfTheNineLanguagesWithTheMarksOfItsEn
                 EXPECT_TRUE(text.empty() || MarksOf(text) == MarksOf(english))
                     << name << ": " << key << " in " << code << " does not keep the marks of \"" << english
                     << "\": " << text;
+                // A Korean particle depends on the word before it, which a blank does not know: such a text is worded
+                // so that no particle follows a blank, never with a choice such as "을(를)" left for the player to
+                // read.
+                if (code == "ko") {
+                    for (const char* choice : {"(를)", "(가)", "(는)", "(으)", "(과)", "(이)"}) {
+                        EXPECT_EQ(text.find(choice), std::string::npos)
+                            << name << ": " << key << " leaves the particle choice " << choice << " in ko: " << text;
+                    }
+                }
             }
         }
     }
