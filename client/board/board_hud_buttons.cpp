@@ -3,7 +3,6 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/story/director.h"
-#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/hud/hud_pocket.h"
 #include "client/ui/popups/menu_controller.h"
 #include "sdk/core/logging/clog.h"
@@ -36,8 +35,8 @@ constexpr HudButtonTap Buttons[] = {
 
 } // namespace
 
-void BoardHudButtons::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> BoardHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

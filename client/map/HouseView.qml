@@ -23,7 +23,7 @@ Item {
     MapVisibilityController { mapParent: map }
     PlaceholderMapToggle { objectToToggle: placeholderMap }
     VellmoorUi { id: ui; offersPane: offersPlace; elements: [planButtonElement] }
-    ToDoHudButton {}
+    ScreenHudButtons { screen: "ToDo" }
 
     // What lies beyond the estate's hedges, and what a press on the map lands on.
     Rectangle {

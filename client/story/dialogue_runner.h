@@ -73,8 +73,6 @@ public:
     void ResetStep();
     /// Whether the house map is to ignore its taps.
     bool IsWorldInputBlocked() const { return _inputBlocking.IsWorldInputBlocked(); }
-    /// The same, by the name under which the map asks.
-    bool IsUsingInputBlockingBackLayer() const { return IsWorldInputBlocked(); }
     void HideSplash();
 
     /// Calls back once the screen is covered, unless it is hidden or shown again before. A dialogue on screen ends.

@@ -33,7 +33,7 @@ Item {
             fallbackTopPanelPrefab: SeasonalTopPanel {}
         }
     }
-    BoardHudButtons {}
+    ScreenHudButtons { screen: "Board" }
 
     Item {
         id: canvas

@@ -2,69 +2,13 @@ import QtQuick
 import Engine
 import Client
 
-// The HUD button of a garage clean-up: its card, its countdown, and a dot while there is something to do.
-Pressable {
-    id: button
-
+// The HUD button of a garage clean-up: its card, its countdown, and a dot while there is something to do. The dot
+// takes the right corner, so the marks of its start and end stand on the left.
+HudEventButton {
     objectName: "GarageCleanupButton"
-    width: 170
-    height: 196
-    onClicked: item.ActionButtonClicked()
+    cardTone: Theme.blue
+    marksX: -10
+    redDot: dot.indicator
 
-    EventButtonItem {
-        id: item
-        timerContainer: timer
-        timerLabel: timer.label
-        endingSoonGo: endingSoon
-        startingSoonGO: startingSoon
-        redDotIndicator: dot.indicator
-    }
-
-    Slab { width: 170; height: 170; tone: Theme.blue; radius: 48; gloss: 0.2; shadow: 10 }
-    Icon { x: 13; y: 6; size: 144; source: item.icon }
-
-    // No wider than the button, as its neighbours stand close: a longer time shrinks its text instead.
-    TimerBadge {
-        id: timer
-        objectName: "EventTimer"
-        visible: false
-        x: (button.width - width) / 2
-        y: 140
-        width: Math.min(implicitWidth, button.width)
-        height: 56
-        label.objectName: "EventTimerText"
-        // The timers of the event buttons, one over the other, at one size.
-        label.sizeGroup: "EventButtonTimers"
-    }
-    Plate {
-        id: endingSoon
-        objectName: "EventEndingSoon"
-        visible: false
-        x: -10
-        y: -10
-        width: 56
-        height: 56
-        radius: 28
-        color: Theme.red.base
-        borderWidth: Theme.outline
-        borderColor: Theme.red.edge
-
-        Symbol { anchors.centerIn: parent; tone: Theme.red; size: 34; source: "symbols/exclamation" }
-    }
-    Plate {
-        id: startingSoon
-        objectName: "EventStartingSoon"
-        visible: false
-        x: -10
-        y: -10
-        width: 56
-        height: 56
-        radius: 28
-        color: Theme.green.base
-        borderWidth: Theme.outline
-        borderColor: Theme.green.edge
-
-        Symbol { anchors.centerIn: parent; tone: Theme.green; size: 34; source: "symbols/sparkle" }
-    }
     RedDot { id: dot; objectName: "CleanupRedDot"; x: parent.width - 36; y: -6 }
 }

@@ -2,29 +2,20 @@
 // and says one of its lines. The character controller answers it.
 #pragma once
 
-#include "engine/input/pointer.h"
-#include "engine/scene/component.h"
+#include "client/map/scene/map_tap_handler.h"
 
 namespace Client {
 
-class MapCharacterClickable : public Engine::Component, public Engine::IPointerHandler {
+class MapCharacterClickable : public MapTapHandler {
     Q_OBJECT
     QML_ELEMENT
     /// The character's own object, which the controller knows it by.
     ENGINE_REFERENCE(QQuickItem, character)
 
-public:
-    /// How far the camera may have moved between press and release for a tap, in map units.
-    static constexpr float MaxCameraMoveForClick = 0.1f;
-
 protected:
-    void OnPointerDown(const Engine::PointerEvent& event) override;
-    void OnPointerClick(const Engine::PointerEvent& event) override;
-
-private:
-    Engine::Routine ClickNextFrame();
-
-    Engine::Vector2 _clickStartPos;
+    /// A character does not answer while a popup is open.
+    bool HoldsTapBack() const override;
+    void Tapped() override;
 };
 
 } // namespace Client

@@ -12,7 +12,7 @@ Item {
     height: 1400
 
     MapController { id: map }
-    DecorationHudButton {}
+    ScreenHudButtons { screen: "Decoration" }
     DecorationController {
         id: decorations
         slotBinders: [

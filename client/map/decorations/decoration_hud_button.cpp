@@ -3,7 +3,6 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_selection_popup.h"
-#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 
@@ -25,8 +24,8 @@ constexpr HudButtonTap Buttons[] = {{"Decoration", HudTap::WithoutPopup, &OpenDe
 
 } // namespace
 
-void DecorationHudButton::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> DecorationHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

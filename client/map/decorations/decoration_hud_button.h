@@ -2,20 +2,10 @@
 // which the player owns something, moves the camera to the nearest of them and opens the decoration editing mode.
 #pragma once
 
-#include "engine/scene/component.h"
-#include "sdk/core/events/subscription.h"
+#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
-class DecorationHudButton : public Engine::Component {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void Awake() override;
-
-private:
-    Vantor::Subscription _registration;
-};
+std::span<const HudButtonTap> DecorationHudButtonTaps();
 
 } // namespace Client

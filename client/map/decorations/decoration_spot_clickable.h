@@ -2,21 +2,17 @@
 // slot and raises `clicked` with the zero-based slot index.
 #pragma once
 
-#include "engine/input/pointer.h"
-#include "engine/scene/component.h"
+#include "client/map/scene/map_tap_handler.h"
 
 namespace Client {
 
-class DecorationSpotClickable : public Engine::Component, public Engine::IPointerHandler {
+class DecorationSpotClickable : public MapTapHandler {
     Q_OBJECT
     QML_ELEMENT
     /// From 1, as the scene counts.
     ENGINE_PROPERTY(int, slotNumber, 1)
 
 public:
-    /// How far the camera may have moved between press and release for a tap, in map units.
-    static constexpr float MaxCameraMoveForClick = 0.1f;
-
     /// Nothing turns it off; it is there for whoever needs to.
     static inline bool isClickable = true;
 
@@ -26,13 +22,8 @@ Q_SIGNALS:
     void clicked(int slotIndex);
 
 protected:
-    void OnPointerDown(const Engine::PointerEvent& event) override;
-    void OnPointerClick(const Engine::PointerEvent& event) override;
-
-private:
-    Engine::Routine ClickNextFrame();
-
-    Engine::Vector2 _clickStartPos;
+    bool TakesTaps() const override { return isClickable; }
+    void Tapped() override;
 };
 
 } // namespace Client

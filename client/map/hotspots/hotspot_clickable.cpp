@@ -1,15 +1,14 @@
 #include "client/map/hotspots/hotspot_clickable.h"
 
 #include "client/app/session/vantor_client.h"
-#include "client/map/camera/map_camera.h"
 #include "client/map/hotspots/end_of_content_popup.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/locked_area_popup.h"
-#include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
 #include "sdk/core/logging/clog.h"
 
@@ -23,11 +22,6 @@ namespace {
 struct ClickSwitch {
     bool IsClickable = true;
 };
-
-Vector2 CameraPosition() {
-    const MapCamera* camera = MapCamera::Instance();
-    return camera ? camera->GetCameraPosition() : Vector2();
-}
 
 } // namespace
 
@@ -70,39 +64,20 @@ void HotspotClickable::OnDisable() {
     SetLocalScale(Object(), _initScale);
 }
 
-void HotspotClickable::OnPointerDown(const PointerEvent&) {
-    if (!CanBeClicked()) return;
+void HotspotClickable::Pressed() {
     SetLocalScale(Object(), Vector2(_initScale.x(), _initScale.y() * _mouseDownScale));
-    _clickStartPos = CameraPosition();
-}
-
-void HotspotClickable::OnPointerClick(const PointerEvent&) {
-    if (!CanBeClicked()) return;
-    StartRoutine(WaitAndDoClick());
 }
 
 void HotspotClickable::OpenHotspotPanel() {
-    StartRoutine(WaitAndDoClick());
+    JudgeTapNextFrame();
 }
 
-Routine HotspotClickable::WaitAndDoClick() {
-    co_await NextFrame();
+void HotspotClickable::Settled() {
     SetLocalScale(Object(), _initScale);
-    if (!CanBeClicked()) co_return;
-    // A dialogue that holds the screen takes the taps that its layer lets through to the map.
-    if (const DialogueRunner* dialogues = DialogueRunner::Instance();
-        dialogues && dialogues->IsUsingInputBlockingBackLayer())
-        co_return;
-    if (MenuController::Instance()->IsInTransition()) co_return;
-    if (CameraPosition().distanceToPoint(_clickStartPos) > MoveTolerance) {
-        Vantor::CLog::Log("Move instead of click");
-        co_return;
-    }
-    SharedAudioPlayer()->PlayOneShot(AudioTags::SfxButtonClick01);
-    DoClick();
 }
 
-void HotspotClickable::DoClick() const {
+void HotspotClickable::Tapped() {
+    SharedAudioPlayer()->PlayOneShot(AudioTags::SfxButtonClick01);
     MenuController& menus = *MenuController::Instance();
     switch (_hotspotType) {
         case HotspotType::EndOfContent: ShowEndOfContentPopupMenu(menus); break;

@@ -3,21 +3,17 @@
 // language popup flip it.
 #pragma once
 
-#include "engine/input/pointer.h"
-#include "engine/scene/component.h"
+#include "client/map/scene/map_tap_handler.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 
 namespace Client {
 
-class HotspotClickable : public Engine::Component, public Engine::IPointerHandler {
+class HotspotClickable : public MapTapHandler {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_PROPERTY(float, mouseDownScale, 0.9f)
 
 public:
-    /// A press that the camera carried further than this, in world units, was a drag.
-    static constexpr float MoveTolerance = 0.1f;
-
     static bool CanBeClicked();
     static void EnableHotspotClicks();
     static void DisableHotspotClicks();
@@ -33,17 +29,17 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnPointerDown(const Engine::PointerEvent& event) override;
-    void OnPointerClick(const Engine::PointerEvent& event) override;
+    bool TakesTaps() const override { return CanBeClicked(); }
+    /// Squashes the marker while the finger is on it.
+    void Pressed() override;
+    void Settled() override;
+    void Tapped() override;
 
 private:
     void Initialize();
-    Engine::Routine WaitAndDoClick();
-    void DoClick() const;
 
     GameLogic::HotspotId _uniqueId{};
     GameLogic::HotspotType _hotspotType = GameLogic::HotspotType::Undefined;
-    Engine::Vector2 _clickStartPos;
     Engine::Vector2 _initScale{1, 1};
     bool _initialized = false;
 };

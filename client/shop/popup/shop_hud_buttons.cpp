@@ -1,7 +1,6 @@
 #include "client/shop/popup/shop_hud_buttons.h"
 
 #include "client/shop/shop_openers.h"
-#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 
 namespace Client {
@@ -31,8 +30,8 @@ constexpr HudButtonTap Buttons[] = {
 
 } // namespace
 
-void ShopHudButtons::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> ShopHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

@@ -1,7 +1,6 @@
 #include "client/tasks_inbox/codex/codex_hud_buttons.h"
 
 #include "client/tasks_inbox/codex/codex_openers.h"
-#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
@@ -15,8 +14,8 @@ constexpr HudButtonTap Buttons[] = {{"Codex", HudTap::WithoutPopup, &OpenCodex}}
 
 } // namespace
 
-void CodexHudButtons::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> CodexHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

@@ -1,7 +1,6 @@
 #include "client/tasks_inbox/daily_tasks/daily_tasks_hud_button.h"
 
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
-#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
@@ -15,8 +14,8 @@ constexpr HudButtonTap Buttons[] = {{"DailyTasks", HudTap::WithoutPopup, &OpenDa
 
 } // namespace
 
-void DailyTasksHudButton::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> DailyTasksHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

@@ -1,20 +1,10 @@
 // What the HUD's daily-tasks button does: it opens the day's tasks over the house view.
 #pragma once
 
-#include "engine/scene/component.h"
-#include "sdk/core/events/subscription.h"
+#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
-class DailyTasksHudButton : public Engine::Component {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void Awake() override;
-
-private:
-    Vantor::Subscription _registration;
-};
+std::span<const HudButtonTap> DailyTasksHudButtonTaps();
 
 } // namespace Client

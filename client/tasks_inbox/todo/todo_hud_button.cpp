@@ -1,7 +1,6 @@
 #include "client/tasks_inbox/todo/todo_hud_button.h"
 
 #include "client/tasks_inbox/todo/daily_todo_popup.h"
-#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
@@ -15,8 +14,8 @@ constexpr HudButtonTap Buttons[] = {{"ToDo", HudTap::Always, &OpenToDoList}};
 
 } // namespace
 
-void ToDoHudButton::Awake() {
-    _registration = HudButtonTaps::Register(Buttons);
+std::span<const HudButtonTap> ToDoHudButtonTaps() {
+    return Buttons;
 }
 
 } // namespace Client

@@ -2,20 +2,10 @@
 // is shown.
 #pragma once
 
-#include "engine/scene/component.h"
-#include "sdk/core/events/subscription.h"
+#include "client/ui/hud/hud_button_taps.h"
 
 namespace Client {
 
-class ToDoHudButton : public Engine::Component {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void Awake() override;
-
-private:
-    Vantor::Subscription _registration;
-};
+std::span<const HudButtonTap> ToDoHudButtonTaps();
 
 } // namespace Client

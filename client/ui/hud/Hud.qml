@@ -70,7 +70,7 @@ Item {
     InboxServices {}
     ShopEventManager {}
     GarageCleanupEventManager {}
-    ShopHudButtons {}
+    ScreenHudButtons { screen: "Shop" }
     SpecialOffersHudButton { button: specialOffers; timer: specialOffers.timer; redDot: specialOffers.redDot }
     SeasonalPopupLinks {}
 
@@ -191,7 +191,7 @@ Item {
                 height: 170
 
                 CodexMenuButton { container: codexButton; redDotIndicator: codexDot.indicator }
-                CodexHudButtons {}
+                ScreenHudButtons { screen: "Codex" }
                 Pressable {
                     id: codexButton
                     objectName: "Codex"
@@ -211,7 +211,7 @@ Item {
                 height: 170
                 tweened.onPressed: input.DailyTasksButtonPressed()
 
-                DailyTasksHudButton {}
+                ScreenHudButtons { screen: "DailyTasks" }
                 Slab { anchors.fill: parent; tone: Theme.gold; radius: 48; gloss: 0.2; shadow: 10 }
                 Icon { anchors { centerIn: parent; verticalCenterOffset: -6 } size: 124; source: "daily_tasks_calendar" }
             }

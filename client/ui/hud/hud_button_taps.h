@@ -1,13 +1,17 @@
 // What a tap on a HUD button does belongs to the screen that the button leads to. The HUD has the buttons and plays
-// their click; each screen folder says what its buttons do, in one list of its own, and registers that list from a
-// component that its view's QML holds (the board's is client/board/board_hud_buttons.cpp):
+// their click; each screen folder says what its buttons do, in one list of its own, and its view's QML holds a
+// `ScreenHudButtons` that registers that list while the view stands (the board's is
+// client/board/board_hud_buttons.cpp):
 //
 //     void OpenInventory(QQuickItem& button);
 //     constexpr HudButtonTap Buttons[] = {{"Inventory", HudTap::WithoutPopup, &OpenInventory}};
-//     void BoardHudButtons::Awake() { _registration = HudButtonTaps::Register(Buttons); }
+//     std::span<const HudButtonTap> BoardHudButtonTaps() { return Buttons; }
+//
+//     ScreenHudButtons { screen: "Board" }
 //
 // A screen adds its button by putting it into Hud.qml under an `objectName`, giving `NavigationController` the tap
-// operation that passes that name and the button's object to `Tap`, and adding a line to its own folder's list.
+// operation that passes that name and the button's object to `Tap`, and adding a line to its own folder's list. A new
+// screen folder also names its list in the game's lists of HUD buttons (client/game/game_hud_buttons.cpp).
 #pragma once
 
 #include <span>
@@ -39,5 +43,8 @@ public:
     /// A button that no screen of this scene takes is logged as a warning.
     static void Tap(std::string_view name, QQuickItem& button);
 };
+
+/// The list of taps of the screen of that name; empty for a name that no screen has. The game gathers the lists.
+std::span<const HudButtonTap> ScreenHudButtonTaps(std::string_view screen);
 
 } // namespace Client

@@ -1,5 +1,6 @@
 #include "client/ui/hud/hud_button_taps.h"
 
+#include "client/ui/hud/screen_hud_buttons.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/template_popup.h"
 #include "client/ui/sound/audio_stub.h"
@@ -83,6 +84,23 @@ TEST_F(HudButtonTapsTest, AButtonThatWaitsForPopupsDoesNothingWhileOneIsOpen) {
     Tap("Bell");
     EXPECT_THAT(Taps(), ElementsAre("ring"));
     EXPECT_EQ(Audio.Clicks, 1);
+}
+
+TEST_F(HudButtonTapsTest, AScreensButtonsAnswerWhileItsViewStandsAndAScreenWithoutAListIsAnError) {
+    QQuickItem* view = Make(R"(Item { ScreenHudButtons { screen: "Board" } })");
+    // The board's inventory waits for the popups, so it is answered without being opened.
+    ShowTemplatePopupMenu(*MenuController::Instance());
+    Advance(0.5);
+    Tap("Inventory");
+    EXPECT_THAT(LogWarnings(), Not(Contains(HasSubstr("[button=Inventory]"))));
+
+    DestroyObject(view);
+    Step();
+    Tap("Inventory");
+    EXPECT_THAT(LogWarnings(), Contains(HasSubstr("No screen answers the HUD button [button=Inventory]")));
+
+    Make(R"(Item { ScreenHudButtons { screen: "Cellar" } })");
+    EXPECT_TRUE(TakeError(R"(No screen lists HUD buttons under the name "Cellar")"));
 }
 
 } // namespace

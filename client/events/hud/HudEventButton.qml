@@ -1,0 +1,73 @@
+import QtQuick
+import Engine
+import Client
+
+// The HUD button of an event: its picture on a card, a countdown below it, and a mark while it starts or ends soon.
+Pressable {
+    id: button
+
+    property alias cardTone: card.tone
+    /// Where the starting-soon and ending-soon marks stand: by default over the right corner.
+    property real marksX: width - 44
+    /// A dot for something to do, on the kinds of button that have one.
+    property alias redDot: item.redDotIndicator
+
+    width: 170
+    height: 196
+    onClicked: item.ActionButtonClicked()
+
+    EventButtonItem {
+        id: item
+        timerContainer: timer
+        timerLabel: timer.label
+        endingSoonGo: endingSoon
+        startingSoonGO: startingSoon
+    }
+
+    Slab { id: card; width: 170; height: 170; tone: Theme.cream; radius: 48; gloss: 0.2; shadow: 10 }
+    Icon { x: 13; y: 6; size: 144; source: item.icon }
+
+    // No wider than the button, as its neighbours stand close: a longer time shrinks its text instead.
+    TimerBadge {
+        id: timer
+        objectName: "EventTimer"
+        visible: false
+        x: (button.width - width) / 2
+        y: 140
+        width: Math.min(implicitWidth, button.width)
+        height: 56
+        label.objectName: "EventTimerText"
+        // The timers of the event buttons, one over the other, at one size.
+        label.sizeGroup: "EventButtonTimers"
+    }
+    Plate {
+        id: endingSoon
+        objectName: "EventEndingSoon"
+        visible: false
+        x: button.marksX
+        y: -10
+        width: 56
+        height: 56
+        radius: 28
+        color: Theme.red.base
+        borderWidth: Theme.outline
+        borderColor: Theme.red.edge
+
+        Symbol { anchors.centerIn: parent; tone: Theme.red; size: 34; source: "symbols/exclamation" }
+    }
+    Plate {
+        id: startingSoon
+        objectName: "EventStartingSoon"
+        visible: false
+        x: button.marksX
+        y: -10
+        width: 56
+        height: 56
+        radius: 28
+        color: Theme.green.base
+        borderWidth: Theme.outline
+        borderColor: Theme.green.edge
+
+        Symbol { anchors.centerIn: parent; tone: Theme.green; size: 34; source: "symbols/sparkle" }
+    }
+}

@@ -1,0 +1,56 @@
+#include "client/map/scene/map_tap_handler.h"
+
+#include "client/map/camera/map_camera.h"
+#include "client/story/dialogue_runner.h"
+#include "client/ui/popups/menu_controller.h"
+#include "sdk/core/logging/clog.h"
+
+namespace Client {
+
+using namespace Engine;
+
+namespace {
+
+Vector2 CameraPosition() {
+    const MapCamera* camera = MapCamera::Instance();
+    return camera ? camera->GetCameraPosition() : Vector2();
+}
+
+bool MapInputHeldBack() {
+    // A dialogue that holds the screen takes the taps that its layer lets through to the map.
+    const DialogueRunner* dialogues = DialogueRunner::Instance();
+    if (dialogues && dialogues->IsWorldInputBlocked()) return true;
+    const MenuController* menus = MenuController::Instance();
+    return menus && menus->IsInTransition();
+}
+
+} // namespace
+
+void MapTapHandler::OnPointerDown(const PointerEvent&) {
+    if (!TakesTaps()) return;
+    _clickStartPos = CameraPosition();
+    Pressed();
+}
+
+void MapTapHandler::OnPointerClick(const PointerEvent&) {
+    if (!TakesTaps()) return;
+    JudgeTapNextFrame();
+}
+
+void MapTapHandler::JudgeTapNextFrame() {
+    StartRoutine(JudgeTap());
+}
+
+Routine MapTapHandler::JudgeTap() {
+    co_await NextFrame();
+    Settled();
+
+    if (!TakesTaps() || HoldsTapBack() || MapInputHeldBack()) co_return;
+    if (CameraPosition().distanceToPoint(_clickStartPos) > MaxCameraMoveForClick) {
+        Vantor::CLog::Log("Move instead of click");
+        co_return;
+    }
+    Tapped();
+}
+
+} // namespace Client

@@ -1,0 +1,92 @@
+// The tappable objects of the estate, a character, a decoration droplet and a hotspot marker, take a press and a
+// release alike: a tap, unless the camera moved between them or the popups began to come before it was judged.
+#include <QSignalSpy>
+
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/decorations/decoration_controller.h"
+#include "client/map/decorations/decoration_spot_clickable.h"
+#include "client/map/scene/map_tap_handler.h"
+#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/openers/message_openers.h"
+#include "logic/player/decorations/decoration_info.h"
+#include "tests/client/map/map_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+/// An object of the map to tap, and whether it has answered a tap since it was found.
+struct Tappable {
+    QQuickItem* Area = nullptr;
+    std::function<bool()> Answered;
+};
+
+class MapTapsTest : public MapTest {
+protected:
+    Tappable Character() {
+        MapCharacterEvent* olvyn =
+            MapCharacterController::Singleton()->GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+        if (!olvyn) throw std::runtime_error("Olvyn is not on the map");
+        return {FindChild(olvyn->GameObject(), "Figure"), [olvyn] { return olvyn->IsTalking(); }};
+    }
+    Tappable Droplet() {
+        DecorationController::Singleton()->EnableAllWantedDecorationDroplets();
+        QQuickItem* droplet = Find("DecorationDroplet1");
+        auto spy = std::make_shared<QSignalSpy>(RequireComponent<DecorationSpotClickable>(droplet),
+                                                &DecorationSpotClickable::clicked);
+        return {droplet, [spy] { return !spy->isEmpty(); }};
+    }
+    Tappable Marker() {
+        return {FindChild(MarkerOf(HotspotId::DrivewayRemoveTrash1)->Object(), "HotspotTapArea"),
+                [] { return MenuController::Instance()->OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag; }};
+    }
+
+    /// A press and a release on the middle of the area, with the camera carried `cameraMove` further in between.
+    void PressAndRelease(QQuickItem* area, float cameraMove, const std::function<void()>& beforeJudged = {}) {
+        Camera().MoveToWorldPosition(Camera().MapPositionOf(area));
+        Advance(1);
+        const Vector2 start = Camera().GetCameraPosition();
+        Press(WorldRect(area).Center());
+        Step();
+        Camera().MoveToWorldPosition(start + Vector2(cameraMove, 0));
+        ASSERT_NEAR(Camera().GetCameraPosition().distanceToPoint(start), cameraMove, 1e-4f) << "the camera was held";
+        Release();
+        if (beforeJudged) beforeJudged();
+        Step(3);
+    }
+};
+
+TEST_F(MapTapsTest, ATapIsAnsweredButNotTheEndOfAPanNorOneThatAPopupOvertakes) {
+    struct Use {
+        const char* Name;
+        std::function<Tappable()> Show;
+    };
+    for (const Use& use : {Use{"character", [this] { return Character(); }},
+                           Use{"droplet", [this] { return Droplet(); }}, Use{"marker", [this] { return Marker(); }}}) {
+        SCOPED_TRACE(use.Name);
+        StartOnMap({HotspotId::DrivewayRemoveTrash1}, {}, [](PlayerModel& player) {
+            player.ProgressState->AddNewDecoration(DecorationId::FromString("StrawberryCart"));
+        });
+
+        Tappable pan = use.Show();
+        PressAndRelease(pan.Area, 2 * MapTapHandler::MaxCameraMoveForClick);
+        EXPECT_FALSE(pan.Answered());
+
+        // The popup starts to come in the frame of the release, before the tap is judged.
+        Tappable overtaken = use.Show();
+        PressAndRelease(overtaken.Area, 0, [] { AskBeforeQuitting(*MenuController::Instance()); });
+        EXPECT_FALSE(overtaken.Answered());
+        MenuController::Instance()->ForceCloseAllPopups();
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->IsInTransition(); }));
+        Advance(1);
+
+        Tappable tap = use.Show();
+        PressAndRelease(tap.Area, MapTapHandler::MaxCameraMoveForClick / 2);
+        EXPECT_TRUE(tap.Answered());
+    }
+}
+
+} // namespace
+} // namespace Client
