@@ -1,7 +1,9 @@
 // Dragging an item onto another cell: moves, swaps, merges, sinks and tools.
 #include "logic/board/behaviours/booster.h"
 #include "logic/board/behaviours/bubble.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/board/chains/merge_features.h"
 #include "logic/board/item_kinds.h"
@@ -64,13 +66,13 @@ bool MergeBoard::WouldBeValidSinkAttempt(Coordinate from, Coordinate to) const {
     const MergeItem& source = *At(from);
     const MergeItem& target = *At(to);
     if (!target.IsItemVisible() || source.Bubble().IsInsideBubble() || target.Bubble().IsInsideBubble()) return false;
-    return target.IsSink() && target.DoesTakeInItem(source.ItemType());
+    return target.Sink().IsSink() && target.Sink().DoesTakeInItem(source.ItemType());
 }
 
 const IConsumptionCheckResult& MergeBoard::WouldBeValidConsumeAttempt(Coordinate from, Coordinate to,
                                                                       IConsumptionContext& context) const {
-    if (!AreTwoItems(from, to) || !At(from)->IsConsumable()) return NonConsumableResult;
-    return At(from)->DoesConsumeWorkWithItem(*At(to), context);
+    if (!AreTwoItems(from, to) || !At(from)->Consumable().IsConsumable()) return NonConsumableResult;
+    return At(from)->Consumable().DoesConsumeWorkWithItem(*At(to), context);
 }
 
 MergeResult MergeBoard::ProcessMergeOrMoveAttempt(Coordinate from, Coordinate to, VantTime time,
@@ -166,12 +168,12 @@ void MergeBoard::SpawnBubbleAfterMerge(MergeBoardActs& acts, const ItemDefinitio
 
 MergeBoardActs MergeBoard::ProcessSinkIn(Coordinate from, Coordinate to, VantTime time, IGenerationContext& context) {
     const Shared<MergeItem> sink = At(to);
-    sink->DoTakeInAction(At(from)->ItemType());
+    sink->Sink().DoTakeInAction(At(from)->ItemType());
     RemoveItem(from, time);
 
     MergeBoardActs acts{{BoardStepResult::SinkIn, from, to, time}};
-    if (sink->IsSinkCompleted()) {
-        const ItemDefinition& completion = sink->SinkCompletionItem();
+    if (sink->Sink().IsSinkCompleted()) {
+        const ItemDefinition& completion = sink->Sink().SinkCompletionItem();
         RemoveItem(to, time);
         AddItem(to, completion, context, time);
         acts.emplace_back(BoardStepResult::Transform, to, time);
@@ -185,7 +187,7 @@ MergeBoardActs MergeBoard::ProcessConsumeIn(Coordinate from, Coordinate to, Vant
     const Shared<MergeItem> target = At(to);
 
     MergeBoardActs acts;
-    tool->DoConsumeAction(*target, to, time, context, acts);
+    tool->Consumable().DoConsumeAction(*target, to, time, context, acts);
     acts.emplace_back(BoardStepResult::Transform, to, time);
     if (tool->IsFullyConsumed()) RemoveItem(from, time);
     acts.emplace_back(BoardStepResult::Consumed, from, to, time);

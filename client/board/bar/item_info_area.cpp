@@ -175,7 +175,7 @@ void ItemInfoArea::ShowSinkItems(const MergeItem& sink) {
     for (SkeletonInfoItemIndicator* cell : _sinkItems) SetActive(cell, false);
     SetGroupEnabled(FeatureGroup::Sink, true);
 
-    const ISinkState& state = *sink.GetSinkState();
+    const ISinkState& state = *sink.Sink().GetSinkState();
     const auto* multiTarget = dynamic_cast<const MultiTargetSinkState*>(&state);
     const auto showInfo = std::bind_front(ShowItemInfoPopupMenu, std::ref(*MenuController::Instance()));
     auto nextCell = _sinkItems.begin();
@@ -198,7 +198,7 @@ void ItemInfoArea::RefreshItemData(bool animate) {
     const MergeItem& item = *_currentItem;
     _selectedItemCanBeActivated = item.Activation().SupportsActivation() && item.Activation().CanBeActivated();
     _selectedItemCanSpawn = item.Spawning().CanSpawn();
-    if (item.IsSink()) ShowSinkItems(item);
+    if (item.Sink().IsSink()) ShowSinkItems(item);
     SetDescription(DescriptionOf(item), animate);
 }
 

@@ -14,6 +14,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/board/storage_actions.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/item_kinds.h"
@@ -88,7 +89,7 @@ BoardDrops::DropOutcome BoardDrops::ChooseDropOutcome(const Drop& drop) const {
     if (CheckConsumptionPossibility(drop.From, drop.To)) return {MergeResult::Consumed, drop.To};
 
     Coordinate target = drop.To;
-    if (const Shared<MergeItem> item = _shown.ItemAt(drop.From); !item || item->AllowNearMatching()) {
+    if (const Shared<MergeItem> item = _shown.ItemAt(drop.From); !item || item->Consumable().AllowNearMatching()) {
         if (board.WouldBeValidSinkAttempt(drop.From, drop.Near)) return {MergeResult::SinkEats, drop.Near};
         if (CheckConsumptionPossibility(drop.From, drop.Near)) return {MergeResult::Consumed, drop.Near};
         if (!board.WouldBeValidMergeAttempt(drop.From, drop.To) &&
@@ -102,7 +103,8 @@ BoardDrops::DropOutcome BoardDrops::ChooseDropOutcome(const Drop& drop) const {
     // board. A tool was dropped there to be used, so when it cannot be, it goes back and the player is told why.
     const Shared<MergeItem> dragged = _shown.ItemAt(drop.From);
     const Shared<MergeItem> under = _shown.ItemAt(target);
-    if (result == MergeResult::Move && dragged && dragged->IsConsumable() && under && under->IsItemLocked()) {
+    if (result == MergeResult::Move && dragged && dragged->Consumable().IsConsumable() && under &&
+        under->IsItemLocked()) {
         ExplainLockedTarget(drop.From, target);
         return {MergeResult::InvalidPosition, target};
     }

@@ -19,8 +19,10 @@
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
@@ -50,8 +52,9 @@ Prospects ProspectsOf(const MergeItem& dragged, Ptr<const MergeItem> target, ICo
 
     return {
         .Merge = target->CanBeMergedWithItem(dragged),
-        .Sink = target->IsSink() && target->DoesTakeInItem(dragged.ItemType()),
-        .Consume = dragged.IsConsumable() && dragged.DoesConsumeWorkWithItem(*target, context).Success,
+        .Sink = target->Sink().IsSink() && target->Sink().DoesTakeInItem(dragged.ItemType()),
+        .Consume = dragged.Consumable().IsConsumable() &&
+                   dragged.Consumable().DoesConsumeWorkWithItem(*target, context).Success,
     };
 }
 
@@ -97,7 +100,7 @@ ProcessClickActionType BoardInput::ChooseClickAction(const MergeItem& item, Coor
 
 bool BoardInput::IsItemUsingDragSafeArea(Coordinate cell) const {
     const Shared<MergeItem> item = _shown.ItemAt(cell);
-    return item && item->IsDragSafeAreaEnabled();
+    return item && item->Consumable().IsDragSafeAreaEnabled();
 }
 
 bool BoardInput::DraggingStarts(Coordinate cell) {
@@ -130,8 +133,9 @@ void BoardInput::ShowPossibleItemsCanBeMergedOrSunkOrConsumableIndicator(Coordin
     MergeBoard& board = *_shown.CurrentBoard();
     ConsumptionContext context(board, ShownBoard::Player());
     const Prospects here = ProspectsOf(*dragged, _shown.ItemAt(current).Get(), context);
-    const Prospects nearby =
-        dragged->AllowNearMatching() ? ProspectsOf(*dragged, _shown.ItemAt(near).Get(), context) : Prospects();
+    const Prospects nearby = dragged->Consumable().AllowNearMatching()
+                                 ? ProspectsOf(*dragged, _shown.ItemAt(near).Get(), context)
+                                 : Prospects();
     // A tool that only lacks room is still shown its target, and the drop then tells why nothing happened.
     const bool lacksOnlyRoom = &board.WouldBeValidConsumeAttempt(start, current, context) == &BoardIsFullResult;
 

@@ -50,9 +50,9 @@ Progress CycleProgress(const MergeItem& item, const ItemStatus& status) {
 }
 
 Progress SinkProgress(const MergeItem& item) {
-    if (!item.IsSink()) return std::nullopt;
+    if (!item.Sink().IsSink()) return std::nullopt;
 
-    const auto [filled, needed] = item.GetSinkState()->GetProgress();
+    const auto [filled, needed] = item.Sink().GetSinkState()->GetProgress();
     return needed > 0 ? static_cast<float>(filled) / static_cast<float>(needed) : 1;
 }
 

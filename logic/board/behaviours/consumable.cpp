@@ -167,29 +167,38 @@ Shared<const IConsumptionLogic> ItemsConfigExtensions::ConstructLogic(std::strin
     throw InvalidOperationException(Format("Don't know how to parse [logic={0}]", QuotedValue(type)));
 }
 
-bool MergeItem::IsConsumable() const {
-    return Definition().ConsumableFeatures->IsConsumable;
+bool ConsumableView::IsConsumable() const {
+    return _item.Definition().ConsumableFeatures->IsConsumable;
 }
 
-const IConsumptionCheckResult& MergeItem::DoesConsumeWorkWithItem(const MergeItem& itemToCheck,
-                                                                  IConsumptionContext& context) const {
-    return Definition().ConsumableFeatures->Logic->CanBeUsedTo(itemToCheck, context);
+const IConsumptionCheckResult& ConsumableView::DoesConsumeWorkWithItem(const MergeItem& itemToCheck,
+                                                                       IConsumptionContext& context) const {
+    return _item.Definition().ConsumableFeatures->Logic->CanBeUsedTo(itemToCheck, context);
 }
 
-void MergeItem::DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
-                                IConsumptionContext& consumptionContext, MergeBoardActs& mergeBoardActs) {
-    const IConsumptionLogic& logic = *Definition().ConsumableFeatures->Logic;
-    AddAll(mergeBoardActs, logic.Apply(*this, itemToModify, itemPosition, timestamp, consumptionContext));
-}
-
-bool MergeItem::AllowNearMatching() const {
-    const ItemDefinition* definition = _definitionRef.MaybeRef();
+bool ConsumableView::AllowNearMatching() const {
+    const ItemDefinition* definition = _item.DefinitionRef().MaybeRef();
     return !definition || !definition->ConsumableFeatures || definition->ConsumableFeatures->AllowNearMatching;
 }
 
-bool MergeItem::IsDragSafeAreaEnabled() const {
-    const ItemDefinition* definition = _definitionRef.MaybeRef();
+bool ConsumableView::IsDragSafeAreaEnabled() const {
+    const ItemDefinition* definition = _item.DefinitionRef().MaybeRef();
     return definition && definition->ConsumableFeatures && definition->ConsumableFeatures->DragSafeAreaEnabled;
+}
+
+void MutableConsumableView::DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
+                                            IConsumptionContext& consumptionContext, MergeBoardActs& mergeBoardActs) {
+    const IConsumptionLogic& logic = *_item.Definition().ConsumableFeatures->Logic;
+    AddAll(mergeBoardActs,
+           logic.Apply(const_cast<MergeItem&>(_item), itemToModify, itemPosition, timestamp, consumptionContext));
+}
+
+ConsumableView MergeItem::Consumable() const {
+    return ConsumableView(*this);
+}
+
+MutableConsumableView MergeItem::Consumable() {
+    return MutableConsumableView(*this);
 }
 
 } // namespace GameLogic

@@ -10,6 +10,7 @@ namespace GameLogic {
 
 class IConsumptionContext;
 class IProducerFactory;
+class MergeItem;
 
 struct IConsumptionLogic {
     virtual ~IConsumptionLogic() = default;
@@ -94,5 +95,31 @@ namespace ItemsConfigExtensions {
 Shared<const IConsumptionLogic> ConstructLogic(std::string_view type, const std::vector<std::string>& arguments);
 
 } // namespace ItemsConfigExtensions
+
+/// What an item answers as a tool.
+class ConsumableView {
+public:
+    explicit ConsumableView(const MergeItem& item) : _item(item) {}
+
+    bool IsConsumable() const;
+    const IConsumptionCheckResult& DoesConsumeWorkWithItem(const MergeItem& itemToCheck,
+                                                           IConsumptionContext& context) const;
+    /// True for an item without a definition.
+    bool AllowNearMatching() const;
+    bool IsDragSafeAreaEnabled() const;
+
+protected:
+    const MergeItem& _item;
+};
+
+/// Using a tool.
+class MutableConsumableView : public ConsumableView {
+public:
+    explicit MutableConsumableView(MergeItem& item) : ConsumableView(item) {}
+
+    /// The caller keeps `itemToModify` alive: a tool may take it off the board.
+    void DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
+                         IConsumptionContext& consumptionContext, std::vector<MergeBoardAct>& mergeBoardActs);
+};
 
 } // namespace GameLogic

@@ -174,24 +174,38 @@ Shared<const ISinkStateFactory> ItemsConfigExtensions::ConstructFactory(std::str
     throw InvalidOperationException("Don't know how to parse [factory={type}]");
 }
 
-bool MergeItem::IsSink() const {
-    return Definition().SinkFeatures->IsSink;
+bool SinkView::IsSink() const {
+    return _item.Definition().SinkFeatures->IsSink;
 }
 
-bool MergeItem::DoesTakeInItem(GameLogic::ItemType type) const {
-    return _extra.SinkState && _extra.SinkState->DoesTakeIn(type);
+Ptr<const ISinkState> SinkView::GetSinkState() const {
+    return _item.Extra().SinkState;
 }
 
-bool MergeItem::DoTakeInAction(GameLogic::ItemType type) {
-    return _extra.SinkState->IncreaseProgress(type);
+bool SinkView::DoesTakeInItem(GameLogic::ItemType type) const {
+    const Ptr<const ISinkState> state = GetSinkState();
+    return state && state->DoesTakeIn(type);
 }
 
-bool MergeItem::IsSinkCompleted() const {
-    return _extra.SinkState && _extra.SinkState->IsCompleted();
+bool SinkView::IsSinkCompleted() const {
+    const Ptr<const ISinkState> state = GetSinkState();
+    return state && state->IsCompleted();
 }
 
-const ItemDefinition& MergeItem::SinkCompletionItem() const {
-    return _extra.SinkState->CompletionItem();
+const ItemDefinition& SinkView::SinkCompletionItem() const {
+    return GetSinkState()->CompletionItem();
+}
+
+bool MutableSinkView::DoTakeInAction(GameLogic::ItemType type) {
+    return const_cast<MergeItem&>(_item).Extra().SinkState->IncreaseProgress(type);
+}
+
+SinkView MergeItem::Sink() const {
+    return SinkView(*this);
+}
+
+MutableSinkView MergeItem::Sink() {
+    return MutableSinkView(*this);
 }
 
 } // namespace GameLogic

@@ -10,6 +10,7 @@
 namespace GameLogic {
 
 class IProducerFactory;
+class MergeItem;
 
 using ItemTypeScores = OrderedDictionary<ItemType, int32_t>;
 
@@ -157,5 +158,30 @@ Shared<const ISinkStateFactory> ConstructFactory(std::string_view type, const st
                                                  ItemType reward, int32_t finalScore);
 
 } // namespace ItemsConfigExtensions
+
+/// What an item answers as a sink.
+class SinkView {
+public:
+    explicit SinkView(const MergeItem& item) : _item(item) {}
+
+    bool IsSink() const;
+    Ptr<const ISinkState> GetSinkState() const;
+    bool DoesTakeInItem(GameLogic::ItemType type) const;
+    bool IsSinkCompleted() const;
+    /// Throws for an item without a sink state.
+    const ItemDefinition& SinkCompletionItem() const;
+
+protected:
+    const MergeItem& _item;
+};
+
+/// Feeding a sink.
+class MutableSinkView : public SinkView {
+public:
+    explicit MutableSinkView(MergeItem& item) : SinkView(item) {}
+
+    /// Returns whether that completed the sink.
+    bool DoTakeInAction(GameLogic::ItemType type);
+};
 
 } // namespace GameLogic

@@ -1,5 +1,6 @@
 // One item on a board or in the inventory. It runs no timers: its behaviours store times, from which it answers what
-// falls due next. The operations of each behaviour are defined beside that behaviour, in ../behaviours.
+// falls due next. Each behaviour's operations are on a view that the item hands out and that ../behaviours defines
+// beside the behaviour; a view of a const item only answers.
 #pragma once
 
 #include <utility>
@@ -17,25 +18,26 @@ class BoosterView;
 class BubbleView;
 class ChestState;
 class ChestView;
+class ConsumableView;
 class DecayState;
 class DecayView;
-class IBoostArea;
-class IConsumptionContext;
 class IGenerationContext;
 class IPlacement;
 class ISinkState;
 class MutableActivationView;
 class MutableBubbleView;
 class MutableChestView;
+class MutableConsumableView;
 class MutableDecayView;
+class MutableSinkView;
 class MutableSpawnView;
+class SinkView;
 class SpawnState;
 class SpawnView;
 class StorageState;
 struct BoosterState;
 struct BubbleState;
 struct ChargesState;
-struct IConsumptionCheckResult;
 struct TimeContainerState;
 enum class MergeResult : int32_t;
 
@@ -170,24 +172,11 @@ public:
     bool IsFullyConsumed() const { return RemainingTimeContained() == VantDuration::Zero && RemainingCharges() == 0; }
     bool IsPortal() const;
 
-    // Sinks
-    bool IsSink() const;
-    Ptr<const ISinkState> GetSinkState() const { return _extra.SinkState; }
-    bool DoesTakeInItem(GameLogic::ItemType type) const;
-    /// Returns whether that completed the sink.
-    bool DoTakeInAction(GameLogic::ItemType type);
-    bool IsSinkCompleted() const;
-    const ItemDefinition& SinkCompletionItem() const;
-
-    // Consumables
-    bool IsConsumable() const;
-    const IConsumptionCheckResult& DoesConsumeWorkWithItem(const MergeItem& itemToCheck,
-                                                           IConsumptionContext& context) const;
-    /// The caller keeps `itemToModify` alive: a tool may take it off the board.
-    void DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
-                         IConsumptionContext& consumptionContext, std::vector<MergeBoardAct>& mergeBoardActs);
-    bool AllowNearMatching() const;
-    bool IsDragSafeAreaEnabled() const;
+    // Sinks and tools
+    SinkView Sink() const;
+    MutableSinkView Sink();
+    ConsumableView Consumable() const;
+    MutableConsumableView Consumable();
 
     // Collectables
     bool IsCollectable() const;

@@ -10,7 +10,9 @@
 #include "logic/board/behaviours/booster.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/decay.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_type.h"
 #include "logic/game_logic.h"
@@ -205,7 +207,7 @@ private:
         const std::vector<std::string> before = Describe(Player());
         Perform(uses.front());
         EXPECT_NE(Describe(Player()), before);
-        EXPECT_FALSE(Board()[uses.front().To]->IsConsumable()) << "The two have only changed places";
+        EXPECT_FALSE(Board()[uses.front().To]->Consumable().IsConsumable()) << "The two have only changed places";
         return Settled();
     }
 
@@ -260,8 +262,8 @@ private:
         return FindFreeItems(Board(), [this](const MergeItem& item) {
             return Player().PlayerLevel() > 1 && item.CanBeSold(Player().Config()) &&
                    !item.Activation().SupportsActivation() && !item.Spawning().SupportsSpawning() &&
-                   !item.Chest().IsChest() && !item.IsConsumable() && !item.IsCollectable() && !item.IsSink() &&
-                   !item.Booster().IsBooster() && !item.Decay().IsItemDecayable();
+                   !item.Chest().IsChest() && !item.Consumable().IsConsumable() && !item.IsCollectable() &&
+                   !item.Sink().IsSink() && !item.Booster().IsBooster() && !item.Decay().IsItemDecayable();
         });
     }
 

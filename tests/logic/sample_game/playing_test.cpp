@@ -17,7 +17,9 @@
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/decay.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/item_type.h"
@@ -147,8 +149,8 @@ TEST_P(PlayingTest, AQuarterOfAnHourOnTheBoardAloneShowsWhatTheGameHas) {
     std::map<std::string, Test> unseen = {
         {"chest", [](const MergeItem& item) { return item.Chest().IsChest(); }},
         {"bubble", [](const MergeItem& item) { return item.Bubble().IsInsideBubble(); }},
-        {"tool", [](const MergeItem& item) { return item.IsConsumable(); }},
-        {"sink", [](const MergeItem& item) { return item.IsSink(); }},
+        {"tool", [](const MergeItem& item) { return item.Consumable().IsConsumable(); }},
+        {"sink", [](const MergeItem& item) { return item.Sink().IsSink(); }},
         {"spawner", [](const MergeItem& item) { return item.Spawning().SupportsSpawning(); }},
         {"decay", [](const MergeItem& item) { return item.Decay().IsItemDecayable(); }},
     };

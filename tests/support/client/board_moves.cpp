@@ -4,6 +4,7 @@
 
 #include "client/board/controller/board_geometry.h"
 #include "logic/board/behaviours/bubble.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/items/merge_item.h"
@@ -58,7 +59,7 @@ std::vector<Move> FindFeedings(const MergeBoard& board) {
 std::vector<Move> FindToolUses(MergeBoard& board, PlayerModel& player) {
     ConsumptionContext context(board, player);
     return FindMoves(board, [&](Coordinate from, Coordinate to) {
-        return board[from]->IsConsumable() && board.WouldBeValidConsumeAttempt(from, to, context).Success;
+        return board[from]->Consumable().IsConsumable() && board.WouldBeValidConsumeAttempt(from, to, context).Success;
     });
 }
 

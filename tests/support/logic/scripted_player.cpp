@@ -12,8 +12,10 @@
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/spawning.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_definition.h"
@@ -106,7 +108,7 @@ bool ScriptedPlayer::Merge() {
 }
 
 bool ScriptedPlayer::FeedSink() {
-    for (const Coordinate sink : FindFreeItems(std::mem_fn(&MergeItem::IsSink))) {
+    for (const Coordinate sink : FindFreeItems([](const MergeItem& item) { return item.Sink().IsSink(); })) {
         for (const Coordinate food : FindFreeItems([](const MergeItem& item) { return !item.SupportsMerge(); })) {
             if (!Board().WouldBeValidSinkAttempt(food, sink) || CountSpare(Board()[food]->ItemType()) < 1) continue;
             return Do(TryMergeBoardSink(_board, food, sink));
@@ -117,7 +119,8 @@ bool ScriptedPlayer::FeedSink() {
 
 bool ScriptedPlayer::UseTool() {
     ConsumptionContext context(Board(), _game.Player());
-    for (const Coordinate tool : FindFreeItems(std::mem_fn(&MergeItem::IsConsumable))) {
+    for (const Coordinate tool :
+         FindFreeItems([](const MergeItem& item) { return item.Consumable().IsConsumable(); })) {
         for (const Coordinate target : FindCells([](const MergeItem& item) { return !item.IsItemInBox(); })) {
             if (!Board().WouldBeValidConsumeAttempt(tool, target, context).Success) continue;
             // A recharger is for a producer that has run dry.

@@ -18,6 +18,7 @@
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/consumable.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -115,7 +116,7 @@ private:
             if (_board.WouldBeValidSinkAttempt(from, to) && Play(TryMergeBoardSink(_boardId, from, to))) return;
         }
         const Shared<MergeItem> item = _board.TryGetItem(from);
-        if (item && item->IsConsumable()) {
+        if (item && item->Consumable().IsConsumable()) {
             Play(TryMergeBoardConsumeIn(_boardId, from, _dice.Pick(cells)));
         } else if (_board.HasEmptySpace() && _dice.OneIn(2)) {
             Play(TryMergeBoardMove(_boardId, from, _dice.Pick(_board.GetAllEmptySlots())));

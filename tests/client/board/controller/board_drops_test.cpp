@@ -72,7 +72,7 @@ TEST_F(BoardDropsTest, ASinkOnTheNearCellBeatsAMergeOnThePointedOne) {
 
     Drag(PointOf({0, 0}), PointOf({3, 3}, {0.4f, 0}));
     EXPECT_EQ(TypeAt({3, 3}), Wood_02);
-    EXPECT_EQ(Board()[(Coordinate{4, 3})]->GetSinkState()->GetProgress().first, 3);
+    EXPECT_EQ(Board()[(Coordinate{4, 3})]->Sink().GetSinkState()->GetProgress().first, 3);
 
     Carry({0, 1}, PointOf({4, 3}));
     EXPECT_EQ(Marked("SinkIndicator"), (Coordinate{4, 3}));

@@ -42,7 +42,7 @@ protected:
     }
 
     std::string Refusal(const MergeItem& target) {
-        return Board[ToolCell]->DoesConsumeWorkWithItem(target, Use).ErrorLocKey;
+        return Board[ToolCell]->Consumable().DoesConsumeWorkWithItem(target, Use).ErrorLocKey;
     }
 
     std::vector<BoardStepResult> Drop(VantTime time = Start) {

@@ -14,17 +14,17 @@ protected:
     }
 
     static std::pair<int32_t, int32_t> ProgressAfterThreeGrains(MergeItem& sink) {
-        EXPECT_FALSE(sink.DoesTakeInItem(Egg_01));
-        for (const bool completes : {false, false, true}) EXPECT_EQ(sink.DoTakeInAction(Grain_01), completes);
-        return sink.GetSinkState()->GetProgress();
+        EXPECT_FALSE(sink.Sink().DoesTakeInItem(Egg_01));
+        for (const bool completes : {false, false, true}) EXPECT_EQ(sink.Sink().DoTakeInAction(Grain_01), completes);
+        return sink.Sink().GetSinkState()->GetProgress();
     }
 };
 
 TEST_F(SinkTest, ASimpleSinkCountsPastItsTargetAndAMergeLosesTheCount) {
     MergeItem sink = Sink("Simple", {"Grain_01;4"});
     EXPECT_EQ(ProgressAfterThreeGrains(sink), std::pair(12, 10));
-    EXPECT_EQ(sink.SinkCompletionItem().ConfigKey, BronzeCoin_03);
-    EXPECT_EQ(Merge(sink, sink, Thresher_01, Start).GetSinkState()->GetProgress(), std::pair(0, 10));
+    EXPECT_EQ(sink.Sink().SinkCompletionItem().ConfigKey, BronzeCoin_03);
+    EXPECT_EQ(Merge(sink, sink, Thresher_01, Start).Sink().GetSinkState()->GetProgress(), std::pair(0, 10));
 }
 
 TEST_F(SinkTest, ASingleTargetSinkStopsAtItsTarget) {
@@ -34,12 +34,12 @@ TEST_F(SinkTest, ASingleTargetSinkStopsAtItsTarget) {
 
 TEST_F(SinkTest, AMultiTargetSinkRefusesAKindThatItHasEnoughOf) {
     MergeItem sink = Sink("Multiple", {"Grain_01;2", "Egg_01;1"});
-    sink.DoTakeInAction(Grain_01);
-    EXPECT_FALSE(sink.DoTakeInAction(Grain_01));
-    EXPECT_FALSE(sink.DoesTakeInItem(Grain_01) || sink.DoesTakeInItem(Milk_01));
-    EXPECT_TRUE(sink.DoTakeInAction(Egg_01));
-    EXPECT_EQ(sink.GetSinkState()->GetProgress(), std::pair(3, 3));
-    EXPECT_TRUE(Make(Thresher_01).DoesTakeInItem(Grain_01));
+    sink.Sink().DoTakeInAction(Grain_01);
+    EXPECT_FALSE(sink.Sink().DoTakeInAction(Grain_01));
+    EXPECT_FALSE(sink.Sink().DoesTakeInItem(Grain_01) || sink.Sink().DoesTakeInItem(Milk_01));
+    EXPECT_TRUE(sink.Sink().DoTakeInAction(Egg_01));
+    EXPECT_EQ(sink.Sink().GetSinkState()->GetProgress(), std::pair(3, 3));
+    EXPECT_TRUE(Make(Thresher_01).Sink().DoesTakeInItem(Grain_01));
 }
 
 TEST_F(SinkTest, BadRowsAreRefused) {

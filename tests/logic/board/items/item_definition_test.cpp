@@ -43,9 +43,10 @@ TEST_F(ItemDefinitionTest, AnItemWithOnlyACommonRowHasNoBehaviour) {
     EXPECT_TRUE(item.Definition().HasTag("b"));
     EXPECT_EQ(item.MergeChain(), nullptr);
     EXPECT_FALSE(item.SupportsMerge() || item.IsAffectedByBooster() || item.Decay().IsItemDecayable() ||
-                 item.IsSink() || item.IsConsumable() || item.IsCollectable() || item.Booster().IsBooster() ||
-                 item.IsPortal() || item.IsItemTimeStorage() || item.IsItemSupportingCharges());
-    EXPECT_TRUE(item.AllowNearMatching());
+                 item.Sink().IsSink() || item.Consumable().IsConsumable() || item.IsCollectable() ||
+                 item.Booster().IsBooster() || item.IsPortal() || item.IsItemTimeStorage() ||
+                 item.IsItemSupportingCharges());
+    EXPECT_TRUE(item.Consumable().AllowNearMatching());
     EXPECT_EQ(item.NextEvent(HasRoom).Type, ItemActionType::None);
 }
 
@@ -65,8 +66,8 @@ TEST_F(ItemDefinitionTest, FeaturesFromSheetsWorkAfterTheWire) {
     EXPECT_EQ(item.Activation().ItemsPerActivation(), 2);
     EXPECT_NE(definition->ActivationFeatures->Placement.As<SpiralPlacement>(), nullptr);
     EXPECT_FALSE(definition->ActivationFeatures->DecayAfterLastCycleAndActivation());
-    EXPECT_EQ(item.GetSinkState()->GetProgress(), std::pair(0, 2));
-    EXPECT_EQ(item.SinkCompletionItem().ConfigKey, BronzeCoin_03);
+    EXPECT_EQ(item.Sink().GetSinkState()->GetProgress(), std::pair(0, 2));
+    EXPECT_EQ(item.Sink().SinkCompletionItem().ConfigKey, BronzeCoin_03);
     EXPECT_EQ(definition->ConsumableFeatures->Logic.As<LevelUpConsumptionLogic>()->ApplicableTags().at(0), "Gold");
 }
 
