@@ -133,6 +133,10 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
         co_await Engine::WaitSeconds(startDelay);
     else
         co_await Engine::NextFrame();
+    // A scene in the full view would hide an open popup and the buttons that it asks the player to answer: the scene
+    // waits until the popups are gone.
+    while (_waitingForStart && !_dialogueHasCompleted && OpensInTheFullView() && PopupIsOpen())
+        co_await Engine::NextFrame();
     if (!_waitingForStart) co_return;
     // Ended during the wait, by an advance, a skip or a force-hide, and reported then: showing it now would block input
     // and pause the hand for a dialogue that nothing hides again.
@@ -163,6 +167,15 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     else
         _inputBlocking.AllowInputToOtherParts(_dialogMode);
     _waitingForStart = false;
+}
+
+bool DialogueRunner::OpensInTheFullView() const {
+    return !_dialoguesToShow.empty() && _dialoguesToShow.front()->DialogMode == DialogMode::GenericDialog;
+}
+
+bool DialogueRunner::PopupIsOpen() {
+    const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
+    return menus && (menus->HasMenuOpen() || menus->IsInTransition());
 }
 
 void DialogueRunner::ShowLine(int32_t index) {

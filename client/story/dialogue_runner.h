@@ -104,6 +104,8 @@ private:
     void ShowDialog();
     void SwitchOff();
     Engine::Routine StartRoutine(float startDelay);
+    bool OpensInTheFullView() const;
+    static bool PopupIsOpen();
     void ShowLine(int32_t index);
     void SwitchViewIfNeeded(GameLogic::DialogMode mode);
     void SendLayoutEvents(const GameLogic::DialogItemInfo& line);

@@ -130,6 +130,30 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndABannerItStartsLiesOv
     ASSERT_TRUE(CloseAPopup());
 }
 
+// A scene in the full view that comes while a popup is open would hide the popup's buttons: it waits until the popup
+// is answered, and then plays.
+TEST_F(DialogueInGameTest, AFullSceneWaitsUntilTheOpenPopupIsClosed) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+    Advance(1);
+    runner.StartPlaybackOf(Story("DrivewayGateClearedVellmoorSign"), 0.5f);
+    Advance(2);
+    EXPECT_FALSE(runner.IsDialogueShown());
+    EXPECT_FALSE(runner.IsCutSceneShown());
+    EXPECT_FALSE(runner.IsDialogCompleted());
+    EXPECT_FALSE(runner.IsWorldInputBlocked());
+
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
+    EXPECT_TRUE(runner.IsCutSceneShown());
+    for (int line = 0; line < 4 && !runner.IsDialogCompleted(); ++line) {
+        Click("DialogueTextBox");
+        Advance(0.5);
+    }
+    EXPECT_TRUE(runner.IsDialogCompleted());
+}
+
 // The opening's banner scenes may be skipped like the first: their button shows beside the banner and skips to the
 // garage.
 TEST_F(DialogueInGameTest, ABannerSceneThatMayBeSkippedShowsItsSkipButton) {
