@@ -4,7 +4,7 @@
 
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/browser.h"
 

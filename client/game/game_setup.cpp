@@ -9,6 +9,7 @@
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/popups/popup_list.h"
 #include "sdk/features/purchases/in_app_purchase_event.h"
 
 namespace Client {
@@ -55,6 +56,8 @@ void SetUpGame() {
     if (std::exchange(done, true)) return;
 
     RegisterQmlModule();
+    // A tag that two lists name fails here, at the start, rather than when its popup is first asked for.
+    GamePopups();
     ConnectSession(Session());
 }
 

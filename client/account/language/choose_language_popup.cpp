@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "client/account/account_popups.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/session_rebuild.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/texts/loc_common.h"
 #include "client/ui/texts/loc_man.h"

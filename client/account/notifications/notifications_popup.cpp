@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "client/account/account_popups.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/object.h"

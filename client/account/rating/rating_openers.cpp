@@ -2,10 +2,10 @@
 
 #include "client/account/rating/native_rating_prompt.h"
 #include "client/account/rating/rating_popup.h"
+#include "client/account/rating/rating_popups.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"

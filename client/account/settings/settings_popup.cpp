@@ -1,5 +1,6 @@
 #include "client/account/settings/settings_popup.h"
 
+#include "client/account/account_popups.h"
 #include "client/account/account_settings.h"
 #include "client/account/language/choose_language_popup.h"
 #include "client/account/notifications/notifications_popup.h"
@@ -11,7 +12,6 @@
 #include "client/app/deployment/version_info.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/hud/navigation_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"

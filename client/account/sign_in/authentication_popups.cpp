@@ -1,7 +1,7 @@
 #include "client/account/sign_in/authentication_popups.h"
 
+#include "client/account/account_popups.h"
 #include "client/account/zelvaro_integration.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 
 namespace Client {

@@ -1,7 +1,7 @@
 #include "client/account/sign_in/social_conflict_popups.h"
 
+#include "client/account/account_popups.h"
 #include "client/app/session/social_sign_in.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/object.h"
 

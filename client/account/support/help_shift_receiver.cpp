@@ -6,7 +6,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 

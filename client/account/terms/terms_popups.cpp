@@ -1,6 +1,5 @@
 #include "client/account/terms/terms_popups.h"
 
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_list.h"
 
 namespace Client {

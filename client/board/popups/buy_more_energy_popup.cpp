@@ -2,9 +2,9 @@
 
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/popups/board_popups.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/shop/shop_openers.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/buy_actions.h"
 #include "logic/config/shared_game_config.h"

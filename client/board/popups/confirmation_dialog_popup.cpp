@@ -1,7 +1,7 @@
 #include "client/board/popups/confirmation_dialog_popup.h"
 
+#include "client/board/popups/board_popups.h"
 #include "client/board/popups/confirmation_openers.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/items/merge_item.h"
 

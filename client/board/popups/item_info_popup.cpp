@@ -1,10 +1,10 @@
 #include "client/board/popups/item_info_popup.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/popups/board_popups.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/map/decorations/decoration_info_popup.h"
 #include "client/ui/animation/skeleton_handler.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/spawning.h"

@@ -1,12 +1,12 @@
 #include "client/board/popups/not_enough_popup.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/popups/board_popups.h"
 #include "client/board/popups/not_enough_openers.h"
 #include "client/events/event_currency_library.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/hud/navigation.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"

@@ -1,6 +1,5 @@
 #include "client/debug/popups/debug_popups.h"
 
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/popups/popup_list.h"
 
 namespace Client {

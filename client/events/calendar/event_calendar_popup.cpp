@@ -2,11 +2,11 @@
 
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/vantor_client.h"
+#include "client/events/event_popups.h"
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
 #include "client/ui/hud/navigation_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
 #include "logic/board/items/item_definition.h"

@@ -2,9 +2,9 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/cleanup/garage_cleanup_event_menu.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/player/player_model.h"

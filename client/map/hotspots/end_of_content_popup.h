@@ -1,7 +1,7 @@
 // Tells a player who has reached the last hotspot of the map that the story goes no further for now.
 #pragma once
 
-#include "client/ui/popups/menu_tags.h"
+#include "client/map/map_popups.h"
 #include "client/ui/popups/popup_base.h"
 #include "engine/graphics/label.h"
 

@@ -1,6 +1,6 @@
+#include "client/map/map_popups.h"
 #include "client/map/scene/locked_area_popup.h"
 #include "client/story/director.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/shop/offers/offer_purchase_failure.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/shop/offers/offers_popups.h"
 #include "engine/frame/routine.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"

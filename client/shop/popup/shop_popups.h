@@ -9,6 +9,9 @@ class PopupList;
 
 namespace MenuTags {
 
+inline constexpr std::string_view shopPopupMenuTag = "shopPopupMenu";
+inline constexpr std::string_view shopWarningOrErrorPopupMenuTag = "shopWarningOrErrorPopupMenu";
+
 /// What a purchase with real money brought, in the reward popup of the events, which the shop opens for no event.
 inline constexpr std::string_view purchaseRewardsPopupTag = "purchaseRewardsPopup";
 

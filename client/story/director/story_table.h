@@ -14,7 +14,6 @@
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_controller.h"
 #include "client/ui/hud/navigation.h"
-#include "client/ui/popups/menu_tags.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/player_model.h"

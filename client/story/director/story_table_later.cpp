@@ -2,6 +2,8 @@
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/hud/hud_popups.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"

@@ -5,6 +5,7 @@
 #include "client/story/director/story_resume.h"
 #include "client/story/director/story_table.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/board/producers/spawn_factory_state.h"

@@ -3,7 +3,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 
 namespace Client {
 

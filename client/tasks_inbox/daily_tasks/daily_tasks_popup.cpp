@@ -6,7 +6,7 @@
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/progress/daily_task_actions.h"

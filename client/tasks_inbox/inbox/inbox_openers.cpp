@@ -7,7 +7,7 @@
 #include "client/tasks_inbox/inbox/inbox_popup.h"
 #include "client/tasks_inbox/inbox/survey_inbox_items.h"
 #include "client/tasks_inbox/inbox/traits12_message_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 
 namespace Client {
 

@@ -6,7 +6,7 @@
 #include "client/tasks_inbox/web/survey_target.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/generic_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/web_request.h"
 #include "logic/actions/social/survey_actions.h"

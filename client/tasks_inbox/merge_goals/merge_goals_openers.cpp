@@ -2,7 +2,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
 #include "logic/actions/operations/counting_operations.h"

@@ -1,9 +1,9 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/tasks_inbox/web/web_view_global.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"

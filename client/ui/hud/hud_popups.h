@@ -1,9 +1,17 @@
 // The popups that the HUD opens: the player's level and the end of the content.
 #pragma once
 
+#include <string_view>
+
 namespace Client {
 
 class PopupList;
+
+namespace MenuTags {
+
+inline constexpr std::string_view playerLevelPopupMenuTag = "playerLevelPopupMenu";
+
+} // namespace MenuTags
 
 void RegisterHudPopups(PopupList& popups);
 

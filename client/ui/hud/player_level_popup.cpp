@@ -6,7 +6,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/hud/hud_popups.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/tween/item_tweens.h"

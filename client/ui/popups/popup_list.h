@@ -1,6 +1,7 @@
 // Which QML file the popup of each tag is made from. Each screen folder lists its own popups in a function of its
-// own, `Register…Popups(PopupList&)`, and `GamePopups` gathers those lists; a tag that is not listed is made from the
-// template that its opener passes, or not at all.
+// own, `Register…Popups(PopupList&)`, beside which its `*_popups.h` declares the folder's tags (`MenuTags::…`), and
+// `GamePopups` gathers those lists; a tag that is not listed is made from the template that its opener passes, or not
+// at all. Story scripts and analytics use the tags' values, so those that differ from their names stay as they are.
 #pragma once
 
 #include <map>
@@ -23,7 +24,7 @@ private:
 };
 
 /// Every popup of the game. The kit knows no screen, so the client's top folder defines this, from the list of each
-/// screen folder.
+/// screen folder. The game builds it as it sets up, so that a tag listed twice fails at the start.
 const PopupList& GamePopups();
 
 } // namespace Client

@@ -1,7 +1,7 @@
 // The smallest complete popup, with its opener: the pattern for a new one.
 #pragma once
 
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/popups/popup_base.h"
 
 namespace Client {

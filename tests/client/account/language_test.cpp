@@ -5,13 +5,14 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "client/account/account_popups.h"
 #include "client/account/language/choose_language_popup.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/shop/offers/offers_popups.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/writing_language.h"

@@ -3,7 +3,6 @@
 #include "client/account/notifications/notification_triggers.h"
 #include "client/account/notifications/notifications_popup.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_notifications.h"

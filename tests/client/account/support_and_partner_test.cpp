@@ -1,3 +1,4 @@
+#include "client/account/account_popups.h"
 #include "client/account/sign_in/authentication_popups.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/zelvaro_integration.h"
@@ -5,7 +6,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/platform/browser.h"

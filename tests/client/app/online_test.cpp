@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "client/account/terms/terms_openers.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/social_sign_in.h"
 #include "client/game/loading_controller.h"
 #include "client/shop/iap_manager.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/platform/data_folder.h"

@@ -1,7 +1,8 @@
 #include "client/board/bar/item_info_area.h"
 
 #include "client/board/bar/board_item_info_panel.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/board/popups/board_popups.h"
+#include "client/shop/popup/shop_popups.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"

@@ -6,9 +6,9 @@
 #include "client/debug/actions/debug_actions.h"
 #include "client/debug/actions/debug_method.h"
 #include "client/story/video/video_controller.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/scene/lookup.h"
 #include "tests/support/client/game_test.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/debug/popups/debug_game_event_popup.h"
+#include "client/debug/popups/debug_popups.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/scene/lookup.h"
 #include "logic/config/shared_game_config.h"
 #include "tests/support/client/game_test.h"

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "client/account/terms/terms_popups.h"
 #include "client/app/screen/click_blocker.h"
 #include "client/debug/tests/device_test_runner.h"
 #include "client/debug/tests/test_recorder.h"
 #include "client/game/launcher.h"
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/scene/object.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/view_test.h"

@@ -1,6 +1,6 @@
 // The estate as a new player uses it once the opening has put the first task on the map: by pointer events alone,
 // from the marker to the board and back, until the task is done and the next one appears.
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "engine/app/screen.h"
 #include "engine/controls/slider.h"
 #include "engine/graphics/graphic.h"

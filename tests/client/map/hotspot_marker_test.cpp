@@ -1,8 +1,10 @@
 // A marker on the map: its cues, and what a press and a release on it do.
 #include "client/map/hotspots/hotspot_clickable.h"
+#include "client/map/map_popups.h"
 #include "client/story/director.h"
 #include "client/story/director/story_table.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/hud/hud_popups.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_definition.h"

@@ -6,7 +6,7 @@
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_spot_clickable.h"
 #include "client/map/scene/map_tap_handler.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "logic/player/decorations/decoration_info.h"
 #include "tests/client/map/map_test.h"

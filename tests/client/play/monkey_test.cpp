@@ -5,18 +5,20 @@
 #include <cmath>
 #include <span>
 
+#include "client/account/account_popups.h"
 #include "client/app/session/vantor_client.h"
 #include "client/events/calendar/event_calendar_popup.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
+#include "client/events/event_popups.h"
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/events/shop/event_shop_popup.h"
+#include "client/shop/popup/shop_popups.h"
 #include "client/tasks_inbox/codex/codex_openers.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
 #include "client/tasks_inbox/inbox/inbox_openers.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/controls/button.h"

@@ -1,12 +1,13 @@
 // The settings played by the pointer against the test server, which replays every action: the sound and music
 // switches heard in the mix, the language, the reminders that a pause schedules, the way to support, the terms and
 // the deletion, and a sign-in whose account has another save, of which that save is chosen.
+#include "client/account/account_popups.h"
 #include "client/account/notifications/notification_controller.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"

@@ -1,7 +1,7 @@
 // A new player's story by pointer events alone, from the prologue on, as a player who follows the hand plays it.
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "logic/game_logic.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"

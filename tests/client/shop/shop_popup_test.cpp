@@ -10,11 +10,12 @@
 
 #include "client/app/helpers/scroll_arithmetic.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/board/popups/board_popups.h"
 #include "client/shop/iap_extensions.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/shop_openers.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/screen.h"

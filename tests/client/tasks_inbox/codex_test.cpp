@@ -1,11 +1,12 @@
 // The codex, opened from the HUD on the real map.
 #include <QQuickWindow>
 
+#include "client/board/popups/board_popups.h"
 #include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/codex/codex_combined_popup.h"
 #include "client/tasks_inbox/codex/codex_item.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "logic/board/chains/codex_info.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"

@@ -5,7 +5,7 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "engine/graphics/label.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/merge_board.h"

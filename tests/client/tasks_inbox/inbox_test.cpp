@@ -5,6 +5,7 @@
 #include <QThread>
 #include <nlohmann/json.hpp>
 
+#include "client/account/account_popups.h"
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
@@ -16,10 +17,11 @@
 #include "client/tasks_inbox/inbox/inbox_popup.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
 #include "client/tasks_inbox/inbox/sample_mails.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"

@@ -1,7 +1,8 @@
 // The merge-goal popup: what it tells of a goal, and where its one button leads when the goal cannot be done.
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/board/flights/flight_controller.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/board/popups/board_popups.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/lookup.h"

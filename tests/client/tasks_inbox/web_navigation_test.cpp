@@ -7,10 +7,10 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/tasks_inbox/web/web_view_target.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/app/screen.h"
 #include "tests/client/map/map_test.h"
 #include "tests/support/sdk/test_time.h"

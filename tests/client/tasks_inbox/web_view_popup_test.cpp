@@ -1,7 +1,7 @@
 // The web view's popup and the targets it shows, with targets of the test's own that finish when the test says.
 #include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/web_view_global.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/platform/web_view.h"
 #include "tests/client/map/map_test.h"
 

@@ -1,10 +1,12 @@
 #include "tests/support/client/story_player.h"
 
+#include "client/account/terms/terms_popups.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/hud/hud_popups.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "logic/board/behaviours/activation.h"

@@ -6,7 +6,7 @@
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/time/timer.h"
 #include "client/ui/popups/generic_popup.h"
-#include "client/ui/popups/menu_tags.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/application.h"
 #include "engine/platform/device.h"

@@ -2,8 +2,8 @@
 
 #include "client/account/rating/native_rating_prompt.h"
 #include "client/account/rating/rating_openers.h"
+#include "client/account/rating/rating_popups.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/app/service.h"
 #include "engine/platform/desktop_review.h"
 #include "engine/platform/desktop_support_chat.h"

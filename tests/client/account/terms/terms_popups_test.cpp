@@ -2,9 +2,9 @@
 
 #include "client/account/settings/settings_popup.h"
 #include "client/account/terms/terms_openers.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/desktop_support_chat.h"

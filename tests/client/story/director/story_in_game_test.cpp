@@ -1,13 +1,17 @@
 // A new player's story in the real game: the prologue, then the first scene on the estate with the HUD put away,
 // both on their own, and the garage's first step once the player is there.
+#include "client/account/account_popups.h"
+#include "client/account/rating/rating_popups.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/player/player_identity.h"

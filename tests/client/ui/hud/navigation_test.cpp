@@ -1,7 +1,7 @@
 #include "client/board/controller/engine_board_controller.h"
+#include "client/board/popups/board_popups.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/hud/player_level_popup.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/scene/geometry.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/merge_board.h"

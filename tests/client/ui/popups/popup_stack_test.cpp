@@ -2,7 +2,9 @@
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/shop/shop_openers.h"
 #include "client/story/director.h"
+#include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/generic_popup.h"
+#include "client/ui/popups/message_popups.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/popups/popup_list.h"
 #include "client/ui/popups/screen_navigation.h"
@@ -359,10 +361,20 @@ TEST_F(PopupStackTest, EveryListedPopupIsMadeClosedAndUnderItsTag) {
         EXPECT_FALSE(Shows(*popup)) << templateName;
     }
     EXPECT_FALSE(Menus().IsInTransition());
+}
 
-    PopupList twice;
-    twice.Add(MenuTags::genericPopupMenuTag, "generic_popup");
-    EXPECT_THROW(twice.Add(MenuTags::genericPopupMenuTag, "lantern_popup"), Vantor::DuplicateKeyException);
+TEST_F(PopupStackTest, ATagThatTwoListsNameFailsTheList) {
+    PopupList popups;
+    RegisterMessagePopups(popups);
+    RegisterHudPopups(popups);
+    try {
+        popups.Add(MenuTags::genericPopupMenuTag, "lantern_popup");
+        ADD_FAILURE() << "a second popup under one tag was taken";
+    } catch (const Vantor::DuplicateKeyException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("[MENU] Two popups are listed for [tag=genericPopupMenu]"));
+    }
+    EXPECT_EQ(popups.TemplateNameOf(MenuTags::genericPopupMenuTag), "generic_popup");
+    EXPECT_THROW(RegisterHudPopups(popups), Vantor::DuplicateKeyException);
 }
 
 TEST_F(PopupStackTest, EachDynamicTagKeepsAnInstanceOfItsOwn) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "client/account/rating/rating_openers.h"
+#include "client/account/rating/rating_popups.h"
 #include "client/account/terms/accept_terms_popup.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/popups/board_popups.h"
 #include "client/board/popups/confirmation_openers.h"
 #include "client/shop/iap_manager.h"
-#include "client/ui/popups/menu_tags.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/object.h"
 #include "sdk/connection/localization/language_store.h"
