@@ -17,6 +17,7 @@ constexpr double MillisecondsPerSecond = 1000;
 QtVideoPlayer::QtVideoPlayer() = default;
 
 QtVideoPlayer::~QtVideoPlayer() {
+    _listening.reset();
     if (_player) QObject::disconnect(_player.get(), nullptr, nullptr, nullptr);
     // Nothing of the player's is running any more, and the event loop may never come round to a later deletion.
     delete _player.release();
@@ -26,20 +27,24 @@ void QtVideoPlayer::SetClip(const VideoClip& clip) {
     Stop();
     _clip = clip;
     _player.reset(new QMediaPlayer);
+    _listening = std::make_shared<bool>(true);
+    const std::weak_ptr<bool> listening = _listening;
     auto* sink = new QVideoSink(_player.get());
     _player->setVideoSink(sink);
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, _player.get(), [this](const QVideoFrame& frame) {
-        if (!_clip) return;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, _player.get(), [this, listening](const QVideoFrame& frame) {
+        if (listening.expired() || !_clip) return;
         _image = frame.toImage();
         Guarded([this] { ImageChanged.Invoke(); });
     });
     QObject::connect(_player.get(), &QMediaPlayer::mediaStatusChanged, _player.get(),
-                     [this](QMediaPlayer::MediaStatus status) {
+                     [this, listening](QMediaPlayer::MediaStatus status) {
+                         if (listening.expired()) return;
                          if (status == QMediaPlayer::EndOfMedia && _clip) Guarded([this] { ReachedEnd.Invoke(); });
                      });
     QObject::connect(_player.get(), &QMediaPlayer::errorOccurred, _player.get(),
-                     [this](QMediaPlayer::Error, const QString& message) {
-                         if (_clip) Guarded([&] { ErrorReceived.Invoke(message.toStdString()); });
+                     [this, listening](QMediaPlayer::Error, const QString& message) {
+                         if (!listening.expired() && _clip)
+                             Guarded([&] { ErrorReceived.Invoke(message.toStdString()); });
                      });
     _player->setSource(QUrl::fromLocalFile(clip.Path));
 }
@@ -51,6 +56,7 @@ void QtVideoPlayer::Play() {
 void QtVideoPlayer::Stop() {
     _clip.reset();
     _image = {};
+    _listening.reset();
     if (!_player) return;
 
     QObject::disconnect(_player->videoSink(), nullptr, nullptr, nullptr);

@@ -38,6 +38,10 @@ private:
     /// keeps the buffers of its film: a game that shows no film, or has shown its last, need not hold them. Its video
     /// sink is its child.
     std::unique_ptr<QMediaPlayer, DeleteLater> _player;
+    /// Held while the current clip's signals may reach this object. A frame that the media thread posted before a stop
+    /// still arrives at the player, which lives on until its later deletion, and perhaps after this object has gone:
+    /// the listeners look here first.
+    std::shared_ptr<bool> _listening;
     std::optional<VideoClip> _clip;
     QImage _image;
 };
