@@ -7,16 +7,53 @@ function(_vellmoor_write_if_changed path text)
     file(CONFIGURE OUTPUT ${path} CONTENT "${text}" @ONLY)
 endfunction()
 
-# vellmoor_qml_module(target Module) makes the QML_ELEMENT classes and the QML files below the current folder
-# importable as Module, and defines Module::RegisterQmlModule().
+# _vellmoor_module_files(result "folder..." "excluded folder..." pattern...) lists the files of the folders below the
+# current one that match a pattern, as paths from the root of the tree, apart from those of the excluded folders.
+function(_vellmoor_module_files result folders excluded)
+    set(files "")
+    foreach(folder ${folders})
+        cmake_path(SET folder NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+        list(TRANSFORM ARGN PREPEND ${folder}/ OUTPUT_VARIABLE patterns)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+        list(APPEND files ${found})
+    endforeach()
+    foreach(folder ${excluded})
+        cmake_path(SET folder NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        list(FILTER files EXCLUDE REGEX "^${folder}")
+    endforeach()
+    list(SORT files)
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# vellmoor_qml_module(target Module [FOLDERS folder...] [EXCLUDE folder...] [BELOW Module...]) makes the QML_ELEMENT
+# classes and the QML files of the folders (the current one if none is given; folders are relative to it) importable
+# as Module, and defines Module::RegisterQmlModule() and Module::Module(). The types of the modules BELOW it are
+# registered in Module too, so that an import of Module brings them, and its code finds by name the templates of those
+# modules and of the engine, besides its own.
 function(vellmoor_qml_module target module)
-    set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;EXCLUDE;BELOW")
+    foreach(text declarations calls type_calls entries qml_files)
+        set(${text} "")
+    endforeach()
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    # The first module of a folder keeps the plain name, which the compiler cache has seen.
+    get_directory_property(taken vellmoor_qml_generated)
+    if(taken)
+        set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated_${target})
+    else()
+        set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
+        set_directory_properties(PROPERTIES vellmoor_qml_generated ${target})
+    endif()
     set(script ${PROJECT_SOURCE_DIR}/cmake/run_moc.cmake)
     get_target_property(qt_headers Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
     list(FILTER qt_headers INCLUDE REGEX "/QtCore$")
     cmake_path(GET qt_headers PARENT_PATH qt_headers)
 
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} *.h)
+
+    _vellmoor_module_files(headers "${arg_FOLDERS}" "${arg_EXCLUDE}" *.h)
     foreach(header ${headers})
         cmake_path(GET header PARENT_PATH folder)
         string(MAKE_C_IDENTIFIER ${folder} folder)
@@ -39,34 +76,64 @@ ${includes_${folder}}}
 ")
         target_sources(${target} PRIVATE ${generated}/${folder}_moc.cpp)
         string(APPEND declarations "void RegisterTypes_${folder}(const char* module);\n")
-        string(APPEND calls "    RegisterTypes_${folder}(\"${module}\");\n")
+        string(APPEND type_calls "    RegisterTypes_${folder}(uri);\n")
     endforeach()
 
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS *.qml *.js *.json *.svg)
+    _vellmoor_module_files(files "${arg_FOLDERS}" "${arg_EXCLUDE}" *.qml *.js *.json *.svg)
     foreach(file ${files})
-        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE alias)
-        string(APPEND entries "<file alias=\"${alias}\">${file}</file>\n")
+        string(APPEND entries "<file alias=\"${file}\">${PROJECT_SOURCE_DIR}/${file}</file>\n")
+        if(file MATCHES "\\.qml$")
+            string(APPEND qml_files "\n        \"${file}\",")
+        endif()
     endforeach()
     if(files)
+        list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE file_paths)
         _vellmoor_write_if_changed(${generated}/files.qrc "<RCC><qresource prefix=\"/vellmoor\">\n${entries}</qresource></RCC>\n")
         # The first format stores no file times, which would defeat the compiler cache.
         add_custom_command(OUTPUT ${generated}/files.cpp
             COMMAND Qt6::rcc --format-version 1 --no-zstd --threshold 10 --name ${target} -o ${generated}/files.cpp
                     ${generated}/files.qrc
-            DEPENDS ${files} ${generated}/files.qrc VERBATIM)
+            DEPENDS ${file_paths} ${generated}/files.qrc VERBATIM)
         target_sources(${target} PRIVATE ${generated}/files.cpp)
         set_source_files_properties(${generated}/files.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         string(APPEND declarations "int qInitResources_${target}();\n")
         string(APPEND calls "    qInitResources_${target}();\n")
     endif()
 
+    set(below "")
+    if(NOT module STREQUAL "Engine")
+        set(below "&Engine::Module(), ")
+    endif()
+    set(below_calls "")
+    set(exports "")
+    foreach(lower ${arg_BELOW})
+        string(APPEND declarations "namespace ${lower} {
+void RegisterQmlModule();
+void RegisterQmlTypes(const char* uri);
+const Engine::QmlModule& Module();
+}
+")
+        string(APPEND below "&${lower}::Module(), ")
+        string(APPEND below_calls "    ${lower}::RegisterQmlModule();\n")
+        string(APPEND exports "    ${lower}::RegisterQmlTypes(\"${module}\");\n")
+    endforeach()
     _vellmoor_write_if_changed(${generated}/module.cpp "#include \"engine/qml/registration.h\"
-${declarations}namespace ${module} {
+${declarations}namespace Engine {
+const QmlModule& Module();
+}
+namespace ${module} {
+const Engine::QmlModule& Module() {
+    static const Engine::QmlModule module(\"${module}\", {${below}}, {${qml_files}\n    });
+    return module;
+}
+void RegisterQmlTypes([[maybe_unused]] const char* uri) {
+${type_calls}    Engine::RegisterQmlFiles(uri, Module());
+}
 void RegisterQmlModule() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
-${calls}    Engine::RegisterQmlFiles(\"${module}\", \"${target}\");
-}
+${below_calls}${calls}    RegisterQmlTypes(\"${module}\");
+${exports}}
 }
 ")
     target_sources(${target} PRIVATE ${generated}/module.cpp)

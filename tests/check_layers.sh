@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The linker keeps a layer from calling upward; this keeps it from including upward too.
+# The linker keeps a layer from calling upward, and the build keeps the client's kit from reaching its screens; this
+# checks what neither sees: includes written relative to the file, and what QML names.
 status=0
 
-# includes FOLDER... prints "file:line:path" for each include in the C++ sources, with the path from the root. A
-# quoted path that names a file beside the includer is taken from there, as the compiler does, so that a relative
-# include cannot go round a rule.
+# includes FOLDER... prints "file:line:path" for each include in the sources (of whatever extension), with the path
+# from the root. A quoted path that names a file beside the includer is taken from there, as the compiler does, so that
+# a relative include cannot go round a rule.
 includes() {
     local file line text path
     local pattern='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^">]+)[">]'
-    grep -rnsE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' "$@" |
+    grep -rnsIE --exclude='*.'{qml,js,json,svg,md} '^[[:space:]]*#[[:space:]]*include' "$@" |
         while IFS=: read -r file line text; do
             [[ $text =~ $pattern ]] || continue
             path=${BASH_REMATCH[2]}
@@ -32,16 +33,20 @@ forbid 'Q|sdk/connection/|engine/|client/' logic
 forbid 'sdk/(config|model|features|connection)/|logic/|client/' engine
 forbid 'tests/' sdk logic engine client tools
 
-# client/game/ wires the screens together and lies above them all; client/app/ is what every screen stands on.
+# client/game/ wires the screens together and lies above them all: nothing else includes it.
 screen_folders=(client/{board,map,story,events,shop,tasks_inbox,account,audio,debug} client/ui/hud)
 screens="($(IFS='|' && echo "${screen_folders[*]}"))/"
-mapfile -t below_game < <(find client -mindepth 1 -maxdepth 1 -type d ! -name game)
+mapfile -t below_game < <(find client -mindepth 1 -maxdepth 1 -type d ! -name game 2>/dev/null)
 forbid 'client/game/' "${below_game[@]}"
-forbid "$screens" client/app
 
-# The kit, client/ui/ apart from its HUD, lies below the screens. Where it needs one, it declares what it needs, and
-# the game's top folder answers.
-mapfile -t kit < <(find client/ui -mindepth 1 -maxdepth 1 ! -name hud)
+# Below the screens lie the kit, client/ui/ apart from its HUD, and what every screen stands on, client/app/ and
+# client/analytics/: one library and one QML module, Kit. Where they need a screen, they ask for it (client/ui/links/,
+# client/app/session/session_events.h) and the game's top folder answers. The build refuses them an include by a path
+# from the root; an include relative to the file passes the compiler, and is refused here.
+mapfile -t kit < <({
+    find client/ui -mindepth 1 -maxdepth 1 ! -name hud
+    find client -mindepth 1 -maxdepth 1 -type d \( -name app -o -name analytics \)
+} 2>/dev/null)
 forbid "$screens" "${kit[@]}"
 
 # A screen meets another only through its face: the headers that the FACE file of its folder lists, one a line, from
@@ -69,19 +74,52 @@ while IFS=: read -r file line path; do
     fi
 done < <(includes "${face_folders[@]}")
 
-# All of the client's QML is one module, so no import keeps the kit's QML, or client/app's, from naming a screen's
-# type: look for the names that the screens define, as QML files and as C++ elements, and for their files' paths.
+# in_kit PATH: whether the path from the root lies in the kit's folders.
+in_kit() {
+    local folder
+    for folder in "${kit[@]}"; do [[ $1 == "$folder"/* ]] && return 0; done
+    return 1
+}
+
+# The kit's QML imports only Qt's modules, the engine's and its own, so that the QML engine knows no screen's type
+# there. A file that a string names, such as a Loader's source, lies in the kit too.
+while IFS=: read -r file line text; do
+    if [[ $text =~ ^[[:space:]]*import[[:space:]]+([A-Za-z_][A-Za-z_0-9.]*) ]]; then
+        [[ ${BASH_REMATCH[1]} =~ ^(Qt[A-Za-z_0-9.]*|Engine|Kit)$ ]] && continue
+    elif [[ $text =~ ^[[:space:]]*import[[:space:]]+\"([^\"]*)\" ]]; then
+        in_kit "$(realpath -m --relative-to=. "${file%/*}/${BASH_REMATCH[1]}")/" && continue
+    else
+        refused=""
+        while [[ $text =~ \"([^\"]*\.qml)\"(.*) ]]; do
+            url=${BASH_REMATCH[1]}
+            text=${BASH_REMATCH[2]}
+            url=${url#qrc:}
+            if [[ $url =~ ^/+vellmoor/(.*) ]]; then
+                url=${BASH_REMATCH[1]}
+            else
+                url=$(realpath -m --relative-to=. "${file%/*}/$url")
+            fi
+            in_kit "$url" || refused=$url
+        done
+        [ -z "$refused" ] && continue
+    fi
+    echo "$file:$line: reaches above the kit"
+    status=1
+done < <(grep -rnsE --include='*.qml' '^[[:space:]]*import[[:space:]]|\.qml"' "${kit[@]}" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//')
+
+# What the screens define, as QML files and as C++ elements: the kit's QML names none of them, as a type, a property's
+# type, a singleton or an attached object, nor a screen's file.
 mapfile -t screen_types < <({
-    find "${screen_folders[@]}" -name '[A-Z]*.qml' -printf '%f\n' 2>/dev/null | sed 's/\.qml$//'
-    grep -rhsE --include='*.h' '^(class|struct) [A-Za-z_0-9]+|^[[:space:]]*QML_(NAMED_)?ELEMENT' "${screen_folders[@]}" |
+    find "${screen_folders[@]}" client/game -name '[A-Z]*.qml' -printf '%f\n' 2>/dev/null | sed 's/\.qml$//'
+    grep -rhsE --include='*.h' '^(class|struct) [A-Za-z_0-9]+|^[[:space:]]*QML_(NAMED_)?ELEMENT' "${screen_folders[@]}" client/game |
         sed -nE 's/^(class|struct) ([A-Za-z_0-9]+).*/class \2/p; s/^[[:space:]]*QML_ELEMENT.*/element/p;
                  s/^[[:space:]]*QML_NAMED_ELEMENT\(([A-Za-z_0-9]+)\).*/named \1/p' |
         awk '$1 == "class" { name = $2 } $1 == "element" { print name } $1 == "named" { print $2 }'
 } | sort -u)
 if [ ${#screen_types[@]} -gt 0 ]; then
     names=$(IFS='|' && echo "${screen_types[*]}")
-    if grep -rnsE --include='*.qml' "(^|[^A-Za-z_0-9.])($names)[[:space:]]*\{|$screens" "${kit[@]}" client/app |
-        grep -vE '^[^:]+:[0-9]+:[[:space:]]*//'; then
+    uses="(^|[^A-Za-z_0-9.])($names)([[:space:]]*(\{|\$)|\.[A-Za-z_])|(^|[^A-Za-z_0-9.])property[[:space:]]+(list<)?($names)[^A-Za-z_0-9]"
+    if grep -rnsE --include='*.qml' "$uses|$screens|client/game/" "${kit[@]}" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//'; then
         status=1
     fi
 fi

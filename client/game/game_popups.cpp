@@ -7,7 +7,9 @@
 #include "client/debug/popups/debug_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/event_popups.h"
+#include "client/game/screen_links.h"
 #include "client/map/map_popups.h"
+#include "client/qml_module.h"
 #include "client/shop/offers/offers_popups.h"
 #include "client/shop/popup/shop_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
@@ -17,9 +19,9 @@
 
 namespace Client {
 
-const PopupList& GamePopups() {
+const PopupList& ScreenPopups() {
     static const PopupList popups = [] {
-        PopupList list;
+        PopupList list(Module());
         RegisterMessagePopups(list);
         RegisterHudPopups(list);
         RegisterBoardPopups(list);

@@ -4,6 +4,7 @@
 #include "client/account/zelvaro_integration.h"
 #include "client/app/session/session_events.h"
 #include "client/game/game_delegates.h"
+#include "client/game/screen_links.h"
 #include "client/qml_module.h"
 #include "client/shop/iap_manager.h"
 #include "client/story/director.h"
@@ -56,6 +57,7 @@ void SetUpGame() {
     if (std::exchange(done, true)) return;
 
     RegisterQmlModule();
+    LinkScreensToKit();
     // A tag that two lists name fails here, at the start, rather than when its popup is first asked for.
     GamePopups();
     ConnectSession(Session());

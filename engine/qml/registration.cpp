@@ -1,7 +1,8 @@
 #include "engine/qml/registration.h"
 
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 #include "engine/assets/assets.h"
 
@@ -32,20 +33,32 @@ void RegisterQmlEnumerations(const QMetaObject& owner, const char* module) {
     qmlRegisterUncreatableMetaObject(owner, module, 1, 0, name.constData(), "It only holds enumerations");
 }
 
-void RegisterQmlFiles(const char* module, const char* folder) {
-    qmlRegisterModule(module, 1, 0);
-    QDirIterator files(QString(Assets::EmbeddedFolder) + '/' + folder, {"*.qml"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QFileInfo file = files.nextFileInfo();
-        const QByteArray name = file.baseName().toUtf8();
-        if (!QChar::isUpper(name.front())) continue;
+QmlModule::QmlModule(const char* name, std::vector<const QmlModule*> below, std::initializer_list<const char*> files)
+    : _name(name), _below(std::move(below)) {
+    for (const char* file : files) _files.append(QString(Assets::EmbeddedFolder) + '/' + file);
+}
 
-        const QUrl url = Assets::UrlOf(file.filePath());
-        if (IsSingletonFile(file.filePath())) {
-            qmlRegisterSingletonType(url, module, 1, 0, name.constData());
+bool QmlModule::Embeds(const QString& path) const {
+    return _files.contains(path) ||
+           std::ranges::any_of(_below, [&](const QmlModule* module) { return module->Embeds(path); });
+}
+
+bool QmlModule::Reaches(const QString& path) const {
+    return !path.startsWith(QString(Assets::EmbeddedFolder) + '/') || Embeds(path);
+}
+
+void RegisterQmlFiles(const char* uri, const QmlModule& files) {
+    qmlRegisterModule(uri, 1, 0);
+    for (const QString& path : files.Files()) {
+        const QFileInfo file(path);
+        const QByteArray name = file.baseName().toUtf8();
+        if (file.suffix() != "qml" || !QChar::isUpper(name.front())) continue;
+
+        const QUrl url = Assets::UrlOf(path);
+        if (IsSingletonFile(path)) {
+            qmlRegisterSingletonType(url, uri, 1, 0, name.constData());
         } else {
-            qmlRegisterType(url, module, 1, 0, name.constData());
+            qmlRegisterType(url, uri, 1, 0, name.constData());
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
+#include "engine/qml/registration.h"
 #include "engine/scene/life_cycle.h"
 #include "sdk/core/exceptions.h"
 
@@ -39,6 +40,21 @@ Template* FindTemplate(QAnyStringView name) {
 
 bool HasTemplate(QAnyStringView name) {
     return Assets::Locate(name, {"qml"}).has_value();
+}
+
+Template* FindTemplate(const QmlModule& caller, QAnyStringView name) {
+    const QString path = Assets::Require(name, {"qml"});
+    if (!caller.Reaches(path)) {
+        throw Vantor::InvalidOperationException(QString("The template '%1' lies above the QML module %2")
+                                                    .arg(name.toString(), caller.Name())
+                                                    .toStdString());
+    }
+    return FindTemplate(name);
+}
+
+bool HasTemplate(const QmlModule& caller, QAnyStringView name) {
+    const auto path = Assets::Locate(name, {"qml"});
+    return path && caller.Reaches(*path);
 }
 
 QQuickItem* InstantiateAsleep(Template* source, QQuickItem* parent) {
@@ -74,6 +90,10 @@ QQuickItem* Instantiate(Template* source, QQuickItem* parent) {
 
 QQuickItem* Instantiate(QAnyStringView templateName, QQuickItem* parent) {
     return Instantiate(FindTemplate(templateName), parent);
+}
+
+QQuickItem* Instantiate(const QmlModule& caller, QAnyStringView templateName, QQuickItem* parent) {
+    return Instantiate(FindTemplate(caller, templateName), parent);
 }
 
 } // namespace Engine

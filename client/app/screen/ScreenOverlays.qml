@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // What shows over everything while the game waits: the sign of a poor connection, and the spinner of a purchase.
 Item {

@@ -2,8 +2,8 @@
 
 #include "client/debug/dumps/editor_config_extensions.h"
 #include "client/shop/offers/offer_popup_container.h"
+#include "client/shop/offers/offer_popups_library.h"
 #include "client/shop/offers/offer_ui_services.h"
-#include "client/ui/art/offer_popups_library.h"
 #include "logic/config/shared_game_config.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"

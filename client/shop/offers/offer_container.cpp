@@ -4,7 +4,7 @@
 
 #include "client/account/localization_extensions.h"
 #include "client/board/flights/rewards_animations.h"
-#include "client/ui/art/offer_popups_library.h"
+#include "client/shop/offers/offer_popups_library.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/geometry.h"
 #include "logic/player/rewards/reward_values.h"

@@ -1,7 +1,7 @@
 #include "client/shop/offers/offer_container_visuals.h"
 
 #include "client/app/helpers/colors.h"
-#include "client/ui/art/offer_popups_library.h"
+#include "client/shop/offers/offer_popups_library.h"
 #include "logic/shop/offers/offer_visuals.h"
 
 namespace Client {

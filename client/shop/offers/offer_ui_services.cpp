@@ -3,8 +3,8 @@
 #include "client/app/pools/game_object_pool_manager.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/shop/offers/offer_popups_library.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/art/offer_popups_library.h"
 #include "logic/player/player_model.h"
 
 namespace Client {

@@ -1,6 +1,6 @@
 #include "client/shop/offers/offers_list_container.h"
 
-#include "client/ui/art/offer_popups_library.h"
+#include "client/shop/offers/offer_popups_library.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/templates.h"
 

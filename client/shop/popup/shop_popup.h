@@ -11,7 +11,7 @@
 #include "client/shop/popup/shop_flash_sales.h"
 #include "client/shop/popup/shop_popup_host.h"
 #include "client/shop/popup/shop_purchases.h"
-#include "client/ui/art/shop_theming.h"
+#include "client/shop/popup/shop_theming.h"
 #include "client/ui/popups/popup_base.h"
 #include "sdk/core/events/subscription.h"
 

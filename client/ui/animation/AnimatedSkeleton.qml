@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A skeleton with its handler and a runner: `AnimatedSkeleton { source: "fog"; statesFile: "fog" }`.
 Skeleton {

@@ -5,6 +5,7 @@
 #include "client/ui/art/art_file.h"
 #include "client/ui/art/event_points_image.h"
 #include "client/ui/art/screen_art.h"
+#include "client/ui/qml_module.h"
 #include "engine/app/service.h"
 #include "engine/scene/type_name.h"
 #include "logic/player/rewards/rewards.h"
@@ -39,8 +40,9 @@ Sprite UIArtScriptableObject::CurrencyPackIcon(const std::string& pack) const {
 }
 
 std::shared_ptr<ElementPool> UIArtScriptableObject::EventPointsPool() const {
-    return std::make_shared<EventObjectPool>(
-        [name = _eventPointsTemplate] { return Engine::Instantiate<EventPointsImage>(name)->PoolElement(); });
+    return std::make_shared<EventObjectPool>([name = _eventPointsTemplate] {
+        return Engine::Instantiate<EventPointsImage>(Kit::Module(), name)->PoolElement();
+    });
 }
 
 Sprite IconLibrary::GetDecorationIcon(const DecorationId& decorationId) const {

@@ -1,5 +1,6 @@
 // The pictures that belong to a screen's folder but that the kit's icons and buttons show too: those of event
-// currencies and of decorations. The kit knows no screen, so the client's top folder defines these.
+// currencies and of decorations. The kit knows no screen: the game's top folder answers these through `LinkScreens`,
+// and without an answer they are empty.
 #pragma once
 
 #include "client/ui/art/sprite.h"

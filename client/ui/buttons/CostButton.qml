@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A price button that C++ fills through its `currencyButton`.
 PriceButton {

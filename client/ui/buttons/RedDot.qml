@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A pulsing dot for the corner of a button. C++ takes its `indicator`.
 Item {

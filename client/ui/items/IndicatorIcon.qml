@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // The corner icon for a kind of reward. C++ takes its `indicator`.
 Icon {

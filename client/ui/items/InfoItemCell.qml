@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // One level of a chain: a card with the level's number, which shows a question mark until the item is discovered.
 // C++ takes its `frame`, and puts the item's view into `itemRoot`.

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // An item on a card with an amount, and a checkmark once there are enough. C++ takes its `frame`, and its `checkmark`
 // where another mark stands in for it.

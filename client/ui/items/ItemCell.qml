@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // An item on a card, which opens the item's information when it is tapped. C++ takes its `frame`.
 Pressable {

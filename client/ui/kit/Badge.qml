@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A count or a short word on a corner of something. Without a text it is a dot.
 Slab {

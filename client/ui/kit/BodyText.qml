@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // Running text. It wraps once it is given a width.
 Label {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // The standard button: a caption, an icon or both. It turns grey while it is not interactable.
 Pressable {

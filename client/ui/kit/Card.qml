@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A light tile that lies on a panel: a list row, a shop offer, a reward.
 Slab {

@@ -1,5 +1,5 @@
 import QtQuick
-import Client
+import Kit
 
 // A column that keeps each child in its middle.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // An amount beside its icon, as in a title bar or on a timer.
 Item {

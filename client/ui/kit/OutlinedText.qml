@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // White lettering that reads on any picture or coloured surface.
 Label {

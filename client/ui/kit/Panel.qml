@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A sheet of paper in a wooden frame. It stops pointer events from reaching what lies behind it.
 Slab {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A whole popup but for its content: the dimmed background, a panel that grows to fit, a title ribbon and a close
 // button. What is declared inside goes into a column on the panel. A popup declared inside finds the panel and the

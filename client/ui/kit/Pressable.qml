@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // Makes anything a button that shrinks under the finger. C++ takes it as an Engine::Button, or its `tweened` as a
 // TweenedButton when it wants to show and hide it. Only the signals of `tweened` keep quiet during those animations.

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A button that costs something: `text` is the price and `icon` its currency. What it buys may stand above the price.
 Pressable {

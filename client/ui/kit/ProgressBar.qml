@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A bar filled to `value`, with an optional text on it. C++ takes it as an Engine::Slider.
 SliderBase {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A round button with one of the pictures of art/symbols/.
 Pressable {

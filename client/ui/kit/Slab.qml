@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A raised, glossy surface in one of the theme's tones.
 Plate {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // An on/off toggle with a sliding knob.
 ToggleBase {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // One of the white pictures of art/symbols/, standing up from a coloured surface.
 Icon {

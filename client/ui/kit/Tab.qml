@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // One of several choices; give them all the same ToggleGroup.
 ToggleBase {

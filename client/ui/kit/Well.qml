@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A hollow in a panel, for an item or a scrolling list.
 Plate {

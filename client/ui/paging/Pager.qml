@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // Pages as wide as the pager, side by side over a row of bullets. Add them through `pages`.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // The layer of a scene in which its popups appear.
 Item {

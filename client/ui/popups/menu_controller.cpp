@@ -42,8 +42,9 @@ void MenuController::Open(std::string_view tag, AnyMenuState state, CurrentPopup
 IMenuSection* MenuController::FindMenuWithTag(std::string_view tag, Template* dynamicPopup) {
     if (const auto known = _menuSections.find(tag); known != _menuSections.end()) return known->second;
 
-    const auto templateName = GamePopups().TemplateNameOf(tag);
-    Template* source = templateName ? FindTemplate(*templateName) : dynamicPopup;
+    const PopupList& popups = GamePopups();
+    const auto templateName = popups.TemplateNameOf(tag);
+    Template* source = templateName ? FindTemplate(popups.Templates(), *templateName) : dynamicPopup;
     if (!source) {
         CLog::Error("[MENU] Cannot find menu with [tag={0}]", tag);
         return nullptr;

@@ -9,22 +9,29 @@
 #include <string>
 #include <string_view>
 
+#include "client/ui/qml_module.h"
+
 namespace Client {
 
 class PopupList {
 public:
+    /// The popups' QML files are found as the code of module `templates` finds them.
+    explicit PopupList(const Engine::QmlModule& templates = Kit::Module()) : _templates(&templates) {}
+
     /// Throws `DuplicateKeyException` for a tag that is listed already.
     void Add(std::string_view tag, std::string_view templateName);
     std::optional<std::string_view> TemplateNameOf(std::string_view tag) const;
 
     const std::map<std::string, std::string, std::less<>>& Entries() const { return _entries; }
+    const Engine::QmlModule& Templates() const { return *_templates; }
 
 private:
+    const Engine::QmlModule* _templates;
     std::map<std::string, std::string, std::less<>> _entries;
 };
 
-/// Every popup of the game. The kit knows no screen, so the client's top folder defines this, from the list of each
-/// screen folder. The game builds it as it sets up, so that a tag listed twice fails at the start.
+/// Every popup of the game. The kit knows no screen: the game's top folder gathers the list of each screen folder and
+/// gives it through `LinkScreens`, and builds it as it sets up, so that a tag listed twice fails at the start.
 const PopupList& GamePopups();
 
 } // namespace Client

@@ -1,6 +1,6 @@
 // What lies behind the popups. While any is open, the stack holds back the house map's camera and the taps on its
-// hotspots, and after each change it tells the story's director. The kit knows none of those screens, so the
-// client's top folder defines these.
+// hotspots, and after each change it tells the story's director. The kit knows none of those screens: the game's top
+// folder answers these through `LinkScreens` (client/ui/links/screen_links.h).
 #pragma once
 
 namespace Client::PopupSurroundings {

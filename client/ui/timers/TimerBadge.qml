@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // A countdown on a dark pill, led by a clock or, with `showsProgress`, by a dial that fills up. C++ takes its `timer`.
 // The clock rides on the pill's left end, half outside it, so that the time has nearly the whole pill: a pill that keeps

@@ -1,5 +1,7 @@
 #include "client/ui/tooltip/tooltip_manipulator.h"
 
+#include "client/ui/qml_module.h"
+
 namespace Client {
 
 using namespace Engine;
@@ -9,7 +11,7 @@ TooltipManipulator::TooltipManipulator(ObjectArg rootElement, QString text) : _t
 }
 
 void TooltipManipulator::OnPointerEnter(const PointerEvent&) {
-    if (!_tooltipElement) _tooltipElement = Instantiate("tooltip_box", &*_rootElement);
+    if (!_tooltipElement) _tooltipElement = Instantiate(Kit::Module(), "tooltip_box", &*_rootElement);
 
     SetParent(_tooltipElement, &*_rootElement, Keep::Local);
     _tooltipElement->setProperty("text", _text);

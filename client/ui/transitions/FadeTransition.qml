@@ -1,6 +1,6 @@
 import QtQuick
 import Engine
-import Client
+import Kit
 
 // An item that fades and grows in and out through its `transition`. It begins hidden unless `startsShown` is set.
 Item {

@@ -1,4 +1,4 @@
-#include "client/ui/art/offer_popups_library.h"
+#include "client/shop/offers/offer_popups_library.h"
 
 #include <QMetaEnum>
 

@@ -1,4 +1,4 @@
-#include "client/ui/art/shop_theming.h"
+#include "client/shop/popup/shop_theming.h"
 
 #include "sdk/core/logging/engine_log.h"
 #include "sdk/core/text/format.h"

@@ -1,0 +1,4 @@
+// A program that does nothing, for a check that links a library whole.
+int main() {
+    return 0;
+}
