@@ -45,6 +45,48 @@ qreal AlignedShare(Qt::Alignment alignment) {
     return alignment & Qt::AlignRight ? 1 : 0;
 }
 
+// Japanese and Chinese lines never start with these: small kana, the long vowel mark, iteration marks, closing
+// brackets and the full-width stops, commas and marks. Qt lets a line start with some of them.
+bool CannotStartALine(QChar c) {
+    static const QString marks = QStringLiteral(
+        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻"
+        "、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｣…‥～゛゜");
+    return marks.contains(c);
+}
+
+// Nor do they end with an opening bracket.
+bool CannotEndALine(QChar c) {
+    static const QString marks = QStringLiteral("（「『【〔〈《〘〖〝｛［｢");
+    return marks.contains(c);
+}
+
+// Kana, Han and Hangul, which break between their characters rather than at spaces.
+bool IsEastAsian(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+bool IsHangul(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F);
+}
+
+bool BreakAllowed(const QString& text, int at) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    breaks.setPosition(at);
+    return breaks.isAtBoundary();
+}
+
+// Characters that count as a line's content: a line of "す。" holds one.
+int Letters(const QString& text, int start, int end) {
+    int letters = 0;
+    for (int i = start; i < end; ++i) {
+        if (!text[i].isSpace() && !CannotStartALine(text[i])) ++letters;
+    }
+    return letters;
+}
+
 } // namespace
 
 TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
@@ -136,20 +178,68 @@ void TextBlock::ApplyFormats(const QFont& font) {
     _layout.setFormats(formats);
 }
 
-void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
-    _layout.beginLayout();
-    for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
-        line.setLineWidth(wrapWidth.value_or(Unbounded));
-        line.setPosition({0, _size.height()});
-        _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
+int TextBlock::EastAsianBreak(int start, int end) const {
+    const QString& text = _layout.text();
+    if (end <= start || end >= text.size()) return end;
+    int at = end;
+    // Korean words keep together and break at their spaces, as the language is set.
+    if (IsHangul(text[at]) && IsHangul(text[at - 1])) {
+        for (int space = at - 1; space > start; --space) {
+            if (text[space].isSpace()) return space + 1;
+        }
     }
-    _layout.endLayout();
+    // A mark that cannot start a line takes the character before it along, and so on back.
+    while (at > start + 1 && IsEastAsian(text[at]) && (CannotStartALine(text[at]) || CannotEndALine(text[at - 1])) &&
+           IsEastAsian(text[at - 1]))
+        --at;
+    return at;
+}
+
+void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
+    const QString& text = _layout.text();
+    // The column at which the next to last line ends early, so that the last one is not a lone character.
+    std::optional<int> shortened;
+    for (int pass = 0; pass < 2; ++pass) {
+        _size = {0, 0};
+        std::vector<int> ends;
+        _layout.beginLayout();
+        for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+            line.setLineWidth(wrapWidth.value_or(Unbounded));
+            const int start = line.textStart();
+            int end = start + line.textLength();
+            if (wrapWidth) {
+                const int wanted = shortened && start < *shortened && end > *shortened ? *shortened : end;
+                int at = EastAsianBreak(start, wanted);
+                if (at != end && !BreakAllowed(text, at)) at = end;
+                if (at != end) line.setNumColumns(at - start);
+                end = line.textStart() + line.textLength();
+            }
+            ends.push_back(end);
+            line.setPosition({0, _size.height()});
+            _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
+        }
+        _layout.endLayout();
+        if (pass > 0 || shortened || ends.size() < 2) break;
+
+        // A last line of one character, such as "う。", takes one more from the line before.
+        const int lastStart = ends[ends.size() - 2];
+        const int beforeStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+        if (Letters(text, lastStart, text.size()) != 1 || !IsEastAsian(text[lastStart]) ||
+            Letters(text, beforeStart, lastStart) < 3)
+            break;
+        shortened = lastStart - 1;
+    }
 
     for (int i = 0; i < _layout.lineCount(); ++i) {
         QTextLine line = _layout.lineAt(i);
         const qreal left = (_size.width() - line.naturalTextWidth()) * AlignedShare(alignment);
         line.setPosition({left - line.naturalTextRect().left(), line.y()});
     }
+}
+
+QString TextBlock::LineText(int line) const {
+    const QTextLine shown = _layout.lineAt(line);
+    return _layout.text().mid(shown.textStart(), shown.textLength());
 }
 
 std::vector<TextBlock::Piece> TextBlock::Pieces(const QHash<int, qreal>& characterScales) const {

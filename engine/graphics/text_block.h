@@ -28,6 +28,8 @@ public:
     /// Whether a word too long for its line was broken between two of its letters.
     bool BreaksAWord() const;
     QString LinkAt(QPointF point) const;
+    /// The characters shown on a line, with the space that it ends with.
+    QString LineText(int line) const;
 
     /// Everything that `Paint` can touch.
     QRectF PaintBounds(const TextPaint& paint) const;
@@ -43,6 +45,8 @@ private:
     };
 
     void ApplyFormats(const QFont& font);
+    /// Where a line from `start` that Qt ends at `end` ends by the rules of Japanese and Korean lines.
+    int EastAsianBreak(int start, int end) const;
     void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment);
     std::vector<Piece> Pieces(const QHash<int, qreal>& characterScales) const;
     void PaintIcon(QPainter& painter, const Piece& piece) const;

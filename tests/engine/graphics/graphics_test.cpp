@@ -5,6 +5,7 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
+#include "engine/graphics/text_block.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/sdk/allocations.h"
 #include "tests/support/sdk/test_time.h"
@@ -444,6 +445,48 @@ TEST_F(GraphicsTest, TheLabelsOfARowShowAtTheSmallestSizeThatOneOfThemNeeds) {
 
     delete &longOne;
     EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+}
+
+// Japanese lines never start with a small kana, a long vowel mark or a closing stop, nor end on a lone character, and
+// Korean lines break at the spaces between words; at every width, for lines that the game says.
+TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
+    const QString noStart = QStringLiteral("ぁぃぅぇぉっゃゅょァィゥェォッャュョー、。！？」』）…");
+    const auto lines = [](const TextBlock& block) {
+        QStringList shown;
+        for (int line = 0; line < block.LineCount(); ++line) shown << block.LineText(line);
+        return shown;
+    };
+    QFont japanese;
+    japanese.setFamilies({"Noto Sans", "Noto Sans CJK JP"});
+    japanese.setPixelSize(40);
+    for (const QString& text : {QStringLiteral("ちゃんとした手袋だ！私道に戻ろう。"),
+                                QStringLiteral("道をふさぐ大きな木…ちゃんとした道具が必要だね。"),
+                                QStringLiteral("ジャムコンテストのチョコレートケーキ、ちょっとだけ食べたい！")}) {
+        for (qreal width = 125; width < 800; width += 7) {
+            const QStringList shown = lines(TextBlock(RichText::Parse(text), japanese, width, Qt::AlignLeft));
+            ASSERT_EQ(shown.join(QString()), text);
+            for (const QString& line : shown.mid(1)) {
+                EXPECT_FALSE(noStart.contains(line.front())) << width << ": " << shown.join(u'|').toStdString();
+            }
+            if (shown.size() > 1) {
+                QString last = shown.back();
+                last.removeIf([&](QChar c) { return noStart.contains(c); });
+                EXPECT_GT(last.size(), 1) << width << ": " << shown.join(u'|').toStdString();
+            }
+        }
+    }
+
+    QFont korean = japanese;
+    korean.setFamilies({"Noto Sans", "Noto Sans CJK KR"});
+    const QString sentence =
+        QStringLiteral("이제 발견한 아이템은 모두 도감에 기록되고 시리즈를 완성하면 보상을 받아요.");
+    for (qreal width = 200; width < 900; width += 9) {
+        const QStringList shown = lines(TextBlock(RichText::Parse(sentence), korean, width, Qt::AlignLeft));
+        for (const QString& line : shown.first(shown.size() - 1)) {
+            // A word breaks only when it is longer than the line.
+            EXPECT_TRUE(line.endsWith(u' ') || !line.contains(u' ')) << width << ": " << shown.join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace
