@@ -9,8 +9,21 @@
 #include "engine/platform/browser.h"
 
 namespace Client::WebPages {
+namespace {
+
+std::function<bool(const std::string&, const std::string&)>& Shower() {
+    static std::function<bool(const std::string&, const std::string&)> show;
+    return show;
+}
+
+} // namespace
+
+void ShowWith(std::function<bool(const std::string& title, const std::string& address)> show) {
+    Shower() = std::move(show);
+}
 
 void Open(const std::string& title, const std::string& address) {
+    if (Shower() && Shower()(title, address)) return;
     if (Engine::Browser::TryOpen(QString::fromStdString(address))) return;
 
     MenuController* menus = MenuController::Instance();

@@ -3,11 +3,15 @@
 // never goes unanswered.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Client::WebPages {
 
 /// The title is already translated.
 void Open(const std::string& title, const std::string& address);
+/// A game that serves these pages itself shows them with `show`, which is false for an address that it does not serve;
+/// an empty one goes back to the browser.
+void ShowWith(std::function<bool(const std::string& title, const std::string& address)> show);
 
 } // namespace Client::WebPages

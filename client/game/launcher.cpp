@@ -248,8 +248,10 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
     Engine::DeepLinks::Current().LaunchLink = options.DeepLink.toStdString();
     // Tests leave this out, and so hear nothing and can measure everything.
     Engine::AudioEngine::UseDevice();
-    // The sample game's web pages, which its mails and its help link to, are served by the game itself.
-    ShowSupportPagesInGame(SampleWeb::EnsureServed());
+    // The sample game's web pages, which its mails, its help and its policies link to, are served by the game itself.
+    const std::string samplePages = SampleWeb::EnsureServed();
+    ShowSupportPagesInGame(samplePages);
+    ShowMakersPagesInGame(samplePages);
 
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");

@@ -12,7 +12,7 @@ Card {
 
     WebViewInboxItem { id: item; titleText: title; descriptionText: description; labelButtonText: read.label; dateLabel: date }
     Icon { x: 28; y: 36; size: 120; source: "icons/mail" }
-    Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+    Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
     // The subtitles of the list read at one size.
     BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }

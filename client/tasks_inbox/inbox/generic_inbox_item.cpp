@@ -39,6 +39,9 @@ void GenericInboxItem::Initialize(MailMessage mail, MailAction onRead, MailActio
     _titleText->SetText(QString::fromStdString(LocMan::ToLocalizedDisplayText(_item->ExcerptTopic)));
     _descriptionText->SetText(QString::fromStdString(LocMan::ToLocalizedDisplayText(_item->ExcerptContent)));
     _dateLabel->SetText(InboxTexts::SentDate(*_message));
+    // The inbox is filled again when a mail's popup closes, so a mail just read shows it is open.
+    if (_envelope)
+        _envelope->SetSource(_message->Status() == InboxItemStatus::Unread ? "icons/mail" : "icons/mail_read");
 }
 
 void GenericInboxItem::ReadButtonClicked() {

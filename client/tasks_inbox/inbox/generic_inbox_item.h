@@ -6,6 +6,7 @@
 
 #include "client/tasks_inbox/inbox/inbox_item.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/picture.h"
 
 namespace GameLogic {
 class QuilloryInGameMail;
@@ -22,6 +23,7 @@ class GenericInboxItem : public InboxItem {
     ENGINE_REFERENCE(Engine::Label, timerText)
     ENGINE_REFERENCE(QQuickItem, deleteButton)
     ENGINE_REFERENCE(Engine::Label, dateLabel)
+    ENGINE_REFERENCE(Engine::Picture, envelope)
 
 public:
     using MailAction = std::function<void(const MailMessage&)>;

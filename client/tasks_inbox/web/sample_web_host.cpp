@@ -40,8 +40,10 @@ Page PageAt(const std::string& path) {
     if (path == "/survey.html") return {"sample_survey"};
     if (path == "/news.html") return {"sample_news"};
     if (path == "/personality.html") return {"sample_personality"};
-    for (const auto& [folder, file] :
-         {std::pair{"/support/faq/", "sample_help"}, {"/support/chat/", "sample_support_chat"}}) {
+    for (const auto& [folder, file] : {std::pair{"/support/faq/", "sample_help"},
+                                       {"/support/chat/", "sample_support_chat"},
+                                       {"/legal/privacy/", "sample_privacy"},
+                                       {"/legal/terms/", "sample_terms"}}) {
         const std::string_view prefix = folder;
         if (!path.starts_with(prefix)) continue;
         const std::string language = path.substr(prefix.size());

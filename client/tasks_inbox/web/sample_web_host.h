@@ -1,5 +1,6 @@
 // The sample game's own web pages on a loopback address: the survey, the news page, the personality survey, the
-// support service's help and its page for writing to support (in the language that their address names), the survey's
+// support service's help and its page for writing to support, the maker's privacy policy and terms (in the language
+// that their address names), the survey's
 // answers (which it takes only with the survey's bearer token), the messages to support and the analytics batches,
 // which it answers as the data stream's gateway does. The offline game serves them itself; a test starts one of its own
 // and reads what arrived.
@@ -39,6 +40,8 @@ public:
     static constexpr const char* SupportPath = "/support/";
     /// Where the page for writing to support sends the message.
     static constexpr const char* SupportMessagesPath = "/support/messages";
+    /// Under which the maker's privacy policy and terms are, as "privacy/<language>" and "terms/<language>".
+    static constexpr const char* LegalPath = "/legal/";
 
     /// Port 0 takes any free one. False, with a warning, when the port is taken. A host that has gone serves again on
     /// the port that it kept.

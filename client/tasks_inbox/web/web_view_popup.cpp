@@ -1,5 +1,6 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 
+#include "client/account/web_pages.h"
 #include "client/app/session/vantor_client.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/desktop_support_chat.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/features/localization/localization_language.h"
 
 namespace Client {
 
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int FullProgress = 99;
 constexpr const char* NewsFeedAddress = "news.html";
+/// Where the maker's privacy policy and terms are, which the sample game serves itself.
+constexpr const char* MakersPagesAddress = "https://vellmoor.example/";
 
 } // namespace
 
@@ -149,6 +153,22 @@ void ShowSupportPagesInGame(const std::string& base) {
         MenuController* menus = MenuController::Instance();
         if (!menus) return Browser::TryOpen(QString::fromStdString(address));
         ShowWebViewPopup(*menus, std::make_shared<GenericWebViewTarget>(address, LocMan::Get("Settings_Support")));
+        return true;
+    });
+}
+
+void ShowMakersPagesInGame(const std::string& base) {
+    if (base.empty()) return WebPages::ShowWith(nullptr);
+    WebPages::ShowWith([base](const std::string& title, const std::string& address) {
+        MenuController* menus = MenuController::Instance();
+        const std::string folder = MakersPagesAddress;
+        if (!menus || !address.starts_with(folder)) return false;
+        const std::string page = address.substr(folder.size());
+        if (page != "privacy" && page != "terms") return false;
+        const Vantor::Shared<const Vantor::LocalizationLanguage> language = VantorClient::ActiveLanguage();
+        const std::string code = language ? language->LanguageId.ToString() : "en";
+        ShowWebViewPopup(*menus, std::make_shared<GenericWebViewTarget>(
+                                     base + (SampleWebHost::LegalPath + 1) + page + "/" + code, title));
         return true;
     });
 }

@@ -70,5 +70,8 @@ void ShowNewsFeed(MenuController& menus);
 /// The desktop support chat's help and conversation from the sample pages at `base`, shown in this web view where a
 /// popup can open and in the browser elsewhere. An empty base goes back to the support service's own pages.
 void ShowSupportPagesInGame(const std::string& base);
+/// The maker's privacy policy and terms from the sample pages at `base`, in the game's language and in this web view.
+/// An empty base goes back to the browser.
+void ShowMakersPagesInGame(const std::string& base);
 
 } // namespace Client

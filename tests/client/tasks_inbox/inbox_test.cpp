@@ -24,6 +24,7 @@
 #include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/picture.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/web_request.h"
 #include "logic/mail/quillory_in_game_mail.h"
@@ -117,16 +118,45 @@ protected:
     SampleWebHost _pages;
 };
 
-// A long subtitle such as "Claim them before they are gone" does not read smaller than its neighbours'.
-TEST_F(InboxTest, TheSubtitlesOfTheMailsReadAtOneSize) {
+// A long title such as "Welcher Gärtner bist du?" or a long subtitle does not read
+// smaller than its neighbours'.
+TEST_F(InboxTest, TheTitlesAndTheSubtitlesOfTheMailsReadAtOneSizeEach) {
+    Start();
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    LocMan::UseLanguage(store.LoadBuiltin(Vantor::LanguageId::FromString("de")));
+    OpenInbox();
+    Step();
+    for (const char* line : {"MailTitle", "MailSubtitle"}) {
+        std::vector<qreal> sizes;
+        for (Label* label : App().Window().contentItem()->findChildren<Label*>(line)) {
+            if (IsActive(label) && !label->Text().isEmpty()) sizes.push_back(label->ShownPixelSize());
+        }
+        ASSERT_GE(sizes.size(), 3u) << line;
+        for (const qreal size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << line;
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+// Grandma's note, which has nothing to claim, stays in the inbox once read, and its envelope shows that it was opened.
+TEST_F(InboxTest, AReadMailShowsAnOpenedEnvelope) {
     Start();
     OpenInbox();
-    std::vector<qreal> sizes;
-    for (Label* label : App().Window().contentItem()->findChildren<Label*>("MailSubtitle")) {
-        if (IsActive(label) && !label->Text().isEmpty()) sizes.push_back(label->ShownPixelSize());
-    }
-    ASSERT_GE(sizes.size(), 3u);
-    for (const qreal size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01);
+    const auto envelope = [this] {
+        return qobject_cast<Picture*>(FindChild(Rows().back(), "MailEnvelope", Search::All));
+    };
+    ASSERT_NE(envelope(), nullptr);
+    EXPECT_EQ(envelope()->Source(), "icons/mail");
+    Click(FindChild(Rows().back(), "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    MenuController::Instance()->PopMenuAndShowPrevious();
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    ASSERT_TRUE(StepUntil([this] { return Rows().size() == 4; }));
+    EXPECT_EQ(envelope()->Source(), "icons/mail_read");
+    // The mails not yet read keep theirs sealed.
+    EXPECT_EQ(qobject_cast<Picture*>(FindChild(Rows().front(), "MailEnvelope", Search::All))->Source(), "icons/mail");
 }
 
 TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
@@ -463,6 +493,24 @@ TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
     EXPECT_EQ(_pages.Accepted(SampleWebHost::SupportMessagesPath).front().Body, "My chest will not open");
 
     Screenshot("support_chat_page");
+    Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+    EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+}
+
+// The settings' privacy policy is the sample game's own page, in the player's language, in the game's web view.
+TEST_F(InboxTest, ThePrivacyPolicyIsTheSampleGamesOwnPageInTheGame) {
+    Start([](PlayerModel&) {});
+    ShowMakersPagesInGame(_pages.BaseUrl());
+    const std::shared_ptr<void> backToTheBrowser(nullptr, [](void*) { ShowMakersPagesInGame({}); });
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("PrivacyPolicy");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+    EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
+    EXPECT_TRUE(std::ranges::any_of(_pages.Requests(), [](const SampleWebHost::Received& request) {
+        return request.Method == "GET" && request.Path == "/legal/privacy/en";
+    }));
     Click(FindChild(Find("WebViewPopup"), "CloseButton"));
     EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
 }

@@ -16,8 +16,8 @@ namespace {
 
 using namespace testing;
 
-const std::vector<std::string> Pages = {"sample_survey", "sample_personality", "sample_news", "sample_help",
-                                        "sample_support_chat"};
+const std::vector<std::string> Pages = {"sample_survey",       "sample_personality", "sample_news", "sample_help",
+                                        "sample_support_chat", "sample_privacy",     "sample_terms"};
 
 std::string PageSource(const std::string& page) {
     return Engine::Assets::ReadFile(Engine::Assets::Require(QString::fromStdString(page), {"html"})).toStdString();
@@ -162,6 +162,8 @@ TEST_F(SamplePagesServedTest, TheSupportPagesAreInTheLanguageThatTheirAddressNam
     EXPECT_THAT(Get("support/chat/ru", "en"), HasSubstr("Напиши нам"));
     // One that the pages are not written in gets them in the browser's.
     EXPECT_THAT(Get("support/faq/zh", "fr-FR"), HasSubstr("Comment pouvons-nous"));
+    EXPECT_THAT(Get("legal/privacy/it", "en"), HasSubstr("La tua privacy"));
+    EXPECT_THAT(Get("legal/terms/ja", "en"), HasSubstr("利用規約"));
 }
 
 } // namespace
