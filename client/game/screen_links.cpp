@@ -8,6 +8,7 @@
 #include "client/map/decorations_library.h"
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/story/director.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/links/screen_links.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/popup_list.h"
@@ -49,6 +50,12 @@ void LinkScreensToKit() {
                            CurrentPopup current) { ShowItemInfoPopupMenu(menus, item.MergeChain(), item, current); },
         .GamePopups = &ScreenPopups,
     });
+}
+
+// A screen's own needs of another.
+
+void ShowMergeGoalPopupOf(MenuController& menus, GameLogic::HotspotId hotspot) {
+    ShowMergeGoalsPopupMenu(menus, hotspot);
 }
 
 } // namespace Client

@@ -2,6 +2,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/shop/iap_manager.h"
+#include "client/shop/offers/offer_ui_services.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "logic/player/player_model.h"

@@ -10,18 +10,8 @@
 namespace Client {
 
 class IOffersManager;
-class IPurchaseManager;
 class MenuController;
 class OffersManager;
-
-/// The offers side panel of the house view. The house view's interface hands it what it needs when it starts.
-class IOffersSidePanel {
-public:
-    virtual void Initialize(IOffersManager& offers, IPurchaseManager& purchases, MenuController& menus) = 0;
-
-protected:
-    ~IOffersSidePanel() = default;
-};
 
 class VellmoorUi : public Engine::Component, public IUiContext {
     Q_OBJECT

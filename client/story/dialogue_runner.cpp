@@ -1,6 +1,5 @@
 #include "client/story/dialogue_runner.h"
 
-#include "client/account/localization_extensions.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/story/board_visibility.h"
@@ -14,6 +13,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/sound/music_requests.h"
+#include "client/ui/texts/localization_extensions.h"
 #include "engine/input/input.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/actions/story/playback_actions.h"

@@ -1,12 +1,12 @@
 #include "client/board/indicators/reward_indicator.h"
 
-#include "client/account/localization_extensions.h"
 #include "client/board/indicators/reward_hint.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/texts/localization_extensions.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/player/rewards/rewards.h"
 

@@ -4,7 +4,6 @@
 #include "client/map/hotspots/end_of_content_popup.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/locked_area_popup.h"
-#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
 #include "logic/config/shared_game_config.h"
@@ -93,7 +92,7 @@ void HotspotClickable::Tapped() {
             }
             break;
         }
-        case HotspotType::MergeGoal: ShowMergeGoalsPopupMenu(menus, _uniqueId); break;
+        case HotspotType::MergeGoal: ShowMergeGoalPopupOf(menus, _uniqueId); break;
         default: break;
     }
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/account/localization_extensions.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/shop/offers/offer_popups_library.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/texts/localization_extensions.h"
 #include "engine/scene/geometry.h"
 #include "logic/player/rewards/reward_values.h"
 #include "logic/shop/offers/quillory_offer_info.h"

@@ -1,5 +1,6 @@
 // What the views of offers draw with: the pools, the pictures of rewards, the flights to the HUD, the templates and
-// pictures that offers name by their display ids, and the config.
+// pictures that offers name by their display ids, and the config; and the offers side panel, as the house view starts
+// it.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -10,8 +11,11 @@ class SharedGameConfig;
 
 namespace Client {
 
+class IOffersManager;
 class IPoolsManager;
+class IPurchaseManager;
 class IRewardsAnimations;
+class MenuController;
 class StaticOfferPopupsLibrary;
 class StaticRewardVisuals;
 
@@ -37,6 +41,15 @@ class OffersUiOptions : public Engine::Component {
 
 public:
     float PaneScale() const { return _paneScale; }
+};
+
+/// The offers side panel of the house view. The house view's interface hands it what it needs when it starts.
+class IOffersSidePanel {
+public:
+    virtual void Initialize(IOffersManager& offers, IPurchaseManager& purchases, MenuController& menus) = 0;
+
+protected:
+    ~IOffersSidePanel() = default;
 };
 
 } // namespace Client

@@ -3,7 +3,7 @@
 // whenever the offers change or the nearest group ends.
 #pragma once
 
-#include "client/map/vellmoor_ui.h"
+#include "client/shop/offers/offer_ui_services.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/timers/timer_control.h"
 #include "engine/scene/component.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/account/rating/native_rating_prompt.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
@@ -72,10 +71,6 @@ void ShowTOSv2PopupMenu(Ctx c) {
 
 void ShowRatingPopupMenu(Ctx c) {
     c.Menus().ShowRatingPopupMenu();
-}
-
-bool PlayerHasClosedEngineUI() {
-    return ShowNativeRatingPrompt::PlayerHasClosedEngineUI();
 }
 
 } // namespace Client::StoryTable

@@ -1,7 +1,7 @@
 #include "client/story/slides/slide_show_slide.h"
 
-#include "client/account/localization_extensions.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/texts/localization_extensions.h"
 
 namespace Client {
 

@@ -2,6 +2,7 @@
 #include "client/map/map_overlay_toggle.h"
 #include "client/map/vellmoor_ui.h"
 #include "client/map/vellmoor_ui_input_dispatcher.h"
+#include "client/shop/offers/offer_ui_services.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"

@@ -1,7 +1,10 @@
-#include "client/story/director/story_menus.h"
-
+// What the story asks of the other screens: the popups that it opens or looks at, and whether the player has closed the
+// store's rating.
+#include "client/account/rating/native_rating_prompt.h"
 #include "client/account/rating/rating_openers.h"
 #include "client/account/terms/terms_openers.h"
+#include "client/story/director/story_menus.h"
+#include "client/story/director/story_table.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/popups/menu_controller.h"
 
@@ -37,6 +40,10 @@ void StoryMenus::ShowRatingPopupMenu() {
 
 void StoryMenus::ForceCloseAllPopups() {
     Stack().ForceCloseAllPopups();
+}
+
+bool StoryTable::PlayerHasClosedEngineUI() {
+    return ShowNativeRatingPrompt::PlayerHasClosedEngineUI();
 }
 
 } // namespace Client

@@ -1,4 +1,4 @@
-#include "client/account/localization_extensions.h"
+#include "client/ui/texts/localization_extensions.h"
 
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/items/item_definition.h"
