@@ -74,6 +74,64 @@ while IFS=: read -r file line path; do
     fi
 done < <(includes "${face_folders[@]}")
 
+# The screens include one another one way only: the graph of their folders has no cycle, whether two that include each
+# other or a longer round. An edge that still runs against the order stands on a line of check_layers_back_edges.txt
+# ("client/map client/story": the map includes the story) until it goes; a line that no include needs any more is
+# refused, so that the list only shrinks.
+back_edges=${LAYERS_BACK_EDGES:-$(dirname "$0")/check_layers_back_edges.txt}
+declare -A back edge
+if [ -f "$back_edges" ]; then
+    while read -r from to _; do
+        [[ -z $from || $from == \#* ]] || back[$from $to]=1
+    done <"$back_edges"
+fi
+# screen_of PATH sets $screen to the screen folder that holds PATH, or to nothing.
+screen_of() {
+    for screen in "${screen_folders[@]}"; do [[ $1 == "$screen"/* ]] && return; done
+    screen=
+}
+while IFS=: read -r file line path; do
+    screen_of "$file"
+    from=$screen
+    screen_of "$path"
+    if [[ -n $screen && -n $from && $screen != "$from" && -z ${edge[$from $screen]} ]]; then
+        edge[$from $screen]=$file:$line:$path
+    fi
+done < <(includes "${screen_folders[@]}")
+for pair in "${!back[@]}"; do
+    if [ -z "${edge[$pair]}" ]; then
+        echo "$back_edges: no include runs from ${pair/ / to } any more: remove the line"
+        status=1
+    fi
+done
+cycles=$(for pair in "${!edge[@]}"; do
+    [ -n "${back[$pair]}" ] || echo "$pair ${edge[$pair]}"
+done | sort | awk '
+    { if (!($1 in out)) names[++count] = $1; adjacent[$1, ++out[$1]] = $2; include[$1, $2] = $3 }
+    function visit(n,    i, m) {
+        state[n] = 1
+        path[++depth] = n
+        for (i = 1; i <= out[n]; i++) {
+            m = adjacent[n, i]
+            if (state[m] == 1) report(m)
+            else if (!state[m]) visit(m)
+        }
+        depth--
+        state[n] = 2
+    }
+    function report(m,    i, j, text) {
+        for (i = depth; path[i] != m; i--) {}
+        text = ""
+        for (j = i; j <= depth; j++) text = text path[j] " -> "
+        print text m ": the screens include one another round this cycle"
+        for (j = i; j <= depth; j++) print "    " include[path[j], j < depth ? path[j + 1] : m]
+    }
+    END { for (i = 1; i <= count; i++) if (!state[names[i]]) visit(names[i]) }')
+if [ -n "$cycles" ]; then
+    echo "$cycles"
+    status=1
+fi
+
 # in_kit PATH: whether the path from the root lies in the kit's folders.
 in_kit() {
     local folder
