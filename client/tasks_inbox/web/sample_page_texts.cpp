@@ -136,6 +136,19 @@ std::string SamplePageTexts::Fill(std::string_view page, const std::string& lang
     return filled;
 }
 
+std::string SamplePageTexts::For(std::string_view sharedPage, std::string_view page) {
+    const std::string shared = std::string(BlankOpen) + "Page_";
+    const std::string own = std::string(BlankOpen) + std::string(page) + "_";
+    std::string named;
+    size_t done = 0;
+    for (size_t found = sharedPage.find(shared); found != std::string_view::npos;
+         found = sharedPage.find(shared, done)) {
+        named.append(sharedPage.substr(done, found - done)).append(own);
+        done = found + shared.size();
+    }
+    return named.append(sharedPage.substr(done));
+}
+
 std::vector<std::string> SamplePageTexts::BlanksOf(std::string_view page) {
     std::vector<std::string> keys;
     for (size_t open = page.find(BlankOpen); open != std::string_view::npos; open = page.find(BlankOpen, open)) {

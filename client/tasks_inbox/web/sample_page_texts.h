@@ -35,6 +35,10 @@ public:
     /// written as HTML text, so that none can become markup.
     std::string Fill(std::string_view page, const std::string& language) const;
 
+    /// A page that several share, such as the privacy policy's and the terms' one, is written with blanks such as
+    /// {{Page_Heading}}; this is the page with each of them named for the one page, as {{Privacy_Heading}}.
+    static std::string For(std::string_view sharedPage, std::string_view page);
+
     /// The keys of the page's blanks, in order, the language's own blank apart.
     static std::vector<std::string> BlanksOf(std::string_view page);
 

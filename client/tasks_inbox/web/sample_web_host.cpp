@@ -17,6 +17,8 @@ namespace {
 
 constexpr uint16_t GamePort = 9340;
 constexpr qsizetype MaxRequestBytes = 1 << 20;
+/// The pages' shared look.
+constexpr std::string_view StylePath = "/sample_pages.css";
 
 struct Hosting {
     SampleWebHost* Host = nullptr;
@@ -34,22 +36,28 @@ struct Page {
     std::string File;
     /// The language that the address names, as the support service's pages do; else the browser's is asked.
     std::string Language;
+    /// For a page that several addresses share: whose texts fill it.
+    std::string Texts;
 };
 
 Page PageAt(const std::string& path) {
     if (path == "/survey.html") return {"sample_survey"};
     if (path == "/news.html") return {"sample_news"};
     if (path == "/personality.html") return {"sample_personality"};
-    for (const auto& [folder, file] : {std::pair{"/support/faq/", "sample_help"},
-                                       {"/support/chat/", "sample_support_chat"},
-                                       {"/legal/privacy/", "sample_privacy"},
-                                       {"/legal/terms/", "sample_terms"}}) {
-        const std::string_view prefix = folder;
-        if (!path.starts_with(prefix)) continue;
-        const std::string language = path.substr(prefix.size());
+    struct Folder {
+        std::string_view Path;
+        const char* File;
+        const char* Texts = "";
+    };
+    for (const Folder& folder :
+         {Folder{"/support/faq/", "sample_help"}, Folder{"/support/chat/", "sample_support_chat"},
+          Folder{"/legal/privacy/", "sample_legal", "Privacy"}, Folder{"/legal/terms/", "sample_legal", "Terms"}}) {
+        if (!path.starts_with(folder.Path)) continue;
+        const std::string language = path.substr(folder.Path.size());
         const std::vector<std::string>& written = SamplePageTexts::Sample().Languages();
         // A language that the pages are not written in gets them in the browser's.
-        return {file, std::ranges::find(written, language) != written.end() ? language : std::string()};
+        return {folder.File, std::ranges::find(written, language) != written.end() ? language : std::string(),
+                folder.Texts};
     }
     return {};
 }
@@ -158,7 +166,9 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
                 const SamplePageTexts& texts = SamplePageTexts::Sample();
                 const std::string written =
                     !shown.Language.empty() ? shown.Language : texts.PickLanguage(request.Header("accept-language"));
-                body = QByteArray::fromStdString(texts.Fill(Engine::Assets::ReadFile(*path).toStdString(), written));
+                const std::string source = Engine::Assets::ReadFile(*path).toStdString();
+                body = QByteArray::fromStdString(
+                    texts.Fill(shown.Texts.empty() ? source : SamplePageTexts::For(source, shown.Texts), written));
                 type = "text/html; charset=utf-8";
                 language = QByteArray::fromStdString(written);
             } catch (const std::exception& error) {
@@ -168,6 +178,9 @@ void SampleWebHost::Answer(QTcpSocket& socket, const Received& request) {
         } else {
             status = 404;
         }
+    } else if (request.Path == StylePath && (request.Method == "GET" || request.Method == "HEAD")) {
+        body = Engine::Assets::ReadFile(Engine::Assets::Require("sample_pages", {"css"}));
+        type = "text/css; charset=utf-8";
     } else if (request.Path == AnswersPath && request.Method == "POST") {
         if (request.Authorization != std::string("Bearer ") + SurveyToken) {
             status = 401;

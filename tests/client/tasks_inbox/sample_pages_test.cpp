@@ -16,11 +16,15 @@ namespace {
 
 using namespace testing;
 
-const std::vector<std::string> Pages = {"sample_survey",       "sample_personality", "sample_news", "sample_help",
-                                        "sample_support_chat", "sample_privacy",     "sample_terms"};
+/// Each page that the sample game serves, and whose texts fill it where several share one file.
+const std::vector<std::pair<std::string, std::string>> Pages = {
+    {"sample_survey", ""},       {"sample_personality", ""},  {"sample_news", ""},      {"sample_help", ""},
+    {"sample_support_chat", ""}, {"sample_legal", "Privacy"}, {"sample_legal", "Terms"}};
 
-std::string PageSource(const std::string& page) {
-    return Engine::Assets::ReadFile(Engine::Assets::Require(QString::fromStdString(page), {"html"})).toStdString();
+std::string PageSource(const std::pair<std::string, std::string>& page) {
+    const std::string source =
+        Engine::Assets::ReadFile(Engine::Assets::Require(QString::fromStdString(page.first), {"html"})).toStdString();
+    return page.second.empty() ? source : SamplePageTexts::For(source, page.second);
 }
 
 /// Each answer button's answer, and the words that it shows.
@@ -58,9 +62,9 @@ TEST_F(SamplePagesTest, EveryTextOfThePagesIsWrittenInEachLanguageOfTheGame) {
 
     // The pages use every text of the table, and no blank that it lacks.
     std::set<std::string> used;
-    for (const std::string& page : Pages) {
+    for (const auto& page : Pages) {
         for (const std::string& key : SamplePageTexts::BlanksOf(PageSource(page))) {
-            EXPECT_FALSE(texts.Text(key, "en").empty()) << page << " has a blank with no text: " << key;
+            EXPECT_FALSE(texts.Text(key, "en").empty()) << page.first << " has a blank with no text: " << key;
             used.insert(key);
         }
     }
@@ -69,8 +73,8 @@ TEST_F(SamplePagesTest, EveryTextOfThePagesIsWrittenInEachLanguageOfTheGame) {
 
 TEST_F(SamplePagesTest, APageInAnotherLanguageKeepsNoEnglishAndSendsTheSameAnswers) {
     const SamplePageTexts& texts = SamplePageTexts::Sample();
-    for (const std::string& page : Pages) {
-        SCOPED_TRACE(page);
+    for (const auto& page : Pages) {
+        SCOPED_TRACE(page.first + " " + page.second);
         const std::string source = PageSource(page);
         const std::string english = texts.Fill(source, "en");
         EXPECT_THAT(english, HasSubstr(R"(<html lang="en">)"));
@@ -162,8 +166,12 @@ TEST_F(SamplePagesServedTest, TheSupportPagesAreInTheLanguageThatTheirAddressNam
     EXPECT_THAT(Get("support/chat/ru", "en"), HasSubstr("Напиши нам"));
     // One that the pages are not written in gets them in the browser's.
     EXPECT_THAT(Get("support/faq/zh", "fr-FR"), HasSubstr("Comment pouvons-nous"));
-    EXPECT_THAT(Get("legal/privacy/it", "en"), HasSubstr("La tua privacy"));
+    // The policy and the terms share one page, each filled with its own texts, and every page its look.
+    const std::string privacy = Get("legal/privacy/it", "en");
+    EXPECT_THAT(privacy, HasSubstr("La tua privacy"));
+    EXPECT_THAT(privacy, Not(HasSubstr("{{")));
     EXPECT_THAT(Get("legal/terms/ja", "en"), HasSubstr("利用規約"));
+    EXPECT_THAT(Get("sample_pages.css", ""), HasSubstr("border-radius"));
 }
 
 } // namespace
