@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "client/audio/completion_tool.h"
 #include "client/audio/item_to_merge_goal_audio.h"
-#include "client/map/hotspots/completion_tool.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
 #include "sdk/core/logging/clog.h"
