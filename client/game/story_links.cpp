@@ -6,6 +6,7 @@
 #include "client/story/director/story_menus.h"
 #include "client/story/director/story_table.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/popups/menu_controller.h"
 
 namespace Client {
@@ -44,6 +45,14 @@ void StoryMenus::ForceCloseAllPopups() {
 
 bool StoryTable::PlayerHasClosedEngineUI() {
     return ShowNativeRatingPrompt::PlayerHasClosedEngineUI();
+}
+
+std::string_view StoryTable::MergeGoalsPopupTag() {
+    return MenuTags::mergeGoalsPopupMenuTag;
+}
+
+std::string_view StoryTable::DailyTodoPopupTag() {
+    return MenuTags::dailyTodoPopupMenuTag;
 }
 
 } // namespace Client

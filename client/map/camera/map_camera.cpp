@@ -7,7 +7,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
-#include "client/story/dialogue_runner.h"
+#include "client/map/map_story.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
@@ -208,8 +208,7 @@ void MapCamera::StopKeepingMarkersClear() {
 void MapCamera::BringMarkersClearOfHud() {
     if (!_keepMarkersClear || !IsCameraStill() || IsTweening(this)) return;
     const MenuController* menus = MenuController::Existing();
-    const DialogueRunner* dialogues = DialogueRunner::Instance();
-    if ((menus && menus->HasMenuOpen()) || (dialogues && dialogues->IsDialogueShown())) return;
+    if ((menus && menus->HasMenuOpen()) || MapStory::IsDialogueShown()) return;
     _keepMarkersClear = false;
 
     const HotspotController* hotspots = HotspotController::Instance();

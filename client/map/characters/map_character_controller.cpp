@@ -11,7 +11,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
-#include "client/story/dialogue_runner.h"
+#include "client/map/map_story.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/picture.h"
@@ -295,9 +295,8 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     const std::optional<float> distance = DistanceToOlvyn();
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
-            const DialogueRunner* dialogues = DialogueRunner::Instance();
             if (_speechBubbleCooldownEnds < now || !distance || *distance > SpeechBubbleDistance || !_forcedTextId ||
-                PopupIsOpen() || (dialogues && dialogues->IsDialogueShown()) || BoardIsVisible()) {
+                PopupIsOpen() || MapStory::IsDialogueShown() || BoardIsVisible()) {
                 RemoveSpeechBubble();
             }
             break;

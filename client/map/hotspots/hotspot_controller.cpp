@@ -13,7 +13,7 @@
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
-#include "client/story/director.h"
+#include "client/map/map_story.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/graphics/graphic.h"
@@ -549,7 +549,7 @@ void HotspotController::CompleteHotspotActionsAfterCameraMovement(HotspotId hots
         }
     }
     HotspotCompleted.Invoke(hotspotId);
-    Director::NotifyAboutChange();
+    MapStory::NotifyDirector();
 }
 
 void HotspotController::AfterDebrisTransition(const std::vector<HotspotId>& opened) {
@@ -563,7 +563,7 @@ void HotspotController::AfterDebrisTransition(const std::vector<HotspotId>& open
     // The goals that open may stand where the camera, which has stopped at the one done, leaves them under a button.
     if (!opened.empty())
         if (MapCamera* camera = MapCamera::Instance()) camera->KeepMarkersClearOfHud();
-    Director::NotifyAboutChange();
+    MapStory::NotifyDirector();
 }
 
 } // namespace Client

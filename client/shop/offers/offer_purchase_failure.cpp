@@ -1,8 +1,6 @@
 #include "client/shop/offers/offer_purchase_failure.h"
 
-#include "client/events/seasonal/seasonal_openers.h"
 #include "client/shop/iap_extensions.h"
-#include "client/shop/popup/shop_popups.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
@@ -34,8 +32,7 @@ void ShowOfferPurchaseUnfinished(MenuController& menus, UnfinishedPurchaseReason
 void ShowPurchaseRewards(MenuController& menus, GameLogic::RewardList rewards) {
     if (rewards.empty()) return;
 
-    // For no event, its button only closes it: the goods were granted with the purchase.
-    menus.Open(MenuTags::purchaseRewardsPopupTag, SeasonalEventRewardClaimMenuState{.Rewards = std::move(rewards)});
+    OpenPurchaseRewardsPopup(menus, std::move(rewards));
 }
 
 GameLogic::RewardList RewardsToTellOf(const GameLogic::QuilloryOfferInfo& offer) {

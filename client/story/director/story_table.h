@@ -129,4 +129,9 @@ void ShowRatingPopupMenu(Ctx c);
 /// Whether the player has closed the rating popup, or gone to the store's page.
 bool PlayerHasClosedEngineUI();
 
+// The tags of the task lists' popups, which the table waits on. They live with their popups in the tasks' folder, which
+// lies above the story; the game's top folder gives them.
+std::string_view MergeGoalsPopupTag();
+std::string_view DailyTodoPopupTag();
+
 } // namespace Client::StoryTable

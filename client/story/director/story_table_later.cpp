@@ -2,7 +2,6 @@
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
-#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/game_feature_setting.h"
@@ -28,7 +27,7 @@ static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 
 constexpr const char* FirstChestPrompt = "StartOpeningTheFirstChest";
 
 bool MergeGoalsOpen(Ctx c) {
-    return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag);
+    return MenuIs(c, MergeGoalsPopupTag());
 }
 
 void ResetBubble(Ctx c) {

@@ -5,7 +5,6 @@
 #include "client/story/director/story_resume.h"
 #include "client/story/director/story_table.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
-#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/board/producers/spawn_factory_state.h"
@@ -196,7 +195,7 @@ void AddTheFirstHotspots(DirectorEventGroups& table) {
     table.Add(DCGroupId::FirstMergeGoalVisibleInMap,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep08); }, Never,
                     {Ending([](Ctx c) { return !BoardShown(c) && Has(c, ItemType::GardenGloves_03); },
-                            [](Ctx c) { return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag); },
+                            [](Ctx c) { return MenuIs(c, MergeGoalsPopupTag()); },
                             [](Ctx c) {
                                 Bubble(c, "DialogText_Olvyn5_0");
                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTrash1);
@@ -208,7 +207,7 @@ void AddTheFirstHotspots(DirectorEventGroups& table) {
                             })}));
     table.Add(DCGroupId::FirstMergeGoalMenuOpen,
               Group([](Ctx) { return Completed(DCGroupId::FirstMergeGoalVisibleInMap); }, Never,
-                    {Ending([](Ctx c) { return MenuIs(c, MenuTags::mergeGoalsPopupMenuTag); },
+                    {Ending([](Ctx c) { return MenuIs(c, MergeGoalsPopupTag()); },
                             [](Ctx c) { return !Has(c, ItemType::GardenGloves_03); }, Nothing,
                             [](Ctx c) {
                                 DirectorEventGroups::MakeActivableItemReadyForActivation(
@@ -453,7 +452,7 @@ void AddTheFirstButtons(DirectorEventGroups& table) {
         DCGroupId::UnfoldToDoButton,
         Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
               {Ending(
-                   Always, [](Ctx c) { return MenuIs(c, MenuTags::dailyTodoPopupMenuTag); },
+                   Always, [](Ctx c) { return MenuIs(c, DailyTodoPopupTag()); },
                    [](Ctx c) {
                        Bubble(c, "DialogText_Olvyn_UnfoldToDoButton");
                        c.Navigation().SetToDoButtonVisible(true);
