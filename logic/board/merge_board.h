@@ -115,7 +115,8 @@ public:
     void ApplyBoosts(VantTime timestamp);
     void UpdateListOfBoostedCoordinatesAndApplyBoosts(VantTime timestamp);
 
-    // Dragging one item onto another cell (merge_board_drags.cpp).
+    // Dragging one item onto another cell (merge_board_drags.cpp). What a drop does is chosen from these by
+    // `ResolveDrop` (drop_resolution.h).
 
     MergeResult GetMoveResult(Coordinate from, Coordinate to) const;
     /// Despite the name, true when a cell is off the board or both are the same one.
@@ -125,9 +126,6 @@ public:
     const IConsumptionCheckResult& WouldBeValidConsumeAttempt(Coordinate from, Coordinate to,
                                                               IConsumptionContext& context) const;
 
-    MergeResult ProcessMergeOrMoveAttempt(Coordinate from, Coordinate to, VantTime time,
-                                          SeenItemTest hasPlayerAlreadySeenItem, bool bubblesCanAppear,
-                                          int32_t playerBehaviourBasedChance, IGenerationContext& context);
     /// Returns where the item ended up.
     Coordinate ProcessMove(Coordinate from, Coordinate to, VantTime time);
     /// Returns where the displaced item ended up: the nearest empty cell, or `from` on a full board.

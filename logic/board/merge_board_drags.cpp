@@ -75,20 +75,6 @@ const IConsumptionCheckResult& MergeBoard::WouldBeValidConsumeAttempt(Coordinate
     return At(from)->Consumable().DoesConsumeWorkWithItem(*At(to), context);
 }
 
-MergeResult MergeBoard::ProcessMergeOrMoveAttempt(Coordinate from, Coordinate to, VantTime time,
-                                                  SeenItemTest hasPlayerAlreadySeenItem, bool bubblesCanAppear,
-                                                  int32_t playerBehaviourBasedChance, IGenerationContext& context) {
-    const MergeResult result = GetMoveResult(from, to);
-    if (result == MergeResult::Move) {
-        ProcessMove(from, to, time);
-    } else if (result == MergeResult::Swap) {
-        ProcessSwap(from, to, time);
-    } else if (result == MergeResult::MergeHappens) {
-        ProcessMerge(from, to, time, hasPlayerAlreadySeenItem, bubblesCanAppear, playerBehaviourBasedChance, context);
-    }
-    return result;
-}
-
 Coordinate MergeBoard::ProcessMove(Coordinate from, Coordinate to, VantTime time) {
     const Nullable<Coordinate> destination = NearestEmptyCell(to);
     if (!destination) return from;

@@ -14,9 +14,9 @@
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/board/storage_actions.h"
-#include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/drop_resolution.h"
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -57,7 +57,9 @@ void BoardDrops::ResolvePending() {
     if (!_pending) return;
 
     const Drop drop = *_pending;
-    auto [result, target] = ChooseDropOutcome(drop);
+    const DropResolution resolution = ResolveAndExplain(drop);
+    MergeResult result = resolution.Result;
+    const Coordinate target = resolution.Target;
 
     if (drop.ConfirmableResult) {
         result = *drop.ConfirmableResult;
@@ -83,54 +85,14 @@ void BoardDrops::ResolvePending() {
     _status.Hint().RestartWait();
 }
 
-BoardDrops::DropOutcome BoardDrops::ChooseDropOutcome(const Drop& drop) const {
-    const MergeBoard& board = *_shown.CurrentBoard();
-    if (board.WouldBeValidSinkAttempt(drop.From, drop.To)) return {MergeResult::SinkEats, drop.To};
-    if (CheckConsumptionPossibility(drop.From, drop.To)) return {MergeResult::Consumed, drop.To};
-
-    Coordinate target = drop.To;
-    if (const Shared<MergeItem> item = _shown.ItemAt(drop.From); !item || item->Consumable().AllowNearMatching()) {
-        if (board.WouldBeValidSinkAttempt(drop.From, drop.Near)) return {MergeResult::SinkEats, drop.Near};
-        if (CheckConsumptionPossibility(drop.From, drop.Near)) return {MergeResult::Consumed, drop.Near};
-        if (!board.WouldBeValidMergeAttempt(drop.From, drop.To) &&
-            board.WouldBeValidMergeAttempt(drop.From, drop.Near)) {
-            target = drop.Near;
-        }
-    }
-
-    const MergeResult result = board.GetMoveResult(drop.From, target);
-    // The rules move an item dropped onto a locked one to the free cell nearest that one, which may be anywhere on the
-    // board. A tool was dropped there to be used, so when it cannot be, it goes back and the player is told why.
-    const Shared<MergeItem> dragged = _shown.ItemAt(drop.From);
-    const Shared<MergeItem> under = _shown.ItemAt(target);
-    if (result == MergeResult::Move && dragged && dragged->Consumable().IsConsumable() && under &&
-        under->IsItemLocked()) {
-        ExplainLockedTarget(drop.From, target);
-        return {MergeResult::InvalidPosition, target};
-    }
-    return {result, target};
-}
-
-void BoardDrops::ExplainLockedTarget(Coordinate from, Coordinate to) const {
+DropResolution BoardDrops::ResolveAndExplain(const Drop& drop) const {
     MergeBoard& board = *_shown.CurrentBoard();
     ConsumptionContext context(board, ShownBoard::Player());
-    const IConsumptionCheckResult& check = board.WouldBeValidConsumeAttempt(from, to, context);
-    if (!check.Success && !check.ErrorLocKey.empty())
-        MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(check.ErrorLocKey));
-}
-
-bool BoardDrops::CheckConsumptionPossibility(Coordinate from, Coordinate to) const {
-    MergeBoard& board = *_shown.CurrentBoard();
-    ConsumptionContext context(board, ShownBoard::Player());
-    const IConsumptionCheckResult& check = board.WouldBeValidConsumeAttempt(from, to, context);
-
-    // A tool that is dropped on its own kind is meant to merge.
-    const bool isWrongType =
-        dynamic_cast<const TagsMismatchResult*>(&check) && board.GetMoveResult(from, to) != MergeResult::MergeHappens;
-    if (isWrongType || &check == &BoardIsFullResult || &check == &ItemIsMaxLevelResult) {
-        MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(check.ErrorLocKey));
+    DropResolution resolution = ResolveDrop(board, drop.From, drop.To, drop.Near, context);
+    for (const IConsumptionCheckResult* refusal : resolution.Refusals) {
+        MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(refusal->ErrorLocKey));
     }
-    return check.Success;
+    return resolution;
 }
 
 // The drop stays recorded, and is resolved again in the frame after the answer.

@@ -7,6 +7,7 @@
 
 #include "logic/actions/return_list.h"
 #include "logic/board/coordinate.h"
+#include "logic/board/drop_resolution.h"
 #include "logic/board/merge_board_act.h"
 #include "logic/board/merge_result.h"
 
@@ -50,16 +51,8 @@ private:
         bool AwaitsConfirmation = false;
     };
 
-    struct DropOutcome {
-        MergeResult Result;
-        Coordinate Target;
-    };
-
-    DropOutcome ChooseDropOutcome(const Drop& drop) const;
-    /// Also tells the player of the refusals that are worth knowing.
-    bool CheckConsumptionPossibility(Coordinate from, Coordinate to) const;
-    /// Why a tool does nothing to the locked item that it was dropped on.
-    void ExplainLockedTarget(Coordinate from, Coordinate to) const;
+    /// Tells the player why a tool did nothing.
+    GameLogic::DropResolution ResolveAndExplain(const Drop& drop) const;
     void EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to);
     bool CanMoveToInventory(Coordinate cell) const;
     void MoveToInventory(Coordinate cell);

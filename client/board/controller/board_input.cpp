@@ -20,9 +20,8 @@
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/consumable.h"
-#include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
-#include "logic/board/behaviours/sink.h"
+#include "logic/board/drop_resolution.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
@@ -38,25 +37,6 @@ using namespace Engine;
 using namespace GameLogic;
 
 namespace {
-
-/// What letting go over one cell could do.
-struct Prospects {
-    bool Merge = false;
-    bool Sink = false;
-    bool Consume = false;
-};
-
-Prospects ProspectsOf(const MergeItem& dragged, Ptr<const MergeItem> target, IConsumptionContext& context) {
-    if (!target || target == &dragged) return {};
-    if (target->IsItemInBox() || target->Bubble().IsInsideBubble() || dragged.Bubble().IsInsideBubble()) return {};
-
-    return {
-        .Merge = target->CanBeMergedWithItem(dragged),
-        .Sink = target->Sink().IsSink() && target->Sink().DoesTakeInItem(dragged.ItemType()),
-        .Consume = dragged.Consumable().IsConsumable() &&
-                   dragged.Consumable().DoesConsumeWorkWithItem(*target, context).Success,
-    };
-}
 
 bool CanPayForActivation(const PlayerModel& player) {
     return player.Wallet->HasEnoughEnergy(player.Config().SharedGlobals->DefaultActivationCost) ||
@@ -132,22 +112,20 @@ void BoardInput::ShowPossibleItemsCanBeMergedOrSunkOrConsumableIndicator(Coordin
 
     MergeBoard& board = *_shown.CurrentBoard();
     ConsumptionContext context(board, ShownBoard::Player());
-    const Prospects here = ProspectsOf(*dragged, _shown.ItemAt(current).Get(), context);
-    const Prospects nearby = dragged->Consumable().AllowNearMatching()
-                                 ? ProspectsOf(*dragged, _shown.ItemAt(near).Get(), context)
-                                 : Prospects();
-    // A tool that only lacks room is still shown its target, and the drop then tells why nothing happened.
-    const bool lacksOnlyRoom = &board.WouldBeValidConsumeAttempt(start, current, context) == &BoardIsFullResult;
-
-    const bool nearCellCounts = !here.Merge && !here.Sink && !here.Consume;
-    const auto point = [&](TargetIndicator& indicator, bool worksHere, bool worksNearby) {
-        if (worksHere) return indicator.ShowAt(_views.GetUISlotPosition(current));
-        if (worksNearby && nearCellCounts) return indicator.ShowAt(_views.GetUISlotPosition(near));
+    // Each indicator shows what letting go here would do, and where.
+    const DropResolution drop = ResolveDrop(board, start, current, near, context);
+    const auto point = [&](TargetIndicator& indicator, MergeResult outcome) {
+        if (drop.Result == outcome) return indicator.ShowAt(_views.GetUISlotPosition(drop.Target));
         indicator.Hide();
     };
-    point(*_indicators.CanBeMerged, here.Merge, nearby.Merge);
-    point(*_indicators.CanBeSunk, here.Sink, nearby.Sink);
-    point(*_indicators.CanBeConsumed, here.Consume || lacksOnlyRoom, nearby.Consume);
+    point(*_indicators.CanBeMerged, MergeResult::MergeHappens);
+    point(*_indicators.CanBeSunk, MergeResult::SinkEats);
+    // A tool that only lacks room is still shown its target, and the drop then tells why nothing happened.
+    if (drop.Result != MergeResult::Consumed && drop.ToolLacksOnlyRoom()) {
+        _indicators.CanBeConsumed->ShowAt(_views.GetUISlotPosition(current));
+    } else {
+        point(*_indicators.CanBeConsumed, MergeResult::Consumed);
+    }
 }
 
 void BoardInput::HideTargetIndicators() {

@@ -5,6 +5,7 @@
 #include "logic/analytics/board_analytics.h"
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/behaviours/consumption_context.h"
+#include "logic/board/drop_resolution.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
@@ -15,6 +16,21 @@
 #include "sdk/serialization/table.h"
 
 namespace GameLogic {
+
+namespace {
+
+/// What the rules allow the dragged item to do on the cell that it was dropped on, whatever a player's drop would
+/// have chosen there. An action has no near cell: the view has already picked the cell.
+DropOptions PointedOptions(const MergeBoard& board, Coordinate from, Coordinate to, IConsumptionContext& context) {
+    return ResolveDrop(board, from, to, Coordinate::Invalid, context).Pointed;
+}
+
+bool Allows(MergeBoard& board, PlayerModel& player, Coordinate from, Coordinate to, MergeResult kind) {
+    ConsumptionContext context(board, player);
+    return PointedOptions(board, from, to, context).Allows(kind);
+}
+
+} // namespace
 
 VANT_CLASS(TryMergeBoardMove, "GameLogic.Player.Actions.Basic",
     Base(PlayerAction), TypeCode(QuilloryActionCodes::Basic::MergeBoardMove),
@@ -48,7 +64,7 @@ VANT_CLASS(TryMergeBoardConsumeIn, "GameLogic.Player.Actions.Basic",
 
 VantActionResult TryMergeBoardMove::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
     if (!commit) return ActionResult::Success;
-    if (board.GetMoveResult(FromPosition, ToPosition) != MergeResult::Move) return ActionResult::WouldNotBeValidMove;
+    if (!Allows(board, player, FromPosition, ToPosition, MergeResult::Move)) return ActionResult::WouldNotBeValidMove;
 
     ReturnList.Deliver(board.ProcessMove(FromPosition, ToPosition, player.CurrentTime()));
     return ActionResult::Success;
@@ -56,7 +72,7 @@ VantActionResult TryMergeBoardMove::ExecuteOn(MergeBoard& board, PlayerModel& pl
 
 VantActionResult TryMergeBoardSwap::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
     if (!commit) return ActionResult::Success;
-    if (board.GetMoveResult(FromPosition, ToPosition) != MergeResult::Swap) return ActionResult::WouldNotBeValidSwap;
+    if (!Allows(board, player, FromPosition, ToPosition, MergeResult::Swap)) return ActionResult::WouldNotBeValidSwap;
 
     ReturnList.Deliver(board.ProcessSwap(FromPosition, ToPosition, player.CurrentTime()));
     return ActionResult::Success;
@@ -64,7 +80,7 @@ VantActionResult TryMergeBoardSwap::ExecuteOn(MergeBoard& board, PlayerModel& pl
 
 VantActionResult TryMergeBoardMerge::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
     if (!commit) return ActionResult::Success;
-    if (board.GetMoveResult(FromPosition, ToPosition) != MergeResult::MergeHappens) {
+    if (!Allows(board, player, FromPosition, ToPosition, MergeResult::MergeHappens)) {
         return ActionResult::WouldNotBeValidMerge;
     }
 
@@ -90,7 +106,8 @@ VantActionResult TryMergeBoardMerge::ExecuteOn(MergeBoard& board, PlayerModel& p
 }
 
 VantActionResult TryMergeBoardSink::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
-    if (!board.WouldBeValidSinkAttempt(FromPosition, ToPosition)) return ActionResult::WouldNotBeValidSinkIn;
+    if (!Allows(board, player, FromPosition, ToPosition, MergeResult::SinkEats))
+        return ActionResult::WouldNotBeValidSinkIn;
     if (!commit) return ActionResult::Success;
 
     GenerationContext context(player);
@@ -103,7 +120,7 @@ VantActionResult TryMergeBoardSink::ExecuteOn(MergeBoard& board, PlayerModel& pl
 
 VantActionResult TryMergeBoardConsumeIn::ExecuteOn(MergeBoard& board, PlayerModel& player, bool commit) const {
     ConsumptionContext context(board, player);
-    if (!board.WouldBeValidConsumeAttempt(FromPosition, ToPosition, context).Success) {
+    if (!PointedOptions(board, FromPosition, ToPosition, context).Allows(MergeResult::Consumed)) {
         return ActionResult::WouldNotBeValidConsumeIn;
     }
     if (!commit) return ActionResult::Success;

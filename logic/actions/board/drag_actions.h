@@ -1,5 +1,6 @@
-// What dropping an item on a cell can do. The dry run of a move, a swap or a merge checks only the board: a view asks
-// `MergeBoard::GetMoveResult` to choose among them.
+// What dropping an item on a cell can do. Each action is valid exactly when `ResolveDrop` allows its kind on the two
+// cells, which is also what a view asks to choose among them. The dry run of a move, a swap or a merge checks only the
+// board.
 #pragma once
 
 #include "logic/actions/board/board_action.h"

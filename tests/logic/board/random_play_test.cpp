@@ -8,6 +8,7 @@
 #include "logic/board/behaviours/consumption_context.h"
 #include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/time_container.h"
+#include "logic/board/drop_resolution.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/core/collections/sequences.h"
 #include "sdk/serialization/vant_serialization.h"
@@ -166,13 +167,17 @@ protected:
                                IGenerationContext& context) {
         ProgressState progress;
         ConsumptionContext use(board, progress, context);
-        if (board.WouldBeValidConsumeAttempt(from, to, use).Success) return board.ProcessConsumeIn(from, to, now, use);
-        if (board.WouldBeValidSinkAttempt(from, to)) return board.ProcessSinkIn(from, to, now, context);
-        if (board.WouldBeValidMergeAttempt(from, to))
-            return board.ProcessMerge(from, to, now, AllSeen, true, FullChance, context);
-
         const size_t numItems = board.GetAllMergeItems().size();
-        board.ProcessMergeOrMoveAttempt(from, to, now, AllSeen, true, FullChance, context);
+        switch (ResolveDrop(board, from, to, Coordinate::Invalid, use).Result) {
+            case MergeResult::Consumed: return board.ProcessConsumeIn(from, to, now, use);
+            case MergeResult::SinkEats: return board.ProcessSinkIn(from, to, now, context);
+            case MergeResult::MergeHappens:
+                return board.ProcessMerge(from, to, now, AllSeen, true, FullChance, context);
+            case MergeResult::Move: board.ProcessMove(from, to, now); break;
+            case MergeResult::Swap: board.ProcessSwap(from, to, now); break;
+            case MergeResult::Nothing:
+            case MergeResult::InvalidPosition: break;
+        }
         EXPECT_EQ(board.GetAllMergeItems().size(), numItems);
         return {};
     }
