@@ -375,6 +375,12 @@ QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector
         return UpdateTextureNodes(root, window, images, alpha);
     }
 
+    // The renderer walks every node of the scene in every frame, and most graphics are hidden at any time: one that
+    // shows nothing has no node.
+    if (alpha <= 0 || std::ranges::none_of(images, [](const PlacedImage& placed) { return placed.Opacity > 0; })) {
+        delete root;
+        return nullptr;
+    }
     auto* node = root ? static_cast<SoftwareNode*>(root) : new SoftwareNode(window);
     node->Show(images, alpha, mayCover);
     return node;

@@ -17,7 +17,12 @@ bool SameMail(const MailMessage& a, const MailMessage& b) {
 } // namespace
 
 MailController* MailController::Instance() {
-    return FindInScene<MailController>();
+    // The HUD's inbox button asks once a second, and a search walks the whole scene: the last one found is kept while
+    // it is shown.
+    static Ref<MailController> found;
+    if (found && !IsBeingDestroyed(found) && IsActive(found)) return found;
+    found = FindInScene<MailController>();
+    return found;
 }
 
 IMailBox* SceneMailBox() {
