@@ -248,8 +248,20 @@ private:
         ASSERT_TRUE(button) << popup;
         Click(button);
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }))
-            << MenuController::Instance()->OpenMenuTag().value_or("none") << " stays open";
+            << MenuController::Instance()->OpenMenuTag().value_or("none") << " stays open; the game's last words:\n"
+            << LastLogLines();
         Advance(0.5);
+    }
+
+    /// What the game logged last, for a step that failed on a busy machine only.
+    std::string LastLogLines() const {
+        constexpr size_t Shown = 40;
+        const std::vector<std::string> lines = LogLines();
+        std::string text;
+        for (size_t line = lines.size() > Shown ? lines.size() - Shown : 0; line < lines.size(); ++line) {
+            text += lines[line] + "\n";
+        }
+        return text;
     }
 
     QQuickItem* Row(int slot) const { return Find(QStringLiteral("DailyTask%1").arg(slot)); }
