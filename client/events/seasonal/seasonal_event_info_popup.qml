@@ -6,6 +6,9 @@ import Client
 PopupFrame {
     id: frame
 
+    /// The picture of the event's button on the estate, which the first step tells the player to tap.
+    property string buttonArt: "events/board_event_button"
+
     objectName: "SeasonalEventInfoPopup"
     titleKey: "SeasonalEvent_Info_Title"
     tone: Theme.purple
@@ -28,7 +31,7 @@ PopupFrame {
         BodyText { id: text; anchors.verticalCenter: parent.verticalCenter; width: frame.contentWidth - 150 - Theme.gap }
     }
 
-    Step { icon: "events/fair_button"; textKey: "SeasonalEvent_Info_Step1" }
+    Step { objectName: "InfoStepButton"; icon: frame.buttonArt; textKey: "SeasonalEvent_Info_Step1" }
     Step { icon: "icons/star"; textKey: "SeasonalEvent_Info_Step2" }
     Step { icon: "events/reward_chest"; textKey: "SeasonalEvent_Info_Step3" }
     Button { objectName: "InfoOk"; width: 420; textKey: "Button_Text_Ok"; onClicked: popup.CloseMenuButton() }

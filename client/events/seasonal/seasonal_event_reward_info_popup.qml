@@ -25,16 +25,22 @@ PopupFrame {
     }
 
     Item {
+        id: header
+
+        // Between the name, the ending-soon mark and the timer's clock, which stands out to the left of its pill.
+        readonly property real gap: 14
+        readonly property real clockBegins: countdown.x - countdown.height / 2
+
         width: frame.contentWidth
         height: 80
 
         // Up to the ending-soon mark or the timer, whose text a longer language makes wide.
-        Heading { id: name; objectName: "RewardTrackName"; width: (endingSoon.visible ? endingSoon.x : countdown.x) - 12; height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+        Heading { id: name; objectName: "RewardTrackName"; width: (endingSoon.visible ? endingSoon.x : header.clockBegins) - header.gap; height: parent.height; alignment: Qt.AlignLeft | Qt.AlignVCenter }
         Plate {
             id: endingSoon
             objectName: "RewardTrackEndingSoon"
             visible: false
-            anchors { right: countdown.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            anchors { right: countdown.left; rightMargin: countdown.height / 2 + header.gap; verticalCenter: parent.verticalCenter }
             width: 52
             height: 52
             radius: 26

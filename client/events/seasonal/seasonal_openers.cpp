@@ -29,17 +29,22 @@ using enum EventTemplateType;
 
 namespace {
 
-/// Finds or makes the event's own instance of the popup, shows the row's picture on it, and opens it.
+/// Finds or makes the event's own instance of the popup, shows the row's picture on it (and the picture of the event's
+/// HUD button, when given), and opens it.
 template <class TState>
 void OpenEventPopup(MenuController& menus, std::string_view tag, EventId eventId, const EventPrefabLibrary& library,
-                    EventTemplateType type, const ConfigPrefabId& prefabId, TState state, CurrentPopup current) {
+                    EventTemplateType type, const ConfigPrefabId& prefabId, TState state, CurrentPopup current,
+                    const Sprite& buttonArt = {}) {
     const EventPrefab* prefab = library.GetPrefab(type, prefabId);
     if (!prefab) return;
     IMenuSection* section =
         menus.FindMenuWithTag(std::string(tag) + eventId.ToString(), Engine::FindTemplate(prefab->Template));
     if (!section) return;
 
-    if (QQuickItem* root = section->GetGameObject()) root->setProperty("art", prefab->Icon);
+    if (QQuickItem* root = section->GetGameObject()) {
+        root->setProperty("art", prefab->Icon);
+        if (!buttonArt.isEmpty()) root->setProperty("buttonArt", buttonArt);
+    }
     menus.PushAndShow(*section, current, std::move(state));
 }
 
@@ -99,8 +104,11 @@ void ShowBoardEventInfoPopup(MenuController& menus, EventId eventId) {
     const BoardEventInfo* info = player ? player->Config().BoardEvents.TryGetValue(eventId) : nullptr;
     if (!info) return;
 
+    // Its first step tells the player to tap the event's button, so it shows the picture of that button.
+    const EventPrefab* button = BoardEventLibrary().GetPrefab(BoardEventButtonItem, info->HudButtonId);
     OpenEventPopup(menus, MenuTags::seasonalEventInfoTag, eventId, BoardEventLibrary(), SeasonalEventInfoPopup,
-                   info->InfoPopupId, SeasonalEventInfoMenuState{eventId}, CurrentPopup::HidesFirst);
+                   info->InfoPopupId, SeasonalEventInfoMenuState{eventId}, CurrentPopup::HidesFirst,
+                   button ? button->Icon : Sprite());
 }
 
 void ShowEventRewardInfoPopup(MenuController& menus, const BoardEventModel& state) {

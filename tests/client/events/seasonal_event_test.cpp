@@ -4,6 +4,7 @@
 #include "client/events/seasonal/seasonal_end_popups.h"
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
+#include "client/events/seasonal/seasonal_openers.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/scene/scenes.h"
 #include "engine/scroll/scroll_rect.h"
@@ -96,6 +97,22 @@ TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtension
     Screenshot("seasonal_start");
     Click("StartGo");
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+// Its first step tells the player to tap the event's button, so it shows that button: the fair's basket, the jam
+// contest's calendar.
+TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
+    for (const auto& [event, button] : {std::pair{Fair, "events/fair_button"},
+                                        std::pair{EventId::FromString("JamContest"), "events/board_event_button"}}) {
+        ShowBoardEventInfoPopup(*MenuController::Instance(), event);
+        ASSERT_TRUE(StepUntil([&] {
+            return OpenTag() == std::string(MenuTags::seasonalEventInfoTag) + event.ToString() &&
+                   !MenuController::Instance()->IsInTransition();
+        }));
+        EXPECT_EQ(Find("InfoStepButton")->property("icon").toString(), button) << event.ToString();
+        Click("InfoOk");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    }
 }
 
 TEST_F(SeasonalEventTest, TheTrackOpensOnTheLevelReached) {

@@ -5,6 +5,7 @@
 
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/events/seasonal/seasonal_openers.h"
 #include "client/shop/iap_manager.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
+#include "logic/config/shared_game_config.h"
+#include "logic/events/board_events/board_event_info.h"
+#include "logic/events/board_events/board_event_model.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/localization/language_store.h"
@@ -168,6 +172,44 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
             }
         });
     }
+}
+
+TEST_F(TextFitTest, TheRewardTracksEventNameKeepsClearOfItsTimerInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    // The jam contest's last hours, whose name is the longest of the board events in German.
+    const auto active = Player().BoardEvents->GetActiveStates(Player());
+    ASSERT_FALSE(active.empty());
+    ShowEventRewardInfoPopup(*MenuController::Instance(), *active.front());
+    Advance(1);
+    auto* title = Find<Engine::Label>("RewardTrackName");
+    QQuickItem* timer = Find("RewardTrackTimer");
+    QQuickItem* endingSoon = Find("RewardTrackEndingSoon");
+    ASSERT_TRUE(Engine::IsActive(title) && Engine::IsActive(timer));
+    // Apart by at least this, in canvas units, or the name reads as running under the clock.
+    constexpr float Gap = 10;
+    InEveryLanguage([&](const std::string& language) {
+        for (const auto& [id, event] : Player().Config().BoardEvents) {
+            title->SetText(LocMan::Get(event.NameLocalizationId.OrEmpty()));
+            for (const bool soon : {false, true}) {
+                endingSoon->setVisible(soon);
+                LabelOf(timer).SetText(Countdowns().front());
+                Step();
+                const std::string where = language + " '" + title->Text().toStdString() + "'" + (soon ? " soon" : "");
+                EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
+                // The name stands at the left of its room, and shrinks to fill it.
+                const Engine::Rect room = Engine::WorldRect(title);
+                const float titleEnds =
+                    room.Min().x() + std::min<float>(room.Width, title->implicitWidth() * title->ShownPixelSize() /
+                                                                     title->property("fontSize").toReal());
+                // The clock stands out to the left of its pill by half the pill's height.
+                const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
+                const float nextBegins = soon ? Engine::WorldRect(endingSoon).Min().x() : clockBegins;
+                EXPECT_GE(nextBegins - titleEnds, Gap) << where;
+                if (soon) EXPECT_GE(clockBegins - Engine::WorldRect(endingSoon).Max().x(), Gap) << where;
+            }
+        }
+    });
 }
 
 TEST_F(TextFitTest, EveryButtonOfTheInboxShowsItsCaptionOnOneLineInEveryLanguage) {
