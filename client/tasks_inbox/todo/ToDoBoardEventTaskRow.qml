@@ -39,7 +39,9 @@ Plate {
         objectName: "ToDoTaskAction"
         sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 28 }
-        width: 210
+        // Lower than the list's other buttons, for the row's height, and wider, so that a long "Complete" fits at its
+        // size and does not pull every caption of the list, which share one size, down to a small one.
+        width: 270
         height: 100
 
         onClicked: item.ButtonTapped()

@@ -3,6 +3,8 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/event_popup_links.h"
@@ -16,7 +18,9 @@
 #include "client/tasks_inbox/todo/todo_requirement_cell.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
+#include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
+#include "engine/platform/data_folder.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/actions/operations/counting_operations.h"
@@ -28,6 +32,8 @@
 #include "logic/events/event_currency_info.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/player/hotspots/hotspot_definition.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/map/estate_test.h"
 
 namespace Client {
@@ -345,6 +351,46 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOff
     EXPECT_EQ(Fair().CompletedTaskCount, 0);
     EXPECT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Play") << "the rows are made again";
     EXPECT_TRUE(Menus().HasMenuOpen());
+}
+
+// A task ready to complete says so in a longer word than its neighbours' "Play" and "Start": its button has the room
+// for it in every language, so that the list's captions, which share the smallest size that one of them needs, are not
+// all pulled down to a small size by it.
+TEST_F(ToDoTest, ACompletableTasksCaptionNeedsNoShrinkingAndTheListsCaptionsShareOneSize) {
+    StartAtTheFair(1);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        Advance(0.5);
+        Click("ToDo");
+        ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == std::string(MenuTags::dailyTodoPopupMenuTag); }));
+        Advance(0.5);
+        std::vector<Label*> captions;
+        for (const char* name : {"ToDoTaskAction", "ToDoGo", "ToDoGarageOpen"}) {
+            for (QQuickItem* button : AllShown(Find("ToDoRows"), name)) {
+                captions.push_back(qobject_cast<Label*>(button->property("label").value<QObject*>()));
+            }
+        }
+        ASSERT_GE(captions.size(), 2u);
+        Label& complete = *captions.front();
+        const std::string where = language.ToString() + " '" + complete.Text().toStdString() + "'";
+        ASSERT_EQ(complete.Text(), QString::fromStdString(LocMan::Get("Complete"))) << where;
+        for (Label* caption : captions) {
+            EXPECT_NEAR(caption->ShownPixelSize(), complete.ShownPixelSize(), 0.01)
+                << where << " beside '" << caption->Text().toStdString() << "'";
+        }
+        // Fitted alone, "Complete" keeps nearly its size.
+        complete.SetSizeGroup("");
+        Step();
+        EXPECT_GE(complete.ShownPixelSize(), 0.9 * complete.property("fontSize").toReal()) << where;
+        complete.SetSizeGroup("ToDoActions");
+        Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
+        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+    }
 }
 
 class ToDoAnalyticsTest : public ToDoTest {
