@@ -1,15 +1,21 @@
 // The merge-goal popup: what it tells of a goal, and where its one button leads when the goal cannot be done.
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/lookup.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/requirements/cost.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -59,6 +65,45 @@ TEST_F(MergeGoalsPopupTest, NamesOneRewardOrSeveralAndShowsACellForEach) {
     Step();
     EXPECT_LT(nameOf("Reward2")->ShownPixelSize(), nameOf("Reward2")->property("fontSize").toReal());
     EXPECT_EQ(nameOf("Reward1")->ShownPixelSize(), nameOf("Reward2")->ShownPixelSize());
+}
+
+// In every language: the names under the rewards share one size, and a name of one word, such as the stone planter's
+// in Japanese, is not broken onto a second line; no area's name shrinks much in the
+// popup's ribbon.
+TEST_F(MergeGoalsPopupTest, TheNamesOfTheAreaAndOfTheRewardsFitInEveryLanguage) {
+    StartOnMap({HotspotId::DrivewayGateRemoveGroundDirt});
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        ShowMergeGoalsPopupMenu(*MenuController::Instance(), HotspotId::DrivewayGateRemoveGroundDirt);
+        ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));
+        std::vector<Label*> names;
+        for (const char* cell : {"Reward1", "Reward2"})
+            names.push_back(qobject_cast<Label*>(FindChild(Find(cell), "Name")));
+        for (Label* name : names) {
+            const std::string where = language.ToString() + " '" + name->Text().toStdString() + "'";
+            ASSERT_FALSE(name->Text().isEmpty()) << where;
+            if (!name->Text().contains(u' ')) EXPECT_EQ(name->ShownLineCount(), 1) << where;
+            EXPECT_NEAR(name->ShownPixelSize(), names.front()->ShownPixelSize(), 0.01) << where;
+        }
+
+        auto* title = qobject_cast<Label*>(Find("MergeGoalsPopup")->property("titleLabel").value<QObject*>());
+        ASSERT_NE(title, nullptr);
+        for (const auto& [id, hotspot] : Player().Config().HotspotDefinitions) {
+            if (hotspot.Type != HotspotType::MergeGoal || hotspot.TitleId.OrEmpty().empty()) continue;
+            title->SetText(LocMan::Get(hotspot.TitleId.OrEmpty()));
+            Step();
+            const std::string where = language.ToString() + " '" + title->Text().toStdString() + "'";
+            EXPECT_EQ(title->ShownLineCount(), 1) << where;
+            EXPECT_GE(title->ShownPixelSize(), 0.9 * title->property("fontSize").toReal()) << where;
+        }
+        Click("CloseButton");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    }
 }
 
 TEST_F(MergeGoalsPopupTest, OffersTheMissingDiamondsBeforeTheBoard) {
