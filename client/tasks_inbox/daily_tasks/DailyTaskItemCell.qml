@@ -7,12 +7,12 @@ Pressable {
     id: cell
 
     property bool isRequirement: false
-    /// The two cells of a task show their names at one size.
+    /// The cells of the day's tasks show their names at one size.
     property alias nameSizeGroup: name.sizeGroup
     readonly property alias item: item
 
     width: 170
-    height: 214
+    height: name.y + name.height
     onClicked: frame.ShowItemInfo()
 
     DailyTaskMenuItem {
@@ -31,6 +31,7 @@ Pressable {
     Icon { id: info; x: 128; y: -12; size: 48; source: "icons/info" }
     Icon { id: doable; objectName: "Doable"; x: 118; y: 116; size: 56; source: "icons/check" }
     Badge { id: multiplier; objectName: "Multiplier"; x: 6; y: 124; height: 44; tone: Theme.teal }
-    // A little wider than the card, yet clear of the row's edge and of the arrow between the two cells.
-    Caption { id: name; objectName: "ItemName"; x: -14; y: 176; width: 198; height: 38; alignment: Qt.AlignHCenter; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
+    // A little wider than the card, yet clear of the row's edge and of the arrow between the two cells. A long name
+    // takes a second line rather than shrinking far.
+    Caption { id: name; objectName: "ItemName"; x: -14; y: 176; width: 198; height: 2 * Math.ceil(fontSize * 1.25); wrap: true; alignment: Qt.AlignHCenter | Qt.AlignTop; oneLineShrink: Theme.oneLineShrink; color: Theme.ink }
 }

@@ -10,7 +10,7 @@ Card {
     property int slotNumber: 0
 
     width: 860
-    height: 260
+    height: 300
     radius: Theme.radius
 
     DailyTask {
@@ -21,10 +21,10 @@ Card {
         disabledButton: disabled
         cannotCompleteText: done
     }
-    DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true; nameSizeGroup: row.objectName + "Names" }
+    DailyTaskItemCell { id: wanted; objectName: "Wanted"; x: 40; y: 22; isRequirement: true; nameSizeGroup: "DailyTaskNames" }
     Badge { objectName: "SlotNumber"; x: 10; y: 8; height: 54; tone: Theme.wood; text: row.slotNumber > 0 ? String(row.slotNumber) : ""; visible: row.slotNumber > 0 }
     Icon { x: 236; y: 84; size: 56; source: "symbols/forward"; color: Theme.wood.base }
-    DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22; nameSizeGroup: row.objectName + "Names" }
+    DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22; nameSizeGroup: "DailyTaskNames" }
 
     Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; onClicked: task.CompleteDailyTask() }
     Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing" }

@@ -128,17 +128,25 @@ TEST_F(DailyTasksTest, ASlotWhoseItemIsNotOnTheBoardCannotBeHandedIn) {
     EXPECT_TRUE(IsActive(FindChild(Row(2), "Missing")));
     EXPECT_FALSE(IsActive(FindChild(FindChild(Row(2), "Wanted"), "Doable")));
 
-    // The names of a task's two items share one size, and those of another task keep their own.
+    // A long name takes a second line at its size; one that cannot be broken shrinks, and every name of the day's
+    // tasks with it.
     const auto nameIn = [this](int slot, const char* cell) {
         return qobject_cast<Label*>(FindChild(FindChild(Row(slot), cell), "ItemName"));
     };
     ASSERT_TRUE(nameIn(1, "Wanted") && nameIn(1, "Pays") && nameIn(2, "Pays"));
-    const qreal otherRow = nameIn(2, "Pays")->ShownPixelSize();
+    const qreal fullSize = nameIn(1, "Wanted")->property("fontSize").toReal();
+    // The theme's share of its size below which a caption takes a second line.
+    constexpr qreal OneLineShrink = 0.75;
+    nameIn(1, "Pays")->SetText("Paint and brush and a handful");
+    Step();
+    EXPECT_EQ(nameIn(1, "Pays")->ShownLineCount(), 2);
+    EXPECT_GE(nameIn(1, "Pays")->ShownPixelSize(), OneLineShrink * fullSize);
     nameIn(1, "Pays")->SetText("Gardenpartydecorationextraordinaire");
     Step();
-    EXPECT_LT(nameIn(1, "Pays")->ShownPixelSize(), otherRow);
-    EXPECT_EQ(nameIn(1, "Wanted")->ShownPixelSize(), nameIn(1, "Pays")->ShownPixelSize());
-    EXPECT_EQ(nameIn(2, "Pays")->ShownPixelSize(), otherRow);
+    const qreal shrunk = nameIn(1, "Pays")->ShownPixelSize();
+    EXPECT_LT(shrunk, OneLineShrink * fullSize);
+    EXPECT_EQ(nameIn(1, "Wanted")->ShownPixelSize(), shrunk);
+    EXPECT_EQ(nameIn(2, "Pays")->ShownPixelSize(), shrunk);
 }
 
 TEST_F(DailyTasksTest, ARefusedHandInFliesNothingAndShowsTheSlotAsItIs) {
