@@ -41,6 +41,9 @@ Item {
         height: 2300
         transformOrigin: Item.TopLeft
 
+        // In pixels of the drawing: more than one pixel of the screen, however far the camera zooms out.
+        readonly property real underlap: 4
+
         Item { id: topLeftMarker; objectName: "TopLeftMarker"; x: 0; y: 0 }
         Item { id: botRightMarker; objectName: "BottomRightMarker"; x: map.width; y: map.height }
 
@@ -63,8 +66,10 @@ Item {
             Item { objectName: "SurroundingsBottomRight"; x: surroundings.width; y: surroundings.height }
         }
 
-        Picture { objectName: "Ground"; width: 1500; height: 1400; source: "map/estate_ground"; preserveAspect: false }
-        Picture { objectName: "EastLawn"; x: 1500; width: 200; height: 1400; source: "map/estate_east"; preserveAspect: false }
+        // Each piece of the ground reaches a little under the pieces drawn after it, the east lawn and the lane: where
+        // two edges meet between two pixels, each covers only part of that row, and the countryside would show through.
+        Picture { objectName: "Ground"; width: 1500 + map.underlap; height: 1400 + map.underlap; source: "map/estate_ground"; preserveAspect: false }
+        Picture { objectName: "EastLawn"; x: 1500; width: 200; height: 1400 + map.underlap; source: "map/estate_east"; preserveAspect: false }
 
         // Beyond the gate: the lane, its fields and the stream.
         Item {

@@ -107,5 +107,50 @@ TEST_F(MapSceneTest, TheLaneMeetsTheEstateBelowTheGateWithoutASeam) {
     }
 }
 
+// The pieces of the estate's ground meet with no gap: wherever the camera stands between two pixels, nothing of what
+// lies behind the estate shows through where two of them meet.
+TEST_F(MapSceneTest, NothingBehindTheEstateShowsBetweenThePiecesOfItsGround) {
+    StartGame();
+    Camera().AllowInputDialogueRunner();
+    QQuickItem* behind = Find("Countryside");
+    const QColor countryside = behind->property("color").value<QColor>();
+    // Over the gate, where the ground, the east lawn and the lane meet.
+    const Vector2 gate(-2.2f, -16.5f);
+    Camera().MoveToWorldPosition(gate);
+    Step(2);
+    const float scale = Screenshot().width() / Screen::Width();
+    const float pixel = 2 * Camera().OrthographicSize() / Screen::Height() / scale;
+    constexpr int Steps = 10;
+    for (int step = 0; step < Steps; ++step) {
+        Camera().MoveToWorldPosition(gate + Vector2(pixel, pixel) * (static_cast<float>(step) / Steps));
+        Step(2);
+        // Whatever of the colour behind shows on the screen, another colour there shows as well.
+        behind->setProperty("color", countryside);
+        Step();
+        const QImage seen = Screenshot().convertToFormat(QImage::Format_RGB32);
+        behind->setProperty("color", QColor(255, 0, 255));
+        Step();
+        const QImage magenta = Screenshot().convertToFormat(QImage::Format_RGB32);
+        // The smoothing of a picture's edges lets a few hundredths of the colour behind through, which no one sees; a
+        // seam lets through a tenth or more.
+        int strongest = 0;
+        QPoint where;
+        for (int y = 0; y < seen.height(); ++y) {
+            for (int x = 0; x < seen.width(); ++x) {
+                const QRgb a = seen.pixel(x, y);
+                const QRgb b = magenta.pixel(x, y);
+                const int difference = std::max(
+                    {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                if (difference > strongest) {
+                    strongest = difference;
+                    where = {x, y};
+                }
+            }
+        }
+        EXPECT_LE(strongest, 12) << "at step " << step << ", at " << where.x() << ", " << where.y();
+    }
+    behind->setProperty("color", countryside);
+}
+
 } // namespace
 } // namespace Client
