@@ -6,7 +6,7 @@
 #include "client/app/session/session_rebuild.h"
 #include "client/app/session/social_sign_in.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 
 namespace Client {

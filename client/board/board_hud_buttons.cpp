@@ -1,10 +1,12 @@
 #include "client/board/board_hud_buttons.h"
 
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/story/director.h"
-#include "client/ui/hud/hud_pocket.h"
 #include "client/ui/popups/menu_controller.h"
+#include "logic/player/player_extensions.h"
+#include "logic/player/player_model.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -19,7 +21,7 @@ void OpenInventory(QQuickItem&) {
 
 /// The item leaves from the pocket button, for the free cell nearest to it.
 void EmptyPocket(QQuickItem& pocketButtonGroup) {
-    if (!HudPocket::FirstItemInPocket()) return CLog::Log("Nothing in pocket");
+    if (!FirstItemInShownPocket()) return CLog::Log("Nothing in pocket");
 
     const bool placed = EngineBoardController::Instance()
                             ->TryToMoveItemFromPocketToBoard(Engine::WorldPosition(&pocketButtonGroup))
@@ -37,6 +39,13 @@ constexpr HudButtonTap Buttons[] = {
 
 std::span<const HudButtonTap> BoardHudButtonTaps() {
     return Buttons;
+}
+
+const GameLogic::ItemDefinition* FirstItemInShownPocket() {
+    using namespace GameLogic;
+    PlayerModel& player = *VantorClient::PlayerModel();
+    const MergeBoardId board = EngineBoardController::Instance()->GetCurrentMergeBoardIdentifier();
+    return PlayerExtensions::FirstItemInPocket(player, board, PlayerExtensions::FindActiveEventOfBoard(player, board));
 }
 
 } // namespace Client

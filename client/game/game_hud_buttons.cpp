@@ -8,7 +8,8 @@
 #include "client/tasks_inbox/codex/codex_hud_buttons.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_hud_button.h"
 #include "client/tasks_inbox/todo/todo_hud_button.h"
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/hud/screen_hud_buttons.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 namespace Client {
 

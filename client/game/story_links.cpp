@@ -7,6 +7,7 @@
 #include "client/story/director/story_table.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
 
 namespace Client {
@@ -53,6 +54,10 @@ std::string_view StoryTable::MergeGoalsPopupTag() {
 
 std::string_view StoryTable::DailyTodoPopupTag() {
     return MenuTags::dailyTodoPopupMenuTag;
+}
+
+std::string_view StoryTable::PlayerLevelPopupTag() {
+    return MenuTags::playerLevelPopupMenuTag;
 }
 
 } // namespace Client

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/ui/hud/ui_element.h"
+#include "client/ui/navigation/ui_element.h"
 
 namespace Client {
 

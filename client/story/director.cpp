@@ -12,8 +12,8 @@
 #include "client/story/director/director_event_groups.h"
 #include "client/story/director/story_resume.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
-#include "client/ui/hud/navigation_controller.h"
-#include "client/ui/hud/title_bar_controller.h"
+#include "client/ui/navigation/hud.h"
+#include "client/ui/navigation/title_bar.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/frame/guard.h"
 #include "logic/player/player_model.h"
@@ -128,7 +128,7 @@ IMenuController& Director::Menus() const {
 }
 
 INavigationController& Director::Navigation() const {
-    return Require(NavigationController::Instance(), "the navigation");
+    return Require(Hud::Instance(), "the navigation");
 }
 
 ITutorialController& Director::Tutorial() const {
@@ -157,7 +157,7 @@ IPushMessagingInitializer& Director::FirebaseInitializer() const {
 }
 
 Engine::Vector2 Director::TopBarLevelPosition() const {
-    return Require(TitleBarController::Instance(), "the title bar").GetPlayerLevelPosition();
+    return Require(TitleBar::Instance(), "the title bar").GetPlayerLevelPosition();
 }
 
 const ISharedBoardController& Director::BoardController() const {

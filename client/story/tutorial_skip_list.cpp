@@ -7,7 +7,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "logic/actions/story/directing_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
@@ -51,7 +51,7 @@ void SkipToGarage() {
     // Only the director's own end takes a group out of its current ones.
     Director::Instance()->RemoveCurrentEventGroupFromSkip(DCGroupId::GrannysHouse);
     // The first scene hides the HUD until its event ends, which a skip never lets it do.
-    if (auto* navigation = NavigationController::Instance()) navigation->RestoreUi();
+    if (auto* navigation = Hud::Instance()) navigation->RestoreUi();
 }
 
 std::vector<std::string> Numbered(const std::string& prefix, std::initializer_list<std::pair<int, int>> ranges) {

@@ -11,7 +11,7 @@
 #include "client/account/zelvaro_integration.h"
 #include "client/app/deployment/version_info.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -107,7 +107,7 @@ void SettingsPopup::PopulateContent() {
 }
 
 void SettingsPopup::CheckHelpShiftStatus() {
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     const bool waiting = navigation && navigation->IsSupportMessageWaiting();
     if (waiting) CLog::Log("A message from customer support is waiting");
     _supportButtonRedDotIndicator->SetOn(waiting);
@@ -125,7 +125,7 @@ void SettingsPopup::OpenSupport() {
     if (!AcceptClick()) return;
 
     HelpShiftWrapper::RefreshLanguage();
-    if (NavigationController* navigation = NavigationController::Instance()) {
+    if (Hud* navigation = Hud::Instance()) {
         navigation->SetSupportMessageWaiting(false);
     }
     _supportButtonRedDotIndicator->SetOn(false);
@@ -191,7 +191,7 @@ void ShowSettingsPopupMenu(MenuController& menus) {
 
     const Engine::RuntimePlatform platform = Engine::Device::Current().Platform;
     const bool phone = platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
-    if (NavigationController* navigation = NavigationController::Instance()) navigation->NoteThatSettingsWereOpened();
+    if (Hud* navigation = Hud::Instance()) navigation->NoteThatSettingsWereOpened();
     menus.Open(MenuTags::settingsPopupMenuTag,
                SettingsPopupMenuState{.ShowUpdateSuggestion = phone && ShouldShowUpdateSuggestion(player->Config())});
 }

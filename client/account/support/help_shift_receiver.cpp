@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "client/account/support/help_shift_wrapper.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/generic_popup.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/message_popups.h"
@@ -76,7 +76,7 @@ void HelpShiftReceiver::CannotShow(const std::string& address) {
 }
 
 void HelpShiftReceiver::MarkSupportMessageWaiting() {
-    if (NavigationController* navigation = NavigationController::Instance()) navigation->SetSupportMessageWaiting(true);
+    if (Hud* navigation = Hud::Instance()) navigation->SetSupportMessageWaiting(true);
 }
 
 } // namespace Client

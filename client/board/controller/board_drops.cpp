@@ -8,7 +8,7 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/board/popups/confirmation_openers.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
@@ -130,7 +130,7 @@ bool BoardDrops::CanMoveToInventory(Coordinate cell) const {
 void BoardDrops::MoveToInventory(Coordinate cell) {
     ShownBoard::Log("Moving to inventory");
     Game().ExecuteAction(TryMasterFunctionsMoveItemFromBoardToInventory(_shown.Id, cell));
-    NavigationController::Instance()->ShowItemAddedIntoInventoryEffect();
+    Hud::Instance()->ShowItemAddedIntoInventoryEffect();
     _views.RemoveView(cell);
 }
 

@@ -13,7 +13,7 @@
 #include "client/board/items/board_item_handler.h"
 #include "client/board/popups/confirmation_openers.h"
 #include "client/board/popups/supply_openers.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/tween.h"
 #include "logic/board/behaviours/activation.h"
@@ -145,9 +145,9 @@ void BoardInput::ShowPossibleItemCanBeMovedToInventoryHighlight(bool shouldShow)
 
     _nearInventoryEffectShowing = shouldShow;
     if (shouldShow) {
-        NavigationController::Instance()->StartInventoryButtonEffect();
+        Hud::Instance()->StartInventoryButtonEffect();
     } else {
-        NavigationController::Instance()->StopInventoryButtonEffect();
+        Hud::Instance()->StopInventoryButtonEffect();
     }
 }
 

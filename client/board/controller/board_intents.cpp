@@ -11,7 +11,7 @@
 #include "client/board/controller/board_views.h"
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/item_actions.h"
@@ -153,7 +153,7 @@ void BoardIntents::TellThatTheBoardIsFull() {
 
 void BoardIntents::TravelThrough(const MergeItem& portal) {
     const MergeBoardId target = portal.Definition().PortalFeatures->TargetBoardId;
-    NavigationController::Instance()->TransitionToMergeBoard(ShownBoard::Player(), target, true);
+    Hud::Instance()->TransitionToMergeBoard(ShownBoard::Player(), target, true);
 }
 
 void BoardIntents::ProcessSelection(Coordinate cell) {
@@ -179,7 +179,7 @@ void BoardIntents::ProcessPocketEmptying(Coordinate cell) {
     if (ShownBoard::Player().Wallet->GetFirstItemInPocket(_shown.Id, event) == ItemType::None) return;
 
     Game().ExecuteAction(TryToMovePocketItemToBoard(_shown.Id, cell, _acts));
-    NavigationController::Instance()->RecheckPocketItemIcon();
+    Hud::Instance()->RecheckPocketItemIcon();
 }
 
 void BoardIntents::UndoSell() {

@@ -14,7 +14,7 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/items/board_item_handler.h"
-#include "client/ui/hud/title_bar_controller.h"
+#include "client/ui/navigation/title_bar.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/scene/component.h"
 #include "logic/board/behaviours/bubble.h"
@@ -59,11 +59,11 @@ bool FlyYield(const ICollectAction* action, const ItemDefinition& collected, Vec
     if (const auto* collectCurrency = dynamic_cast<const CollectCurrencyAction*>(action)) {
         const auto [currency, amount] = collectCurrency->ValueCalculator->CalculateCollectValue(collected);
         if (currency == Currencies::None) return true;
-        FlyToHud(collected, from, [=] { TitleBarController::Instance()->UpdateCurrencyAmount(currency, amount); });
+        FlyToHud(collected, from, [=] { TitleBar::Instance()->UpdateCurrencyAmount(currency, amount); });
     } else if (dynamic_cast<const CollectEventProgressAction*>(action)) {
         FlyToHud(collected, from, {});
     } else if (dynamic_cast<const InfiniteEnergyCollectAction*>(action)) {
-        FlyToHud(collected, from, [] { TitleBarController::Instance()->UpdateInfiniteEnergy(true); });
+        FlyToHud(collected, from, [] { TitleBar::Instance()->UpdateInfiniteEnergy(true); });
     } else {
         return false;
     }

@@ -20,7 +20,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
 #include "logic/actions/board/set_active_merge_board.h"
@@ -72,8 +72,8 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
     _updateEventTimeLeft = eventTimeUpdate;
     _shouldEventEndCheck = std::move(eventEndCheck);
 
-    NavigationController& hud = *NavigationController::Instance();
-    if (HudButtons::ToDoButtonUnfolded(playerModel)) hud.SetToDoButtonVisible(!legacyEventBoard);
+    Hud& hud = *Hud::Instance();
+    if (Hud::ToDoButtonUnfolded(playerModel)) hud.SetToDoButtonVisible(!legacyEventBoard);
     hud.SetAdventureGoalButtonVisible(legacyEventBoard);
 }
 
@@ -122,7 +122,7 @@ void BoardShowing::MakeReadyToPlay() {
     Input::SetMultiTouchEnabled(false);
     DialogueRunner::Instance()->HideScreenTransition();
     Director::NotifyAboutChange();
-    NavigationController::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
+    Hud::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
     SetMenuStatus(MenuStatus::Visible);
     if (auto* hand = TutorialHandController::Instance()) hand->ContinueDragAndTaps(false);
 }
@@ -137,7 +137,7 @@ void BoardShowing::Hide(bool instantHide) {
     SetMenuStatus(MenuStatus::InTransition);
     if (auto* hand = TutorialHandController::Instance()) hand->StopDragAndTaps(false);
     DialogueRunner::Instance()->ShowScreenTransition([this] { StopPlay(true); });
-    NavigationController::Instance()->SetPocketButtonVisibility(false);
+    Hud::Instance()->SetPocketButtonVisibility(false);
 }
 
 void BoardShowing::StopPlay(bool transitionToVellmoorView) {
@@ -164,7 +164,7 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     if (transitionToVellmoorView) {
         DialogueRunner::Instance()->HideScreenTransition();
         SharedAudioPlayer()->GoBackFromMergeBoardSnapshot();
-        NavigationController::Instance()->ShowHouseLayout(_shown.IsLegacyEvent);
+        Hud::Instance()->ShowHouseLayout(_shown.IsLegacyEvent);
     }
     SetMenuStatus(MenuStatus::Hidden);
 }

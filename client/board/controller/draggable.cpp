@@ -4,7 +4,7 @@
 
 #include "client/board/controller/engine_board_controller.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 
 namespace Client {
 
@@ -18,7 +18,7 @@ EngineBoardController& Board() {
 
 // An item can be pulled below the grid, as far as the inventory button.
 Vector2 CalculateClampedPosition(Vector2 point, const BoardGeometry& grid) {
-    const float bottom = NavigationController::Instance()->GetBottomPositionOfInventoryButton();
+    const float bottom = Hud::Instance()->GetBottomPositionOfInventoryButton();
     return {std::clamp(point.x(), grid.TopLeft.x(), grid.BottomRight.x()),
             std::min(std::max(point.y(), bottom), grid.TopLeft.y())};
 }
@@ -46,8 +46,7 @@ void Draggable::OnDrag(const PointerEvent& event) {
     const BoardGeometry grid = Board().ScreenGeometry();
     const Vector2 point = CalculateClampedPosition(event.Position, grid);
     SetWorldPosition(this, point);
-    Board().ShowPossibleItemCanBeMovedToInventoryHighlight(
-        NavigationController::Instance()->IsNearInventoryButton(point));
+    Board().ShowPossibleItemCanBeMovedToInventoryHighlight(Hud::Instance()->IsNearInventoryButton(point));
 
     if (!_dragSafeAreaEnabled || !grid.IsInsideCoordinateSafeArea(point, _currentCoordinate)) {
         const bool isBelow = grid.IsBelow(point);
@@ -78,7 +77,7 @@ void Draggable::EndDrag(std::optional<Vector2> pointerPosition) {
             target = staysInCell ? _currentCoordinate : grid.CalculateCoordinateFromScreenPoint(point);
             near = grid.CalculateNearCoordinateFromScreenPoint(point, target);
         }
-        isNearInventoryButton = NavigationController::Instance()->IsNearInventoryButton(point);
+        isNearInventoryButton = Hud::Instance()->IsNearInventoryButton(point);
     }
 
     Board().ShowPossibleItemCanBeMovedToInventoryHighlight(false);

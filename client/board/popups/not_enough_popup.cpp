@@ -6,7 +6,7 @@
 #include "client/events/event_currency_library.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/shop_events/shop_event_model.h"

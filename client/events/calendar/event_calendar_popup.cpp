@@ -6,7 +6,7 @@
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
 #include "logic/board/items/item_definition.h"
@@ -81,7 +81,7 @@ void EventCalendarPopup::AddCurrentEventBlock(MergeBoardId boardId, QQuickItem* 
             TimedMergeBoardStateChanger::StartNewTimedMergeBoardIfPossible(boardId, *player, Analytics());
         }
         // The house view's way onto the hunt's board is due now, not only when the house view is next laid out.
-        if (NavigationController* navigation = NavigationController::Instance()) {
+        if (Hud* navigation = Hud::Instance()) {
             navigation->ShowTimedEventMergeButtonIfNeeded();
         }
         NegativeActionDone();

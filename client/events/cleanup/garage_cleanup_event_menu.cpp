@@ -4,7 +4,7 @@
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/board/popups/not_enough_openers.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/tween/item_tweens.h"
@@ -437,7 +437,7 @@ void GarageCleanupEventMenu::OnPressBoardButton() {
 
 void GarageCleanupEventMenu::ToTheGarage() {
     Menus().ForceCloseAllPopups();
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (!navigation) return;
     // The card opens over the house and, from the to-do list, over any board: from a board the way to the garage
     // is a switch of boards, which the house's garage button does not make.

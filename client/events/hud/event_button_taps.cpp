@@ -3,7 +3,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/events/event_popup_links.h"
 #include "client/events/shop/event_shop_popup.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
@@ -27,10 +27,11 @@ bool IsRunning(const Status& status) {
 
 /// Without a reward track on screen, a running event's button leads straight to its board.
 void EnterBoard(const BoardEventModel& state, PlayerModel& player) {
-    if (!NavigationController::AllowMergeBoardTransition()) return;
+    Hud* hud = Hud::Instance();
+    if (!hud || !hud->AllowMergeBoardTransition()) return;
     const MergeBoardId board = state.GetBoardIdentifier();
     if (!board || !player.TryGetMergeBoard(board)) return;
-    NavigationController::Instance()->TransitionToMergeBoard(player, board, false);
+    hud->TransitionToMergeBoard(player, board, false);
 }
 
 void OpenRunning(const BoardEventInfo& info, const BoardEventModel& state, MenuController& menus, PlayerModel& player) {

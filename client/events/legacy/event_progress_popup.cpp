@@ -8,7 +8,7 @@
 #include "client/events/event_popups.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
 #include "logic/board/items/item_definition.h"
@@ -204,7 +204,7 @@ void EventProgressPopup::PositiveActionButton() {
         TimedMergeBoardStateChanger::TryToEndTimedMergeBoardIfPossible(*player, Analytics());
     }
     // A claimed hunt has no board left to go to.
-    if (NavigationController* navigation = NavigationController::Instance()) {
+    if (Hud* navigation = Hud::Instance()) {
         navigation->ShowTimedEventMergeButtonIfNeeded();
     }
 }

@@ -5,7 +5,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/item_tweens.h"
@@ -155,11 +155,11 @@ void MultiLevelRewardProgressBar::AppendLevelUp(const Sequence& sequence, const 
     }
     sequence.AppendCallback([this, leveledEvent, target, chestPosition, reachedLevel] {
         const Vector2 from = target ? target->GetImageWorldPos() : WorldPosition(_levelParent);
-        _rewardsAnimations->AnimateRewardsCollection(
-            from, leveledEvent.GetRewardsAtLevel(reachedLevel), chestPosition, [] {
-                if (NavigationController* navigation = NavigationController::Instance())
-                    navigation->RecheckPocketItemIcon();
-            });
+        _rewardsAnimations->AnimateRewardsCollection(from, leveledEvent.GetRewardsAtLevel(reachedLevel), chestPosition,
+                                                     [] {
+                                                         if (Hud* navigation = Hud::Instance())
+                                                             navigation->RecheckPocketItemIcon();
+                                                     });
         leveledEvent.claimLevelAction(reachedLevel);
         SetLevel(reachedLevel);
         // A host may hide the bar and let its fill run on: the claims go on, but a hidden chest has nothing to show.

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/events/popup_cells.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/tween/item_tweens.h"
@@ -169,7 +170,7 @@ void SeasonalEventRewardInfoPopup::PlayButtonClicked() {
     AudioExtensions::Click(SharedAudioPlayer());
     const BoardEventModel* state = StateOf(MenuState().EventId);
     PlayerModel* player = VantorClient::PlayerModel().Get();
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (!state || !player || !navigation) return;
 
     const MergeBoardId own = state->GetBoardIdentifier();

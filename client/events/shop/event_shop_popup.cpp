@@ -14,7 +14,7 @@
 #include "client/events/hud/event_currency_group.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/lookup.h"
@@ -73,7 +73,7 @@ void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
         }
         StaticActionExecutor::Instance().ExecuteAction(
             TryPlayerPurchaseEventShopOffer(shopEventId, offer.EventOfferId));
-        if (NavigationController* navigation = NavigationController::Instance()) {
+        if (Hud* navigation = Hud::Instance()) {
             navigation->ShowDecorationSelectionButtonIfNeeded();
         }
         Director::NotifyAboutChange();
@@ -85,7 +85,7 @@ void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
 
 void Play(EventId relatedBoardEventId) {
     AudioExtensions::Click(SharedAudioPlayer());
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (!navigation) return;
 
     PlayerModel& player = Player();

@@ -3,7 +3,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_selection_popup.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 
 namespace Client {
@@ -14,7 +14,7 @@ void OpenDecorationSelection(QQuickItem&) {
     DecorationController* decorations = DecorationController::Singleton();
     if (!decorations) return;
 
-    if (NavigationController* navigation = NavigationController::Instance()) navigation->HideAllNavigationElements();
+    if (Hud* navigation = Hud::Instance()) navigation->HideAllNavigationElements();
     decorations->EnableAllWantedDecorationDroplets();
     if (MapCamera* camera = MapCamera::Instance()) camera->ScrollToClosestDecorationSlot(true, {});
     ShowDecorationSelectionMenu(*MenuController::Instance());

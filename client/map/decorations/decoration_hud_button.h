@@ -2,7 +2,7 @@
 // which the player owns something, moves the camera to the nearest of them and opens the decoration editing mode.
 #pragma once
 
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 namespace Client {
 

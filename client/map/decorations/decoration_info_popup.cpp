@@ -6,7 +6,7 @@
 #include "client/map/decorations/decoration_selection_popup.h"
 #include "client/map/map_popups.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/player/progress/progress_state.h"
@@ -56,7 +56,7 @@ void DecorationInfoPopup::ShowItemInfo() {
 
     // The decoration is tried where it stands, in the house, which a board would cover. Without the house in sight
     // the camera finds no slot to go to, and the HUD hidden for the preview would never come back.
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (!navigation) return ScrollToSlotAndPreview(slotNumber, id);
     navigation->ShowHouseViewThen([slotNumber, id] { ScrollToSlotAndPreview(slotNumber, id); });
 }
@@ -65,7 +65,7 @@ void DecorationInfoPopup::ScrollToSlotAndPreview(int slotNumber, DecorationId id
     const Vantor::Ptr<ProgressState> progress = PlayerDataManager::ProgressState();
     if (!progress) return;
 
-    if (NavigationController* navigation = NavigationController::Instance()) {
+    if (Hud* navigation = Hud::Instance()) {
         navigation->HideNavigationElementsForDecorationPreview();
     }
     const int slot = slotNumber - 1;

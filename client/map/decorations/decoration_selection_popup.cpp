@@ -5,7 +5,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations_library.h"
 #include "client/map/map_popups.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "engine/scene/type_name.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/core/exceptions.h"
@@ -256,7 +256,7 @@ void DecorationSelectionPopup::ActualCloseAction() {
         if (_menuState) _stack->CompleteTransition();
     }
 
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (preview) {
         if (navigation) navigation->ShowHiddenNavigationElementsForDecorationPreview();
     } else {

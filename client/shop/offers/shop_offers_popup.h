@@ -5,7 +5,7 @@
 
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/shop_offer_item_pack.h"
-#include "client/ui/hud/ui_element.h"
+#include "client/ui/navigation/ui_element.h"
 #include "client/ui/popups/popup_base.h"
 
 namespace Client {

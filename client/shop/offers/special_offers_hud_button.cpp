@@ -5,7 +5,7 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/shop_offers_popup.h"
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/service.h"
 #include "logic/player/player_model.h"

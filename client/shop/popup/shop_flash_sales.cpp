@@ -5,7 +5,7 @@
 #include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/popup/shop_purchases.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/templates.h"
 #include "logic/config/shared_game_config.h"

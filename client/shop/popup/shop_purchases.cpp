@@ -17,7 +17,7 @@
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/purchase_manager.h"
 #include "client/shop/shop_openers.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"

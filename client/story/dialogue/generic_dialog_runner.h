@@ -5,7 +5,7 @@
 #include "client/story/dialogue/dialogue_character_handler.h"
 #include "client/story/dialogue/dialogue_tween_runners.h"
 #include "client/story/dialogue/dialogue_view.h"
-#include "client/ui/hud/hud_widgets.h"
+#include "client/ui/kit/widgets.h"
 
 namespace Client {
 

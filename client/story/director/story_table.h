@@ -13,7 +13,7 @@
 #include "client/story/director/director_event_context.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_controller.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/player_model.h"
@@ -129,9 +129,10 @@ void ShowRatingPopupMenu(Ctx c);
 /// Whether the player has closed the rating popup, or gone to the store's page.
 bool PlayerHasClosedEngineUI();
 
-// The tags of the task lists' popups, which the table waits on. They live with their popups in the tasks' folder, which
-// lies above the story; the game's top folder gives them.
+// The tags of the popups that the table waits on: the task lists' and the HUD's level popup. They live with their
+// popups in the tasks' folder and the HUD, which lie above the story; the game's top folder gives them.
 std::string_view MergeGoalsPopupTag();
 std::string_view DailyTodoPopupTag();
+std::string_view PlayerLevelPopupTag();
 
 } // namespace Client::StoryTable

@@ -2,7 +2,6 @@
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
-#include "client/ui/hud/hud_popups.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
@@ -100,8 +99,7 @@ void AddTheLevelHint(DirectorEventGroups& table) {
               {Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && !c.Menus().HasMenuOpen(); },
                          [](Ctx c) { return c.Menus().HasMenuOpen(); },
                          [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.TopBarLevelPosition(), 0.5f); }, StopUITap),
-               Recurring([canLevelUpAtOne](
-                             Ctx c) { return canLevelUpAtOne(c) && MenuIs(c, MenuTags::playerLevelPopupMenuTag); },
+               Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && MenuIs(c, PlayerLevelPopupTag()); },
                          [](Ctx c) { return !c.Menus().HasMenuOpen() || PlayerLevel(c) > 1; },
                          [](Ctx c) { c.Tutorial().StartTapAtUIPosition(0, -230, 0.5f); }, StopUITap)}));
 }

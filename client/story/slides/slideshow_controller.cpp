@@ -3,7 +3,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "logic/actions/story/playback_actions.h"
 
@@ -21,7 +21,7 @@ void SlideshowController::Start() {
 }
 
 void SlideshowController::PlayInit(const SlideShow&) {
-    if (auto* navigation = NavigationController::Instance()) navigation->ShowOverlay(Qt::white);
+    if (auto* navigation = Hud::Instance()) navigation->ShowOverlay(Qt::white);
     if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All)) menus->SetBackButtonEnabled(false);
 }
 
@@ -36,7 +36,7 @@ void SlideshowController::PlaybackCompleted() {
         if (manager && manager->PlayerModel())
             GameLogic::ActionExtensions::SlideShowPlaybackFinished(StaticActionExecutor::Instance(), *show);
     }
-    if (auto* navigation = NavigationController::Instance()) navigation->HideOverlay();
+    if (auto* navigation = Hud::Instance()) navigation->HideOverlay();
     if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All)) menus->SetBackButtonEnabled(true);
     Director::NotifyAboutChange();
 }

@@ -4,7 +4,7 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/story/director.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -42,7 +42,7 @@ void VideoController::OnDestroy() {
 }
 
 void VideoController::PlayInit(const Video&) {
-    if (auto* navigation = NavigationController::Instance()) navigation->ShowOverlay(Qt::white);
+    if (auto* navigation = Hud::Instance()) navigation->ShowOverlay(Qt::white);
     if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All)) menus->SetBackButtonEnabled(false);
 }
 
@@ -122,7 +122,7 @@ void VideoController::EndVideo() {
 }
 
 void VideoController::RunEndActions() {
-    if (auto* navigation = NavigationController::Instance()) navigation->HideOverlay();
+    if (auto* navigation = Hud::Instance()) navigation->HideOverlay();
     if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All)) menus->SetBackButtonEnabled(true);
 }
 

@@ -1,7 +1,7 @@
 // What the HUD's codex button does: it opens the codex, unless a popup is open.
 #pragma once
 
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 namespace Client {
 

@@ -2,7 +2,7 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/tasks_inbox/inbox/inbox_openers.h"
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 #include "logic/mail/inbox_item_status.h"
 #include "logic/mail/mail_queries.h"
 #include "logic/player/player_model.h"

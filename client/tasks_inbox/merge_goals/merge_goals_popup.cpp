@@ -7,7 +7,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/operations/counting_operations.h"
 #include "logic/board/items/item_definition.h"

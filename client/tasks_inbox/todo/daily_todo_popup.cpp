@@ -10,7 +10,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/story/director.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
-#include "client/ui/hud/navigation_controller.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/events/board_event_actions.h"
@@ -132,7 +132,7 @@ void DailyTodoPopup::ProcessShowBoardEventTaskTap(const ToDoTaskBoardEventTaskSt
 
     AudioExtensions::Click(SharedAudioPlayer());
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
-    NavigationController* navigation = NavigationController::Instance();
+    Hud* navigation = Hud::Instance();
     if (player && navigation) navigation->TransitionToMergeBoard(*player, task.TargetBoardId, true);
 }
 

@@ -1,9 +1,9 @@
 #include "client/ui/hud/hud_buttons.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/ui/navigation/hud.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
-#include "logic/player/story/dc_group_id.h"
 
 namespace Client {
 
@@ -31,12 +31,6 @@ Vector2 LaidOutPosition(const Component& button) {
 
 } // namespace
 
-bool HudButtons::ToDoButtonUnfolded(const PlayerModel& player) {
-    // The story unfolds the button once Kestin's first visit is over.
-    return ProgressState::IsTodoAvailable(player) &&
-           player.ProgressState->CheckIfDirectorEventGroupIsCompleted(GameLogic::DCGroupId::KestinAppearsFirstTime);
-}
-
 void HudButtons::FollowButtonsWithTheirTexts(QObject& owner) {
     if (_scene.timedEventMergeGridButton) {
         QObject::connect(_scene.timedEventMergeGridButton, &TweenedButton::OnHidden, &owner,
@@ -57,7 +51,7 @@ void HudButtons::ShowStartLayout() {
     ShowDecorationSelectionButtonIfNeeded();
     _pocket.Start();
     SetBackButtonVisible(false);
-    SetToDoButtonVisible(ToDoButtonUnfolded(Player()));
+    SetToDoButtonVisible(Hud::ToDoButtonUnfolded(Player()));
     _badges.SetMergeGridShopButtonVisible(false);
     _inventory.SetMergeGridInventoryButtonVisible(false);
     SetAdventureGoalButtonVisible(false);
@@ -168,7 +162,7 @@ void HudButtons::HideNavigationElementsForDecorationPreview() {
 void HudButtons::ShowHiddenNavigationElementsForDecorationPreview() {
     _scene.garageMergeGridButton->Show(true);
     ShowTimedEventMergeButtonIfNeeded();
-    SetToDoButtonVisible(ToDoButtonUnfolded(Player()));
+    SetToDoButtonVisible(Hud::ToDoButtonUnfolded(Player()));
     ShowDecorationSelectionButtonIfNeeded();
     SetActive(_scene.titleBar, true);
     if (_scene.vellmoorUi) _scene.vellmoorUi->BringBack();

@@ -16,10 +16,6 @@ namespace Client {
 
 class HudButtons {
 public:
-    /// The to-do list's feature is on, and the story has unfolded its button: during the tutorial it stays away, even
-    /// when the HUD is laid out anew.
-    static bool ToDoButtonUnfolded(const GameLogic::PlayerModel& player);
-
     /// The navigation's settings that the buttons use. The optional ones may be left out of a scene.
     struct Scene {
         const Engine::Ref<QQuickItem>& allButtonsParent;

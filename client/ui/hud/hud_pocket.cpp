@@ -1,12 +1,10 @@
 #include "client/ui/hud/hud_pocket.h"
 
 #include "client/app/pools/game_object_pool_manager.h"
-#include "client/app/session/vantor_client.h"
+#include "client/board/board_hud_buttons.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/items/item_definition.h"
-#include "logic/player/player_extensions.h"
-#include "logic/player/player_model.h"
 
 namespace Client {
 
@@ -24,12 +22,6 @@ ItemType TypeOf(const ItemDefinition* item) {
 
 } // namespace
 
-const ItemDefinition* HudPocket::FirstItemInPocket() {
-    PlayerModel& player = *VantorClient::PlayerModel();
-    const MergeBoardId board = EngineBoardController::Instance()->GetCurrentMergeBoardIdentifier();
-    return PlayerExtensions::FirstItemInPocket(player, board, PlayerExtensions::FindActiveEventOfBoard(player, board));
-}
-
 void HudPocket::Start() {
     SetActive(_pocketButtonGroup, false);
     _pocketButtonStatus = MenuStatus::Hidden;
@@ -40,7 +32,7 @@ void HudPocket::Update() {
     if (!_recheckPocketItemIcon || !EngineBoardController::Instance()->BoardIsVisible()) return;
 
     // The request stands for as long as the first item is the one that is shown.
-    const ItemDefinition* first = FirstItemInPocket();
+    const ItemDefinition* first = FirstItemInShownPocket();
     if (_pocketItemIcon && TypeOf(first) == _pocketItemType) return;
 
     UpdateIconOfPocketButton(first);
@@ -56,7 +48,7 @@ void HudPocket::SetPocketButtonVisibility(bool isVisible) {
 void HudPocket::RecheckPocketButtonVisibility() {
     if (_pocketButtonStatus == MenuStatus::Initializing) return;
 
-    const ItemDefinition* first = _pocketButtonShouldBeVisibleInThisMenu ? FirstItemInPocket() : nullptr;
+    const ItemDefinition* first = _pocketButtonShouldBeVisibleInThisMenu ? FirstItemInShownPocket() : nullptr;
     if (first) UpdateIconOfPocketButton(first);
     SetPocketButtonGroupState(first != nullptr);
 }

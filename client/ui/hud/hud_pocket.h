@@ -29,9 +29,6 @@ public:
     void RecheckPocketItemIcon() { _recheckPocketItemIcon = true; }
     MenuStatus PocketButtonStatus() const { return _pocketButtonStatus; }
 
-    /// What waits in the pocket of the board that is shown, if anything.
-    static const GameLogic::ItemDefinition* FirstItemInPocket();
-
 private:
     void RecheckPocketButtonVisibility();
     void UpdateIconOfPocketButton(const GameLogic::ItemDefinition* item);

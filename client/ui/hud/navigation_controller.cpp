@@ -8,7 +8,7 @@
 #include "client/events/legacy/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/shop/offers/rotating_offers.h"
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/sound/audio_player.h"
@@ -135,7 +135,7 @@ bool NavigationController::BoardIsVisible() const {
     return BoardView().BoardIsVisible();
 }
 
-bool NavigationController::AllowMergeBoardTransition() {
+bool NavigationController::AllowMergeBoardTransition() const {
     return !PopupIsOpen() && VantorClient::PlayerModel() && BoardView().VisualStatus() == MenuStatus::Hidden;
 }
 

@@ -1,5 +1,6 @@
-// The buttons around the screen, and the ways between the house view and the boards. It keeps no note of which view is
-// shown: it asks the board. `Hud` is its object; a scene may leave out every button but those that the boards need.
+// The buttons around the screen, and the ways between the house view and the boards: the scene's `Hud`, which is
+// what the screens see of it. It keeps no note of which view is shown: it asks the board. Hud.qml holds it; a scene
+// may leave out every button but those that the boards need.
 // It leads the player between the views itself, and hands the rest to its parts: the buttons and the layouts of the
 // views, the badges, the pocket button, and the inventory's drop area.
 #pragma once
@@ -7,22 +8,18 @@
 #include <functional>
 #include <string_view>
 
-#include "client/app/singleton.h"
 #include "client/events/cleanup/garage_cleanup_event_button_group.h"
 #include "client/events/hud/board_event_button_group.h"
 #include "client/events/hud/event_currency_group.h"
 #include "client/events/hud/shop_event_button_group.h"
 #include "client/story/tutorial/focus_shade.h"
 #include "client/ui/hud/hud_buttons.h"
-#include "client/ui/hud/navigation.h"
-#include "client/ui/popups/screen_navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "sdk/core/events/subscription.h"
 
 namespace Client {
 
-class NavigationController : public SceneBoundSingleton<NavigationController>,
-                             public INavigationController,
-                             public IScreenNavigation {
+class NavigationController : public Hud {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCE(QQuickItem, allButtonsParent)
@@ -69,22 +66,21 @@ class NavigationController : public SceneBoundSingleton<NavigationController>,
     ENGINE_OPTIONAL_REFERENCE(Client::RedDotNumberIndicator, redDotNumberIndicator)
 
 public:
+    /// Null unless one is awake.
+    static NavigationController* Instance() { return qobject_cast<NavigationController*>(Hud::Instance()); }
+
     // Between the views
 
     bool BoardIsVisible() const override;
-    /// False while a popup is open, and unless the board is wholly hidden.
-    static bool AllowMergeBoardTransition();
+    bool AllowMergeBoardTransition() const override;
     void TransitionToMergeBoard(GameLogic::PlayerModel& playerModel, GameLogic::MergeBoardId mergeBoardId,
                                 bool forceVisualRebuild) override;
     Q_INVOKABLE void TransitionFromMergeGrid() override;
-    /// Runs `then` once the house view is in sight: at once when no board is shown, else after the shown board has
-    /// gone the way that the back button takes. A board that is still coming or going runs nothing.
-    void ShowHouseViewThen(std::function<void()> then);
+    void ShowHouseViewThen(std::function<void()> then) override;
     Q_INVOKABLE void TransitionToGarage();
     /// The legacy story event's board. An event whose time has run out goes on to its rewards instead.
     Q_INVOKABLE void TransitionToEventBoard();
-    /// "Garage" or "Event".
-    void TransitionToBoard(std::string_view boardType);
+    void TransitionToBoard(std::string_view boardType) override;
 
     // The taps of the buttons that lead to other screens. Those screens say what the taps do (hud_button_taps.h).
     Q_INVOKABLE void MergeGridInventoryButtonTapped();
@@ -100,35 +96,33 @@ public:
     Q_INVOKABLE void SpecialOffersButtonTapped();
     Q_INVOKABLE void InboxButtonTapped();
 
-    void SetSupportMessageWaiting(bool waiting) { _supportMessageWaiting = waiting; }
-    bool IsSupportMessageWaiting() const { return _supportMessageWaiting; }
-
     // What is shown where
 
-    /// The board calls these when it becomes playable, and when it has stopped on the way to the house view.
-    void ShowBoardLayout(bool boardHasInventory);
-    void ShowHouseLayout(bool leftLegacyEventBoard);
+    void ShowBoardLayout(bool boardHasInventory) override;
+    void ShowHouseLayout(bool leftLegacyEventBoard) override;
 
     void SetGarageMergeGridButtonVisible(bool visible) override { _buttons.SetGarageMergeGridButtonVisible(visible); }
     void SetBackButtonVisible(bool visible) { _buttons.SetBackButtonVisible(visible); }
     void SetToDoButtonVisible(bool visible) override { _buttons.SetToDoButtonVisible(visible); }
     void SetCodexButtonVisible(bool visible) override { _buttons.SetCodexButtonVisible(visible); }
-    void SetAdventureGoalButtonVisible(bool visible) { _buttons.SetAdventureGoalButtonVisible(visible); }
+    void SetAdventureGoalButtonVisible(bool visible) override { _buttons.SetAdventureGoalButtonVisible(visible); }
     void SetTimedEventMergeGridButtonVisible(bool visible) { _buttons.SetTimedEventMergeGridButtonVisible(visible); }
-    void ShowTimedEventMergeButtonIfNeeded() { _buttons.ShowTimedEventMergeButtonIfNeeded(); }
+    void ShowTimedEventMergeButtonIfNeeded() override { _buttons.ShowTimedEventMergeButtonIfNeeded(); }
     void SetDecorationSelectionButtonVisible(bool visible) { _buttons.SetDecorationSelectionButtonVisible(visible); }
     void ShowDecorationSelectionButtonIfNeeded() override { _buttons.ShowDecorationSelectionButtonIfNeeded(); }
 
     void HideUi() override { _buttons.HideUi(); }
     void RestoreUi() override { _buttons.RestoreUi(); }
     void HideAllNavigationElements() override { _buttons.HideAllNavigationElements(); }
-    void ShowHiddenNavigationElements() { _buttons.ShowHiddenNavigationElements(); }
-    void HideNavigationElementsForDecorationPreview() { _buttons.HideNavigationElementsForDecorationPreview(); }
-    void ShowHiddenNavigationElementsForDecorationPreview() {
+    void ShowHiddenNavigationElements() override { _buttons.ShowHiddenNavigationElements(); }
+    void HideNavigationElementsForDecorationPreview() override {
+        _buttons.HideNavigationElementsForDecorationPreview();
+    }
+    void ShowHiddenNavigationElementsForDecorationPreview() override {
         _buttons.ShowHiddenNavigationElementsForDecorationPreview();
     }
-    void ShowOverlay(const QColor& color) { _buttons.ShowOverlay(color); }
-    void HideOverlay() { _buttons.HideOverlay(); }
+    void ShowOverlay(const QColor& color) override { _buttons.ShowOverlay(color); }
+    void HideOverlay() override { _buttons.HideOverlay(); }
     void ShowFocusShade(Engine::Vector2 position) override {
         if (_focusShade) _focusShade->ShowAtPosition(position);
     }
@@ -152,26 +146,28 @@ public:
     void OffersRotated() { _badges.OffersRotated(); }
     void RecheckShopRedDotIndicator() override { _badges.RecheckShopRedDotIndicator(); }
     void SetSettingsButtonVisible(bool visible) { _badges.SetSettingsButtonVisible(visible); }
-    void NoteThatSettingsWereOpened() { _badges.NoteThatSettingsWereOpened(); }
+    void NoteThatSettingsWereOpened() override { _badges.NoteThatSettingsWereOpened(); }
     void RecheckMaintenanceButtonVisibility() { _badges.RecheckMaintenanceButtonVisibility(); }
     void SetDailyTasksButtonVisible(bool requested) { _badges.SetDailyTasksButtonVisible(requested); }
 
     // The pocket and the inventory's drop area
 
-    void SetPocketButtonVisibility(bool isVisible) { _pocket.SetPocketButtonVisibility(isVisible); }
+    void SetPocketButtonVisibility(bool isVisible) override { _pocket.SetPocketButtonVisibility(isVisible); }
     void RecheckPocketItemIcon() override { _pocket.RecheckPocketItemIcon(); }
     MenuStatus PocketButtonStatus() const { return _pocket.PocketButtonStatus(); }
 
     void SetMergeGridInventoryButtonVisible(bool visible) override {
         _inventory.SetMergeGridInventoryButtonVisible(visible);
     }
-    bool IsNearInventoryButton(Engine::Vector2 screenPosition) const {
+    bool IsNearInventoryButton(Engine::Vector2 screenPosition) const override {
         return _inventory.IsNearInventoryButton(screenPosition);
     }
-    float GetBottomPositionOfInventoryButton() const { return _inventory.GetBottomPositionOfInventoryButton(); }
-    void StartInventoryButtonEffect() { _inventory.StartInventoryButtonEffect(); }
-    void StopInventoryButtonEffect() { _inventory.StopInventoryButtonEffect(); }
-    void ShowItemAddedIntoInventoryEffect() { _inventory.ShowItemAddedIntoInventoryEffect(); }
+    float GetBottomPositionOfInventoryButton() const override {
+        return _inventory.GetBottomPositionOfInventoryButton();
+    }
+    void StartInventoryButtonEffect() override { _inventory.StartInventoryButtonEffect(); }
+    void StopInventoryButtonEffect() override { _inventory.StopInventoryButtonEffect(); }
+    void ShowItemAddedIntoInventoryEffect() override { _inventory.ShowItemAddedIntoInventoryEffect(); }
 
 protected:
     void OnAwake() override;
@@ -219,7 +215,6 @@ private:
                         _pocket,
                         _inventory};
 
-    bool _supportMessageWaiting = false;
     Vantor::Subscriptions _subscriptions;
     Vantor::Subscription _ownButtons;
     /// Waits for the board to have gone, for `ShowHouseViewThen`.

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 namespace Client {
 

@@ -4,8 +4,8 @@
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/popups/supply_openers.h"
-#include "client/ui/hud/hud_button_taps.h"
 #include "client/ui/hud/player_level_popup.h"
+#include "client/ui/navigation/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/tween/item_tweens.h"

@@ -1,17 +1,16 @@
-// The strip at the top of the screen: level, energy, coins and diamonds. Once a frame it compares what it shows with
-// the player, and refreshes what differs. `TitleBar` is its object.
+// The strip at the top of the screen: level, energy, coins and diamonds, and the scene's `TitleBar`, which is what the
+// screens see of it. Once a frame it compares what it shows with the player, and refreshes what differs. TitleBar.qml
+// holds it.
 #pragma once
 
-#include "client/app/singleton.h"
 #include "client/ui/hud/title_bar_counters.h"
+#include "client/ui/navigation/title_bar.h"
 #include "engine/controls/slider.h"
 #include "engine/tween/tween.h"
-#include "logic/events/event_ids.h"
-#include "logic/player/wallet/currencies.h"
 
 namespace Client {
 
-class TitleBarController : public SceneBoundSingleton<TitleBarController> {
+class TitleBarController : public TitleBar {
     Q_OBJECT
     QML_ELEMENT
     ENGINE_REFERENCE(Client::CurrencyTitleBar, coins)
@@ -32,12 +31,13 @@ class TitleBarController : public SceneBoundSingleton<TitleBarController> {
     ENGINE_PROPERTY(float, levelTextTweenScale, 1.6f)
 
 public:
-    Engine::Vector2 GetPlayerLevelPosition() const;
+    /// Null unless one is awake.
+    static TitleBarController* Instance() { return qobject_cast<TitleBarController*>(TitleBar::Instance()); }
 
-    /// For the landing of a collected item. The wallet holds its amount by then, so the counter shows the wallet's.
+    Engine::Vector2 GetPlayerLevelPosition() const override;
     void UpdateCurrencyAmount(GameLogic::Currencies currencyType, int64_t amount,
-                              GameLogic::EventCurrencyId eventCurrency = nullptr);
-    void UpdateInfiniteEnergy(bool enabled);
+                              GameLogic::EventCurrencyId eventCurrency = nullptr) override;
+    void UpdateInfiniteEnergy(bool enabled) override;
     void UpdateCoins();
     void UpdateDiamonds();
     void UpdateEnergy();
@@ -46,7 +46,7 @@ public:
 
     Q_INVOKABLE void OpenPlayerLevelMenu();
     Q_INVOKABLE void BuyMoreEnergyButtonClicked();
-    /// The counters of coins and diamonds lead to the screen that sells them (hud_button_taps.h).
+    /// The counters of coins and diamonds lead to the screen that sells them (client/ui/navigation/hud_button_taps.h).
     Q_INVOKABLE void CoinsTapped(QQuickItem* counter);
     Q_INVOKABLE void DiamondsTapped(QQuickItem* counter);
 

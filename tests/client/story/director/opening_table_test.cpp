@@ -14,7 +14,7 @@
 #include "client/story/director/story_table.h"
 #include "client/story/tutorial/tutorial_controller.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
-#include "client/ui/hud/navigation.h"
+#include "client/ui/navigation/hud.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"

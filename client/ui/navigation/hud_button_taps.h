@@ -1,6 +1,6 @@
 // What a tap on a HUD button does belongs to the screen that the button leads to. The HUD has the buttons and plays
-// their click; each screen folder says what its buttons do, in one list of its own, and its view's QML holds a
-// `ScreenHudButtons` that registers that list while the view stands (the board's is
+// their click; each screen folder says what its buttons do, in one list of its own, and its view's QML holds the HUD's
+// `ScreenHudButtons`, which registers that list while the view stands (the board's is
 // client/board/board_hud_buttons.cpp):
 //
 //     void OpenInventory(QQuickItem& button);
@@ -43,8 +43,5 @@ public:
     /// A button that no screen of this scene takes is logged as a warning.
     static void Tap(std::string_view name, QQuickItem& button);
 };
-
-/// The list of taps of the screen of that name; empty for a name that no screen has. The game gathers the lists.
-std::span<const HudButtonTap> ScreenHudButtonTaps(std::string_view screen);
 
 } // namespace Client

@@ -1,4 +1,4 @@
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,4 +1,4 @@
-#include "client/ui/hud/hud_button_taps.h"
+#include "client/ui/navigation/hud_button_taps.h"
 
 #include "client/ui/hud/screen_hud_buttons.h"
 #include "client/ui/popups/menu_controller.h"

@@ -1,4 +1,4 @@
-#include "client/ui/hud/hud_widgets.h"
+#include "client/ui/kit/widgets.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "client/ui/hud/ui_element.h"
+#include "client/ui/navigation/ui_element.h"
 
 #include "client/app/helpers/callback_waiter.h"
 #include "client/app/session/vantor_client.h"
