@@ -63,13 +63,16 @@ Card {
         ToDoReward { id: patternReward; objectName: "ToDoGarageRewardOther"; visible: false }
     }
     BodyText { id: status; x: 30; y: 110; width: 500; height: 100; fontSize: Theme.captionSize }
-    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 10; y: 118; size: 80; source: "icons/check" }
+    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 4; y: 118; size: 80; source: "icons/check" }
     Button {
         id: open
         objectName: "ToDoGarageOpen"
         sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 30 }
-        width: 230
+        // As low as an event task's button and wider than the list's others, so that "Continue" and "Start" fit in
+        // the longer languages and do not pull every caption of the list, which share one size, down to a small one.
+        width: 250
+        height: 100
         onClicked: item.OpenEventPopup()
     }
 }

@@ -388,6 +388,19 @@ TEST_F(ToDoTest, ACompletableTasksCaptionNeedsNoShrinkingAndTheListsCaptionsShar
         Step();
         EXPECT_GE(complete.ShownPixelSize(), 0.9 * complete.property("fontSize").toReal()) << where;
         complete.SetSizeGroup("ToDoActions");
+        // So does each caption of the clean-up's button, which would otherwise pull the list's captions down.
+        Label& cleanup = *qobject_cast<Label*>(Find("ToDoGarageOpen")->property("label").value<QObject*>());
+        const QString shown = cleanup.Text();
+        cleanup.SetSizeGroup("");
+        for (const char* key : {"GarageCleanup_Task_Button_Start", "GarageCleanup_Task_Button_Continue",
+                                "GarageCleanup_Task_Button_Show"}) {
+            cleanup.SetText(LocMan::Get(key));
+            Step();
+            EXPECT_GE(cleanup.ShownPixelSize(), 0.8 * cleanup.property("fontSize").toReal())
+                << language.ToString() << " '" << cleanup.Text().toStdString() << "'";
+        }
+        cleanup.SetText(shown);
+        cleanup.SetSizeGroup("ToDoActions");
         Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
         ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
     }
