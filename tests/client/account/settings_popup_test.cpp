@@ -176,7 +176,12 @@ TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
     StartGame();
     OpenSettings();
     const auto caption = [this] { return Find<Engine::Label>("SignInCaption")->Text().toStdString(); };
+    const auto facebook = [this] {
+        return qobject_cast<Engine::Label*>(Find("FacebookLogin")->property("label").value<QObject*>())->Text();
+    };
     EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignInCaption));
+    // A new player has linked no account.
+    EXPECT_EQ(facebook(), "Facebook");
     PressBackKey();
     Advance(0.6);
 
@@ -184,6 +189,7 @@ TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
     OpenSettings();
     EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignedInCaption));
     EXPECT_NE(caption(), LocMan::Get(SettingsPopup::SignInCaption));
+    EXPECT_EQ(facebook(), "Facebook: connected");
 }
 
 } // namespace
