@@ -71,10 +71,11 @@ PopupFrame {
             anchors { centerIn: parent; verticalCenterOffset: 6 }
             spacing: 22
 
-            RewardCell { id: first; objectName: "LevelReward1"; size: 176; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: second; objectName: "LevelReward2"; size: 176; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: third; objectName: "LevelReward3"; size: 176; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176; nameSizeGroup: "LevelUpRewards" }
+            // A name may take the gap beside its cell and a second line, rather than shrink far.
+            RewardCell { id: first; objectName: "LevelReward1"; size: 176; nameWidth: 196; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: second; objectName: "LevelReward2"; size: 176; nameWidth: 196; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: third; objectName: "LevelReward3"; size: 176; nameWidth: 196; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176; nameWidth: 196; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
         }
     }
     Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }

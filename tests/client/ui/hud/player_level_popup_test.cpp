@@ -1,7 +1,14 @@
 #include "client/ui/hud/player_level_popup.h"
 
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "logic/player/progress/player_level_data.h"
 #include "logic/player/progress/progress_state.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -57,6 +64,34 @@ TEST_F(PlayerLevelPopupTest, LevelsUpOnceAndShowsTheNewLevelWhenARewardLands) {
     Advance(1);
     Click("LevelUp");
     EXPECT_EQ(Player().PlayerLevel(), 3);
+}
+
+// The names of the rewards read at one size and hardly smaller than the theme's captions, in every language.
+TEST_F(PlayerLevelPopupTest, TheRewardsNamesAreReadableAtOneSizeInEveryLanguage) {
+    RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    SeeTheStartsOfRunningEvents();
+    Advance(0.6);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        Open();
+        std::vector<Label*> names;
+        for (const char* cell : {"LevelReward1", "LevelReward2", "LevelReward3", "LevelReward4"}) {
+            if (Shows(cell)) names.push_back(qobject_cast<Label*>(FindChild(Find(cell), "Name")));
+        }
+        ASSERT_GE(names.size(), 2u) << language.ToString();
+        for (Label* name : names) {
+            const std::string where = language.ToString() + " '" + name->Text().toStdString() + "'";
+            EXPECT_GE(name->ShownPixelSize(), 0.75 * name->property("fontSize").toReal()) << where;
+            EXPECT_NEAR(name->ShownPixelSize(), names.front()->ShownPixelSize(), 0.01) << where;
+        }
+        PressBackKey();
+        Advance(0.6);
+    }
 }
 
 TEST_F(PlayerLevelPopupTest, LandingAfterThePopupHasClosedLeavesItEmpty) {
