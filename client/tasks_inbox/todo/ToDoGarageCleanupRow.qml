@@ -63,7 +63,8 @@ Card {
         ToDoReward { id: patternReward; objectName: "ToDoGarageRewardOther"; visible: false }
     }
     BodyText { id: status; x: 30; y: 110; width: 500; height: 100; fontSize: Theme.captionSize }
-    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 4; y: 118; size: 80; source: "icons/check" }
+    // Between the pattern's reward and the button, a gap clear of each.
+    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 4; y: 122; size: 72; source: "icons/check" }
     Button {
         id: open
         objectName: "ToDoGarageOpen"
