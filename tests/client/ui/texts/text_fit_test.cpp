@@ -143,7 +143,8 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
         const char* Timer;
         const char* Name;
     } cards[] = {
-        {"ToDoBoardEventTitle", "ToDoBoardEventInfo", "ToDoBoardEventTimer", "Event_StrawberryFair"},
+        // Each board event's name on the first board event's card, the jam contest's longest of all in German.
+        {"ToDoBoardEventTitle", "ToDoBoardEventInfo", "ToDoBoardEventTimer", nullptr},
         {"ToDoGarageTitle", "ToDoGarageInfo", "ToDoGarageTimer", "GarageCleanup_Popup_Title"},
     };
     // Apart by at least this, in canvas units, or a title and the round button beside it read as touching.
@@ -153,22 +154,29 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
         QQuickItem* info = Find(card.Info);
         QQuickItem* timer = Find(card.Timer);
         ASSERT_TRUE(Engine::IsActive(title) && Engine::IsActive(info) && Engine::IsActive(timer)) << card.Title;
+        std::vector<std::string> names;
+        if (card.Name) names.push_back(card.Name);
+        for (const auto& [id, event] : Player().Config().BoardEvents) {
+            if (!card.Name) names.push_back(event.NameLocalizationId.OrEmpty());
+        }
         InEveryLanguage([&](const std::string& language) {
-            title->SetText(LocMan::Get(card.Name));
-            for (const std::string& left : Countdowns()) {
-                LabelOf(timer).SetText(left);
-                Step();
-                const std::string where = language + " '" + title->Text().toStdString() + "' beside '" + left + "'";
-                EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
-                // A title is centred in its room, and shrinks to fill it.
-                const Engine::Rect room = Engine::WorldRect(title);
-                const float shown = std::min<float>(room.Width, title->implicitWidth() * title->ShownPixelSize() /
-                                                                    title->property("fontSize").toReal());
-                const float titleEnds = room.Min().x() + (room.Width + shown) / 2;
-                // The clock stands out to the left of its pill by half the pill's height.
-                const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
-                EXPECT_GE(Engine::WorldRect(info).Min().x() - titleEnds, Gap) << where;
-                EXPECT_GE(clockBegins - Engine::WorldRect(info).Max().x(), Gap) << where;
+            for (const std::string& name : names) {
+                title->SetText(LocMan::Get(name));
+                for (const std::string& left : Countdowns()) {
+                    LabelOf(timer).SetText(left);
+                    Step();
+                    const std::string where = language + " '" + title->Text().toStdString() + "' beside '" + left + "'";
+                    EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
+                    // A title is centred in its room, and shrinks to fill it.
+                    const Engine::Rect room = Engine::WorldRect(title);
+                    const float shown = std::min<float>(room.Width, title->implicitWidth() * title->ShownPixelSize() /
+                                                                        title->property("fontSize").toReal());
+                    const float titleEnds = room.Min().x() + (room.Width + shown) / 2;
+                    // The clock stands out to the left of its pill by half the pill's height.
+                    const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
+                    EXPECT_GE(Engine::WorldRect(info).Min().x() - titleEnds, Gap) << where;
+                    EXPECT_GE(clockBegins - Engine::WorldRect(info).Max().x(), Gap) << where;
+                }
             }
         });
     }
