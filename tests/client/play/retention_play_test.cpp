@@ -58,6 +58,15 @@ protected:
     /// The server's mails, for a server that does not send them by itself.
     virtual void DeliverMails() {}
 
+    /// The loopback host stands for servers elsewhere, which answer whatever the game does meanwhile; the game's own
+    /// event loop lets it serve between frames, and so does the play. A request that the game sends while the play only
+    /// steps frames, such as the survey mail's check of its page, would otherwise wait for the next wait on a page, and
+    /// a machine slow enough to spend the client's time limit on the steps in between would lose the mail for good.
+    void BeforeFrame(double seconds) override {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        MapTest::BeforeFrame(seconds);
+    }
+
     void Play() {
         StartGame();
         ASSERT_EQ(Execute(ChangePlayerLevelTo(PlayLevel)), ActionResult::Success);
@@ -65,6 +74,12 @@ protected:
         SeeTheStartsOfBeginningEvents();
         ASSERT_EQ(Execute(DiscoverAllItems()), ActionResult::Success);
         DeliverMails();
+        // The survey's mail is shown once the host has answered the check of its page, which it does while the play
+        // goes on by frames alone.
+        ASSERT_TRUE(Vantor::Testing::WaitOnTheWallClock(ShowsEveryMail, std::chrono::seconds(60), [this] {
+            Step();
+            QThread::msleep(10);
+        })) << LastLogLines();
         // The buttons that the level has opened come with the next visit.
         EnterGarage();
         LeaveBoard();
@@ -236,9 +251,7 @@ private:
         ASSERT_TRUE(AwaitPopup(MenuTags::dailyTasksPopupMenuTag));
     }
     void OpenInbox() {
-        // The survey's mail is shown once its page has answered.
-        ASSERT_TRUE(WaitForPage(
-            [] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 5; }));
+        ASSERT_TRUE(WaitForPage(ShowsEveryMail)) << LastLogLines();
         Click("Inbox");
         ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     }
@@ -251,6 +264,10 @@ private:
             << MenuController::Instance()->OpenMenuTag().value_or("none") << " stays open; the game's last words:\n"
             << LastLogLines();
         Advance(0.5);
+    }
+
+    static bool ShowsEveryMail() {
+        return MailController::Instance() && MailController::Instance()->Messages().size() >= 5;
     }
 
     /// What the game logged last, for a step that failed on a busy machine only.
