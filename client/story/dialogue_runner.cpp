@@ -249,9 +249,23 @@ void DialogueRunner::PlaceBanners() {
     for (QQuickItem* item : {_engineUICompactRunner.Get(), _engineUISMSRunner.Get(),
                              _inputBlockerCompactDialog ? _inputBlockerCompactDialog->Object() : nullptr})
         if (item && item->parentItem() != place) item->setParentItem(place);
-    // The skip button goes with the banner, and stays over the full view.
+    // A full scene waits for the popups open before it, so a popup open over one has come while it plays: the popup
+    // lies over the whole scene, its catchers included, and takes the taps until it is answered.
+    const bool sceneUnderPopups = _dialogMode == DialogMode::GenericDialog && menus && menus->HasMenuOpen();
+    QQuickItem* scenePlace = sceneUnderPopups ? _bannerLayer.Get() : _bannersHome;
+    QQuickItem* fullscreen = _inputBlockerFullscreen ? _inputBlockerFullscreen->Object() : nullptr;
+    QQuickItem* generic = _engineUIGenericRunner.Get();
+    for (QQuickItem* item : {fullscreen, generic, _inputBlockerSkip ? _inputBlockerSkip->Object() : nullptr})
+        if (item && item->parentItem() != scenePlace) item->setParentItem(scenePlace);
+    // Back home, the catcher of every tap lies under everything of the dialogue again, and the full view next above it.
+    if (!sceneUnderPopups && fullscreen && generic && fullscreen->parentItem() == _bannersHome) {
+        const QList<QQuickItem*> children = _bannersHome->childItems();
+        if (children.front() != fullscreen) fullscreen->stackBefore(children.front());
+        if (generic->parentItem() == _bannersHome) generic->stackAfter(fullscreen);
+    }
+    // The skip button goes with the banner, and with the full view.
     if (QQuickItem* skip = _skipButton.Get()) {
-        QQuickItem* skipPlace = banner ? place : _bannersHome;
+        QQuickItem* skipPlace = banner ? place : scenePlace;
         if (skip->parentItem() != skipPlace) skip->setParentItem(skipPlace);
     }
 }

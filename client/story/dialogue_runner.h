@@ -41,7 +41,8 @@ class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, skipButton)
     /// A layer under the popups. The banner and the phone lie there, with their catcher and the skip button, so that a
     /// popup opened over them covers them; a line started over a popup, or one that takes every tap, stays in this
-    /// layer. Without it, they always stay here.
+    /// layer. The full view goes there, with its catchers and skip button, while a popup opened during its scene is
+    /// open. Without it, they always stay here.
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, bannerLayer)
     ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, splash)
     /// The skeleton of the cover, with the states "TransitionAppear" and "TransitionDisappear". It catches the taps

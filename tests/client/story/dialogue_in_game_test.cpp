@@ -4,6 +4,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "engine/controls/button.h"
 #include "engine/graphics/label.h"
 #include "engine/input/input.h"
 #include "logic/config/shared_game_config.h"
@@ -24,8 +25,9 @@ protected:
     /// Whether a tap at the middle of the object lands on it or on something inside it, or on the catcher that
     /// takes its taps.
     bool TapReaches(const char* name, const char* catcher = nullptr) const {
-        QQuickItem* item = Find(name);
-        QQuickItem* catching = catcher ? Find(catcher) : nullptr;
+        return TapReaches(Find(name), catcher ? Find(catcher) : nullptr);
+    }
+    static bool TapReaches(QQuickItem* item, QQuickItem* catching = nullptr) {
         for (QQuickItem* hit = Input::HitTest(WorldRect(item).Center()); hit; hit = hit->parentItem())
             if (hit == item || hit == catching) return true;
         return false;
@@ -147,6 +149,38 @@ TEST_F(DialogueInGameTest, AFullSceneWaitsUntilTheOpenPopupIsClosed) {
     ASSERT_TRUE(CloseAPopup());
     Advance(1);
     EXPECT_TRUE(runner.IsCutSceneShown());
+    for (int line = 0; line < 4 && !runner.IsDialogCompleted(); ++line) {
+        Click("DialogueTextBox");
+        Advance(0.5);
+    }
+    EXPECT_TRUE(runner.IsDialogCompleted());
+}
+
+// A popup that opens while a scene plays in the full view, such as an offer at a session's start, lies over the whole
+// scene and takes the taps on its buttons; once it is answered, the scene goes on where it was.
+TEST_F(DialogueInGameTest, APopupThatOpensDuringAFullSceneLiesOverItAndTakesItsTaps) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    MenuController& menus = *MenuController::Instance();
+    runner.StartPlaybackOf(Story("DrivewayGateClearedVellmoorSign"), 0);
+    Advance(1);
+    ASSERT_TRUE(runner.IsCutSceneShown());
+
+    ShowMaintenanceModeUpcomingPopupMenu(menus);
+    Advance(1);
+    ASSERT_TRUE(menus.HasMenuOpen());
+    std::vector<Button*> buttons = GetComponentsInChildren<Button>(menus.GetCurrentMenu()->GetGameObject());
+    std::erase_if(buttons, [](const Button* button) { return !IsActive(button); });
+    ASSERT_FALSE(buttons.empty());
+    for (Button* button : buttons) EXPECT_TRUE(TapReaches(button)) << button->objectName().toStdString();
+    EXPECT_FALSE(TapReaches("DialogueTextBox"));
+    ScreenshotEachShape("popup_over_full_scene");
+
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
+    ASSERT_TRUE(runner.IsCutSceneShown());
+    EXPECT_EQ(runner.DialogueIndex(), 0);
+    EXPECT_TRUE(TapReaches("DialogueTextBox"));
     for (int line = 0; line < 4 && !runner.IsDialogCompleted(); ++line) {
         Click("DialogueTextBox");
         Advance(0.5);
