@@ -2,8 +2,10 @@
 
 #include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "client/map/camera/camera_sources.h"
+#include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
@@ -199,25 +201,112 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
     return std::nullopt;
 }
 
+std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2 bubblePoint,
+                                                     const Rect& bubblePointRoom, const std::vector<Rect>& markers,
+                                                     const Rect& screen, const Rect& free) {
+    // One whom the player does not see at all is not looked for: the game's own move went elsewhere.
+    if (!figure.Overlaps(screen)) return std::nullopt;
+    struct Span {
+        float Low;
+        float High;
+        bool Empty() const { return Low > High; }
+        float Nearest(float value) const { return std::clamp(value, Low, High); }
+    };
+    // Along one axis: the moves that keep the figure in the free part, and of those the ones that leave the bubble's
+    // point where the bubble can stand over it.
+    const auto along = [](Span figureFits, Span bubbleFits) -> std::optional<float> {
+        if (figureFits.Empty()) return std::nullopt;
+        const Span both{std::max(figureFits.Low, bubbleFits.Low), std::min(figureFits.High, bubbleFits.High)};
+        return both.Empty() ? figureFits.Nearest(0) : both.Nearest(0);
+    };
+    const std::optional<float> x =
+        along({free.X - figure.X, free.Max().x() - figure.Max().x()},
+              {bubblePointRoom.X - bubblePoint.x(), bubblePointRoom.Max().x() - bubblePoint.x()});
+    const std::optional<float> y =
+        along({free.Y - figure.Y, free.Max().y() - figure.Max().y()},
+              {bubblePointRoom.Y - bubblePoint.y(), bubblePointRoom.Max().y() - bubblePoint.y()});
+    if (!x || !y) return std::nullopt;
+    // Less than a pixel is no move.
+    constexpr float Slack = 0.5f;
+    if (std::abs(*x) < Slack && std::abs(*y) < Slack) return std::nullopt;
+
+    const Vector2 shift(*x, *y);
+    const auto within = [](const Rect& outer, const Rect& inner) {
+        return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
+               inner.Max().y() <= outer.Max().y() + Slack;
+    };
+    // The marker that the camera looks at, the one in the free part nearest the middle, stays in sight.
+    const Rect* looked = nullptr;
+    for (const Rect& marker : markers) {
+        if (!within(free, marker)) continue;
+        const auto away = [&screen](const Rect* r) { return (r->Center() - screen.Center()).length(); };
+        if (!looked || away(&marker) < away(looked)) looked = &marker;
+    }
+    if (looked && !within(screen, {looked->X + shift.x(), looked->Y + shift.y(), looked->Width, looked->Height}))
+        return std::nullopt;
+    return shift;
+}
+
+void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint) {
+    if (!figure || !bubblePoint) return;
+    _speaker = Speaker{figure, bubblePoint};
+}
+
+Rect MapCamera::View() const {
+    if (Object()) return WorldRect(Object());
+    return {0, 0, Screen::Width(), Screen::Height()};
+}
+
+Rect MapCamera::FreeArea() const {
+    return _freeArea ? WorldRect(_freeArea) : View();
+}
+
+bool MapCamera::BringSpeakerClearOfHud() {
+    const std::optional<Speaker> speaker = std::exchange(_speaker, std::nullopt);
+    if (!speaker || !speaker->Figure || !speaker->BubblePoint || !IsActive(speaker->Figure)) return false;
+    SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
+    const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
+    if (!room) return false;
+
+    const HotspotController* hotspots = HotspotController::Instance();
+    const std::optional<Vector2> shift =
+        ShiftToShowSpeaker(WorldRect(speaker->Figure), WorldPosition(speaker->BubblePoint), *room,
+                           hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(), FreeArea());
+    if (!shift) return false;
+    const float pixels = ViewportSize().y() / (2 * _size);
+    _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+    return true;
+}
+
 void MapCamera::StopKeepingMarkersClear() {
     _keepMarkersClear = false;
+    _speaker.reset();
     _clearOfHud.Kill();
 }
 
 // A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
 void MapCamera::BringMarkersClearOfHud() {
-    if (!_keepMarkersClear || !IsCameraStill() || IsTweening(this)) return;
+    if ((!_keepMarkersClear && !_speaker) || !IsCameraStill() || IsTweening(this)) return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || MapStory::IsDialogueShown()) return;
-    _keepMarkersClear = false;
+    // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
+    // and brought in only where the marker looked at stays on the screen.
+    if (std::exchange(_keepMarkersClear, false) && BringTheMarkersIn()) return;
+    BringSpeakerClearOfHud();
+}
 
+bool MapCamera::BringTheMarkersIn() {
     const HotspotController* hotspots = HotspotController::Instance();
-    if (!_freeArea || !hotspots || !Object()) return;
+    if (!_freeArea || !hotspots || !Object()) return false;
     const std::optional<Vector2> shift =
         ShiftClearOfHud(hotspots->ShownMarkerAreas(), WorldRect(Object()), WorldRect(_freeArea));
-    if (!shift) return;
+    if (!shift) return false;
     const float pixels = ViewportSize().y() / (2 * _size);
+    // The pan gives up the looks still to come, save the speaker's, which waits for it.
+    const std::optional<Speaker> speaker = _speaker;
     _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+    _speaker = speaker;
+    return true;
 }
 
 void MapCamera::OnWheel(const PointerEvent& event) {

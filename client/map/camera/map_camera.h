@@ -107,6 +107,25 @@ public:
     static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
                                                           const Engine::Rect& screen, const Engine::Rect& free);
 
+    /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the
+    /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into the free part with
+    /// its bubble's room above it, unless that would take the marker that the camera looks at off the screen.
+    void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
+    bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
+    /// The shortest move of the screen that puts the figure within the free part and the point that its bubble follows
+    /// within `bubblePointRoom`, where the bubble can stand right over it; where both cannot hold along an axis, the
+    /// figure's. None when nothing need move, the figure lies wholly off the screen or is larger than the free part, or
+    /// the marker that the camera looks at, of those wholly in the free part the one nearest the middle, would leave
+    /// the screen.
+    static std::optional<Engine::Vector2> ShiftToShowSpeaker(const Engine::Rect& figure, Engine::Vector2 bubblePoint,
+                                                             const Engine::Rect& bubblePointRoom,
+                                                             const std::vector<Engine::Rect>& markers,
+                                                             const Engine::Rect& screen, const Engine::Rect& free);
+    /// The part of the screen that the HUD leaves free; the whole view without a HUD.
+    Engine::Rect FreeArea() const;
+    /// The screen's part in which the map is seen.
+    Engine::Rect View() const;
+
     Engine::Vector2 GetCameraPosition() const { return _position; }
     float OrthographicSize() const { return _size; }
     bool IsCameraStill() const { return !_mouseOrTouchStarted && !_isVelocityPanning; }
@@ -174,6 +193,9 @@ private:
     Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback,
                            float seconds = ScrollSeconds);
     void BringMarkersClearOfHud();
+    /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
+    bool BringTheMarkersIn();
+    bool BringSpeakerClearOfHud();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
     void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
@@ -199,6 +221,11 @@ private:
     bool _mouseWasDown = false;
     float _wheelNotches = 0;
     bool _keepMarkersClear = false;
+    struct Speaker {
+        Engine::Ref<QQuickItem> Figure;
+        Engine::Ref<QQuickItem> BubblePoint;
+    };
+    std::optional<Speaker> _speaker;
     Engine::Tween _clearOfHud;
 };
 

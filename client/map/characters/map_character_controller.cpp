@@ -285,6 +285,7 @@ MapCharacterPositionMarker* MapCharacterController::GetMapCharacterPosition(MapC
 void MapCharacterController::ForceSpeechBubbleText(MapCharacterType, std::string textId, int64_t delayMilliseconds) {
     // The bubble is always the heroine's.
     if (_speechBubbleState == SpeechBubbleState::Visible) RemoveSpeechBubble();
+    _speakerLookAsked = false;
     _forcedTextId = std::move(textId);
     _speechBubbleState = SpeechBubbleState::OnCooldown;
     _speechBubbleCooldownEnds = Now() + delayMilliseconds;
@@ -296,7 +297,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
             if (_speechBubbleCooldownEnds < now || !distance || *distance > SpeechBubbleDistance || !_forcedTextId ||
-                PopupIsOpen() || MapStory::IsDialogueShown() || BoardIsVisible()) {
+                PopupIsOpen() || MapStory::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
                 RemoveSpeechBubble();
             }
             break;
@@ -314,11 +315,34 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
                 olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
             const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
             if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId && !olvynTalks) {
+                MapCamera* camera = MapCamera::Instance();
+                QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
+                // A bubble whose speaker stands off the screen or under the HUD would point at nothing: the camera is
+                // asked to bring her into the free part, and the bubble waits for its look and its pan. A camera that
+                // the story holds still cannot look; she then speaks where she stands, if that is on the screen.
+                const Vector2 head = WorldPosition(anchor);
+                if (camera && figure && !camera->FreeArea().Contains(head)) {
+                    if (!camera->IsInputDisabled() && !std::exchange(_speakerLookAsked, true))
+                        camera->KeepSpeakerClearOfHud(figure, anchor);
+                    const bool looking = camera->KeepsSpeakerClearOfHud() || IsTweening(camera);
+                    if (looking && !camera->IsInputDisabled()) {
+                        _speechBubbleCooldownEnds = now - 1;
+                        break;
+                    }
+                    if (!camera->View().Contains(head)) {
+                        _speakerLookAsked = false;
+                        _speechBubbleCooldownEnds = now + RetryMilliseconds;
+                        break;
+                    }
+                }
+                _speakerLookAsked = false;
                 SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, SpeechBubbleId);
                 KeepOffTheMarkers(*bubble);
                 _speechBubbleState = SpeechBubbleState::Visible;
                 _speechBubbleCooldownEnds = now + VisibleMilliseconds;
                 bubble->UpdateTextShown(QString::fromStdString(LocMan::Get(*_forcedTextId)));
+                // Her figure may still stand partly under a button, or her bubble be held away from her.
+                if (camera && figure) camera->KeepSpeakerClearOfHud(figure, anchor);
             } else {
                 _speechBubbleCooldownEnds = now + RetryMilliseconds;
             }
@@ -374,6 +398,15 @@ void MapCharacterController::RemoveSpeechBubble() {
     }
     _speechBubbleState = SpeechBubbleState::OnCooldown;
     _speechBubbleCooldownEnds = Now() + AfterBubbleMilliseconds;
+}
+
+// The bubble stands beside its speaker, or not at all; the camera's own pan to bring her in is waited for.
+bool MapCharacterController::SpeakerHasLeftTheScreen() const {
+    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    const MapCamera* camera = MapCamera::Instance();
+    if (!olvyn || !camera || camera->KeepsSpeakerClearOfHud() || IsTweening(camera)) return false;
+    QQuickItem* anchor = ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+    return anchor && !camera->View().Contains(WorldPosition(anchor));
 }
 
 std::optional<float> MapCharacterController::DistanceToOlvyn() const {

@@ -119,6 +119,7 @@ private:
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();
     std::optional<float> DistanceToOlvyn() const;
+    bool SpeakerHasLeftTheScreen() const;
     static int64_t Now();
     static bool BoardIsVisible();
     static bool PopupIsOpen();
@@ -142,6 +143,8 @@ private:
     SpeechBubbleState _speechBubbleState = SpeechBubbleState::None;
     int64_t _speechBubbleCooldownEnds = 0;
     std::optional<std::string> _forcedTextId;
+    /// Whether the camera has been asked to bring the heroine into sight for the bubble that waits.
+    bool _speakerLookAsked = false;
     /// The next line of each character, and the characters talking because they were tapped.
     std::map<GameLogic::MapCharacterType, int> _nextLine;
     std::optional<GameLogic::MapCharacterType> _tappedTalker;

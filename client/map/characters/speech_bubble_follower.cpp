@@ -1,6 +1,7 @@
 #include "client/map/characters/speech_bubble_follower.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/tween/item_tweens.h"
 
@@ -22,7 +23,10 @@ constexpr float MinimumScale = 0.05f;
 
 void SpeechBubbleFollower::SetTarget(QQuickItem* target, Vector2 topLeft, Vector2 bottomRight) {
     _transformToFollow = target;
+    std::tie(_topLeftBoundary, _bottomRightBoundary) = LimitsWithin(topLeft, bottomRight);
+}
 
+std::pair<Vector2, Vector2> SpeechBubbleFollower::LimitsWithin(Vector2 topLeft, Vector2 bottomRight) const {
     const Vector2 offset = WorldPosition(_bubbleExtents) - WorldPosition(Object());
     const float localX = LocalPosition(_bubbleExtents).x();
     // The world size of one local unit. Extents that stand right above the pivot say nothing of it, and dividing by
@@ -32,9 +36,16 @@ void SpeechBubbleFollower::SetTarget(QQuickItem* target, Vector2 topLeft, Vector
     const Rect extents = LocalRect(_bubbleExtents);
     const Vector2 min = extents.Min();
     const Vector2 max = extents.Max();
-    _topLeftBoundary = {topLeft.x() - (offset.x() + scale * min.x()), topLeft.y() + scale * min.y() - offset.y()};
-    _bottomRightBoundary = {bottomRight.x() - scale * max.x() - offset.x(),
-                            bottomRight.y() + scale * max.y() - offset.y()};
+    return {{topLeft.x() - (offset.x() + scale * min.x()), topLeft.y() + scale * min.y() - offset.y()},
+            {bottomRight.x() - scale * max.x() - offset.x(), bottomRight.y() + scale * max.y() - offset.y()}};
+}
+
+Rect SpeechBubbleFollower::FollowedPointRoom(Vector2 topLeft, Vector2 bottomRight) const {
+    const auto [low, high] = LimitsWithin(topLeft, bottomRight);
+    const float scale = WorldScale(Object()).x();
+    const Vector2 min(low.x() + scale * _arrowLimitXMin, high.y());
+    const Vector2 max(high.x() + scale * _arrowLimitXMax, low.y());
+    return {min.x(), min.y(), max.x() - min.x(), max.y() - min.y()};
 }
 
 std::optional<Vector2> SpeechBubbleFollower::Dodge(const Rect& bubble, const std::vector<Rect>& areas, Vector2 position,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/label.h"
@@ -28,6 +29,13 @@ class SpeechBubbleFollower : public Engine::Component {
 public:
     /// `topLeft` and `bottomRight` are the screen corners that the whole bubble must stay inside.
     void SetTarget(QQuickItem* target, Engine::Vector2 topLeft, Engine::Vector2 bottomRight);
+    /// The limits of the bubble's own position, top left and bottom right, that keep the whole bubble at its full size
+    /// within those corners.
+    std::pair<Engine::Vector2, Engine::Vector2> LimitsWithin(Engine::Vector2 topLeft,
+                                                             Engine::Vector2 bottomRight) const;
+    /// Where, with the bubble at its full size within those corners, the object that it follows may stand for the
+    /// bubble to stand right over it, its arrow slid along its edge as far as need be.
+    Engine::Rect FollowedPointRoom(Engine::Vector2 topLeft, Engine::Vector2 bottomRight) const;
     void UpdateTextShown(const QString& text) { _speechBubble->SetText(text); }
 
     void TransitionIn();

@@ -67,6 +67,31 @@ void SpeechBubbleManager::RemoveFollowingSpeechBubble(const std::string& id) {
     });
 }
 
+std::optional<Rect> SpeechBubbleManager::FollowedPointRoom() {
+    const Vector2 topLeft = WorldPosition(_topLeftBoundary);
+    const Vector2 bottomRight = WorldPosition(_botRightBoundary);
+    // Every bubble is of the one template, and one standing at its full size measures for all.
+    for (const Ref<SpeechBubbleFollower>& bubble : _usedSpeechBubbles) {
+        if (bubble && IsActive(bubble) && LocalScale(bubble).x() == 1)
+            return bubble->FollowedPointRoom(topLeft, bottomRight);
+    }
+    // Else one that waits, out of sight, is measured at its full size; before the first bubble one is made to wait.
+    if (_freeSpeechBubbles.empty()) {
+        if (!_bubbleToClone) return std::nullopt;
+        SpeechBubbleFollower* made = Instantiate<SpeechBubbleFollower>(_bubbleToClone.Get(), Object());
+        SetActive(made, false);
+        _usedSpeechBubbles.emplace_back(made);
+        _freeSpeechBubbles.emplace_back(made);
+    }
+    SpeechBubbleFollower* waiting = _freeSpeechBubbles.back();
+    if (!waiting) return std::nullopt;
+    const Vector2 scale = LocalScale(waiting);
+    SetLocalScale(waiting, 1);
+    const Rect room = waiting->FollowedPointRoom(topLeft, bottomRight);
+    SetLocalScale(waiting, scale);
+    return room;
+}
+
 SpeechBubbleFollower* SpeechBubbleManager::Find(const std::string& id) const {
     const auto found = _currentSpeechBubbles.find(id);
     return found == _currentSpeechBubbles.end() ? nullptr : found->second.Get();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void RemoveFollowingSpeechBubble(const std::string& id);
     /// Null for an id without a bubble.
     SpeechBubbleFollower* Find(const std::string& id) const;
+    /// Where an object must stand for a bubble aimed at it now to stand right over it (`FollowedPointRoom`).
+    std::optional<Engine::Rect> FollowedPointRoom();
 
     // For trying bubbles out by hand.
     Q_INVOKABLE void AddVellmoorFollower();

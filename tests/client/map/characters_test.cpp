@@ -214,10 +214,17 @@ TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraS
         Step(2);
     };
     const auto say = [&] {
-        if (!BubbleShows())
-            Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
-        Advance(0.6);
-        return BubbleShows();
+        // A bubble that has been up for its five seconds goes meanwhile; the text is forced again to bring it back.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!BubbleShows())
+                Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+            Advance(0.6);
+            // A heroine out of sight is first brought into it by a gentle pan.
+            for (int frame = 0; frame < 60 && (IsTweening(&camera) || camera.KeepsSpeakerClearOfHud()); ++frame) Step();
+            Step();
+            if (BubbleShows()) return true;
+        }
+        return false;
     };
 
     // On a tall phone, a tablet and an ordinary phone, each taking the place of the last while the bubble shows,
@@ -225,8 +232,9 @@ TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraS
     // camera as she may be and still have her bubble. The camera keeps within the map's bounds.
     for (const auto& [width, notches] : {std::pair(432, 0), std::pair(720, 60), std::pair(540, -30),
                                          std::pair(432, -60), std::pair(720, 0), std::pair(540, 60)}) {
+        SCOPED_TRACE(width);
         lookAt(home);
-        ASSERT_TRUE(say());
+        ASSERT_TRUE(say()) << "size " << camera.OrthographicSize() << ", state " << int(Characters().BubbleState());
         ResizeWindow(width, 960);
         Step(2);
         expectOnTheScreen("as the window took its shape");
@@ -269,7 +277,7 @@ TEST_F(CharactersTest, TheHeroinesBubbleCoversNoMarkerOfTheTasksAroundHer) {
         camera.MoveToWorldPosition(camera.MapPositionOf(target) - Vector2(0, 1));
         Step(2);
         Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
-        Advance(0.6);
+        Advance(0.6 + MapCamera::ClearOfHudSeconds);
         const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
         ASSERT_NE(olvyn, nullptr);
         if (!screen.Contains(camera.WorldToScreen(camera.MapPositionOf(olvyn->GameObject())))) continue;
@@ -284,8 +292,9 @@ TEST_F(CharactersTest, TheHeroinesBubbleCoversNoMarkerOfTheTasksAroundHer) {
     EXPECT_GE(shown, 2);
 }
 
-// The to-do list's Go to the mud on an ordinary phone, with the tree's goal open beside it: the hint that the heroine
-// gives stands beside the marker shown, not over it, and stays clear of every marker while the camera looks about.
+// The to-do list's Go to the mud and to the tree on an ordinary phone, each with the other goal open beside it: the
+// hint that the heroine gives stands beside the marker shown, not over it, and stays clear of every marker while the
+// camera looks about. It is given only where she stands in sight, in the part of the screen that the HUD leaves free.
 TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
     const HotspotId open[] = {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt};
     StartOnTheMap([&](PlayerModel& player) {
@@ -299,19 +308,72 @@ TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
     ASSERT_EQ(markers().size(), 2u);
 
     int shown = 0;
-    for (const Vector2 away : {Vector2(0, 0), Vector2(0.4f, 0), Vector2(-0.4f, 0.3f), Vector2(0, -0.5f)}) {
-        camera.MoveToHotspot(open[1]);
-        camera.MoveToWorldPosition(camera.GetCameraPosition() + away);
-        Step(2);
-        Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DrivewayGateRemoveFallenTree", 0);
-        Advance(0.6);
-        if (!BubbleShows()) continue;
-        ++shown;
-        const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
-        for (const Rect& marker : markers())
-            EXPECT_FALSE(plate.Overlaps(marker)) << "looking " << away.x() << ", " << away.y() << " off the mud";
+    for (const HotspotId goal : open) {
+        for (const Vector2 away : {Vector2(0, 0), Vector2(0.4f, 0), Vector2(-0.4f, 0.3f), Vector2(0, -0.5f)}) {
+            camera.MoveToHotspot(goal);
+            camera.MoveToWorldPosition(camera.GetCameraPosition() + away);
+            Step(2);
+            Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DrivewayGateRemoveFallenTree",
+                                               0);
+            Advance(0.6 + MapCamera::ClearOfHudSeconds);
+            if (!BubbleShows()) continue;
+            ++shown;
+            const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+            for (const Rect& marker : markers())
+                EXPECT_FALSE(plate.Overlaps(marker))
+                    << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
+            const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+            EXPECT_TRUE(camera.FreeArea().Contains(WorldPosition(FindChild(olvyn->GameObject(), "BubbleAnchor"))))
+                << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
+        }
     }
     EXPECT_GE(shown, 3);
+}
+
+// The to-do list's Go may leave the heroine under the mail button, and a move of the camera may take her off the
+// screen: her hint waits until a gentle pan has brought her and its room clear of the HUD, and ends when she leaves the
+// screen.
+TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUnderTheHud) {
+    StartOnTheMap();
+    ResizeWindow(456, 810);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
+    QQuickItem* point = FindChild(olvyn->GameObject(), "BubbleAnchor");
+    ASSERT_TRUE(figure && point);
+
+    // Where the camera stands for her figure to lie on the mail button's middle.
+    const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
+    const Vector2 under =
+        camera.GetCameraPosition() + camera.ScreenToWorld(WorldRect(figure).Center()) - camera.ScreenToWorld(mail);
+    camera.MoveToWorldPosition(under);
+    Step(2);
+    ASSERT_FALSE(camera.FreeArea().Contains(WorldPosition(point)));
+    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+    Step(3);
+    EXPECT_FALSE(BubbleShows()) << "she stands under the button";
+    Advance(MapCamera::ClearOfHudSeconds + 0.3);
+    ASSERT_TRUE(BubbleShows());
+    const Rect free = camera.FreeArea();
+    const Rect body = WorldRect(figure);
+    // Within, or off by less than a pixel.
+    EXPECT_TRUE(body.X > free.X - 1 && body.Y > free.Y - 1 && body.Max().x() < free.Max().x() + 1 &&
+                body.Max().y() < free.Max().y() + 1)
+        << "her figure from " << body.X << ", " << body.Y << " to " << body.Max().x() << ", " << body.Max().y();
+    EXPECT_LT(camera.GetCameraPosition().distanceToPoint(under), 2) << "a gentle pan, not a new view";
+    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+    const Vector2 head = WorldPosition(point);
+    EXPECT_TRUE(plate.X <= head.x() && head.x() <= plate.Max().x() && plate.Y > head.y()) << "the bubble over her";
+    ScreenshotEachShape("heroine_clear_of_the_hud");
+
+    // A move of the camera that leaves her just off the screen, within her distance for speaking, ends her line.
+    camera.MoveToWorldPosition(camera.MapPositionOf(olvyn->GameObject()) + Vector2(camera.HalfExtents().x() + 0.6f, 0));
+    Step(2);
+    ASSERT_TRUE(Characters().ForcedTextId().has_value()) << "the characters were chosen anew";
+    EXPECT_FALSE(camera.View().Contains(WorldPosition(point)));
+    EXPECT_FALSE(BubbleShows()) << "a bubble without its speaker";
 }
 
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {

@@ -234,6 +234,51 @@ TEST(MarkersClearOfHudTest, BringsTheMarkerNearestTheMiddleInWithoutTakingAnothe
     }
 }
 
+// How far a gentle pan moves a character who is to speak, on the same screen: its figure into the free part, and the
+// point that its bubble follows into the room where the bubble stands right over it.
+TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheMarkerLookedAt) {
+    const Rect screen{0, 0, 100, 200};
+    const Rect free{30, 0, 70, 160};
+    const Rect room{20, 0, 80, 150};
+    struct Case {
+        const char* Name;
+        Rect Figure;
+        Rect Room;
+        std::vector<Rect> Markers;
+        std::optional<Vector2> Shift;
+    };
+    const Case cases[] = {
+        {"in the clear", {50, 50, 10, 10}, room, {}, std::nullopt},
+        {"under the left column", {10, 50, 10, 10}, room, {}, Vector2(20, 0)},
+        {"across the screen's edge", {-5, 50, 10, 10}, room, {}, Vector2(35, 0)},
+        {"off the screen, where the player does not see it", {-40, 50, 10, 10}, room, {}, std::nullopt},
+        {"too high for the bubble over it", {50, 140, 10, 10}, {0, 0, 100, 130}, {}, Vector2(0, -22)},
+        {"under the column and too high", {10, 50, 10, 10}, {0, 0, 100, 40}, {}, Vector2(20, -22)},
+        {"the figure alone where the bubble's room is out of its reach",
+         {10, 10, 10, 10},
+         {0, 175, 100, 10},
+         {},
+         Vector2(20, 0)},
+        {"the marker looked at stays on the screen", {10, 50, 10, 10}, room, {{60, 60, 10, 10}}, Vector2(20, 0)},
+        {"none where it would leave", {10, 50, 10, 10}, room, {{85, 60, 10, 10}, {40, 20, 10, 10}}, std::nullopt},
+        {"only the one nearest the middle counts",
+         {10, 50, 10, 10},
+         room,
+         {{60, 100, 10, 10}, {85, 10, 10, 10}},
+         Vector2(20, 0)},
+        {"a marker under the HUD does not count", {10, 50, 10, 10}, room, {{95, 60, 10, 10}}, Vector2(20, 0)},
+        {"larger than the free part", {0, 0, 80, 10}, room, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Vector2 point(c.Figure.Center().x(), c.Figure.Max().y() + 2);
+        const std::optional<Vector2> shift =
+            MapCamera::ShiftToShowSpeaker(c.Figure, point, c.Room, c.Markers, screen, free);
+        ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
+        if (shift)
+            EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
+    }
+}
+
 // The estate at the size of an ordinary phone, with two of the gate's goals open. The moves to a hotspot and the
 // story's moves in its scenes ask for a look at the markers when they end, and other moves do not; a look that finds a
 // marker under the mail button pans gently on until it lies in the free part, and finds nothing to do where every
