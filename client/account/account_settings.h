@@ -5,6 +5,7 @@
 namespace Client::AccountSettings {
 
 inline constexpr const char* PrivacyAndTosUrl = "https://vellmoor.example/privacy";
+inline constexpr const char* TermsUrl = "https://vellmoor.example/terms";
 
 inline constexpr const char* SupportApiKey = "";
 inline constexpr const char* SupportDomain = "support.vellmoor.example";

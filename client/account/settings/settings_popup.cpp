@@ -139,7 +139,7 @@ void SettingsPopup::OpenPrivacyPolicy() {
 
 void SettingsPopup::OpenTerms() {
     if (!AcceptClick()) return;
-    ShowTOSv2PopupMenu(Menus());
+    WebPages::Open(LocMan::Get("Settings_Terms"), AccountSettings::TermsUrl);
 }
 
 void SettingsPopup::OpenNotificationsSettings() {

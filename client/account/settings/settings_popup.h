@@ -54,7 +54,7 @@ public:
     Q_INVOKABLE void ToggleMusic(bool on);
     Q_INVOKABLE void OpenSupport();
     Q_INVOKABLE void OpenPrivacyPolicy();
-    /// The terms that the player has accepted, to read again; the only way out is to accept them again.
+    /// The terms that the player has accepted, to read again and close: the page, not the question whether to accept.
     Q_INVOKABLE void OpenTerms();
     Q_INVOKABLE void OpenNotificationsSettings();
     Q_INVOKABLE void OpenChooseLanguage();

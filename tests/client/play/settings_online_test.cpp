@@ -2,6 +2,7 @@
 // switches heard in the mix, the language, the reminders that a pause schedules, the way to support, the terms and
 // the deletion, and a sign-in whose account has another save, of which that save is chosen.
 #include "client/account/account_popups.h"
+#include "client/account/account_settings.h"
 #include "client/account/notifications/notification_controller.h"
 #include "client/account/terms/terms_popups.h"
 #include "client/app/deployment/deployment_config.h"
@@ -187,10 +188,10 @@ TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver)
     Press("Support");
     EXPECT_EQ(Service<Support::DesktopSupportChat>().LastShown(), Support::Shown::Faqs);
 
-    // The terms, to read again and accept, and the deletion, which the player thinks better of.
+    // The terms, to read again without accepting them again, and the deletion, which the player thinks better of.
     Press("Terms");
-    ASSERT_TRUE(Shows(MenuTags::acceptTermsMenuTag));
-    Press("AcceptTerms");
+    ASSERT_FALSE(OpenedAddresses().empty());
+    EXPECT_EQ(OpenedAddresses().back(), AccountSettings::TermsUrl);
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     Press("DeleteAccount");
     ASSERT_TRUE(Shows(MenuTags::accountDeleteConfirmPopup));

@@ -497,22 +497,26 @@ TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
     EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
 }
 
-// The settings' privacy policy is the sample game's own page, in the player's language, in the game's web view.
-TEST_F(InboxTest, ThePrivacyPolicyIsTheSampleGamesOwnPageInTheGame) {
+// The settings' privacy policy and terms are the sample game's own pages, in the player's language, in the game's web
+// view, which closes back to the settings: a player who has accepted the terms reads them without accepting again.
+TEST_F(InboxTest, ThePrivacyPolicyAndTheTermsAreTheSampleGamesOwnPagesInTheGame) {
     Start([](PlayerModel&) {});
     ShowMakersPagesInGame(_pages.BaseUrl());
     const std::shared_ptr<void> backToTheBrowser(nullptr, [](void*) { ShowMakersPagesInGame({}); });
     Click("Settings");
     ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
-    Click("PrivacyPolicy");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
-    EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
-    EXPECT_TRUE(std::ranges::any_of(_pages.Requests(), [](const SampleWebHost::Received& request) {
-        return request.Method == "GET" && request.Path == "/legal/privacy/en";
-    }));
-    Click(FindChild(Find("WebViewPopup"), "CloseButton"));
-    EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    for (const auto& [button, path] : {std::pair{"PrivacyPolicy", "/legal/privacy/en"}, {"Terms", "/legal/terms/en"}}) {
+        SCOPED_TRACE(button);
+        Click(button);
+        ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+        ASSERT_TRUE(AwaitPageLoaded());
+        EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
+        EXPECT_TRUE(std::ranges::any_of(_pages.Requests(), [path](const SampleWebHost::Received& request) {
+            return request.Method == "GET" && request.Path == path;
+        }));
+        Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+        ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    }
 }
 
 TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
