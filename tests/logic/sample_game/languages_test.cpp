@@ -1,6 +1,8 @@
 // Every language of the game is offered, says everything that English says, and fills the same blanks.
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -58,6 +60,34 @@ std::vector<std::string> CodesOfTheGamesLanguages() {
 /// A UTF-8 lead byte of a letter from U+0400 on, where Cyrillic and the scripts of Asia lie.
 bool StartsALetterBeyondLatin(char byte) {
     return static_cast<unsigned char>(byte) >= 0xD0 && static_cast<unsigned char>(byte) < 0xF8;
+}
+
+/// The words of a text: runs of letters, digits and every byte of a letter beyond ASCII.
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (const char byte : text) {
+        if (static_cast<unsigned char>(byte) >= 0x80 || std::isalnum(static_cast<unsigned char>(byte))) {
+            words.back() += byte;
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+/// A word by which a text would speak to the player formally, where the game says "ты", "tu" and "tú" as its
+/// characters do: a pronoun or possessive of the polite form, or a Russian imperative of it.
+bool IsFormalAddress(const std::string& code, const std::string& word) {
+    static const std::map<std::string, std::set<std::string>> pronouns{
+        {"ru", {"вы", "Вы", "вас", "Вас", "вам", "Вам", "вами", "Вами"}},
+        {"fr", {"vous", "Vous", "votre", "Votre", "vos", "Vos"}},
+        {"es", {"usted", "Usted", "ustedes", "Ustedes"}}};
+    const auto found = pronouns.find(code);
+    if (found == pronouns.end()) return false;
+    if (found->second.contains(word)) return true;
+    return code == "ru" &&
+           (word.starts_with("ваш") || word.starts_with("Ваш") || word.ends_with("ите") || word.ends_with("йте"));
 }
 
 std::map<std::string, std::string> TextsOf(const ConfigArchive& archive, LanguageId language) {
@@ -150,6 +180,14 @@ TEST(TextSheetsTest, EveryRowHasATextInEachOfTheNineLanguagesWithTheMarksOfItsEn
                 EXPECT_TRUE(text.empty() || MarksOf(text) == MarksOf(english))
                     << name << ": " << key << " in " << code << " does not keep the marks of \"" << english
                     << "\": " << text;
+                // The family speaks so to a guest of theirs, not to the player.
+                if (key != "Dialog_AntiqueDealerDriveOffSequence_2") {
+                    for (const std::string& word : WordsOf(text)) {
+                        EXPECT_FALSE(IsFormalAddress(code, word))
+                            << name << ": " << key << " speaks to the player with \"" << word << "\" in " << code
+                            << ": " << text;
+                    }
+                }
                 // A Korean particle depends on the word before it, which a blank does not know: such a text is worded
                 // so that no particle follows a blank, never with a choice such as "을(를)" left for the player to
                 // read.
