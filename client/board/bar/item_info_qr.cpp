@@ -1,7 +1,7 @@
 // The code of the board's corners over the bar, with which a test that reads the screen finds the cells.
 #include "client/board/bar/item_info_area.h"
 #include "client/board/controller/engine_board_controller.h"
-#include "client/debug/qr/coordinate_qr_code_overlay.h"
+#include "client/board/qr/coordinate_qr_code_overlay.h"
 #include "sdk/core/events/event.h"
 
 namespace Client {

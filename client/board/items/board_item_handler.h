@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "client/board/effects/item_effect.h"
-#include "client/debug/qr/item_interaction_state.h"
+#include "client/board/qr/item_interaction_state.h"
 #include "engine/scene/component.h"
 #include "logic/board/coordinate.h"
 #include "logic/board/items/item_visibility.h"

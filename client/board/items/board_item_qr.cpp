@@ -1,6 +1,6 @@
 // The code over an item's view, which tells a test that reads the screen what the view shows.
 #include "client/board/items/board_item_handler.h"
-#include "client/debug/qr/item_qr_code_overlay.h"
+#include "client/board/qr/item_qr_code_overlay.h"
 #include "client/ui/animation/skeleton_handler.h"
 
 namespace Client {

@@ -2,7 +2,7 @@
 // and whether it is in a bubble.
 #pragma once
 
-#include "client/debug/qr/item_interaction_state.h"
+#include "client/board/qr/item_interaction_state.h"
 #include "engine/scene/component.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/vocabulary.h"

@@ -1,4 +1,4 @@
-#include "tests/client/debug/qr_reader.h"
+#include "tests/client/board/qr/qr_reader.h"
 
 #include <zbar.h>
 

@@ -1,8 +1,8 @@
-#include "client/debug/qr/qr_extensions.h"
+#include "client/board/qr/qr_extensions.h"
 
 #include <cstdio>
 
-#include "client/debug/qr/qr_code_generator.h"
+#include "client/board/qr/qr_code_generator.h"
 #include "sdk/core/text/format.h"
 
 namespace Client::QrExtensions {

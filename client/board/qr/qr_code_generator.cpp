@@ -1,4 +1,4 @@
-#include "client/debug/qr/qr_code_generator.h"
+#include "client/board/qr/qr_code_generator.h"
 
 #include <qrencode.h>
 

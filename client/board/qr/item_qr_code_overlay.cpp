@@ -1,6 +1,6 @@
-#include "client/debug/qr/item_qr_code_overlay.h"
+#include "client/board/qr/item_qr_code_overlay.h"
 
-#include "client/debug/qr/qr_extensions.h"
+#include "client/board/qr/qr_extensions.h"
 #include "logic/board/items/item_definition.h"
 
 namespace Client {

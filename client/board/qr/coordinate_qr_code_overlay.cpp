@@ -1,6 +1,6 @@
-#include "client/debug/qr/coordinate_qr_code_overlay.h"
+#include "client/board/qr/coordinate_qr_code_overlay.h"
 
-#include "client/debug/qr/qr_extensions.h"
+#include "client/board/qr/qr_extensions.h"
 
 namespace Client {
 

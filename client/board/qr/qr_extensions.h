@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "client/debug/qr/item_interaction_state.h"
-#include "client/debug/qr/qr_code_image.h"
+#include "client/board/qr/item_interaction_state.h"
+#include "client/board/qr/qr_code_image.h"
 #include "engine/scene/component.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_visibility.h"

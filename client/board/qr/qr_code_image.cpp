@@ -1,4 +1,4 @@
-#include "client/debug/qr/qr_code_image.h"
+#include "client/board/qr/qr_code_image.h"
 
 #include "engine/graphics/picture_cache.h"
 #include "sdk/core/exceptions.h"
