@@ -1,10 +1,10 @@
 #include "client/board/bar/item_info_area.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/indicators/skeleton_info_item_indicator.h"
 #include "client/board/merge_board_library.h"
 #include "client/board/popups/item_info_openers.h"
-#include "client/events/event_popup_links.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/animation/tweened_objects.h"
 #include "client/ui/popups/menu_controller.h"
@@ -90,9 +90,7 @@ void ItemInfoArea::SetupSeasonalInfo(const BoardEventModel& boardEventModel, con
         SetLocalPosition(_seasonalEventInfoPanel->Object(), {0, 0});
     }
     const EventId eventId = boardEventModel.ActivableId;
-    const auto openInfo = [eventId] {
-        EventPopupLinks::Open(EventPopupLinks::Get().BoardEventInfo, "info", *MenuController::Instance(), eventId);
-    };
+    const auto openInfo = [eventId] { EventsFromBoard::ShowInfo(*MenuController::Instance(), eventId); };
     const auto& activation = boardEventModel.LatestActivation;
     _seasonalEventInfoPanel->Activate(openInfo, activation ? activation->EndAt : nullptr, *boardEventModel.Info());
     _seasonalEventInfoPanel->UpdateElement(Player().CurrentTime());

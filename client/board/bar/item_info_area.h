@@ -13,8 +13,8 @@
 #include "logic/vocabulary.h"
 #include "sdk/core/events/subscription.h"
 
+#include "client/board/bar/seasonal_event_info_panel.h"
 #include "client/board/indicators/skeleton_info_item_indicator.h"
-#include "client/events/seasonal/seasonal_event_info_panel.h"
 Q_MOC_INCLUDE("client/board/items/pooled_skeleton_ui_merge_item.h")
 Q_MOC_INCLUDE("client/ui/animation/tweened_objects.h")
 Q_MOC_INCLUDE("client/ui/buttons/currency_button.h")

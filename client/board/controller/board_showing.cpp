@@ -4,6 +4,7 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/bar/item_info_area.h"
+#include "client/board/board_links.h"
 #include "client/board/controller/board_intents.h"
 #include "client/board/controller/board_playback.h"
 #include "client/board/controller/board_selection.h"
@@ -12,14 +13,6 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/board/merge_board_library.h"
-#include "client/events/timed_merge_board_state_changer.h"
-#include "client/map/camera/map_camera.h"
-#include "client/map/hotspots/hotspot_clickable.h"
-#include "client/map/hotspots/hotspot_controller.h"
-#include "client/map/scene/map_visibility.h"
-#include "client/story/dialogue_runner.h"
-#include "client/story/director.h"
-#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
@@ -79,22 +72,22 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
 
 void BoardShowing::Show(std::function<void()> onComplete) {
     SetMenuStatus(MenuStatus::InTransition);
-    HotspotClickable::DisableHotspotClicks();
+    MapFromBoard::StopHotspotClicks();
     SharedAudioPlayer()->GoToMergeBoardSnapshot();
 
-    DialogueRunner::Instance()->ShowScreenTransition([this, onComplete = std::move(onComplete)] {
+    StoryFromBoard::CoverScreen([this, onComplete = std::move(onComplete)] {
         // The event, or the whole session, may have ended while the screen was being covered.
         if (!_shown.CurrentBoard()) return StopPlay(true);
 
         if (onComplete) onComplete();
         MakeReadyToPlay();
     });
-    if (MapCamera* camera = MapCamera::Instance()) camera->DisableInputMergeBoard();
+    MapFromBoard::HoldCamera();
 }
 
 void BoardShowing::MakeReadyToPlay() {
     SetActive(_scene.BoardCanvas, true);
-    if (MapVisibilityController* map = MapVisibilityController::Instance()) map->HideAllMapObjects();
+    MapFromBoard::HideObjects();
     PlayerModel& player = ShownBoard::Player();
     const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id);
     if (event) _currentBoardEventId = event->ActivableId;
@@ -120,11 +113,11 @@ void BoardShowing::MakeReadyToPlay() {
     _views.UpdateBoardItemEffects();
 
     Input::SetMultiTouchEnabled(false);
-    DialogueRunner::Instance()->HideScreenTransition();
-    Director::NotifyAboutChange();
+    StoryFromBoard::UncoverScreen();
+    StoryFromBoard::NotifyDirector();
     Hud::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
     SetMenuStatus(MenuStatus::Visible);
-    if (auto* hand = TutorialHandController::Instance()) hand->ContinueDragAndTaps(false);
+    StoryFromBoard::BoardGoesVisible();
 }
 
 void BoardShowing::Hide(bool instantHide) {
@@ -135,8 +128,8 @@ void BoardShowing::Hide(bool instantHide) {
     }
 
     SetMenuStatus(MenuStatus::InTransition);
-    if (auto* hand = TutorialHandController::Instance()) hand->StopDragAndTaps(false);
-    DialogueRunner::Instance()->ShowScreenTransition([this] { StopPlay(true); });
+    StoryFromBoard::BoardGoesHidden();
+    StoryFromBoard::CoverScreen([this] { StopPlay(true); });
     Hud::Instance()->SetPocketButtonVisibility(false);
 }
 
@@ -149,20 +142,16 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     _intents.Abandon();
     if (transitionToVellmoorView) {
         SetActive(_scene.BoardCanvas, false);
-        if (MapCamera* camera = MapCamera::Instance()) camera->AllowInputMergeBoard();
-        if (MapVisibilityController* map = MapVisibilityController::Instance()) map->ShowAllMapObjects();
-        HotspotClickable::EnableHotspotClicks();
-        if (HotspotController* hotspots = HotspotController::Instance())
-            hotspots->RecheckIfVisibleHotspotsCanBeCompleted();
+        MapFromBoard::ComeBack();
     }
     StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(MergeBoardId::None));
 
     BoardStatus::HideTaskHighlights(_views.AllViews());
     _selection.DeselectItem();
-    Director::NotifyAboutChange();
+    StoryFromBoard::NotifyDirector();
 
     if (transitionToVellmoorView) {
-        DialogueRunner::Instance()->HideScreenTransition();
+        StoryFromBoard::UncoverScreen();
         SharedAudioPlayer()->GoBackFromMergeBoardSnapshot();
         Hud::Instance()->ShowHouseLayout(_shown.IsLegacyEvent);
     }
@@ -202,8 +191,7 @@ Ptr<BoardEventModel> BoardShowing::GetCurrentBoardEventModel() const {
 }
 
 void BoardShowing::GlobalStopPlayOfCurrentEvent() {
-    if (VantorClient::PlayerModel())
-        TimedMergeBoardStateChanger::TryToChangeToRewardCollection(ShownBoard::Player(), Analytics());
+    if (VantorClient::PlayerModel()) EventsFromBoard::CollectRewardsOfTimedBoard(ShownBoard::Player(), Analytics());
 }
 
 // A board never closes under the player's finger, unless the model has taken it away.
@@ -233,7 +221,7 @@ void BoardShowing::ReactToBoardModification() {
     const MergeBoard& board = *_shown.CurrentBoard();
     if (_lastBoardUpdateTime >= board.LastModificationTime()) return;
 
-    Director::NotifyAboutChange();
+    StoryFromBoard::NotifyDirector();
     if (_shouldEventEndCheck && _shouldEventEndCheck(board)) {
         GlobalStopPlayOfCurrentEvent();
         Hide(false);

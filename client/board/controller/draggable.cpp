@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "client/board/board_links.h"
 #include "client/board/controller/engine_board_controller.h"
-#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/navigation/hud.h"
 
 namespace Client {
@@ -37,7 +37,7 @@ void Draggable::OnBeginDrag(const PointerEvent&) {
     _lastPotentialNearCoordinate = Coordinate::Invalid;
     _dragSafeAreaEnabled = Board().IsItemUsingDragSafeArea(_startCoordinate);
     SetAsLastSibling(this);
-    if (auto* hand = TutorialHandController::Instance()) hand->MergeItemDragStarted();
+    StoryFromBoard::ItemDragStarted();
 }
 
 void Draggable::OnDrag(const PointerEvent& event) {
@@ -82,7 +82,7 @@ void Draggable::EndDrag(std::optional<Vector2> pointerPosition) {
 
     Board().ShowPossibleItemCanBeMovedToInventoryHighlight(false);
     Board().MergeOrMoveAttempt(_startCoordinate, target, near, isNearInventoryButton);
-    if (auto* hand = TutorialHandController::Instance()) hand->MergeItemDragEnded();
+    StoryFromBoard::ItemDragEnded();
 }
 
 void Actionable::OnPointerDown(const PointerEvent& event) {

@@ -4,8 +4,8 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/board/bar/item_info_area.h"
+#include "client/board/board_links.h"
 #include "client/board/merge_board_library.h"
-#include "client/events/hud/event_art_library.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
@@ -114,9 +114,7 @@ const EventPrefab* EngineBoardController::GetTaskItemCheckmark(GameLogic::ItemTy
 }
 
 const EventPrefab* EngineBoardController::CheckmarkOf(const BoardEventModel* event) {
-    return event ? BoardEventLibrary().GetPrefab(EventTemplateType::BoardEventCheckmarkItem,
-                                                 event->Info()->TaskItemCheckmarkId)
-                 : nullptr;
+    return event ? EventsFromBoard::TaskCheckmark(event->Info()->TaskItemCheckmarkId) : nullptr;
 }
 
 } // namespace Client

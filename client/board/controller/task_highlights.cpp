@@ -1,10 +1,10 @@
 #include "client/board/controller/task_highlights.h"
 
 #include <algorithm>
+#include "client/board/board_links.h"
 
 #include "client/app/session/vantor_client.h"
 #include "client/board/items/board_item_handler.h"
-#include "client/map/hotspots/hotspot_controller.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_id.h"
@@ -59,7 +59,7 @@ void SetMarker(BoardItemHandler& view, ItemEffect marker, bool on) {
 } // namespace
 
 bool TaskHighlights::IsValidAndActiveMergeGoalItem(const MergeItem& item) {
-    return CanBeHandedIn(item) && HotspotController::IsActiveMergeGoalItemInScene(item.ItemType());
+    return CanBeHandedIn(item) && MapFromBoard::IsActiveMergeGoalItem(item.ItemType());
 }
 
 bool TaskHighlights::IsValidAndActiveDailyTaskItem(const MergeItem& item) const {

@@ -1,9 +1,8 @@
 #include "client/board/effects/board_event_task_item_object_pool_element.h"
 
+#include "client/board/board_links.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/controller/task_highlights.h"
-#include "client/events/hud/board_event_checkmark_item.h"
-#include "client/events/hud/event_art_library.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 
@@ -37,9 +36,8 @@ void BoardEventTaskItemObjectPoolElement::Refresh(const GameLogic::MergeItem* it
     DisposeCheckmark();
     _wantedBy = wantedBy;
     const EventPrefab* checkmark = event ? EngineBoardController::GetTaskItemCheckmark(*item) : nullptr;
-    _instantiatedItem = checkmark
-                            ? BoardEventCheckmarkItem::InstantiateInPlaceOf(*checkmark, *_defaultIcon, _checkmarkParent)
-                            : nullptr;
+    _instantiatedItem =
+        checkmark ? EventsFromBoard::MakeTaskCheckmark(*checkmark, *_defaultIcon, _checkmarkParent) : nullptr;
     if (_instantiatedItem) SetActive(_defaultIcon, false);
 }
 

@@ -3,10 +3,10 @@
 #include "client/app/helpers/math_extensions.h"
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/flights/reward_destination.h"
 #include "client/board/flights/reward_flight_rules.h"
 #include "client/board/items/item_object_pool.h"
-#include "client/events/event_currency_library.h"
 #include "client/ui/art/art_libraries.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/config/shared_game_config.h"
@@ -146,7 +146,7 @@ std::shared_ptr<ElementPool> RewardAnimationController::ToPool(const PlayerRewar
     const auto player = VantorClient::PlayerModel();
     if (!player) return nullptr;
     if (const auto* currency = dynamic_cast<const RewardEventCurrency*>(&reward)) {
-        return EventCurrencyLibrary().ImagePool(currency->EventCurrencyId, *player);
+        return EventsFromBoard::CurrencyPictures(currency->EventCurrencyId, *player);
     }
     const AnimationProperties* picture = FindIn(_animationProps, category);
     return picture ? PoolOf(player->Config().LookupItem(ParseEnum<ItemType>(picture->_itemType))) : nullptr;

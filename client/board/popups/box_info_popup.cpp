@@ -1,10 +1,10 @@
 #include "client/board/popups/box_info_popup.h"
 
 #include <cmath>
+#include "client/board/board_links.h"
 
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/items/fog.h"
-#include "client/story/director.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/texts/loc_man.h"
@@ -73,7 +73,7 @@ void BoxInfoItem::DisposeFog() {
 
 void BoxInfoPopup::PopulateContent() {
     DisposeContent();
-    Director::NotifyAboutChange();
+    StoryFromBoard::NotifyDirector();
 
     const ItemDefinition& box = *MenuState().Item;
     const auto& hint = box.ChestFeatures->HintLocId;

@@ -2,9 +2,9 @@
 
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/popups/board_popups.h"
 #include "client/board/popups/supply_openers.h"
-#include "client/shop/shop_openers.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/board/buy_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -40,7 +40,7 @@ void BuyMoreEnergyPopup::PositiveActionButton() {
     const PlayerModel& player = *VantorClient::PlayerModel();
     const auto [currency, price] = _currentPricePoint;
     if (!player.Wallet->CanAfford(currency, price)) {
-        return PopMenuAndShowShop(Menus(), ShopMenuContentBlock::Diamonds, /*forceOpenCoinsAndGems=*/true);
+        return ShopFromBoard::PopMenuAndShowShopSelling(Menus(), Currencies::Diamonds);
     }
 
     StaticActionExecutor::Instance().ExecuteAction(

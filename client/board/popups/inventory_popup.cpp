@@ -3,11 +3,10 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/board/popups/supply_openers.h"
-#include "client/shop/shop_openers.h"
-#include "client/story/director.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
 #include "logic/actions/board/buy_actions.h"
@@ -62,7 +61,7 @@ void InventoryItemFrame::Hide() {
 
 void InventoryPopup::PopulateContent() {
     DisposeContent();
-    Director::NotifyAboutChange();
+    StoryFromBoard::NotifyDirector();
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     const BoardInventory& inventory = *player.GarageBoardInventory;
@@ -103,7 +102,7 @@ void InventoryPopup::PutItemIntoBoard(InventoryItemFrame* cell) {
     FlightController::Instance()->Fly(*item, WorldPosition(cell), towardsBoard, _itemFlyTweenDuration,
                                       _itemFlyTweenEase, FlightMode::GrowThenFly, nullptr);
     cell->Hide();
-    Director::NotifyAboutChange();
+    StoryFromBoard::NotifyDirector();
 }
 
 void InventoryPopup::ProcessBuySlot() {
@@ -112,7 +111,7 @@ void InventoryPopup::ProcessBuySlot() {
     const auto bought = MakeReturnList<bool>();
     MainStateManager::Instance()->ExecuteAction(TryMasterFunctionsBuyExtraInventorySlot(MergeBoardId::Garage, bought));
     if (bought->empty() || !bought->front()) {
-        return PopMenuAndShowShop(Menus(), ShopMenuContentBlock::Coins, /*forceOpenCoinsAndGems=*/true);
+        return ShopFromBoard::PopMenuAndShowShopSelling(Menus(), Currencies::Coins);
     }
 
     // The cell becomes the slot that it sold.

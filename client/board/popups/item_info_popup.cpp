@@ -1,9 +1,9 @@
 #include "client/board/popups/item_info_popup.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/popups/board_popups.h"
 #include "client/board/popups/item_info_openers.h"
-#include "client/map/decorations/decoration_info_popup.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/behaviours/activation.h"
@@ -119,7 +119,7 @@ void ShowPlayerRewardInfoPopupMenu(MenuController& menus, const PlayerReward& pl
         const Ptr<PlayerModel> player = VantorClient::PlayerModel();
         const DecorationInfo* info =
             player ? player->Config().Decorations.TryGetValue(decoration->DecorationId) : nullptr;
-        return ShowDecorationInfoPopup(menus, info ? *info : Missing);
+        return MapFromBoard::ShowDecorationInfo(menus, info ? *info : Missing);
     }
     const auto* reward = dynamic_cast<const RewardItem*>(&playerReward);
     if (!reward) throw ArgumentOutOfRangeException("playerReward");

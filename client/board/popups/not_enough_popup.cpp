@@ -1,11 +1,11 @@
 #include "client/board/popups/not_enough_popup.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/board_links.h"
 #include "client/board/popups/board_popups.h"
 #include "client/board/popups/not_enough_openers.h"
-#include "client/events/event_currency_library.h"
-#include "client/shop/shop_openers.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/art/screen_art.h"
 #include "client/ui/navigation/hud.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -31,7 +31,7 @@ NotEnoughSomethingState ToTheShop(Currencies currency, int64_t missingAmount) {
     NotEnoughSomethingState state = StateFor(currency, missingAmount);
     state.ButtonText = LocMan::Get("NotEnoughPopup_Shop");
     state.PositiveAction = [currency] {
-        PopMenuAndShowShop(*MenuController::Instance(), ShopBlockSelling(currency), /*forceOpenCoinsAndGems=*/true);
+        ShopFromBoard::PopMenuAndShowShopSelling(*MenuController::Instance(), currency);
     };
     return state;
 }
@@ -42,12 +42,12 @@ NotEnoughSomethingState StateFor(const ICost& cost, int64_t missingAmount, const
     const auto* event = dynamic_cast<const EventCurrencyCost*>(&cost);
     if (!event) throw NotImplementedException(cost.ToString());
 
-    const std::string spriteName = EventCurrencyLibrary().GetFontSpriteName(event->EventCurrencyId, player);
+    const std::string spriteName = EventsFromBoard::CurrencyFontSpriteName(event->EventCurrencyId, player);
     return {
         .TitleText = LocMan::Get("NotEnoughEventCurrency_Title"),
         .DescriptionText = LocMan::GetMissingEventCurrencyDescription(static_cast<int32_t>(missingAmount), spriteName),
         .ButtonText = {},
-        .CurrencyIcon = EventCurrencyLibrary().GetSprite(event->EventCurrencyId, player)};
+        .CurrencyIcon = ScreenArt::EventCurrencySprite(event->EventCurrencyId, player)};
 }
 
 MergeBoardId BoardThatPays(Ptr<const ShopEventModel> shopEvent, const PlayerModel& player) {

@@ -1,11 +1,13 @@
 #include "client/board/bar/item_info_area.h"
 
 #include "client/board/bar/board_item_info_panel.h"
+#include "client/board/bar/seasonal_event_info_panel.h"
 #include "client/board/popups/board_popups.h"
 #include "client/shop/popup/shop_popups.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
+#include "logic/events/board_events/board_event_info.h"
 #include "tests/client/board/board_panels_test.h"
 
 namespace Client {
@@ -188,6 +190,43 @@ TEST_F(InfoPanelTest, FadesToItsNewContent) {
     Advance(1);
     EXPECT_EQ(Find<Engine::Label>("PanelDescription")->Text().toStdString(),
               LocMan::Get("UndoSellDescriptionRareItem"));
+}
+
+using SeasonalEventInfoPanelTest = ViewTest;
+
+TEST_F(SeasonalEventInfoPanelTest, CountsDownToTheEndAndReadsAsOverAtItAndWithoutOne) {
+    using Vantor::VantDuration;
+    using Vantor::VantTime;
+    auto* panel = Engine::Instantiate<SeasonalEventInfoPanel>("SeasonalTopPanel");
+    auto* time = Engine::RequireComponent<Engine::Label>(Find("SeasonalInfoTime"));
+    const GameLogic::BoardEventInfo info;
+    const VantTime end = VantTime::FromMillisecondsSinceEpoch(1'700'000'000'000);
+    int infoOpened = 0;
+    panel->Activate([&] { ++infoOpened; }, end, info);
+    EXPECT_TRUE(panel->IsRunning());
+
+    const struct {
+        VantTime Now;
+        std::string Expected;
+    } cases[] = {
+        {end - VantDuration::FromMinutes(90), LocMan::GetFormattedDeltaTime(VantDuration::FromMinutes(90))},
+        {end, LocMan::Get("Expired_Text")},
+        {end + VantDuration::FromSeconds(1), LocMan::Get("Expired_Text")},
+    };
+    for (const auto& [now, expected] : cases) {
+        panel->UpdateElement(now);
+        EXPECT_EQ(time->Text().toStdString(), expected) << now.ToString();
+    }
+    Click("SeasonalInfoButton");
+    EXPECT_EQ(infoOpened, 1);
+
+    panel->Activate({}, nullptr, info);
+    panel->UpdateElement(end - VantDuration::FromMinutes(90));
+    EXPECT_EQ(time->Text().toStdString(), LocMan::Get("Expired_Text"));
+
+    panel->Disable();
+    EXPECT_FALSE(panel->IsRunning());
+    EXPECT_FALSE(Engine::IsActive(panel->Object()));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "client/events/hud/board_event_checkmark_item.h"
 #include "client/events/hud/event_button_item.h"
 #include "client/events/hud/event_currency_image.h"
-#include "client/events/seasonal/seasonal_event_info_panel.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/assets/assets.h"
 #include "engine/graphics/picture.h"
@@ -264,43 +263,6 @@ TEST_F(EventArtLibraryTest, ACountdownShowsOnlyTimeThatIsLeft) {
     EXPECT_EQ(EventButtonItem::GetDurationTo(now, now), "");
     EXPECT_EQ(EventButtonItem::GetDurationTo(now - Vantor::VantDuration::FromSeconds(5), now), "");
     EXPECT_NE(EventButtonItem::GetDurationTo(now + Vantor::VantDuration::FromMilliseconds(1), now), "");
-}
-
-using SeasonalEventInfoPanelTest = ViewTest;
-
-TEST_F(SeasonalEventInfoPanelTest, CountsDownToTheEndAndReadsAsOverAtItAndWithoutOne) {
-    using Vantor::VantDuration;
-    using Vantor::VantTime;
-    auto* panel = Engine::Instantiate<SeasonalEventInfoPanel>("SeasonalTopPanel");
-    auto* time = Engine::RequireComponent<Engine::Label>(Find("SeasonalInfoTime"));
-    const GameLogic::BoardEventInfo info;
-    const VantTime end = VantTime::FromMillisecondsSinceEpoch(1'700'000'000'000);
-    int infoOpened = 0;
-    panel->Activate([&] { ++infoOpened; }, end, info);
-    EXPECT_TRUE(panel->IsRunning());
-
-    const struct {
-        VantTime Now;
-        std::string Expected;
-    } cases[] = {
-        {end - VantDuration::FromMinutes(90), LocMan::GetFormattedDeltaTime(VantDuration::FromMinutes(90))},
-        {end, LocMan::Get("Expired_Text")},
-        {end + VantDuration::FromSeconds(1), LocMan::Get("Expired_Text")},
-    };
-    for (const auto& [now, expected] : cases) {
-        panel->UpdateElement(now);
-        EXPECT_EQ(time->Text().toStdString(), expected) << now.ToString();
-    }
-    Click("SeasonalInfoButton");
-    EXPECT_EQ(infoOpened, 1);
-
-    panel->Activate({}, nullptr, info);
-    panel->UpdateElement(end - VantDuration::FromMinutes(90));
-    EXPECT_EQ(time->Text().toStdString(), LocMan::Get("Expired_Text"));
-
-    panel->Disable();
-    EXPECT_FALSE(panel->IsRunning());
-    EXPECT_FALSE(Engine::IsActive(panel->Object()));
 }
 
 } // namespace

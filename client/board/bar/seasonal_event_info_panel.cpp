@@ -1,4 +1,4 @@
-#include "client/events/seasonal/seasonal_event_info_panel.h"
+#include "client/board/bar/seasonal_event_info_panel.h"
 
 #include "client/app/session/vantor_client.h"
 #include "client/ui/texts/loc_man.h"
