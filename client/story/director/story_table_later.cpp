@@ -258,6 +258,14 @@ void AddTheStoryScenes(DirectorEventGroups& table) {
               StoryScene(HotspotId::VellmoorRightFillerFillPool, "VellmoorRightFillerPoolFinished"));
 }
 
+/// A lesson's hand and its line end together: the line speaks of an item that is gone once the lesson is done.
+DirectorAction StopDragAndPrompt(const char* dialogue) {
+    return [dialogue](Ctx c) {
+        StopDrag(c);
+        c.Dialogues().EndIfPlaying(dialogue);
+    };
+}
+
 void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
     table.Add(DCGroupId::AskForReview1,
               SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
@@ -271,7 +279,7 @@ void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
                                 c.Tutorial().StartDragging(ItemType::Watermelon_04, ItemVisibility::Visible,
                                                            ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
                             },
-                            StopDrag)}));
+                            StopDragAndPrompt("QuessaAndVinthaSinkTutorial1"))}));
     table.Add(
         DCGroupId::QuessaAndVinthaDustRemoverTutorial,
         Group(Always, Never,
@@ -282,7 +290,7 @@ void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
                           c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
                                                      ItemType::TropicalFish_01, ItemVisibility::PartiallyVisible, 1);
                       },
-                      StopDrag)}));
+                      StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
 }
 
 void AddTheOldWell(DirectorEventGroups& table) {

@@ -430,5 +430,36 @@ TEST_F(OpeningTableTest, TheToDoButtonsHandComesBackAfterEveryPopupAndEveryVisit
     EXPECT_EQ(StateOf(DCGroupId::UnfoldToDoButton), DirectorGroupState::Ended);
 }
 
+// A lesson's line speaks of the item that it teaches; once that item has been used, the line goes with the hand.
+TEST_F(OpeningTableTest, ALessonsLineEndsWithItsStepOnceItsItemIsUsed) {
+    struct Lesson {
+        DCGroupId Row;
+        std::vector<std::pair<ItemType, ItemVisibility>> Board;
+        std::vector<std::string> Starts;
+        std::string Ends;
+    };
+    const Lesson lessons[] = {
+        {DCGroupId::QuessaAndVinthaDustRemoverTutorial,
+         {{ItemType::DustRemover_01, Visible}, {ItemType::TropicalFish_01, Partly}},
+         {"dialogue QuessaAndVinthaDustRemoverTutorial after 0.5",
+          "hand drags DustRemover_01 onto TropicalFish_01 PartiallyVisible after 1"},
+         "end QuessaAndVinthaDustRemoverTutorial"},
+        {DCGroupId::QuessaAndVinthaSinkTutorial1,
+         {{ItemType::Watermelon_04, Visible}, {ItemType::FoodMixer_01, Visible}},
+         {"dialogue QuessaAndVinthaSinkTutorial1 after 0.5", "hand drags Watermelon_04 onto FoodMixer_01 after 1"},
+         "end QuessaAndVinthaSinkTutorial1"},
+    };
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.Ends);
+        Play({lesson.Row});
+        Scene.BoardShown = true;
+        Lay(lesson.Board);
+        EXPECT_EQ(Passes(), lesson.Starts);
+        // The item is used up; the player has not tapped the line away.
+        Lay({{ItemType::TropicalFish_01, Visible}});
+        EXPECT_THAT(Passes(), ElementsAre("hand stops its drag", lesson.Ends));
+    }
+}
+
 } // namespace
 } // namespace Client
