@@ -80,13 +80,15 @@ PopupFrame {
     }
     Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }
 
-    // The story's level hint taps 230 below the middle of the screen, so the panel stands with its button there. The
-    // button is the column's last child; without it the panel keeps its foot where it was.
+    // The story's level hint taps 230 below the middle of the screen, so the panel stands with its button there: with
+    // the button's foot there, under its caption, so that the finger points below the word and the hand, which hangs
+    // down from the finger, leaves it in sight. The button is the column's last child; without it the panel keeps its
+    // foot where it was.
     Binding {
         readonly property Item column: complete.parent
 
         target: frame.panel
         property: "anchors.verticalCenterOffset"
-        value: 230 + complete.height / 2 - (column.y + column.implicitHeight) + frame.panel.height / 2
+        value: 230 + complete.height * 0.16 - (column.y + column.implicitHeight) + frame.panel.height / 2
     }
 }

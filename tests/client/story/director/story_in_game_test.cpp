@@ -329,6 +329,10 @@ TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelP
     EXPECT_EQ(hand.Mode(), HandMode::TapUiElement);
     EXPECT_EQ(playing(), "Tap");
     EXPECT_TRUE(handOn("LevelUp"));
+    // The finger points below the button's word, and the hand hangs down from it: the word stays in sight.
+    const QQuickItem* caption = Find("LevelUp")->property("label").value<QQuickItem*>();
+    ASSERT_TRUE(caption);
+    EXPECT_LT(WorldPosition(Find("TutorialHand")).y(), WorldRect(caption).Y) << "the hand covers the word";
     Screenshot("level_hint");
 
     // Through the hand, where it taps.
