@@ -89,6 +89,6 @@ PopupFrame {
 
         target: frame.panel
         property: "anchors.verticalCenterOffset"
-        value: 230 + complete.height * 0.16 - (column.y + column.implicitHeight) + frame.panel.height / 2
+        value: 230 + complete.height * 0.1 - (column.y + column.implicitHeight) + frame.panel.height / 2
     }
 }
