@@ -1,7 +1,9 @@
 #include "logic/board/drop_resolution.h"
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/consumable.h"
 #include "logic/board/behaviours/consumption_check.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 
@@ -13,6 +15,27 @@ bool IsWorthTelling(const MergeBoard& board, Coordinate from, Coordinate to, con
     const bool isWrongType =
         dynamic_cast<const TagsMismatchResult*>(&check) && board.GetMoveResult(from, to) != MergeResult::MergeHappens;
     return isWrongType || &check == &BoardIsFullResult || &check == &ItemIsMaxLevelResult;
+}
+
+/// What letting go over one cell could do, each on its own.
+struct Prospects {
+    bool Merge = false;
+    bool Sink = false;
+    bool Tool = false;
+
+    bool Any() const { return Merge || Sink || Tool; }
+};
+
+Prospects ProspectsOf(const MergeItem& dragged, const Shared<MergeItem>& target, IConsumptionContext& context) {
+    if (!target || target.Get() == &dragged) return {};
+    if (target->IsItemInBox() || target->Bubble().IsInsideBubble() || dragged.Bubble().IsInsideBubble()) return {};
+    const MergeItem& under = *target;
+    return {
+        .Merge = under.CanBeMergedWithItem(dragged),
+        .Sink = under.Sink().IsSink() && under.Sink().DoesTakeInItem(dragged.ItemType()),
+        .Tool =
+            dragged.Consumable().IsConsumable() && dragged.Consumable().DoesConsumeWorkWithItem(under, context).Success,
+    };
 }
 
 } // namespace
@@ -74,6 +97,25 @@ DropResolution ResolveDrop(const MergeBoard& board, Coordinate from, Coordinate 
         return settle(MergeResult::InvalidPosition, target);
     }
     return settle(result, target);
+}
+
+DragMarks MarksOfDrag(const MergeBoard& board, Coordinate from, Coordinate to, Coordinate near,
+                      IConsumptionContext& context) {
+    const Shared<MergeItem> dragged = board.TryGetItem(from);
+    if (!dragged) return {};
+    const Prospects here = ProspectsOf(*dragged, board.TryGetItem(to), context);
+    const Prospects nearby = dragged->Consumable().AllowNearMatching() && !here.Any()
+                                 ? ProspectsOf(*dragged, board.TryGetItem(near), context)
+                                 : Prospects();
+    const auto mark = [&](bool worksHere, bool worksNearby) -> std::optional<Coordinate> {
+        if (worksHere) return to;
+        if (worksNearby) return near;
+        return std::nullopt;
+    };
+    const bool lacksOnlyRoom = &board.WouldBeValidConsumeAttempt(from, to, context) == &BoardIsFullResult;
+    return {.Merge = mark(here.Merge, nearby.Merge),
+            .Sink = mark(here.Sink, nearby.Sink),
+            .Tool = mark(here.Tool || lacksOnlyRoom, nearby.Tool)};
 }
 
 } // namespace GameLogic

@@ -2,6 +2,7 @@
 // drag actions check when they run.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "logic/board/coordinate.h"
@@ -44,5 +45,18 @@ struct DropResolution {
 /// the board's move, swap or merge. A tool that would only be moved onto a locked item goes back instead. Reads only.
 DropResolution ResolveDrop(const MergeBoard& board, Coordinate from, Coordinate to, Coordinate near,
                            IConsumptionContext& context);
+
+/// Where a drag shows its three marks while it passes over `to`. Each stands on its own, so a merge and a tool may show
+/// together: on the pointed cell when the item could do that there, else on the near cell, for an item that reaches
+/// for it, when the pointed cell offers none of the three. They need not be what the drop picks: a merge here is shown
+/// over a sink beside it. A tool that lacks only room shows its mark on the pointed cell, and the drop says why.
+struct DragMarks {
+    std::optional<Coordinate> Merge;
+    std::optional<Coordinate> Sink;
+    std::optional<Coordinate> Tool;
+};
+
+DragMarks MarksOfDrag(const MergeBoard& board, Coordinate from, Coordinate to, Coordinate near,
+                      IConsumptionContext& context);
 
 } // namespace GameLogic

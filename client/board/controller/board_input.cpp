@@ -112,20 +112,14 @@ void BoardInput::ShowPossibleItemsCanBeMergedOrSunkOrConsumableIndicator(Coordin
 
     MergeBoard& board = *_shown.CurrentBoard();
     ConsumptionContext context(board, ShownBoard::Player());
-    // Each indicator shows what letting go here would do, and where.
-    const DropResolution drop = ResolveDrop(board, start, current, near, context);
-    const auto point = [&](TargetIndicator& indicator, MergeResult outcome) {
-        if (drop.Result == outcome) return indicator.ShowAt(_views.GetUISlotPosition(drop.Target));
+    const DragMarks marks = MarksOfDrag(board, start, current, near, context);
+    const auto point = [&](TargetIndicator& indicator, const std::optional<Coordinate>& cell) {
+        if (cell) return indicator.ShowAt(_views.GetUISlotPosition(*cell));
         indicator.Hide();
     };
-    point(*_indicators.CanBeMerged, MergeResult::MergeHappens);
-    point(*_indicators.CanBeSunk, MergeResult::SinkEats);
-    // A tool that only lacks room is still shown its target, and the drop then tells why nothing happened.
-    if (drop.Result != MergeResult::Consumed && drop.ToolLacksOnlyRoom()) {
-        _indicators.CanBeConsumed->ShowAt(_views.GetUISlotPosition(current));
-    } else {
-        point(*_indicators.CanBeConsumed, MergeResult::Consumed);
-    }
+    point(*_indicators.CanBeMerged, marks.Merge);
+    point(*_indicators.CanBeSunk, marks.Sink);
+    point(*_indicators.CanBeConsumed, marks.Tool);
 }
 
 void BoardInput::HideTargetIndicators() {

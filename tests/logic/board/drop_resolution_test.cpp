@@ -104,6 +104,49 @@ TEST_F(DropResolutionTest, ChoosesWhatTheDropDoesAndWhere) {
     }
 }
 
+// The drag's marks follow each its own rule, and need not show what the drop picks.
+TEST_F(DropResolutionTest, MarksEachWhatTheDragCouldDoOnThePointedCellOrElseOnTheNearOne) {
+    using Cell = std::optional<Coordinate>;
+    struct Case {
+        const char* Drag;
+        ItemType Dragged;
+        ItemType Pointed;
+        ItemType Nearby;
+        Cell Merge;
+        Cell Sink;
+        Cell Tool;
+        ItemVisibility PointedVisibility = Visible;
+    };
+    const Case cases[] = {
+        {"a merge", Bottle_03, Bottle_03, None, To, {}, {}},
+        {"a merge here over a sink beside it, which the drop would feed", Bottle_03, Bottle_03, Cow_01, To, {}, {}},
+        {"a sink beside an empty cell", Vase_01, None, Cow_01, {}, Near, {}},
+        {"a sink here", Vase_01, Cow_01, Vase_01, {}, To, {}},
+        {"a tool", Scissors, Bottle_04, None, {}, {}, To},
+        {"a tool that keeps to the pointed cell", Scissors, None, Bottle_04, {}, {}, {}},
+        {"a tool that reaches for the near cell", ReachingScissors, None, Bottle_04, {}, {}, Near},
+        {"nothing on a boxed item", Bottle_03, Bottle_03, None, {}, {}, {}, HiddenWithVisibleInside},
+    };
+    for (const Case& drag : cases) {
+        SCOPED_TRACE(drag.Drag);
+        Board = MergeBoard(MergeBoardId::Garage, 7, 9, Start);
+        Put(From, drag.Dragged);
+        if (drag.Pointed != None) Put(To, drag.Pointed, drag.PointedVisibility);
+        if (drag.Nearby != None) Put(Near, drag.Nearby);
+        const DragMarks marks = MarksOfDrag(Board, From, To, Near, Use);
+        EXPECT_EQ(marks.Merge, drag.Merge);
+        EXPECT_EQ(marks.Sink, drag.Sink);
+        EXPECT_EQ(marks.Tool, drag.Tool);
+    }
+
+    // A tool that lacks only room is marked where it points, and the drop says why.
+    Board = MergeBoard(MergeBoardId::Garage, 7, 9, Start);
+    Put(From, Scissors);
+    FillWith(Vase_01);
+    Put(To, Bottle_04);
+    EXPECT_EQ(MarksOfDrag(Board, From, To, Near, Use).Tool, Cell(To));
+}
+
 TEST_F(DropResolutionTest, OffTheBoardOrOnItsOwnCellADropDoesNothing) {
     Put(From, Bottle_03);
     Put(Near, Bottle_03);
