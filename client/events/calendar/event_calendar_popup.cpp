@@ -3,7 +3,7 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/vantor_client.h"
 #include "client/events/event_popups.h"
-#include "client/events/legacy/event_progress_popup.h"
+#include "client/events/story_event/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/story/director.h"
 #include "client/ui/navigation/hud.h"

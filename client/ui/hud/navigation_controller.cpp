@@ -5,7 +5,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/app/time/timer.h"
 #include "client/board/controller/engine_board_controller.h"
-#include "client/events/legacy/event_progress_popup.h"
+#include "client/events/story_event/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/shop/offers/rotating_offers.h"
 #include "client/ui/navigation/hud_button_taps.h"

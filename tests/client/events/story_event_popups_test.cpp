@@ -3,7 +3,7 @@
 #include "client/board/controller/board_geometry.h"
 #include "client/events/calendar/event_calendar_popup.h"
 #include "client/events/event_popups.h"
-#include "client/events/legacy/event_progress_popup.h"
+#include "client/events/story_event/event_progress_popup.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/actions/events/story_event_actions.h"

@@ -1,4 +1,4 @@
-#include "client/events/legacy/event_progress_popup.h"
+#include "client/events/story_event/event_progress_popup.h"
 
 #include <algorithm>
 
