@@ -1,4 +1,4 @@
-// The analytics events of board and shop events, of the garage clean-up and of the legacy event boards.
+// The analytics events of board and shop events, of the garage clean-up and of the story events' boards.
 #pragma once
 
 #include "logic/analytics/serverside_event.h"

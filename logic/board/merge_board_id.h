@@ -1,4 +1,4 @@
-// Names a merge board: the garage, one of the legacy story events, or the board of a timed event.
+// Names a merge board: the garage, one of the story events, or the board of a timed event.
 #pragma once
 
 #include <array>

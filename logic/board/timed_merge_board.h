@@ -63,7 +63,7 @@ VANT_DECLARE(TimedMergeBoardLiveConfig);
 
 namespace TimedMergeBoardDefinitions {
 
-/// The display names of the legacy story events.
+/// The display names of the story events.
 const OrderedDictionary<MergeBoardId, std::string>& EventIdToString();
 
 } // namespace TimedMergeBoardDefinitions

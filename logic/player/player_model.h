@@ -61,10 +61,10 @@ public:
     bool IsBoundToZVID() const;
 
     // Boards.
-    /// The garage, the legacy event board and, if asked for, the boards of the running board events.
+    /// The garage, the story event board and, if asked for, the boards of the running board events.
     std::vector<Ptr<MergeBoard>> GetMergeBoards(bool includeBoardEvents = true) const;
     std::vector<MergeBoardWithEndTime> GetMergeBoardsWithEndTime(bool includeBoardEvents = true) const;
-    /// Any legacy id gives the legacy event board, whichever event that holds.
+    /// The id of any story event gives the story event board, whichever event that holds.
     Ptr<MergeBoard> TryGetMergeBoard(MergeBoardId boardId) const;
     Ptr<MergeBoard> TryGetMergeBoard(MergeBoardId boardId, bool& isLegacyEvent, bool& isBoardEvent) const;
     /// Null for every board but the garage.
@@ -121,7 +121,7 @@ public:
 
     Owned<MergeBoard> GarageMergeBoard;
     Owned<BoardInventory> GarageBoardInventory;
-    /// Shared by the legacy story events, one at a time.
+    /// Shared by the story events, one at a time.
     Owned<MergeBoard> EventMergeBoard;
     /// The board that the player is looking at, and the only one that ticks. Null on the map.
     MergeBoardId ActiveMergeBoardId;

@@ -1,4 +1,4 @@
-// Builds the client's analytics events about timed events and the legacy event boards.
+// Builds the client's analytics events about timed events and the story events' boards.
 #pragma once
 
 #include "client/analytics/analytics_collector.h"

@@ -14,7 +14,7 @@ namespace Client {
 
 class IBoardController : public GameLogic::ISharedBoardController {
 public:
-    /// Whether a legacy event board has been played to its end.
+    /// Whether a story event's board has been played to its end.
     using EventEndCheck = std::function<bool(const GameLogic::MergeBoard&)>;
 
     /// The board that is shown, or was last. Null outside a session and once its event is over, so do not keep it.
@@ -37,7 +37,7 @@ public:
     virtual void ToggleBackground(GameLogic::MergeBoardId mergeBoardId) = 0;
     /// Chooses what `Show` shows. Refused, with an error, until the board before has been stopped.
     virtual void SelectMergeBoard(GameLogic::PlayerModel& playerModel, Vantor::Ptr<GameLogic::MergeBoard> board,
-                                  bool legacyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
+                                  bool storyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
                                   bool eventTimeUpdate, bool forceVisualRebuild) = 0;
     /// The item flies from the world position to the returned cell in the next frame. False on a full board.
     virtual std::pair<bool, GameLogic::Coordinate> TryToMoveItemFromPocketToBoard(Engine::Vector2 buttonPos) = 0;

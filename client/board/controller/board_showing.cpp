@@ -48,7 +48,7 @@ BoardShowing::BoardShowing(ShownBoard& shown, BoardViews& views, BoardStatus& st
       _onTransition(onTransition),
       _scene(scene) {}
 
-void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool legacyEventBoard,
+void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool storyEventBoard,
                                     bool liveOpsEventBoard, EventEndCheck eventEndCheck, bool eventTimeUpdate,
                                     bool forceVisualRebuild) {
     if (_shown.ReadyForUpdates) return CLog::Error("You HAVE to stop board before changing to next board!");
@@ -57,7 +57,7 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
     const MergeBoardId boardId = board->GetBoardIdentifier();
     if (forceVisualRebuild || boardId != _shown.Id) _boardNeedsVisualRebuild = true;
     _shown.Id = boardId;
-    _shown.IsLegacyEvent = legacyEventBoard;
+    _shown.IsStoryEvent = storyEventBoard;
     _shown.IsLiveOpsEventBoard = liveOpsEventBoard;
     _status.Highlights().WantedDailyTaskItems = boardId == MergeBoardId::Garage
                                                     ? playerModel.DailyTaskStatus->GetUncompletedWantedItems()
@@ -66,8 +66,8 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
     _shouldEventEndCheck = std::move(eventEndCheck);
 
     Hud& hud = *Hud::Instance();
-    if (Hud::ToDoButtonUnfolded(playerModel)) hud.SetToDoButtonVisible(!legacyEventBoard);
-    hud.SetAdventureGoalButtonVisible(legacyEventBoard);
+    if (Hud::ToDoButtonUnfolded(playerModel)) hud.SetToDoButtonVisible(!storyEventBoard);
+    hud.SetAdventureGoalButtonVisible(storyEventBoard);
 }
 
 void BoardShowing::Show(std::function<void()> onComplete) {
@@ -153,7 +153,7 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     if (transitionToVellmoorView) {
         StoryFromBoard::UncoverScreen();
         SharedAudioPlayer()->GoBackFromMergeBoardSnapshot();
-        Hud::Instance()->ShowHouseLayout(_shown.IsLegacyEvent);
+        Hud::Instance()->ShowHouseLayout(_shown.IsStoryEvent);
     }
     SetMenuStatus(MenuStatus::Hidden);
 }

@@ -51,7 +51,7 @@ public:
     Vantor::Ptr<GameLogic::BoardEventModel> GetCurrentBoardEventModel() const;
 
     void SelectMergeBoard(GameLogic::PlayerModel& playerModel, Vantor::Ptr<GameLogic::MergeBoard> board,
-                          bool legacyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
+                          bool storyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
                           bool eventTimeUpdate, bool forceVisualRebuild);
     void Show(std::function<void()> onComplete);
     void Hide(bool instantHide);

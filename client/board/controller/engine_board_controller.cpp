@@ -90,10 +90,10 @@ void EngineBoardController::OnApplicationPause(bool paused) {
     if (!paused) _views.CancelDrag();
 }
 
-void EngineBoardController::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool legacyEventBoard,
+void EngineBoardController::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> board, bool storyEventBoard,
                                              bool liveOpsEventBoard, EventEndCheck eventEndCheck, bool eventTimeUpdate,
                                              bool forceVisualRebuild) {
-    _showing.SelectMergeBoard(playerModel, std::move(board), legacyEventBoard, liveOpsEventBoard,
+    _showing.SelectMergeBoard(playerModel, std::move(board), storyEventBoard, liveOpsEventBoard,
                               std::move(eventEndCheck), eventTimeUpdate, forceVisualRebuild);
 }
 

@@ -86,7 +86,7 @@ public:
 
     // Showing
     void SelectMergeBoard(GameLogic::PlayerModel& playerModel, Vantor::Ptr<GameLogic::MergeBoard> board,
-                          bool legacyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
+                          bool storyEventBoard, bool liveOpsEventBoard, EventEndCheck eventEndCheck,
                           bool eventTimeUpdate, bool forceVisualRebuild) override;
     void Show(std::function<void()> onComplete) override { _showing.Show(std::move(onComplete)); }
     void Hide(bool instantHide) override { _showing.Hide(instantHide); }

@@ -14,7 +14,7 @@ class ShownBoard {
 public:
     // The model owns its boards and may drop them at any tick, so the board is kept by its id.
     GameLogic::MergeBoardId Id = GameLogic::MergeBoardId::Garage;
-    bool IsLegacyEvent = false;
+    bool IsStoryEvent = false;
     bool IsLiveOpsEventBoard = false;
     /// From the moment the board becomes playable until it is stopped. Nothing of the board runs otherwise.
     bool ReadyForUpdates = false;
@@ -23,7 +23,7 @@ public:
     Vantor::Ptr<GameLogic::MergeBoard> CurrentBoard() const;
     /// Null also off the board, and without a board.
     Vantor::Shared<GameLogic::MergeItem> ItemAt(GameLogic::Coordinate cell) const;
-    bool IsEventBoard() const { return IsLegacyEvent || IsLiveOpsEventBoard; }
+    bool IsEventBoard() const { return IsStoryEvent || IsLiveOpsEventBoard; }
     /// Whether a dragged item may be stored in the board's inventory.
     bool IsInventoryInReach() const;
 

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Client
 
-// The HUD's button to the treasure hunts, down the right side of the house view with the timed events. It sits
+// The HUD's button to the story events, down the right side of the house view with the timed events. It sits
 // outside the button that it shows and hides, so that it keeps checking while the button is away.
 Item {
     width: button.visible ? button.width : 0

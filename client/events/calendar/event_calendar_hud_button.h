@@ -1,4 +1,4 @@
-// The house view's door to the calendar of treasure hunts: shown on the house view once a hunt is open to the player,
+// The house view's door to the calendar of story events: shown on the house view once one is open to the player,
 // and opening the calendar when nothing else is open.
 #pragma once
 

@@ -80,7 +80,7 @@ void EventCalendarPopup::AddCurrentEventBlock(MergeBoardId boardId, QQuickItem* 
         if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
             TimedMergeBoardStateChanger::StartNewTimedMergeBoardIfPossible(boardId, *player, Analytics());
         }
-        // The house view's way onto the hunt's board is due now, not only when the house view is next laid out.
+        // The house view's way onto the story event's board is due now, not only when the house view is next laid out.
         if (Hud* navigation = Hud::Instance()) {
             navigation->ShowTimedEventMergeButtonIfNeeded();
         }

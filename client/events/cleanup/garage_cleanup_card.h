@@ -46,7 +46,7 @@ Vantor::Ptr<const GameLogic::ItemDefinition> RequiredItem(const GameLogic::Playe
                                                           const GameLogic::GarageCleanupBoardInfo& board,
                                                           int32_t slotIndex);
 bool IsFilled(const GameLogic::GarageCleanupEventModel& event, int32_t slotIndex);
-/// On the garage board, the legacy event board and the boards of active board events, outside bubbles.
+/// On the garage board, the story event's board and the boards of active board events, outside bubbles.
 int32_t CountOnMergeBoards(const GameLogic::PlayerModel& player, GameLogic::ItemType type);
 
 /// Whether the pattern covers the position; false where its rows are missing.

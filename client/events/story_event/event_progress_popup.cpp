@@ -203,7 +203,7 @@ void EventProgressPopup::PositiveActionButton() {
     if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) {
         TimedMergeBoardStateChanger::TryToEndTimedMergeBoardIfPossible(*player, Analytics());
     }
-    // A claimed hunt has no board left to go to.
+    // A claimed story event has no board left to go to.
     if (Hud* navigation = Hud::Instance()) {
         navigation->ShowTimedEventMergeButtonIfNeeded();
     }

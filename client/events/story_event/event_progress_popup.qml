@@ -82,7 +82,7 @@ PopupFrame {
                 width: parent.width
                 height: 171
 
-                // Every hunt has five kinds of prize, more than the row holds, so it scrolls.
+                // Every story event has five kinds of prize, more than the row holds, so it scrolls.
                 ScrollRect {
                     objectName: "EventProgressCollectedScroll"
                     anchors.fill: parent

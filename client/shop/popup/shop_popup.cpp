@@ -37,7 +37,7 @@ PlayerModel& Player() {
     return *VantorClient::PlayerModel();
 }
 
-std::string_view LegacyEventTitleKey(MergeBoardId board) {
+std::string_view StoryEventTitleKey(MergeBoardId board) {
     if (board == MergeBoardId::LegacyEventOrrith) return "MergeGridShop_EventSaleTitle_Orrith";
     if (board == MergeBoardId::LegacyEventQuessaVintha) return "MergeGridShop_EventSaleTitle_Quessa";
     if (board == MergeBoardId::LegacyEventCassimer) return "MergeGridShop_EventSaleTitle_TinCanEvent";
@@ -131,7 +131,7 @@ void ShopPopup::PopulateContent() {
         // A roll that is due only to the dynamic refresh brings nothing new to point at.
         ShowGarageView(rolled.Version || rolled.Cycle);
     } else if (player.ActiveMergeBoardId.IsLegacyEvent()) {
-        ShowLegacyEventView();
+        ShowStoryEventView();
     } else {
         ShowSeasonalEventView();
     }
@@ -237,7 +237,7 @@ void ShopPopup::ShowGarageView(bool redDot) {
     }
 }
 
-void ShopPopup::ShowLegacyEventView() {
+void ShopPopup::ShowStoryEventView() {
     const PlayerModel& player = Player();
     const MergeBoardId board = player.ProgressState->GetCurrentStoryEventBoardId();
     const std::string category = GameLogicExtensions::LegacyEventShopPlacement(board);
@@ -251,7 +251,7 @@ void ShopPopup::ShowLegacyEventView() {
 
     Engine::SetActive(_eventSaleTitle, true);
     Engine::SetActive(_eventSaleContent, true);
-    if (ShopCategoryTitle* title = AddTitle(*_eventSaleTitle, LegacyEventTitleKey(board))) {
+    if (ShopCategoryTitle* title = AddTitle(*_eventSaleTitle, StoryEventTitleKey(board))) {
         title->SetEndsAtText(player.ProgressState->GetEndTimeOfCurrentEventBoard());
         _flashSales.SetTitle(title);
     }

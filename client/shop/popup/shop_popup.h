@@ -1,5 +1,5 @@
 // The in-game shop: one scrolling popup of fixed sections, of which it fills those that suit the board the player is
-// on and the way it was opened. It serves as four views: coins and gems, the garage's, a legacy story event's and a
+// on and the way it was opened. It serves as four views: coins and gems, the garage's, a story event's and a
 // seasonal event's. Its purchases are `ShopPurchases`' job, its flash sales `ShopFlashSales`'.
 #pragma once
 
@@ -97,7 +97,7 @@ private:
     RollConditions RollShopItemsIfDue();
     void ShowCoinsAndGemsView();
     void ShowGarageView(bool redDot);
-    void ShowLegacyEventView();
+    void ShowStoryEventView();
     void ShowSeasonalEventView();
 
     /// The title's template for the board, made under the container.

@@ -24,8 +24,8 @@ Item {
         overlay: sheet
         focusShade: focus.shade
         garageMergeGridButton: garage.tweened
-        timedEventMergeGridButton: huntBoard.tweened
-        timedEventTimeLeftText: huntBoard.timeLeft
+        timedEventMergeGridButton: storyEventBoard.tweened
+        timedEventTimeLeftText: storyEventBoard.timeLeft
         maintenanceUpcomingButton: maintenance.tweened
         settingsButton: settings.tweened
         settingsRedDotIndicator: settingsDot.indicator
@@ -152,7 +152,7 @@ Item {
             Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
             Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
             EventCalendarButton {}
-            HuntBoardButton { id: huntBoard; tweened.onPressed: navigation.TransitionToEventBoard() }
+            StoryEventBoardButton { id: storyEventBoard; tweened.onPressed: navigation.TransitionToEventBoard() }
         }
 
         // The map's own buttons, down the left side. On a board the to-do button joins the bar at the bottom.

@@ -72,7 +72,7 @@ void HudButtons::ShowBoardLayout(bool boardHasInventory) {
     SetCodexButtonVisible(false);
 }
 
-void HudButtons::ShowHouseLayout(bool leftLegacyEventBoard) {
+void HudButtons::ShowHouseLayout(bool leftStoryEventBoard) {
     SetBackButtonVisible(false);
     _badges.SetMergeGridShopButtonVisible(false);
     _inventory.SetMergeGridInventoryButtonVisible(false);
@@ -80,7 +80,7 @@ void HudButtons::ShowHouseLayout(bool leftLegacyEventBoard) {
     ShowTimedEventMergeButtonIfNeeded();
     ShowDecorationSelectionButtonIfNeeded();
     _badges.SetSettingsButtonVisible(true);
-    if (leftLegacyEventBoard) SetToDoButtonVisible(true);
+    if (leftStoryEventBoard) SetToDoButtonVisible(true);
     SetAdventureGoalButtonVisible(false);
     _badges.SetDailyTasksButtonVisible(true);
     _badges.RecheckMaintenanceButtonVisibility();

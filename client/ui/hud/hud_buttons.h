@@ -45,7 +45,7 @@ public:
 
     void ShowStartLayout();
     void ShowBoardLayout(bool boardHasInventory);
-    void ShowHouseLayout(bool leftLegacyEventBoard);
+    void ShowHouseLayout(bool leftStoryEventBoard);
 
     void SetGarageMergeGridButtonVisible(bool visible);
     void SetBackButtonVisible(bool visible);

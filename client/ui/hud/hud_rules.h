@@ -33,7 +33,7 @@ struct StoryEventTexts {
     std::string TimeLeft;
     std::string Level;
 };
-/// Nothing unless a legacy story event is running or its rewards are waiting.
+/// Nothing unless a story event is running or its rewards are waiting.
 std::optional<StoryEventTexts> StoryEventTextsOf(const GameLogic::PlayerModel& player);
 
 } // namespace Client::HudRules

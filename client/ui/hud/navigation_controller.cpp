@@ -114,8 +114,8 @@ void NavigationController::ShowBoardLayout(bool boardHasInventory) {
     ShowCurrencyOfShownEventBoard();
 }
 
-void NavigationController::ShowHouseLayout(bool leftLegacyEventBoard) {
-    _buttons.ShowHouseLayout(leftLegacyEventBoard);
+void NavigationController::ShowHouseLayout(bool leftStoryEventBoard) {
+    _buttons.ShowHouseLayout(leftStoryEventBoard);
     if (_eventCurrencyGroup) _eventCurrencyGroup->SetVisibility(false);
 }
 
@@ -141,9 +141,9 @@ bool NavigationController::AllowMergeBoardTransition() const {
 
 void NavigationController::TransitionToMergeBoard(PlayerModel& playerModel, MergeBoardId mergeBoardId,
                                                   bool forceVisualRebuild) {
-    bool isLegacyEvent = false;
+    bool isStoryEvent = false;
     bool isLiveOpsEvent = false;
-    const Ptr<MergeBoard> target = playerModel.TryGetMergeBoard(mergeBoardId, isLegacyEvent, isLiveOpsEvent);
+    const Ptr<MergeBoard> target = playerModel.TryGetMergeBoard(mergeBoardId, isStoryEvent, isLiveOpsEvent);
     if (!target || target->HasEnded()) return;
 
     IBoardController& view = BoardView();
@@ -157,7 +157,7 @@ void NavigationController::TransitionToMergeBoard(PlayerModel& playerModel, Merg
         view.OnBoardTransition();
     }
     NavigationAnalyticsExtensions::TransitionToBoard(Analytics(), IdOf(origin), IdOf(target));
-    view.SelectMergeBoard(playerModel, target, isLegacyEvent, isLiveOpsEvent, {}, mergeBoardId.IsLegacyEvent(),
+    view.SelectMergeBoard(playerModel, target, isStoryEvent, isLiveOpsEvent, {}, mergeBoardId.IsLegacyEvent(),
                           forceVisualRebuild);
     view.Show([mergeBoardId] { BoardView().ToggleBackground(mergeBoardId); });
 }
@@ -212,7 +212,7 @@ void NavigationController::TransitionToEventBoard() {
     if (TimedMergeBoardStateChanger::CheckIfThereIsStillTimeLeft(Timer::StrictLogicTime(), *player.ProgressState)) {
         TransitionToMergeBoard(player, player.EventMergeBoard->GetBoardIdentifier(), false);
     } else {
-        // The hunt's time is over: its prizes wait to be claimed.
+        // The story event's time is over: its prizes wait to be claimed.
         TimedMergeBoardStateChanger::TryToChangeToRewardCollection(player, Analytics());
         ShowCollectEventProgressRewardPopupMenu(*MenuController::Instance());
     }

@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE void TransitionFromMergeGrid() override;
     void ShowHouseViewThen(std::function<void()> then) override;
     Q_INVOKABLE void TransitionToGarage();
-    /// The legacy story event's board. An event whose time has run out goes on to its rewards instead.
+    /// The story event's board. An event whose time has run out goes on to its rewards instead.
     Q_INVOKABLE void TransitionToEventBoard();
     void TransitionToBoard(std::string_view boardType) override;
 
@@ -99,7 +99,7 @@ public:
     // What is shown where
 
     void ShowBoardLayout(bool boardHasInventory) override;
-    void ShowHouseLayout(bool leftLegacyEventBoard) override;
+    void ShowHouseLayout(bool leftStoryEventBoard) override;
 
     void SetGarageMergeGridButtonVisible(bool visible) override { _buttons.SetGarageMergeGridButtonVisible(visible); }
     void SetBackButtonVisible(bool visible) { _buttons.SetBackButtonVisible(visible); }

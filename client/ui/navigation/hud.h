@@ -67,7 +67,7 @@ public:
 
     /// The board calls these when it becomes playable, and when it has stopped on the way to the house view.
     virtual void ShowBoardLayout(bool boardHasInventory) = 0;
-    virtual void ShowHouseLayout(bool leftLegacyEventBoard) = 0;
+    virtual void ShowHouseLayout(bool leftStoryEventBoard) = 0;
     virtual void SetAdventureGoalButtonVisible(bool visible) = 0;
     virtual void ShowTimedEventMergeButtonIfNeeded() = 0;
     virtual void ShowHiddenNavigationElements() = 0;

@@ -1,4 +1,4 @@
-// The developers' ways to start, advance and end board events, shop events and the legacy story event.
+// The developers' ways to start, advance and end board events, shop events and the story event.
 #pragma once
 
 #include "logic/actions/player_action.h"

@@ -1,4 +1,4 @@
-// The life of a legacy story event, of which one runs at a time: started, switched to collecting its rewards, ended.
+// The life of a story event, of which one runs at a time: started, switched to collecting its rewards, ended.
 #pragma once
 
 #include "logic/actions/player_action.h"

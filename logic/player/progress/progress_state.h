@@ -126,7 +126,7 @@ public:
     void IncreaseBoxesBoughtAmount(ItemType box);
     int32_t GetBoxesBoughtAmount(ItemType box) const;
 
-    // The legacy event board, of which one runs at a time.
+    // The story event board, of which one runs at a time.
     void StartNewEventBoard(MergeBoardId boardId, VantTime endTime);
     void EventBoardIsGenerated() { _currentEventBoardStatus = CalendarBoardEventStatus::Started; }
     void ShouldCollectEventBoardReward() { _currentEventBoardStatus = CalendarBoardEventStatus::CollectReward; }
@@ -221,7 +221,7 @@ private:
 
 namespace GameLogicExtensions {
 
-/// The shop placement of a legacy story event. Throws for any other board.
+/// The shop placement of a story event. Throws for any other board.
 std::string LegacyEventShopPlacement(MergeBoardId mergeBoard);
 
 } // namespace GameLogicExtensions

@@ -85,14 +85,14 @@ struct PlayerPropertySelectedLanguage final : TextProperty {
 };
 VANT_DECLARE(PlayerPropertySelectedLanguage);
 
-/// The board of the legacy story event, if any.
+/// The board of the story event, if any.
 struct PlayerPropertyCurrentEvent final : TextProperty {
     Nullable<std::string> GetTypedValueForPlayer(const IPlayerModelBase& player) const override;
     std::string DisplayName() const override { return "Current event"; }
 };
 VANT_DECLARE(PlayerPropertyCurrentEvent);
 
-/// Of the legacy story event. Negative once it has ended.
+/// Of the story event. Negative once it has ended.
 struct PlayerPropertyEventTimeRemaining final : DurationProperty {
     VantDuration GetTypedValueForPlayer(const IPlayerModelBase& player) const override;
     std::string DisplayName() const override { return "Event time remaining"; }
@@ -154,7 +154,7 @@ struct PlayerHasSeasonalEventActive final : BoolProperty {
 };
 VANT_DECLARE(PlayerHasSeasonalEventActive);
 
-/// About the legacy story event, despite its name.
+/// About the story event, despite its name.
 struct PlayerHasBoardEventActive final : BoolProperty {
     MergeBoardId RequiredBoardEvent;
 

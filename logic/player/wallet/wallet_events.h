@@ -38,7 +38,7 @@ struct WalletEvents {
     Event<const CurrencyLoss&> CurrencyRemoved;
     /// The garage's pocket.
     Event<const PocketChange&> PocketContentChanged;
-    /// The pocket of the legacy event board.
+    /// The pocket of the story event board.
     Event<const PocketChange&> EventPocketContentChanged;
     /// The pocket of a board event.
     Event<const PocketChange&> LiveOpsEventPocketContentChanged;

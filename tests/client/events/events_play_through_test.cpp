@@ -201,9 +201,9 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         ASSERT_EQ(Player().ProgressState->GetCurrentStoryEventBoardId(), Hunt);
 
-        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard") && !HuntTimeLeft().isEmpty(); }));
+        ASSERT_TRUE(StepUntil([&] { return Shows("StoryEventBoard") && !HuntTimeLeft().isEmpty(); }));
         Advance(0.8);
-        Click("HuntBoard");
+        Click("StoryEventBoard");
         ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
         Advance(1.2);
         ASSERT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), Hunt);
@@ -216,15 +216,15 @@ protected:
         Advance(1.5);
         EXPECT_GT(std::ranges::count_if(board.GetBoardItems(), [](const auto& item) { return !!item; }), itemsBefore);
         LeaveGarage();
-        EXPECT_TRUE(Shows("HuntBoard"));
+        EXPECT_TRUE(Shows("StoryEventBoard"));
     }
 
     /// Long after its three days, the hunt's button leads to its prizes, and once they are claimed it goes.
     void ClaimTheHuntsPrizes() {
         LookAround();
-        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard"); }));
+        ASSERT_TRUE(StepUntil([&] { return Shows("StoryEventBoard"); }));
         Advance(0.8);
-        Click("HuntBoard");
+        Click("StoryEventBoard");
         const bool claimable = StepUntil([] {
             QQuickItem* claim = FindObject("EventProgressClaim");
             return claim && IsActive(claim);
@@ -236,10 +236,10 @@ protected:
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         EXPECT_EQ(Player().ProgressState->GetCurrentEventBoardStatus(), CalendarBoardEventStatus::Finished);
         Advance(0.8);
-        EXPECT_FALSE(Shows("HuntBoard"));
+        EXPECT_FALSE(Shows("StoryEventBoard"));
     }
 
-    QString HuntTimeLeft() const { return RequireComponent<Label>(Find("HuntBoardTimerText"))->Text(); }
+    QString HuntTimeLeft() const { return RequireComponent<Label>(Find("StoryEventBoardTimerText"))->Text(); }
 
     /// The week's clean-up, which runs beside the fair: its card started from its button, its spawner claimed, and
     /// the middle row filled with what the garage holds, which pays the line.

@@ -226,9 +226,9 @@ TEST_F(StoryEventPopupsTest, TheBeachAndCityHuntsOpenAtTheirLevelsAndAreEnteredF
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         ASSERT_EQ(Progress().GetCurrentStoryEventBoardId(), hunt.Board);
 
-        ASSERT_TRUE(StepUntil([&] { return Shows("HuntBoard") && !Text("HuntBoardTimerText").isEmpty(); }));
+        ASSERT_TRUE(StepUntil([&] { return Shows("StoryEventBoard") && !Text("StoryEventBoardTimerText").isEmpty(); }));
         Advance(0.8);
-        Click("HuntBoard");
+        Click("StoryEventBoard");
         ASSERT_TRUE(StepUntil([] { return BoardStatus() == MenuStatus::Visible; }));
         Advance(1.2);
         EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), hunt.Board);
@@ -238,17 +238,17 @@ TEST_F(StoryEventPopupsTest, TheBeachAndCityHuntsOpenAtTheirLevelsAndAreEnteredF
         Screenshot(QString("hunt_board_%1").arg(hunt.Level));
         EXPECT_THAT(LogWarnings(), testing::Not(testing::Contains(testing::HasSubstr("has no picture"))));
         LeaveGarage();
-        EXPECT_TRUE(Shows("HuntBoard"));
+        EXPECT_TRUE(Shows("StoryEventBoard"));
 
         // Claimed at once, the hunt leaves the house view, and the next may start.
         ASSERT_EQ(Execute(SetCurrentEventBoardToCollection()), Vantor::VantActionResult::Success);
-        Click("HuntBoard");
+        Click("StoryEventBoard");
         ASSERT_TRUE(StepUntil([&] { return IsActive(Find("EventProgressClaim")); }));
         Advance(0.5);
         Click("EventProgressClaim");
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         Advance(0.8);
-        EXPECT_FALSE(Shows("HuntBoard"));
+        EXPECT_FALSE(Shows("StoryEventBoard"));
     }
 }
 

@@ -420,10 +420,10 @@ protected:
     void VisitAHunt() {
         if (Player().PlayerLevel() < HuntsLevel) Execute(ChangePlayerLevelTo(HuntsLevel));
         if (!StepUntil([this] { return LeaveForTheHouse(); }, 20)) return;
-        if (!IsActive(Find("HuntBoard"))) StartAHunt();
+        if (!IsActive(Find("StoryEventBoard"))) StartAHunt();
         // The house view looks at the hunt once a second.
         QQuickItem* door = nullptr;
-        if (!StepUntil([&] { return IsActive(door = Find("HuntBoard")) && !Menus().HasMenuOpen(); }, 2)) return;
+        if (!StepUntil([&] { return IsActive(door = Find("StoryEventBoard")) && !Menus().HasMenuOpen(); }, 2)) return;
         // It slides in with the other buttons of the events.
         Step(50);
         TapAt(WorldRect(door).Center());

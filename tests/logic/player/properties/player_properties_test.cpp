@@ -133,7 +133,7 @@ TEST_F(PlayerPropertiesTest, FollowTheHotspots) {
     EXPECT_FALSE(Holds("MergeGoalCompleted", "DrivewayRemoveTree"));
 }
 
-TEST_F(PlayerPropertiesTest, FollowTheLegacyEvent) {
+TEST_F(PlayerPropertiesTest, FollowTheStoryEvent) {
     ProgressState& progress = *Player().ProgressState;
     progress.StartNewEventBoard(MergeBoardId::LegacyEventOrrith, DaysAgo(-1));
     progress.ResetEventProgress(MergeBoardId::LegacyEventOrrith);

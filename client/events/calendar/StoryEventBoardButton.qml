@@ -2,15 +2,15 @@ import QtQuick
 import Engine
 import Client
 
-// The HUD's way onto the board of the treasure hunt that the player has started, with the hunt's time left below it.
-// The navigation shows it on the house view while a hunt is on, and its press goes to the board or, once the time is
+// The HUD's way onto the board of the story event that the player has started, with the event's time left below it.
+// The navigation shows it on the house view while one is on, and its press goes to the board or, once the time is
 // over, to the prizes.
 Pressable {
     id: button
 
     readonly property alias timeLeft: timerText
 
-    objectName: "HuntBoard"
+    objectName: "StoryEventBoard"
     visible: false
     width: 170
     height: 196
@@ -19,8 +19,8 @@ Pressable {
     Icon { x: 21; y: 14; size: 128; source: "events/hunt_board_button" }
 
     Plate {
-        objectName: "HuntBoardTimer"
-        // Once the hunt is over its time left is empty, and its prizes wait behind the button.
+        objectName: "StoryEventBoardTimer"
+        // Once the story event is over its time left is empty, and its prizes wait behind the button.
         visible: timerText.visible && timerText.text !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: 140
@@ -34,7 +34,7 @@ Pressable {
     // Outside the plate, which follows it: the navigation shows and hides the label alone.
     Label {
         id: timerText
-        objectName: "HuntBoardTimerText"
+        objectName: "StoryEventBoardTimerText"
         x: (parent.width - 186) / 2 + 54
         y: 140
         width: 186 - 66
