@@ -6,7 +6,7 @@
 
 #include "logic/board/merge_board_id.h"
 #include "logic/config/validatable.h"
-#include "logic/events/legacy/merge_board_generators.h"
+#include "logic/events/story_event/merge_board_generators.h"
 #include "logic/player/requirements/player_requirement.h"
 
 namespace GameLogic {

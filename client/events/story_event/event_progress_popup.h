@@ -12,7 +12,7 @@
 #include "engine/graphics/label.h"
 #include "logic/board/item_type.h"
 #include "logic/board/merge_board_id.h"
-#include "logic/events/legacy/event_progress_definition.h"
+#include "logic/events/story_event/event_progress_definition.h"
 
 namespace Client {
 

@@ -9,7 +9,7 @@
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/game_event_extensions.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
-#include "logic/events/legacy/event_progress_definition.h"
+#include "logic/events/story_event/event_progress_definition.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_local_calendar.h"

@@ -7,7 +7,7 @@
 #include "logic/board/producers/generation_context.h"
 #include "logic/board/timed_merge_board.h"
 #include "logic/config/shared_game_config.h"
-#include "logic/events/legacy/event_progress_definition.h"
+#include "logic/events/story_event/event_progress_definition.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"

@@ -3,7 +3,7 @@
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/analytics/timed_event_analytics.h"
 #include "logic/board/timed_merge_board.h"
-#include "logic/events/legacy/event_progress_definition.h"
+#include "logic/events/story_event/event_progress_definition.h"
 #include "logic/shop/items/shop_item_info.h"
 #include "logic/shop/store_status.h"
 #include "tests/logic/actions/action_test.h"

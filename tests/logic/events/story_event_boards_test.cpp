@@ -2,9 +2,9 @@
 
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
-#include "logic/events/legacy/event_progress_definition.h"
-#include "logic/events/legacy/legacy_layout.h"
-#include "logic/events/legacy/merge_board_generators.h"
+#include "logic/events/story_event/event_progress_definition.h"
+#include "logic/events/story_event/merge_board_generators.h"
+#include "logic/events/story_event/story_event_layout.h"
 #include "tests/support/logic/logic_fixture.h"
 #include "tests/support/logic/test_items.h"
 
@@ -12,13 +12,13 @@ namespace GameLogic {
 namespace {
 
 using enum ItemType;
-using LegacyEventTest = LogicTest;
+using StoryEventBoardsTest = LogicTest;
 
-ptrdiff_t Count(const LegacyLayout& layout, ItemType type) {
+ptrdiff_t Count(const StoryEventLayout& layout, ItemType type) {
     return std::ranges::count(layout.Cells, type, &BoardCell::ItemType);
 }
 
-ptrdiff_t Count(const LegacyLayout& layout, ItemVisibility visibility) {
+ptrdiff_t Count(const StoryEventLayout& layout, ItemVisibility visibility) {
     return std::ranges::count(layout.Cells, visibility, &BoardCell::ItemVisibility);
 }
 
@@ -29,9 +29,9 @@ RandomPCG Picking(int32_t layout) {
     return RandomPCG(seed);
 }
 
-TEST(LegacyLayouts, TheFirstTreasureLayoutNeverChanges) {
+TEST(StoryEventLayouts, TheFirstTreasureLayoutNeverChanges) {
     RandomPCG random = Picking(0);
-    LegacyLayout layout = TinCanEvent::MakeLayout(random);
+    StoryEventLayout layout = TinCanEvent::MakeLayout(random);
 
     for (const Coordinate cell : {Coordinate{1, 8}, {1, 7}, {6, 8}, {6, 3}, {1, 3}, {0, 2}, {4, 8}, {2, 0}}) {
         EXPECT_EQ(layout[cell], (BoardCell{RotaryPhone_01, ItemVisibility::HiddenWithVisibleInside}))
@@ -47,7 +47,7 @@ TEST(LegacyLayouts, TheFirstTreasureLayoutNeverChanges) {
     EXPECT_EQ(Count(layout, ItemVisibility::PartiallyVisible), 12);
 }
 
-TEST(LegacyLayouts, EveryTreasureLayoutHasAllTreasuresAndCostsOneDraw) {
+TEST(StoryEventLayouts, EveryTreasureLayoutHasAllTreasuresAndCostsOneDraw) {
     for (int32_t index = 0; index < 10; ++index) {
         RandomPCG random = Picking(index);
         RandomPCG afterOneDraw = random;
@@ -58,13 +58,13 @@ TEST(LegacyLayouts, EveryTreasureLayoutHasAllTreasuresAndCostsOneDraw) {
     }
 }
 
-TEST(LegacyLayouts, RingsAreShuffledFromTheInsideOut) {
+TEST(StoryEventLayouts, RingsAreShuffledFromTheInsideOut) {
     std::vector ring{Skyscraper_01, Skyscraper_02,   OrrithBag_01,    OrrithBag_01,
                      OrrithBag_02,  BoosterShard_01, BoosterShard_01, BoosterShard_02};
     RandomPCG(7).ShuffleInPlace(ring);
 
     RandomPCG random(7);
-    LegacyLayout layout = FirstActualEvent::MakeLayout(random);
+    StoryEventLayout layout = FirstActualEvent::MakeLayout(random);
     const Coordinate cells[] = {{2, 3}, {3, 3}, {4, 3}, {2, 4}, {4, 4}, {2, 5}, {3, 5}, {4, 5}};
     for (size_t i = 0; i < ring.size(); ++i)
         EXPECT_EQ(layout[cells[i]], (BoardCell{ring[i], ItemVisibility::PartiallyVisible}));
@@ -73,14 +73,14 @@ TEST(LegacyLayouts, RingsAreShuffledFromTheInsideOut) {
     EXPECT_EQ(Count(layout, None), 0);
 }
 
-TEST(LegacyLayouts, NoFishStandsBetweenAGrownPlantAndTheCentre) {
+TEST(StoryEventLayouts, NoFishStandsBetweenAGrownPlantAndTheCentre) {
     for (uint64_t seed = 0; seed < 200; ++seed) {
         RandomPCG random(seed);
-        LegacyLayout layout = QuessaVinthaEvent::MakeLayout(random);
+        StoryEventLayout layout = QuessaVinthaEvent::MakeLayout(random);
         ASSERT_EQ(Count(layout, TropicalFish_01), 16);
         ASSERT_EQ(Count(layout, ItemVisibility::PartiallyVisible), 12);
 
-        for (const Coordinate cell : LegacyLayout::AllCells()) {
+        for (const Coordinate cell : StoryEventLayout::AllCells()) {
             const ItemType type = layout[cell].ItemType;
             if (type == WatermelonPlant_02)
                 ASSERT_NE((layout[{cell.X, cell.Y == 2 ? 3 : 5}].ItemType), TropicalFish_01) << seed;
@@ -90,7 +90,7 @@ TEST(LegacyLayouts, NoFishStandsBetweenAGrownPlantAndTheCentre) {
     }
 }
 
-TEST_F(LegacyEventTest, EachGeneratorMakesTheBoardOfItsEvent) {
+TEST_F(StoryEventBoardsTest, EachGeneratorMakesTheBoardOfItsEvent) {
     const struct {
         const char* Generator;
         MergeBoardId Board;

@@ -1,8 +1,8 @@
-#include "logic/events/legacy/legacy_layout.h"
+#include "logic/events/story_event/story_event_layout.h"
 
 namespace GameLogic {
 
-std::vector<Coordinate> LegacyLayout::CellsBetween(Coordinate topLeft, Coordinate bottomRight) {
+std::vector<Coordinate> StoryEventLayout::CellsBetween(Coordinate topLeft, Coordinate bottomRight) {
     std::vector<Coordinate> cells;
     for (int32_t y = topLeft.Y; y <= bottomRight.Y; ++y) {
         for (int32_t x = topLeft.X; x <= bottomRight.X; ++x) cells.push_back({x, y});
@@ -10,7 +10,7 @@ std::vector<Coordinate> LegacyLayout::CellsBetween(Coordinate topLeft, Coordinat
     return cells;
 }
 
-std::vector<Coordinate> LegacyLayout::AllCells() {
+std::vector<Coordinate> StoryEventLayout::AllCells() {
     return CellsBetween({0, 0}, {MergeBoardConstants::MergeBoardWidth - 1, MergeBoardConstants::MergeBoardHeight - 1});
 }
 

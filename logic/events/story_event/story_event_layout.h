@@ -10,10 +10,10 @@
 
 namespace GameLogic {
 
-struct LegacyLayout {
+struct StoryEventLayout {
     std::vector<BoardCell> Cells;
 
-    explicit LegacyLayout(BoardCell fill) : Cells(MergeBoardConstants::MergeBoardTotalSize, fill) {}
+    explicit StoryEventLayout(BoardCell fill) : Cells(MergeBoardConstants::MergeBoardTotalSize, fill) {}
 
     static constexpr bool Contains(Coordinate cell) {
         return BoardSize{MergeBoardConstants::MergeBoardWidth, MergeBoardConstants::MergeBoardHeight}.Contains(cell);
@@ -27,16 +27,16 @@ struct LegacyLayout {
 
 // These two shuffle fixed items over each ring around the centre.
 namespace FirstActualEvent {
-LegacyLayout MakeLayout(RandomPCG& random);
+StoryEventLayout MakeLayout(RandomPCG& random);
 }
 namespace QuessaVinthaEvent {
-LegacyLayout MakeLayout(RandomPCG& random);
+StoryEventLayout MakeLayout(RandomPCG& random);
 }
 
 // Treasures hidden in a field of numbers, which are higher next to a treasure.
 namespace TinCanEvent {
 /// Picks one of ten fixed layouts, with one draw.
-LegacyLayout MakeLayout(RandomPCG& random);
+StoryEventLayout MakeLayout(RandomPCG& random);
 } // namespace TinCanEvent
 
 } // namespace GameLogic

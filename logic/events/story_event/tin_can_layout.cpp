@@ -1,6 +1,6 @@
 #include <array>
 
-#include "logic/events/legacy/legacy_layout.h"
+#include "logic/events/story_event/story_event_layout.h"
 
 namespace GameLogic::TinCanEvent {
 namespace {
@@ -15,7 +15,7 @@ constexpr float MatchMultiplier = 0.5F;
 
 /// Where the player starts. It has no treasures.
 std::vector<Coordinate> Clearing() {
-    return LegacyLayout::CellsBetween({2, 2}, {4, 6});
+    return StoryEventLayout::CellsBetween({2, 2}, {4, 6});
 }
 
 /// Draws cells for treasures so that they tend to keep apart. The precision of each step decides where they land.
@@ -31,7 +31,7 @@ public:
         At(cell) = 0;
         for (const Coordinate neighbour : cell.CrossNeighbours()) {
             // The first row and column keep their chances; the ten layouts were made that way.
-            if (LegacyLayout::Contains(neighbour) && neighbour.X > 0 && neighbour.Y > 0)
+            if (StoryEventLayout::Contains(neighbour) && neighbour.X > 0 && neighbour.Y > 0)
                 At(neighbour) *= MatchMultiplier;
         }
         return cell;
@@ -55,9 +55,9 @@ private:
     std::array<float, MergeBoardTotalSize> _chances; // column by column
 };
 
-void RaiseNumbersAround(LegacyLayout& layout, Coordinate treasure) {
+void RaiseNumbersAround(StoryEventLayout& layout, Coordinate treasure) {
     for (const Coordinate cell : treasure.Clockwise3x3()) {
-        if (!LegacyLayout::Contains(cell)) continue;
+        if (!StoryEventLayout::Contains(cell)) continue;
         ItemType& type = layout[cell].ItemType;
         if (type >= Numbers_01 && type < Numbers_09) type = static_cast<ItemType>(static_cast<int32_t>(type) + 1);
     }
@@ -65,12 +65,12 @@ void RaiseNumbersAround(LegacyLayout& layout, Coordinate treasure) {
 
 } // namespace
 
-LegacyLayout MakeLayout(RandomPCG& random) {
+StoryEventLayout MakeLayout(RandomPCG& random) {
     RandomPCG layoutRandom = RandomPCG::CreateFromSeed(random.Choice(Seeds));
     std::vector<ItemType> treasures(TreasureCount, RotaryPhone_01);
     treasures.insert(treasures.end(), {BoxPallet_01, GrandfatherClock_01});
 
-    LegacyLayout layout({Numbers_01, ItemVisibility::HiddenWithPartiallyVisibleInside});
+    StoryEventLayout layout({Numbers_01, ItemVisibility::HiddenWithPartiallyVisibleInside});
     TreasureChances chances;
     for (const ItemType treasure : treasures) {
         const Coordinate cell = chances.Take(layoutRandom);

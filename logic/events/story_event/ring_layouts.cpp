@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "logic/events/legacy/legacy_layout.h"
+#include "logic/events/story_event/story_event_layout.h"
 
 namespace GameLogic {
 namespace {
@@ -22,7 +22,7 @@ struct GroupTable {
     std::vector<std::vector<Run>> Items;
 
     std::vector<Coordinate> CellsOf(size_t group) const {
-        std::vector<Coordinate> cells = LegacyLayout::AllCells();
+        std::vector<Coordinate> cells = StoryEventLayout::AllCells();
         std::erase_if(cells,
                       [&](Coordinate cell) { return Map.at(cell.Y).at(cell.X) != static_cast<char>('0' + group); });
         return cells;
@@ -78,8 +78,8 @@ const GroupTable QuessaVinthaGroups{
 constexpr Coordinate Centre{3, 4};
 
 /// Only the innermost group shows through.
-LegacyLayout FillGroups(const GroupTable& table, RandomPCG& random) {
-    LegacyLayout layout({None, ItemVisibility::Visible});
+StoryEventLayout FillGroups(const GroupTable& table, RandomPCG& random) {
+    StoryEventLayout layout({None, ItemVisibility::Visible});
     for (size_t group = 0; group < table.Items.size(); ++group) {
         std::vector<ItemType> items = table.ItemsOf(group);
         random.ShuffleInPlace(items);
@@ -92,13 +92,13 @@ LegacyLayout FillGroups(const GroupTable& table, RandomPCG& random) {
     return layout;
 }
 
-Coordinate FindFirst(LegacyLayout& layout, const std::vector<Coordinate>& cells, ItemType type) {
+Coordinate FindFirst(StoryEventLayout& layout, const std::vector<Coordinate>& cells, ItemType type) {
     const auto found = std::ranges::find_if(cells, [&](Coordinate cell) { return layout[cell].ItemType == type; });
     return cells.at(found - cells.begin());
 }
 
 /// A fish in the cell changes places with the first toy of a group.
-void KeepFishOut(LegacyLayout& layout, Coordinate cell, size_t toyGroup) {
+void KeepFishOut(StoryEventLayout& layout, Coordinate cell, size_t toyGroup) {
     if (layout[cell].ItemType != TropicalFish_01) return;
     const Coordinate toy = FindFirst(layout, QuessaVinthaGroups.CellsOf(toyGroup), BeachToys_01);
     std::swap(layout[cell].ItemType, layout[toy].ItemType);
@@ -106,22 +106,22 @@ void KeepFishOut(LegacyLayout& layout, Coordinate cell, size_t toyGroup) {
 
 } // namespace
 
-LegacyLayout FirstActualEvent::MakeLayout(RandomPCG& random) {
-    LegacyLayout layout = FillGroups(OrrithGroups, random);
+StoryEventLayout FirstActualEvent::MakeLayout(RandomPCG& random) {
+    StoryEventLayout layout = FillGroups(OrrithGroups, random);
     layout[Centre] = {Skyscraper_01, ItemVisibility::Visible};
     return layout;
 }
 
-LegacyLayout QuessaVinthaEvent::MakeLayout(RandomPCG& random) {
-    LegacyLayout layout = FillGroups(QuessaVinthaGroups, random);
+StoryEventLayout QuessaVinthaEvent::MakeLayout(RandomPCG& random) {
+    StoryEventLayout layout = FillGroups(QuessaVinthaGroups, random);
     layout[Centre + Offset::Left] = {WatermelonPlant_01, ItemVisibility::Visible};
     layout[Centre] = {BeachFurniture_01, ItemVisibility::Visible};
     layout[Centre + Offset::Right] = {FoodMixer_01, ItemVisibility::Visible};
 
     // No fish may stand between the centre and either of the grown plants.
-    const Coordinate secondPlant = FindFirst(layout, LegacyLayout::AllCells(), WatermelonPlant_02);
+    const Coordinate secondPlant = FindFirst(layout, StoryEventLayout::AllCells(), WatermelonPlant_02);
     KeepFishOut(layout, secondPlant + (secondPlant.Y <= Centre.Y ? Offset::Bot : Offset::Top), /*toyGroup=*/1);
-    const Coordinate thirdPlant = FindFirst(layout, LegacyLayout::AllCells(), WatermelonPlant_03);
+    const Coordinate thirdPlant = FindFirst(layout, StoryEventLayout::AllCells(), WatermelonPlant_03);
     KeepFishOut(layout, thirdPlant + (thirdPlant.X < Centre.X ? Offset::Right : Offset::Left), /*toyGroup=*/2);
     return layout;
 }

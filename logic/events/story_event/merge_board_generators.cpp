@@ -1,21 +1,21 @@
-#include "logic/events/legacy/merge_board_generators.h"
+#include "logic/events/story_event/merge_board_generators.h"
 
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
-#include "logic/events/legacy/legacy_layout.h"
+#include "logic/events/story_event/story_event_layout.h"
 
 namespace GameLogic {
 namespace {
 
 class LegacyBoardGenerator final : public IMergeBoardGenerator {
 public:
-    using LayoutMaker = LegacyLayout (*)(RandomPCG& random);
+    using LayoutMaker = StoryEventLayout (*)(RandomPCG& random);
 
     LegacyBoardGenerator(MergeBoardId boardId, LayoutMaker makeLayout) : _boardId(boardId), _makeLayout(makeLayout) {}
 
     Owned<MergeBoard> GenerateBoard(IGenerationContext& generationContext, const SharedGameConfig& gameConfig,
                                     VantTime creationTime) const override {
-        const LegacyLayout layout = _makeLayout(generationContext.Random());
+        const StoryEventLayout layout = _makeLayout(generationContext.Random());
         return MakeOwned<MergeBoard>(_boardId, MergeBoardConstants::MergeBoardWidth,
                                      MergeBoardConstants::MergeBoardHeight, creationTime,
                                      LookUpCells(layout.Cells, gameConfig), generationContext);

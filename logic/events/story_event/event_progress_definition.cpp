@@ -1,4 +1,4 @@
-#include "logic/events/legacy/event_progress_definition.h"
+#include "logic/events/story_event/event_progress_definition.h"
 
 #include <algorithm>
 #include <array>
