@@ -1,9 +1,9 @@
 // The timed events of a week played by the pointer, with the time moved on by the test: the fair announced by its
 // stall's button and timer, open with its stall, its board entered from the stall, tasks done from the to-do list, and
 // the tickets that they pay spent at the stall, whose reward bar rises a level; a line of the clean-up that runs beside
-// it filled; a treasure hunt listed by the calendar, started there and entered by its button on the house view; then
-// the fair's extension bought when its run is over, its end popups and rewards, and the hunt's prizes claimed. The
-// running fair, the clean-up and the hunt are played against the test server too.
+// it filled; a story event listed by the calendar, started there and entered by its button on the house view; then
+// the fair's extension bought when its run is over, its end popups and rewards, and the story event's prizes claimed.
+// The running fair, the clean-up and the story event are played against the test server too.
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/board/controller/board_geometry.h"

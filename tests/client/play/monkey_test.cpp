@@ -56,10 +56,10 @@ constexpr int MergesBeforeSettings = 4;
 constexpr int StepsBetweenShopVisits = 50;
 /// The special offers and the side panel's groups are for players from this level on.
 constexpr int32_t OffersLevel = 3;
-/// A treasure hunt is played on a die of its own, and on steps that the other visits leave free.
-constexpr int StepsBetweenHuntVisits = 70;
+/// A story event is played on a die of its own, and on steps that the other visits leave free.
+constexpr int StepsBetweenStoryEventVisits = 70;
 /// The garden hunt is for players from this level on.
-constexpr int32_t HuntsLevel = 7;
+constexpr int32_t StoryEventsLevel = 7;
 constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer, PurchaseOutcome::Fail,
                                         PurchaseOutcome::Cancel};
 /// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
@@ -415,13 +415,14 @@ protected:
         TapWhatTheOffersSell(_shopDice);
     }
 
-    /// From the house: the calendar, and a hunt started there while none is on; the hunt's board by its button on the
-    /// house view, and taps, drags and the back key there, rolled on the hunt's die. Then back to the garage.
-    void VisitAHunt() {
-        if (Player().PlayerLevel() < HuntsLevel) Execute(ChangePlayerLevelTo(HuntsLevel));
+    /// From the house: the calendar, and a story event started there while none is on; the story event's board by its
+    /// button on the house view, and taps, drags and the back key there, rolled on the story event's die. Then back to
+    /// the garage.
+    void VisitAStoryEvent() {
+        if (Player().PlayerLevel() < StoryEventsLevel) Execute(ChangePlayerLevelTo(StoryEventsLevel));
         if (!StepUntil([this] { return LeaveForTheHouse(); }, 20)) return;
-        if (!IsActive(Find("StoryEventBoard"))) StartAHunt();
-        // The house view looks at the hunt once a second.
+        if (!IsActive(Find("StoryEventBoard"))) StartAStoryEvent();
+        // The house view looks at the story event once a second.
         QQuickItem* door = nullptr;
         if (!StepUntil([&] { return IsActive(door = Find("StoryEventBoard")) && !Menus().HasMenuOpen(); }, 2)) return;
         // It slides in with the other buttons of the events.
@@ -429,21 +430,21 @@ protected:
         TapAt(WorldRect(door).Center());
         // Once its time is over, the button leads to the prizes instead.
         if (StepUntil([this] { return IsBoardInReach() && !Controller().BoardIsVisible(MergeBoardId::Garage); }, 5)) {
-            ++_huntVisits;
-            std::swap(_dice, _huntDice);
+            ++_storyEventVisits;
+            std::swap(_dice, _storyEventDice);
             for (int moves = 10 + _dice.Below(30);
                  moves > 0 && (Menus().HasMenuOpen() || Controller().BoardIsVisible()); --moves)
-                MakeAMoveOnTheHunt();
-            std::swap(_dice, _huntDice);
+                MakeAMoveOnTheStoryEvent();
+            std::swap(_dice, _storyEventDice);
         }
         ASSERT_TRUE(StepUntil([this] { return !ReadOnAStoryLine() && LeaveForTheHouse(); }, 20))
-            << "Cannot leave the hunt from " << Menus().OpenMenuTag().value_or("no popup");
+            << "Cannot leave the story event from " << Menus().OpenMenuTag().value_or("no popup");
         ASSERT_TRUE(StepUntil([this] { return ApproachTheBoard(); }, 20))
             << "Stuck at " << Menus().OpenMenuTag().value_or("no popup");
     }
 
-    /// Opens the calendar by its button on the house view, and starts one of the hunts that it offers.
-    void StartAHunt() {
+    /// Opens the calendar by its button on the house view, and starts one of the story events that it offers.
+    void StartAStoryEvent() {
         QQuickItem* calendar = FindObject("EventCalendar");
         if (!calendar || !IsActive(calendar) || Menus().HasMenuOpen()) return;
         TapAt(WorldRect(calendar).Center());
@@ -456,11 +457,11 @@ protected:
             if (start && IsActive(start)) starts.push_back(start);
         }
         if (starts.empty()) return;
-        TapAt(WorldRect(_huntDice.Pick(starts)).Center());
-        if (StepUntil([] { return !Menus().HasMenuOpen(); }, 5)) ++_huntsStarted;
+        TapAt(WorldRect(_storyEventDice.Pick(starts)).Center());
+        if (StepUntil([] { return !Menus().HasMenuOpen(); }, 5)) ++_storyEventsStarted;
     }
 
-    void MakeAMoveOnTheHunt() {
+    void MakeAMoveOnTheStoryEvent() {
         static constexpr std::pair<int32_t, void (MonkeyTest::*)()> Moves[] = {
             {20, &MonkeyTest::MergeAPair},  {14, &MonkeyTest::UseAnItem},  {8, &MonkeyTest::TapACell},
             {8, &MonkeyTest::DragAnywhere}, {6, &MonkeyTest::PushAButton}, {4, &MonkeyTest::TapAnywhere},
@@ -488,10 +489,10 @@ private:
         if (QQuickItem* button = FindObject("LevelUp")) TapAt(WorldRect(button).Center());
     }
 
-    /// The fair's stall and its reward track and chest, the treasure hunts, a hunt's progress and the garage clean-up,
-    /// which the board's own buttons do not lead to.
+    /// The fair's stall and its reward track and chest, the story events, a story event's progress and the garage
+    /// clean-up, which the board's own buttons do not lead to.
     void VisitAnEvent() {
-        // The fair is for players from level 3 on, and the hunts from level 7.
+        // The fair is for players from level 3 on, and the story events from level 7.
         if (Player().PlayerLevel() < 7) Execute(ChangePlayerLevelTo(7));
         const BoardEventModel* fair = Player().BoardEvents->TryGetState(EventId::FromString("StrawberryFair"));
         switch (_dice.Below(7)) {
@@ -682,7 +683,7 @@ private:
     Dice _dice{static_cast<uint64_t>(_seed)};
     Dice _settingsDice{static_cast<uint64_t>(_seed) + 1};
     Dice _shopDice{static_cast<uint64_t>(_seed) + 2};
-    Dice _huntDice{static_cast<uint64_t>(_seed) + 3};
+    Dice _storyEventDice{static_cast<uint64_t>(_seed) + 3};
     int _scheduledShopVisits = 0;
 
 protected:
@@ -694,8 +695,8 @@ protected:
     int _shopVisits = 0;
     int _offerVisits = 0;
     int _houseScreenVisits = 0;
-    int _huntsStarted = 0;
-    int _huntVisits = 0;
+    int _storyEventsStarted = 0;
+    int _storyEventVisits = 0;
 };
 
 TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
@@ -725,8 +726,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
             VisitTheSettings();
         } else if (step % StepsBetweenShopVisits == 0) {
             VisitTheShopOrTheOffers();
-        } else if (step % StepsBetweenHuntVisits == 0) {
-            VisitAHunt();
+        } else if (step % StepsBetweenStoryEventVisits == 0) {
+            VisitAStoryEvent();
         } else {
             TakeStep();
         }
@@ -776,7 +777,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     // early, and its visits do not grow with its length.
     EXPECT_GT(_offerVisits, 0);
     EXPECT_GT(_houseScreenVisits, _steps / 1000);
-    EXPECT_GT(_huntVisits, _steps / 1000);
+    EXPECT_GT(_storyEventVisits, _steps / 1000);
     EXPECT_GT(Player().PlayerLevel(), 1);
     EXPECT_GT(_settingsVisits, _steps / StepsBetweenSettingsVisits / 2);
     for (const char* toggled :
@@ -786,7 +787,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     std::printf("board: %d merges, %d activations, %d popups, level %d\n", CountLogged("Doing a merge"),
                 CountLogged("Doing activation"), popups, Player().PlayerLevel());
     std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
-    std::printf("hunts: %d started, %d boards visited\n", _huntsStarted, _huntVisits);
+    std::printf("story events: %d started, %d boards visited\n", _storyEventsStarted, _storyEventVisits);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
     for (const std::string& name : _settingsTaps) std::printf(" %s", name.c_str());
     std::puts("");
