@@ -150,27 +150,6 @@ ActivationFeatures ActivationFeaturesSource::ToConfigData(const IProducerFactory
     };
 }
 
-Ptr<const CycleState> ActivationView::State() const {
-    return _item.Extra().ActivationState;
-}
-
-Ptr<const StorageState> ActivationView::Storage() const {
-    return _item.Extra().ActivationStorageState;
-}
-
-bool ActivationView::IsPaused() const {
-    const MergeItemExtra& extra = _item.Extra();
-    return extra.ActivationState && extra.ActivationState->Paused;
-}
-
-Ptr<const ProductionCycle> ActivationView::Cycle() const {
-    return _item.Definition().ActivationFeatures->ActivationCycle;
-}
-
-bool ActivationView::SupportsActivation() const {
-    return !_item.Bubble().IsInsideBubble() && _item.Definition().ActivationFeatures->Activable();
-}
-
 bool ActivationView::CanBeActivated() const {
     if (!SupportsActivation()) return false;
     if (GetSpecialActivationAmount() >= 1) return true;
@@ -271,14 +250,6 @@ void MutableActivationView::ManualIncreaseStartTimeOfActivationStorageFillTime(V
 
 void MutableActivationView::ManualIncreaseOfNextEstimatedActivationStorageFillTime(VantDuration duration) {
     Item().Extra().ActivationState->PostponeNextStep(duration);
-}
-
-ActivationView MergeItem::Activation() const {
-    return ActivationView(*this);
-}
-
-MutableActivationView MergeItem::Activation() {
-    return MutableActivationView(*this);
 }
 
 } // namespace GameLogic

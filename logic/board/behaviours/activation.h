@@ -1,9 +1,11 @@
 // Producers that the player taps. A tap takes a charge from a storage that refills in cycles.
 #pragma once
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/production_cycle.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_visibility.h"
+#include "logic/board/items/merge_item.h"
 
 namespace GameLogic {
 
@@ -159,5 +161,34 @@ public:
 private:
     MergeItem& Item() const { return const_cast<MergeItem&>(_item); }
 };
+
+inline bool ActivationView::SupportsActivation() const {
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().ActivationFeatures->Activable();
+}
+
+inline Ptr<const CycleState> ActivationView::State() const {
+    return _item.Extra().ActivationState;
+}
+
+inline Ptr<const StorageState> ActivationView::Storage() const {
+    return _item.Extra().ActivationStorageState;
+}
+
+inline bool ActivationView::IsPaused() const {
+    const MergeItemExtra& extra = _item.Extra();
+    return extra.ActivationState && extra.ActivationState->Paused;
+}
+
+inline Ptr<const ProductionCycle> ActivationView::Cycle() const {
+    return _item.Definition().ActivationFeatures->ActivationCycle;
+}
+
+inline ActivationView MergeItem::Activation() const {
+    return ActivationView(*this);
+}
+
+inline MutableActivationView MergeItem::Activation() {
+    return MutableActivationView(*this);
+}
 
 } // namespace GameLogic

@@ -80,10 +80,6 @@ BoosterFeatures BoosterFeaturesSource::ToConfigData(const IProducerFactory&) con
     return {true, Area, AffectsOnly, BoostFactor};
 }
 
-bool BoosterView::IsBooster() const {
-    return !_item.Bubble().IsInsideBubble() && _item.Definition().BoosterFeatures->DoesBoost;
-}
-
 F32 BoosterView::GetBoosterFactor() const {
     return _item.Definition().BoosterFeatures->BoostFactor;
 }
@@ -108,10 +104,6 @@ Nullable<VantDuration> BoosterView::GetRemainingDuration() const {
     if (const Ptr<const ItemDefinition> booster = TryGetTransformsIntoBooster())
         return booster->DecayFeatures->Lifetime;
     return nullptr;
-}
-
-BoosterView MergeItem::Booster() const {
-    return BoosterView(*this);
 }
 
 } // namespace GameLogic

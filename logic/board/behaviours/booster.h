@@ -1,7 +1,9 @@
 // Boosters put a time multiplier on the items around them; one below 1 speeds their timers up.
 #pragma once
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/vocabulary.h"
 #include "sdk/core/function_ref.h"
 
@@ -77,5 +79,13 @@ public:
 private:
     const MergeItem& _item;
 };
+
+inline bool BoosterView::IsBooster() const {
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().BoosterFeatures->DoesBoost;
+}
+
+inline BoosterView MergeItem::Booster() const {
+    return BoosterView(*this);
+}
 
 } // namespace GameLogic

@@ -89,10 +89,6 @@ Ptr<const ItemDefinition> BubbleSpawnLogic::ShouldSpawnBooster(VantTime timestam
     return generationContext.GameConfig().Items.TryGetValue(booster);
 }
 
-bool BubbleView::IsInsideBubble() const {
-    return _item.Extra().BubbleState != nullptr;
-}
-
 VantTime BubbleView::GetBubbleEndTime() const {
     return _item.Extra().BubbleState->BubbleEndTime;
 }
@@ -108,14 +104,6 @@ Ptr<const ItemDefinition> BubbleView::GetBubbleReplacementItem() const {
 
 void MutableBubbleView::RemoveItemFromBubble() {
     const_cast<MergeItem&>(_item).Extra().BubbleState.Reset();
-}
-
-BubbleView MergeItem::Bubble() const {
-    return BubbleView(*this);
-}
-
-MutableBubbleView MergeItem::Bubble() {
-    return MutableBubbleView(*this);
 }
 
 } // namespace GameLogic

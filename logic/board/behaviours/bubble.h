@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/player/wallet/currencies.h"
 #include "logic/vocabulary.h"
 
@@ -85,5 +86,18 @@ public:
 
     void RemoveItemFromBubble();
 };
+
+// The hot questions stay inline: the board asks them of every item on every update.
+inline bool BubbleView::IsInsideBubble() const {
+    return _item.Extra().BubbleState != nullptr;
+}
+
+inline BubbleView MergeItem::Bubble() const {
+    return BubbleView(*this);
+}
+
+inline MutableBubbleView MergeItem::Bubble() {
+    return MutableBubbleView(*this);
+}
 
 } // namespace GameLogic

@@ -158,10 +158,6 @@ bool ChestView::IsChest() const {
     return _item.Definition().ChestFeatures->IsChest;
 }
 
-Ptr<const ChestState> ChestView::GetChestState() const {
-    return _item.Extra().ChestState;
-}
-
 VantDuration ChestView::GetChestOpenDuration() const {
     return _item.Definition().ChestFeatures->OpenDuration;
 }
@@ -173,11 +169,6 @@ bool ChestView::CanBeOpened() const {
 
 VantTime ChestView::GetChestEstimatedOpeningTime() const {
     return GetChestState()->EstimatedEndTime();
-}
-
-bool ChestView::IsOpening(VantTime currentTime) const {
-    const Ptr<const ChestState> state = GetChestState();
-    return state && state->IsOpening(currentTime);
 }
 
 bool ChestView::IsReadyForOpen(VantTime currentTime) const {
@@ -220,14 +211,6 @@ void MutableChestView::FillChestWithLoot(IGenerationContext& generationContext) 
 
 Ptr<const ItemDefinition> MutableChestView::GetOneLoot() {
     return State().GetNextLoot();
-}
-
-ChestView MergeItem::Chest() const {
-    return ChestView(*this);
-}
-
-MutableChestView MergeItem::Chest() {
-    return MutableChestView(*this);
 }
 
 } // namespace GameLogic

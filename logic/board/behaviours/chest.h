@@ -6,6 +6,7 @@
 
 #include "logic/board/behaviours/timed_progress.h"
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/player/wallet/currencies.h"
 
 namespace GameLogic {
@@ -135,5 +136,22 @@ public:
 private:
     ChestState& State() const;
 };
+
+inline Ptr<const ChestState> ChestView::GetChestState() const {
+    return _item.Extra().ChestState;
+}
+
+inline bool ChestView::IsOpening(VantTime currentTime) const {
+    const Ptr<const ChestState> state = GetChestState();
+    return state && state->IsOpening(currentTime);
+}
+
+inline ChestView MergeItem::Chest() const {
+    return ChestView(*this);
+}
+
+inline MutableChestView MergeItem::Chest() {
+    return MutableChestView(*this);
+}
 
 } // namespace GameLogic

@@ -193,12 +193,4 @@ void MutableConsumableView::DoConsumeAction(MergeItem& itemToModify, Coordinate 
            logic.Apply(const_cast<MergeItem&>(_item), itemToModify, itemPosition, timestamp, consumptionContext));
 }
 
-ConsumableView MergeItem::Consumable() const {
-    return ConsumableView(*this);
-}
-
-MutableConsumableView MergeItem::Consumable() {
-    return MutableConsumableView(*this);
-}
-
 } // namespace GameLogic

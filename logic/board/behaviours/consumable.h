@@ -5,6 +5,7 @@
 
 #include "logic/board/behaviours/consumption_check.h"
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 
 namespace GameLogic {
 
@@ -121,5 +122,13 @@ public:
     void DoConsumeAction(MergeItem& itemToModify, Coordinate itemPosition, VantTime timestamp,
                          IConsumptionContext& consumptionContext, std::vector<MergeBoardAct>& mergeBoardActs);
 };
+
+inline ConsumableView MergeItem::Consumable() const {
+    return ConsumableView(*this);
+}
+
+inline MutableConsumableView MergeItem::Consumable() {
+    return MutableConsumableView(*this);
+}
 
 } // namespace GameLogic

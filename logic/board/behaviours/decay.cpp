@@ -176,12 +176,4 @@ void MutableDecayView::CalculateNextEstimatedDecayEndTime(VantTime now) {
     state.CalculateNextEstimatedDecayEndTime(Lifetime().ValueOrDefault(), _item.GetTimeBoostMultiplier(), now);
 }
 
-DecayView MergeItem::Decay() const {
-    return DecayView(*this);
-}
-
-MutableDecayView MergeItem::Decay() {
-    return MutableDecayView(*this);
-}
-
 } // namespace GameLogic

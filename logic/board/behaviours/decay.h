@@ -3,6 +3,7 @@
 
 #include "logic/board/behaviours/timed_progress.h"
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 
 namespace GameLogic {
 
@@ -99,5 +100,13 @@ public:
 
     void CalculateNextEstimatedDecayEndTime(VantTime now);
 };
+
+inline DecayView MergeItem::Decay() const {
+    return DecayView(*this);
+}
+
+inline MutableDecayView MergeItem::Decay() {
+    return MutableDecayView(*this);
+}
 
 } // namespace GameLogic

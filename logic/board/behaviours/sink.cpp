@@ -200,12 +200,4 @@ bool MutableSinkView::DoTakeInAction(GameLogic::ItemType type) {
     return const_cast<MergeItem&>(_item).Extra().SinkState->IncreaseProgress(type);
 }
 
-SinkView MergeItem::Sink() const {
-    return SinkView(*this);
-}
-
-MutableSinkView MergeItem::Sink() {
-    return MutableSinkView(*this);
-}
-
 } // namespace GameLogic

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "logic/board/item_type.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/vocabulary.h"
 
 namespace GameLogic {
@@ -183,5 +184,13 @@ public:
     /// Returns whether that completed the sink.
     bool DoTakeInAction(GameLogic::ItemType type);
 };
+
+inline SinkView MergeItem::Sink() const {
+    return SinkView(*this);
+}
+
+inline MutableSinkView MergeItem::Sink() {
+    return MutableSinkView(*this);
+}
 
 } // namespace GameLogic

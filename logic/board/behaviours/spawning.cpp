@@ -177,22 +177,6 @@ SpawnFeatures SpawnFeaturesSource::ToConfigData(const IProducerFactory& producer
     };
 }
 
-Ptr<const CycleState> SpawnView::State() const {
-    return _item.Extra().SpawnState;
-}
-
-Ptr<const StorageState> SpawnView::Storage() const {
-    return _item.Extra().SpawnStorageState;
-}
-
-Ptr<const ProductionCycle> SpawnView::Cycle() const {
-    return _item.Definition().SpawnFeatures->SpawnCycle;
-}
-
-bool SpawnView::SupportsSpawning() const {
-    return !_item.Bubble().IsInsideBubble() && _item.Definition().SpawnFeatures->Spawnable();
-}
-
 bool SpawnView::CanSpawn() const {
     return StoredAmount() >= 1 && SupportsSpawning();
 }
@@ -264,14 +248,6 @@ void MutableSpawnView::ManualIncreaseStartTimeOfSpawnStorageFillTime(VantDuratio
 
 void MutableSpawnView::ManualIncreaseOfNextEstimatedSpawnStorageFillTime(VantDuration duration) {
     Item().Extra().SpawnState->PostponeNextStep(duration);
-}
-
-SpawnView MergeItem::Spawning() const {
-    return SpawnView(*this);
-}
-
-MutableSpawnView MergeItem::Spawning() {
-    return MutableSpawnView(*this);
 }
 
 } // namespace GameLogic

@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/production_cycle.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_visibility.h"
+#include "logic/board/items/merge_item.h"
 
 namespace GameLogic {
 
@@ -174,5 +176,29 @@ namespace ItemsConfigExtensions {
 Shared<const ISpawnCycle> ConstructSpawnCycle(std::string_view type, const CycleTiming& timing);
 
 } // namespace ItemsConfigExtensions
+
+inline bool SpawnView::SupportsSpawning() const {
+    return !_item.Bubble().IsInsideBubble() && _item.Definition().SpawnFeatures->Spawnable();
+}
+
+inline Ptr<const CycleState> SpawnView::State() const {
+    return _item.Extra().SpawnState;
+}
+
+inline Ptr<const StorageState> SpawnView::Storage() const {
+    return _item.Extra().SpawnStorageState;
+}
+
+inline Ptr<const ProductionCycle> SpawnView::Cycle() const {
+    return _item.Definition().SpawnFeatures->SpawnCycle;
+}
+
+inline SpawnView MergeItem::Spawning() const {
+    return SpawnView(*this);
+}
+
+inline MutableSpawnView MergeItem::Spawning() {
+    return MutableSpawnView(*this);
+}
 
 } // namespace GameLogic

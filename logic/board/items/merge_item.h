@@ -1,6 +1,7 @@
 // One item on a board or in the inventory. It runs no timers: its behaviours store times, from which it answers what
 // falls due next. Each behaviour's operations are on a view that the item hands out and that ../behaviours defines
-// beside the behaviour; a view of a const item only answers.
+// beside the behaviour; a view of a const item only answers. The accessors of the views are defined inline there, so
+// that asking an item a cheap question costs no call.
 #pragma once
 
 #include <utility>
@@ -144,21 +145,21 @@ public:
     bool ShouldLogMergeAnalytics() const;
 
     // Producers
-    ActivationView Activation() const;
-    MutableActivationView Activation();
-    SpawnView Spawning() const;
-    MutableSpawnView Spawning();
+    inline ActivationView Activation() const;
+    inline MutableActivationView Activation();
+    inline SpawnView Spawning() const;
+    inline MutableSpawnView Spawning();
 
     // Chests and decay
-    ChestView Chest() const;
-    MutableChestView Chest();
-    DecayView Decay() const;
-    MutableDecayView Decay();
+    inline ChestView Chest() const;
+    inline MutableChestView Chest();
+    inline DecayView Decay() const;
+    inline MutableDecayView Decay();
 
     // Boosters and bubbles
-    BoosterView Booster() const;
-    BubbleView Bubble() const;
-    MutableBubbleView Bubble();
+    inline BoosterView Booster() const;
+    inline BubbleView Bubble() const;
+    inline MutableBubbleView Bubble();
 
     // Time containers, charges and portals
     bool IsItemTimeStorage() const;
@@ -173,10 +174,10 @@ public:
     bool IsPortal() const;
 
     // Sinks and tools
-    SinkView Sink() const;
-    MutableSinkView Sink();
-    ConsumableView Consumable() const;
-    MutableConsumableView Consumable();
+    inline SinkView Sink() const;
+    inline MutableSinkView Sink();
+    inline ConsumableView Consumable() const;
+    inline MutableConsumableView Consumable();
 
     // Collectables
     bool IsCollectable() const;
