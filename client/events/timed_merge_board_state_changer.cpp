@@ -1,7 +1,7 @@
 #include "client/events/timed_merge_board_state_changer.h"
 
 #include "client/analytics/builders/event_analytics.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "logic/actions/events/story_event_actions.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -14,7 +14,7 @@ void StartNewTimedMergeBoardIfPossible(MergeBoardId boardId, const PlayerModel& 
                                        IAnalyticsCollector& analytics) {
     const CalendarBoardEventStatus status = player.ProgressState->GetCurrentEventBoardStatus();
     if (status == CalendarBoardEventStatus::None || status == CalendarBoardEventStatus::Finished) {
-        MainStateManager::Instance()->ExecuteAction(StartNewEventBoard(boardId));
+        StaticActionExecutor::Instance().ExecuteAction(StartNewEventBoard(boardId));
     }
     EventsAnalyticsExtensions::JoinedEvent(analytics, boardId);
 }
@@ -25,7 +25,7 @@ bool CheckIfThereIsStillTimeLeft(VantTime now, const ProgressState& progressStat
 
 void TryToChangeToRewardCollection(const PlayerModel& player, IAnalyticsCollector& analytics) {
     if (player.ProgressState->GetCurrentEventBoardStatus() == CalendarBoardEventStatus::Started) {
-        MainStateManager::Instance()->ExecuteAction(SetCurrentEventBoardToCollection());
+        StaticActionExecutor::Instance().ExecuteAction(SetCurrentEventBoardToCollection());
     }
     EventsAnalyticsExtensions::StartedRewardCollection(analytics, player);
 }
@@ -36,7 +36,7 @@ void TryToEndTimedMergeBoardIfPossible(const PlayerModel& player, IAnalyticsColl
     const MergeBoardId boardId = progress.GetCurrentStoryEventBoardId();
     const int32_t storedProgress = progress.GetEventProgress(boardId);
     if (status == CalendarBoardEventStatus::CollectReward) {
-        MainStateManager::Instance()->ExecuteAction(EndCurrentEventBoard());
+        StaticActionExecutor::Instance().ExecuteAction(EndCurrentEventBoard());
     }
     EventsAnalyticsExtensions::FinishedEvent(analytics, boardId, storedProgress);
 }

@@ -2,7 +2,8 @@
 
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/shop/iap_analytics.h"
 #include "client/shop/iap_extensions.h"
 #include "engine/app/service.h"
@@ -241,7 +242,7 @@ void IAPManager::StartGameIAPValidation(PlayerModel& player, const Product& purc
 
     // The placement stays recorded until the purchase is finished. Should the action fail, the transaction stays open
     // in the store, which offers it again when it next starts.
-    MainStateManager::Instance()->ExecuteAction(PlayerInAppPurchased(
+    StaticActionExecutor::Instance().ExecuteAction(PlayerInAppPurchased(
         *event, product.Name, purchase.LocalizedPrice, purchase.IsoCurrencyCode, purchaseIndex, placement));
 }
 
@@ -476,7 +477,7 @@ void IAPManager::OnPurchaseFailed(const Product* product, Purchasing::PurchaseFa
     _placementMatching.erase(key);
 
     if (player && row) {
-        VantorClient::PlayerContext()->ExecuteAction(MakeShared<PlayerInAppPurchaseClientRefused>(
+        StaticActionExecutor::Instance().ExecuteAction(MakeShared<PlayerInAppPurchaseClientRefused>(
             row->ProductId, IapExtensions::ToClientRefuseReason(failureReason)));
     }
 }

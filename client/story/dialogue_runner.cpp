@@ -49,7 +49,7 @@ bool HasText(const DialogItemInfo& line) {
 /// Player actions wait for a session; a scene without one still plays its dialogues.
 void ExecuteIfInSession(Vantor::Shared<Vantor::PlayerActionBase> action) {
     const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
-    if (manager && manager->PlayerModel()) manager->ExecuteAction(std::move(action));
+    if (manager && manager->PlayerModel()) StaticActionExecutor::Instance().ExecuteAction(std::move(action));
 }
 
 } // namespace

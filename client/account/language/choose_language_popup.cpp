@@ -5,6 +5,7 @@
 #include "client/account/account_popups.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/session_rebuild.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/texts/loc_common.h"
@@ -99,7 +100,7 @@ void ChooseLanguagePopup::LanguageSelectPressed(QQuickItem* button) {
     if (!manager || !manager->PlayerModel()) return;
     const LanguageInfo* info = manager->PlayerModel()->Config().TryGetLanguageInfo(id);
     if (!info) return CLog::Error("The config offers no language {0}", id.ToString());
-    manager->ExecuteAction(PlayerChangeLanguage(info, ContentHash::None));
+    StaticActionExecutor::Instance().ExecuteAction(PlayerChangeLanguage(info, ContentHash::None));
 }
 
 void ShowChooseLanguagePopupMenu(MenuController& menus) {

@@ -5,6 +5,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
 #include "client/app/session/sdk_host.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/session/vantor_utilities.h"
 #include "client/app/time/timer.h"
@@ -85,7 +86,7 @@ void NotificationController::OnFirebaseMessagingTokenReceived(const std::string&
     const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
     if (!manager || !VantorClient::PlayerModel()) return;
 
-    manager->ExecuteAction(GameLogic::GameSettingsSetMasterNotificationsOn(true));
+    StaticActionExecutor::Instance().ExecuteAction(GameLogic::GameSettingsSetMasterNotificationsOn(true));
     NotificationsChanged().Invoke(true);
 }
 

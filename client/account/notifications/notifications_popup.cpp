@@ -4,6 +4,7 @@
 
 #include "client/account/account_popups.h"
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/texts/loc_man.h"
@@ -100,16 +101,17 @@ void ShowNotificationWhitelistPopupMenu(MenuController& menus) {
         .MasterOn = player->GameSettings->GetMasterNotificationsOn(),
         .MasterSet =
             [](bool on) {
-                if (const auto manager = MainStateManager::Instance()) {
-                    manager->ExecuteAction(GameLogic::GameSettingsSetMasterNotificationsOn(on));
+                if (MainStateManager::Instance()) {
+                    StaticActionExecutor::Instance().ExecuteAction(GameLogic::GameSettingsSetMasterNotificationsOn(on));
                 }
             },
         .CategoryStates =
             NotificationHelpers::GetCategoryStates(player.Get()).value_or(NotificationHelpers::CategoryStates{}),
         .SetBlacklisted =
             [](const std::vector<NotificationCategories>& off) {
-                if (const auto manager = MainStateManager::Instance()) {
-                    manager->ExecuteAction(GameLogic::GameSettingsSetBlacklistedNotificationCategories(off));
+                if (MainStateManager::Instance()) {
+                    StaticActionExecutor::Instance().ExecuteAction(
+                        GameLogic::GameSettingsSetBlacklistedNotificationCategories(off));
                 }
             },
     };

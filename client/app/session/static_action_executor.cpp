@@ -16,6 +16,10 @@ VantActionResult StaticActionExecutor::ExecuteAction(Shared<PlayerActionBase> ac
     return VantorClient::PlayerContext()->ExecuteAction(std::move(action));
 }
 
+VantActionResult StaticActionExecutor::DryExecuteAction(const PlayerActionBase& action) {
+    return VantorClient::PlayerContext()->DryExecuteAction(action);
+}
+
 VantActionResult StaticActionExecutor::ExecuteAction(MessagePtr message) {
     VantorClient::MessageDispatcher()->SendMessage(message);
     return VantActionResult::Success;

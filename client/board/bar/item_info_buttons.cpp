@@ -1,6 +1,6 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/player_analytics.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
 #include "client/board/bar/item_info_area.h"
 #include "client/board/board_links.h"
@@ -71,14 +71,14 @@ void ItemInfoArea::ChestButtonClicked() {
     if (_chestState == ChestOpeningState::Opening) return FastOpenChest();
     if (_chestState != ChestOpeningState::Default) return;
 
-    MainStateManager::Instance()->ExecuteAction(TryToStartChestOpen(_boardId, _currentItemCoordinate));
+    StaticActionExecutor::Instance().ExecuteAction(TryToStartChestOpen(_boardId, _currentItemCoordinate));
     UpdateChestState(/*canOpenChest=*/true);
     StoryFromBoard::NotifyDirector();
 }
 
 void ItemInfoArea::FastOpenChest() {
     const auto results = MakeReturnList<CurrencyUsageResult>();
-    MainStateManager::Instance()->ExecuteAction(TryToFastOpenChest(_boardId, _currentItemCoordinate, results));
+    StaticActionExecutor::Instance().ExecuteAction(TryToFastOpenChest(_boardId, _currentItemCoordinate, results));
     if (results->empty()) return;
 
     switch (results->front()) {

@@ -1,6 +1,6 @@
 #include "client/board/controller/board_drops.h"
 
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
 #include "client/board/controller/board_selection.h"
 #include "client/board/controller/board_status.h"
@@ -31,15 +31,15 @@ namespace {
 
 constexpr float DisplacedSeconds = 0.35f;
 
-MainStateManager& Game() {
-    return *MainStateManager::Instance();
+StaticActionExecutor& Actions() {
+    return StaticActionExecutor::Instance();
 }
 
 /// The cell that the action reports; none when it fails.
 template <class TAction>
 std::optional<Coordinate> ExecuteForCell(MergeBoardId boardId, Coordinate from, Coordinate to) {
     const auto cells = MakeReturnList<Coordinate>();
-    Game().ExecuteAction(TAction(boardId, from, to, cells));
+    Actions().ExecuteAction(TAction(boardId, from, to, cells));
     return cells->empty() ? std::nullopt : std::optional(cells->front());
 }
 
@@ -129,7 +129,7 @@ bool BoardDrops::CanMoveToInventory(Coordinate cell) const {
 
 void BoardDrops::MoveToInventory(Coordinate cell) {
     ShownBoard::Log("Moving to inventory");
-    Game().ExecuteAction(TryMasterFunctionsMoveItemFromBoardToInventory(_shown.Id, cell));
+    Actions().ExecuteAction(TryMasterFunctionsMoveItemFromBoardToInventory(_shown.Id, cell));
     Hud::Instance()->ShowItemAddedIntoInventoryEffect();
     _views.RemoveView(cell);
 }
@@ -145,15 +145,15 @@ Coordinate BoardDrops::PerformDrop(MergeResult result, Coordinate from, Coordina
         case MergeResult::Swap: ShownBoard::Log("Doing a swap"); return PerformSwap(from, to);
         case MergeResult::MergeHappens:
             ShownBoard::Log("Doing a merge");
-            Game().ExecuteAction(TryMergeBoardMerge(_shown.Id, from, to, _acts));
+            Actions().ExecuteAction(TryMergeBoardMerge(_shown.Id, from, to, _acts));
             return to;
         case MergeResult::SinkEats:
             ShownBoard::Log("Doing a sink");
-            Game().ExecuteAction(TryMergeBoardSink(_shown.Id, from, to, _acts));
+            Actions().ExecuteAction(TryMergeBoardSink(_shown.Id, from, to, _acts));
             return to;
         case MergeResult::Consumed:
             ShownBoard::Log("Doing a consumption");
-            Game().ExecuteAction(TryMergeBoardConsumeIn(_shown.Id, from, to, _acts));
+            Actions().ExecuteAction(TryMergeBoardConsumeIn(_shown.Id, from, to, _acts));
             return from;
     }
     return from;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/analytics/builders/board_analytics.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/board/bar/item_info_area.h"
 #include "client/board/controller/board_drops.h"
 #include "client/board/controller/board_selection.h"
@@ -41,8 +41,8 @@ namespace {
 
 constexpr int32_t FirstRareLevel = 4;
 
-MainStateManager& Game() {
-    return *MainStateManager::Instance();
+StaticActionExecutor& Actions() {
+    return StaticActionExecutor::Instance();
 }
 
 template <class T>
@@ -72,7 +72,7 @@ void BoardIntents::ProcessIntents() {
     if (const auto cell = Take(_sale)) ProcessSale(*cell);
     if (const auto cell = Take(_speedUp)) {
         ShownBoard::Log("Speed up");
-        Game().ExecuteAction(TryMasterFunctionsSpeedUpItemOnBoard(_shown.Id, *cell, _acts));
+        Actions().ExecuteAction(TryMasterFunctionsSpeedUpItemOnBoard(_shown.Id, *cell, _acts));
     }
     if (const auto cell = Take(_pocketEmptying)) ProcessPocketEmptying(*cell);
     if (touched) ClearUndoSellState();
@@ -105,7 +105,7 @@ void BoardIntents::ProcessClick(Tap tap) {
             const bool noRoom = item && item->Activation().CanBeActivated() &&
                                 !HasRoomAround(item->Activation().GetActivationPlacementStyle(), cell);
             const std::size_t actsBefore = _acts->size();
-            Game().ExecuteAction(TryMergeBoardProcessActivationForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
+            Actions().ExecuteAction(TryMergeBoardProcessActivationForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
             if (noRoom && _acts->size() == actsBefore) TellThatTheBoardIsFull();
             _status.Hint().Stop();
             break;
@@ -116,7 +116,7 @@ void BoardIntents::ProcessClick(Tap tap) {
                                 item->Chest().IsReadyForOpen(ShownBoard::Player().CurrentTime()) &&
                                 !HasRoomAround(MergeBoard::DefaultPlacement(), cell);
             const std::size_t actsBefore = _acts->size();
-            Game().ExecuteAction(TryMergeBoardProcessChestClickForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
+            Actions().ExecuteAction(TryMergeBoardProcessChestClickForCoordinate(_shown.Id, cell.X, cell.Y, _acts));
             if (noRoom && _acts->size() == actsBefore) TellThatTheBoardIsFull();
             break;
         }
@@ -126,7 +126,7 @@ void BoardIntents::ProcessClick(Tap tap) {
                 const int32_t gain = EventProgressCollectValue::CalculateCollectValue(item->Definition());
                 MergeAnalyticsExtensions::EventProgressGained(Analytics(), ShownBoard::Player(), gain);
             }
-            Game().ExecuteAction(TryMasterFunctionsCollectItemFromBoard(_shown.Id, cell, _acts));
+            Actions().ExecuteAction(TryMasterFunctionsCollectItemFromBoard(_shown.Id, cell, _acts));
             break;
         case ProcessClickActionType::UsePortal:
             if (!item || !item->IsPortal()) return;
@@ -166,7 +166,7 @@ void BoardIntents::ProcessSale(Coordinate cell) {
     ShownBoard::Log("Sell");
     const Shared<MergeItem> item = _shown.ItemAt(cell);
     const std::size_t actsBefore = _acts->size();
-    Game().ExecuteAction(TryMasterFunctionsSellItemFromBoard(_shown.Id, cell, _acts));
+    Actions().ExecuteAction(TryMasterFunctionsSellItemFromBoard(_shown.Id, cell, _acts));
     if (_acts->size() == actsBefore) return;
 
     _selection.DeselectItem();
@@ -178,7 +178,7 @@ void BoardIntents::ProcessPocketEmptying(Coordinate cell) {
     const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(ShownBoard::Player(), _shown.Id);
     if (ShownBoard::Player().Wallet->GetFirstItemInPocket(_shown.Id, event) == ItemType::None) return;
 
-    Game().ExecuteAction(TryToMovePocketItemToBoard(_shown.Id, cell, _acts));
+    Actions().ExecuteAction(TryToMovePocketItemToBoard(_shown.Id, cell, _acts));
     Hud::Instance()->RecheckPocketItemIcon();
 }
 
@@ -192,7 +192,7 @@ void BoardIntents::UndoSell() {
     if (!player.Wallet->CanAfford(currency, price)) return;
 
     const std::size_t actsBefore = _acts->size();
-    Game().ExecuteAction(TryMasterFunctionsUndoSellItem(_shown.Id, _acts));
+    Actions().ExecuteAction(TryMasterFunctionsUndoSellItem(_shown.Id, _acts));
     if (_acts->size() == actsBefore) return;
 
     _selection.SelectItemAt(sale.Cell);
@@ -200,7 +200,7 @@ void BoardIntents::UndoSell() {
 }
 
 void BoardIntents::ClearUndoSellState() {
-    if (ShownBoard::Player().ProgressState->CanUndoSell()) Game().ExecuteAction(ProgressStateClearUndoSellItem());
+    if (ShownBoard::Player().ProgressState->CanUndoSell()) Actions().ExecuteAction(ProgressStateClearUndoSellItem());
 }
 
 } // namespace Client

@@ -1,7 +1,7 @@
 #include "client/board/popups/inventory_popup.h"
 
-#include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/board_links.h"
 #include "client/board/flights/flight_controller.h"
@@ -96,7 +96,7 @@ void InventoryPopup::PutItemIntoBoard(InventoryItemFrame* cell) {
     const Ptr<const ItemDefinition> item = cell->Item();
     if (!item || PlayerDataManager::GarageMergeBoard()->FindFirstEmptySlot() == Coordinate::Invalid) return;
 
-    MainStateManager::Instance()->ExecuteAction(
+    StaticActionExecutor::Instance().ExecuteAction(
         TryMasterFunctionsMoveItemFromInventoryToBoard(MergeBoardId::Garage, item->ConfigKey));
     const Vector2 towardsBoard(Screen::Width() / 2, Screen::Height() / 10);
     FlightController::Instance()->Fly(*item, WorldPosition(cell), towardsBoard, _itemFlyTweenDuration,
@@ -109,7 +109,8 @@ void InventoryPopup::ProcessBuySlot() {
     if (!_buyNewSlot || !AcceptClick()) return;
 
     const auto bought = MakeReturnList<bool>();
-    MainStateManager::Instance()->ExecuteAction(TryMasterFunctionsBuyExtraInventorySlot(MergeBoardId::Garage, bought));
+    StaticActionExecutor::Instance().ExecuteAction(
+        TryMasterFunctionsBuyExtraInventorySlot(MergeBoardId::Garage, bought));
     if (bought->empty() || !bought->front()) {
         return ShopFromBoard::PopMenuAndShowShopSelling(Menus(), Currencies::Coins);
     }

@@ -1,6 +1,7 @@
 #include "client/events/cleanup/garage_cleanup_openers.h"
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/cleanup/garage_cleanup_event_menu.h"
@@ -19,10 +20,10 @@ constexpr int32_t Width = GarageCleanupEventInfo::BoardSize.Width;
 
 template <class TAction>
 bool TryExecute(TAction action) {
-    MainStateManager& session = *MainStateManager::Instance();
-    if (!session.DryExecuteAction(action).IsSuccess()) return false;
+    StaticActionExecutor& actions = StaticActionExecutor::Instance();
+    if (!actions.DryExecuteAction(action).IsSuccess()) return false;
 
-    session.ExecuteAction(std::move(action));
+    actions.ExecuteAction(std::move(action));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "client/analytics/builders/event_analytics.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/hud/board_event_manager.h"
 #include "client/events/hud/shop_event_manager.h"
@@ -52,7 +53,7 @@ void BoardEventManager::CheckEvents() {
     const auto note = [&](const BoardEventInfo& row, auto phase, const char* analytics) {
         BoardEventPhaseNoted noted(row);
         noted.*phase = true;
-        MainStateManager::Instance()->ExecuteAction(noted);
+        StaticActionExecutor::Instance().ExecuteAction(noted);
         GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(Analytics(), player, row.EventId,
                                                                                   analytics);
     };

@@ -2,7 +2,8 @@
 
 #include <ranges>
 
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/events/popup_cells.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/texts/loc_man.h"
@@ -61,7 +62,7 @@ void SeasonalShopEventEndPopup::EndConfirmButtonClicked() {
 
     const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
     const ShopEventInfo* info = player ? player->Config().ShopEvents.TryGetValue(state.EventId) : nullptr;
-    if (info) MainStateManager::Instance()->ExecuteAction(ResolveShopEvent(*info));
+    if (info) StaticActionExecutor::Instance().ExecuteAction(ResolveShopEvent(*info));
 }
 
 void SeasonalEventChestInfoPopup::PopulateContent() {

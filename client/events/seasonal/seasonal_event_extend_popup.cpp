@@ -2,7 +2,8 @@
 
 #include "client/analytics/analytics_collector.h"
 #include "client/app/screen/fullscreen_loading.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/events/extension/game_event_extension_purchase_manager.h"
 #include "client/shop/iap_extensions.h"
 #include "client/shop/shop_openers.h"
@@ -89,7 +90,7 @@ void SeasonalEventExtendPopup::Dismiss() const {
     if (const BoardEventInfo* info = InfoOf(state.EventId)) {
         BoardEventPhaseNoted noted(*info);
         noted.NoteReviewState = true;
-        MainStateManager::Instance()->ExecuteAction(noted);
+        StaticActionExecutor::Instance().ExecuteAction(noted);
     }
     if (state.OpenersDismissCallback) state.OpenersDismissCallback();
 }
@@ -125,7 +126,7 @@ void SeasonalEventExtendPopup::FinalizeRelatedEvents() {
     const EventId eventId = MenuState().EventId;
     Dismiss();
     if (const BoardEventInfo* info = InfoOf(eventId))
-        MainStateManager::Instance()->ExecuteAction(SkipBoardEventExtension(*info));
+        StaticActionExecutor::Instance().ExecuteAction(SkipBoardEventExtension(*info));
 }
 
 } // namespace Client

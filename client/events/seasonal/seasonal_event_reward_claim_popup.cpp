@@ -1,6 +1,7 @@
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/events/popup_cells.h"
 #include "client/story/director.h"
 #include "client/ui/art/art_libraries.h"
@@ -109,7 +110,7 @@ void SeasonalEventRewardClaimPopup::ClaimRewardsClicked() {
         const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
         const BoardEventInfo* info = player ? player->Config().BoardEvents.TryGetValue(eventId) : nullptr;
         if (!info) return;
-        MainStateManager::Instance()->ExecuteAction(ResolveBoardEvent(*info));
+        StaticActionExecutor::Instance().ExecuteAction(ResolveBoardEvent(*info));
         Director::NotifyAboutChange();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/animator_restorer.h"
 #include "engine/skeleton/animator.h"
@@ -43,15 +44,17 @@ void PermanentAnimationController::PlayTriggerAnimation(const std::string& objec
                     objectName);
     }
 
-    if (const auto state = MainStateManager::Instance()) {
-        state->ExecuteAction(ProgressStateUpdateStoredAnimationState(objectName, trackName, endStateName));
+    if (MainStateManager::Instance()) {
+        StaticActionExecutor::Instance().ExecuteAction(
+            ProgressStateUpdateStoredAnimationState(objectName, trackName, endStateName));
     }
 }
 
 void PermanentAnimationController::StoreTriggerAnimationEngine(const std::string& objectName,
                                                                const std::string& stateName) {
-    if (const auto state = MainStateManager::Instance()) {
-        state->ExecuteAction(ProgressStateUpdateStoredEngineAnimationState(objectName, stateName));
+    if (MainStateManager::Instance()) {
+        StaticActionExecutor::Instance().ExecuteAction(
+            ProgressStateUpdateStoredEngineAnimationState(objectName, stateName));
     }
 }
 

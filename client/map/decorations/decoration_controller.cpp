@@ -4,8 +4,8 @@
 
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/player_analytics.h"
-#include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/map/ambient/map_position.h"
 #include "logic/actions/story/map_actions.h"
@@ -113,7 +113,7 @@ void DecorationController::SetDecorationInSlot(int slotIndex, DecorationId decor
     const DecorationId previous = player->ProgressState->GetDecorationInSlot(slotIndex);
     GenericAnalyticsExtensions::DecorationSlotChanged(Analytics(), *player, slotIndex, previous, decorationId);
     // The action refuses a negative slot and a decoration that the player does not own; nothing here depends on it.
-    MainStateManager::Instance()->ExecuteAction(SelectDecorationForSlot(decorationId, slotIndex));
+    StaticActionExecutor::Instance().ExecuteAction(SelectDecorationForSlot(decorationId, slotIndex));
 }
 
 void DecorationController::DisableAllDecorationDroplets() {

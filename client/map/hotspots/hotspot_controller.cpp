@@ -4,7 +4,8 @@
 
 #include "client/app/helpers/transform_extensions.h"
 #include "client/app/pools/object_pool_extensions.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/audio/completion_tool.h"
 #include "client/board/controller/merge_pair_finder.h"
 #include "client/map/camera/map_camera.h"
@@ -312,7 +313,7 @@ bool HotspotController::TryToActivateHotspot(HotspotId hotspotId, bool makeActiv
         CLog::Log("Trying to open hotspot <color=white>{0}</color> but got {1}", hotspotId, attempt);
         return false;
     }
-    MainStateManager::Instance()->ExecuteAction(TryMakeHotspotVisible(hotspotId));
+    StaticActionExecutor::Instance().ExecuteAction(TryMakeHotspotVisible(hotspotId));
     AfterHotspotActivated(hotspotId, makeActivatedHotspotVisible);
     if (const HotspotDefinition* hotspot = Definition(hotspotId))
         HotspotAnalyticsExtensions::MergeGoalUnlocked(Analytics(), Player(), *hotspot);
@@ -337,7 +338,7 @@ void HotspotController::ForceActivateHotspotDebug(HotspotId hotspotId, bool make
                       hotspotId);
         return;
     }
-    MainStateManager::Instance()->ExecuteAction(MakeHotspotVisibleDebug(hotspotId));
+    StaticActionExecutor::Instance().ExecuteAction(MakeHotspotVisibleDebug(hotspotId));
     AfterHotspotActivated(hotspotId, makeActivatedHotspotVisible);
 }
 
@@ -475,7 +476,7 @@ bool HotspotController::SetLastCompletionTool(const HotspotDefinition& hotspot) 
 
 bool HotspotController::TryToCompleteHotspot(HotspotId hotspotId) {
     const auto completed = MakeReturnList<bool>();
-    MainStateManager::Instance()->ExecuteAction(GameLogic::TryToCompleteHotspot(hotspotId, completed));
+    StaticActionExecutor::Instance().ExecuteAction(GameLogic::TryToCompleteHotspot(hotspotId, completed));
     if (completed->empty() || !completed->front()) return false;
 
     const HotspotDefinition* hotspot = Definition(hotspotId);
@@ -489,7 +490,7 @@ bool HotspotController::TryToCompleteHotspot(HotspotId hotspotId) {
 }
 
 bool HotspotController::ForceCompleteHotspot(HotspotId hotspotId, bool moveCamera) {
-    MainStateManager::Instance()->ExecuteAction(ForceCompleteCompleteHotspotDebug(hotspotId));
+    StaticActionExecutor::Instance().ExecuteAction(ForceCompleteCompleteHotspotDebug(hotspotId));
     const HotspotDefinition* hotspot = Definition(hotspotId);
     if (!hotspot) {
         CLog::Error("Trying to force complete hotspot ID: {0} that does not have definition!", hotspotId);

@@ -1,6 +1,6 @@
 #include "client/shop/offers/offer_impressions.h"
 
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "logic/actions/shop/offer_actions.h"
 #include "logic/player/player_model.h"
 #include "logic/shop/in_app_product_info.h"
@@ -25,7 +25,7 @@ void OffersImpressionsToDPL2(const PlayerModel& player, const ActiveOfferGroups&
             if (const auto* product = offer->Info().InAppProduct.MaybeRef()) {
                 platformId = static_cast<const InAppProductInfo&>(*product).AnalyticsId();
             }
-            MainStateManager::Instance()->ExecuteAction(PlayerOfferImpressionDiscovered(
+            StaticActionExecutor::Instance().ExecuteAction(PlayerOfferImpressionDiscovered(
                 offerId, info.GroupId, platformId, group->Placement(), shownAutomatically, 0));
         }
     }

@@ -1,5 +1,6 @@
 #include "client/shop/offers/offers_manager.h"
 
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/app/session/vantor_utilities.h"
 #include "client/shop/iap_manager.h"
@@ -12,7 +13,6 @@
 #include "sdk/core/logging/clog.h"
 #include "sdk/features/offers/offer_actions.h"
 #include "sdk/features/offers/player_offer_groups.h"
-#include "sdk/model/client/player_client_context.h"
 
 namespace Client {
 
@@ -176,7 +176,7 @@ void OffersManager::Refresh() {
     const auto player = VantorClient::PlayerModel();
     if (!player || !player->HasVantOffersToRefresh()) return;
 
-    VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
     OffersSetUpdated.Invoke(false);
 }
 
@@ -212,10 +212,9 @@ void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const Quillory
                                   OfferCompletion onCompletion, OfferFailure onFailure, OfferUnfinished onUnfinished) {
     const auto player = VantorClient::PlayerModel();
     if (!player) return;
-    const auto context = VantorClient::PlayerContext();
 
     if (!offer.InAppProduct) {
-        const VantActionResult result = context->ExecuteAction(
+        const VantActionResult result = StaticActionExecutor::Instance().ExecuteAction(
             Vantor::MakeShared<PlayerPreparePurchaseSoftCurrencyVantOffer>(group, offer, player->ActiveMergeBoardId));
         if (!result.IsSuccess()) {
             return onFailure(
@@ -229,12 +228,13 @@ void OffersManager::PurchaseOffer(const QuilloryOfferInfo& offer, const Quillory
     // A tap that the model would refuse, on an offer that has just reached its limit and is still shown, or while the
     // store handles an earlier purchase of the product, fails quietly: the dry run says why as a warning.
     const auto prepare = Vantor::MakeShared<Vantor::PlayerPreparePurchaseVantOffer>(group, offer);
-    if (const VantActionResult refused = context->DryExecuteAction(*prepare); !refused.IsSuccess()) {
+    if (const VantActionResult refused = StaticActionExecutor::Instance().DryExecuteAction(*prepare);
+        !refused.IsSuccess()) {
         CLog::Warning("An offer cannot be bought now [offer={0}][result={1}]", offer.OfferId, refused);
         return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),
                                         FailureReason::FailedToPrepareOrder));
     }
-    const VantActionResult prepared = context->ExecuteAction(prepare);
+    const VantActionResult prepared = StaticActionExecutor::Instance().ExecuteAction(prepare);
     if (!prepared.IsSuccess()) {
         CLog::Error("Failed to purchase offer - failed to prepare offer [result={0}]", prepared);
         return onFailure(PurchaseResult(PurchaseResultStatus::FailedInPurchasing, offer.InAppProduct.Key(),

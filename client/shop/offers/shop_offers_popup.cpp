@@ -3,7 +3,7 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/offer_analytics.h"
 #include "client/app/screen/fullscreen_loading.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/popups/item_info_openers.h"
@@ -82,7 +82,7 @@ void ShopOffersPopup::PopulateContent() {
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     const bool showRedDot = player.StoreStatus->ShouldShowShopOfferNotification();
-    MainStateManager::Instance()->ExecuteAction(SetShopOfferLastOpened());
+    StaticActionExecutor::Instance().ExecuteAction(SetShopOfferLastOpened());
 
     if (!state.PurchaseManager->ReadyForPurchases()) {
         QQuickItem* block = Engine::Instantiate(_storeNotReady, _contentMountPoint);

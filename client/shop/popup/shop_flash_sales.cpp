@@ -1,6 +1,7 @@
 #include "client/shop/popup/shop_flash_sales.h"
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/shop/offers/flash_sale_extensions.h"
 #include "client/shop/offers/offers_manager.h"
@@ -34,7 +35,7 @@ PlayerModel& Player() {
 void RefreshOffersIfDue() {
     if (!Player().HasVantOffersToRefresh()) return;
 
-    VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
 }
 
 VantTime ActivationEnd(const Nullable<Vantor::ActivableActivation>& activation) {
@@ -167,7 +168,7 @@ void ShopFlashSales::Purchase(const ActiveOfferPtr& offer, ShopEntryMergeBoardIt
                                   FlashSaleExtensions::GetDynamicFlashSalePrice(*offer, left));
                 }
             }
-            VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
+            StaticActionExecutor::Instance().ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
             if (INavigationController* navigation = Engine::FindInScene<INavigationController>()) {
                 navigation->RecheckPocketItemIcon();
             }

@@ -204,7 +204,7 @@ void ShopPopup::ShowGarageView(bool redDot) {
     }
 
     if (player.HasVantOffersToRefresh()) {
-        VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
+        StaticActionExecutor::Instance().ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
         _flashSales.RefreshFlashSaleOffers(std::string(OfferPlacements::GarageShopFlash));
     }
 
@@ -268,7 +268,7 @@ void ShopPopup::ShowSeasonalEventView() {
 
     PopulateIAPOffer(placement);
     if (Player().HasVantOffersToRefresh()) {
-        VantorClient::PlayerContext()->ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
+        StaticActionExecutor::Instance().ExecuteAction(Vantor::MakeShared<Vantor::PlayerRefreshVantOffers>());
         _flashSales.RefreshFlashSaleOffers(placementText);
     }
 

@@ -2,6 +2,7 @@
 
 #include "client/app/screen/aspect_adjustments.h"
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/story/director/story_table.h"
 #include "engine/app/service.h"
 #include "logic/actions/actions_executor.h"
@@ -46,8 +47,8 @@ bool DirectorEventGroups::IsGroupCompleted(DCGroupId groupId) const {
 }
 
 void DirectorEventGroups::MarkEventGroupPermanentlyCompleted(DCGroupId groupId, bool alsoMarkAsEnded) {
-    if (const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance())
-        manager->ExecuteAction(ProgressStateSetDirectorEventGroupCompleted(groupId));
+    if (MainStateManager::Instance())
+        StaticActionExecutor::Instance().ExecuteAction(ProgressStateSetDirectorEventGroupCompleted(groupId));
     if (!alsoMarkAsEnded) return;
 
     // Its events keep their states.

@@ -1,5 +1,6 @@
 #include "client/tasks_inbox/codex/codex_menu_state.h"
 
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/rewards_animations.h"
 #include "logic/actions/codex/discovery_reward_actions.h"
@@ -10,7 +11,6 @@
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/rewards/rewards.h"
-#include "sdk/model/client/player_client_context.h"
 
 namespace Client {
 
@@ -106,10 +106,9 @@ MergeBoardId ActiveBoardId() {
 template <class TAction>
 bool TryClaim(const TAction& action, const Shared<const PlayerReward>& reward, Engine::Vector2 from,
               IRewardsAnimations* animations) {
-    const Ptr<Vantor::IPlayerClientContext> context = VantorClient::PlayerContext();
-    if (!context) return false;
-    if (!context->DryExecuteAction(action).IsSuccess()) return false;
-    if (!context->ExecuteAction(action).IsSuccess()) return false;
+    if (!VantorClient::PlayerContext()) return false;
+    if (!StaticActionExecutor::Instance().DryExecuteAction(action).IsSuccess()) return false;
+    if (!StaticActionExecutor::Instance().ExecuteAction(action).IsSuccess()) return false;
 
     if (animations) animations->AnimateRewardsCollection({{from, reward}}, {});
     return true;

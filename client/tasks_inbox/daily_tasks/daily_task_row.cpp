@@ -1,7 +1,7 @@
 #include "client/tasks_inbox/daily_tasks/daily_task_row.h"
 
-#include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/map/hotspots/hotspot_controller.h"
@@ -12,7 +12,6 @@
 #include "logic/player/daily_tasks/daily_task_status.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/currencies.h"
-#include "sdk/model/client/player_client_context.h"
 
 namespace Client {
 
@@ -52,12 +51,12 @@ void DailyTask::CompleteDailyTask() {
     if (_completeClicked) return;
     _completeClicked = true;
 
-    const Ptr<Vantor::IPlayerClientContext> context = VantorClient::PlayerContext();
+    const bool inSession = VantorClient::PlayerContext() != nullptr;
     const ItemDefinition* reward = _rewardItem->ItemDefinition();
-    if (!context || !reward) return;
+    if (!inSession || !reward) return;
 
     // The model decides first: a hand-in that it refuses must not look like one that it took.
-    if (!context->ExecuteAction(InputWantedDailyTaskItem(_index)).IsSuccess()) {
+    if (!StaticActionExecutor::Instance().ExecuteAction(InputWantedDailyTaskItem(_index)).IsSuccess()) {
         _completeClicked = false;
         if (auto* popup = GetComponentInParent<DailyTasksPopupMenuSection>(this)) popup->RefreshRow(*this);
         return;

@@ -4,6 +4,7 @@
 #include "client/analytics/builders/player_analytics.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/player_data_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
@@ -79,7 +80,7 @@ void DailyTasksPopupMenuSection::PopulateContent() {
     if (!state.DailyTaskStatus) return;
 
     if (!state.DailyTaskStatus->IsDailyTaskOngoing(state.CurrentTime) && MainStateManager::Instance()) {
-        MainStateManager::Instance()->ExecuteAction(StartNewDailyTasks());
+        StaticActionExecutor::Instance().ExecuteAction(StartNewDailyTasks());
     }
 
     const auto slots = static_cast<int>(state.DailyTaskStatus->GetWantedItems().size());
@@ -180,11 +181,10 @@ void DailyTasksPopupMenuSection::CheckIfClaimCompleteShouldBeVisible() {
 
 void DailyTasksPopupMenuSection::ClaimCompleteReward() {
     if (!AcceptClick()) return;
-    const Ptr<Vantor::IPlayerClientContext> context = VantorClient::PlayerContext();
-    if (!context) return;
+    if (!VantorClient::PlayerContext()) return;
 
     // Nothing flies for a claim that the model refuses.
-    if (context->ExecuteAction(ClaimTotalCompletionDailyTaskReward()).IsSuccess()) {
+    if (StaticActionExecutor::Instance().ExecuteAction(ClaimTotalCompletionDailyTaskReward()).IsSuccess()) {
         const ItemDefinition* chest = Lookup(ChestItem);
         if (chest && MenuState().RewardsAnimations) {
             const auto reward = MakeShared<RewardItem>(MergeBoardId::Garage, *chest, 1, false, CurrencySource::Unknown);

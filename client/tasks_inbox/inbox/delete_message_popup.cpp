@@ -1,5 +1,6 @@
 #include "client/tasks_inbox/inbox/delete_message_popup.h"
 
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -10,7 +11,7 @@ namespace Client {
 
 DeleteMessagePopupMenuState::DeleteMessagePopupMenuState(MailMessage mail) : MailToDelete(std::move(mail)) {
     PositiveAction = [id = MailToDelete->Id()] {
-        if (const auto context = VantorClient::PlayerContext()) context->ExecuteAction(Vantor::PlayerDeleteMail(id));
+        if (VantorClient::PlayerContext()) StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerDeleteMail(id));
     };
 }
 

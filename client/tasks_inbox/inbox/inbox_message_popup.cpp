@@ -1,6 +1,7 @@
 #include "client/tasks_inbox/inbox/inbox_message_popup.h"
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/shop/popup/shop_entry_icon.h"
@@ -86,7 +87,7 @@ void InboxMessagePopup::PopulateContent() {
     _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(content)));
 
     if (state.MessageItem->Status() == InboxItemStatus::Unread && MainStateManager::Instance()) {
-        MainStateManager::Instance()->ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MessageItem->Id(), true));
+        StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MessageItem->Id(), true));
     }
 }
 
@@ -150,11 +151,10 @@ void InboxMessagePopup::CollectRewardIfNotYetCollected() {
         if (const auto* link = rewards.front().As<LinkWithNoReward>()) Browser::Open(link->Link.OrEmpty());
     }
     if (rewards.empty()) return;
-    MainStateManager* session = MainStateManager::Instance().Get();
-    if (!session) return;
+    if (!MainStateManager::Instance()) return;
 
     const VantGuid id = state.MessageItem->Id();
-    session->ExecuteAction(Vantor::PlayerConsumeMail(id));
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerConsumeMail(id));
     // The rewards fly from their cells, and only when the mail was really consumed.
     if (state.MessageItem->Status() == InboxItemStatus::Actioned && state.RewardsAnimations) {
         std::vector<IRewardsAnimations::PlacedReward> placed;
@@ -163,7 +163,7 @@ void InboxMessagePopup::CollectRewardIfNotYetCollected() {
         }
         if (!placed.empty()) state.RewardsAnimations->AnimateRewardsCollection(placed, {});
     }
-    session->ExecuteAction(Vantor::PlayerDeleteMail(id));
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerDeleteMail(id));
 }
 
 } // namespace Client

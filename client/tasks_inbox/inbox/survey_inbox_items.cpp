@@ -2,6 +2,7 @@
 
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/tasks_inbox/inbox/mail_analytics.h"
 #include "client/tasks_inbox/web/survey_target.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
@@ -41,10 +42,9 @@ void ShowPromised(const RewardList& rewards, RewardHint& hint, ItemIndicator& in
 
 /// The mail leaves the inbox as its page opens, whatever becomes of the page.
 void ConsumeAndDelete(const MailMessage& mail) {
-    MainStateManager* session = MainStateManager::Instance().Get();
-    if (!session) return;
-    session->ExecuteAction(Vantor::PlayerConsumeMail(mail->Id()));
-    session->ExecuteAction(Vantor::PlayerDeleteMail(mail->Id()));
+    if (!MainStateManager::Instance()) return;
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerConsumeMail(mail->Id()));
+    StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerDeleteMail(mail->Id()));
 }
 
 /// The mails whose survey page is being asked whether it answers: a second tap meanwhile opens nothing more.
@@ -201,7 +201,7 @@ void StartTraits12Survey(const MailMessage& mail) {
         const std::string title = LocMan::ToLocalizedDisplayText(survey->ExcerptTopic);
         const int32_t broadcast = survey->BroadcastId();
         ConsumeAndDelete(mail);
-        session->ExecuteAction(Traits12SurveyStarted(broadcast));
+        StaticActionExecutor::Instance().ExecuteAction(Traits12SurveyStarted(broadcast));
         ShowWebViewPopup(*menus, std::make_shared<GenericWebViewTarget>(url, title));
     });
 }

@@ -1,6 +1,7 @@
 #include "client/tasks_inbox/inbox/traits12_message_popup.h"
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -58,7 +59,7 @@ void Traits12InboxMessagePopup::PopulateContent() {
         AddCells(completing, _completeRewardCells);
     }
     if (state.MailMessage->Status() == InboxItemStatus::Unread && MainStateManager::Instance()) {
-        MainStateManager::Instance()->ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MailMessage->Id(), true));
+        StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MailMessage->Id(), true));
     }
 }
 

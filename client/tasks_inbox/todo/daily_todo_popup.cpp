@@ -3,6 +3,7 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/analytics/builders/event_analytics.h"
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/flights/reward_animation_controller.h"
@@ -143,7 +144,7 @@ void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTa
     if (!player) return;
 
     // The items may have gone since the list was built: nothing flies for a task that the action would refuse.
-    if (!MainStateManager::Instance()->DryExecuteAction(CompletionOf(task)).IsSuccess()) {
+    if (!StaticActionExecutor::Instance().DryExecuteAction(CompletionOf(task)).IsSuccess()) {
         MenuState().UpdateBoardEventStates(*player);
         return eventRow.UpdateTasks();
     }
@@ -172,12 +173,12 @@ bool DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
     const Ptr<const EventTaskInfo> found = info.TryGetTask(task.TaskInfo->EventTaskId);
     if (!found) return false;
 
-    MainStateManager& session = *MainStateManager::Instance();
+    StaticActionExecutor& actions = StaticActionExecutor::Instance();
     const TryCompleteCurrentEventTask completion = CompletionOf(task);
     // The action runs only now that the rewards have landed, and the world may have changed while they flew.
-    if (!session.DryExecuteAction(completion).IsSuccess()) return false;
+    if (!actions.DryExecuteAction(completion).IsSuccess()) return false;
 
-    session.ExecuteAction(completion);
+    actions.ExecuteAction(completion);
     GenericAnalyticsExtensions::CompletedBoardEventTask(Analytics(), info.EventId, found->EventTaskId,
                                                         found->Rewards.OrEmpty());
     for (const EventTaskId unlocked : found->UnlockTasks.OrEmpty()) {

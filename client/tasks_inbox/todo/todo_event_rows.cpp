@@ -1,6 +1,6 @@
 #include "client/tasks_inbox/todo/todo_event_rows.h"
 
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/indicators/reward_hint.h"
@@ -154,7 +154,8 @@ void ToDoProgressBoardEventItem::Setup(std::shared_ptr<ToDoProgressBoardEventSta
     }
 
     SetTaskState(std::move(state));
-    if (!event->IsEventSeen) MainStateManager::Instance()->ExecuteAction(SetGameEventSeenState(event->Info()->EventId));
+    if (!event->IsEventSeen)
+        StaticActionExecutor::Instance().ExecuteAction(SetGameEventSeenState(event->Info()->EventId));
     CreateTaskRows();
     CallRepeatedly(0, _updateInterval, [this] { RefreshEndingSoon(); });
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/analytics/analytics_collector.h"
+#include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/web_request.h"
@@ -49,8 +50,8 @@ std::string WriteAnswer(const SurveyAnswer& answer) {
 }
 
 void RecordInPlayer(int32_t surveyId, Nullable<std::vector<SurveyAnswerItem>> answers) {
-    if (const auto context = VantorClient::PlayerContext()) {
-        context->ExecuteAction(SurveySubmit(surveyId, std::move(answers)));
+    if (VantorClient::PlayerContext()) {
+        StaticActionExecutor::Instance().ExecuteAction(SurveySubmit(surveyId, std::move(answers)));
     }
 }
 

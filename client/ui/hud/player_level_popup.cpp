@@ -1,7 +1,8 @@
 #include "client/ui/hud/player_level_popup.h"
 
 #include "client/analytics/builders/player_analytics.h"
-#include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/director.h"
@@ -27,7 +28,7 @@ using namespace GameLogic;
 namespace {
 
 void LevelUp() {
-    MainStateManager::Instance()->ExecuteAction(TryToDoPlayerLevelUp{});
+    StaticActionExecutor::Instance().ExecuteAction(TryToDoPlayerLevelUp{});
     GenericAnalyticsExtensions::PlayerLeveledUp(Analytics(), *VantorClient::PlayerModel());
     // An area that opens at the new level shows so on its marker, and counts as a task that can be done.
     if (HotspotController* hotspots = HotspotController::Instance()) {

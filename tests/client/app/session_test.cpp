@@ -200,13 +200,16 @@ TEST_F(DownloadedLanguageTest, OfflineItGivesWayToTheConfigsDefault) {
     EXPECT_EQ(LocMan::Get("Maintenance_Topic"), "Maintenance");
 }
 
-TEST_F(SessionTest, ExecutingGivesTheRunningIdEvenForARefusal) {
+TEST_F(SessionTest, ExecutingGivesTheResultAndARunningIdEvenToARefusal) {
     StartBareSession();
-    const PlayerDeleteMail refused(VantGuid::New());
-    EXPECT_EQ(Manager().DryExecuteAction(refused), VantActionResult::InvalidMailId);
+    StaticActionExecutor& actions = StaticActionExecutor::Instance();
+    const auto refused = MakeShared<PlayerDeleteMail>(VantGuid::New());
+    EXPECT_EQ(actions.DryExecuteAction(*refused), VantActionResult::InvalidMailId);
 
-    const int32_t first = Manager().ExecuteAction(GameSettingsSetMusicOn(true));
-    EXPECT_EQ(Manager().ExecuteAction(refused), first + 1);
+    const auto taken = MakeShared<GameSettingsSetMusicOn>(false);
+    EXPECT_EQ(actions.ExecuteAction(taken), VantActionResult::Success);
+    EXPECT_EQ(actions.ExecuteAction(refused), VantActionResult::InvalidMailId);
+    EXPECT_EQ(refused->Id, taken->Id + 1);
 }
 
 TEST_F(SessionTest, TheEstimatedTimeRunsOnBetweenTicks) {
@@ -302,9 +305,12 @@ TEST_F(SessionTest, APushTokenWaitsForTheSessionAndIsRegisteredOnce) {
     Connect();
     EXPECT_THAT(Player().PushNotifications.GetFirebaseMessagingTokens(), ElementsAre("secret-token"));
 
-    const int32_t lastId = Manager().ExecuteAction(GameSettingsSetMusicOn(true));
+    const auto last = MakeShared<GameSettingsSetMusicOn>(true);
+    StaticActionExecutor::Instance().ExecuteAction(last);
     tokenReceived.Invoke("secret-token");
-    EXPECT_EQ(Manager().ExecuteAction(GameSettingsSetMusicOn(true)), lastId + 1);
+    const auto next = MakeShared<GameSettingsSetMusicOn>(true);
+    StaticActionExecutor::Instance().ExecuteAction(next);
+    EXPECT_EQ(next->Id, last->Id + 1);
 }
 
 TEST_F(SessionTest, StoryRequestsAreAnnouncedAtOnceAndPlayedWhenTheFrameIsOver) {

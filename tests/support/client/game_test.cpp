@@ -115,7 +115,7 @@ void GameTest::SetTheStoryAside() {
     // Through actions, which a server replays too. The dealer's group stays: it would show his van on the map.
     for (const auto& [group, row] : story.Rows()) {
         if (group == GameLogic::DCGroupId::AntiqueDealerAppeared) continue;
-        MainStateManager::Instance()->ExecuteAction(GameLogic::ProgressStateSetDirectorEventGroupCompleted(group));
+        Execute(GameLogic::ProgressStateSetDirectorEventGroupCompleted(group));
     }
     // The main scene comes in the frame of the session, and its director has read the player before its first pass.
     DirectorEventGroups::EndEventGroupsCompletedEarlier(Player().ProgressState->GetAllCompletedDirectorEventGroups());

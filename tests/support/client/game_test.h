@@ -8,6 +8,7 @@
 #pragma once
 
 #include "client/app/session/main_state_manager.h"
+#include "client/app/session/static_action_executor.h"
 #include "logic/player/player_model.h"
 #include "tests/support/client/view_test.h"
 #include "tests/support/sdk/manual_scheduler.h"
@@ -56,7 +57,7 @@ protected:
     GameLogic::PlayerModel& Player() const { return *VantorClient::PlayerModel(); }
     template <std::derived_from<Vantor::PlayerActionBase> TAction>
     Vantor::VantActionResult Execute(TAction action) {
-        return VantorClient::PlayerContext()->ExecuteAction(std::move(action));
+        return StaticActionExecutor::Instance().ExecuteAction(std::move(action));
     }
     /// Notes that the player has seen the start popups of the board events that run now, which would otherwise open
     /// over the HUD at the next poll.
