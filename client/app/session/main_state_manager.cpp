@@ -8,7 +8,6 @@
 #include "client/app/session/reconnect_states.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/session_events.h"
-#include "client/app/session/static_action_executor.h"
 #include "client/app/time/wall_clock_time.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/application.h"
@@ -178,6 +177,16 @@ void MainStateManager::DidSetInitialState() {
     CLog::Log("Player has been initialized [playerId={0}]", player.PlayerId);
 }
 
+int32_t MainStateManager::ExecuteAction(Shared<PlayerActionBase> action) {
+    int32_t actionId = 0;
+    Client::VantorClient::PlayerContext()->ExecuteAction(std::move(action), actionId);
+    return actionId;
+}
+
+VantActionResult MainStateManager::DryExecuteAction(const PlayerActionBase& action) {
+    return Client::VantorClient::PlayerContext()->DryExecuteAction(action);
+}
+
 void MainStateManager::RunFrame() {
     ++_updatesStarted;
     _vantorClient->Update();
@@ -240,12 +249,12 @@ void MainStateManager::RunAutomaticMailActions() {
 
     const VantGuid penalty = FindFirstIdOfMailWithAttachmentType(inbox, TypeOf<GameLogic::NegativeReward>());
     if (penalty != VantGuid::None) {
-        StaticActionExecutor::Instance().ExecuteAction(PlayerConsumeMail(penalty));
-        StaticActionExecutor::Instance().ExecuteAction(PlayerDeleteMail(penalty));
+        ExecuteAction(PlayerConsumeMail(penalty));
+        ExecuteAction(PlayerDeleteMail(penalty));
         return;
     }
     const VantGuid expired = FindFirstIdOfMailWithExpiredEndDay(inbox, RealTimeTimer::GetCurrentLocalDaySinceEpoch());
-    if (expired != VantGuid::None) StaticActionExecutor::Instance().ExecuteAction(PlayerDeleteMail(expired));
+    if (expired != VantGuid::None) ExecuteAction(PlayerDeleteMail(expired));
 }
 
 void MainStateManager::OnChecksumMismatch(const PlayerChecksumMismatch& mismatch) {

@@ -1,6 +1,6 @@
-// The client's main loop. It keeps the session going, passes on what the player model reports, and leads every
-// connection error back to the start scene. Its object outlives scene loads. Views execute their actions through
-// `StaticActionExecutor`.
+// The client's main loop. It keeps the session going, executes actions, passes on what the player model reports, and
+// leads every connection error back to the start scene. Its object outlives scene loads. Views execute their actions
+// through `StaticActionExecutor`, which gives them the action's result.
 #pragma once
 
 #include <functional>
@@ -46,6 +46,16 @@ public:
     Client::VantorClient& VantorClient() const;
     /// Null outside a session. The model goes away on a disconnection before the scene does, so do not keep it.
     Vantor::Ptr<GameLogic::PlayerModel> PlayerModel() const { return Client::VantorClient::PlayerModel(); }
+
+    // These throw outside a session.
+    /// Returns the action's running id, not its result: the action's own output, or the model, tells how it went. The
+    /// manager's own mail actions run here.
+    int32_t ExecuteAction(Vantor::Shared<Vantor::PlayerActionBase> action);
+    template <std::derived_from<Vantor::PlayerActionBase> TAction>
+    int32_t ExecuteAction(TAction action) {
+        return ExecuteAction(Vantor::MakeShared<TAction>(std::move(action)));
+    }
+    Vantor::VantActionResult DryExecuteAction(const Vantor::PlayerActionBase& action);
 
     bool ConnectionEstablished() const;
     /// Starts or restarts the connection, unless it is under way or up.
