@@ -86,8 +86,8 @@ bool IsFormalAddress(const std::string& code, const std::string& word) {
     const auto found = pronouns.find(code);
     if (found == pronouns.end()) return false;
     if (found->second.contains(word)) return true;
-    return code == "ru" &&
-           (word.starts_with("ваш") || word.starts_with("Ваш") || word.ends_with("ите") || word.ends_with("йте"));
+    return code == "ru" && (word.starts_with("ваш") || word.starts_with("Ваш") || word.ends_with("ите") ||
+                            word.ends_with("йте") || word.ends_with("ьте"));
 }
 
 std::map<std::string, std::string> TextsOf(const ConfigArchive& archive, LanguageId language) {
