@@ -17,8 +17,8 @@ bool FeatureEnabled(const PlayerModel& player, GameFeatureId feature);
 /// Whether every slot with a listed price has been bought.
 bool InventoryIsAtMaxSlots(const PlayerModel& player);
 
-/// The first running event with that board, which holds the board's pocket. Null for the garage and the legacy boards,
-/// whose pockets are the wallet's.
+/// The first running event with that board, which holds the board's pocket. Null for the garage and the story events'
+/// boards, whose pockets are the wallet's.
 BoardEventModel* FindActiveEventOfBoard(PlayerModel& player, MergeBoardId boardId);
 
 /// Null for an empty pocket, and for an item that the config does not have.

@@ -266,7 +266,7 @@ DirectorAction StopDragAndPrompt(const char* dialogue) {
     };
 }
 
-void AddTheReviewAndLegacyBoards(DirectorEventGroups& table) {
+void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
     table.Add(DCGroupId::AskForReview1,
               SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
                         {Ending(Always, [](Ctx) { return PlayerHasClosedEngineUI(); }, ShowRatingPopupMenu)}));
@@ -370,7 +370,7 @@ void AddLaterGroups(DirectorEventGroups& table) {
     AddTheFirstChest(table);
     AddTheDriveway(table);
     AddTheStoryScenes(table);
-    AddTheReviewAndLegacyBoards(table);
+    AddTheReviewAndStoryEventBoards(table);
     AddTheOldWell(table);
     AddTheEventEntries(table);
 }

@@ -1,4 +1,4 @@
-// The popups that the HUD opens: the player's level and the end of the content.
+// The popups that the HUD opens: the player's level.
 #pragma once
 
 #include <string_view>

@@ -276,7 +276,7 @@ std::string GameLogicExtensions::LegacyEventShopPlacement(MergeBoardId mergeBoar
     if (mergeBoard == MergeBoardId::LegacyEventOrrith) return "OrrithEvent";
     if (mergeBoard == MergeBoardId::LegacyEventQuessaVintha) return "QuessaEvent";
     if (mergeBoard == MergeBoardId::LegacyEventCassimer) return "TinCanEvent";
-    throw ArgumentOutOfRangeException(Format("{0} is not the board of a legacy event", mergeBoard), "mergeBoard");
+    throw ArgumentOutOfRangeException(Format("{0} is not the board of a story event", mergeBoard), "mergeBoard");
 }
 
 } // namespace GameLogic
