@@ -16,6 +16,7 @@
 #include "sdk/core/hashing/digests.h"
 #include "sdk/core/http/curl_http_client.h"
 #include "sdk/core/text/byte_text.h"
+#include "sdk/core/text/format.h"
 #include "sdk/features/purchases/finish_purchase_actions.h"
 #include "sdk/features/purchases/player_in_app_purchased.h"
 #include "sdk/model/client/client_player_model_journal.h"
@@ -36,7 +37,10 @@ protected:
         InitializeGameLogic({.RegisterTypes = RegisterConnectionTypes});
         peer.emplace(PeerGame::FromBuiltinData(SampleGame::ContentDirectory()));
     }
-    ~SampleGameOnline() override { VantorSDK::Shutdown(); }
+    ~SampleGameOnline() override {
+        VantorSDK::Shutdown();
+        if (HasFailure()) std::fputs(Join("\n", _log.Lines()).c_str(), stderr);
+    }
 
     bool StartSession() {
         VantorClientOptions options{.AutoCreateVantorSDKBehavior = true};
@@ -89,18 +93,16 @@ protected:
                         .IsSuccess());
     }
 
-    /// Waits for the peer's verdict, and claims or clears the purchase as the client's frame does.
+    /// Waits for the peer's verdict, and claims or clears the purchase as the client's frame does. The report leaves
+    /// with the next frame and the verdict comes back over the socket, so simulated time stands still meanwhile: were
+    /// it to pass while a busy peer is still answering, the session's own time-outs would end it first.
     InAppPurchaseStatus AwaitVerdict(const std::string& transactionId) {
         const auto& player = Cast<PlayerModel>(*VantorClient::PlayerModel());
         const auto judged = [&] {
             const Shared<InAppPurchaseEvent> pending = player.PendingInAppPurchases.GetValueOrDefault(transactionId);
             return !pending || pending->Status != InAppPurchaseStatus::PendingValidation;
         };
-        const auto flushed = [&] {
-            _scheduler.Advance(VantDuration::FromSeconds(1));
-            return judged();
-        };
-        EXPECT_TRUE(RunUntil(flushed));
+        EXPECT_TRUE(RunUntil(judged));
         const Shared<InAppPurchaseEvent> pending = player.PendingInAppPurchases.GetValueOrDefault(transactionId);
         if (!pending) return InAppPurchaseStatus::InvalidReceipt;
 
