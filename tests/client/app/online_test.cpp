@@ -336,15 +336,19 @@ TEST_F(OnlineGameTest, TheStoreForgetsASaleOnlyOnceTheServerHasKeptItsClaim) {
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     ASSERT_NO_FATAL_FAILURE(buyUntilClaimed(1));
     int numFramesUnkept = 0;
+    const auto isForgotten = [&] {
+        const bool forgotten = Service<Purchasing::DesktopStore>().OpenTransactionIds().empty();
+        if (forgotten && keptAtTheServer() == 0) ++numFramesUnkept;
+        return forgotten;
+    };
     const QDeadlineTimer twoSeconds(std::chrono::seconds(2));
     while (!twoSeconds.hasExpired()) {
-        if (Service<Purchasing::DesktopStore>().OpenTransactionIds().empty() && keptAtTheServer() == 0) {
-            ++numFramesUnkept;
-        }
+        isForgotten();
         std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         Step();
     }
-    EXPECT_THAT(Service<Purchasing::DesktopStore>().OpenTransactionIds(), testing::IsEmpty());
+    // The server keeps the claim in its own time, which a busy machine may stretch past the two seconds.
+    EXPECT_TRUE(RunUntil(isForgotten)) << "the store still holds the sale";
     EXPECT_EQ(numFramesUnkept, 0) << "frames at which a kill would have lost the sale to the store";
     RecordProperty("NumFramesUnkept", numFramesUnkept);
 

@@ -4,7 +4,6 @@
 // them by an action that the server replays. The same play runs against the test server, which sends the mails as
 // a server does, and must not find a mismatch.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -211,14 +210,18 @@ protected:
         // The player picks an answer of each question, not always the first, and sends them.
         const std::vector<std::string> picked = {"Some", "The story", "Every day"};
         for (size_t question = 0; question < picked.size(); ++question) {
-            ClickInPage(QStringLiteral("document.querySelectorAll('.question')[%1].querySelectorAll('button')[%2]")
-                            .arg(question)
-                            .arg(question == 2 ? 0 : 1));
+            const QString button =
+                QStringLiteral("document.querySelectorAll('.question')[%1].querySelectorAll('button')[%2]")
+                    .arg(question)
+                    .arg(question == 2 ? 0 : 1);
+            ClickInPage(button, button + ".classList.contains('chosen')");
         }
         // The second is explained in the page's text field, typed in by the keys.
-        ClickInPage(QStringLiteral("document.querySelector('input.why')"));
+        const QString why = QStringLiteral("document.querySelector('input.why')");
+        ClickInPage(why, "document.activeElement === " + why);
         TypeText(QStringLiteral("Kestin"));
-        Pump(300);
+        ASSERT_TRUE(WaitForPage([&] { return AskPage(why + ".value === 'Kestin'").toBool(); }))
+            << "the keys never reached the text field";
         ClickInPage(QStringLiteral("document.getElementById('send')"));
         ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::AnswersPath).empty(); }));
         ASSERT_TRUE(WaitForPage(
@@ -315,8 +318,10 @@ private:
     }
 
     /// Clicks the element of the page that the expression finds, as a player would: the page is scrolled by the
-    /// wheel until the element is in view, and the mouse is pressed and released over its middle.
-    void ClickInPage(const QString& element) {
+    /// wheel until the element is in view, and the mouse is pressed and released over its middle once the page stands
+    /// still. The page handles the click in its own process, in its own time: `done`, an expression of the page that
+    /// holds once it has, is waited for. Without one, the caller waits for what the click does.
+    void ClickInPage(const QString& element, const QString& done = {}) {
         SCOPED_TRACE(element.toStdString());
         const QString where = QStringLiteral(
                                   "(function(){ var box = (%1).getBoundingClientRect();"
@@ -326,7 +331,7 @@ private:
         QQuickItem* browser = Browser();
         const qreal zoom = browser->property("zoomFactor").toReal();
         for (int turn = 0;; ++turn) {
-            const QVariantList box = AskPage(where).toList();
+            const QVariantList box = SettledBox(where);
             ASSERT_EQ(box.size(), 3);
             const qreal y = box[1].toReal();
             if (y >= 0 && y <= box[2].toReal()) {
@@ -335,20 +340,23 @@ private:
             }
             ASSERT_LT(turn, 20) << "the element never came into view";
             TurnWheel(ItemToWorld(browser, QPointF(browser->width() / 2, browser->height() / 2)), y < 0 ? 1 : -1);
-            Pump(100);
         }
-        // The page handles the click in its own process.
-        Pump(300);
+        if (!done.isEmpty()) {
+            ASSERT_TRUE(WaitForPage([&] { return AskPage(done).toBool(); })) << done.toStdString() << " never held";
+        }
     }
 
-    /// Lets the browser and the frames run for that long.
-    void Pump(int milliseconds) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            Step();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    /// Where the element is once the page has stopped scrolling: the same in two answers, frames apart.
+    QVariantList SettledBox(const QString& where) {
+        constexpr int MaxLooks = 200;
+        QVariantList box = AskPage(where).toList();
+        for (int look = 0; look < MaxLooks; ++look) {
+            const QVariantList again = AskPage(where).toList();
+            if (again == box) return box;
+            box = again;
         }
+        ADD_FAILURE() << "the page never stopped scrolling";
+        return box;
     }
 
     /// Waits, as the game does, for the browser's report that the page has loaded. No frame runs meanwhile, so the
