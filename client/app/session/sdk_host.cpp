@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 #include <QScreen>
+#include <map>
 
 #include "client/app/deployment/build_info.h"
 #include "engine/app/application.h"
@@ -36,6 +37,35 @@ public:
 };
 
 EnginePreferences preferences;
+
+template <class T, class U>
+bool AssignIfDifferent(T& shown, const U& value) {
+    if (shown == value) return false;
+    shown = value;
+    return true;
+}
+
+/// The reports name an enumeration's value by a text that is made once for each value (on the main thread), so that
+/// reading the device every frame allocates nothing.
+template <class E, class Make>
+const std::string& NameOf(E value, Make make) {
+    static std::map<E, std::string> names;
+    const auto [name, added] = names.try_emplace(value);
+    if (added) name->second = make(value);
+    return name->second;
+}
+
+const std::string& LanguageName(QLocale::Language language) {
+    return NameOf(language, [](QLocale::Language value) { return QLocale::languageToString(value).toStdString(); });
+}
+
+const std::string& ReachabilityName(NetworkReachability reachability) {
+    return NameOf(reachability, [](NetworkReachability value) { return Format("{0}", value); });
+}
+
+float ScreenDpi(const QQuickWindow& window) {
+    return static_cast<float>(window.screen()->logicalDotsPerInch());
+}
 
 } // namespace
 
@@ -80,7 +110,7 @@ EngineSystemInfo SdkHost::SystemInfo() const {
             .SystemMemoryMegabytes = device.MemoryMegabytes,
             .ScreenWidth = window.width(),
             .ScreenHeight = window.height(),
-            .ScreenDPI = static_cast<float>(window.screen()->logicalDotsPerInch()),
+            .ScreenDPI = ScreenDpi(window),
             .ScreenOrientation = std::string("Portrait"),
             .IsFullScreen = window.visibility() == QWindow::FullScreen};
 }
@@ -89,11 +119,25 @@ EnginePlatformInfo SdkHost::PlatformInfo() const {
     const Device& device = Device::Current();
     return {.BuildGuid = BuildInfo::CommitId(),
             .Platform = Format("{0}", device.Platform),
-            .InternetReachability = Format("{0}", device.Reachability),
+            .InternetReachability = ReachabilityName(device.Reachability),
             .ApplicationVersion = BuildInfo::Version(),
             .EngineVersion = device.EngineVersion,
-            .SystemLanguage = QLocale::languageToString(device.Language).toStdString(),
+            .SystemLanguage = LanguageName(device.Language),
             .IsGenuine = true};
+}
+
+bool SdkHost::UpdateDynamicInfo(EngineSystemInfo& system, EnginePlatformInfo& platform) const {
+    const Device& device = Device::Current();
+    const QQuickWindow& window = Application::Instance().Window();
+    // The orientation is always the portrait of a desktop window, so it is not read again.
+    bool changed = AssignIfDifferent(system.BatteryLevel, device.BatteryLevel);
+    changed |= AssignIfDifferent(system.ScreenWidth, window.width());
+    changed |= AssignIfDifferent(system.ScreenHeight, window.height());
+    changed |= AssignIfDifferent(system.ScreenDPI, ScreenDpi(window));
+    changed |= AssignIfDifferent(system.IsFullScreen, window.visibility() == QWindow::FullScreen);
+    changed |= AssignIfDifferent(platform.InternetReachability, ReachabilityName(device.Reachability));
+    changed |= AssignIfDifferent(platform.SystemLanguage, LanguageName(device.Language));
+    return changed;
 }
 
 LanguageId SdkHost::DeviceLanguage() const {

@@ -42,6 +42,7 @@ public:
     std::string BuiltinDataPath() const override { return _environment.BuiltinDataPath; }
     Vantor::EngineSystemInfo SystemInfo() const override;
     Vantor::EnginePlatformInfo PlatformInfo() const override;
+    bool UpdateDynamicInfo(Vantor::EngineSystemInfo& system, Vantor::EnginePlatformInfo& platform) const override;
     Vantor::LanguageId DeviceLanguage() const override;
 
 private:

@@ -291,13 +291,14 @@ void MapCharacterController::ForceSpeechBubbleText(MapCharacterType, std::string
     _speechBubbleCooldownEnds = Now() + delayMilliseconds;
 }
 
+// Where the heroine stands from the camera is measured only in the frames that ask: while her bubble waits out its
+// cooldown, which is most frames, nothing is.
 void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     const int64_t now = Now();
-    const std::optional<float> distance = DistanceToOlvyn();
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
-            if (_speechBubbleCooldownEnds < now || !distance || *distance > SpeechBubbleDistance || !_forcedTextId ||
-                PopupIsOpen() || MapStory::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
+            if (_speechBubbleCooldownEnds < now || !_forcedTextId || !IsNearOlvyn() || PopupIsOpen() ||
+                MapStory::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
                 RemoveSpeechBubble();
             }
             break;
@@ -314,7 +315,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
             QQuickItem* anchor =
                 olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
             const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
-            if (bubbles && anchor && distance && *distance < SpeechBubbleDistance && _forcedTextId && !olvynTalks) {
+            if (bubbles && anchor && _forcedTextId && !olvynTalks && IsNearOlvyn(/*strictly=*/true)) {
                 MapCamera* camera = MapCamera::Instance();
                 QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
                 // A bubble whose speaker stands off the screen or under the HUD would point at nothing: the camera is
@@ -413,7 +414,14 @@ std::optional<float> MapCharacterController::DistanceToOlvyn() const {
     const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
     const MapCamera* camera = MapCamera::Instance();
     if (!olvyn || !camera) return std::nullopt;
+    ++_distancesMeasured;
     return (MapPosition(olvyn->GameObject()) - camera->GetCameraPosition()).length();
+}
+
+// A bubble that shows stays up to the very distance at which a new one may not come.
+bool MapCharacterController::IsNearOlvyn(bool strictly) const {
+    const std::optional<float> distance = DistanceToOlvyn();
+    return distance && (strictly ? *distance < SpeechBubbleDistance : *distance <= SpeechBubbleDistance);
 }
 
 int64_t MapCharacterController::Now() {

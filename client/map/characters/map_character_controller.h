@@ -91,6 +91,9 @@ public:
     MapCharacterPositionMarker* GetMapCharacterPosition(GameLogic::MapCharacterPositionId positionId) const;
 
     SpeechBubbleState BubbleState() const { return _speechBubbleState; }
+    /// How often the heroine's distance from the camera has been measured. A frame in which her bubble only waits
+    /// measures none.
+    int DistancesMeasured() const { return _distancesMeasured; }
     const std::optional<std::string>& ForcedTextId() const { return _forcedTextId; }
 
 protected:
@@ -119,6 +122,7 @@ private:
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();
     std::optional<float> DistanceToOlvyn() const;
+    bool IsNearOlvyn(bool strictly = false) const;
     bool SpeakerHasLeftTheScreen() const;
     static int64_t Now();
     static bool BoardIsVisible();
@@ -145,6 +149,7 @@ private:
     std::optional<std::string> _forcedTextId;
     /// Whether the camera has been asked to bring the heroine into sight for the bubble that waits.
     bool _speakerLookAsked = false;
+    mutable int _distancesMeasured = 0;
     /// The next line of each character, and the characters talking because they were tapped.
     std::map<GameLogic::MapCharacterType, int> _nextLine;
     std::optional<GameLogic::MapCharacterType> _tappedTalker;

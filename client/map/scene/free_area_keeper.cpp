@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/screen.h"
+
 namespace Client {
 
 using namespace Engine;
@@ -50,16 +52,43 @@ void FreeAreaKeeper::LateUpdate() {
     QQuickItem* parent = label->parentItem();
     if (!parent) return;
 
-    const Vector2 pivot = PivotOf(label);
-    const Vector2 size = SizeOf(label) * WorldScale(parent);
-    const Vector2 home = LocalToWorld(parent, _home);
+    // The map rests far more often than it moves.
+    if (_placedFor && *_placedFor == ReadInputs(*parent)) return;
+    PlaceLabel(*label, *parent);
+    _placedFor = ReadInputs(*parent);
+}
+
+FreeAreaKeeper::Inputs FreeAreaKeeper::ReadInputs(const QQuickItem& parent) const {
+    const QQuickItem* label = Object();
+    QQuickItem* canvas = Screen::Canvas();
+    Inputs inputs{.Parent = parent.itemTransform(canvas, nullptr),
+                  .ParentSize = parent.size(),
+                  .LabelSize = label->size(),
+                  .LabelOrigin = label->transformOrigin(),
+                  .LabelPosition = label->position(),
+                  .LabelScale = label->scale(),
+                  .LabelOpacity = label->opacity(),
+                  .CanvasHeight = canvas->height(),
+                  .Place = _place};
+    if (_freeArea) {
+        inputs.Free = _freeArea->itemTransform(canvas, nullptr);
+        inputs.FreeSize = _freeArea->size();
+    }
+    return inputs;
+}
+
+void FreeAreaKeeper::PlaceLabel(QQuickItem& label, const QQuickItem& parent) {
+    ++_placements;
+    const Vector2 pivot = PivotOf(&label);
+    const Vector2 size = SizeOf(&label) * WorldScale(&parent);
+    const Vector2 home = LocalToWorld(&parent, _home);
     const Rect natural{home.x() - pivot.x() * size.x(), home.y() - pivot.y() * size.y(), size.x(), size.y()};
 
     Placement placement{.Shown = true};
     if (_freeArea) {
         const Rect free = WorldRect(_freeArea);
-        const Vector2 corner = ItemToWorld(parent, _place.topLeft());
-        const Vector2 oppositeCorner = ItemToWorld(parent, _place.bottomRight());
+        const Vector2 corner = ItemToWorld(&parent, _place.topLeft());
+        const Vector2 oppositeCorner = ItemToWorld(&parent, _place.bottomRight());
         const Rect place =
             _place.isEmpty()
                 ? free
@@ -69,11 +98,11 @@ void FreeAreaKeeper::LateUpdate() {
         placement = Place(natural, pivot, place, free);
     }
 
-    const Vector2 local = WorldToLocal(parent, home + placement.Shift);
-    if ((LocalPosition(label) - local).lengthSquared() > Unmoved) SetLocalPosition(label, local);
-    if (std::abs(LocalScale(label).x() - placement.Scale) > Unmoved) SetLocalScale(label, placement.Scale);
+    const Vector2 local = WorldToLocal(&parent, home + placement.Shift);
+    if ((LocalPosition(&label) - local).lengthSquared() > Unmoved) SetLocalPosition(&label, local);
+    if (std::abs(LocalScale(&label).x() - placement.Scale) > Unmoved) SetLocalScale(&label, placement.Scale);
     // Faded rather than switched off, which would stop this component too.
-    label->setOpacity(placement.Shown ? 1 : 0);
+    label.setOpacity(placement.Shown ? 1 : 0);
 }
 
 } // namespace Client

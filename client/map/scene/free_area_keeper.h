@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QRectF>
+#include <QTransform>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
@@ -30,13 +32,38 @@ public:
     static Placement Place(const Engine::Rect& label, Engine::Vector2 pivot, const Engine::Rect& place,
                            const Engine::Rect& free);
 
+    /// How often the label has been placed again. A frame in which neither the map, the free part nor the label
+    /// moved places nothing.
+    int Placements() const { return _placements; }
+
 protected:
     void Start() override;
     void LateUpdate() override;
 
 private:
+    /// All that the placement depends on, read without going through the whole tree more than once for each item.
+    struct Inputs {
+        QTransform Parent;
+        QSizeF ParentSize;
+        QTransform Free;
+        QSizeF FreeSize;
+        QSizeF LabelSize;
+        int LabelOrigin = 0;
+        QPointF LabelPosition;
+        qreal LabelScale = 1;
+        qreal LabelOpacity = 0;
+        qreal CanvasHeight = 0;
+        QRectF Place;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs ReadInputs(const QQuickItem& parent) const;
+    void PlaceLabel(QQuickItem& label, const QQuickItem& parent);
+
     /// The label's own position, from which each frame starts.
     Engine::Vector2 _home;
+    /// What the label was last placed for, as it stood after the placement.
+    std::optional<Inputs> _placedFor;
+    int _placements = 0;
 };
 
 } // namespace Client

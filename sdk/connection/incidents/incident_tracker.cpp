@@ -54,10 +54,10 @@ std::shared_ptr<PlayerIncidentTracker> PlayerIncidentTracker::Create(
 }
 
 void PlayerIncidentTracker::Update() {
-    IncidentCircumstances circumstances = Circumstances();
-    _environment.UpdateCircumstances(circumstances);
+    if (!_environment.UpdateCircumstances(_latestCircumstances)) return;
+
     const std::lock_guard lock(_mutex);
-    _circumstances = std::move(circumstances);
+    _circumstances = _latestCircumstances;
 }
 
 IncidentCircumstances PlayerIncidentTracker::Circumstances() const {

@@ -43,8 +43,9 @@ public:
 
     /// Both are called on the main thread only.
     struct Environment {
-        /// Called every frame, with what the previous call left, so that it need only write what has changed.
-        std::function<void(IncidentCircumstances&)> UpdateCircumstances;
+        /// Called at the creation and then every frame, with what the previous call left, so that it need only write
+        /// what has changed. True when it changed anything.
+        std::function<bool(IncidentCircumstances&)> UpdateCircumstances;
         std::function<void(std::function<void(const NetworkDiagnosticReport&)>)> StartNetworkDiagnostics;
     };
 
@@ -91,10 +92,13 @@ private:
     const LogChannel _log;
     const Environment _environment;
     Subscription _engineLog;
+    /// The main thread's own, which the environment keeps up to date.
+    IncidentCircumstances _latestCircumstances;
 
     /// Never held while logging, which would come back for it.
     mutable std::mutex _mutex;
     PeriodThrottle _throttle;
+    /// The reporting threads' copy of `_latestCircumstances`, copied again only when that changes.
     IncidentCircumstances _circumstances;
     std::deque<ClientLogEntry> _logHistory;
 };

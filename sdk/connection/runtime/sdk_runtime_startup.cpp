@@ -145,15 +145,29 @@ void SdkRuntime::CreateDispatcher() {
 
 void SdkRuntime::CreateIncidentTracker() {
     const IVantorPlatform& platform = *Components->Services.Platform;
-    const auto updateCircumstances = [this, &platform](IncidentCircumstances& circumstances) {
-        circumstances.SystemInfo = platform.SystemInfo();
-        circumstances.PlatformInfo = platform.PlatformInfo();
-        if (!Connection()) return;
-
-        circumstances.TlsPeerDescription = Connection()->LatestTlsPeerDescription();
-        if (const auto& config = Connection()->LatestGameConfigInfo()) {
-            circumstances.GameConfigInfo = config->ToIncidentInfo();
+    // The descriptions are read in full at the first call; after that only what changes is read again, and written
+    // only when it differs, so that an idle frame copies and formats nothing.
+    const auto updateCircumstances = [this, &platform,
+                                      collected = false](IncidentCircumstances& circumstances) mutable {
+        bool changed = !std::exchange(collected, true);
+        if (changed) {
+            circumstances.SystemInfo = platform.SystemInfo();
+            circumstances.PlatformInfo = platform.PlatformInfo();
+        } else {
+            changed = platform.UpdateDynamicInfo(circumstances.SystemInfo, circumstances.PlatformInfo);
         }
+        if (!Connection()) return changed;
+
+        if (circumstances.TlsPeerDescription != Connection()->LatestTlsPeerDescription()) {
+            circumstances.TlsPeerDescription = Connection()->LatestTlsPeerDescription();
+            changed = true;
+        }
+        const auto& config = Connection()->LatestGameConfigInfo();
+        if (config && !(circumstances.GameConfigInfo && config->Describes(*circumstances.GameConfigInfo))) {
+            circumstances.GameConfigInfo = config->ToIncidentInfo();
+            changed = true;
+        }
+        return changed;
     };
 
     Run->IncidentRepository = std::make_shared<PlayerIncidentRepository>(

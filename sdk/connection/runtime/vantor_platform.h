@@ -26,9 +26,13 @@ public:
     /// The read-only folder that ships with the game: "SharedGameConfig.vta" and the folder "Localizations".
     virtual std::string BuiltinDataPath() const = 0;
 
-    // Both are asked every frame.
+    // Both are read in full once, when the SDK starts.
     virtual EngineSystemInfo SystemInfo() const = 0;
     virtual EnginePlatformInfo PlatformInfo() const = 0;
+    /// Asked every frame: brings what the two descriptions say of the battery, the screen, the network's reach and
+    /// the language up to date, writing only the values that differ, and says whether any did. A frame in which
+    /// nothing changed should cost next to nothing. A platform whose description never changes keeps this one.
+    virtual bool UpdateDynamicInfo(EngineSystemInfo&, EnginePlatformInfo&) const { return false; }
     /// Null when it is not known.
     virtual LanguageId DeviceLanguage() const = 0;
 

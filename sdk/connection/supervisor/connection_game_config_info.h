@@ -12,6 +12,11 @@ struct ConnectionGameConfigInfo {
     Nullable<std::vector<ExperimentVariantPair>> ExperimentMemberships;
 
     IncidentGameConfigInfo ToIncidentInfo() const { return {BaselineVersion, PatchesVersion, ExperimentMemberships}; }
+    /// Whether `ToIncidentInfo` would give that again.
+    bool Describes(const IncidentGameConfigInfo& info) const {
+        return info.SharedConfigBaselineVersion == BaselineVersion &&
+               info.SharedConfigPatchesVersion == PatchesVersion && info.ExperimentMemberships == ExperimentMemberships;
+    }
 };
 
 } // namespace Vantor

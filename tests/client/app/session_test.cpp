@@ -22,7 +22,9 @@
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/story/dc_group_id.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/incidents/incident_tracker.h"
 #include "sdk/connection/messages/login_debug_diagnostics.h"
+#include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/connection/supervisor/connection_message_dispatcher.h"
 #include "sdk/features/mail/mail_actions.h"
 #include "sdk/features/mail/player_mail_item.h"
@@ -160,6 +162,33 @@ TEST_F(SessionTest, SpeaksTheDevicesLanguageIfItCan) {
         StartBareSession();
         EXPECT_EQ(LocMan::Get("Maintenance_Topic"), text);
     }
+}
+
+TEST_F(SessionTest, TheIncidentReportsFollowTheDeviceWithoutReadingItAllAgain) {
+    StartBareSession();
+    const Vantor::IVantorPlatform& platform = *Vantor::VantorSDK::Services().Platform;
+    Vantor::EngineSystemInfo system = platform.SystemInfo();
+    Vantor::EnginePlatformInfo device = platform.PlatformInfo();
+    // The texts that each frame compares are the very ones that the full read gives.
+    EXPECT_FALSE(platform.UpdateDynamicInfo(system, device));
+
+    const Engine::Device before = Engine::Device::Current();
+    Engine::Device::Current().BatteryLevel = 0.5f;
+    Engine::Device::Current().Reachability = Engine::NetworkReachability::NotReachable;
+    Engine::Device::Current().Language = QLocale::German;
+    Step();
+    const Vantor::IncidentCircumstances now = Vantor::VantorSDK::IncidentTracker()->Circumstances();
+    const bool changed = platform.UpdateDynamicInfo(system, device);
+    const bool changedAgain = platform.UpdateDynamicInfo(system, device);
+    Engine::Device::Current() = before;
+
+    EXPECT_EQ(now.SystemInfo.BatteryLevel, 0.5f);
+    EXPECT_EQ(now.PlatformInfo.InternetReachability, "NotReachable");
+    EXPECT_EQ(now.PlatformInfo.SystemLanguage, "German");
+    EXPECT_EQ(now.SystemInfo.DeviceModel, system.DeviceModel);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(changedAgain);
+    EXPECT_EQ(device.SystemLanguage, "German");
 }
 
 /// German has been downloaded once, and is no longer built in.

@@ -191,6 +191,22 @@ TEST_F(CharactersTest, AForcedTextShowsAfterItsDelayForFiveSecondsAndReturnsTenS
     EXPECT_EQ(Characters().BubbleState(), SpeechBubbleState::OnCooldown);
 }
 
+TEST_F(CharactersTest, WhileHerBubbleWaitsNothingMeasuresWhereTheHeroineStands) {
+    StartOnTheMap();
+    Advance(1);
+    ASSERT_NE(Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn), nullptr);
+    const int measured = Characters().DistancesMeasured();
+    Advance(5);
+    EXPECT_EQ(Characters().DistancesMeasured(), measured) << "no text is forced";
+
+    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 3000);
+    Advance(2.5);
+    EXPECT_EQ(Characters().DistancesMeasured(), measured) << "the text's delay runs";
+    Advance(1);
+    ASSERT_TRUE(BubbleShows());
+    EXPECT_GT(Characters().DistancesMeasured(), measured);
+}
+
 TEST_F(CharactersTest, TheHeroinesBubbleStaysWhollyOnTheScreenWhereverTheCameraStands) {
     StartOnTheMap();
     Advance(1);

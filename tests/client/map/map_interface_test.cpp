@@ -1,5 +1,6 @@
 // The house view's interface: the dispatcher of its HUD buttons' presses, and the overlay that fades in steps.
 #include "client/map/map_overlay_toggle.h"
+#include "client/map/scene/free_area_keeper.h"
 #include "client/map/vellmoor_ui.h"
 #include "client/map/vellmoor_ui_input_dispatcher.h"
 #include "client/shop/offers/offer_ui_services.h"
@@ -195,6 +196,15 @@ TEST_F(MapTest, ThePlansNamesKeepToTheFreePartOfTheScreen) {
     EXPECT_EQ(Find("PlanOldWell")->opacity(), 0);
     EXPECT_EQ(Find("PlanHouse")->opacity(), 0) << "the house is under the title bar";
     EXPECT_EQ(Find("PlanDriveway")->opacity(), 1);
+
+    // At rest the names stay where they were put, without being placed again.
+    const FreeAreaKeeper& keeper = *RequireComponent<FreeAreaKeeper>(Find("PlanDriveway"));
+    const int placed = keeper.Placements();
+    Step(20);
+    EXPECT_EQ(keeper.Placements(), placed);
+    Camera().MoveToWorldPosition(Camera().GetCameraPosition() + Vector2(0.5f, 0));
+    Step(2);
+    EXPECT_GT(keeper.Placements(), placed);
 }
 
 } // namespace

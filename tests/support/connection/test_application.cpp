@@ -102,6 +102,17 @@ void TestApplication::Quit() {
     VantorSDK::Shutdown();
 }
 
+bool TestApplication::UpdateDynamicInfo(EngineSystemInfo& system, EnginePlatformInfo& platform) const {
+    const bool changed = system.BatteryLevel != System.BatteryLevel || system.ScreenWidth != System.ScreenWidth ||
+                         system.ScreenHeight != System.ScreenHeight ||
+                         platform.InternetReachability != Platform.InternetReachability;
+    system.BatteryLevel = System.BatteryLevel;
+    system.ScreenWidth = System.ScreenWidth;
+    system.ScreenHeight = System.ScreenHeight;
+    platform.InternetReachability = Platform.InternetReachability;
+    return changed;
+}
+
 void TestApplication::RunFrame() {
     Scheduler.Advance(FrameDuration);
     VantorClient::Update();

@@ -53,8 +53,15 @@ public:
 
     std::string PersistentDataPath() const override { return "/data"; }
     std::string BuiltinDataPath() const override { return "/builtin"; }
-    EngineSystemInfo SystemInfo() const override { return {}; }
-    EnginePlatformInfo PlatformInfo() const override { return {.ApplicationVersion = std::string("1.2")}; }
+    /// What the device says of itself; a test changes the battery, the screen or the reach to play a change.
+    EngineSystemInfo System;
+    EnginePlatformInfo Platform{.ApplicationVersion = std::string("1.2")};
+    /// How often either description has been read in full.
+    mutable int FullReads = 0;
+
+    EngineSystemInfo SystemInfo() const override { return ++FullReads, System; }
+    EnginePlatformInfo PlatformInfo() const override { return ++FullReads, Platform; }
+    bool UpdateDynamicInfo(EngineSystemInfo& system, EnginePlatformInfo& platform) const override;
     LanguageId DeviceLanguage() const override { return SystemLanguage; }
 
     static ConfigArchive BuildConfig(std::string_view englishName = "English");

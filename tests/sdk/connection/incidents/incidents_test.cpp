@@ -58,7 +58,7 @@ protected:
         std::make_shared<PlayerIncidentRepository>("/reports", log.Channel());
     std::shared_ptr<PlayerIncidentTracker> tracker = PlayerIncidentTracker::Create(
         repository, log.Channel(),
-        {[](IncidentCircumstances&) {}, [this](auto callback) { finishDiagnostics = callback; }});
+        {[](IncidentCircumstances&) { return false; }, [this](auto callback) { finishDiagnostics = callback; }});
     RecordingDispatcher dispatcher{log.Channel()};
     PlayerIncidentUploader uploader{*repository, *tracker, dispatcher, log.Channel(), {}};
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "sdk/connection/incidents/incident_tracker.h"
 #include "sdk/connection/offline/default_offline_server.h"
 #include "sdk/connection/runtime/vantor_sdk_behavior.h"
 #include "sdk/connection/supervisor/vantor_connection.h"
@@ -137,6 +138,25 @@ TEST_F(VantorSDKTest, EachSpellOfErrorIsOneIncident) {
         app.RunFor(Seconds(1));
         EXPECT_EQ(NumIncidents(), expected);
     }
+}
+
+TEST_F(VantorSDKTest, TheDeviceIsReadInFullOnceAndThenOnlyWhereItChanges) {
+    app.System.DeviceModel = std::string("Tablet");
+    app.StartSession();
+    const int readsAtStart = app.FullReads;
+    const PlayerIncidentTracker& tracker = *VantorSDK::IncidentTracker();
+    EXPECT_EQ(tracker.Circumstances().SystemInfo.DeviceModel, "Tablet");
+
+    app.RunFor(Seconds(2));
+    EXPECT_EQ(app.FullReads, readsAtStart);
+
+    app.System.BatteryLevel = 0.25f;
+    app.Platform.InternetReachability = std::string("NotReachable");
+    app.RunFrame();
+    EXPECT_EQ(tracker.Circumstances().SystemInfo.BatteryLevel, 0.25f);
+    EXPECT_EQ(tracker.Circumstances().PlatformInfo.InternetReachability, "NotReachable");
+    EXPECT_EQ(tracker.Circumstances().SystemInfo.DeviceModel, "Tablet");
+    EXPECT_EQ(app.FullReads, readsAtStart);
 }
 
 TEST_F(VantorSDKTest, AChangeOfMaintenanceIsAnnouncedOnceAndExperimentsFollowTheSession) {
