@@ -19,7 +19,10 @@
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
+#include "logic/board/producers/spawn_factory_state.h"
 #include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/statistics.h"
 #include "logic/player/story/story_element_info.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
@@ -283,6 +286,8 @@ protected:
     }
 
     static DirectorEventGroups& Table() { return DirectorEventGroups::Instance(); }
+    static constexpr const char* TutorialSpawnSequence = "TutorialGardenToolBarrelSpawn";
+    int32_t TutorialSpawnIndex() { return Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence); }
     static DirectorGroupState StateOf(DCGroupId id) { return Table().FindRow(id)->state; }
 
     /// Puts the items on the board, row by row from the top left, in place of what was there.
@@ -341,6 +346,8 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
         const char* Name;
         std::vector<std::pair<ItemType, ItemVisibility>> Board;
         std::vector<std::string> Calls;
+        /// How often the barrel has spawned by then.
+        int Spawned = 0;
     };
     const Step steps[] = {
         {"the board opens on two barrels",
@@ -367,8 +374,10 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
           {ItemType::GardenTools_01, Visible},
           {ItemType::GardenGloves_01, Visible},
           {ItemType::GardenGloves_01, Partly}},
-         {"hand stops its item tap", "dialogue MergeIntroGlovesLevel1Merge after 0.5",
-          "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 1"}},
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap",
+          "dialogue MergeIntroGlovesLevel1Merge after 0.5",
+          "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 1"},
+         2},
         {"the gloves' first merge opens the first goal",
          {{ItemType::GardenToolBarrel_04, Visible},
           {ItemType::GardenTools_01, Visible},
@@ -385,10 +394,11 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
     Scene.BoardShown = true;
     for (const Step& step : steps) {
         Lay(step.Board);
+        while (TutorialSpawnIndex() < step.Spawned) Player().SpawnFactoryState->IncreaseIndexOf(TutorialSpawnSequence);
         EXPECT_EQ(Passes(), step.Calls) << step.Name;
     }
-    // The spawn sequence never reached its pause here.
-    EXPECT_EQ(StateOf(DCGroupId::WatchForTwoSpawnFactoryClicks), DirectorGroupState::Running);
+    // The barrel pauses once, at its second spawn.
+    EXPECT_EQ(StateOf(DCGroupId::WatchForTwoSpawnFactoryClicks), DirectorGroupState::Ended);
 
     Scene.BoardShown = false;
     EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "Olvyn says DialogText_Olvyn5_0 after 400 ms",
@@ -459,6 +469,164 @@ TEST_F(OpeningTableTest, ALessonsLineEndsWithItsStepOnceItsItemIsUsed) {
         Lay({{ItemType::TropicalFish_01, Visible}});
         EXPECT_THAT(Passes(), ElementsAre("hand stops its drag", lesson.Ends));
     }
+}
+
+/// The saw's and the second gloves' rows, from the first goal's popup to Kestin's first visit.
+const std::set<DCGroupId>& TheSawAndTheGloves() {
+    static const std::set<DCGroupId> rows{
+        DCGroupId::GetSaw_01,
+        DCGroupId::WatchForFourSpawnFactoryClicks,
+        DCGroupId::GetSaw_02,
+        DCGroupId::GetSaw_03,
+        DCGroupId::GetSaw_04,
+        DCGroupId::GetSaw_05,
+        DCGroupId::GetRidOfTheLog,
+        DCGroupId::AnotherPairOfGlovesNeeded_01,
+        DCGroupId::WatchForSixSpawnFactoryClicks,
+        DCGroupId::AnotherPairOfGlovesNeeded_02,
+        DCGroupId::AnotherPairOfGlovesNeeded_03,
+        DCGroupId::AnotherPairOfGlovesNeeded_04,
+        DCGroupId::AnotherPairOfGlovesFound,
+        DCGroupId::KestinAppearsFirstTime,
+    };
+    return rows;
+}
+
+// Back on the map after the first goal, the story sends the player to the garage for a saw, pauses the barrel at its
+// fourth and sixth spawn, and then does the same for a second pair of gloves, up to Kestin's first visit.
+TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGoals) {
+    Play(TheSawAndTheGloves());
+    Scene.Done = {HotspotId::DrivewayRemoveTrash1};
+    Scene.Open = {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree};
+    Lay({{ItemType::GardenToolBarrel_04, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("Olvyn says DialogText_Olvyn6_0 after 400 ms", "hand taps at (1, 2) after 2.5"));
+
+    const auto spawn = [&](int times) {
+        for (int index = 0; index < times; ++index) Player().SpawnFactoryState->IncreaseIndexOf(TutorialSpawnSequence);
+    };
+    struct Step {
+        const char* Name;
+        std::vector<std::pair<ItemType, ItemVisibility>> Board;
+        int Spawns = 0;
+        std::vector<std::string> Calls;
+    };
+    const auto barrelWith = [](std::vector<std::pair<ItemType, ItemVisibility>> items) {
+        items.insert(items.begin(), {ItemType::GardenToolBarrel_04, Visible});
+        return items;
+    };
+    const Step saw[] = {
+        {"the garage opens",
+         barrelWith({}),
+         0,
+         {"hand stops its tap", "bubble gone", "execute DirectorTryToUnpauseMergeBoard",
+          "dialogue GetSawSpawnMoreItems after 0.5", "hand taps GardenToolBarrel_04 after 1"}},
+        {"two trowels are not yet enough",
+         barrelWith({{ItemType::GardenTools_01, Visible}, {ItemType::GardenTools_01, Visible}}),
+         0,
+         {}},
+        {"the barrel's fourth spawn pauses it and makes a third trowel",
+         barrelWith({{ItemType::GardenTools_01, Visible},
+                     {ItemType::GardenTools_01, Visible},
+                     {ItemType::GardenTools_01, Visible}}),
+         4,
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap", "dialogue GetSawMergeTools1 after 0.5",
+          "hand drags GardenTools_01 onto GardenTools_01 PartiallyVisible after 1"}},
+        {"the first two trowels are merged",
+         barrelWith({{ItemType::GardenTools_02, Visible},
+                     {ItemType::GardenTools_01, Visible},
+                     {ItemType::GardenTools_01, Visible}}),
+         0,
+         {"hand stops its drag", "dialogue GetSawMergeTools2 after 0.5",
+          "hand drags GardenTools_01 onto GardenTools_01 after 1"}},
+        {"and the next two",
+         barrelWith({{ItemType::GardenTools_02, Visible}, {ItemType::GardenTools_02, Visible}}),
+         0,
+         {"hand stops its drag", "dialogue GetSawMergeTools3 after 0.5",
+          "hand drags GardenTools_02 onto GardenTools_02 after 1"}},
+        {"their merge",
+         barrelWith({{ItemType::GardenTools_03, Visible}}),
+         0,
+         {"hand stops its drag", "dialogue GetSawMergeTools4 after 0.5",
+          "hand drags GardenTools_03 onto GardenTools_03 PartiallyVisible after 1"}},
+        {"the saw",
+         barrelWith({{ItemType::GardenTools_04, Visible}}),
+         0,
+         {"hand stops its drag", "dialogue GetRidOfTheLog after 0.5", "hand taps at (5, 5) after 1"}},
+    };
+    Scene.BoardShown = true;
+    for (const Step& step : saw) {
+        Lay(step.Board);
+        spawn(step.Spawns);
+        EXPECT_EQ(Passes(), step.Calls) << step.Name;
+    }
+
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "camera to DrivewayRemoveTree"));
+    ASSERT_EQ(Scene.Scrolls.size(), 1u);
+    Scene.Scrolls[0]();
+    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, 57) after 1", "camera takes input"));
+
+    // The log is gone, and the stairs' goal opens.
+    Scene.Done.insert(HotspotId::DrivewayRemoveTree);
+    Scene.Open.insert(HotspotId::VellmoorStairsRemoveTrash);
+    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "Olvyn says DialogText_Olvyn7_0 after 400 ms",
+                                      "hand taps at (1, 2) after 2.5"));
+
+    const Step gloves[] = {
+        {"the garage opens",
+         barrelWith({}),
+         0,
+         {"execute DirectorTryToUnpauseMergeBoard", "hand stops its tap", "bubble gone",
+          "dialogue AnotherPairOfGlovesNeeded_02 after 0.5", "hand taps GardenToolBarrel_04 after 3"}},
+        {"two gloves",
+         barrelWith({{ItemType::GardenGloves_01, Visible}, {ItemType::GardenGloves_01, Partly}}),
+         0,
+         {"hand stops its item tap", "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 3"}},
+        {"their merge",
+         barrelWith({{ItemType::GardenGloves_02, Visible}, {ItemType::GardenGloves_02, Partly}}),
+         0,
+         {"hand stops its drag", "hand drags GardenGloves_02 onto GardenGloves_02 PartiallyVisible after 4"}},
+        {"the barrel's sixth spawn pauses it, and the gloves are done",
+         barrelWith({{ItemType::GardenGloves_03, Visible}}),
+         2,
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its drag", "dialogue AnotherPairOfGlovesFound after 0.5",
+          "hand taps at (5, 5) after 2.5"}},
+    };
+    Scene.BoardShown = true;
+    for (const Step& step : gloves) {
+        Lay(step.Board);
+        spawn(step.Spawns);
+        EXPECT_EQ(Passes(), step.Calls) << step.Name;
+    }
+
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    Scene.Done.insert(HotspotId::VellmoorStairsRemoveTrash);
+    EXPECT_THAT(Passes(),
+                ElementsAre("dialogue KestinAppearsFirstTime after 0.5", "execute DirectorTryToUnpauseMergeBoard"));
+    for (const DCGroupId row : TheSawAndTheGloves())
+        if (row != DCGroupId::KestinAppearsFirstTime)
+            EXPECT_EQ(StateOf(row), DirectorGroupState::Ended) << ToString(row);
+}
+
+// The two prompts to merge experience wait for the first and the second collected one, below level 4 only.
+TEST_F(OpeningTableTest, TheExperiencePromptsComeWithTheFirstAndTheSecondCollectedBelowLevelFour) {
+    Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
+          DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
+    Player().ProgressState->SetCurrentPlayerLevel(3);
+    EXPECT_THAT(Passes(), IsEmpty());
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting1 after 0.5"));
+    EXPECT_THAT(Passes(), IsEmpty());
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting2 after 0.5"));
+
+    // From level 4 on neither starts.
+    Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
+          DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
+    Player().ProgressState->SetCurrentPlayerLevel(4);
+    EXPECT_THAT(Passes(), IsEmpty());
+    EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1), DirectorGroupState::NotStarted);
 }
 
 } // namespace
