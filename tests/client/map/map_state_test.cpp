@@ -112,6 +112,7 @@ TEST_F(MapStateTest, AMapStartBringsBackTheStoredPosesOfTheObjectsThatItHas) {
         progress.UpdateStoredAnimationState("NoSuchTree", "Default", std::string("Stump"));
         progress.UpdateStoredEngineAnimationState("RestoredGate", std::string("Open"));
         progress.UpdateStoredEngineAnimationState("NoSuchGate", std::string("Open"));
+        progress.UpdateStoredEngineAnimationState("SwitchedOffGate", std::string("Open"));
     });
     _imports += "import Client; ";
     Make(R"(
@@ -122,6 +123,10 @@ TEST_F(MapStateTest, AMapStartBringsBackTheStoredPosesOfTheObjectsThatItHas) {
                 objectName: "RestoredGate"
                 StateAnimator { AnimatorState { name: "Closed" } AnimatorState { name: "Open" } }
                 AnimatorRestorer {}
+            }
+            Item {
+                objectName: "SwitchedOffGate"
+                StateAnimator { enabled: false; AnimatorState { name: "Closed" } AnimatorState { name: "Open" } }
             }
         })");
     Step();
@@ -139,6 +144,9 @@ TEST_F(MapStateTest, AMapStartBringsBackTheStoredPosesOfTheObjectsThatItHas) {
     EXPECT_EQ(playing("RestoredIcon", "MergeGoal"), "MergeGoal_Complete");
     EXPECT_EQ(playing("UntouchedIcon", "UnlockArea"), "");
     EXPECT_EQ(Find<Animator>("RestoredGate")->CurrentState(), "Open");
+    // An animator that was switched off is switched on to play its stored state.
+    EXPECT_TRUE(Find<Animator>("SwitchedOffGate")->IsEnabled());
+    EXPECT_EQ(Find<Animator>("SwitchedOffGate")->CurrentState(), "Open");
 
     // The restorer brings the state back whenever the gate shows again.
     SetActive(Find("RestoredGate"), false);
