@@ -629,5 +629,21 @@ TEST_F(OpeningTableTest, TheExperiencePromptsComeWithTheFirstAndTheSecondCollect
     EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1), DirectorGroupState::NotStarted);
 }
 
+// The shop's and the inventory's buttons unfold on a board that is shown once the player's level has opened them.
+TEST_F(OpeningTableTest, TheShopsAndTheInventorysButtonsUnfoldOnTheBoardOnceTheirLevelHasOpenedThem) {
+    Play({DCGroupId::UnfoldShopButton, DCGroupId::UnfoldInventoryButton});
+    Player().ProgressState->SetCurrentPlayerLevel(1);
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), IsEmpty());
+    Player().ProgressState->SetCurrentPlayerLevel(2);
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), IsEmpty());
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), ElementsAre("dialogue UnfoldShopButton after 0.5", "shop button shown",
+                                      "dialogue UnfoldInventoryButton after 0.5", "inventory button shown"));
+    EXPECT_EQ(StateOf(DCGroupId::UnfoldShopButton), DirectorGroupState::Ended);
+    EXPECT_EQ(StateOf(DCGroupId::UnfoldInventoryButton), DirectorGroupState::Ended);
+}
+
 } // namespace
 } // namespace Client
