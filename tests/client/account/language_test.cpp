@@ -20,6 +20,7 @@
 #include "engine/platform/device.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/localization/localization_manager.h"
+#include "sdk/connection/messages/session_protocol_messages.h"
 #include "sdk/connection/runtime/vantor_sdk.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
@@ -179,22 +180,44 @@ protected:
         }
         environment.BuiltinDataPath = data.toStdString();
     }
+
+    /// German is chosen: the choice is the player's, and the game goes on in English until the texts have come.
+    void ChooseGermanAndExpectItRecordedWithoutARebuild() {
+        OpenLanguages();
+        const GameLogic::PlayerModel* before = &Player();
+        ASSERT_NE(Player().Language->LanguageId.ToString(), "de");
+
+        Click("Language_2");
+        Advance(1);
+        EXPECT_EQ(VantorClient::PlayerModel().Get(), before) << "The session goes on";
+        EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::chooseLanguagePopupMenuTag);
+        ASSERT_TRUE(Player().Language);
+        EXPECT_EQ(Player().Language->LanguageId.ToString(), "de");
+        EXPECT_EQ(Player().LanguageSelectionSource, Vantor::LanguageSelectionSource::UserSelected);
+        EXPECT_EQ(ActiveLanguage(), "en");
+    }
 };
 
 TEST_F(LanguageTheDeviceLacksTest, IsRecordedWithThePlayerAndFetchedWithoutARebuild) {
     StartGame();
-    OpenLanguages();
-    const GameLogic::PlayerModel* before = &Player();
-    ASSERT_NE(Player().Language->LanguageId.ToString(), "de");
+    ChooseGermanAndExpectItRecordedWithoutARebuild();
+}
 
-    Click("Language_2");
-    Advance(1);
-    EXPECT_EQ(VantorClient::PlayerModel().Get(), before) << "The session goes on";
-    EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::chooseLanguagePopupMenuTag);
-    ASSERT_TRUE(Player().Language);
-    EXPECT_EQ(Player().Language->LanguageId.ToString(), "de");
-    EXPECT_EQ(Player().LanguageSelectionSource, Vantor::LanguageSelectionSource::UserSelected);
-    EXPECT_EQ(ActiveLanguage(), "en");
+// A server may offer German to download before the device has fetched it: the device still has no version to switch
+// to.
+TEST_F(LanguageTheDeviceLacksTest, IsRecordedWithThePlayerWhileTheSessionOffersItOnlyToDownload) {
+    StartGame();
+    const Vantor::LanguageId german = Vantor::LanguageId::FromString("de");
+    Vantor::SessionProtocol::SessionStartSuccess offer;
+    offer.LocalizationVersions.Emplace();
+    const std::array<uint8_t, 1> texts{1};
+    offer.LocalizationVersions->Add(german, Vantor::ContentHash::ComputeFromBytes(texts));
+    Vantor::VantorSDK::LocalizationManager().OnSessionStart(offer, Player());
+    const Vantor::LanguageStatus* status = Vantor::VantorSDK::LocalizationManager().Languages().TryGetValue(german);
+    ASSERT_TRUE(status);
+    ASSERT_FALSE(status->LatestVersionOnDevice().HasValue());
+
+    ChooseGermanAndExpectItRecordedWithoutARebuild();
 }
 
 /// The sample game in Japanese and Korean, whose letters come from fonts of their own.
