@@ -62,6 +62,14 @@ protected:
         environment.References = {"localhost", "localhost", "localhost"};
     }
 
+    /// While the game connects, its frames go no faster than real time: the fixture's own steps wait for the session
+    /// by frames, and a fast build would step through them, and through the client's time-outs, before the peer could
+    /// answer.
+    void BeforeFrame(double seconds) override {
+        if (!VantorClient::PlayerModel()) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        GameTest::BeforeFrame(seconds);
+    }
+
     /// Frames no faster than real time, or the client's time-outs would pass before the peer could answer.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition) {
         const QDeadlineTimer patience(Vantor::Testing::Patience(std::chrono::minutes(1)));
