@@ -147,9 +147,12 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
 
     StampTime();
     WatchPopups();
-    // Over the popups only when a popup is open already, which then started the line, or when the line takes every tap.
+    // A popup that takes input lies over the line, also one that is open already and started it; only a line that
+    // takes every tap lies over the popups. Under a popup that started it, the line stands where that popup leaves it
+    // in sight.
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
-    _bannersUnderPopups = !_stepToPlayback->StealAllSteps && !(menus && menus->HasMenuOpen());
+    _bannersUnderPopups = !_stepToPlayback->StealAllSteps;
+    _startedUnderPopup = _bannersUnderPopups && menus && menus->HasMenuOpen();
     PlaceBanners();
     if (_dialoguesToShow.empty()) {
         // Nothing to show: the dialogue is over as soon as it would have begun.
@@ -226,13 +229,7 @@ void DialogueRunner::SwitchViewIfNeeded(DialogMode mode) {
 void DialogueRunner::WatchPopups() {
     if (_popups) return;
     if (auto* menus = Engine::FindInScene<MenuController>(Engine::Search::All))
-        _popups = menus->OnMenuVisibilityChange.Subscribe([this](bool someMenuIsVisible) {
-            // A popup opened over a line covers it, unless the line takes every tap.
-            if (!someMenuIsVisible || _bannersUnderPopups || !IsDialogueShown() || _stepToPlayback->StealAllSteps)
-                return PlaceBanners();
-            _bannersUnderPopups = true;
-            PlaceBanners();
-        });
+        _popups = menus->OnMenuVisibilityChange.Subscribe([this](bool) { PlaceBanners(); });
 }
 
 void DialogueRunner::PlaceBanners() {
@@ -240,11 +237,9 @@ void DialogueRunner::PlaceBanners() {
 
     const bool banner = _dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS;
     QQuickItem* place = _bannersUnderPopups ? _bannerLayer.Get() : _bannersHome;
-    // A line that a popup started lies over it, and stands as low as it can, below the popup's content.
+    // A line that a popup started stands as low as it can while that popup is open, below the popup's content.
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
-    const bool overPopup =
-        !_bannersUnderPopups && _stepToPlayback && !_stepToPlayback->StealAllSteps && menus && menus->HasMenuOpen();
-    _bannersHome->setProperty("bannersOverPopup", overPopup);
+    _bannersHome->setProperty("bannersAtFoot", _startedUnderPopup && menus && menus->HasMenuOpen());
     // In the order in which they lie over each other.
     for (QQuickItem* item : {_engineUICompactRunner.Get(), _engineUISMSRunner.Get(),
                              _inputBlockerCompactDialog ? _inputBlockerCompactDialog->Object() : nullptr})

@@ -153,6 +153,8 @@ private:
     /// The parent that the scene gave the banners, to which they return over the popups.
     QQuickItem* _bannersHome = nullptr;
     bool _bannersUnderPopups = false;
+    /// Whether a popup was open when the line began: the popup that started it.
+    bool _startedUnderPopup = false;
 
     /// Whether a dialogue in the full view is on screen: a scene of the story, which the HUD makes way for.
     ENGINE_OBSERVABLE(bool, cutSceneShown, false)

@@ -19,7 +19,7 @@ Item {
     // The banner hides the bar while it shows nothing; once the player has selected an item, the banner stands above it,
     // so that a hint about the item's buttons can be read beside them.
     readonly property bool barInUse: itemBar !== null && itemBar.visible && itemBar.showsItem
-    readonly property real compactBottom: ui.bannersOverPopup ? 0 : barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 168
+    readonly property real compactBottom: ui.bannersAtFoot ? 0 : barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 168
     readonly property real compactHeight: 220
 
     // The expressions in the order of each character's pictures.
@@ -65,8 +65,8 @@ Item {
         id: ui
         objectName: "DialogueUI"
         anchors.fill: parent
-        // Set while a line that a popup started lies over that popup.
-        property bool bannersOverPopup: false
+        // Set while a line that a popup started lies under that popup, at the foot of the screen.
+        property bool bannersAtFoot: false
 
         // Under everything of the dialogue, so that its own buttons come first.
         Item {

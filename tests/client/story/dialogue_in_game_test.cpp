@@ -98,8 +98,8 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     EXPECT_TRUE(TapReaches("EstatePlanButton"));
 }
 
-// A popup that takes input covers a banner that was there before it, and a banner that a popup starts lies over it.
-TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndABannerItStartsLiesOverIt) {
+// A popup that takes input covers every banner: one that was there before it, and one that the popup starts.
+TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndTheBannerThatItStarts) {
     StartGame();
     DialogueRunner& runner = *DialogueRunner::Instance();
     MenuController& menus = *MenuController::Instance();
@@ -124,12 +124,16 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndABannerItStartsLiesOv
     Advance(1);
     runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
     Advance(1);
-    EXPECT_FALSE(runner.AreBannersUnderPopups());
+    ASSERT_TRUE(runner.IsDialogueShown());
+    EXPECT_TRUE(runner.AreBannersUnderPopups());
+    EXPECT_FALSE(TapReachesTheBanner());
+    ScreenshotEachShape("banner_under_the_popup_that_started_it");
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
     EXPECT_TRUE(TapReachesTheBanner());
     Click("CompactBanner");
     Advance(1);
     EXPECT_TRUE(runner.IsDialogCompleted());
-    ASSERT_TRUE(CloseAPopup());
 }
 
 // A scene in the full view that comes while a popup is open would hide the popup's buttons: it waits until the popup

@@ -7,6 +7,7 @@
 #include "client/tasks_inbox/codex/codex_item.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "engine/input/input.h"
 #include "logic/board/chains/codex_info.h"
 #include "logic/board/chains/merge_chain_definition.h"
 #include "logic/config/shared_game_config.h"
@@ -108,15 +109,16 @@ TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
-// Olvyn's word on the first find that shines lies over the codex, and ends once the find has been claimed.
+// Olvyn's word on the first find that shines lies under the codex, which takes the taps, and ends once the find has
+// been claimed.
 TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     StartWithGloves(1);
     OpenTheGarden();
     const DialogueRunner& dialogue = *DialogueRunner::Instance();
     ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexRewardIntro01"));
-    EXPECT_FALSE(dialogue.AreBannersUnderPopups());
-    // As low as it goes, below the rows of the codex rather than over them.
+    EXPECT_TRUE(dialogue.AreBannersUnderPopups());
+    // As low as it goes, below the rows of the codex, where the codex leaves it in sight.
     QQuickItem* banner = Find("CompactBanner");
     ASSERT_TRUE(StepUntil([&] {
         return std::abs(banner->mapToScene(QPointF(0, banner->height())).y() - banner->window()->height()) < 30;
@@ -129,9 +131,9 @@ TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
-// An item's info over the codex covers the prompt; when the codex comes back and starts the prompt again, the prompt
-// lies over it once more, where a tap reads it on and the rows and the close button stay clear of it.
-TEST_F(CodexTest, ThePromptComesBackOverTheCodexAfterAnItemsInfo) {
+// An item's info over the codex covers the prompt, as the codex does. When the codex comes back and starts the prompt
+// again, the prompt stands under it at the screen's foot, and the codex's rows and close button take the taps.
+TEST_F(CodexTest, ThePromptComesBackUnderTheCodexAfterAnItemsInfo) {
     StartOnMap({}, {}, [](PlayerModel& player) {
         player.ProgressState->SetCurrentPlayerLevel(CodexLevel);
         player.ProgressState->SetItemDiscovered(ItemType::GardenGloves_01);
@@ -147,17 +149,23 @@ TEST_F(CodexTest, ThePromptComesBackOverTheCodexAfterAnItemsInfo) {
     EXPECT_TRUE(dialogue.AreBannersUnderPopups());
     Click("CloseButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::codexCombinedPopup));
-    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown() && !dialogue.AreBannersUnderPopups(); }));
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     Advance(1);
     Screenshot("codex_prompt_again");
+    EXPECT_TRUE(dialogue.AreBannersUnderPopups());
 
-    const Rect banner = WorldRect(Find("CompactBanner"));
-    for (QQuickItem* clear : {Level(2), Find("CodexCombinedPopup")->findChild<QQuickItem*>("CloseButton")}) {
-        EXPECT_FALSE(banner.Overlaps(WorldRect(clear))) << clear->objectName().toStdString();
-    }
-    Click("CompactBanner");
-    EXPECT_TRUE(StepUntil([&] { return !dialogue.IsDialogueShown(); }));
-    EXPECT_FALSE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_02));
+    const auto tapReaches = [](QQuickItem* item) {
+        for (QQuickItem* hit = Input::HitTest(WorldRect(item).Center()); hit; hit = hit->parentItem())
+            if (hit == item) return true;
+        return false;
+    };
+    EXPECT_FALSE(tapReaches(Find("CompactBanner")));
+    QQuickItem* close = Find("CodexCombinedPopup")->findChild<QQuickItem*>("CloseButton");
+    for (QQuickItem* codex : {Level(2), close}) EXPECT_TRUE(tapReaches(codex)) << codex->objectName().toStdString();
+    Click(Level(2));
+    Advance(1);
+    EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_02));
+    EXPECT_FALSE(dialogue.IsDialogueShown());
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
