@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "client/map/camera/camera_sources.h"
 #include "client/map/characters/speech_bubble_manager.h"
@@ -206,50 +207,61 @@ std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2
                                                      const Rect& screen, const Rect& free) {
     // One whom the player does not see at all is not looked for: the game's own move went elsewhere.
     if (!figure.Overlaps(screen)) return std::nullopt;
+    // Less than a pixel is no move, and less than a pixel out is in.
+    constexpr float Slack = 0.5f;
     struct Span {
         float Low;
         float High;
         bool Empty() const { return Low > High; }
         float Nearest(float value) const { return std::clamp(value, Low, High); }
+        Span And(const Span& other) const { return {std::max(Low, other.Low), std::min(High, other.High)}; }
     };
-    // Along one axis: the moves that keep the figure in the free part, and of those the ones that leave the bubble's
-    // point where the bubble can stand over it.
-    const auto along = [](Span figureFits, Span bubbleFits) -> std::optional<float> {
-        if (figureFits.Empty()) return std::nullopt;
-        const Span both{std::max(figureFits.Low, bubbleFits.Low), std::min(figureFits.High, bubbleFits.High)};
-        return both.Empty() ? figureFits.Nearest(0) : both.Nearest(0);
-    };
-    const std::optional<float> x =
-        along({free.X - figure.X, free.Max().x() - figure.Max().x()},
-              {bubblePointRoom.X - bubblePoint.x(), bubblePointRoom.Max().x() - bubblePoint.x()});
-    const std::optional<float> y =
-        along({free.Y - figure.Y, free.Max().y() - figure.Max().y()},
-              {bubblePointRoom.Y - bubblePoint.y(), bubblePointRoom.Max().y() - bubblePoint.y()});
-    if (!x || !y) return std::nullopt;
-    // Less than a pixel is no move.
-    constexpr float Slack = 0.5f;
-    if (std::abs(*x) < Slack && std::abs(*y) < Slack) return std::nullopt;
-
-    const Vector2 shift(*x, *y);
     const auto within = [](const Rect& outer, const Rect& inner) {
         return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
                inner.Max().y() <= outer.Max().y() + Slack;
     };
-    // The marker that the camera looks at, the one in the free part nearest the middle, stays in sight.
+    // The marker that the camera looks at, of those in the free part the one nearest the middle, stays in that part:
+    // the pan may go only as far as that allows.
     const Rect* looked = nullptr;
     for (const Rect& marker : markers) {
         if (!within(free, marker)) continue;
         const auto away = [&screen](const Rect* r) { return (r->Center() - screen.Center()).length(); };
         if (!looked || away(&marker) < away(looked)) looked = &marker;
     }
-    if (looked && !within(screen, {looked->X + shift.x(), looked->Y + shift.y(), looked->Width, looked->Height}))
-        return std::nullopt;
-    return shift;
+    constexpr float Unbounded = std::numeric_limits<float>::max();
+    const Span lookedX = looked ? Span{free.X - looked->X - Slack, free.Max().x() - looked->Max().x() + Slack}
+                                : Span{-Unbounded, Unbounded};
+    const Span lookedY = looked ? Span{free.Y - looked->Y - Slack, free.Max().y() - looked->Max().y() + Slack}
+                                : Span{-Unbounded, Unbounded};
+    // Along one axis: the moves that keep the figure in the free part, and of those the ones that leave the bubble's
+    // point where the bubble can stand over it.
+    const auto along = [](Span figureFits, Span bubbleFits) -> std::optional<float> {
+        if (figureFits.Empty()) return std::nullopt;
+        const Span both = figureFits.And(bubbleFits);
+        return both.Empty() ? figureFits.Nearest(0) : both.Nearest(0);
+    };
+    // Where her whole figure cannot come in beside the marker, the point that her bubble follows does.
+    const auto fits = [](Span figureFits, Span pointFits, Span lookedFits) {
+        const Span beside = figureFits.And(lookedFits);
+        return beside.Empty() && !figureFits.Empty() ? pointFits.And(lookedFits) : beside;
+    };
+    const std::optional<float> x =
+        along(fits({free.X - figure.X, free.Max().x() - figure.Max().x()},
+                   {free.X - bubblePoint.x(), free.Max().x() - bubblePoint.x()}, lookedX),
+              {bubblePointRoom.X - bubblePoint.x(), bubblePointRoom.Max().x() - bubblePoint.x()});
+    const std::optional<float> y =
+        along(fits({free.Y - figure.Y, free.Max().y() - figure.Max().y()},
+                   {free.Y - bubblePoint.y(), free.Max().y() - bubblePoint.y()}, lookedY),
+              {bubblePointRoom.Y - bubblePoint.y(), bubblePointRoom.Max().y() - bubblePoint.y()});
+    if (!x || !y) return std::nullopt;
+    if (std::abs(*x) < Slack && std::abs(*y) < Slack) return std::nullopt;
+    return Vector2(*x, *y);
 }
 
 void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint) {
     if (!figure || !bubblePoint) return;
     _speaker = Speaker{figure, bubblePoint};
+    _speakerLeftForTheMarker = false;
 }
 
 Rect MapCamera::View() const {
@@ -269,10 +281,14 @@ bool MapCamera::BringSpeakerClearOfHud() {
     if (!room) return false;
 
     const HotspotController* hotspots = HotspotController::Instance();
-    const std::optional<Vector2> shift =
-        ShiftToShowSpeaker(WorldRect(speaker->Figure), WorldPosition(speaker->BubblePoint), *room,
-                           hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(), FreeArea());
-    if (!shift) return false;
+    const Rect figure = WorldRect(speaker->Figure);
+    const Vector2 point = WorldPosition(speaker->BubblePoint);
+    const std::optional<Vector2> shift = ShiftToShowSpeaker(
+        figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(), FreeArea());
+    if (!shift) {
+        _speakerLeftForTheMarker = ShiftToShowSpeaker(figure, point, *room, {}, View(), FreeArea()).has_value();
+        return false;
+    }
     const float pixels = ViewportSize().y() / (2 * _size);
     _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
     return true;

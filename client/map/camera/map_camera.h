@@ -109,14 +109,18 @@ public:
 
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the
     /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into the free part with
-    /// its bubble's room above it, unless that would take the marker that the camera looks at off the screen.
+    /// its bubble's room above it, unless that would take the marker that the camera looks at out of the free part.
     void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
     bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
+    /// Whether the last look at a speaker left her where she stood because bringing her in would have taken the marker
+    /// looked at out of the free part; a new look forgets it.
+    bool SpeakerLeftForTheMarker() const { return _speakerLeftForTheMarker; }
     /// The shortest move of the screen that puts the figure within the free part and the point that its bubble follows
-    /// within `bubblePointRoom`, where the bubble can stand right over it; where both cannot hold along an axis, the
-    /// figure's. None when nothing need move, the figure lies wholly off the screen or is larger than the free part, or
-    /// the marker that the camera looks at, of those wholly in the free part the one nearest the middle, would leave
-    /// the screen.
+    /// within `bubblePointRoom`, where the bubble can stand right over it, and keeps the marker that the camera looks
+    /// at, of those wholly in the free part the one nearest the middle, in that part. Along an axis where the figure
+    /// cannot come in beside that marker, the point that its bubble follows comes into the free part instead; where the
+    /// bubble's room cannot hold, the figure's alone. None when nothing need move, the figure lies wholly off the
+    /// screen or is larger than the free part, or not even its bubble's point can come in without the marker's leaving.
     static std::optional<Engine::Vector2> ShiftToShowSpeaker(const Engine::Rect& figure, Engine::Vector2 bubblePoint,
                                                              const Engine::Rect& bubblePointRoom,
                                                              const std::vector<Engine::Rect>& markers,
@@ -226,6 +230,7 @@ private:
         Engine::Ref<QQuickItem> BubblePoint;
     };
     std::optional<Speaker> _speaker;
+    bool _speakerLeftForTheMarker = false;
     Engine::Tween _clearOfHud;
 };
 

@@ -330,7 +330,11 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
                         _speechBubbleCooldownEnds = now - 1;
                         break;
                     }
-                    if (!camera->View().Contains(head)) {
+                    // A look that could not bring her in, as it keeps the task that the camera looks at clear of
+                    // the HUD, leaves her to wait until the camera stands elsewhere.
+                    const bool leftForTheMarker =
+                        _speakerLookAsked && !camera->IsInputDisabled() && camera->SpeakerLeftForTheMarker();
+                    if (leftForTheMarker || !camera->View().Contains(head)) {
                         _speakerLookAsked = false;
                         _speechBubbleCooldownEnds = now + RetryMilliseconds;
                         break;

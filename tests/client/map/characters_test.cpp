@@ -323,22 +323,40 @@ TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
     const auto markers = [] { return HotspotController::Instance()->ShownMarkerAreas(); };
     ASSERT_EQ(markers().size(), 2u);
 
+    // Within, or off by less than a pixel.
+    const auto inFree = [&](HotspotId id) {
+        const Rect free = camera.FreeArea();
+        const Rect marker = WorldRect(
+            HotspotController::Instance()->GetHotspot(id)->Object()->findChild<QQuickItem*>("HotspotTapArea"));
+        return marker.X > free.X - 1 && marker.Y > free.Y - 1 && marker.Max().x() < free.Max().x() + 1 &&
+               marker.Max().y() < free.Max().y() + 1;
+    };
     int shown = 0;
     for (const HotspotId goal : open) {
         for (const Vector2 away : {Vector2(0, 0), Vector2(0.4f, 0), Vector2(-0.4f, 0.3f), Vector2(0, -0.5f)}) {
             camera.MoveToHotspot(goal);
             camera.MoveToWorldPosition(camera.GetCameraPosition() + away);
             Step(2);
+            const bool goalInSight = inFree(goal);
             Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DrivewayGateRemoveFallenTree",
                                                0);
             Advance(0.6 + MapCamera::ClearOfHudSeconds);
-            if (!BubbleShows()) continue;
+            // A pan that brings her in leaves the task that the camera looks at clear of the HUD.
+            if (goalInSight)
+                EXPECT_TRUE(inFree(goal))
+                    << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
+            const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+            if (!BubbleShows()) {
+                // She waits where she could not come into the free part.
+                EXPECT_FALSE(camera.FreeArea().Contains(WorldPosition(FindChild(olvyn->GameObject(), "BubbleAnchor"))))
+                    << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
+                continue;
+            }
             ++shown;
             const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
             for (const Rect& marker : markers())
                 EXPECT_FALSE(plate.Overlaps(marker))
                     << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
-            const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
             EXPECT_TRUE(camera.FreeArea().Contains(WorldPosition(FindChild(olvyn->GameObject(), "BubbleAnchor"))))
                 << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
         }
