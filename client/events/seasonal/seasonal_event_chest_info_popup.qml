@@ -15,7 +15,7 @@ PopupFrame {
     SeasonalEventChestInfoPopup {
         id: popup
         rewardsParent: list.grid
-        rewardTemplate: RewardCell { size: 170; nameSizeGroup: "SeasonalChestRewards" }
+        rewardTemplate: RewardCell { size: 170; nameLines: 2; nameSizeGroup: "SeasonalChestRewards" }
         chestEmptyText: empty
     }
 

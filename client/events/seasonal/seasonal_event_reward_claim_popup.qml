@@ -16,7 +16,7 @@ PopupFrame {
     SeasonalEventRewardClaimPopup {
         id: popup
         rewardsParent: rewards
-        rewardTemplate: RewardCell { size: 170; nameSizeGroup: "SeasonalClaimRewards" }
+        rewardTemplate: RewardCell { size: 170; nameLines: 2; nameSizeGroup: "SeasonalClaimRewards" }
         chestAnimator: chestAnimator
         continueButton: collect
         chest: chest

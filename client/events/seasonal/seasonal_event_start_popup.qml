@@ -20,7 +20,8 @@ PopupFrame {
         spacing: Theme.gap
 
         BodyText { anchors.verticalCenter: parent.verticalCenter; width: frame.contentWidth - prize.width - Theme.gap; textKey: "SeasonalEvent_Start_Description" }
-        RewardCell { id: prize; objectName: "HighlightedReward"; size: 180 }
+        // A long name takes a second line, and the gap beside the cell.
+        RewardCell { id: prize; objectName: "HighlightedReward"; size: 180; nameWidth: 220; nameLines: 2 }
     }
     Button { objectName: "StartGo"; width: 420; textKey: "SeasonalEvent_Start_Button"; onClicked: popup.ActionButtonClicked() }
 }

@@ -104,7 +104,7 @@ Item {
         Item {
             objectName: "DialogueSkipBlocker"
             anchors { right: parent.right; top: parent.top; rightMargin: 40; topMargin: 30 }
-            width: 260
+            width: skip.width
             height: 110
             SceneObject.hitTarget: true
             // A tap here is a tap on the skip button while it is shown.
@@ -119,7 +119,8 @@ Item {
             // In the full view's top band; over a banner, just above its right end, clear of the title bar.
             anchors { right: parent.right; rightMargin: 40 }
             y: runner.bannerShown ? parent.height - layer.compactBottom - layer.compactHeight - Theme.gap - height : 30
-            width: 260
+            // Wide enough for the word in every language, at its full size.
+            width: Math.max(260, implicitWidth)
             height: 110
             tone: Theme.wood
             textKey: "Dialog_Skip"

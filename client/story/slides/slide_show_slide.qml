@@ -47,6 +47,7 @@ Item {
             preserveAspect: false
         }
     }
+    // Room for three lines, so that every caption of a show is drawn at one size.
     Card {
         anchors { left: frame.left; right: frame.right; top: frame.bottom; topMargin: Theme.gap }
         height: 260
@@ -54,7 +55,7 @@ Item {
         BodyText {
             id: caption
             objectName: "SlideCaption"
-            anchors { fill: parent; margins: Theme.padding }
+            anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: Theme.gap; bottomMargin: Theme.gap }
             fontSize: 46
             alignment: Qt.AlignHCenter | Qt.AlignVCenter
         }

@@ -28,17 +28,18 @@ Item {
 
             Plate { anchors.fill: parent; color: "black"; SceneObject.hitTarget: true; PointerEvents { onClicked: canvas.OnVideoClicked() } }
             VideoPicture { id: picture; objectName: "VideoPicture"; anchors.fill: parent }
-            // A line of the film is read on a card of its own, as a slide's caption is, whatever the picture behind it.
+            // A line of the film is read on a card of its own, as a slide's caption is, whatever the picture behind it. The
+            // card holds three lines, so that every line of a film shows at one size.
             Card {
                 objectName: "VideoSubtitleCard"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding; bottomMargin: 220 }
-                height: 200
+                height: 260
                 visible: subtitle.text !== ""
 
                 BodyText {
                     id: subtitle
                     objectName: "VideoSubtitle"
-                    anchors { fill: parent; margins: Theme.padding }
+                    anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: Theme.gap; bottomMargin: Theme.gap }
                     fontSize: 46
                     alignment: Qt.AlignHCenter | Qt.AlignVCenter
                 }

@@ -7,18 +7,25 @@
 #include "client/app/session/vantor_client.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/shop/iap_manager.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/player/decorations/decoration_info.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/story/slide_show.h"
+#include "logic/player/story/story_element_info.h"
+#include "logic/player/story/video.h"
 #include "sdk/connection/localization/language_store.h"
 #include "sdk/core/files/file_system.h"
 #include "tests/client/board/board_panels_test.h"
@@ -239,6 +246,116 @@ TEST_F(TextFitTest, EveryButtonOfTheInboxShowsItsCaptionOnOneLineInEveryLanguage
             const std::string where = language + " '" + caption.Text().toStdString() + "' on " + button.Button;
             EXPECT_EQ(caption.ShownLineCount(), 1) << where;
             EXPECT_GE(caption.ShownPixelSize(), MinimumReadableSize) << where;
+        }
+    });
+}
+
+/// Shows each text in the label and returns the size that it shows at, as "language 'text'".
+std::vector<std::pair<std::string, qreal>> ShownSizes(Engine::Label& label, const std::vector<std::string>& texts,
+                                                      const std::string& language, const std::function<void()>& step) {
+    std::vector<std::pair<std::string, qreal>> sizes;
+    for (const std::string& text : texts) {
+        label.SetText(text);
+        step();
+        sizes.emplace_back(language + " '" + text + "'", label.ShownPixelSize());
+    }
+    return sizes;
+}
+
+// The captions of a film, or of a slide show, follow one another in one place: each shows at the full size of its
+// place, on the lines that it needs, so that none looks smaller than the one before or after it.
+TEST_F(TextFitTest, EveryCaptionOfAFilmOrASlideShowShowsAtTheFullSizeOfItsPlaceInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    QQuickItem* slide = Engine::Instantiate("slide_show_slide", Engine::Screen::Canvas());
+    slide->setOpacity(1);
+    auto* subtitle = qobject_cast<Engine::Label*>(Engine::FindObject("VideoSubtitle", Engine::Search::All));
+    ASSERT_TRUE(subtitle);
+    Engine::SetActive(Engine::FindObject("Video", Engine::Search::All), true);
+
+    std::vector<Vantor::TranslationId> subtitles;
+    for (const auto& [id, video] : Player().Config().Videos)
+        for (const GameLogic::VideoSubtitle& line : video.Subtitles()) subtitles.push_back(line.Text);
+    std::vector<Vantor::TranslationId> captions;
+    for (const auto& [id, show] : Player().Config().SlideShows)
+        for (const GameLogic::Slide& one : show.Slides()) captions.push_back(one.Text);
+    ASSERT_FALSE(subtitles.empty());
+    ASSERT_FALSE(captions.empty());
+
+    const struct {
+        Engine::Label* Label;
+        const std::vector<Vantor::TranslationId>& Texts;
+    } places[] = {{subtitle, subtitles},
+                  {qobject_cast<Engine::Label*>(Engine::FindChild(slide, "SlideCaption")), captions}};
+    InEveryLanguage([&](const std::string& language) {
+        for (const auto& place : places) {
+            // A word alone shows at the place's full size.
+            place.Label->SetText("Vellmoor");
+            Step();
+            const qreal full = place.Label->ShownPixelSize();
+            std::vector<std::string> texts;
+            for (const Vantor::TranslationId& key : place.Texts) texts.push_back(LocMan::Get(key));
+            for (const auto& [where, size] : ShownSizes(*place.Label, texts, language, [this] { Step(); })) {
+                EXPECT_NEAR(size, full, 0.5) << where << " in " << place.Label->objectName().toStdString();
+            }
+        }
+    });
+    Engine::DestroyObject(slide);
+}
+
+// The story's skip buttons, over its scenes and banners and on the slides, name the skip at their caption's full size.
+TEST_F(TextFitTest, TheStorysSkipButtonsShowTheirCaptionAtItsFullSizeInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    QQuickItem* slide = Engine::Instantiate("slide_show_slide", Engine::Screen::Canvas());
+    // A banner that may be skipped.
+    DialogueRunner::Instance()->StartPlaybackOf(
+        Player().Config().StoryElements[GameLogic::StoryDefinitionId::FromString("MapGateOpen")], 0);
+    Advance(1);
+    QQuickItem* skip = Find("SkipButton");
+    ASSERT_TRUE(Engine::IsActive(skip));
+    InEveryLanguage([&](const std::string& language) {
+        for (QQuickItem* button : {skip, Engine::FindChild(slide, "SlideSkip")}) {
+            Engine::Label& caption = LabelOf(button);
+            caption.SetText("Vellmoor");
+            Step();
+            const qreal full = caption.ShownPixelSize();
+            caption.SetTextKey("Dialog_Skip");
+            Step();
+            const std::string where =
+                language + " '" + caption.Text().toStdString() + "' on " + button->objectName().toStdString();
+            EXPECT_NEAR(caption.ShownPixelSize(), full, 0.5) << where;
+            EXPECT_EQ(caption.ShownLineCount(), 1) << where;
+        }
+        if (language == "ru") Screenshot("story_skip_ru");
+    });
+    Engine::DestroyObject(slide);
+}
+
+// An event's grand prize is named beside its cell on the popup that opens the event: a long name takes a second line
+// rather than shrinking out of reading.
+TEST_F(TextFitTest, TheGrandPrizesNameOnAnEventsStartIsReadableInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    const auto active = Player().BoardEvents->GetActiveStates(Player());
+    ASSERT_FALSE(active.empty());
+    ShowEventStartPopup(*MenuController::Instance(), *active.front(), std::nullopt);
+    Advance(1);
+    QQuickItem* prize = Find("HighlightedReward");
+    ASSERT_TRUE(Engine::IsActive(prize));
+    auto& name = *qobject_cast<Engine::Label*>(Engine::FindChild(prize, "Name"));
+    const qreal size = name.property("fontSize").toReal();
+    InEveryLanguage([&](const std::string& language) {
+        for (const auto& [id, decoration] : Player().Config().Decorations) {
+            name.SetText(LocMan::Get(decoration.NameLocId.OrEmpty()));
+            Step();
+            const std::string where = language + " '" + name.Text().toStdString() + "'";
+            EXPECT_GE(name.ShownPixelSize(), OneLineShrink * size) << where;
+            EXPECT_LE(name.ShownLineCount(), 2) << where;
+        }
+        if (language == "pt") {
+            name.SetText(LocMan::Get("Decoration_StrawberryCart"));
+            Screenshot("event_start_prize_pt");
         }
     });
 }
