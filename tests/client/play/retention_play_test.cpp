@@ -207,6 +207,10 @@ protected:
             [] { return MenuController::Instance()->OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
         ASSERT_TRUE(AwaitPageLoaded());
+        // A drag across the page's words, as a finger that scrolls makes, selects none of them: it is a page of the
+        // game, not a document.
+        DragInPage(QStringLiteral("document.querySelector('h1')"), QStringLiteral("document.querySelector('p.lead')"));
+        EXPECT_EQ(AskPage(QStringLiteral("window.getSelection().toString()")).toString(), QString());
         // The player picks an answer of each question, not always the first, and sends them.
         const std::vector<std::string> picked = {"Some", "The story", "Every day"};
         for (size_t question = 0; question < picked.size(); ++question) {
@@ -344,6 +348,40 @@ private:
         if (!done.isEmpty()) {
             ASSERT_TRUE(WaitForPage([&] { return AskPage(done).toBool(); })) << done.toStdString() << " never held";
         }
+    }
+
+    /// Drags the mouse from the left end of the first element that the expression finds to the right end of the
+    /// second, each step once the page has taken the last.
+    void DragInPage(const QString& from, const QString& to) {
+        ASSERT_TRUE(AskPage(QStringLiteral("(function(){ var seen = window.dragSeen = {mousedown: 0, mousemove: 0,"
+                                           " mouseup: 0}; Object.keys(seen).forEach(function(kind){"
+                                           " document.addEventListener(kind, function(){ ++seen[kind]; }, true); });"
+                                           " return true; })()"))
+                        .toBool());
+        const auto seen = [this](const char* kind, int count) {
+            return WaitForPage(
+                [&] { return AskPage(QStringLiteral("window.dragSeen.%1 >= %2").arg(kind).arg(count)).toBool(); });
+        };
+        const QVariantList box = SettledBox(
+            QStringLiteral("(function(){ var a = (%1).getBoundingClientRect(), b = (%2).getBoundingClientRect();"
+                           " return [a.left + 2, a.top + a.height / 2, b.right - 2, b.top + b.height / 2]; })()")
+                .arg(from, to));
+        ASSERT_EQ(box.size(), 4);
+        QQuickItem* browser = Browser();
+        const qreal zoom = browser->property("zoomFactor").toReal();
+        const Vector2 start = ItemToWorld(browser, QPointF(box[0].toReal() * zoom, box[1].toReal() * zoom));
+        const Vector2 end = ItemToWorld(browser, QPointF(box[2].toReal() * zoom, box[3].toReal() * zoom));
+        constexpr int Steps = 12;
+        Press(start);
+        ASSERT_TRUE(seen("mousedown", 1)) << "the press never reached the page";
+        for (int step = 1; step <= Steps; ++step) {
+            MoveTo(start + (end - start) * step / Steps);
+            Step();
+            ASSERT_TRUE(seen("mousemove", step)) << "a move never reached the page";
+        }
+        Release();
+        Step();
+        ASSERT_TRUE(seen("mouseup", 1)) << "the release never reached the page";
     }
 
     /// Where the element is once the page has stopped scrolling: the same in two answers, frames apart.
