@@ -105,7 +105,6 @@ int Application::Run() {
         sinceLastFrame.start();
         RunFrame(elapsed.count());
         if (_finished) QCoreApplication::exit();
-        _heap.AfterFrame(_pacer.IsResting(Time::RealNow(), AnyTweenWithEnd()));
         if (timer.interval() != interval()) timer.setInterval(interval());
     });
     // Input wakes a resting game at once rather than a slow frame later.

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "engine/frame/frame_pacer.h"
-#include "engine/frame/heap_trimmer.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -67,7 +66,6 @@ private:
     std::unique_ptr<QQmlEngine> _qml;
     std::unique_ptr<QQuickWindow> _window;
     FramePacer _pacer;
-    HeapTrimmer _heap;
     /// Set while `Run` runs frames.
     std::function<void()> _wakeFrames;
     /// Real time goes on during a pause; the first frame after it accounts for that.
