@@ -41,6 +41,8 @@ public:
     void Close() override;
     void InvokeJsCallback(const std::string& method, const std::string& parameters) override;
     const Vantor::Event<>& InteractionCompleted() const override { return _interactionCompleted; }
+    /// A survey answered half-way is not lost to a stray tap: its mail is already gone.
+    bool ClosesOnTapBeside() const override { return false; }
     std::string ToString() const override;
 
     /// A survey is answered or aborted once: the first of the two holds, and the other is refused with a log line.

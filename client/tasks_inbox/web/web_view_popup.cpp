@@ -123,6 +123,10 @@ void WebViewPopup::CloseMenuButton() {
 }
 
 void WebViewPopup::NegativeActionDone() {
+    if (HasMenuState() && MenuState().WebViewTarget && !MenuState().WebViewTarget->ClosesOnTapBeside()) {
+        return CLog::Log("[WEBVIEW] A tap beside the page does not close it [target={0}]",
+                         MenuState().WebViewTarget->ToString());
+    }
     TellTargetOfClosing();
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void Close() = 0;
     virtual void InvokeJsCallback(const std::string& method, const std::string& parameters) = 0;
     virtual const Vantor::Event<>& InteractionCompleted() const = 0;
+    /// Whether a tap beside the popup closes the page as its close button does. A page whose work a stray tap would
+    /// throw away says no, and only its close button or the page itself ends it.
+    virtual bool ClosesOnTapBeside() const { return true; }
     /// For the log; it never holds a secret.
     virtual std::string ToString() const = 0;
 };

@@ -14,6 +14,8 @@ using namespace Engine;
 class FinishingTarget final : public IWebViewTarget {
 public:
     explicit FinishingTarget(std::string name, std::string url = {}) : _name(std::move(name)), _url(std::move(url)) {}
+    bool ClosesOnTapBeside() const override { return ClosesBeside; }
+    bool ClosesBeside = true;
 
     std::string Title() const override { return _name; }
     std::string Url() const override { return _url; }
@@ -39,8 +41,9 @@ private:
 
 class WebViewPopupTest : public MapTest {
 protected:
-    std::shared_ptr<FinishingTarget> Show(const std::string& name) {
+    std::shared_ptr<FinishingTarget> Show(const std::string& name, bool closesBeside = true) {
         auto target = std::make_shared<FinishingTarget>(name);
+        target->ClosesBeside = closesBeside;
         ShowWebViewPopup(*MenuController::Instance(), target);
         EXPECT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
         EXPECT_TRUE(StepUntil([this] { return TakeError("failed URL validation"); }));
@@ -60,6 +63,24 @@ TEST_F(WebViewPopupTest, ClosingAsksTheTargetAndOnlyItsCompletionClosesThePopup)
     EXPECT_TRUE(WebViewIsOpen());
     target->Finish();
     EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+}
+
+TEST_F(WebViewPopupTest, ATapBesideClosesOnlyAPageThatAllowsIt) {
+    StartGame();
+    const std::shared_ptr<FinishingTarget> page = Show("page");
+    MenuController::Instance()->InputInBlockingLayer();
+    EXPECT_EQ(page->Closes, 1);
+    page->Finish();
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+
+    // As a survey half answered: the tap is ignored, and the close button still ends it.
+    const std::shared_ptr<FinishingTarget> survey = Show("survey", false);
+    MenuController::Instance()->InputInBlockingLayer();
+    Advance(0.5);
+    EXPECT_EQ(survey->Closes, 0);
+    EXPECT_TRUE(WebViewIsOpen());
+    Click("CloseButton");
+    EXPECT_EQ(survey->Closes, 1);
 }
 
 TEST_F(WebViewPopupTest, ATargetThatFinishesAfterItsPopupHasGoneClosesNothing) {
