@@ -66,6 +66,28 @@ WebEngineView {
                     "(document.head||document.documentElement).appendChild(s);})();",
         injectionPoint: WebEngineScript.DocumentReady,
         worldId: WebEngineScript.MainWorld
+    }, {
+        // A phone's web view scrolls under a dragging finger and selects no words on the way; the pointer does the
+        // same here. A press on a field still places its caret, and the click that ends a drag is swallowed.
+        name: "vellmoor-drag",
+        sourceCode: "(function(){var slop=6,grip=null,dragged=false;" +
+                    "function field(t){return t&&t.closest&&t.closest('input,textarea,select,[contenteditable]');}" +
+                    "function scroller(t){for(var e=t;e&&e!==document.body&&e!==document.documentElement;" +
+                    "e=e.parentElement){var o=getComputedStyle(e).overflowY;" +
+                    "if((o==='auto'||o==='scroll')&&e.scrollHeight>e.clientHeight)return e;}" +
+                    "return document.scrollingElement||document.documentElement;}" +
+                    "document.addEventListener('mousedown',function(ev){grip=null;dragged=false;" +
+                    "if(ev.button!==0||field(ev.target))return;ev.preventDefault();" +
+                    "var e=scroller(ev.target);grip={x:ev.clientX,y:ev.clientY,el:e,top:e.scrollTop,left:e.scrollLeft};},true);" +
+                    "document.addEventListener('mousemove',function(ev){if(!grip)return;" +
+                    "if(!(ev.buttons&1)){grip=null;return;}var dx=ev.clientX-grip.x,dy=ev.clientY-grip.y;" +
+                    "if(!dragged&&Math.abs(dx)<slop&&Math.abs(dy)<slop)return;dragged=true;ev.preventDefault();" +
+                    "grip.el.scrollTop=grip.top-dy;grip.el.scrollLeft=grip.left-dx;},true);" +
+                    "document.addEventListener('mouseup',function(){grip=null;},true);" +
+                    "document.addEventListener('click',function(ev){if(!dragged)return;dragged=false;" +
+                    "ev.preventDefault();ev.stopPropagation();},true);})();",
+        injectionPoint: WebEngineScript.DocumentReady,
+        worldId: WebEngineScript.MainWorld
     }]
 }
 )QML";

@@ -207,6 +207,10 @@ protected:
             [] { return MenuController::Instance()->OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
         ASSERT_TRUE(AwaitPageLoaded());
+        // The mail went when the survey started: a stray tap beside the page must not throw the survey away.
+        MenuController::Instance()->InputInBlockingLayer();
+        Advance(0.5);
+        ASSERT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::webViewMenuTag));
         // A drag across the page's words, as a finger that scrolls makes, selects none of them: it is a page of the
         // game, not a document.
         DragInPage(QStringLiteral("document.querySelector('h1')"), QStringLiteral("document.querySelector('p.lead')"));
@@ -249,6 +253,14 @@ protected:
         ShowNewsFeed(*MenuController::Instance());
         ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
         ASSERT_TRUE(AwaitPageLoaded());
+        // A drag upwards scrolls the page as a finger does, and selects nothing on the way. The page is made taller
+        // than any window, as a long one is.
+        ASSERT_TRUE(
+            AskPage(QStringLiteral("document.body.style.paddingBottom = '3000px'; window.scrollY === 0")).toBool());
+        DragInPage(QStringLiteral("document.querySelectorAll('article')[1]"),
+                   QStringLiteral("document.querySelector('h1')"));
+        EXPECT_GT(AskPage(QStringLiteral("window.scrollY")).toInt(), 0);
+        EXPECT_EQ(AskPage(QStringLiteral("window.getSelection().toString()")).toString(), QString());
         Close("WebViewPopup");
     }
 
