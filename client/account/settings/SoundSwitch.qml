@@ -17,7 +17,8 @@ Card {
 
     // Faded while off, as what it stands for is.
     Symbol { id: symbol; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 64; tone: Theme.wood; opacity: toggle.isOn ? 1 : 0.4 }
-    BodyText { id: name; x: 90; anchors.verticalCenter: parent.verticalCenter; width: tile.width - x - toggle.width - 28; height: 100; oneLineShrink: 0.6 }
+    // A clear gap before the switch, whatever the length of the name.
+    BodyText { id: name; x: 90; anchors.verticalCenter: parent.verticalCenter; width: toggle.x - x - Theme.gap; height: 100; oneLineShrink: 0.6 }
     Switch {
         id: toggle
         objectName: tile.objectName + "Switch"
