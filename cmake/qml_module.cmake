@@ -28,9 +28,9 @@ endfunction()
 
 # vellmoor_qml_module(target Module [FOLDERS folder...] [EXCLUDE folder...] [BELOW Module...]) makes the QML_ELEMENT
 # classes and the QML files of the folders (the current one if none is given; folders are relative to it) importable
-# as Module, and defines Module::RegisterQmlModule() and Module::Module(). The types of the modules BELOW it are
-# registered in Module too, so that an import of Module brings them, and its code finds by name the templates of those
-# modules and of the engine, besides its own.
+# as Module, and defines Module::RegisterQmlModule() and Module::Module(). An import of Module brings the modules BELOW
+# it, whose types stay registered in their own module only (a singleton registered in two would be two objects), and
+# its code finds by name the templates of those modules and of the engine, besides its own.
 function(vellmoor_qml_module target module)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;EXCLUDE;BELOW")
     foreach(text declarations calls type_calls entries qml_files)
@@ -86,9 +86,23 @@ ${includes_${folder}}}
             string(APPEND qml_files "\n        \"${file}\",")
         endif()
     endforeach()
-    if(files)
+    # An import of the module brings the modules below it, as its qmldir says. The QML engine looks for that file on
+    # its own import path, which includes the resources' qt-project.org/imports.
+    set(qmldir "")
+    if(arg_BELOW)
+        set(imports "module ${module}\n")
+        foreach(lower ${arg_BELOW})
+            string(APPEND imports "import ${lower}\n")
+        endforeach()
+        _vellmoor_write_if_changed(${generated}/qmldir "${imports}")
+        set(qmldir "<qresource prefix=\"/qt-project.org/imports/${module}\"><file alias=\"qmldir\">${generated}/qmldir</file></qresource>\n")
+    endif()
+    if(files OR qmldir)
         list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE file_paths)
-        _vellmoor_write_if_changed(${generated}/files.qrc "<RCC><qresource prefix=\"/vellmoor\">\n${entries}</qresource></RCC>\n")
+        if(qmldir)
+            list(APPEND file_paths ${generated}/qmldir)
+        endif()
+        _vellmoor_write_if_changed(${generated}/files.qrc "<RCC><qresource prefix=\"/vellmoor\">\n${entries}</qresource>\n${qmldir}</RCC>\n")
         # The first format stores no file times, which would defeat the compiler cache.
         add_custom_command(OUTPUT ${generated}/files.cpp
             COMMAND Qt6::rcc --format-version 1 --no-zstd --threshold 10 --name ${target} -o ${generated}/files.cpp
@@ -105,17 +119,14 @@ ${includes_${folder}}}
         set(below "&Engine::Module(), ")
     endif()
     set(below_calls "")
-    set(exports "")
     foreach(lower ${arg_BELOW})
         string(APPEND declarations "namespace ${lower} {
 void RegisterQmlModule();
-void RegisterQmlTypes(const char* uri);
 const Engine::QmlModule& Module();
 }
 ")
         string(APPEND below "&${lower}::Module(), ")
         string(APPEND below_calls "    ${lower}::RegisterQmlModule();\n")
-        string(APPEND exports "    ${lower}::RegisterQmlTypes(\"${module}\");\n")
     endforeach()
     _vellmoor_write_if_changed(${generated}/module.cpp "#include \"engine/qml/registration.h\"
 ${declarations}namespace Engine {
@@ -133,7 +144,7 @@ void RegisterQmlModule() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
 ${below_calls}${calls}    RegisterQmlTypes(\"${module}\");
-${exports}}
+}
 }
 ")
     target_sources(${target} PRIVATE ${generated}/module.cpp)

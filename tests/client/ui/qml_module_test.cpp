@@ -1,5 +1,7 @@
 #include "client/ui/qml_module.h"
 
+#include <QtQml/qqml.h>
+
 #include "client/qml_module.h"
 #include "engine/scene/templates.h"
 #include "sdk/core/exceptions.h"
@@ -46,6 +48,22 @@ TEST_F(KitModuleTest, QmlThatImportsTheKitKnowsNoScreensType) {
 
 TEST_F(KitModuleTest, AnImportOfTheScreensBringsTheKit) {
     EXPECT_NE(Make("Item { Button {} SettingsButton {} }"), nullptr);
+}
+
+// A type registered in both modules would be two types, and a singleton two objects: the theme that a screen's QML
+// reads would not be the one that the kit's controls read.
+TEST_F(KitModuleTest, TheKitsTypesAreRegisteredOnlyInTheKit) {
+    for (const char* type : {"Theme", "Button", "MenuController"}) {
+        EXPECT_NE(qmlTypeId("Kit", 1, 0, type), -1) << type;
+        EXPECT_EQ(qmlTypeId("Client", 1, 0, type), -1) << type;
+    }
+    EXPECT_NE(qmlTypeId("Client", 1, 0, "SettingsButton"), -1);
+
+    QObject* screensTheme = Make("Item { property QtObject theme: Theme }")->property("theme").value<QObject*>();
+    ImportOnlyTheKit();
+    QObject* kitsTheme = Make("Item { property QtObject theme: Theme }")->property("theme").value<QObject*>();
+    ASSERT_NE(screensTheme, nullptr);
+    EXPECT_EQ(screensTheme, kitsTheme);
 }
 
 } // namespace
