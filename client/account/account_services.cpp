@@ -2,7 +2,7 @@
 
 #include "client/account/settings/settings_popup.h"
 #include "client/account/sign_in/facebook_login_manager.h"
-#include "client/account/sign_in/social_conflict_popups.h"
+#include "client/account/sign_in/social_conflict_popup.h"
 #include "client/app/session/session_rebuild.h"
 #include "client/app/session/social_sign_in.h"
 #include "client/app/session/vantor_client.h"

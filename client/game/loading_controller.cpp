@@ -1,7 +1,7 @@
 #include "client/game/loading_controller.h"
 
 #include "client/account/account_openers.h"
-#include "client/account/sign_in/authentication_popups.h"
+#include "client/account/sign_in/authentication_popup.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/zelvaro_integration.h"
 #include "client/app/deployment/version_info.h"

@@ -2,7 +2,7 @@
 
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/terms/accept_terms_popup.h"
-#include "client/account/terms/account_delete_popups.h"
+#include "client/account/terms/account_delete_popup.h"
 #include "client/account/terms/terms_popups.h"
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"

@@ -1,5 +1,5 @@
 #include "client/account/account_popups.h"
-#include "client/account/sign_in/authentication_popups.h"
+#include "client/account/sign_in/authentication_popup.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/zelvaro_integration.h"
 #include "client/app/session/main_state_manager.h"

@@ -1,7 +1,7 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/events/event_popups.h"
-#include "client/events/seasonal/seasonal_end_popups.h"
+#include "client/events/seasonal/seasonal_end_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"

@@ -1,4 +1,4 @@
-#include "client/account/sign_in/social_conflict_popups.h"
+#include "client/account/sign_in/social_conflict_popup.h"
 
 #include "client/account/account_popups.h"
 #include "client/app/session/social_sign_in.h"

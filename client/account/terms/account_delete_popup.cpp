@@ -1,4 +1,4 @@
-#include "client/account/terms/account_delete_popups.h"
+#include "client/account/terms/account_delete_popup.h"
 
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/ui/texts/loc_man.h"

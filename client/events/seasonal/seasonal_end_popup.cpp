@@ -1,4 +1,4 @@
-#include "client/events/seasonal/seasonal_end_popups.h"
+#include "client/events/seasonal/seasonal_end_popup.h"
 
 #include <ranges>
 

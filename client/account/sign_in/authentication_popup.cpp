@@ -1,4 +1,4 @@
-#include "client/account/sign_in/authentication_popups.h"
+#include "client/account/sign_in/authentication_popup.h"
 
 #include "client/account/account_popups.h"
 #include "client/account/zelvaro_integration.h"

@@ -1,4 +1,4 @@
-#include "client/tasks_inbox/codex/codex_single_popups.h"
+#include "client/tasks_inbox/codex/codex_single_popup.h"
 
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/chains/codex_info.h"

@@ -1,4 +1,4 @@
-#include "client/events/seasonal/seasonal_announcement_popups.h"
+#include "client/events/seasonal/seasonal_announcement_popup.h"
 
 #include "client/app/session/vantor_client.h"
 #include "client/ui/art/art_libraries.h"
