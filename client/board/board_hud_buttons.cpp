@@ -1,9 +1,9 @@
 #include "client/board/board_hud_buttons.h"
 
 #include "client/app/session/vantor_client.h"
-#include "client/board/board_links.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/supply_openers.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/popups/menu_controller.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
@@ -27,7 +27,7 @@ void EmptyPocket(QQuickItem& pocketButtonGroup) {
                             ->TryToMoveItemFromPocketToBoard(Engine::WorldPosition(&pocketButtonGroup))
                             .first;
     if (!placed) CLog::Log("Item in pocket does not fit the board");
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 constexpr HudButtonTap Buttons[] = {

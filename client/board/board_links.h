@@ -22,11 +22,11 @@ class IAnalyticsCollector;
 class MenuController;
 struct EventPrefab;
 
-/// The story: its director, which looks again at what the player sees; the doors that cover the screen while the
-/// board comes and goes; the tutorial's hand, which pauses while the board is hidden and while an item is dragged.
+/// The story: the doors that cover the screen while the board comes and goes; the tutorial's hand, which pauses while
+/// the board is hidden and while an item is dragged. The board tells the director through the kit
+/// (client/ui/links/surroundings.h), as every screen below the story does.
 namespace StoryFromBoard {
 
-void NotifyDirector();
 /// Calls back once the screen is covered, unless it is uncovered or covered again before.
 void CoverScreen(std::function<void()> onCovered);
 void UncoverScreen();
@@ -38,17 +38,16 @@ void ItemDragEnded();
 
 } // namespace StoryFromBoard
 
-/// The house map, which lies behind the board.
+/// The house map, which lies behind the board. Its hotspots' taps are switched through the kit
+/// (client/ui/links/surroundings.h), as the popups switch them.
 namespace MapFromBoard {
 
-/// As the board begins to come: the hotspots take no taps.
-void StopHotspotClicks();
 /// While the board comes: the camera no longer follows the player's fingers.
 void HoldCamera();
 /// Once the board covers the screen.
 void HideObjects();
-/// The board has gone: the camera, the map's objects and the hotspots' taps come back, and the hotspots in sight are
-/// checked for whether they can be completed now.
+/// The board has gone: the camera and the map's objects come back, and the hotspots in sight are checked for whether
+/// they can be completed now.
 void ComeBack();
 
 /// Whether a merge goal on the map, or one that the player sees, wants items of the type.

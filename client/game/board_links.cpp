@@ -8,21 +8,15 @@
 #include "client/events/timed_merge_board_state_changer.h"
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations/decoration_info_popup.h"
-#include "client/map/hotspots/hotspot_clickable.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/scene/map_visibility.h"
 #include "client/shop/shop_openers.h"
 #include "client/story/dialogue_runner.h"
-#include "client/story/director.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 
 namespace Client {
 
 namespace StoryFromBoard {
-
-void NotifyDirector() {
-    Director::NotifyAboutChange();
-}
 
 void CoverScreen(std::function<void()> onCovered) {
     DialogueRunner::Instance()->ShowScreenTransition(std::move(onCovered));
@@ -52,10 +46,6 @@ void ItemDragEnded() {
 
 namespace MapFromBoard {
 
-void StopHotspotClicks() {
-    HotspotClickable::DisableHotspotClicks();
-}
-
 void HoldCamera() {
     if (MapCamera* camera = MapCamera::Instance()) camera->DisableInputMergeBoard();
 }
@@ -67,7 +57,6 @@ void HideObjects() {
 void ComeBack() {
     if (MapCamera* camera = MapCamera::Instance()) camera->AllowInputMergeBoard();
     if (MapVisibilityController* map = MapVisibilityController::Instance()) map->ShowAllMapObjects();
-    HotspotClickable::EnableHotspotClicks();
     if (HotspotController* hotspots = HotspotController::Instance()) hotspots->RecheckIfVisibleHotspotsCanBeCompleted();
 }
 

@@ -1,9 +1,12 @@
-// What the house map asks of the story: whether a dialogue is shown or holds the map's taps, and the director's pass.
-#include "client/map/map_story.h"
-#include "client/story/dialogue_runner.h"
-#include "client/story/director.h"
+// What the house map asks of the screens that stand on it, answered from their folders.
+#include "client/map/map_links.h"
 
-namespace Client::MapStory {
+#include "client/story/dialogue_runner.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+
+namespace Client {
+
+namespace StoryFromMap {
 
 bool IsDialogueShown() {
     const DialogueRunner* dialogues = DialogueRunner::Instance();
@@ -15,8 +18,14 @@ bool IsWorldInputBlocked() {
     return dialogues && dialogues->IsWorldInputBlocked();
 }
 
-void NotifyDirector() {
-    Director::NotifyAboutChange();
+} // namespace StoryFromMap
+
+namespace TasksFromMap {
+
+void ShowMergeGoalPopup(MenuController& menus, GameLogic::HotspotId hotspot) {
+    ShowMergeGoalsPopupMenu(menus, hotspot);
 }
 
-} // namespace Client::MapStory
+} // namespace TasksFromMap
+
+} // namespace Client

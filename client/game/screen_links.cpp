@@ -1,17 +1,12 @@
-// Where the kit meets the screens. The kit asks what it needs of them in `ScreenLinks`, and this file answers it from
-// the screens' folders.
+// What the kit asks of the screens (`ScreenLinks`), answered from their folders.
 #include "client/game/screen_links.h"
 
 #include "client/board/popups/item_info_openers.h"
 #include "client/events/event_currency_library.h"
-#include "client/events/seasonal/seasonal_openers.h"
 #include "client/map/camera/map_camera.h"
 #include "client/map/decorations_library.h"
 #include "client/map/hotspots/hotspot_clickable.h"
-#include "client/shop/offers/offer_purchase_failure.h"
-#include "client/shop/popup/shop_popups.h"
 #include "client/story/director.h"
-#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/links/screen_links.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/popup_list.h"
@@ -53,17 +48,6 @@ void LinkScreensToKit() {
                            CurrentPopup current) { ShowItemInfoPopupMenu(menus, item.MergeChain(), item, current); },
         .GamePopups = &ScreenPopups,
     });
-}
-
-// A screen's own needs of another.
-
-void ShowMergeGoalPopupOf(MenuController& menus, GameLogic::HotspotId hotspot) {
-    ShowMergeGoalsPopupMenu(menus, hotspot);
-}
-
-void OpenPurchaseRewardsPopup(MenuController& menus, GameLogic::RewardList rewards) {
-    // For no event, its button only closes it: the goods were granted with the purchase.
-    menus.Open(MenuTags::purchaseRewardsPopupTag, SeasonalEventRewardClaimMenuState{.Rewards = std::move(rewards)});
 }
 
 } // namespace Client

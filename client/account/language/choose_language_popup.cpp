@@ -7,7 +7,7 @@
 #include "client/app/session/session_rebuild.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/popups/popup_surroundings.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/texts/loc_common.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/object.h"
@@ -53,14 +53,14 @@ bool TrySwitchOnDevice(LanguageId id) {
         SessionRebuild::Instance().Expect();
         manager->VantorClient().ReconnectAfterLocalizationChange();
     }
-    PopupSurroundings::EnableHotspotClicks();
+    Surroundings::EnableHotspotClicks();
     return true;
 }
 
 } // namespace
 
 void ChooseLanguagePopup::PopulateContent() {
-    PopupSurroundings::NotifyDirector();
+    Surroundings::NotifyDirector();
     _headerLabel->SetText(LocMan::Get("Choose_language_Topic"));
     if (!_buttonsHaveBeenCloned) CloneButtons();
 

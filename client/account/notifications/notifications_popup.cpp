@@ -6,7 +6,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
-#include "client/ui/popups/popup_surroundings.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/object.h"
 #include "logic/actions/story/settings_actions.h"
@@ -27,7 +27,7 @@ bool NotificationsPopup::AnyCategoryOn() const {
 }
 
 void NotificationsPopup::PopulateContent() {
-    PopupSurroundings::NotifyDirector();
+    Surroundings::NotifyDirector();
     DisposeContent();
     const NotificationWhiteListPopupMenuState& state = MenuState();
     _categoryStates = state.CategoryStates;

@@ -3,10 +3,10 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
 #include "client/board/bar/item_info_area.h"
-#include "client/board/board_links.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/board/popups/not_enough_openers.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
 #include "logic/actions/board/tap_actions.h"
@@ -73,7 +73,7 @@ void ItemInfoArea::ChestButtonClicked() {
 
     StaticActionExecutor::Instance().ExecuteAction(TryToStartChestOpen(_boardId, _currentItemCoordinate));
     UpdateChestState(/*canOpenChest=*/true);
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 void ItemInfoArea::FastOpenChest() {

@@ -3,11 +3,11 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/app/time/timer.h"
 #include "client/board/bar/item_info_area.h"
-#include "client/board/board_links.h"
 #include "client/board/controller/board_intents.h"
 #include "client/board/controller/board_views.h"
 #include "client/board/controller/shown_board.h"
 #include "client/ui/animation/animation_runner.h"
+#include "client/ui/links/surroundings.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
@@ -41,7 +41,7 @@ void BoardSelection::SelectItemAt(Coordinate cell) {
     ShowSelectionIndicator(cell);
     SetSelectionText(item, cell);
     if (_itemInfoArea) _itemInfoArea->ClearSeasonalInfo();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 void BoardSelection::DeselectItem() {

@@ -13,6 +13,7 @@
 #include "client/board/controller/shown_board.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/board/merge_board_library.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/navigation/hud.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
@@ -72,7 +73,7 @@ void BoardShowing::SelectMergeBoard(PlayerModel& playerModel, Ptr<MergeBoard> bo
 
 void BoardShowing::Show(std::function<void()> onComplete) {
     SetMenuStatus(MenuStatus::InTransition);
-    MapFromBoard::StopHotspotClicks();
+    Surroundings::DisableHotspotClicks();
     SharedAudioPlayer()->GoToMergeBoardSnapshot();
 
     StoryFromBoard::CoverScreen([this, onComplete = std::move(onComplete)] {
@@ -114,7 +115,7 @@ void BoardShowing::MakeReadyToPlay() {
 
     Input::SetMultiTouchEnabled(false);
     StoryFromBoard::UncoverScreen();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
     Hud::Instance()->ShowBoardLayout(player.GetInventory(_shown.Id) != nullptr);
     SetMenuStatus(MenuStatus::Visible);
     StoryFromBoard::BoardGoesVisible();
@@ -142,13 +143,14 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     _intents.Abandon();
     if (transitionToVellmoorView) {
         SetActive(_scene.BoardCanvas, false);
+        Surroundings::EnableHotspotClicks();
         MapFromBoard::ComeBack();
     }
     StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(MergeBoardId::None));
 
     BoardStatus::HideTaskHighlights(_views.AllViews());
     _selection.DeselectItem();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 
     if (transitionToVellmoorView) {
         StoryFromBoard::UncoverScreen();
@@ -221,7 +223,7 @@ void BoardShowing::ReactToBoardModification() {
     const MergeBoard& board = *_shown.CurrentBoard();
     if (_lastBoardUpdateTime >= board.LastModificationTime()) return;
 
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
     if (_shouldEventEndCheck && _shouldEventEndCheck(board)) {
         GlobalStopPlayOfCurrentEvent();
         Hide(false);

@@ -1,12 +1,12 @@
 #include "client/board/popups/box_info_popup.h"
 
 #include <cmath>
-#include "client/board/board_links.h"
 
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/board/items/fog.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/texts/loc_man.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
@@ -73,7 +73,7 @@ void BoxInfoItem::DisposeFog() {
 
 void BoxInfoPopup::PopulateContent() {
     DisposeContent();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 
     const ItemDefinition& box = *MenuState().Item;
     const auto& hint = box.ChestFeatures->HintLocId;

@@ -7,6 +7,7 @@
 #include "client/board/flights/flight_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/board/popups/supply_openers.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
 #include "logic/actions/board/buy_actions.h"
@@ -61,7 +62,7 @@ void InventoryItemFrame::Hide() {
 
 void InventoryPopup::PopulateContent() {
     DisposeContent();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     const BoardInventory& inventory = *player.GarageBoardInventory;
@@ -102,7 +103,7 @@ void InventoryPopup::PutItemIntoBoard(InventoryItemFrame* cell) {
     FlightController::Instance()->Fly(*item, WorldPosition(cell), towardsBoard, _itemFlyTweenDuration,
                                       _itemFlyTweenEase, FlightMode::GrowThenFly, nullptr);
     cell->Hide();
-    StoryFromBoard::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 void InventoryPopup::ProcessBuySlot() {

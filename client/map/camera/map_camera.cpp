@@ -10,7 +10,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
-#include "client/map/map_story.h"
+#include "client/map/map_links.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
@@ -304,7 +304,7 @@ void MapCamera::StopKeepingMarkersClear() {
 void MapCamera::BringMarkersClearOfHud() {
     if ((!_keepMarkersClear && !_speaker) || !IsCameraStill() || IsTweening(this)) return;
     const MenuController* menus = MenuController::Existing();
-    if ((menus && menus->HasMenuOpen()) || MapStory::IsDialogueShown()) return;
+    if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
     // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
     // and brought in only where the marker looked at stays on the screen.
     if (std::exchange(_keepMarkersClear, false) && BringTheMarkersIn()) return;

@@ -11,7 +11,7 @@
 #include "client/map/camera/map_camera.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
-#include "client/map/map_story.h"
+#include "client/map/map_links.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/picture.h"
@@ -298,7 +298,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
             if (_speechBubbleCooldownEnds < now || !_forcedTextId || !IsNearOlvyn() || PopupIsOpen() ||
-                MapStory::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
+                StoryFromMap::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
                 RemoveSpeechBubble();
             }
             break;

@@ -3,6 +3,7 @@
 #include "client/app/session/vantor_client.h"
 #include "client/map/hotspots/end_of_content_popup.h"
 #include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/map_links.h"
 #include "client/map/scene/locked_area_popup.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/app/service.h"
@@ -92,7 +93,7 @@ void HotspotClickable::Tapped() {
             }
             break;
         }
-        case HotspotType::MergeGoal: ShowMergeGoalPopupOf(menus, _uniqueId); break;
+        case HotspotType::MergeGoal: TasksFromMap::ShowMergeGoalPopup(menus, _uniqueId); break;
         default: break;
     }
 }

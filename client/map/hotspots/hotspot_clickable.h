@@ -8,11 +8,6 @@
 
 namespace Client {
 
-class MenuController;
-
-/// The merge goal's popup, which the tasks' folder shows; the game's top folder connects the two.
-void ShowMergeGoalPopupOf(MenuController& menus, GameLogic::HotspotId hotspot);
-
 class HotspotClickable : public MapTapHandler {
     Q_OBJECT
     QML_ELEMENT

@@ -14,7 +14,7 @@
 #include "client/map/hotspots/hotspot_clickable.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
-#include "client/map/map_story.h"
+#include "client/ui/links/surroundings.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/graphics/graphic.h"
@@ -550,7 +550,7 @@ void HotspotController::CompleteHotspotActionsAfterCameraMovement(HotspotId hots
         }
     }
     HotspotCompleted.Invoke(hotspotId);
-    MapStory::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 void HotspotController::AfterDebrisTransition(const std::vector<HotspotId>& opened) {
@@ -564,7 +564,7 @@ void HotspotController::AfterDebrisTransition(const std::vector<HotspotId>& open
     // The goals that open may stand where the camera, which has stopped at the one done, leaves them under a button.
     if (!opened.empty())
         if (MapCamera* camera = MapCamera::Instance()) camera->KeepMarkersClearOfHud();
-    MapStory::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 } // namespace Client

@@ -1,6 +1,6 @@
 #include "client/map/map_popups.h"
-#include "client/map/map_story.h"
 #include "client/map/scene/locked_area_popup.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 
@@ -11,7 +11,7 @@ void ShowLockedAreaPopupMenu(MenuController& menus, int32_t playerLevel) {
 }
 
 void LockedAreaPopup::PopulateContent() {
-    MapStory::NotifyDirector();
+    Surroundings::NotifyDirector();
     _headerLabel->SetText(LocMan::Get("LockedArea_GenericTitle"));
     _playerLevelText->SetText(QString::number(MenuState().PlayerLevel));
     _mainText->SetText(LocMan::Get("LockedArea_UnlocksAt"));

@@ -1,7 +1,7 @@
 #include "client/map/scene/map_tap_handler.h"
 
 #include "client/map/camera/map_camera.h"
-#include "client/map/map_story.h"
+#include "client/map/map_links.h"
 #include "client/ui/popups/menu_controller.h"
 #include "sdk/core/logging/clog.h"
 
@@ -18,7 +18,7 @@ Vector2 CameraPosition() {
 
 bool MapInputHeldBack() {
     // A dialogue that holds the screen takes the taps that its layer lets through to the map.
-    if (MapStory::IsWorldInputBlocked()) return true;
+    if (StoryFromMap::IsWorldInputBlocked()) return true;
     const MenuController* menus = MenuController::Instance();
     return menus && menus->IsInTransition();
 }

@@ -1,6 +1,7 @@
 #include "client/shop/offers/offer_purchase_failure.h"
 
 #include "client/shop/iap_extensions.h"
+#include "client/shop/shop_links.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
@@ -32,7 +33,7 @@ void ShowOfferPurchaseUnfinished(MenuController& menus, UnfinishedPurchaseReason
 void ShowPurchaseRewards(MenuController& menus, GameLogic::RewardList rewards) {
     if (rewards.empty()) return;
 
-    OpenPurchaseRewardsPopup(menus, std::move(rewards));
+    EventsFromShop::OpenPurchaseRewardsPopup(menus, std::move(rewards));
 }
 
 GameLogic::RewardList RewardsToTellOf(const GameLogic::QuilloryOfferInfo& offer) {

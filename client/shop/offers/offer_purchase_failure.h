@@ -24,8 +24,4 @@ void ShowPurchaseRewards(MenuController& menus, GameLogic::RewardList rewards);
 /// whose rewards fly home without a word as those of the shop's other cells do.
 GameLogic::RewardList RewardsToTellOf(const GameLogic::QuilloryOfferInfo& offer);
 
-/// The reward popup itself, `purchaseRewardsPopupTag`: the events' reward claim, opened for no event. The events lie
-/// above the shop, so the game's top folder, which knows both, opens it.
-void OpenPurchaseRewardsPopup(MenuController& menus, GameLogic::RewardList rewards);
-
 } // namespace Client

@@ -14,7 +14,7 @@
 #include "client/shop/offers/offers_popups.h"
 #include "client/shop/shop_openers.h"
 #include "client/ui/buttons/label_buttons.h"
-#include "client/ui/popups/popup_surroundings.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/frame/routine.h"
@@ -93,7 +93,7 @@ void ShopOffersPopup::PopulateContent() {
         AddItemPacks(groups, showRedDot);
         AddMoreButton();
     }
-    PopupSurroundings::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 Engine::Routine ShopOffersPopup::CloseOnceShown() {

@@ -8,7 +8,7 @@
 #include "client/shop/offers/rotating_offers.h"
 #include "client/shop/offers/shop_offer_groups_popup.h"
 #include "client/shop/purchase_manager.h"
-#include "client/ui/popups/popup_surroundings.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/scene/templates.h"
 #include "logic/actions/shop/stock_actions.h"
@@ -135,7 +135,7 @@ void ShopPopup::PopulateContent() {
     } else {
         ShowSeasonalEventView();
     }
-    PopupSurroundings::NotifyDirector();
+    Surroundings::NotifyDirector();
 }
 
 ShopPopup::RollConditions ShopPopup::RollShopItemsIfDue() {

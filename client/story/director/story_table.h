@@ -126,13 +126,5 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot);
 
 void ShowTOSv2PopupMenu(Ctx c);
 void ShowRatingPopupMenu(Ctx c);
-/// Whether the player has closed the rating popup, or gone to the store's page.
-bool PlayerHasClosedEngineUI();
-
-// The tags of the popups that the table waits on: the task lists' and the HUD's level popup. They live with their
-// popups in the tasks' folder and the HUD, which lie above the story; the game's top folder gives them.
-std::string_view MergeGoalsPopupTag();
-std::string_view DailyTodoPopupTag();
-std::string_view PlayerLevelPopupTag();
 
 } // namespace Client::StoryTable

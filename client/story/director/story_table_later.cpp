@@ -2,6 +2,7 @@
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
+#include "client/story/story_links.h"
 #include "logic/actions/operations/level_operations.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
@@ -14,6 +15,9 @@
 namespace Client::StoryTable {
 
 using namespace GameLogic;
+using AccountFromStory::PlayerHasClosedRating;
+using HudFromStory::PlayerLevelPopupTag;
+using TasksFromStory::MergeGoalsPopupTag;
 
 namespace {
 
@@ -269,7 +273,7 @@ DirectorAction StopDragAndPrompt(const char* dialogue) {
 void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
     table.Add(DCGroupId::AskForReview1,
               SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
-                        {Ending(Always, [](Ctx) { return PlayerHasClosedEngineUI(); }, ShowRatingPopupMenu)}));
+                        {Ending(Always, [](Ctx) { return PlayerHasClosedRating(); }, ShowRatingPopupMenu)}));
     table.Add(DCGroupId::QuessaAndVinthaSinkTutorial1,
               Group(Always, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::Watermelon_04); },

@@ -4,6 +4,7 @@
 #include "client/map/scene/vellmoor_handler.h"
 #include "client/story/director/story_resume.h"
 #include "client/story/director/story_table.h"
+#include "client/story/story_links.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/actions/story/playback_actions.h"
@@ -16,6 +17,8 @@
 namespace Client::StoryTable {
 
 using namespace GameLogic;
+using TasksFromStory::DailyTodoPopupTag;
+using TasksFromStory::MergeGoalsPopupTag;
 
 namespace {
 

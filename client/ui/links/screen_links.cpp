@@ -2,8 +2,8 @@
 
 #include "client/ui/art/screen_art.h"
 #include "client/ui/items/item_info.h"
+#include "client/ui/links/surroundings.h"
 #include "client/ui/popups/popup_list.h"
-#include "client/ui/popups/popup_surroundings.h"
 
 namespace Client {
 namespace {
@@ -19,7 +19,7 @@ void LinkScreens(const ScreenLinks& links) {
     Links() = links;
 }
 
-namespace PopupSurroundings {
+namespace Surroundings {
 
 bool HoldMapCamera() {
     return Links().HoldMapCamera && Links().HoldMapCamera();
@@ -41,7 +41,7 @@ void NotifyDirector() {
     if (Links().NotifyDirector) Links().NotifyDirector();
 }
 
-} // namespace PopupSurroundings
+} // namespace Surroundings
 
 namespace ScreenArt {
 

@@ -1,6 +1,8 @@
-// What the kit asks of the screens. The kit knows no screen, so the game's top folder gives these answers at
-// start-up; the kit's own headers (`popup_surroundings.h`, `screen_art.h`, `item_info.h`, `popup_list.h`) declare the
-// calls that reach them. Without an answer, the screen that would give it is taken to be absent.
+// What the kit asks of the screens. The kit is linked without them, so it cannot name a call that a screen defines:
+// the game's top folder gives it these answers at start-up instead. The kit's own headers (`surroundings.h`,
+// `screen_art.h`, `item_info.h`, `popup_list.h`) declare the calls that reach them, each in one place, and the screens
+// below the story and the map use the same calls. Without an answer, the screen that would give it is taken to be
+// absent.
 #pragma once
 
 #include "client/ui/art/sprite.h"
@@ -15,7 +17,7 @@ class PopupList;
 enum class CurrentPopup;
 
 struct ScreenLinks {
-    // The popups' surroundings: the house map's camera and hotspots, and the story's director.
+    // What lies behind the screens and popups: the house map's camera and hotspots, and the story's director.
     bool (*HoldMapCamera)() = nullptr;
     bool (*ReleaseMapCamera)() = nullptr;
     void (*DisableHotspotClicks)() = nullptr;

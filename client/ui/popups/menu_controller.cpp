@@ -1,8 +1,8 @@
 #include "client/ui/popups/menu_controller.h"
 
+#include "client/ui/links/surroundings.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/popups/popup_list.h"
-#include "client/ui/popups/popup_surroundings.h"
 #include "client/ui/popups/screen_navigation.h"
 #include "engine/app/application.h"
 #include "engine/input/input.h"
@@ -62,8 +62,8 @@ IMenuSection* MenuController::AddSection(IMenuSection& section, std::string tag)
 
 void MenuController::PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state) {
     StartTransition();
-    WarnUnlessFound(PopupSurroundings::HoldMapCamera());
-    PopupSurroundings::DisableHotspotClicks();
+    WarnUnlessFound(Surroundings::HoldMapCamera());
+    Surroundings::DisableHotspotClicks();
     if (section.NeedsBlockingLayer()) EnableBlockingLayer();
 
     if (current == CurrentPopup::StaysVisible || !HasMenuOpen()) {
@@ -158,11 +158,11 @@ void MenuController::ShowCurrentAgain() {
 }
 
 void MenuController::DoAfterLastMenuHasAnimatedAway() {
-    WarnUnlessFound(PopupSurroundings::ReleaseMapCamera());
+    WarnUnlessFound(Surroundings::ReleaseMapCamera());
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
     ShowQueuedPopup();
-    PopupSurroundings::EnableHotspotClicks();
+    Surroundings::EnableHotspotClicks();
 }
 
 void MenuController::ShowQueuedPopup() {
@@ -181,13 +181,13 @@ void MenuController::ForceCloseAllPopups() {
         if (section->HasMenuState()) section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
     }
     _menuStack.clear();
-    PopupSurroundings::ReleaseMapCamera();
+    Surroundings::ReleaseMapCamera();
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
     // Nothing else would let the markers take taps again while the map stays in view. Over the board they stay off
     // until it hides.
     const auto* navigation = FindInScene<IScreenNavigation>();
-    if (!navigation || !navigation->BoardIsVisible()) PopupSurroundings::EnableHotspotClicks();
+    if (!navigation || !navigation->BoardIsVisible()) Surroundings::EnableHotspotClicks();
 }
 
 IMenuSection* MenuController::GetCurrentMenu() const {
@@ -248,11 +248,11 @@ void MenuController::HandleBackKey() {
 }
 
 void MenuController::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) PopupSurroundings::EnableHotspotClicks();
+    if (hasFocus) Surroundings::EnableHotspotClicks();
 }
 
 void MenuController::NotifyDirector() const {
-    if (_allowDirectorAccess) PopupSurroundings::NotifyDirector();
+    if (_allowDirectorAccess) Surroundings::NotifyDirector();
 }
 
 } // namespace Client
