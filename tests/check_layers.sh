@@ -57,7 +57,8 @@ folder_of() {
     for folder in "${face_folders[@]}"; do [[ $1 == "$folder"/* ]] && return; done
     folder=
 }
-declare -A face
+# A face lists only what another screen includes: a line that none needs any more is refused, so that it only shrinks.
+declare -A face used
 for folder in "${face_folders[@]}"; do
     [ -f "$folder/FACE" ] || continue
     while read -r header; do
@@ -68,11 +69,20 @@ while IFS=: read -r file line path; do
     folder_of "$file"
     from=$folder
     folder_of "$path"
-    if [[ -n $folder && $folder != "$from" && -z ${face[$path]} ]]; then
+    [[ -n $folder && $folder != "$from" ]] || continue
+    if [ -z "${face[$path]}" ]; then
         echo "$file:$line:$path is not in the face of $folder"
         status=1
     fi
+    used[$path]=1
 done < <(includes "${face_folders[@]}")
+for path in "${!face[@]}"; do
+    if [ -z "${used[$path]}" ]; then
+        folder_of "$path"
+        echo "$folder/FACE: no other screen includes ${path#"$folder"/}: remove the line"
+        status=1
+    fi
+done
 
 # The screens include one another one way only: the graph of their folders has no cycle, whether two that include each
 # other or a longer round. An edge that still runs against the order stands on a line of check_layers_back_edges.txt

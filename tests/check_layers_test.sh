@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Plants one way to reach upward at a time in an otherwise empty tree (the kit or client/app to a screen, anything but
 # the game's top folder to that folder, a screen to another's header that its face does not list, an include that
-# closes a round among the screens), and expects the layer check to refuse each, and to pass the tree that reaches only
-# below or through a face.
+# closes a round among the screens, a face that lists a header that no other screen includes), and expects the layer
+# check to refuse each, and to pass the tree that reaches only below or through a face.
 check=$(realpath "$(dirname "$0")/check_layers.sh")
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 failures=0
 
-# expect STATUS FILE TEXT [BACK_EDGES]: the tree's story includes its map, and the map its board.
+# expect STATUS FILE TEXT [BACK_EDGES]: the tree's HUD includes its story, the story its map, and the map its board.
 expect() {
     rm -rf "${tree:?}"/*
     mkdir -p "$tree/client/ui/popups/deep" "$tree/client/ui/hud" "$tree/client/board" "$tree/client/ui/lists"
@@ -17,6 +17,7 @@ expect() {
     printf 'director.h\n' >"$tree/client/story/FACE"
     printf '#include "client/board/board_view.h"\n' >"$tree/client/map/map_view.h"
     printf '#include "client/map/map_view.h"\n' >"$tree/client/story/director.h"
+    printf '#include "client/story/director.h"\n' >"$tree/client/ui/hud/hud.cpp"
     printf '%b' "${4-}" >"$tree/back_edges"
     touch "$tree/client/ui/hud/hud_popups.h" "$tree/client/board/board_view.h" "$tree/client/ui/lists/list.h"
     printf 'import QtQuick\nItem {}\n' >"$tree/client/board/BoardView.qml"
@@ -76,4 +77,5 @@ expect 1 client/board/a.h '#include "../story/director.h"\n'
 expect 0 client/board/a.cpp '#include "client/story/director.h"\n' '# the board asks the story\nclient/board client/story\n'
 expect 1 client/board/a.cpp '#include "client/story/director.h"\n' 'client/board client/map\n'
 expect 1 client/board/a.cpp '' 'client/board client/story\n'
+expect 1 client/board/FACE 'board_view.h\nboard_tray.h\n'
 exit $failures
