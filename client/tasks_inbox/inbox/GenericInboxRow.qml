@@ -23,8 +23,9 @@ Card {
     // Sealed until the mail is read.
     Icon { id: envelope; objectName: "MailEnvelope"; x: 28; y: 36; size: 120; source: "icons/mail" }
     Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
-    // The titles and the subtitles of the list read at one size each.
-    BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
+    // The titles and the subtitles of the list read at one size each, the subtitles in smaller letters whichever mails
+    // are left.
+    BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Caption { id: timer; objectName: "MailEnds"; x: 370; y: 148; width: 244; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink }
     // Two buttons of one size, so that both captions read alike.

@@ -23,7 +23,7 @@ Card {
     IndicatorIcon { id: reward; x: 98; y: 120; size: 64 }
     Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
     // The subtitles of the list read at one size.
-    BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
+    BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     RewardHintBadge { id: hint; x: 380; y: 146 }
     Button { id: start; objectName: "SurveyStart"; x: 630; y: 76; width: 200; tone: Theme.blue; onClicked: item.ShowSurvey() }

@@ -23,7 +23,7 @@ Card {
     Icon { x: 28; y: 36; size: 120; source: "survey_clipboard" }
     IndicatorIcon { id: reward; x: 98; y: 120; size: 64 }
     Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
-    BodyText { id: body; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
+    BodyText { id: body; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 140; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Row {
         id: leftGroup

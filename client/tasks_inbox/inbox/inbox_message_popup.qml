@@ -20,7 +20,7 @@ PopupFrame {
         contentRewardParent: cells
         contentPackClaimedText: claimed
         currencyCell: OfferPackCurrencyCell {}
-        itemCell: OfferPackItemCell {}
+        itemCell: MailRewardItemCell {}
         rewardCell: ShopRewardCell {}
     }
     BodyText { id: content; objectName: "MailContent"; width: frame.contentWidth; wrap: true }

@@ -111,6 +111,16 @@ protected:
         }
         return nullptr;
     }
+    /// Each row's subtitle reads clearly smaller than its title, whichever mails are left to share their sizes.
+    void ExpectSubtitlesBelowTitles() {
+        Step();
+        for (QQuickItem* row : Rows()) {
+            const auto* title = qobject_cast<Label*>(FindChild(row, "MailTitle", Search::All));
+            const auto* subtitle = qobject_cast<Label*>(FindChild(row, "MailSubtitle", Search::All));
+            if (!title || !subtitle || subtitle->Text().isEmpty()) continue;
+            EXPECT_LT(subtitle->ShownPixelSize(), 0.9 * title->ShownPixelSize()) << subtitle->Text().toStdString();
+        }
+    }
     static void RunInPage(const std::string& script) {
         WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(script);
     }
@@ -137,6 +147,7 @@ TEST_F(InboxTest, TheTitlesAndTheSubtitlesOfTheMailsReadAtOneSizeEach) {
         ASSERT_GE(sizes.size(), 3u) << line;
         for (const qreal size : sizes) EXPECT_NEAR(size, sizes.front(), 0.01) << line;
     }
+    ExpectSubtitlesBelowTitles();
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
@@ -164,6 +175,8 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     OpenInbox();
     ASSERT_EQ(Rows().size(), 4u);
 
+    ExpectSubtitlesBelowTitles();
+
     const int64_t coins = Player().Wallet->GetAmountOfCoins();
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(FindChild(Rows().front(), "MailRead"));
@@ -186,6 +199,14 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
         const auto* amount = GetComponent<Label>(FindChild(cell, "Amount"));
         ASSERT_NE(amount, nullptr) << index;
         EXPECT_EQ(amount->Text().toStdString(), expected[index].Text) << index;
+        // One row, one style: every amount in the letters of the first, and no cell adds a line of its own.
+        const auto* first = GetComponent<Label>(FindChild(cells.front(), "Amount"));
+        EXPECT_EQ(amount->ShownPixelSize(), first->ShownPixelSize()) << index;
+        EXPECT_EQ(amount->property("outlineColor"), first->property("outlineColor")) << index;
+        for (const Label* label : cell->findChildren<Label*>()) {
+            EXPECT_TRUE(label == amount || !IsActive(label) || label->Text().isEmpty())
+                << index << ": " << label->Text().toStdString();
+        }
     }
     Screenshot("inbox_mail");
     Click("MailAction");
@@ -196,6 +217,9 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     Advance(3);
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
+    // The welcome's long subtitle no longer makes the others small: they keep their own smaller size.
+    ExpectSubtitlesBelowTitles();
+    Screenshot("inbox_after_claim");
 }
 
 TEST_F(InboxTest, ADecorationGetsARewardCellAndAKindThatAMailCannotShowGetsNone) {
