@@ -22,4 +22,6 @@ Card {
     OfferTitle { id: title; anchors.horizontalCenter: parent.horizontalCenter; y: -36; width: 600 }
     Row { id: tiles; objectName: "Rewards"; anchors.horizontalCenter: parent.horizontalCenter; y: 84; spacing: 24 }
     CostButton { id: buy; objectName: "BuyBundle"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } width: 320; onClicked: element.OnPurchaseButton() }
+    // In the button's place once the bundle is used up.
+    Heading { objectName: "SoldOut"; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 } width: 600; height: 90; textKey: "ShopOfferGroups_SoldOut" }
 }

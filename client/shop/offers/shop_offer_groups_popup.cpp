@@ -47,8 +47,10 @@ void ShopOfferGroupsPopup::PopulateContent() {
         for (const ActiveOfferPtr& offer : group->Offers()) {
             auto* element = Engine::Instantiate<ShopOfferElement>(_offerElement, _contentMountPoint);
             element->Initialize(offer->Info(), offer->PurchasePrice(), state.PoolManager);
-            // An offer that is used up stays listed, without a button that could only fail.
-            Engine::SetActive(Engine::FindChild(element, "BuyBundle"), offer->CanBePurchased());
+            // An offer that is used up stays listed, saying so in place of a button that could only fail.
+            const bool purchasable = offer->CanBePurchased();
+            Engine::SetActive(Engine::FindChild(element, "BuyBundle"), purchasable);
+            Engine::SetActive(Engine::FindChild(element, "SoldOut"), !purchasable);
             const Engine::Ref<ShopOfferElement> ref(element);
             element->PurchaseButtonClicked.SubscribePermanently([this, offer, ref] { Purchase(offer, ref); });
         }

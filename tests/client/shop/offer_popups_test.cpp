@@ -276,6 +276,9 @@ TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThro
     EXPECT_EQ(OpenTag(), "shopOfferGroupsPopup") << "rebuilt after the rewards flew home";
     QQuickItem* bought = Engine::FindAllInScene<ShopOfferElement>().at(0)->Object();
     EXPECT_FALSE(Engine::IsActive(Engine::FindChild(bought, "BuyBundle"))) << "it is sold once to each player";
+    EXPECT_TRUE(Engine::IsActive(Engine::FindChild(bought, "SoldOut"))) << "its card says so in the button's place";
+    EXPECT_FALSE(
+        Engine::IsActive(Engine::FindChild(Engine::FindAllInScene<ShopOfferElement>().at(1)->Object(), "SoldOut")));
     EXPECT_EQ(Diamonds(), diamonds + 150) << "granted once";
 
     Click("CloseButton");
