@@ -23,6 +23,8 @@ Item {
         playerLevelIcon: star
         playerLevelIconParticles: rays
         levelAndExperienceProgressBar: bar
+        // The star hides the bar's first 45 %; the fill starts there, so that the part in view shows the share.
+        levelAndExperienceProgressBarMinValue: 0.45
     }
 
     Pressable {

@@ -102,9 +102,10 @@ TEST_F(TitleBarTest, UnlimitedEnergyHidesTheNumberUntilItEnds) {
 }
 
 TEST_F(TitleBarTest, BarStartsAboveNothingAndTheIconPulsesWhileALevelCanBeClaimed) {
-    EXPECT_FLOAT_EQ(SettledBar(), 0.35f);
+    // The star hides the bar's first 45 %: the fill in view starts at its edge and shows the share of the level.
+    EXPECT_FLOAT_EQ(SettledBar(), 0.45f);
     Give(Currencies::Experience, 5);
-    EXPECT_FLOAT_EQ(SettledBar(), 0.675f);
+    EXPECT_FLOAT_EQ(SettledBar(), 0.725f);
     EXPECT_FALSE(Shows("LevelRays"));
 
     Give(Currencies::Experience, 15);
@@ -116,7 +117,7 @@ TEST_F(TitleBarTest, BarStartsAboveNothingAndTheIconPulsesWhileALevelCanBeClaime
     Advance(0.2);
     EXPECT_EQ(TextOf("LevelNumber"), "4");
     EXPECT_GT(LocalScale(Find("LevelNumber")).x(), 1);
-    EXPECT_LT(SettledBar(), 0.6f);
+    EXPECT_LT(SettledBar(), 0.65f);
     EXPECT_FALSE(Shows("LevelRays"));
     EXPECT_THAT(LocalScale(Find("LevelIcon")), IsNear(1, 1));
     EXPECT_THAT(LocalScale(Find("LevelNumber")), IsNear(1, 1));
