@@ -71,12 +71,28 @@ void ShopPopup::OpenBundles() {
     TryToShowShopOfferGroupPopupMenu(Menus());
 }
 
+void ShopPopup::OnHideStarted() {
+    _wasHidden = true;
+    // Closing pops the shop off the stack first; a popup that opens over it leaves it on top while it hides.
+    const bool covered = Menus().GetCurrentMenu() == this;
+    _placeUnderPopup =
+        covered ? std::optional(ScrollPlace{.Opening = Openings(),
+                                            .VerticalPosition = _contentScrollRect->VerticalNormalizedPosition()})
+                : std::nullopt;
+}
+
 void ShopPopup::OnShowFinished() {
     // Shown again when a popup that left it in view closes: what it showed is still there.
     if (std::exchange(_hasContent, true)) ClearContent();
     if (Engine::Template* header = _themingUtility->GetShopHeaderPrefab(MenuState().MergeBoardId)) {
         _instantiatedHeader = Engine::Instantiate(header, _headerContainer);
         _headerLabel = Engine::GetComponentInChildren<Engine::Label>(_instantiatedHeader);
+    }
+
+    // Back from a popup that it opened (the new stock's confirmation, a warning), the player is where they were.
+    if (const std::optional<ScrollPlace> place = std::exchange(_placeUnderPopup, std::nullopt);
+        place && place->Opening == Openings()) {
+        return ResetContentScrollRect([position = place->VerticalPosition] { return position; });
     }
 
     const std::optional<Section> focused = _focusContentOnContext ? FocusedSection() : std::optional<Section>();

@@ -76,7 +76,7 @@ public:
 
 protected:
     void OnShowFinished() override;
-    void OnHideStarted() override { _wasHidden = true; }
+    void OnHideStarted() override;
     void PopulateContent() override;
     void DisposeContent() override;
 
@@ -134,6 +134,12 @@ private:
     Vantor::Subscription _offersRotated;
     bool _wasHidden = true;
     bool _hasContent = false;
+    /// Where the view was when a popup over the shop hid it, for the same opening to come back to.
+    struct ScrollPlace {
+        int64_t Opening = 0;
+        float VerticalPosition = 0;
+    };
+    std::optional<ScrollPlace> _placeUnderPopup;
 };
 
 } // namespace Client

@@ -54,11 +54,16 @@ protected:
     [[noreturn]] void ThrowWrongState(const AnyMenuState& state) const;
     [[noreturn]] void ThrowNoState() const;
 
+    /// Counts the states given: a popup shown again under the same number comes back to the same opening.
+    int64_t Openings() const { return _openings; }
+    void CountOpening() { ++_openings; }
+
 private:
     PopupTweens& Tweens() { return _tweens.value(); }
 
     Engine::Ref<MenuController> _stack;
     std::optional<PopupTweens> _tweens;
+    int64_t _openings = 0;
 };
 
 template <class T>
@@ -70,6 +75,7 @@ public:
         const T* own = std::any_cast<T>(&state);
         if (!own) ThrowWrongState(state);
         _menuState.emplace(*own);
+        CountOpening();
     }
 
     bool HasMenuState() const final { return _menuState.has_value(); }

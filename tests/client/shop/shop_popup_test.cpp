@@ -247,6 +247,38 @@ TEST_F(ShopPopupTest, ANoticeThatLeavesTheShopInViewLeavesItAsItWasWhenItCloses)
     EXPECT_EQ(shown(), before);
 }
 
+// The new stock's confirmation hides the shop; with a new stock or without, the player comes back where they were,
+// and a new opening starts from the top.
+TEST_F(ShopPopupTest, BackFromTheNewStocksConfirmationTheShopIsWhereItWas) {
+    // A player who has discovered items has a rotating stock.
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    Push("Shop");
+    auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
+    QQuickItem* refresh = AllShown(Find("RotatingOffersRefresh"), "RefreshStock").at(0);
+    scroll->SetVerticalNormalizedPosition(EngineExtensions::GetCenterPosNormalized(*scroll, refresh));
+    Step();
+    const float where = scroll->VerticalNormalizedPosition();
+    ASSERT_LT(where, 0.9f) << "the button lies below the first screen";
+
+    for (const bool takesIt : {false, true}) {
+        SCOPED_TRACE(takesIt ? "new stock" : "declined");
+        Push(AllShown(Find("RotatingOffersRefresh"), "RefreshStock").at(0));
+        ASSERT_EQ(OpenTag(), MenuTags::genericPopupMenuTag);
+        if (takesIt) {
+            Push("ActionButton");
+        } else {
+            PressBackKey();
+        }
+        Settle();
+        ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), where, 0.01f);
+    }
+
+    Push("CloseButton");
+    Push("Shop");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.01f) << "a new opening starts at the top";
+}
+
 TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
     Push("Shop");
     const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");
