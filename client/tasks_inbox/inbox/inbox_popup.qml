@@ -18,9 +18,12 @@ PopupFrame {
         webViewInboxItem: WebViewInboxRow {}
         traits12SurveyInboxItem: Traits12InboxRow {}
     }
+    // Of one height whatever the number of mails, so that a claim leaves the inbox, and the next mail's button, where
+    // they were; a fifth mail and more scroll.
     Well {
+        readonly property int shownRows: 4
         width: frame.contentWidth
-        height: Math.min(1200, Math.max(360, rows.height + 40))
+        height: shownRows * 220 + (shownRows - 1) * rows.spacing + 2 * rows.y
 
         ScrollRect {
             id: view

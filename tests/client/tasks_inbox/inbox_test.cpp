@@ -27,6 +27,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/web_request.h"
+#include "engine/scroll/scroll_rect.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/quillory_player_mail_item.h"
 #include "logic/mail/survey_mail.h"
@@ -177,6 +178,10 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
 
     ExpectSubtitlesBelowTitles();
 
+    Advance(1);
+    const Rect firstRow = WorldRect(Rows().front());
+    const Rect inbox = WorldRect(Find("InboxPopup"));
+
     const int64_t coins = Player().Wallet->GetAmountOfCoins();
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(FindChild(Rows().front(), "MailRead"));
@@ -219,6 +224,10 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     EXPECT_TRUE(StepUntil([this] { return Rows().size() == 3; }));
     // The welcome's long subtitle no longer makes the others small: they keep their own smaller size.
     ExpectSubtitlesBelowTitles();
+    // The inbox comes back where it was, with the next mail's button where the claimed one's was.
+    Advance(1);
+    EXPECT_EQ(WorldRect(Find("InboxPopup")), inbox);
+    EXPECT_EQ(WorldRect(Rows().front()), firstRow);
     Screenshot("inbox_after_claim");
 }
 
@@ -237,7 +246,18 @@ TEST_F(InboxTest, ADecorationGetsARewardCellAndAKindThatAMailCannotShowGetsNone)
         if (title && GetComponent<Label>(title)->Text() == "Garden gift") gift = row;
     }
     ASSERT_NE(gift, nullptr);
-    Click(FindChild(gift, "MailRead"));
+    // Four mails show at once, and the list scrolls to the fifth.
+    ScrollRect* list = nullptr;
+    for (QQuickItem* up = gift; up && !list; up = up->parentItem()) list = qobject_cast<ScrollRect*>(up);
+    ASSERT_NE(list, nullptr);
+    QQuickItem* read = FindChild(gift, "MailRead");
+    for (const float at : {1.0f, 0.0f}) {
+        list->SetVerticalNormalizedPosition(at);
+        Advance(0.2);
+        if (WorldRect(list).Contains(WorldRect(read).Center())) break;
+    }
+    ASSERT_TRUE(WorldRect(list).Contains(WorldRect(read).Center()));
+    Click(read);
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
     const QList<QQuickItem*> cells = Find("MailRewardCells")->childItems();
     ASSERT_EQ(cells.size(), 1);
