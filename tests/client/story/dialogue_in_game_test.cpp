@@ -82,6 +82,9 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
         EXPECT_FALSE(side->isEnabled()) << side->objectName().toStdString();
     }
     EXPECT_FALSE(TapReaches("EstatePlanButton"));
+    // The scene is one that may be skipped, and the HUD's going takes nothing of the scene's own.
+    EXPECT_TRUE(IsActive(Find("SkipButton")));
+    EXPECT_TRUE(TapReaches("SkipButton"));
     ScreenshotEachShape("dialogue_without_hud");
 
     for (int line = 0; line < 4 && !DialogueRunner::Instance()->IsDialogCompleted(); ++line) {
