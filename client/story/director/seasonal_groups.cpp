@@ -258,15 +258,36 @@ std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
     return std::nullopt;
 }
 
+/// The uses left in the board's items of these kinds: an item with charges counts each, another counts once.
+int64_t UsesLeft(Ctx c, const std::vector<ItemType>& kinds) {
+    const MergeBoard& board = CurrentBoard(c);
+    const BoardSize size = board.BoardDimensions();
+    int64_t uses = 0;
+    for (int32_t y = 0; y < size.Height; ++y) {
+        for (int32_t x = 0; x < size.Width; ++x) {
+            const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
+            if (!item || std::ranges::find(kinds, item->ItemType()) == kinds.end()) continue;
+            uses += item->IsItemSupportingCharges() ? item->RemainingCharges() : 1;
+        }
+    }
+    return uses;
+}
+
 std::unique_ptr<DirectorEventGroup> BonusItemGroup(const DirectorEventGroups::BonusTriple& triple) {
     const std::vector<ItemType> kinds = triple.Items;
     const std::string story = triple.StoryElement;
     const bool scissors = triple.Group == DCGroupId::Scissors;
+    // The hint ends when it is tapped away or once the item that it speaks of has been used.
+    const auto usesAtStart = std::make_shared<int64_t>(0);
+    const auto ended = [kinds, usesAtStart](Ctx c) {
+        return DialogueCompleted(c) || UsesLeft(c, kinds) < *usesAtStart;
+    };
     // The group's start does not ask whether a board is shown; its event waits for one.
     return Group(
         [kinds](Ctx c) { return FirstShown(c, kinds).has_value(); }, Never,
-        {Ending([kinds](Ctx c) { return BoardShown(c) && FirstShown(c, kinds); }, DialogueCompleted,
-                [kinds, story, scissors](Ctx c) {
+        {Ending([kinds](Ctx c) { return BoardShown(c) && FirstShown(c, kinds); }, ended,
+                [kinds, story, scissors, usesAtStart](Ctx c) {
+                    *usesAtStart = UsesLeft(c, kinds);
                     PlayDialogue(c, story, DirectorEventGroups::DialogStartDelay);
                     const std::optional<ItemType> shown = FirstShown(c, kinds);
                     if (!shown) return;
@@ -277,9 +298,11 @@ std::unique_ptr<DirectorEventGroup> BonusItemGroup(const DirectorEventGroups::Bo
                     else
                         c.Tutorial().StartTapAtItem(*shown, ItemVisibility::Visible, 1);
                 },
-                [](Ctx c) {
+                [story](Ctx c) {
                     StopTapAtItem(c);
                     StopDrag(c);
+                    // Ended by the item's use, the line goes with the hand.
+                    c.Dialogues().EndIfPlaying(story);
                 })});
 }
 

@@ -13,6 +13,7 @@
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/skeleton/skeleton.h"
+#include "logic/actions/board/drag_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
@@ -374,10 +375,12 @@ TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandTh
     EXPECT_EQ(hand.DragTargets().first.first, ItemType::LevelDownBoosterScissors_01);
     EXPECT_EQ(hand.DragTargets().second.first, ItemType::Wood_02);
 
-    Click("CompactBanner");
+    // Used once, with their line still on screen, the scissors end their hint: a line does not outlive its step.
+    ASSERT_TRUE(Execute(TryMergeBoardConsumeIn(MergeBoardId::Garage, {0, 0}, {1, 0})).IsSuccess());
     ASSERT_TRUE(
         StepUntil([&] { return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::Scissors); }));
     EXPECT_FALSE(dialogue.IsDialogueShown());
+    EXPECT_FALSE(hand.IsInstructing());
 }
 
 } // namespace
