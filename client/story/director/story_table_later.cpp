@@ -4,6 +4,8 @@
 #include "client/story/director/story_table.h"
 #include "client/story/story_links.h"
 #include "logic/actions/operations/level_operations.h"
+#include "logic/board/behaviours/bubble.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/config/game_feature_setting.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -270,6 +272,21 @@ DirectorAction StopDragAndPrompt(const char* dialogue) {
     };
 }
 
+/// What the duster's lesson drags it onto: the fish that its own board starts with, else the first dusty item of the
+/// board that it is found on, where a duster works as well. None on a board without one.
+std::optional<ItemType> DustyTarget(Ctx c) {
+    if (HasPartly(c, ItemType::TropicalFish_01)) return ItemType::TropicalFish_01;
+    const MergeBoard& board = CurrentBoard(c);
+    const BoardSize size = board.BoardDimensions();
+    for (int32_t y = 0; y < size.Height; ++y) {
+        for (int32_t x = 0; x < size.Width; ++x) {
+            const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
+            if (item && item->IsItemLocked() && !item->Bubble().IsInsideBubble()) return item->ItemType();
+        }
+    }
+    return std::nullopt;
+}
+
 void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
     table.Add(DCGroupId::AskForReview1,
               SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
@@ -284,17 +301,18 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
                                                            ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
                             },
                             StopDragAndPrompt("QuessaAndVinthaSinkTutorial1"))}));
-    table.Add(
-        DCGroupId::QuessaAndVinthaDustRemoverTutorial,
-        Group(Always, Never,
-              {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
-                      [](Ctx c) { return !Has(c, ItemType::DustRemover_01); },
-                      [](Ctx c) {
-                          PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial", DirectorEventGroups::DialogStartDelay);
-                          c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
-                                                     ItemType::TropicalFish_01, ItemVisibility::PartiallyVisible, 1);
-                      },
-                      StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
+    table.Add(DCGroupId::QuessaAndVinthaDustRemoverTutorial,
+              Group(Always, Never,
+                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
+                            [](Ctx c) { return !Has(c, ItemType::DustRemover_01); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial",
+                                             DirectorEventGroups::DialogStartDelay);
+                                if (const std::optional<ItemType> target = DustyTarget(c))
+                                    c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
+                                                               *target, ItemVisibility::PartiallyVisible, 1);
+                            },
+                            StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
 }
 
 void AddTheOldWell(DirectorEventGroups& table) {

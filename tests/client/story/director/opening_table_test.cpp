@@ -454,6 +454,12 @@ TEST_F(OpeningTableTest, ALessonsLineEndsWithItsStepOnceItsItemIsUsed) {
          {"dialogue QuessaAndVinthaDustRemoverTutorial after 0.5",
           "hand drags DustRemover_01 onto TropicalFish_01 PartiallyVisible after 1"},
          "end QuessaAndVinthaDustRemoverTutorial"},
+        // Found on another board, the duster is shown onto the first dusty item there.
+        {DCGroupId::QuessaAndVinthaDustRemoverTutorial,
+         {{ItemType::DustRemover_01, Visible}, {ItemType::Wood_02, Visible}, {ItemType::Wood_01, Partly}},
+         {"dialogue QuessaAndVinthaDustRemoverTutorial after 0.5",
+          "hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"},
+         "end QuessaAndVinthaDustRemoverTutorial"},
         {DCGroupId::QuessaAndVinthaSinkTutorial1,
          {{ItemType::Watermelon_04, Visible}, {ItemType::FoodMixer_01, Visible}},
          {"dialogue QuessaAndVinthaSinkTutorial1 after 0.5", "hand drags Watermelon_04 onto FoodMixer_01 after 1"},
