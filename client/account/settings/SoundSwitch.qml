@@ -17,8 +17,8 @@ Card {
 
     // Faded while off, as what it stands for is.
     Symbol { id: symbol; x: 18; anchors.verticalCenter: parent.verticalCenter; size: 64; tone: Theme.wood; opacity: toggle.isOn ? 1 : 0.4 }
-    // A clear gap before the switch, whatever the length of the name.
-    BodyText { id: name; x: 90; anchors.verticalCenter: parent.verticalCenter; width: toggle.x - x - Theme.gap; height: 100; oneLineShrink: 0.6 }
+    // A clear gap before the switch, whatever the length of the name; both names read at one size.
+    BodyText { id: name; x: 90; anchors.verticalCenter: parent.verticalCenter; width: toggle.x - x - Theme.gap; height: 100; oneLineShrink: 0.6; sizeGroup: "SoundSwitchNames" }
     Switch {
         id: toggle
         objectName: tile.objectName + "Switch"
