@@ -304,7 +304,7 @@ Item {
             anchors.fill: parent
         }
 
-        EstateDecorations {}
+        EstateDecorations { id: estateDecorations }
 
         // The estate's plan with the names of its areas, which the plan button fades over the map by halves: half seen,
         // wholly seen, gone.
@@ -334,10 +334,12 @@ Item {
         EstateAmbient {}
         EstateCharacters {}
 
-        // The anchors of the hotspots: each marker stands on its bottom left corner.
+        // The anchors of the hotspots: each marker stands on its bottom left corner. While the player decorates, the
+        // markers make way for the droplets of the slots.
         Item {
             objectName: "Hotspots"
             anchors.fill: parent
+            visible: !estateDecorations.editing
 
             HotspotAnchor { hotspot: "DrivewayRemoveTrash1"; x: 600; y: 890 }
             HotspotAnchor { hotspot: "DrivewayRemoveTree"; x: 915; y: 545 }

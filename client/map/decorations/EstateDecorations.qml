@@ -8,6 +8,9 @@ import Client
 Item {
     id: estate
 
+    /// True while the player decorates.
+    readonly property bool editing: decorations.editing
+
     width: 1500
     height: 1400
 

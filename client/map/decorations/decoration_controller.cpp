@@ -122,6 +122,12 @@ void DecorationController::DisableAllDecorationDroplets() {
     }
 }
 
+void DecorationController::SetEditing(bool editing) {
+    if (_editing == editing) return;
+    _editing = editing;
+    Q_EMIT editingChanged();
+}
+
 void DecorationController::EnableAllWantedDecorationDroplets() {
     for (const auto& [slotNumber, droplet] : _decorationDroplets) {
         if (droplet && CheckIfPlayerHasDecorationForSlot(slotNumber)) SetActive(droplet, true);

@@ -67,6 +67,9 @@ class DecorationController : public SceneBoundSingleton<DecorationController>,
     QML_ELEMENT
     ENGINE_REFERENCES(Client::DecorationBinder, slotBinders)
     ENGINE_REFERENCES(Client::DecorationSpotClickable, droplets)
+    /// True while the player decorates: the map then hides the markers of its tasks, which would stand over the
+    /// droplets.
+    Q_PROPERTY(bool editing READ Editing NOTIFY editingChanged)
 
 public:
     /// The id of the objects that stand in an empty slot.
@@ -96,6 +99,10 @@ public:
     /// "None" first, then what the player owns of the slot, in the scene's order.
     std::vector<GameLogic::DecorationId> FindAllDecorationsThatPlayerHasForSlot(int slotNumber) const;
 
+    bool Editing() const { return _editing; }
+    /// Set by the decoration editing popup as it opens and closes.
+    void SetEditing(bool editing);
+
     /// What each droplet's tap raises, with the zero-based index.
     Q_INVOKABLE void DecorationSlotClicked(int slotIndex);
 
@@ -104,6 +111,7 @@ public:
 
 Q_SIGNALS:
     void decorationSpotClicked(int slotIndex);
+    void editingChanged();
 
 protected:
     void Start() override;
@@ -126,6 +134,7 @@ private:
     std::vector<SlotObjects> _decorationsForSlot;
     std::map<int, Engine::Ref<QQuickItem>> _decorationDroplets;
     std::map<GameLogic::DecorationId, int> _slotsForDecorations;
+    bool _editing = false;
 };
 
 } // namespace Client

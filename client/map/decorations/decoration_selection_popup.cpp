@@ -21,6 +21,11 @@ namespace {
 
 constexpr const char* PopupName = "DecorationSelectionPopup";
 
+/// The map hides its task markers while the player decorates, as the HUD makes way.
+void SetMapEditing(bool editing) {
+    if (DecorationController* decorations = DecorationController::Singleton()) decorations->SetEditing(editing);
+}
+
 } // namespace
 
 DecorationSelectionMenuState DecorationSelectionMenuState::SelectSlot(IDecorations& decorations) {
@@ -82,6 +87,7 @@ void DecorationSelectionPopup::AllowMapInput(bool allow) {
 void DecorationSelectionPopup::ShowMenu(bool, bool) {
     _slotClicks = Decorations().SubscribeToDecorationSpotClicked([this](int slotIndex) { OnSlotClicked(slotIndex); });
     SetActive(_editorContainer, true);
+    SetMapEditing(true);
 
     const DecorationSelectionMenuState& state = *_menuState;
     if (state.DoOverrides) {
@@ -102,6 +108,7 @@ void DecorationSelectionPopup::ShowMenu(bool, bool) {
 }
 
 void DecorationSelectionPopup::HideMenu(bool, bool) {
+    SetMapEditing(false);
     if (_menuState) {
         _slotClicks.Reset();
         ActualCloseAction();
@@ -239,6 +246,7 @@ void DecorationSelectionPopup::ActualCloseAction() {
     }
 
     _closingMenu = true;
+    SetMapEditing(false);
     const bool preview = _mode == DecorationMenuMode::PreviewDecorativeElement;
     if (preview) {
         Decorations().ChangeDecorationForSlot(_zeroBasedSlotIndex, _originalDecorationId);

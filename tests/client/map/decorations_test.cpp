@@ -5,6 +5,7 @@
 #include "client/map/decorations/decoration_info_popup.h"
 #include "client/map/decorations/decoration_selection_popup.h"
 #include "client/map/decorations/decoration_visuals.h"
+#include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/map_popups.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "engine/graphics/picture.h"
@@ -134,6 +135,27 @@ TEST_F(DecorationsTest, EveryWayOutOfASlotThatStoresNothingPutsItsDecorationBack
         EXPECT_TRUE(Shows("Garage")) << way;
         EXPECT_FALSE(MapCamera::Instance()->IsDisabledFor(MapCamera::Holder::Menus)) << way;
     }
+}
+
+TEST_F(DecorationsTest, TheTasksMarkersMakeWayForTheDropletsWhileThePlayerDecorates) {
+    StartWithDecorations(
+        [](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTrash1); });
+    QQuickItem* markers = Find("Hotspots");
+    ASSERT_NE(GetComponentInChildren<HotspotMapIdentifier>(markers), nullptr) << "an open task shows its marker";
+    EXPECT_TRUE(markers->isVisible());
+
+    EnterEditing();
+    EXPECT_FALSE(markers->isVisible()) << "picking a slot";
+    OpenSlot("DecorationDroplet1");
+    EXPECT_FALSE(markers->isVisible()) << "choosing a decoration";
+    Click("DecorationCancel");
+    Advance(0.5);
+    EXPECT_TRUE(markers->isVisible()) << "after cancel";
+
+    EnterEditing();
+    Click("DecorationBack");
+    Advance(0.5);
+    EXPECT_TRUE(markers->isVisible()) << "after back";
 }
 
 TEST_F(DecorationsTest, ATapAnywhereOnADropletOpensItsSlotWhereverItsBobHasTakenIt) {
