@@ -29,10 +29,11 @@ Item {
             Plate { anchors.fill: parent; color: "black"; SceneObject.hitTarget: true; PointerEvents { onClicked: canvas.OnVideoClicked() } }
             VideoPicture { id: picture; objectName: "VideoPicture"; anchors.fill: parent }
             // A line of the film is read on a card of its own, as a slide's caption is, whatever the picture behind it. The
-            // card holds three lines, so that every line of a film shows at one size.
+            // card holds three lines, so that every line of a film shows at one size. It stands in the sky, clear of the
+            // people that a film shows on the ground.
             Card {
                 objectName: "VideoSubtitleCard"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding; bottomMargin: 220 }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: 120 }
                 height: 260
                 visible: subtitle.text !== ""
 
