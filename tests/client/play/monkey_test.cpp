@@ -532,7 +532,8 @@ private:
 
     void GoBack() {
         // At the house the key would quit the game.
-        if (Menus().HasMenuOpen() || Controller().BoardIsVisible()) PressBackKey();
+        if (Menus().HasMenuOpen() || (EngineBoardController::Existing() && Controller().BoardIsVisible()))
+            PressBackKey();
         Step(_dice.Below(12));
     }
 
@@ -577,6 +578,8 @@ private:
 
     /// Brings within a short run what a player meets over weeks, and keeps the board from clogging.
     void ReceiveAGift() {
+        // An interruption in the settings may come while a new language rebuilds the game, and there is no board.
+        if (!EngineBoardController::Existing()) return;
         const MergeBoardId boardId = ShownBoard().GetBoardIdentifier();
         const Cells empty = ShownBoard().GetAllEmptySlots();
         if (empty.size() < 3) {
