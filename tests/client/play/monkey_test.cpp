@@ -651,6 +651,8 @@ private:
     bool ApproachTheBoard() {
         // What the last gesture asked for may still be waiting for its frame.
         Step(2);
+        // A new language chosen a moment ago may only now rebuild the game: the board comes back with it.
+        if (!EngineBoardController::Existing()) return false;
         if (ReadOnAStoryLine()) return false;
         if (!CloseAPopup() && Controller().VisualStatus() == MenuStatus::Hidden && IsActive(Find("Garage")))
             Click("Garage");
