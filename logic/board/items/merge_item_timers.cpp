@@ -29,7 +29,8 @@ ItemEvent MergeItem::NextEvent(SpawnCheck spawnCheck) const {
         if (time && *time < next.Time) next = {type, *time};
     };
 
-    consider(ItemActionType::Decay, Decay().GetEstimatedLifeEndTime());
+    // Only a decay or a spawner's cycles end a life; most items have neither, and need not be asked.
+    if (_extra.DecayState || _extra.SpawnState) consider(ItemActionType::Decay, Decay().GetEstimatedLifeEndTime());
     const ActivationView activation = Activation();
     if (_extra.ActivationState && activation.SupportsActivation() && !activation.IsActivationStorageFull()) {
         consider(ItemActionType::ActivationStorageFill, activation.GetNextEstimatedActivationStorageFillStep());
