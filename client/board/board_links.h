@@ -46,9 +46,10 @@ namespace MapFromBoard {
 void HoldCamera();
 /// Once the board covers the screen.
 void HideObjects();
-/// The board has gone: the camera and the map's objects come back, and the hotspots in sight are checked for whether
-/// they can be completed now.
+/// The board has gone: the camera and the map's objects come back.
 void ComeBack();
+/// Then, once their taps are on again, the hotspots in sight are checked for whether they can be completed now.
+void RecheckHotspots();
 
 /// Whether a merge goal on the map, or one that the player sees, wants items of the type.
 bool IsActiveMergeGoalItem(GameLogic::ItemType itemType);

@@ -57,6 +57,9 @@ void HideObjects() {
 void ComeBack() {
     if (MapCamera* camera = MapCamera::Instance()) camera->AllowInputMergeBoard();
     if (MapVisibilityController* map = MapVisibilityController::Instance()) map->ShowAllMapObjects();
+}
+
+void RecheckHotspots() {
     if (HotspotController* hotspots = HotspotController::Instance()) hotspots->RecheckIfVisibleHotspotsCanBeCompleted();
 }
 

@@ -143,8 +143,9 @@ void BoardShowing::StopPlay(bool transitionToVellmoorView) {
     _intents.Abandon();
     if (transitionToVellmoorView) {
         SetActive(_scene.BoardCanvas, false);
-        Surroundings::EnableHotspotClicks();
         MapFromBoard::ComeBack();
+        Surroundings::EnableHotspotClicks();
+        MapFromBoard::RecheckHotspots();
     }
     StaticActionExecutor::Instance().ExecuteAction(SetActiveMergeBoard(MergeBoardId::None));
 

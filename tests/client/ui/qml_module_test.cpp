@@ -59,9 +59,13 @@ TEST_F(KitModuleTest, TheKitsTypesAreRegisteredOnlyInTheKit) {
     }
     EXPECT_NE(qmlTypeId("Client", 1, 0, "SettingsButton"), -1);
 
-    QObject* screensTheme = Make("Item { property QtObject theme: Theme }")->property("theme").value<QObject*>();
+    QObject* screens = Make("Item { property QtObject theme: Theme }");
+    ASSERT_NE(screens, nullptr);
+    QObject* screensTheme = screens->property("theme").value<QObject*>();
     ImportOnlyTheKit();
-    QObject* kitsTheme = Make("Item { property QtObject theme: Theme }")->property("theme").value<QObject*>();
+    QObject* kits = Make("Item { property QtObject theme: Theme }");
+    ASSERT_NE(kits, nullptr);
+    QObject* kitsTheme = kits->property("theme").value<QObject*>();
     ASSERT_NE(screensTheme, nullptr);
     EXPECT_EQ(screensTheme, kitsTheme);
 }
