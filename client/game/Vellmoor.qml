@@ -25,6 +25,8 @@ Item {
     Hud {
         id: hud
         vellmoorUi: house.ui
+        planButton: house.planButton
+        banner: story.bannerParts
         SceneObject.ignoresPointer: story.cutSceneShown
     }
 
@@ -50,15 +52,17 @@ Item {
         chestButton: board.chestButton
         itemBar: board.itemBar
         bannerLayer: storyBanners
+        bannerFloor: hud.bannerFloor
     }
     // What stands at the screen's sides would stand in a full scene's picture, which shows through it: the HUD, and
     // the house view's offers and plan button. They fade out of its way, rather than being switched off, which would
     // stop their services, and let its taps through. The offers' pane is set once, as the house is made.
+    // The plan's button makes way for a story banner too, as the HUD's own buttons do.
     Component.onCompleted: {
         for (const item of [hud, house.ui.offersPane, house.planButton])
-            item.opacity = Qt.binding(() => story.cutSceneShown ? 0 : 1);
+            item.opacity = Qt.binding(() => story.cutSceneShown || hud.givesWayToBanner(item) ? 0 : 1);
         for (const item of [house.ui.offersPane, house.planButton])
-            item.enabled = Qt.binding(() => !story.cutSceneShown);
+            item.enabled = Qt.binding(() => !story.cutSceneShown && !hud.givesWayToBanner(item));
     }
     // Over the story too: what it says may concern the scene that plays.
     AlertMessage {}

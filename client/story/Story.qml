@@ -12,6 +12,10 @@ Item {
     property Item itemBar: null
     // A layer under the popups, for the lines that a popup opened later covers.
     property Item bannerLayer: null
+    /// How high above the screen's foot the banner stands clear of the buttons along it; 0 for its own place.
+    property real bannerFloor: 0
+    /// What the banner shows while it is up: its strip and its skip button.
+    readonly property list<Item> bannerParts: dialogues.bannerParts
     // A scene of the story in the full view, which the HUD makes way for.
     readonly property bool cutSceneShown: dialogues.runner.cutSceneShown
 
@@ -24,6 +28,7 @@ Item {
         titleBar: root.titleBar
         itemBar: root.itemBar
         bannerLayer: root.bannerLayer
+        bannerFloor: root.bannerFloor
         screenTransition: transition.runner
     }
     TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }

@@ -12,6 +12,8 @@ Item {
     property real bannerHeight: 260
     readonly property alias view: view
     readonly property alias closeButton: close
+    /// The banner with its speaker, across the screen.
+    readonly property alias strip: strip
 
     objectName: "CompactDialog"
 

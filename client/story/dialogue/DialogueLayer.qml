@@ -19,7 +19,12 @@ Item {
     // The banner hides the bar while it shows nothing; once the player has selected an item, the banner stands above it,
     // so that a hint about the item's buttons can be read beside them.
     readonly property bool barInUse: itemBar !== null && itemBar.visible && itemBar.showsItem
-    readonly property real compactBottom: ui.bannersAtFoot ? 0 : barInUse ? itemBar.anchors.bottomMargin + itemBar.height : 168
+    /// How high above the screen's foot the banner stands clear of the house view's buttons; 0 for its own place.
+    property real bannerFloor: 0
+    readonly property real footBottom: 168
+    readonly property real compactBottom: ui.bannersAtFoot ? 0 : barInUse ? itemBar.anchors.bottomMargin + itemBar.height : Math.max(footBottom, bannerFloor)
+    /// What the banner shows while it is up, for what must make way for it.
+    readonly property list<Item> bannerParts: [compact.strip, skip]
     readonly property real compactHeight: 220
 
     // The expressions in the order of each character's pictures.
@@ -90,7 +95,7 @@ Item {
             bannerBottom: layer.compactBottom
             bannerHeight: layer.compactHeight
         }
-        SmsDialogView { id: sms; anchors.fill: parent; replyBottom: layer.compactBottom; replyHeight: layer.compactHeight }
+        SmsDialogView { id: sms; anchors.fill: parent; replyBottom: ui.bannersAtFoot ? 0 : layer.barInUse ? layer.compactBottom : layer.footBottom; replyHeight: layer.compactHeight }
 
         Item {
             objectName: "DialogueCompactBlocker"

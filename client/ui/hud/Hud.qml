@@ -11,8 +11,24 @@ Item {
     readonly property alias pocket: pocket
     readonly property alias garageButton: garage
     readonly property alias freeArea: freeArea
+    /// Whether the item, one of the house view's buttons that the HUD is told of, makes way for a story banner now.
+    function givesWayToBanner(item) { return clearance.othersAway.includes(item); }
     /// Between the screen's edges and the buttons along them, on the house view and on a board alike.
     readonly property real edgeMargin: 40
+    /// The house view's own button at the screen's foot, the estate plan's, which a story banner keeps clear of too.
+    property Item planButton: null
+    /// What a story banner shows while it is up, its strip and its skip button, which the HUD's buttons make way for.
+    property list<Item> banner
+    /// How high above the screen's foot a story banner stands on the house view to leave the buttons along the foot
+    /// whole below it: while they keep to the lowest third of the screen, just above them; 0, the banner's own place,
+    /// on a board, whose bar lies below it, and where the buttons reach higher, which then make way (`BannerClearance`).
+    readonly property real bannerFloor: {
+        if (leftButtons.onBoard) return 0;
+        let top = hud.height - leftButtons.y;
+        if (garage.visible) top = Math.max(top, hud.height - garage.y);
+        if (planButton && planButton.visible) top = Math.max(top, hud.height - planButton.y);
+        return top <= hud.height / 3 ? top + Theme.gap : 0;
+    }
 
     objectName: "Hud"
     anchors.fill: parent
@@ -73,6 +89,13 @@ Item {
     ScreenHudButtons { screen: "Shop" }
     SpecialOffersHudButton { button: specialOffers; timer: specialOffers.timer; redDot: specialOffers.redDot }
     SeasonalPopupLinks {}
+    BannerClearance {
+        id: clearance
+        banner: hud.banner
+        buttons: [leftButtons, garage, eventButtons]
+        others: [hud.planButton]
+        watching: !leftButtons.onBoard
+    }
 
     component BoardBarButton: Pressable {
         property alias tone: face.tone

@@ -2,6 +2,7 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
+#include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "engine/controls/button.h"
@@ -33,6 +34,32 @@ protected:
         return false;
     }
     bool TapReachesTheBanner() const { return TapReaches("CompactBanner", "DialogueCompactBlocker"); }
+    /// The buttons along the house view's sides and foot that are shown, with the names that a failure gives.
+    std::vector<std::pair<std::string, QQuickItem*>> SideButtons() const {
+        std::vector<std::pair<std::string, QQuickItem*>> buttons;
+        for (const char* name :
+             {"Inbox", "Codex", "DailyTasks", "Decoration", "ToDo", "Garage", "EstatePlanButton", "SpecialOffers"})
+            if (QQuickItem* button = Find(name);
+                button && IsActive(button) && SizeOf(button).x() * WorldScale(button).x() > 0)
+                buttons.emplace_back(name, button);
+        return buttons;
+    }
+    /// Whether nothing of the button shows beside or under the banner and its skip button: it lies clear of both, or
+    /// it has made way, drawn not at all and taking no taps.
+    void ExpectClearOfTheBanner(const std::string& name, QQuickItem* button, bool mayMakeWay) const {
+        SCOPED_TRACE(name);
+        const Rect area = WorldRect(button);
+        const bool cut = area.Overlaps(WorldRect(Find("CompactBanner")->parentItem())) ||
+                         (IsActive(Find("SkipButton")) && area.Overlaps(WorldRect(Find("SkipButton"))));
+        if (!cut) {
+            EXPECT_EQ(button->opacity(), 1);
+            EXPECT_TRUE(TapReaches(button));
+            return;
+        }
+        EXPECT_TRUE(mayMakeWay);
+        EXPECT_EQ(button->opacity(), 0);
+        EXPECT_FALSE(TapReaches(button));
+    }
 };
 
 TEST_F(DialogueInGameTest, TheFirstSceneIsPlayedByTapsAndRecordedAsTheLastStep) {
@@ -216,6 +243,57 @@ TEST_F(DialogueInGameTest, ABannerSceneThatMayBeSkippedShowsItsSkipButton) {
     runner.StartPlaybackOf(Story("StartOpeningTheFirstChest"), 0);
     Advance(1);
     EXPECT_FALSE(IsActive(Find("SkipButton")));
+}
+
+// On the house view a banner stands above the buttons along the screen's foot while they keep low, as a new player's
+// do, and none of them shows above its top edge or under its skip button. Where the buttons down the side reach
+// higher, those that the banner would cut make way while it is shown, and the rest stay.
+TEST_F(DialogueInGameTest, NoButtonOfTheHouseViewShowsThroughOrOverABanner) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    NavigationController& navigation = *NavigationController::Instance();
+    const auto playBanner = [&](const char* scene) {
+        runner.StartPlaybackOf(Story(scene), 0);
+        Advance(1);
+        ASSERT_EQ(runner.CurrentMode(), DialogMode::CompactDialog);
+    };
+    const auto endBanner = [&] {
+        Click("CompactBanner");
+        Advance(1);
+        ASSERT_TRUE(runner.IsDialogCompleted());
+    };
+
+    // A new player's estate: the mail, the codex, the garage and the plan's button.
+    navigation.SetToDoButtonVisible(false);
+    navigation.SetCodexButtonVisible(true);
+    Advance(1);
+    playBanner("MapGateOpen");
+    ASSERT_TRUE(IsActive(Find("SkipButton")));
+    const std::vector<std::pair<std::string, QQuickItem*>> few = SideButtons();
+    ASSERT_GE(few.size(), 3u);
+    for (const auto& [name, button] : few) ExpectClearOfTheBanner(name, button, false);
+    ScreenshotEachShape("banner_above_the_buttons");
+    endBanner();
+
+    // Every button down the left side.
+    navigation.SetToDoButtonVisible(true);
+    navigation.SetDecorationSelectionButtonVisible(true);
+    SetActive(Find("DailyTasks"), true);
+    Advance(1);
+    playBanner("MapFromVellmoorToGarage");
+    const std::vector<std::pair<std::string, QQuickItem*>> all = SideButtons();
+    ASSERT_GE(all.size(), few.size() + 3);
+    for (const auto& [name, button] : all) ExpectClearOfTheBanner(name, button, true);
+    const bool someMadeWay = std::ranges::any_of(all, [](const auto& entry) { return entry.second->opacity() == 0; });
+    EXPECT_TRUE(someMadeWay);
+    ScreenshotEachShape("banner_with_every_button");
+    Click("SkipButton");
+    Advance(1);
+    ASSERT_TRUE(runner.IsDialogCompleted());
+    for (const auto& [name, button] : all) {
+        EXPECT_EQ(button->opacity(), 1) << name;
+        EXPECT_TRUE(TapReaches(button)) << name;
+    }
 }
 
 TEST_F(DialogueInGameTest, EveryDialogueOfTheSampleGameShowsItsTextsAndNamesAndEndsAtTaps) {
