@@ -101,14 +101,20 @@ TaskHighlights::Played TaskHighlights::Refresh(BoardItemHandler& view, const Mer
     const bool boardEventTask = IsValidAndActiveBoardEventTaskItem(item);
     const bool cleanupTask = IsValidAndActiveGarageCleanupEventTaskItem(item);
 
+    // One badge says that the item is wanted, whoever wants it: badges side by side would cover one another on its
+    // corner. The estate's goal, the way on through the story, comes first, then the card that the player took up,
+    // the event, and last the day's task.
+    const bool cleanupBadge = cleanupTask && !mergeGoal;
+    const bool eventBadge = boardEventTask && !mergeGoal && !cleanupTask;
+    const bool dailyBadge = dailyTask && !mergeGoal && !cleanupTask && !boardEventTask;
     SetMergeGoalMark(view, mergeGoal);
-    SetMarker(view, ItemEffect::DailyTaskItem, dailyTask);
-    if (boardEventTask) {
+    SetMarker(view, ItemEffect::DailyTaskItem, dailyBadge);
+    if (eventBadge) {
         view.PlayBoardEventTaskItemAnimation(item);
     } else {
         SetMarker(view, ItemEffect::BoardEventTaskItem, false);
     }
-    SetMarker(view, ItemEffect::GarageCleanupEventTaskItem, cleanupTask);
+    SetMarker(view, ItemEffect::GarageCleanupEventTaskItem, cleanupBadge);
     return {.Any = mergeGoal || dailyTask || boardEventTask || cleanupTask, .MergeGoal = mergeGoal};
 }
 

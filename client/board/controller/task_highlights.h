@@ -37,7 +37,7 @@ public:
     static const GameLogic::BoardEventModel* GetValidAndActiveBoardEventTaskItemBoardEvent(
         GameLogic::ItemType itemType);
 
-    /// Gives the view exactly the marks that its item deserves, and says which those are.
+    /// Gives the view the one mark that its item deserves, and says which tasks want the item.
     Played Refresh(BoardItemHandler& view, const MergeItem& item) const;
     static void Hide(BoardItemHandler& view);
 };

@@ -1,3 +1,4 @@
+#include "client/board/controller/task_highlights.h"
 #include "client/board/items/board_item_handler.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -64,6 +65,31 @@ TEST_F(BoardStatusTest, OnlyFreeItemsThatAGoalWantsAreMarked) {
     EXPECT_TRUE(Plays({0, 0}, ItemEffect::MergeGoalItem));
     EXPECT_FALSE(Plays({1, 0}, ItemEffect::MergeGoalItem));
     EXPECT_FALSE(Plays({2, 0}, ItemEffect::MergeGoalItem));
+}
+
+// An item that several tasks want carries one badge, which would otherwise cover another on its corner: the estate's
+// goal's before a day's task's.
+TEST_F(BoardStatusTest, AnItemThatTwoTasksWantCarriesOneBadge) {
+    StartOnBoard({},
+                 [](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree); });
+    Put({0, 0}, GardenTools_04);
+    Put({1, 0}, Flower_01);
+    Step();
+    TaskHighlights daily;
+    daily.WantedDailyTaskItems.Add(GardenTools_04);
+    daily.WantedDailyTaskItems.Add(Flower_01);
+    for (const Coordinate cell : {Coordinate{0, 0}, Coordinate{1, 0}}) {
+        const TaskHighlights::Played played = daily.Refresh(*Controller().ViewAt(cell), *Board()[cell]);
+        EXPECT_TRUE(played.Any);
+    }
+
+    const auto badged = [](Coordinate cell) {
+        return Controller().ViewAt(cell)->HasImageEffect(ItemEffect::DailyTaskItem);
+    };
+    EXPECT_TRUE(Plays({0, 0}, ItemEffect::MergeGoalItem));
+    EXPECT_FALSE(badged({0, 0}));
+    EXPECT_FALSE(Plays({1, 0}, ItemEffect::MergeGoalItem));
+    EXPECT_TRUE(badged({1, 0}));
 }
 
 TEST_F(BoardStatusTest, AQuietBoardHintsAtAPairUntilAnyMerge) {
