@@ -66,8 +66,7 @@ void InventoryPopup::PopulateContent() {
 
     const PlayerModel& player = *VantorClient::PlayerModel();
     const BoardInventory& inventory = *player.GarageBoardInventory;
-    _descriptionText->SetText(
-        LocMan::Get(inventory.ItemCount() > 0 ? "Inventory_Info" : "Inventory_InfoInventoryEmpty"));
+    ShowDescription();
     for (const auto& [type, count] : inventory.GetItemTypesAndAmountsOfItems()) {
         for (int made = 0; made < count; ++made) AddCell().Show(player.Config().Items[type]);
     }
@@ -103,7 +102,14 @@ void InventoryPopup::PutItemIntoBoard(InventoryItemFrame* cell) {
     FlightController::Instance()->Fly(*item, WorldPosition(cell), towardsBoard, _itemFlyTweenDuration,
                                       _itemFlyTweenEase, FlightMode::GrowThenFly, nullptr);
     cell->Hide();
+    // Once the last item is out, the hint says how to fill the inventory rather than how to empty it.
+    ShowDescription();
     Surroundings::NotifyDirector();
+}
+
+void InventoryPopup::ShowDescription() {
+    const bool empty = VantorClient::PlayerModel()->GarageBoardInventory->ItemCount() == 0;
+    _descriptionText->SetText(LocMan::Get(empty ? "Inventory_InfoInventoryEmpty" : "Inventory_Info"));
 }
 
 void InventoryPopup::ProcessBuySlot() {

@@ -48,6 +48,8 @@ protected:
 private:
     InventoryItemFrame& AddCell();
     void OfferNextSlot();
+    /// What the inventory asks of the player: to take its items out, or, when it holds none, to put some in.
+    void ShowDescription();
 
     /// Empty once all slots are bought.
     Engine::Ref<InventoryItemFrame> _buyNewSlot;

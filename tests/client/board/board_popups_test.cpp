@@ -8,6 +8,8 @@
 #include "client/map/map_popups.h"
 #include "client/shop/popup/shop_popups.h"
 #include "client/ui/art/art_libraries.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
@@ -164,6 +166,16 @@ TEST_F(BoardPopupsTest, TheInventoryGivesBackItemsAndSellsSlots) {
     EXPECT_EQ(Menus().OpenMenuTag(), MenuTags::itemInfoPopupMenuTag);
     Menus().ForceCloseAllPopups();
     EXPECT_TRUE(SettlesOnModel());
+}
+
+TEST_F(BoardPopupsTest, TheInventorySaysHowToFillItOnceItsLastItemIsTakenOut) {
+    Play({}, Storing({ItemType::Wood_01}));
+    Push("Inventory");
+    const auto* description = Engine::RequireComponent<Engine::Label>(Find("Description"));
+    EXPECT_EQ(description->Text().toStdString(), LocMan::Get("Inventory_Info"));
+    Push("StoredItem");
+    ASSERT_EQ(Player().GarageBoardInventory->ItemCount(), 0);
+    EXPECT_EQ(description->Text().toStdString(), LocMan::Get("Inventory_InfoInventoryEmpty"));
 }
 
 TEST_F(BoardPopupsTest, AFullGarageLeavesAStoredItemInItsCell) {
