@@ -2,13 +2,14 @@ import QtQuick
 import Engine
 import Client
 
-// A board item among a pack's rewards: the item on a small card, its name and how many come, and its information.
-// C++ takes its `ShopEntryMergeBoardItem`.
+// A board item among a pack's rewards, drawn as the currencies beside it are: the item on a small card and how many
+// come, in the same letters as their amounts. Its information, and a tap on it, tell what it is. C++ takes its
+// `ShopEntryMergeBoardItem`.
 Item {
     id: cell
     objectName: "PackItemCell"
     width: 160
-    height: 180
+    height: 188
 
     ShopEntryMergeBoardItem {
         id: entry
@@ -45,10 +46,8 @@ Item {
 
         Icon { anchors.centerIn: parent; size: 44; source: "icons/info" }
     }
-    // The amount as large as a currency cell's beside it; a long name shrinks to the cell's width, and the names of a
-    // pack's items show at one size.
-    Label { id: name; objectName: "ItemName"; x: 0; y: 124; width: cell.width; height: 32; fontSize: 24; color: Theme.ink; sizeGroup: "PackItemNames" }
-    OutlinedText { id: amount; objectName: "Amount"; x: 0; y: 152; width: cell.width; height: 40; fontSize: 32; tone: Theme.wood }
+    PackAmount { id: amount }
+    Label { id: name; objectName: "ItemName"; visible: false }
     Caption { id: unused; visible: false }
     RedDot { id: dot; visible: false }
     CostButton { id: buy; visible: false }

@@ -43,7 +43,8 @@ protected:
     void OnDestroy() override { Teardown(); }
 
 private:
-    void Borrow(const IPoolsManager* pools, const std::string& poolTag, int level);
+    /// `skin` is the level of an item's skeleton, or the band of an amount whose picture a sprite shows.
+    void Borrow(const IPoolsManager* pools, const std::string& poolTag, const std::string& skin);
 
     /// Each picture with the pool that lent it, which outlives the manager's list when the scene goes.
     std::vector<std::pair<std::shared_ptr<ElementPool>, Engine::Ref<ObjectPoolElement>>> _retainedInstances;

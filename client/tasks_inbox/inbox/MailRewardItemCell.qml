@@ -9,7 +9,7 @@ Item {
     id: cell
     objectName: "MailItemCell"
     width: 160
-    height: 180
+    height: 188
 
     ShopEntryMergeBoardItem {
         id: entry
@@ -35,8 +35,8 @@ Item {
         onClicked: entry.ShowItemInfo()
     }
     // As the currency cell's amount: the same place, size and tone.
-    OutlinedText { id: amount; objectName: "Amount"; x: 0; y: 136; width: cell.width; height: 40; fontSize: 34; tone: Theme.gold }
-    Label { id: name; visible: false }
+    PackAmount { id: amount }
+    Label { id: name; objectName: "ItemName"; visible: false }
     Pressable { id: info; visible: false }
     Caption { id: unused; visible: false }
     RedDot { id: dot; visible: false }

@@ -1,4 +1,5 @@
 #include "client/app/pools/game_object_pool_manager.h"
+#include "client/app/pools/reward_sprite.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/shop/iap_manager.h"
@@ -8,8 +9,11 @@
 #include "client/shop/offers/shop_offer_groups_popup.h"
 #include "client/shop/offers/shop_offer_item_pack.h"
 #include "client/shop/offers/shop_offers_popup.h"
+#include "client/shop/popup/shop_entry_icon.h"
 #include "client/shop/popup/shop_popups.h"
 #include "client/shop/shop_openers.h"
+#include "client/ui/art/art_libraries.h"
+#include "client/ui/art/styling.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
@@ -294,6 +298,40 @@ TEST_F(OfferPopupsTest, ABundleTileNamesARewardThatItCannotShow) {
     const QString text = qobject_cast<Engine::Label*>(Engine::FindChild(tile, "Amount"))->Text();
     EXPECT_TRUE(text.startsWith("Broken reward of ")) << text.toStdString();
     EXPECT_TRUE(text.contains("RewardExperience")) << text.toStdString();
+}
+
+// An amount has the picture of its band wherever a pack shows it: the special offers' cells, the bundles' tiles and the
+// offers' panes draw one good of one amount alike, as the shop's own packs of that band do.
+TEST_F(OfferPopupsTest, OneAmountHasOnePictureInTheSpecialOffersTheBundlesAndTheOfferPanes) {
+    DismissSpecialOffers();
+    const IPoolsManager* pools = GameObjectPoolManager::Instance();
+    const Shared<const PlayerReward> rewards[] = {MakeShared<RewardCoins>(1500, CurrencySource::Unknown),
+                                                  MakeShared<RewardCoins>(20'000, CurrencySource::Unknown),
+                                                  MakeShared<RewardDiamonds>(150, CurrencySource::Unknown),
+                                                  MakeShared<RewardEnergy>(50, CurrencySource::Unknown)};
+    for (const Shared<const PlayerReward>& reward : rewards) {
+        SCOPED_TRACE(reward->ToString());
+        QQuickItem* cell = Make("OfferPackCurrencyCell {}");
+        Engine::GetComponentInChildren<ShopEntryIcon>(cell)->ShowReward(*reward);
+        const QString offered = Engine::FindChild(cell, "PackPicture")->property("source").toString();
+
+        QQuickItem* tile = Make("OfferBundleTile {}");
+        auto* element = Engine::GetComponentInChildren<ShopOfferItemElement>(tile);
+        element->Initialize(*reward, pools);
+        const auto* sprite = Engine::GetComponentInChildren<RewardSprite>(tile);
+        ASSERT_NE(sprite, nullptr) << "a bundle draws an amount as a picture, not as a board item";
+        const QString bundled = sprite->Object()->property("source").toString();
+
+        auto loan = Styling::GetOfferIcon(pools, RewardVisuals(), reward);
+        const QString paned = loan->AttachTo(Make("ItemHolder {}"))->property("source").toString();
+
+        EXPECT_FALSE(offered.isEmpty());
+        EXPECT_EQ(bundled, offered);
+        EXPECT_EQ(paned, offered);
+        EXPECT_EQ(offered, UiArt().CurrencyPackIcon(Styling::GetSkin(*reward))) << "as the shop's packs of its band";
+        loan->Dispose();
+        element->Teardown();
+    }
 }
 
 /// A player below the special offers' levels, for whom nothing is on offer at their placement.

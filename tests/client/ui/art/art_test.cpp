@@ -46,6 +46,8 @@ TEST_F(ArtTest, EachBandIncludesItsBoundAndHasAPicture) {
         EXPECT_EQ(Styling::CurrencyVisualChunks(currency, amount), chunks);
         EXPECT_EQ(Styling::CurrencyItemType(currency, amount), item);
         EXPECT_TRUE(Assets::Locate(RewardVisuals().TryGetSprite(skin).value(), {"svg"}));
+        // An amount looks as the shop's pack of its band looks.
+        if (currency != Experience) EXPECT_EQ(RewardVisuals().TryGetSprite(skin), UiArt().CurrencyPackIcon(skin));
     }
 }
 

@@ -154,15 +154,25 @@ TEST_F(RowSizesTest, TheLabelsOfARowShowAtOneSizeInRussian) {
     }
     EXPECT_GE(sections, 3) << "the daily deals, the diamonds and the coins";
 
-    // The items of a pack, as an offer or a mail shows them.
-    const std::vector<QQuickItem*> packItems =
-        AllShown(Make("Row { OfferPackItemCell {} OfferPackItemCell {} }"), "PackItemCell");
-    ASSERT_EQ(packItems.size(), 2U);
-    const std::vector<Engine::Label*> names = InCells(packItems, "ItemName");
-    names[0]->SetText(LocMan::GetItemWithLevelText(ItemType::EnergyChest_01, 1));
-    names[1]->SetText(LocMan::GetItemWithLevelText(ItemType::Wood_02, 2));
+    // The rewards of a pack, as an offer or a mail shows them: a currency's amount and an item's count, and no name of
+    // the item in other letters.
+    QQuickItem* pack = Make("Row { OfferPackCurrencyCell {} OfferPackItemCell {} MailRewardItemCell {} }");
+    const QList<QQuickItem*> children = pack->childItems();
+    const std::vector<QQuickItem*> cells(children.begin(), children.end());
+    ASSERT_EQ(cells.size(), 3U);
+    const std::vector<Engine::Label*> amounts = InCells(cells, "Amount");
+    amounts[0]->SetText("1500");
+    amounts[1]->SetText("x 1");
+    amounts[2]->SetText("x 2");
+    for (QQuickItem* cell : {cells[1], cells[2]}) {
+        Engine::RequireComponent<Engine::Label>(Engine::FindChild(cell, "ItemName", Engine::Search::All))
+            ->SetText(LocMan::GetItemWithLevelText(ItemType::EnergyChest_01, 1));
+    }
     Step();
-    ExpectOneSize("pack item names", names);
+    for (QQuickItem* cell : cells) EXPECT_THAT(AllShown(cell, "ItemName"), testing::IsEmpty());
+    for (Engine::Label* amount : amounts)
+        EXPECT_EQ(amount->property("outlineColor"), amounts[0]->property("outlineColor"));
+    ExpectOneSize("pack amounts", amounts);
 }
 
 } // namespace
