@@ -45,7 +45,8 @@ PopupFrame {
             id: endingSoon
             objectName: "CleanupEndingSoon"
             visible: false
-            anchors { right: timer.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            // Clear of the timer's clock, which stands out to the left of its pill by half its height.
+            anchors { right: timer.left; rightMargin: 12 + timer.height / 2; verticalCenter: parent.verticalCenter }
             width: soonText.implicitWidth + 36
             height: 50
             radius: 25

@@ -22,8 +22,9 @@ Card {
         lockedVisuals: locked
         indicator: reward.indicator
     }
-    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 128; nameWidth: cell.width - 16; nameLines: 2; nameSizeGroup: "EventShopOffers"; Component.onCompleted: indicator.showLevel = false }
-    Caption { id: stock; objectName: "EventShopStock"; anchors.horizontalCenter: parent.horizontalCenter; y: 228; width: parent.width - 20; fontSize: 26; color: Theme.softInk }
+    RewardCell { id: reward; objectName: "EventShopReward"; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 120; nameWidth: cell.width - 16; nameLines: 2; nameSizeGroup: "EventShopOffers"; Component.onCompleted: indicator.showLevel = false }
+    // Below the two lines that a name may take, and a gap clear of the price.
+    Caption { id: stock; objectName: "EventShopStock"; anchors.horizontalCenter: parent.horizontalCenter; y: 218; width: parent.width - 20; height: 34; fontSize: 26; color: Theme.softInk }
     CostButton { id: buy; objectName: "EventShopBuy"; anchors.horizontalCenter: parent.horizontalCenter; y: 262; width: 178; height: 76; onClicked: item.PurchaseButtonPressed() }
     Item {
         id: soldOut

@@ -10,8 +10,8 @@ Item {
 
     objectName: "SaleBadge"
     visible: false
-    width: 170
-    height: 170
+    width: 190
+    height: 190
     rotation: 12
 
     SaleIndicator { id: indicator; saleText: text }
@@ -19,7 +19,8 @@ Item {
     OutlinedText {
         id: text
         objectName: "SaleText"
-        anchors { fill: parent; margins: 30 }
+        // The burst's body without its points, where two short lines read at nearly their full size.
+        anchors { fill: parent; leftMargin: 36; rightMargin: 36; topMargin: 44; bottomMargin: 44 }
         tone: Theme.red
         fontSize: 34
         wrap: true

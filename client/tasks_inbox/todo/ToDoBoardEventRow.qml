@@ -13,6 +13,8 @@ Card {
 
     // The title, its info button and the timer, whose clock stands out to the left of its pill, a gap apart.
     readonly property real headerGap: 20
+    /// Between the ending-soon badge and the timer's clock.
+    readonly property real badgeGap: 10
 
     ToDoProgressBoardEventItem {
         id: item
@@ -25,7 +27,7 @@ Card {
         taskContainer: tasks
         completedContainer: completed
     }
-    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
     RoundButton {
         id: info
         objectName: "ToDoBoardEventInfo"
@@ -48,8 +50,8 @@ Card {
         onClicked: item.ProgressBarTapped()
     }
     TimerBadge { id: badge; objectName: "ToDoBoardEventTimer"; anchors { right: parent.right; rightMargin: 30 } y: 26 }
-    // On the timer's corner: the title's line and the bar's have no room for it in a longer language.
-    Badge { id: endingSoon; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: -18 } height: 46; textKey: "ToDo_EndingSoon" }
+    // Before the timer's clock, clear of it, on the title's line, which gives way to it.
+    Badge { id: endingSoon; objectName: "ToDoBoardEventEndingSoon"; visible: false; anchors { right: badge.left; rightMargin: badge.height / 2 + row.badgeGap; verticalCenter: badge.verticalCenter } height: 40; textKey: "ToDo_EndingSoon" }
     Item {
         id: content
         x: 30

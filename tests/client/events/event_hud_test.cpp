@@ -151,6 +151,10 @@ TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneReadableSizeOnUpToTwoLi
         EXPECT_LE(name.Max().x(), card.Max().x());
         EXPECT_GE(name.Min().y(), WorldRect(FindChild(offer, "EventShopBuy")).Max().y())
             << "the name keeps above its price";
+        // What is left stands between the name's two lines and the price, clear of both.
+        const Rect stock = WorldRect(FindChild(offer, "EventShopStock"));
+        EXPECT_GE(name.Min().y(), stock.Max().y());
+        EXPECT_GE(stock.Min().y() - WorldRect(FindChild(offer, "EventShopBuy")).Max().y(), 6);
     }
 
     // One that no two lines hold still shrinks to its cell.

@@ -148,11 +148,12 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
         const char* Title;
         const char* Info;
         const char* Timer;
+        const char* EndingSoon;
         const char* Name;
     } cards[] = {
         // Each board event's name on the first board event's card, the jam contest's longest of all in German.
-        {"ToDoBoardEventTitle", "ToDoBoardEventInfo", "ToDoBoardEventTimer", nullptr},
-        {"ToDoGarageTitle", "ToDoGarageInfo", "ToDoGarageTimer", "GarageCleanup_Popup_Title"},
+        {"ToDoBoardEventTitle", "ToDoBoardEventInfo", "ToDoBoardEventTimer", "ToDoBoardEventEndingSoon", nullptr},
+        {"ToDoGarageTitle", "ToDoGarageInfo", "ToDoGarageTimer", "ToDoGarageEndingSoon", "GarageCleanup_Popup_Title"},
     };
     // Apart by at least this, in canvas units, or a title and the round button beside it read as touching.
     constexpr float Gap = 14;
@@ -160,7 +161,9 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
         auto* title = Find<Engine::Label>(card.Title);
         QQuickItem* info = Find(card.Info);
         QQuickItem* timer = Find(card.Timer);
+        QQuickItem* endingSoon = Engine::FindObject(card.EndingSoon, Engine::Search::All);
         ASSERT_TRUE(Engine::IsActive(title) && Engine::IsActive(info) && Engine::IsActive(timer)) << card.Title;
+        ASSERT_TRUE(endingSoon) << card.EndingSoon;
         std::vector<std::string> names;
         if (card.Name) names.push_back(card.Name);
         for (const auto& [id, event] : Player().Config().BoardEvents) {
@@ -185,6 +188,20 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
                     EXPECT_GE(clockBegins - Engine::WorldRect(info).Max().x(), Gap) << where;
                 }
             }
+            // The badge of an event that ends soon stands between the info button and the clock, clear of both.
+            const bool shown = endingSoon->isVisible();
+            endingSoon->setVisible(true);
+            LabelOf(timer).SetText(Countdowns().front());
+            for (const std::string& name : names) {
+                title->SetText(LocMan::Get(name));
+                Step();
+                const std::string where = language + " '" + title->Text().toStdString() + "' ending soon";
+                EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
+                const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
+                EXPECT_GE(clockBegins - Engine::WorldRect(endingSoon).Max().x(), Gap / 2) << where;
+                EXPECT_GE(Engine::WorldRect(endingSoon).Min().x() - Engine::WorldRect(info).Max().x(), Gap) << where;
+            }
+            endingSoon->setVisible(shown);
         });
     }
 }
