@@ -72,6 +72,38 @@ bool IsHangul(QChar c) {
     return (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F);
 }
 
+bool IsHiragana(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 0x3041 && u <= 0x309F;
+}
+
+bool IsKatakana(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+bool IsKanji(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           u == 0x3005 || u == 0x3006;
+}
+
+bool IsJapanese(QChar c) {
+    return IsHiragana(c) || IsKatakana(c) || IsKanji(c) || CannotStartALine(c) || CannotEndALine(c);
+}
+
+// Japanese writes no spaces, but its readers expect a line to break between phrases, never inside a word: after a
+// phrase's particles in hiragana where a word in kanji or katakana begins, after a stop or a comma, or before an
+// opening bracket. A word in katakana ("コイン") or in kanji stays whole.
+bool EndsAPhrase(const QString& text, int at) {
+    static const QString stops = QStringLiteral("、。，．：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｣…‥");
+    const QChar before = text[at - 1];
+    const QChar after = text[at];
+    if (CannotStartALine(after) || CannotEndALine(before)) return false;
+    if (CannotEndALine(after) || stops.contains(before)) return true;
+    return IsHiragana(before) && (IsKatakana(after) || IsKanji(after));
+}
+
 bool BreakAllowed(const QString& text, int at) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     breaks.setPosition(at);
@@ -186,6 +218,15 @@ int TextBlock::EastAsianBreak(int start, int end) const {
     if (IsHangul(text[at]) && IsHangul(text[at - 1])) {
         for (int space = at - 1; space > start; --space) {
             if (text[space].isSpace()) return space + 1;
+        }
+    }
+    // A Japanese line ends with the last phrase that it holds whole, unless that leaves it less than half full; a
+    // phrase longer than that, or a column too narrow for phrases, breaks as Qt would.
+    constexpr int FewestForPhrases = 4;
+    if (at - start >= FewestForPhrases && IsJapanese(text[at - 1]) && IsJapanese(text[at]) && !IsHangul(text[at]) &&
+        !EndsAPhrase(text, at)) {
+        for (int phrase = at - 1; 2 * (phrase - start) >= at - start; --phrase) {
+            if (EndsAPhrase(text, phrase)) return phrase;
         }
     }
     // A mark that cannot start a line takes the character before it along, and so on back.

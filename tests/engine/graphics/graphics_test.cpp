@@ -476,6 +476,28 @@ TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
         }
     }
 
+    // Nor does a line break inside a word, such as "コイン" or "チョコレートケーキ", where the line holds it whole: it
+    // breaks between phrases.
+    const auto katakana = [](QChar c) { return c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF; };
+    for (const QString& text : {QStringLiteral("ひとつかみのコイン"),
+                                QStringLiteral("ジャムコンテストのチョコレートケーキ、ちょっとだけ食べたい！")}) {
+        for (qreal width = 10 * 40 + 7; width < 800; width += 7) {
+            const QStringList shown = lines(TextBlock(RichText::Parse(text), japanese, width, Qt::AlignLeft));
+            ASSERT_EQ(shown.join(QString()), text);
+            for (int line = 1; line < shown.size(); ++line) {
+                EXPECT_FALSE(katakana(shown[line - 1].back()) && katakana(shown[line].front()))
+                    << width << ": " << shown.join(u'|').toStdString();
+            }
+        }
+    }
+    const QString coins = QStringLiteral("ひとつかみのコイン");
+    for (qreal width = 6 * 40 + 7; width < 9 * 40; width += 7) {
+        EXPECT_THAT(lines(TextBlock(RichText::Parse(coins), japanese, width, Qt::AlignLeft)),
+                    testing::AnyOf(testing::ElementsAre(coins),
+                                   testing::ElementsAre(QStringLiteral("ひとつかみの"), QStringLiteral("コイン"))))
+            << width;
+    }
+
     QFont korean = japanese;
     korean.setFamilies({"Noto Sans", "Noto Sans CJK KR"});
     const QString sentence =
