@@ -38,5 +38,5 @@ Card {
     Label { id: left; objectName: "PacksLeft"; anchors { left: parent.left; leftMargin: 44; verticalCenter: buy.verticalCenter } width: 380; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.ink; fontSize: Theme.captionSize }
     CostButton { id: buy; objectName: "BuyPack"; anchors { right: parent.right; rightMargin: 36; bottom: parent.bottom; bottomMargin: 30 } width: 320; onClicked: component.OnButtonPress() }
     RedDot { id: dot; x: pack.width - 30; y: -14 }
-    SaleBadge { id: sale; x: -34; y: -66; rotation: -12 }
+    SaleBadge { id: sale; x: -34; y: -46; rotation: -12 }
 }

@@ -58,5 +58,5 @@ Card {
         icon: ""
         onClicked: pane.OnPurchaseButton()
     }
-    SaleBadge { id: sale; x: card.width - 130; y: -60 }
+    SaleBadge { id: sale; x: card.width - 130; y: -50 }
 }
