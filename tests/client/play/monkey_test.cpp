@@ -23,6 +23,7 @@
 #include "engine/app/service.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/picture_cache.h"
+#include "engine/input/input.h"
 #include "engine/platform/desktop_store.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/player_debug_actions.h"
@@ -659,13 +660,26 @@ private:
         return IsBoardInReach();
     }
 
-    /// A line of the story that covers the board is read on, as a person would; false when none shows.
+    /// A line of the story that covers the board is read on, as a person would; false when none shows. A line that a
+    /// popup covers is left for later: the tap would land on the popup, which the player answers first.
     bool ReadOnAStoryLine() {
         for (const char* where : {"SkipButton", "DialogueTextBox", "CompactBanner"}) {
             QQuickItem* item = FindObject(where);
-            if (!item || !IsActive(item)) continue;
+            if (!item || !IsActive(item) || !TapReachesTheStory(item)) continue;
             TapAt(WorldRect(item).Center());
             return true;
+        }
+        return false;
+    }
+
+    /// Whether a tap at the middle of the item lands on it, on something inside it, or on a catcher of the dialogue's
+    /// taps.
+    static bool TapReachesTheStory(QQuickItem* item) {
+        static constexpr std::string_view Catchers[] = {"DialogueFullscreenBlocker", "DialogueLowerBlocker",
+                                                        "DialogueCompactBlocker", "DialogueSkipBlocker"};
+        for (QQuickItem* hit = Input::HitTest(WorldRect(item).Center()); hit; hit = hit->parentItem()) {
+            if (hit == item || std::ranges::find(Catchers, hit->objectName().toStdString()) != std::end(Catchers))
+                return true;
         }
         return false;
     }
