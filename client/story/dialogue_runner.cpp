@@ -371,13 +371,17 @@ void DialogueRunner::NextStep() {
 void DialogueRunner::EndIfPlaying(std::string_view storyDefinitionId) {
     if (_dialogueHasCompleted || !_stepToPlayback || _stepToPlayback->StoryDefinitionId.ToString() != storyDefinitionId)
         return;
-    // Still waiting for its start: it never shows.
+    // Still waiting for its start: it never shows. A start may have replaced a dialogue whose line is still on screen
+    // with its catchers, which lie outside the layer that the switch-off hides: they go with it, or they would take the
+    // taps on whatever lies below until the next dialogue.
     if (_waitingForStart) {
         _startRoutine.Stop();
         _waitingForStart = false;
         const Element ended = _stepToPlayback;
+        const bool lineOnScreen = IsDialogueShown();
         _dialogueHasCompleted = true;
         Director::NotifyAboutChange();
+        if (lineOnScreen) return Hide(ended);
         ReportFinished(ended);
         return;
     }

@@ -166,6 +166,30 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndTheBannerThatItStarts
     EXPECT_TRUE(runner.IsDialogCompleted());
 }
 
+// The codex starts its prompt again each time its chains slide in, and ends it as it closes: a line that another start
+// replaced and that ends before that start shows leaves nothing behind, and a tap where its banner was reaches what
+// lies below.
+TEST_F(DialogueInGameTest, ABannerReplacedByAStartThatEndsBeforeItShowsTakesItsCatcherAlong) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
+    Advance(1);
+    ASSERT_TRUE(TapReachesTheBanner());
+    QQuickItem* catcher = Find("DialogueCompactBlocker");
+    const Vector2 where = WorldRect(catcher).Center();
+
+    runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
+    runner.EndIfPlaying("CodexRewardIntro01");
+    EXPECT_TRUE(runner.IsDialogCompleted());
+    Advance(1);
+    EXPECT_FALSE(runner.IsDialogueShown());
+    EXPECT_FALSE(IsActive(catcher));
+    for (QQuickItem* hit = Input::HitTest(where); hit; hit = hit->parentItem()) EXPECT_NE(hit, catcher);
+    Click(where);
+    Advance(1);
+    EXPECT_TRUE(runner.IsDialogCompleted());
+}
+
 // A scene in the full view that comes while a popup is open would hide the popup's buttons: it waits until the popup
 // is answered, and then plays.
 TEST_F(DialogueInGameTest, AFullSceneWaitsUntilTheOpenPopupIsClosed) {
