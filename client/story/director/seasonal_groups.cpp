@@ -241,9 +241,11 @@ std::unique_ptr<DirectorEventGroup> EventItemGroup(EventId eventId, const Direct
 }
 
 /// Where scissors make the pair that their hint speaks of: the first item that they can take down a level and that
-/// makes nothing itself, which the player would rather keep whole.
+/// makes nothing itself, which the player would rather keep whole. On a full board they take nothing down, which
+/// needs a free cell for the second half.
 std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
     const MergeBoard& board = CurrentBoard(c);
+    if (!board.HasEmptySpace()) return std::nullopt;
     const BoardSize size = board.BoardDimensions();
     for (int32_t y = 0; y < size.Height; ++y) {
         for (int32_t x = 0; x < size.Width; ++x) {

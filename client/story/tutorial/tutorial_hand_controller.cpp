@@ -4,6 +4,7 @@
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/tween/item_tweens.h"
+#include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -346,8 +347,18 @@ std::vector<Coordinate> TutorialHandController::FindAll(ItemKind kind) const {
 // together, which the player sees as belonging together ("there is its partner"), not a far match that comes first
 // row by row. Of pairs as close, the first row by row wins.
 std::pair<Coordinate, Coordinate> TutorialHandController::FindClosestPair(ItemKind start, ItemKind end) const {
-    const std::vector<Coordinate> starts = FindAll(start);
-    const std::vector<Coordinate> ends = start == end ? starts : FindAll(end);
+    // An item in a bubble or a box takes no drop and cannot be carried: a drag shown from or onto it would do nothing.
+    const EngineBoardController* board = BoardView();
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
+    const auto draggable = [&](std::vector<Coordinate> cells) {
+        std::erase_if(cells, [&](Coordinate cell) {
+            const Vantor::Shared<GameLogic::MergeItem> item = merge ? merge->GetItemAtPosition(cell) : nullptr;
+            return !item || item->Bubble().IsInsideBubble() || item->IsItemInBox();
+        });
+        return cells;
+    };
+    const std::vector<Coordinate> starts = draggable(FindAll(start));
+    const std::vector<Coordinate> ends = start == end ? starts : draggable(FindAll(end));
     std::pair<Coordinate, Coordinate> best{Coordinate::Invalid, Coordinate::Invalid};
     int32_t bestDistance = INT32_MAX;
     for (const Coordinate from : starts) {

@@ -127,6 +127,23 @@ TEST_F(TutorialHandTest, ADragShowsThePairThatLiesClosestTogether) {
     }
 }
 
+// An item in a bubble takes no drop: the drag goes to the nearest partner that does, as the scissors' lesson needs an
+// item that they can take down a level.
+TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
+    StartOnBoard({{{3, 3}, ItemType::LevelDownBoosterScissors_01}, {{5, 7}, ItemType::Wood_02}});
+    ASSERT_TRUE(Execute(GameLogic::AddItemToBoardDebug(GameLogic::MergeBoardId::Garage, {3, 4}, ItemType::Wood_02,
+                                                       ItemVisibility::Visible, true))
+                    .IsSuccess());
+    Step();
+    Hand().StartDragging(ItemType::LevelDownBoosterScissors_01, ItemVisibility::Visible, ItemType::Wood_02,
+                         ItemVisibility::Visible, 0);
+    Step();
+    EXPECT_TRUE(IsOn({3, 3}));
+    Advance(1.25); // it has pressed, and moved across
+    EXPECT_TRUE(IsOn({5, 7}));
+    Hand().StopDrag(false);
+}
+
 TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
     StartOnPlanks();
     Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,

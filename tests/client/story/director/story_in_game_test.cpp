@@ -383,5 +383,35 @@ TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandTh
     EXPECT_FALSE(hand.IsInstructing());
 }
 
+// Scissors take nothing down on a full board, which has no cell for the second half: their hand shows no drag that
+// would do nothing there, and points at the scissors.
+TEST_F(LaterStoryInGameTest, OnAFullBoardTheScissorsHandPointsAtTheScissors) {
+    StartGame();
+    RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::LevelDownBoosterScissors_01,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    // Every other cell holds a log, which the scissors could take down on a board with room.
+    for (int32_t y = 0; y < 9; ++y)
+        for (int32_t x = 0; x < 7; ++x)
+            if (x > 0 || y > 0)
+                Execute(AddItemToBoardDebug(MergeBoardId::Garage, {x, y}, ItemType::Wood_02, ItemVisibility::Visible,
+                                            false));
+    Director::NotifyAboutChange();
+    const DirectorEventGroup& scissors = *DirectorEventGroups::Find(DCGroupId::Scissors);
+    ASSERT_TRUE(StepUntil([&] { return scissors.state == DirectorGroupState::Running; }));
+    Click("Garage");
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] {
+        return dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+               dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("BonusScissors");
+    }));
+    Advance(1.5);
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    EXPECT_EQ(hand.Mode(), HandMode::TapItem);
+    EXPECT_EQ(hand.TapTarget().first, ItemType::LevelDownBoosterScissors_01);
+}
+
 } // namespace
 } // namespace Client
