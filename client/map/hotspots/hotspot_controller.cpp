@@ -357,6 +357,7 @@ void HotspotController::UpdateHotspotCompletionPossibility(HotspotId hotspotId) 
     HotspotMapIdentifier* identifier = ShownIdentifier(marker);
     if (!hotspot || hotspot->Type != HotspotType::MergeGoal || !identifier) return;
     if (HotspotCanBeCompleted(hotspotId)) {
+        if (!identifier->CanBeCompleted()) KeepReadyMarkerInSight();
         identifier->MergeGoalCanBeCompleted();
     } else {
         identifier->MergeGoalCanNotBeCompleted();
@@ -374,7 +375,15 @@ void HotspotController::UpdateHotspotUnlockingPossibility(HotspotId hotspotId, i
     const HotspotDefinition* hotspot = Definition(hotspotId);
     HotspotMapIdentifier* identifier = ShownIdentifier(marker);
     if (!hotspot || hotspot->Type != HotspotType::UnlockArea || !identifier) return;
-    if (playerLevel >= hotspot->UnlockedAtLevel) identifier->AreaCanBeUnlocked();
+    if (playerLevel < hotspot->UnlockedAtLevel) return;
+    if (!identifier->CanBeUnlocked()) KeepReadyMarkerInSight();
+    identifier->AreaCanBeUnlocked();
+}
+
+// A marker that comes ready where the camera has left it at the screen's edge or under a button would show its badge
+// cut: the camera brings it in once it rests and nothing covers the map, as after its own moves.
+void HotspotController::KeepReadyMarkerInSight() {
+    if (MapCamera* camera = MapCamera::Instance()) camera->KeepMarkersClearOfHud();
 }
 
 void HotspotController::RecheckIfVisibleHotspotsCanBeCompleted() {

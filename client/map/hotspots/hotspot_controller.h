@@ -94,6 +94,7 @@ protected:
     void Update() override;
 
 private:
+    static void KeepReadyMarkerInSight();
     const GameLogic::HotspotDefinition* Definition(GameLogic::HotspotId hotspotId) const;
     void CopySets();
     void RecoverMissingHotspots();

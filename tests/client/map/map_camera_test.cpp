@@ -3,6 +3,7 @@
 #include "client/map/scene/countryside.h"
 #include "client/story/dialogue/map_dialogue_stage.h"
 #include "engine/app/screen.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/story/dialog_item_info.h"
 #include "tests/client/map/map_test.h"
@@ -352,6 +353,37 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     Advance(2);
     EXPECT_EQ(Where(), hidden);
     EXPECT_FALSE(inFree(gate[0]));
+}
+
+// A goal whose items come while its marker lies cut by the screen's edge would show its check cut in half: the camera
+// brings it in once it rests, as after its own moves.
+TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePart) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash});
+    ResizeWindow(456, 810);
+    Step(2);
+    const auto inFree = [&] {
+        const Rect free = WorldRect(Find("FreeArea"));
+        const Rect marker = MarkerOf(trash)->TapArea();
+        return marker.X >= free.X - 0.5f && marker.Max().x() <= free.Max().x() + 0.5f && marker.Y >= free.Y - 0.5f &&
+               marker.Max().y() <= free.Max().y() + 0.5f;
+    };
+    // The marker's middle on the screen's right edge.
+    const Vector2 marker = MarkerOf(trash)->TapArea().Center();
+    const Vector2 edge(WorldRect(Camera().Object()).Max().x(), marker.y());
+    Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(edge));
+    Advance(1);
+    ASSERT_FALSE(inFree());
+    ASSERT_FALSE(MarkerOf(trash)->CanBeCompleted());
+
+    ASSERT_TRUE(Execute(GameLogic::AddItemToBoardDebug(GameLogic::MergeBoardId::Garage, {0, 0},
+                                                       GameLogic::ItemType::GardenGloves_03,
+                                                       GameLogic::ItemVisibility::Visible, false))
+                    .IsSuccess());
+    Hotspots().RecheckIfVisibleHotspotsCanBeCompleted();
+    Advance(MapCamera::ClearOfHudSeconds + 0.5);
+    EXPECT_TRUE(MarkerOf(trash)->CanBeCompleted());
+    EXPECT_TRUE(inFree());
 }
 
 } // namespace
