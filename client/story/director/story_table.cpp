@@ -16,18 +16,20 @@ using namespace GameLogic;
 
 namespace {
 
-/// How far below the middle of a hotspot's marker the hand taps, in screen units.
-constexpr float HotspotTapDrop = 50;
+/// How far below the middle of a hotspot's marker the hand's finger taps, in parts of the marker's height: below the
+/// picture of what the goal asks and below its check, which the hand, lying below its tip, leaves in sight, and still
+/// on the marker's pin, so that a tap where it points lands on the marker, also while the press squashes it.
+constexpr float HotspotTapDrop = 0.3f;
+/// Below the middle of a marker that shows no tap area to measure, in screen units.
+constexpr float UnmeasuredHotspotTapDrop = 50;
 constexpr float HotspotTapDelay = 1;
 
-/// Screen y grows downwards. On a marker that the zoom makes too small for the drop, the finger goes halfway down its
-/// lower half, so that a tap where it points lands on the marker, also while the press squashes it.
+/// The client's y grows upwards: below is less.
 float HotspotTapDropOn(HotspotId hotspot) {
     HotspotController* hotspots = HotspotController::Instance();
     HotspotMarker* marker = hotspots ? hotspots->GetHotspot(hotspot) : nullptr;
     const auto* identifier = marker ? Engine::GetComponentInChildren<HotspotMapIdentifier>(marker->Object()) : nullptr;
-    if (!identifier) return HotspotTapDrop;
-    return std::min(identifier->TapArea().Height / 4, HotspotTapDrop);
+    return identifier ? identifier->TapArea().Height * HotspotTapDrop : UnmeasuredHotspotTapDrop;
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
             return;
         }
 
-        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() + HotspotTapDropOn(hotspot)),
+        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() - HotspotTapDropOn(hotspot)),
                                              HotspotTapDelay);
         c.Camera().SetInputCheckDisabled(true);
     });

@@ -92,8 +92,13 @@ TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
         StoryTable::ScrollToHotspotAndTap(*Director::Instance(), HotspotId::DrivewayRemoveTrash1);
         ASSERT_TRUE(StepUntil([&] { return IsActive(hand); }));
         Advance(1.5);
-        // The finger stands under the middle of the marker, as the hand's picture draws it.
-        EXPECT_GT(WorldPosition(hand).y(), ScreenPointOf(HotspotId::DrivewayRemoveTrash1).y());
+        // The finger's tip stands on the marker's pin, below the picture of what the goal asks and below its check:
+        // the hand, which lies below its tip, hides neither.
+        const Rect marker = MarkerOf(HotspotId::DrivewayRemoveTrash1)->TapArea();
+        const Vector2 tip = WorldPosition(hand);
+        EXPECT_TRUE(marker.Contains(tip)) << tip.x() << ", " << tip.y();
+        EXPECT_LT(tip.y(), marker.Center().y() - 0.25f * marker.Height)
+            << tip.y() << " in " << marker.Y << " to " << marker.Max().y();
 
         Click(WorldPosition(hand));
         ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag));

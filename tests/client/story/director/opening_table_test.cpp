@@ -405,7 +405,7 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
                                       "camera to DrivewayRemoveTrash1"));
     ASSERT_EQ(Scene.Scrolls.size(), 1u);
     Scene.Scrolls[0]();
-    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, 57) after 1", "camera takes input"));
+    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, -43) after 1", "camera takes input"));
 
     Scene.OpenPopup = std::string(MenuTags::mergeGoalsPopupMenuTag);
     EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone", "camera input as usual"));
@@ -570,7 +570,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "camera to DrivewayRemoveTree"));
     ASSERT_EQ(Scene.Scrolls.size(), 1u);
     Scene.Scrolls[0]();
-    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, 57) after 1", "camera takes input"));
+    EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, -43) after 1", "camera takes input"));
 
     // The log is gone, and the stairs' goal opens.
     Scene.Done.insert(HotspotId::DrivewayRemoveTree);
