@@ -80,6 +80,7 @@ ScrollRect::ScrollRect(QQuickItem* parent)
 
 ScrollRect::~ScrollRect() {
     _content->disconnect(this);
+    disconnect(_beforeSync);
 }
 
 QQmlListProperty<QObject> ScrollRect::ContentData() {
@@ -105,6 +106,34 @@ void ScrollRect::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     _changedView->setSize(size());
     FitContent();
+}
+
+void ScrollRect::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change != ItemSceneChange) return;
+
+    disconnect(_beforeSync);
+    // After the frame's layout, so that the view's place is the one about to be drawn.
+    if (value.window) {
+        _beforeSync = connect(value.window, &QQuickWindow::afterAnimating, this,
+                              &ScrollRect::HideContentWhileClippedAway, Qt::DirectConnection);
+    }
+}
+
+bool ScrollRect::IsClippedAway() const {
+    QRectF seen = mapRectToScene(boundingRect());
+    for (const QQuickItem* around = parentItem(); around && !seen.isEmpty(); around = around->parentItem()) {
+        if (around->clip()) seen &= around->mapRectToScene(around->clipRect());
+    }
+    return seen.isEmpty();
+}
+
+// Qt's software renderer takes a clip that leaves nothing for no clip at all once another clip lies inside it: that
+// one then clips by itself alone, and what follows it in the view is drawn with no clip, at its place outside the view,
+// over whatever lies there. A view out of sight draws nothing, so it hides its content from the renderer.
+void ScrollRect::HideContentWhileClippedAway() {
+    if (!isVisible()) return;
+    _content->setOpacity(IsClippedAway() ? 0 : 1);
 }
 
 void ScrollRect::FitContent() {

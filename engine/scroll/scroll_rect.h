@@ -3,7 +3,8 @@
 //     ScrollRect { width: 800; height: 1000; Column { ... } }
 //
 // What is declared inside goes into the content. Along an axis that scrolls, the content is as large as what it holds;
-// along the other it is as large as the view. The view and the content both have their pivot at the top left.
+// along the other it is as large as the view. The view and the content both have their pivot at the top left. A view
+// that the items clipping around it leave wholly out of sight draws none of its content.
 #pragma once
 
 #include <QQuickItem>
@@ -71,6 +72,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QQmlListProperty<QObject> ContentData();
@@ -78,6 +80,9 @@ private:
     void Advance();
     float Coast(int axis, float position, float seconds);
     void Announce();
+    /// Whether the items that clip around the view leave nothing of it in sight.
+    bool IsClippedAway() const;
+    void HideContentWhileClippedAway();
 
     bool Scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     /// How far the content is longer than the view; zero when it fits.
@@ -101,6 +106,7 @@ private:
     Vector2 _previousPosition;
     Vector2 _previousTravel{-1, -1};
     Vantor::Subscription _frameStep;
+    QMetaObject::Connection _beforeSync;
 };
 
 } // namespace Engine

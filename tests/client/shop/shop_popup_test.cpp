@@ -202,6 +202,42 @@ TEST_F(ShopPopupTest, TheGaragesOffersTurnPageByPageAndSellTheBundleOnceAndCoins
     EXPECT_TRUE(SettlesOnModel());
 }
 
+// The garage's offers page by themselves in a strip of their own inside the shop's list: scrolled out of the list's
+// view, they draw nothing over the title bar above it.
+TEST_F(ShopPopupTest, OffersScrolledOutOfTheShopDrawNothingOverTheTitleBar) {
+    // A player who has discovered items has a rotating stock, and a list long enough to scroll the offers away.
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    Push("Shop");
+    auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
+    QQuickItem* offers = Find("OffersList");
+    const auto offersBottom = [&] { return offers->mapRectToScene(offers->boundingRect()).bottom(); };
+    const qreal viewTop = scroll->mapRectToScene(scroll->boundingRect()).top();
+    for (float position = 1; position > 0 && offersBottom() >= viewTop; position -= 0.01f) {
+        scroll->SetVerticalNormalizedPosition(position);
+    }
+    ASSERT_LT(offersBottom(), viewTop) << "the offers lie wholly above the view";
+    QQuickItem* header = Find("ShopHeader");
+    const QImage before = Screenshot();
+    const int titleBarRows = int(header->mapRectToScene(header->boundingRect()).top() * before.devicePixelRatio());
+    ASSERT_GT(titleBarRows, 0);
+    Advance(4);
+    EXPECT_EQ(Engine::GetComponentInChildren<PaginatedScrollRect>(offers)->Page(), 1) << "the offers turned a page";
+
+    const QImage after = Screenshot("shop_offers_scrolled_away");
+    // A picture is drawn filtered at first and later from a copy at its size, a shade apart; a pack drawn over the bar
+    // changes it plainly.
+    constexpr int PlainChange = 48;
+    const auto plainlyChanged = [&](QRgb was, QRgb is) {
+        return std::abs(qRed(was) - qRed(is)) > PlainChange || std::abs(qGreen(was) - qGreen(is)) > PlainChange ||
+               std::abs(qBlue(was) - qBlue(is)) > PlainChange;
+    };
+    int changed = 0;
+    for (int y = 0; y < titleBarRows; ++y) {
+        for (int x = 0; x < after.width(); ++x) changed += plainlyChanged(before.pixel(x, y), after.pixel(x, y));
+    }
+    EXPECT_EQ(changed, 0) << "pixels of the title bar changed";
+}
+
 TEST_F(ShopPopupTest, TheNamesOfASectionShowAtOneSize) {
     Push("Shop");
     const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");

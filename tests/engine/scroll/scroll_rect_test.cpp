@@ -78,5 +78,43 @@ TEST_F(ScrollRectNestingTest, AStripLeavesTheListADragThatGoesMostlyAcrossIt) {
     EXPECT_EQ(ListScrolled(), 0);
 }
 
+/// A list 600 high, 700 from the top of the screen, whose first row is a strip of two red pages 200 high, each
+/// painted inside an item that clips, as a card clips its picture.
+class ScrollRectClipTest : public EngineTest {
+protected:
+    /// The red pixels of the window, which the strip alone paints.
+    int RedPixels() {
+        const QImage picture = Screenshot();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0);
+        }
+        return red;
+    }
+
+    ScrollRect* _list = RequireComponent<ScrollRect>(Make(R"(ScrollRect { y: 700; width: 400; height: 600
+        Column {
+            ScrollRect { objectName: 'strip'; width: 400; height: 200; horizontal: true; vertical: false
+                Row { Repeater { model: 2; Item { width: 400; height: 200; clip: true
+                    Rectangle { anchors.fill: parent; color: 'red' } } } } }
+            Item { width: 400; height: 2000 } } })"));
+    ScrollRect* _strip = Find<ScrollRect>("strip");
+};
+
+TEST_F(ScrollRectClipTest, AViewScrolledOutOfTheListDrawsNothingAroundIt) {
+    EXPECT_GT(RedPixels(), 0);
+    // The content is 2200 long, of which 600 show: 300 down, the strip lies wholly above the list.
+    _list->SetVerticalNormalizedPosition(1 - 300.0f / 1600);
+    Step();
+    EXPECT_EQ(RedPixels(), 0);
+    _strip->SetHorizontalNormalizedPosition(0.5f);
+    Step();
+    EXPECT_EQ(RedPixels(), 0) << "a page that moves in a view that lies out of sight";
+
+    _list->SetVerticalNormalizedPosition(1);
+    Step();
+    EXPECT_GT(RedPixels(), 0) << "back in sight";
+}
+
 } // namespace
 } // namespace Engine
