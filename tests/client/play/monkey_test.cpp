@@ -242,6 +242,8 @@ protected:
 
     bool LeaveForTheHouse() {
         Step(2);
+        // The house comes back with the game that a new language rebuilds.
+        if (!EngineBoardController::Existing()) return false;
         if (!Menus().HasMenuOpen() && Controller().VisualStatus() == MenuStatus::Hidden && !Menus().IsInTransition() &&
             IsActive(Find("Settings")))
             return true;
@@ -308,7 +310,8 @@ private:
             return item.Activation().SupportsActivation() || item.IsCollectable() || item.Chest().IsChest() ||
                    item.IsPortal();
         }));
-        for (int taps = 2 + _dice.Below(3); taps > 0; --taps) TapAt(Near(cell));
+        // A language that a random tap has chosen may rebuild the game between two taps, and take the board away.
+        for (int taps = 2 + _dice.Below(3); taps > 0 && EngineBoardController::Existing(); --taps) TapAt(Near(cell));
     }
 
     void TapACell() { TapAt(Near(AnyItem())); }
@@ -433,8 +436,9 @@ protected:
         if (StepUntil([this] { return IsBoardInReach() && !Controller().BoardIsVisible(MergeBoardId::Garage); }, 5)) {
             ++_storyEventVisits;
             std::swap(_dice, _storyEventDice);
-            for (int moves = 10 + _dice.Below(30);
-                 moves > 0 && (Menus().HasMenuOpen() || Controller().BoardIsVisible()); --moves)
+            for (int moves = 10 + _dice.Below(30); moves > 0 && EngineBoardController::Existing() &&
+                                                   (Menus().HasMenuOpen() || Controller().BoardIsVisible());
+                 --moves)
                 MakeAMoveOnTheStoryEvent();
             std::swap(_dice, _storyEventDice);
         }
@@ -547,7 +551,8 @@ private:
 
     void UseTwoFingers() {
         for (const int finger : {0, 1}) {
-            TouchDown(finger, _dice.OneIn(3) ? AnyPoint() : Near(AnyItem()));
+            // The first finger may have chosen a language, whose rebuild takes the board away from the second.
+            TouchDown(finger, _dice.OneIn(3) || !EngineBoardController::Existing() ? AnyPoint() : Near(AnyItem()));
             Step(_dice.Below(2));
             if (_dice.OneIn(2)) TouchMove(finger, AnyPoint());
             Step(_dice.Below(2));
