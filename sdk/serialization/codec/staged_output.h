@@ -25,7 +25,9 @@ public:
 
     Cursor Start() { return Acquire(); }
 
-    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return out > _roomEnd ? Flush(out) : out; }
+    [[gnu::always_inline]] Cursor MakeRoom(Cursor out) { return IsShortOfRoom(out) ? Flush(out) : out; }
+    /// Whether `MakeRoom` would flush.
+    [[gnu::always_inline]] bool IsShortOfRoom(Cursor out) const { return out > _roomEnd; }
 
     /// Hands what was written to the writer.
     [[gnu::noinline]] Cursor Flush(Cursor out) {

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "sdk/core/collections/ordered_table.h"
 #include "sdk/core/ids/vant_guid.h"
 #include "sdk/core/references/vant_ref.h"
@@ -101,6 +103,13 @@ static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
     return any == 0;
 }
 
+/// The bytes of a run whose storage is all zero, copied in blocks: few for most runs, and never a call.
+[[gnu::always_inline]] inline Cursor PutRunBytes(Cursor out, const PointerRun& run) {
+    for (size_t at = 0; at < run.Size; at += PointerRun::CopyBlock)
+        std::memcpy(out + at, run.Bytes.data() + at, PointerRun::CopyBlock);
+    return out + run.Size;
+}
+
 /// Room is made before each element and each run of small steps; the functions for single values count on it.
 class ValueWriter {
 public:
@@ -169,93 +178,145 @@ public:
         const void* element = nullptr;
         const void* elementsEnd = nullptr;
         const WriteProgram& program = type.Plan->Writing;
-        for (const WriteStep* step = program.Steps.data();; ++step) {
-            const void* value = Advance(current, step->Offset);
-            Store(out, step->Prefix);
-            out += step->PrefixSize;
+        // Each step ends by jumping to the code of the next through this table, and a flush, which clobbers the
+        // registers, is done apart for all of them: this measured a tenth faster than a switch in a loop.
+        static void* const code[] = {
+            &&DoInt32,      &&DoInt64,     &&DoBool,        &&DoLeaveHeld,      &&DoEnd,     &&DoEnterHeld,
+            &&DoHeldObject, &&DoString,    &&DoReference,   &&DoInt32Reference, &&DoList,    &&DoInt32List,
+            &&DoCollection, &&DoHolder,    &&DoValue,       &&DoProperty,       &&DoNothing, &&DoCondition,
+            &&DoNullRun,    &&DoEnterList, &&DoNextElement,
+        };
+        static_assert(std::size(code) == WriteStep::NumOps);
 
-            // The commonest steps are marked, so that the comparisons which stand for the switch find them first.
-            switch (step->Action) {
-                [[likely]] case Int32:
-                    out = PutNumber(out, Load<int32_t>(value));
-                    continue;
-                [[likely]] case Int64:
-                    out = PutNumber(out, Load<int64_t>(value));
-                    continue;
-                case Bool: out = PutLittleEndian(out, Load<bool>(value)); continue;
-                case LeaveHeld: current = base; continue;
-                case End:
-                    Leave();
-                    return out;
-                [[likely]] case EnterHeld:
-                    if (const void* held = HeldByStep(*step, value)) {
-                        current = held;
-                    } else {
-                        out = PutNumber(out, AbsentFlag);
-                        step += step->GuardedSteps;
-                    }
-                    break;
-                case HeldObject:
-                    if (const void* held = HeldByStep(*step, value)) {
-                        out = WriteMembers(PutNumber(out, PresentFlag), *step->Type->Element, held);
-                    } else {
-                        out = PutNumber(out, AbsentFlag);
-                    }
-                    break;
-                case String:
-                    out = _output.PutString(out, At<std::string>(value));
-                    break;
-                [[likely]] case Reference:
-                    out = WriteKey(out, At<VantRefBase>(value).KeyObject());
-                    break;
-                case List: out = WriteList(out, *step->Type, value); break;
-                case Int32List: out = WriteInt32List(out, *step->Type, value); break;
-                case Value: out = Write(out, *step->Type, value); break;
-                case Property: out = WriteProperty(out, *step->Member, value); break;
-                case Nothing: break;
-                case Condition:
-                    if (!Includes(*step->Member)) step += step->GuardedSteps;
-                    break;
-                [[likely]] case NullRun:
-                    if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllZero(run, current)) {
-                        std::memcpy(out, run.Bytes.data(), run.Bytes.size());
-                        out += run.Size;
-                        step += step->GuardedSteps;
-                    }
-                    break;
-                case EnterList: {
-                    const auto [first, count] = step->Type->List->Get(value);
-                    out = PutWireType(PutNumber(out, static_cast<int32_t>(count)), step->Type->Element->WireType);
-                    Enter();
-                    element = first;
-                    elementsEnd = Advance(first, count * step->Type->Element->Size);
-                    if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
-                        Enter();
-                        listOwner = current;
-                        listBase = base;
-                        base = current = held;
-                    } else {
-                        Leave();
-                        step += step->GuardedSteps;
-                    }
-                    break;
-                }
-                [[likely]] case NextElement:
-                    Leave();
-                    element = Advance(element, step->Type->Element->Size);
-                    if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
-                        Enter();
-                        base = current = held;
-                        step -= step->GuardedSteps;
-                    } else {
-                        Leave();
-                        current = listOwner;
-                        base = listBase;
-                    }
-                    break;
-            }
-            out = _output.MakeRoom(out);
+        const WriteStep* step = program.Steps.data();
+        const void* value = nullptr;
+// Writes the prefix of the step and goes to its code.
+#define VANT_DO_STEP()                      \
+    value = Advance(current, step->Offset); \
+    Store(out, step->Prefix);               \
+    out += step->PrefixSize;                \
+    goto* code[static_cast<size_t>(step->Action)]
+// Small steps leave room enough for those that follow them.
+#define VANT_DO_NEXT_STEP_AFTER_SMALL() \
+    ++step;                             \
+    VANT_DO_STEP()
+// Other steps may have written more.
+#define VANT_DO_NEXT_STEP()                      \
+    ++step;                                      \
+    if (_output.IsShortOfRoom(out)) [[unlikely]] \
+        goto MakeRoom;                           \
+    VANT_DO_STEP()
+
+        VANT_DO_STEP();
+    MakeRoom:
+        out = _output.Flush(out);
+        VANT_DO_STEP();
+
+    DoInt32:
+        out = PutNumber(out, Load<int32_t>(value));
+        VANT_DO_NEXT_STEP_AFTER_SMALL();
+    DoInt64:
+        out = PutNumber(out, Load<int64_t>(value));
+        VANT_DO_NEXT_STEP_AFTER_SMALL();
+    DoBool:
+        out = PutLittleEndian(out, Load<bool>(value));
+        VANT_DO_NEXT_STEP_AFTER_SMALL();
+    DoLeaveHeld:
+        current = base;
+        VANT_DO_NEXT_STEP_AFTER_SMALL();
+    DoEnd:
+        Leave();
+        return out;
+    DoEnterHeld:
+        if (const void* held = HeldByStep(*step, value)) {
+            current = held;
+        } else {
+            out = PutNumber(out, AbsentFlag);
+            step += step->GuardedSteps;
         }
+        VANT_DO_NEXT_STEP();
+    DoHeldObject:
+        if (const void* held = HeldByStep(*step, value)) {
+            out = WriteMembers(PutNumber(out, PresentFlag), *step->Type->Element, held);
+        } else {
+            out = PutNumber(out, AbsentFlag);
+        }
+        VANT_DO_NEXT_STEP();
+    DoString:
+        out = _output.PutString(out, At<std::string>(value));
+        VANT_DO_NEXT_STEP();
+    DoReference:
+        out = WriteKey(out, At<VantRefBase>(value).KeyObject());
+        VANT_DO_NEXT_STEP();
+    DoInt32Reference: {
+        // A key that is not null is of the item's key type.
+        const AnyConfigKey& key = At<VantRefBase>(value).KeyObject();
+        out =
+            key.Type() == step->Type->Element->Key ? PutNumber(out, Load<int32_t>(key.Address())) : WriteKey(out, key);
+        VANT_DO_NEXT_STEP();
+    }
+    DoList:
+        out = WriteList(out, *step->Type, value);
+        VANT_DO_NEXT_STEP();
+    DoInt32List:
+        out = WriteInt32List(out, *step->Type, value);
+        VANT_DO_NEXT_STEP();
+    DoCollection:
+        out = WriteCollection(out, *step->Type, value);
+        VANT_DO_NEXT_STEP();
+    DoHolder:
+        out = WriteHolder(out, *step->Type, value);
+        VANT_DO_NEXT_STEP();
+    DoValue:
+        out = Write(out, *step->Type, value);
+        VANT_DO_NEXT_STEP();
+    DoProperty:
+        out = WriteProperty(out, *step->Member, value);
+        VANT_DO_NEXT_STEP();
+    DoNothing:
+        VANT_DO_NEXT_STEP();
+    DoCondition:
+        if (!Includes(*step->Member)) step += step->GuardedSteps;
+        VANT_DO_NEXT_STEP();
+    DoNullRun:
+        if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllZero(run, current)) {
+            out = PutRunBytes(out, run);
+            step += step->GuardedSteps;
+        }
+        VANT_DO_NEXT_STEP();
+    DoEnterList: {
+        const auto [first, count] = step->Type->List->Get(value);
+        out = PutWireType(PutNumber(out, static_cast<int32_t>(count)), step->Type->Element->WireType);
+        Enter();
+        element = first;
+        elementsEnd = Advance(first, count * step->ElementSize);
+        if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+            Enter();
+            listOwner = current;
+            listBase = base;
+            base = current = held;
+        } else {
+            Leave();
+            step += step->GuardedSteps;
+        }
+        VANT_DO_NEXT_STEP();
+    }
+    DoNextElement:
+        Leave();
+        element = Advance(element, step->ElementSize);
+        if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+            Enter();
+            base = current = held;
+            step -= step->GuardedSteps;
+        } else {
+            Leave();
+            current = listOwner;
+            base = listBase;
+        }
+        VANT_DO_NEXT_STEP();
+#undef VANT_DO_NEXT_STEP
+#undef VANT_DO_NEXT_STEP_AFTER_SMALL
+#undef VANT_DO_STEP
     }
 
 private:
@@ -276,9 +337,8 @@ private:
     /// The first element from `at` on that holds an object, or null at the end. Each null one is written as absent.
     [[gnu::always_inline]] const void* FindHeldElement(Cursor& out, const WriteStep& step, const void*& at,
                                                        const void* end) {
-        const TypeInfo& holderType = *step.Type->Element;
-        for (; at != end; at = Advance(at, holderType.Size)) {
-            if (const void* held = step.IsPlainPointer ? Load<const void*>(at) : holderType.Holder->Get(at))
+        for (; at != end; at = Advance(at, step.ElementSize)) {
+            if (const void* held = step.IsPlainPointer ? Load<const void*>(at) : step.Type->Element->Holder->Get(at))
                 return held;
             out = PutNumber(_output.MakeRoom(out), AbsentFlag);
         }
@@ -390,11 +450,17 @@ private:
     }
 
     [[gnu::noinline]] Cursor WriteCollection(Cursor out, const TypeInfo& type, const void* collection) {
-        out = PutNumber(out, static_cast<int32_t>(type.Collection->Count(collection)));
+        const size_t count = type.Collection->Count(collection);
+        out = PutNumber(out, static_cast<int32_t>(count));
         if (type.IsDictionary()) out = PutWireType(out, type.Key->WireType);
         out = PutWireType(out, type.Element->WireType);
 
         Enter();
+        // Most of a player's collections are empty.
+        if (count == 0) {
+            Leave();
+            return out;
+        }
         if (const Detail::OrderedTable* set = type.Collection->OrderedStorage(collection)) {
             out = WriteSet(out, *type.Element, *set);
         } else {

@@ -53,8 +53,16 @@ Op OpFor(const MemberInfo& member) {
         case TypeKind::Bool: return Op::Bool;
         case TypeKind::String: return Op::String;
         case TypeKind::List: return WireKindOf(*member.Type->Element) == TypeKind::Int32 ? Op::Int32List : Op::List;
-        case TypeKind::VantRef: return Op::Reference;
-        default: return IsHeldObject(*member.Type) ? Op::HeldObject : Op::Value;
+        case TypeKind::VantRef: {
+            const TypeInfo* keyType = member.Type->Element->Key;
+            return keyType && WireKindOf(*keyType) == TypeKind::Int32 ? Op::Int32Reference : Op::Reference;
+        }
+        case TypeKind::Collection:
+        case TypeKind::Dictionary: return Op::Collection;
+        case TypeKind::Nullable:
+        case TypeKind::Pointer:
+        case TypeKind::ConfigContent: return IsHeldObject(*member.Type) ? Op::HeldObject : Op::Holder;
+        default: return Op::Value;
     }
 }
 
@@ -84,6 +92,7 @@ std::optional<ZeroForm> ZeroFormOf(const MemberInfo& member, size_t offset) {
         case Op::Int64: return ZeroForm{0, sizeof(int64_t), false};
         // A held object is skipped with its flag; any other holder is written by its own type.
         case Op::HeldObject:
+        case Op::Holder:
         case Op::Value:
             if (!type.IsHolder() || !IsHeldByFirstWord(type)) return std::nullopt;
             return ZeroForm{OpFor(member) == Op::HeldObject ? AbsentFlag : NullFormOf(type.WireType), sizeof(void*),
@@ -191,6 +200,7 @@ private:
         const bool isHeldByFirstWord = IsHeldByFirstWord(*member.Type->Element);
         AddStep(Op::EnterList, &member, offset);
         _steps.back().IsPlainPointer = isHeldByFirstWord;
+        _steps.back().ElementSize = ElementSizeOf(member);
         const size_t firstOfElement = _steps.size();
         const bool wasInHeldObject = std::exchange(_isInHeldObject, false);
         _isInList = true;
@@ -201,10 +211,13 @@ private:
 
         AddStep(Op::NextElement, &member);
         _steps.back().IsPlainPointer = isHeldByFirstWord;
+        _steps.back().ElementSize = ElementSizeOf(member);
         // To the step before the element's first, since the loop moves on by one.
         _steps.back().GuardedSteps = static_cast<uint32_t>(_steps.size() - firstOfElement);
         GuardStepsFrom(firstOfElement);
     }
+
+    static uint32_t ElementSizeOf(const MemberInfo& list) { return static_cast<uint32_t>(list.Type->Element->Size); }
 
     void GuardStepsFrom(size_t first) { _steps[first - 1].GuardedSteps = static_cast<uint32_t>(_steps.size() - first); }
 

@@ -25,10 +25,13 @@ struct WriteStep {
         EnterHeld, // goes on inside the held object or, when that is null, skips the next `GuardedSteps`
         HeldObject,
         String,
-        Reference, // a `VantRef`, written as its key
+        Reference,      // a `VantRef`, written as its key
+        Int32Reference, // a `VantRef` to an item keyed by a number of 32 bits
         List,
-        Int32List, // a list of numbers of 32 bits, which is mostly short
-        Value,     // of any other type
+        Int32List,  // a list of numbers of 32 bits, which is mostly short
+        Collection, // a set, a queue or a dictionary
+        Holder,     // a nullable or a pointer of what is not laid out in line
+        Value,      // of any other type
         Property,
         Nothing,
         Condition,   // skips the next `GuardedSteps` unless `Member` is to be written
@@ -37,6 +40,7 @@ struct WriteStep {
                      // null or, when there is none, skips the next `GuardedSteps`
         NextElement, // goes back `GuardedSteps` into the list's next element that is not null, while there is one
     };
+    static constexpr size_t NumOps = static_cast<size_t>(Op::NextElement) + 1; // the last one
 
     static constexpr int MaxSmallStepsInARow = 8;
 
@@ -46,7 +50,8 @@ struct WriteStep {
     bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address; of `EnterList`
                                  // and `NextElement`, those of the list's elements are
     uint32_t GuardedSteps = 0;
-    uint32_t Run = 0; // of `NullRun`: the index of its `PointerRun`
+    uint32_t Run = 0;         // of `NullRun`: the index of its `PointerRun`
+    uint32_t ElementSize = 0; // of `EnterList` and `NextElement`: the size of the holders that are the list's elements
     size_t Offset = 0;
     const TypeInfo* Type = nullptr;
     const MemberInfo* Member = nullptr;
@@ -60,14 +65,17 @@ struct PointerRun {
     static constexpr size_t MaxHalfWords = 4; // numbers of 32 bits
     /// Each member takes at most a wire type, a tag and a null form.
     static constexpr size_t MaxSize = 112;
+    /// The bytes are copied in blocks of this size, so `Bytes` holds a whole number of them.
+    static constexpr size_t CopyBlock = 16;
 
     // From the object that the steps are on. Those that the run does not need repeat its first pointer.
     std::array<uint32_t, MaxWords> WordOffsets{};
     std::array<uint32_t, MaxHalfWords> HalfWordOffsets{};
-    /// Copied whole, as a block, of which the first `Size` count.
+    /// Copied in whole blocks, of which the first `Size` bytes count.
     std::array<uint8_t, MaxSize> Bytes{};
     uint8_t Size = 0;
 };
+static_assert(PointerRun::MaxSize % PointerRun::CopyBlock == 0);
 
 struct WriteProgram {
     std::vector<WriteStep> Steps;
