@@ -164,10 +164,19 @@ const TypeInfo& TypeSlot::Build(Fill fill) noexcept {
 }
 
 const TypeInfo* FindTypeInfo(const std::type_info& cppType) {
+    // A model's own type is looked up for every checksum. What the catalog has, it keeps, so a type once found needs
+    // neither the lock nor the hash of its name again.
+    thread_local const std::type_info* lastFoundCppType = nullptr;
+    thread_local const TypeInfo* lastFound = nullptr;
+    if (&cppType == lastFoundCppType) return lastFound;
+
     Catalog& catalog = Catalog::Instance();
     const std::lock_guard lock(catalog.Mutex);
     const auto found = catalog.ByCppType.find(cppType);
-    return found != catalog.ByCppType.end() ? found->second : nullptr;
+    if (found == catalog.ByCppType.end()) return nullptr;
+    lastFoundCppType = &cppType;
+    lastFound = found->second;
+    return lastFound;
 }
 
 } // namespace Vantor
