@@ -325,6 +325,11 @@ private:
     void DragToTheInventory() { Swipe(Near(AnyItem()), WorldRect(Find("Inventory")).Center()); }
 
     void PushAButton() {
+        // A random tap at the house may open the offers and buy the last of them, before any visit would have. The
+        // taps that follow in the offers belong to the same visit.
+        const bool inTheOffers = Menus().HasMenuOpen() && AnOfferShows();
+        if (inTheOffers && !_tappingInTheOffers) ++_offerVisits;
+        _tappingInTheOffers = inTheOffers;
         QQuickItem* root = Menus().HasMenuOpen() ? Find("PopupStack") : Screen::Canvas();
         if (Button* button = _dice.Pick(GetComponentsInChildren<Button>(root))) TapAt(WorldRect(button).Center());
         Step(_dice.Below(12));
@@ -355,8 +360,17 @@ private:
         TapWhatTheOffersSell(_dice);
     }
 
+    static constexpr const char* OfferPopups[] = {"ShopOffersPopup", "OfferPopup", "ShopOfferGroupsPopup"};
+
+    static bool AnOfferShows() {
+        return std::ranges::any_of(OfferPopups, [](const char* popup) {
+            QQuickItem* shown = FindObject(popup);
+            return shown && IsActive(shown);
+        });
+    }
+
     void TapWhatTheOffersSell(Dice& dice) {
-        for (const char* popup : {"ShopOffersPopup", "OfferPopup", "ShopOfferGroupsPopup"}) {
+        for (const char* popup : OfferPopups) {
             QQuickItem* shown = FindObject(popup);
             if (!shown || !IsActive(shown)) continue;
             ++_offerVisits;
@@ -709,6 +723,7 @@ private:
     Dice _shopDice{static_cast<uint64_t>(_seed) + 2};
     Dice _storyEventDice{static_cast<uint64_t>(_seed) + 3};
     int _scheduledShopVisits = 0;
+    bool _tappingInTheOffers = false;
 
 protected:
     /// The session's, which a new language or a new player replaces.
