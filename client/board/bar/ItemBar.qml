@@ -132,6 +132,15 @@ Slab {
         TweenAnimation { id: descriptionFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
     }
 
+    // The room of a timer and of the clock that stands out to its left, so that the texts beside the groups end
+    // before the clock and not only before the pill. It takes no room while the timer is hidden.
+    component ClockRoom: Item {
+        required property TimerBadge badge
+
+        implicitWidth: badge.visible ? badge.width + badge.clockOverhang : 0
+        implicitHeight: badge.visible ? badge.height : 0
+    }
+
     // The strip of a seasonal event's board sits on the bar's top edge.
     Item { id: seasonalPanel; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
 
@@ -159,7 +168,11 @@ Slab {
             id: timerGroup
 
             Caption { id: timerCaption }
-            TimerBadge { id: storedTime; objectName: "StoredTime" }
+            ClockRoom {
+                badge: storedTime
+
+                TimerBadge { id: storedTime; objectName: "StoredTime"; x: storedTime.clockOverhang }
+            }
         }
         ItemBarGroup {
             id: amountGroup
@@ -178,7 +191,11 @@ Slab {
                     spacing: 4
 
                     Caption { id: activationCaption; visible: text !== "" }
-                    TimerBadge { id: activationTimer; objectName: "ActivationTimer"; height: 50 }
+                    ClockRoom {
+                        badge: activationTimer
+
+                        TimerBadge { id: activationTimer; objectName: "ActivationTimer"; x: activationTimer.clockOverhang; height: 50 }
+                    }
                 }
                 Button { id: activation; objectName: "ActivationButton"; width: bar.buttonWidth; sizeGroup: "ItemBarButtons"; height: 108; onClicked: area.ActionButtonClicked() }
             }

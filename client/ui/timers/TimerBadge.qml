@@ -9,6 +9,8 @@ Plate {
     id: badge
 
     property bool showsProgress: false
+    /// How far the clock stands out to the left of the pill, which a row must leave free before it.
+    readonly property real clockOverhang: 0.5 * height
     readonly property alias timer: timer
     readonly property alias label: label
 
@@ -23,7 +25,7 @@ Plate {
         id: face
         visible: badge.showsProgress
         anchors.verticalCenter: parent.verticalCenter
-        x: -0.5 * badge.height
+        x: -badge.clockOverhang
         width: 1.1 * badge.height
         height: width
         radius: width / 2

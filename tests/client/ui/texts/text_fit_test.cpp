@@ -61,6 +61,18 @@ Engine::Label& LabelOf(QQuickItem* item, const char* property = "label") {
     return *label;
 }
 
+/// The longest that each unit of a countdown is written.
+std::vector<std::string> LongestCountdowns() {
+    std::vector<std::string> texts;
+    for (const VantDuration left :
+         {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromDays(6), VantDuration::FromMinutes(23 * 60 + 59),
+          VantDuration::FromHours(23), VantDuration::FromSeconds(59 * 60 + 59), VantDuration::FromMinutes(59),
+          VantDuration::FromSeconds(59)}) {
+        texts.push_back(LocMan::GetFormattedDeltaTime(left));
+    }
+    return texts;
+}
+
 class TextFitTest : public GameTest {
 protected:
     void SetUp() override {
@@ -98,17 +110,7 @@ protected:
         });
     }
 
-    /// The longest that each unit of a countdown is written.
-    static std::vector<std::string> Countdowns() {
-        std::vector<std::string> texts;
-        for (const VantDuration left :
-             {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromDays(6), VantDuration::FromMinutes(23 * 60 + 59),
-              VantDuration::FromHours(23), VantDuration::FromSeconds(59 * 60 + 59), VantDuration::FromMinutes(59),
-              VantDuration::FromSeconds(59)}) {
-            texts.push_back(LocMan::GetFormattedDeltaTime(left));
-        }
-        return texts;
-    }
+    static std::vector<std::string> Countdowns() { return LongestCountdowns(); }
 };
 
 TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
@@ -401,6 +403,39 @@ TEST_F(BoardTextFitTest, TheInventorysNewSlotIsReadableInEveryLanguage) {
         EXPECT_GE(caption.ShownPixelSize(), OneLineShrink * caption.property("fontSize").toReal()) << where;
         EXPECT_TRUE(face.contains(caption.mapRectToItem(buy, caption.boundingRect()))) << where;
     });
+}
+
+TEST_F(BoardTextFitTest, TheItemBarsTextsEndBeforeTheClockOfItsTimerInEveryLanguage) {
+    using enum GameLogic::ItemType;
+    // A chest waiting to be opened, beside its button; a tool that holds time, under the words above its timer.
+    const struct {
+        Coordinate Cell;
+        const char* Timer;
+    } items[] = {{{3, 3}, "ActivationTimer"}, {{5, 6}, "StoredTime"}};
+    Play({{items[0].Cell, BrownChest_01}, {items[1].Cell, TimeSkipBoosterSingle_01}});
+    // Apart by at least this, in canvas units, or the last letters of a line read as running under the clock.
+    constexpr float Gap = 10;
+    for (const auto& [cell, timerName] : items) {
+        Select(cell);
+        QQuickItem* timer = Find(timerName);
+        ASSERT_TRUE(Engine::IsActive(timer)) << timerName;
+        InEveryLanguage([&](const std::string& language) {
+            Controller().SelectItemAt(cell);
+            for (const std::string& left : LongestCountdowns()) {
+                LabelOf(timer).SetText(left);
+                Step();
+                // The clock stands out to the left of its pill by half the pill's height.
+                const Engine::Rect pill = Engine::WorldRect(timer);
+                const Engine::Rect clock{pill.X - pill.Height / 2, pill.Y, pill.Width + pill.Height / 2, pill.Height};
+                for (const char* name : {"ItemTitle", "ItemDescription"}) {
+                    const Engine::Rect text = Engine::WorldRect(Find(name));
+                    const bool beside = text.Y < clock.Max().y() && clock.Y < text.Max().y();
+                    const std::string where = language + " " + name + " '" + TextOf(name) + "' beside '" + left + "'";
+                    if (beside) EXPECT_GE(clock.X - text.Max().x(), Gap) << where;
+                }
+            }
+        });
+    }
 }
 
 } // namespace
