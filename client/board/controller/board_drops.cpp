@@ -43,6 +43,15 @@ std::optional<Coordinate> ExecuteForCell(MergeBoardId boardId, Coordinate from, 
     return cells->empty() ? std::nullopt : std::optional(cells->front());
 }
 
+/// Two alike items that stand at the top of their chain do not merge: the drop swaps or moves them as any two items,
+/// and as they look alike, the player would see one of them jump away for no reason.
+bool IsPairAtTheTopOfItsChain(const MergeBoard& board, Coordinate from, const DropResolution& drop) {
+    if (drop.Result != MergeResult::Swap && drop.Result != MergeResult::Move) return false;
+    const Shared<MergeItem> dragged = board.TryGetItem(from);
+    const Shared<MergeItem> under = board.TryGetItem(drop.Target);
+    return dragged && under && dragged->ItemType() == under->ItemType() && !dragged->CanBeUpgraded();
+}
+
 } // namespace
 
 BoardDrops::BoardDrops(const ShownBoard& shown, BoardViews& views, BoardSelection& selection, BoardStatus& status,
@@ -91,6 +100,9 @@ DropResolution BoardDrops::ResolveAndExplain(const Drop& drop) const {
     DropResolution resolution = ResolveDrop(board, drop.From, drop.To, drop.Near, context);
     for (const IConsumptionCheckResult* refusal : resolution.Refusals) {
         MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(refusal->ErrorLocKey));
+    }
+    if (IsPairAtTheTopOfItsChain(board, drop.From, resolution)) {
+        MessagingController::Instance()->ShowAlertMessage(LocMan::GetErrorMessage(ItemIsMaxLevelResult.ErrorLocKey));
     }
     return resolution;
 }

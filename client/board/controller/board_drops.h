@@ -51,7 +51,7 @@ private:
         bool AwaitsConfirmation = false;
     };
 
-    /// Tells the player why a tool did nothing.
+    /// Tells the player why a tool did nothing, or why two alike items did not merge.
     GameLogic::DropResolution ResolveAndExplain(const Drop& drop) const;
     void EnableMergeConfirmation(MergeResult result, Coordinate from, Coordinate to);
     bool CanMoveToInventory(Coordinate cell) const;

@@ -127,6 +127,25 @@ TEST_F(BoardDropsTest, AToolDroppedOnACobwebThatItCannotTouchGoesBackAndSaysWhy)
     EXPECT_TRUE(SettlesOnModel());
 }
 
+TEST_F(BoardDropsTest, TwoAlikeItemsAtTheTopOfTheirChainSwapAsTheRulesSayAndTheDropSaysWhyTheyDidNotMerge) {
+    StartOnBoard({{{0, 0}, Wood_01}, {{3, 3}, Tools_01}, {{1, 5}, EnergyChest_01}, {{5, 2}, EnergyChest_01}});
+
+    DragItem({0, 0}, {3, 3});
+    EXPECT_EQ(TypeAt({3, 3}), Wood_01);
+    EXPECT_EQ(FindInScene<GenericMessage>(), nullptr) << "two items of different kinds only swap";
+    EXPECT_TRUE(SettlesOnModel());
+
+    DragItem({1, 5}, {5, 2});
+    EXPECT_EQ(TypeAt({5, 2}), EnergyChest_01);
+    EXPECT_EQ(Board().CountItemsOfType(EnergyChest_01), 2);
+    EXPECT_EQ(TypeAt({1, 5}), None) << "the chest that stood there went to the free cell nearest it";
+    auto* message = FindInScene<GenericMessage>();
+    ASSERT_NE(message, nullptr) << "the player is told why nothing merged";
+    EXPECT_EQ(GetComponentInChildren<Label>(message)->Text().toStdString(),
+              LocMan::GetErrorMessage(ItemIsMaxLevelResult.ErrorLocKey));
+    EXPECT_TRUE(SettlesOnModel());
+}
+
 TEST_F(BoardDropsTest, TheInventoryButtonTakesAnItemOnlyIfItIsStillThere) {
     StartOnBoard({{{0, 0}, Wood_01}, {{1, 0}, Tools_01}, {{3, 3}, Wood_01}}, ReachLevelTwo);
     Advance(0.5);
