@@ -22,6 +22,8 @@ namespace {
 constexpr const char* TapStartEvent = "Tap_Start";
 constexpr const char* DragStartEvent = "Drag_Start";
 constexpr const char* HideEvent = "Hide";
+/// The skeleton's skin for a tap on the screen's controls.
+constexpr const char* OnButtonSkin = "OnButton";
 
 EngineBoardController* BoardView() {
     return FindInScene<EngineBoardController>();
@@ -65,6 +67,9 @@ void TutorialHandController::Start() {
 void TutorialHandController::Preamble(HandMode mode) {
     _handMode = mode;
     SetMirrored(false);
+    // Around an item the ring frames the item's cell. On a button it keeps to the finger's tip, below the button's
+    // word, where a ring of a cell's size would run over the word.
+    if (_tutorialHand) _tutorialHand->setProperty("skin", mode == HandMode::TapUiElement ? OnButtonSkin : "");
     _shouldDragAnimationContinueAfterMoves = false;
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;

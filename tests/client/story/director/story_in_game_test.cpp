@@ -334,6 +334,20 @@ TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelP
     const QQuickItem* caption = Find("LevelUp")->property("label").value<QQuickItem*>();
     ASSERT_TRUE(caption);
     EXPECT_LT(WorldPosition(Find("TutorialHand")).y(), WorldRect(caption).Y) << "the hand covers the word";
+    // Nor does the ring of its tap, which is all that moves there once the popup has settled: the word looks the same
+    // in every phase of a tap. Its letters stand inside the label's line, which the font pads above and below. The
+    // first picture after a pause draws the letters a little differently, so the tap's first phase is the measure.
+    Advance(0.5);
+    Screenshot();
+    const QRectF line = caption->mapRectToScene(caption->boundingRect());
+    const QRect word = line.adjusted(0, line.height() / 5, 0, -line.height() / 5).toAlignedRect();
+    constexpr float Phase = 0.05f;
+    Advance(Phase);
+    const QImage first = Screenshot().copy(word);
+    for (float shown = Phase; shown < 1.3f; shown += Phase) {
+        Advance(Phase);
+        EXPECT_EQ(Screenshot().copy(word), first) << "the tap runs over the word " << shown << " s later";
+    }
     Screenshot("level_hint");
 
     // Through the hand, where it taps.
