@@ -45,11 +45,12 @@ protected:
         QCoreApplication::sendEvent(&this->App().Window(), &draw);
     }
 
-    /// `prepare` runs before each frame. A scene that may rest for a frame need not draw each one. A scene whose
-    /// input comes round again plays its first round untimed, so that every repetition starts from the same warm
-    /// caches.
-    void Measure(benchmark::State& state, const std::function<void()>& prepare, bool everyFrameDrawn = true,
-                 int warmUpFrames = 0) {
+    /// `prepare` runs before each frame. A scene that may rest for a frame need not draw each one. Every scene plays
+    /// its first stretch untimed, the same in every repetition: the first frames of a scene paint its texts and
+    /// pictures, fill its pools and, in the first repetition of a run, the caches that the whole process shares, and
+    /// would otherwise make that repetition stand out.
+    void Measure(benchmark::State& state, const std::function<void()>& prepare, int warmUpFrames,
+                 bool everyFrameDrawn = true) {
         for (int frame = 0; frame < warmUpFrames; ++frame) {
             prepare();
             DrawFrame();
@@ -73,6 +74,8 @@ class BareSprites : public Stage<EngineTest> {
 public:
     /// As many as the shop's, so that each repetition covers the same stretch of the bobbing.
     static constexpr int Frames = 400;
+    /// One bob up and down.
+    static constexpr int WarmUpFrames = 63;
 
     void Run(benchmark::State& state) {
         const QTemporaryDir folder;
@@ -83,12 +86,15 @@ public:
             pictures.push_back(Make(QString("Image { width: 130; height: 130; source: '%1' }").arg(source)));
         }
 
-        Measure(state, [&] {
-            const QPointF lift(0, 8 + 8 * std::sin(6 * Time::Now()));
-            for (int cell = 0; cell < Columns * Rows; ++cell) {
-                pictures[cell]->setPosition(QPointF(cell % Columns, cell / Columns) * CellSize + lift);
-            }
-        });
+        Measure(
+            state,
+            [&] {
+                const QPointF lift(0, 8 + 8 * std::sin(6 * Time::Now()));
+                for (int cell = 0; cell < Columns * Rows; ++cell) {
+                    pictures[cell]->setPosition(QPointF(cell % Columns, cell / Columns) * CellSize + lift);
+                }
+            },
+            WarmUpFrames);
     }
 };
 
@@ -97,6 +103,10 @@ public:
     /// Twice as fast as a quick player: the next merge comes while the last is still sparkling.
     static constexpr int FramesPerMerge = 15;
     static constexpr int Merges = 21;
+    /// Untimed: the first merge paints the bar's texts, and the second one, which comes while the first still
+    /// sparkles, grows the pools of effects to what two merges at once take.
+    static constexpr int WarmUpMerges = 2;
+    static constexpr int TimedFrames = (Merges - WarmUpMerges) * FramesPerMerge;
 
     void Run(benchmark::State& state) {
         std::vector<Placed> items;
@@ -108,18 +118,21 @@ public:
         DrawFrame();
 
         int frame = 0;
-        Measure(state, [&] {
-            const int merge = frame / FramesPerMerge;
-            const Coordinate from{merge % Columns, merge / Columns * 3};
-            const Coordinate to{from.X, from.Y + 1};
-            switch (frame++ % FramesPerMerge) {
-                case 0: return Press(PointOf(from));
-                case 1: return MoveTo(PointOf(from, {0, -0.4f}));
-                case 2: return MoveTo(PointOf(from, {0, -0.7f}));
-                case 3: return MoveTo(PointOf(to));
-                case 4: return Release();
-            }
-        });
+        Measure(
+            state,
+            [&] {
+                const int merge = frame / FramesPerMerge;
+                const Coordinate from{merge % Columns, merge / Columns * 3};
+                const Coordinate to{from.X, from.Y + 1};
+                switch (frame++ % FramesPerMerge) {
+                    case 0: return Press(PointOf(from));
+                    case 1: return MoveTo(PointOf(from, {0, -0.4f}));
+                    case 2: return MoveTo(PointOf(from, {0, -0.7f}));
+                    case 3: return MoveTo(PointOf(to));
+                    case 4: return Release();
+                }
+            },
+            WarmUpMerges * FramesPerMerge);
         if (Board().CountItemsOfType(GameLogic::ItemType::Tools_03) < Merges) state.SkipWithError("A merge was missed");
     }
 
@@ -167,7 +180,7 @@ public:
                 const float phase = static_cast<float>(step) / FramesPerSweep;
                 MoveTo(middle + Vector2(600 * (phase < 0.5f ? phase : 1 - phase), 200 * phase));
             },
-            /*everyFrameDrawn=*/true, /*warmUpFrames=*/FramesPerSweep);
+            /*warmUpFrames=*/FramesPerSweep);
     }
 
 private:
@@ -179,6 +192,8 @@ private:
 class EventPopup : public Stage<GameTest> {
 public:
     static constexpr int Frames = 240;
+    /// A level or so of the bar's filling.
+    static constexpr int WarmUpFrames = 60;
 
     void Run(benchmark::State& state) {
         const GameLogic::EventId stall = GameLogic::EventId::FromString("FairStall");
@@ -195,11 +210,14 @@ public:
         DrawFrame();
 
         int filling = 0;
-        Measure(state, [&] {
-            if (bar->IsAnimating()) return void(++filling);
-            Execute(GameLogic::AddEventPoints(stall, 1));
-        });
-        if (filling < Frames / 2) state.SkipWithError("The bar stood still");
+        Measure(
+            state,
+            [&] {
+                if (bar->IsAnimating()) return void(++filling);
+                Execute(GameLogic::AddEventPoints(stall, 1));
+            },
+            WarmUpFrames);
+        if (filling < (WarmUpFrames + Frames) / 2) state.SkipWithError("The bar stood still");
     }
 
 private:
@@ -236,7 +254,7 @@ public:
                 const float phase = static_cast<float>(step) / FramesPerSweep;
                 MoveTo(middle + Vector2(0, 900 * (phase < 0.5f ? phase : 1 - phase)));
             },
-            /*everyFrameDrawn=*/true, /*warmUpFrames=*/FramesPerSweep);
+            /*warmUpFrames=*/FramesPerSweep);
     }
 
 private:
@@ -247,13 +265,16 @@ private:
 /// costs 0.5 ms is 3 % of one core.
 class IdleMap : public Stage<GameTest> {
 public:
+    /// A second of the characters' idling.
+    static constexpr int WarmUpFrames = 60;
+
     void Run(benchmark::State& state) {
         StartGame();
         MapCamera::Instance()->AllowInputDialogueRunner();
         MapCamera::Instance()->MoveToHotspot(GameLogic::HotspotId::DrivewayRemoveTrash1);
         Advance(2);
         DrawFrame();
-        Measure(state, [] {}, /*everyFrameDrawn=*/false);
+        Measure(state, [] {}, WarmUpFrames, /*everyFrameDrawn=*/false);
     }
 
 private:
@@ -269,7 +290,7 @@ void Frame(benchmark::State& state) {
 /// again as the next. The figures that matter are ratios between scenes, so each scene is repeated, and `./dev bench`
 /// interleaves the repetitions of all of them at random: the medians then see the same load. What runs beside the
 /// benchmarks only ever slows a repetition down, so the fastest one, reported as `_min`, is the one least disturbed.
-constexpr int FrameRepetitions = 15;
+constexpr int FrameRepetitions = 21;
 
 double Fastest(const std::vector<double>& repetitions) {
     return std::ranges::min(repetitions);
@@ -290,10 +311,7 @@ BENCHMARK(Frame<ScrollingShop>)
     ->Iterations(10 * ScrollingShop::FramesPerSweep)
     ->Apply(FrameFigure);
 BENCHMARK(Frame<IdleMap>)->Name("Frame/IdleMap")->Iterations(600)->Apply(FrameFigure);
-BENCHMARK(Frame<MergingBoard>)
-    ->Name("Frame/Board")
-    ->Iterations(MergingBoard::Merges* MergingBoard::FramesPerMerge)
-    ->Apply(FrameFigure);
+BENCHMARK(Frame<MergingBoard>)->Name("Frame/Board")->Iterations(MergingBoard::TimedFrames)->Apply(FrameFigure);
 
 } // namespace
 } // namespace Client

@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "logic/game_logic.h"
 #include "sdk/core/time/vant_time.h"
 #include "sdk/serialization/io/io_buffer.h"
@@ -79,6 +82,19 @@ Board MakeBoard() {
     return board;
 }
 
+/// Each figure is the median of repetitions that `./dev bench` interleaves with those of all the other benchmarks, so
+/// that a stretch of load beside it, or the start of a fresh process when it happens to come first, touches a
+/// repetition or two rather than the figure.
+constexpr int WireRepetitions = 9;
+constexpr double SecondsPerRepetition = 0.2;
+
+void WireFigure(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(WireRepetitions)
+        ->MinTime(SecondsPerRepetition)
+        ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); })
+        ->ReportAggregatesOnly(true);
+}
+
 void CopyCharge(const Charge& charge, WireYardstick::Charge& message) {
     message.set_storage(charge.Storage);
     message.mutable_next_at()->set_milliseconds(charge.NextAt.MillisecondsSinceEpoch);
@@ -114,7 +130,7 @@ void Write(benchmark::State& state) {
     }
     state.counters["bytes"] = buffer.Count();
 }
-BENCHMARK(Write)->Name("Wire/Write");
+BENCHMARK(Write)->Name("Wire/Write")->Apply(WireFigure);
 
 void WriteProtobuf(benchmark::State& state) {
     const WireYardstick::Board message = MakeMessage();
@@ -122,14 +138,14 @@ void WriteProtobuf(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(message.SerializeToString(&buffer));
     state.counters["bytes"] = static_cast<double>(buffer.size());
 }
-BENCHMARK(WriteProtobuf)->Name("Wire/WriteProtobuf");
+BENCHMARK(WriteProtobuf)->Name("Wire/WriteProtobuf")->Apply(WireFigure);
 
 void Read(benchmark::State& state) {
     GameLogic::InitializeGameLogic();
     const std::vector<uint8_t> bytes = VantSerialization::SerializeTagged(MakeBoard(), Flags);
     for (auto _ : state) benchmark::DoNotOptimize(VantSerialization::DeserializeTagged<Board>(bytes, Flags));
 }
-BENCHMARK(Read)->Name("Wire/Read");
+BENCHMARK(Read)->Name("Wire/Read")->Apply(WireFigure);
 
 void ReadProtobuf(benchmark::State& state) {
     const std::string bytes = MakeMessage().SerializeAsString();
@@ -138,7 +154,7 @@ void ReadProtobuf(benchmark::State& state) {
         benchmark::DoNotOptimize(message.ParseFromString(bytes));
     }
 }
-BENCHMARK(ReadProtobuf)->Name("Wire/ReadProtobuf");
+BENCHMARK(ReadProtobuf)->Name("Wire/ReadProtobuf")->Apply(WireFigure);
 
 } // namespace
 } // namespace Vantor
