@@ -102,7 +102,31 @@ std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetEntryWithTag(MusicEntryTyp
 std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetNextEntry(MusicEntryType currentType) {
     const auto found = _config.nextEntryMapping.find(currentType);
     if (found == _config.nextEntryMapping.end()) return nullptr;
-    return GetEntryWithTag(found->second);
+    const MusicEntryType nextType = found->second;
+
+    // The entry that is played is built when the current one ends; this one only tells whether there will be one.
+    // Its clips stay unread, as a track is some two megabytes decoded, but the track is still drawn, so that the
+    // playlist's draws and with them its order stay what they were.
+    switch (nextType) {
+        case MusicEntryType::Interval: break;
+        case MusicEntryType::InGame:
+            if (!_config.GetRandomInGame(_lastClip, _player ? _player() : nullptr, _random, _restrictions))
+                return nullptr;
+            break;
+        case MusicEntryType::GrannyTheme:
+        case MusicEntryType::BrotherTheme:
+        case MusicEntryType::TobbinAndHestel:
+        case MusicEntryType::NeutralOminousTheme:
+        case MusicEntryType::SecretTheme: {
+            const SerializableClipEntry* theme = _config.GetThemeClip(nextType);
+            if (!theme || !theme->clip1) return nullptr;
+            break;
+        }
+        default: return nullptr;
+    }
+    auto next = std::make_shared<MusicPlaybackEntry>();
+    next->entryType = nextType;
+    return next;
 }
 
 DualAudioSource* MusicPlayback::GetNextDual() {

@@ -94,6 +94,28 @@ TEST_F(MusicPlaybackTest, AThemeWaitsForAFadeFadesInAndOutAndIsFollowedByAnInter
     EXPECT_EQ(A.item2.Clip->Name(), Playing(A) + "_board");
 }
 
+// A track is some two megabytes decoded: the one that follows an interval is chosen at its start, not read beforehand.
+TEST_F(MusicPlaybackTest, TheTrackAfterAnIntervalIsHeldOnlyOnceItPlays) {
+    const auto holders = [this] {
+        long count = 0;
+        for (const SerializableDualClipEntry& track : Config.inGameEntries) {
+            count += track.clip1.Get().use_count() + track.clip2.Get().use_count() - 2;
+        }
+        return count;
+    };
+    Playback();
+    const long idle = holders();
+    Playback().Request(0, MusicEntryType::GrannyTheme, false);
+    RunUntil(12);
+    ASSERT_EQ(CurrentType(), MusicEntryType::Interval);
+    ASSERT_NE(Playback().next(), nullptr);
+    EXPECT_EQ(Playback().next()->entryType, MusicEntryType::InGame);
+    EXPECT_EQ(holders(), idle);
+    RunUntil(35.1);
+    ASSERT_EQ(CurrentType(), MusicEntryType::InGame);
+    EXPECT_GT(holders(), idle);
+}
+
 TEST_F(MusicPlaybackTest, ThemesInterruptOtherThemesOnly) {
     Playback().Request(0, MusicEntryType::GrannyTheme, false);
     RunUntil(4);
