@@ -203,6 +203,9 @@ void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
 void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
                                            ItemVisibility visibility2, float startDelay, Caller caller) {
     LogCommand("drag", caller);
+    // A drag's hand lies to the right of its finger: the points are reckoned so, whichever side the gesture before
+    // it lay on.
+    SetMirrored(false);
     const auto [from, to] = FindClosestPair({itemType1, visibility1}, {itemType2, visibility2});
     ++_commandId;
 

@@ -144,6 +144,27 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
     Hand().StopDrag(false);
 }
 
+// A drag lies down to the right of its finger, whichever side the tap before it lay on: the finger rests on the right
+// of the items, where the hand leaves them in sight, not on their left with the hand over them.
+TEST_F(TutorialHandTest, ADragAfterATapThatLayToTheLeftRestsItsFingerWhereItsHandLies) {
+    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04},
+                  {{4, 4}, ItemType::GardenTools_01},
+                  {{1, 6}, ItemType::Wood_02},
+                  {{5, 7}, ItemType::Wood_02}});
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+    Advance(1);
+    ASSERT_TRUE(Hand().IsMirrored());
+
+    Hand().StartDragging(ItemType::Wood_02, ItemVisibility::Visible, ItemType::Wood_02, ItemVisibility::Visible, 0);
+    Step();
+    EXPECT_FALSE(Hand().IsMirrored());
+    const float right =
+        (WorldPosition(HandObject()) - PointOf({1, 6})).x() / Controller().ScreenGeometry().CellSize().x();
+    EXPECT_GT(right, 0.1f);
+    EXPECT_TRUE(IsOn({1, 6}));
+    Hand().StopDrag(false);
+}
+
 TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
     StartOnPlanks();
     Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
