@@ -3,7 +3,8 @@ import Engine
 import Client
 
 // One slot of a clean-up card: what it asks for, a green rim while that is on the boards, a cover before the level
-// starts and a clean stamp once it is filled. C++ takes its `indicator`.
+// starts and a clean stamp once it is filled. The cover hides the rim, the check and the info badge with the item, as a
+// covered slot takes no tap and tells nothing yet. C++ takes its `indicator`.
 Pressable {
     id: cell
 
@@ -88,6 +89,7 @@ Pressable {
             id: highlight
             objectName: "SlotHighlight"
             visible: false
+            opacity: 1 - cover.opacity
             anchors.fill: parent
             radius: cell.size * 0.2
             color: Qt.alpha(Theme.green.light, 0.4)
@@ -99,7 +101,7 @@ Pressable {
         Icon { id: image; anchors.centerIn: parent; size: cell.size * 0.64 }
         Icon { id: stamp; objectName: "SlotStamp"; anchors.centerIn: parent; size: cell.size * 0.9; opacity: 0; source: "cleanup/slot_clean" }
         Icon { id: cover; objectName: "SlotCover"; anchors.centerIn: parent; size: cell.size; opacity: 0; source: "cleanup/slot_cover" }
-        Icon { id: info; visible: false; x: cell.size - 0.82 * size; y: -0.18 * size; size: cell.size * 0.3; source: "icons/info" }
-        Icon { id: check; objectName: "SlotCheck"; visible: false; x: cell.size - 0.85 * size; y: cell.size - 0.85 * size; size: cell.size * 0.34; source: "icons/check" }
+        Icon { id: info; objectName: "SlotInfo"; visible: false; opacity: 1 - cover.opacity; x: cell.size - 0.82 * size; y: -0.18 * size; size: cell.size * 0.3; source: "icons/info" }
+        Icon { id: check; objectName: "SlotCheck"; visible: false; opacity: 1 - cover.opacity; x: cell.size - 0.85 * size; y: cell.size - 0.85 * size; size: cell.size * 0.34; source: "icons/check" }
     }
 }

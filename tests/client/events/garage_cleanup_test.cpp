@@ -143,11 +143,24 @@ TEST_F(GarageCleanupTest, TheRevealLeavesEachSlotCoveredUntilItsRingAndAFillPlay
     OpenFromTheHud();
     Advance(0.2);
     QQuickItem* farCorner = FindChild(Menu().Slot(24)->Object(), "SlotCover");
+    // A covered slot takes no tap, so it shows no badge that looks like one, nor a check for an item it keeps hidden.
+    const auto marksSeen = [](int32_t slot) {
+        int seen = 0;
+        for (const char* mark : {"SlotInfo", "SlotCheck"}) {
+            QQuickItem* item = FindChild(Menu().Slot(slot)->Object(), mark);
+            seen += IsActive(item) && item->opacity() > 0.1;
+        }
+        return seen;
+    };
+    for (int32_t slot = 0; slot < 25; ++slot) EXPECT_EQ(marksSeen(slot), 0) << "slot " << slot << " before the start";
     Click("CleanupStart");
     Advance(0.5);
     EXPECT_GT(farCorner->opacity(), 0.9) << "the wave starts at the other corner";
+    EXPECT_EQ(marksSeen(24), 0) << "still covered";
     Advance(6);
     EXPECT_LT(farCorner->opacity(), 0.1);
+    // Uncovered, each slot has its badge or, for an item on the boards, its check.
+    for (int32_t slot = 0; slot < 25; ++slot) EXPECT_EQ(marksSeen(slot), 1) << "slot " << slot << " after the reveal";
 
     ASSERT_EQ(Execute(ClaimGarageCleanupSpawnerItemAction(SpringClean)), Vantor::VantActionResult::Success);
     QQuickItem* stamp = FindChild(Menu().Slot(0)->Object(), "SlotStamp");
