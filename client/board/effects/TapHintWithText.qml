@@ -2,15 +2,18 @@ import QtQuick
 import Engine
 import Client
 
-// The producer's hint for a new player, which spells out what to do.
+// The producer's hint for a new player, which spells out what to do. The text runs from the cell's left edge up to the
+// energy badge, which sits in from the right edge, clear of the next cell's marks.
 EffectSkeleton {
     id: hint
+    objectName: "TapHintWithText"
     source: "looping_effects#TapHint"
     statesFile: "looping_effect"
 
     OutlinedText {
-        x: 2; y: 70
-        width: 64; height: 30
+        objectName: "TapHintText"
+        x: 1; y: 70
+        width: 61; height: 30
         textKey: "Board_TapHint"
         tone: Theme.blue
         fontSize: 25

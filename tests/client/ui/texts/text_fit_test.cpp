@@ -17,6 +17,8 @@
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
 #include "engine/scene/templates.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -436,6 +438,61 @@ TEST_F(BoardTextFitTest, TheItemBarsTextsEndBeforeTheClockOfItsTimerInEveryLangu
             }
         });
     }
+}
+
+// A new player's producer spells out "Tap!" beside its energy badge. Both keep inside the producer's own cell, the
+// badge clear of the edge beside which the next cell shows its check, and within the cell even at the top of its pulse.
+TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
+    using enum GameLogic::ItemType;
+    Play({{{3, 3}, GardenToolBarrel_04}},
+         [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+    Settle();
+    std::vector<Engine::Skeleton*> hints;
+    for (auto* skeleton : Engine::FindAllInScene<Engine::Skeleton>()) {
+        if (skeleton->objectName() == "TapHintWithText" && skeleton->isVisible()) hints.push_back(skeleton);
+    }
+    ASSERT_EQ(hints.size(), 1U);
+    Engine::Skeleton& hint = *hints.front();
+    auto* text = qobject_cast<Engine::Label*>(Engine::FindChild(&hint, "TapHintText"));
+    ASSERT_TRUE(text);
+
+    // The badge's reach at rest and at its largest over one pulse, in the hint's units, which are its cell's.
+    const int index = hint.Data().FindBone("badge");
+    ASSERT_GE(index, 0);
+    const qreal artScale = std::min(hint.width() / hint.Data().Size.width(), hint.height() / hint.Data().Size.height());
+    const qreal width = hint.Data().Bones[index].PictureRect.width() * artScale;
+    struct Reach {
+        qreal Scale, Left, Right;
+    };
+    std::optional<Reach> rest, largest;
+    for (int step = 0; step < 80; ++step) {
+        const Engine::Bone badge = hint.FindBone("badge");
+        qreal scale = 1;
+        for (Engine::Bone bone = badge; bone; bone = bone.Parent()) scale *= bone.LocalScale().x();
+        const qreal centre = hint.width() / 2 + badge.WorldPosition().x();
+        const Reach reach{scale, centre - scale * width / 2, centre + scale * width / 2};
+        if (!rest || scale < rest->Scale) rest = reach;
+        if (!largest || scale > largest->Scale) largest = reach;
+        Advance(0.05);
+    }
+    ASSERT_GT(largest->Scale, rest->Scale) << "the badge pulses";
+    // The next cell's check begins a little in from its own edge; together they keep the two apart at a glance.
+    constexpr qreal GapAtRest = 5;
+    EXPECT_LE(rest->Right, hint.width() - GapAtRest);
+    EXPECT_LE(largest->Right, hint.width());
+
+    // The badge may tuck under the outline of the last letter, no further.
+    constexpr qreal TuckUnder = 2;
+    InEveryLanguage([&](const std::string& language) {
+        Step();
+        const std::string where = language + " '" + text->Text().toStdString() + "'";
+        ASSERT_FALSE(text->Text().isEmpty()) << where;
+        // The cells are drawn larger than their units.
+        const qreal toCanvas = Engine::WorldRect(text).Size().x() / text->width();
+        EXPECT_GE(text->ShownPixelSize() * toCanvas, MinimumReadableSize) << where;
+        EXPECT_GE(text->x(), 0) << where;
+        EXPECT_LE(text->x() + text->width(), rest->Left + TuckUnder) << where << " runs over the badge";
+    });
 }
 
 } // namespace
