@@ -448,6 +448,21 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
                  [](Ctx c) { ActivateHotspot(c, HotspotId::Driveway2VanDrivesOff); }));
 }
 
+/// Once that many small stars have been collected below level 4, a line that asks to merge them instead. It speaks of
+/// the stars on the board: it waits for one to be shown there, and ends when none is left.
+std::unique_ptr<DirectorEventGroup> ExperiencePrompt(int64_t collected, const char* dialogue) {
+    const auto starShown = [](Ctx c) { return BoardShown(c) && Has(c, ItemType::Experience_01); };
+    return Group(
+        [](Ctx c) { return PlayerLevel(c) < 4; }, Never,
+        {Ending(
+            [=](Ctx c) {
+                return PlayerLevel(c) < 4 && c.Player().Statistics->GetLevel1ExperienceCollectedAmount() >= collected &&
+                       starShown(c);
+            },
+            [](Ctx c) { return !Has(c, ItemType::Experience_01); }, [=](Ctx c) { PlayDialogue(c, dialogue, 0.5f); },
+            [=](Ctx c) { c.Dialogues().EndIfPlaying(dialogue); })});
+}
+
 void AddTheFirstButtons(DirectorEventGroups& table) {
     // The hand comes back whenever the house is shown with no popup open: a tap on the map that a popup or a visit to
     // a board has paused is not brought back by the hand itself, and the story waits for this one.
@@ -468,16 +483,10 @@ void AddTheFirstButtons(DirectorEventGroups& table) {
                          [](Ctx c) { return BoardShown(c) || c.Menus().HasMenuOpen(); },
                          [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1); },
                          StopUITap)}));
-    table.Add(
-        DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
-        Group([](Ctx c) { return PlayerLevel(c) < 4; }, Never,
-              {Ending([](Ctx c) { return c.Player().Statistics->GetLevel1ExperienceCollectedAmount() > 0; }, Always,
-                      [](Ctx c) { PlayDialogue(c, "PromptToMergeExperienceInsteadOfCollecting1", 0.5f); })}));
-    table.Add(
-        DCGroupId::PromptToMergeExperienceInsteadOfCollecting2,
-        Group([](Ctx c) { return PlayerLevel(c) < 4; }, Never,
-              {Ending([](Ctx c) { return c.Player().Statistics->GetLevel1ExperienceCollectedAmount() > 1; }, Always,
-                      [](Ctx c) { PlayDialogue(c, "PromptToMergeExperienceInsteadOfCollecting2", 0.5f); })}));
+    table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
+              ExperiencePrompt(1, "PromptToMergeExperienceInsteadOfCollecting1"));
+    table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2,
+              ExperiencePrompt(2, "PromptToMergeExperienceInsteadOfCollecting2"));
     table.Add(DCGroupId::UnfoldShopButton,
               Group([](Ctx c) { return ProgressState::IsShopAvailable(c.Player()) && BoardShown(c); }, Never,
                     {Ending(Always, Always, [](Ctx c) {

@@ -615,22 +615,51 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
             EXPECT_EQ(StateOf(row), DirectorGroupState::Ended) << ToString(row);
 }
 
-// The two prompts to merge experience wait for the first and the second collected one, below level 4 only.
-TEST_F(OpeningTableTest, TheExperiencePromptsComeWithTheFirstAndTheSecondCollectedBelowLevelFour) {
+// The two prompts to merge experience wait for the first and the second collected one, below level 4 only, and speak
+// of a star on the shown board: with none left they wait for the next, and they end when the last one goes.
+TEST_F(OpeningTableTest, TheExperiencePromptsComeWithTheCollectedStarsAndEndWithTheLastStarOnTheBoard) {
+    Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
+          DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
+    Player().ProgressState->SetCurrentPlayerLevel(3);
+    Scene.BoardShown = true;
+    Lay({{ItemType::Experience_01, Visible}});
+    EXPECT_THAT(Passes(), IsEmpty());
+
+    // The only star was collected: nothing on the board is left to merge.
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    Lay({});
+    EXPECT_THAT(Passes(), IsEmpty());
+    // A star not yet uncovered is none; one on a hidden board waits for the board.
+    Lay({{ItemType::Experience_01, Partly}});
+    EXPECT_THAT(Passes(), IsEmpty());
+    Lay({{ItemType::Experience_01, Visible}});
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), IsEmpty());
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting1 after 0.5"));
+    EXPECT_THAT(Passes(), IsEmpty());
+    Lay({});
+    EXPECT_THAT(Passes(), ElementsAre("end PromptToMergeExperienceInsteadOfCollecting1"));
+    EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1), DirectorGroupState::Ended);
+
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    EXPECT_THAT(Passes(), IsEmpty());
+    Lay({{ItemType::Experience_01, Visible}, {ItemType::Experience_01, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting2 after 0.5"));
+    // Merged, the small stars are gone and the line with them.
+    Lay({{ItemType::Experience_02, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("end PromptToMergeExperienceInsteadOfCollecting2"));
+
+    // From level 4 on neither starts, and a group that waited for a star lets it go.
     Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
           DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
     Player().ProgressState->SetCurrentPlayerLevel(3);
     EXPECT_THAT(Passes(), IsEmpty());
-    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
-    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting1 after 0.5"));
+    Player().ProgressState->SetCurrentPlayerLevel(4);
+    Lay({{ItemType::Experience_01, Visible}});
     EXPECT_THAT(Passes(), IsEmpty());
-    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
-    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting2 after 0.5"));
-
-    // From level 4 on neither starts.
     Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
           DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
-    Player().ProgressState->SetCurrentPlayerLevel(4);
     EXPECT_THAT(Passes(), IsEmpty());
     EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1), DirectorGroupState::NotStarted);
 }
