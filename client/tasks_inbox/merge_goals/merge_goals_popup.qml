@@ -34,11 +34,13 @@ PopupFrame {
     }
     Heading { id: rewardCaption; objectName: "RewardCaption"; width: frame.contentWidth }
     Row {
-        spacing: 22
+        // A name may take a little of the gap beside its cell; what it leaves, as wide as a letter is high, keeps it
+        // apart from its neighbour's.
+        spacing: 40
 
-        RewardCell { id: reward1; objectName: "Reward1"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
-        RewardCell { id: reward2; objectName: "Reward2"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
-        RewardCell { id: reward3; objectName: "Reward3"; size: 150; nameWidth: 170; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
+        RewardCell { id: reward1; objectName: "Reward1"; size: 150; nameWidth: 158; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
+        RewardCell { id: reward2; objectName: "Reward2"; size: 150; nameWidth: 158; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
+        RewardCell { id: reward3; objectName: "Reward3"; size: 150; nameWidth: 158; nameSizeGroup: "MergeGoalRewards"; nameLines: 2 }
     }
     Button { id: action; objectName: "ActionButton"; width: 460; onClicked: popup.PositiveActionButton() }
 }

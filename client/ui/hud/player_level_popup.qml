@@ -69,14 +69,14 @@ PopupFrame {
 
         Row {
             anchors { centerIn: parent; verticalCenterOffset: 6 }
-            spacing: 28
+            spacing: 32
 
-            // A name may take part of the gap beside its cell and a second line, rather than shrink far; what it
-            // leaves keeps a long word apart from its neighbour's.
-            RewardCell { id: first; objectName: "LevelReward1"; size: 176; nameWidth: 188; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: second; objectName: "LevelReward2"; size: 176; nameWidth: 188; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: third; objectName: "LevelReward3"; size: 176; nameWidth: 188; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
-            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176; nameWidth: 188; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            // A name takes its cell's width and a second line; the gap beside it, as wide as a letter is high, keeps
+            // a long word apart from its neighbour's, so that the names never read as one phrase.
+            RewardCell { id: first; objectName: "LevelReward1"; size: 176; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: second; objectName: "LevelReward2"; size: 176; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: third; objectName: "LevelReward3"; size: 176; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
+            RewardCell { id: fourth; objectName: "LevelReward4"; size: 176; nameLines: 2; nameSizeGroup: "LevelUpRewards" }
         }
     }
     Button { id: complete; objectName: "LevelUp"; width: 460; onClicked: popup.PositiveActionButton() }

@@ -67,9 +67,9 @@ TEST_F(MergeGoalsPopupTest, NamesOneRewardOrSeveralAndShowsACellForEach) {
     EXPECT_EQ(nameOf("Reward1")->ShownPixelSize(), nameOf("Reward2")->ShownPixelSize());
 }
 
-// In every language: the names under the rewards share one size, and a name of one word, such as the stone planter's
-// in Japanese, is not broken onto a second line; no area's name shrinks much in the
-// popup's ribbon.
+// In every language: the names under the rewards share one size and stand clearly apart, and a name of one word, such
+// as the stone planter's in Japanese, is not broken onto a second line; no area's name shrinks much in the popup's
+// ribbon.
 TEST_F(MergeGoalsPopupTest, TheNamesOfTheAreaAndOfTheRewardsFitInEveryLanguage) {
     StartOnMap({HotspotId::DrivewayGateRemoveGroundDirt});
     const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
@@ -90,6 +90,9 @@ TEST_F(MergeGoalsPopupTest, TheNamesOfTheAreaAndOfTheRewardsFitInEveryLanguage) 
             if (!name->Text().contains(u' ')) EXPECT_EQ(name->ShownLineCount(), 1) << where;
             EXPECT_NEAR(name->ShownPixelSize(), names.front()->ShownPixelSize(), 0.01) << where;
         }
+        // A name keeps within its box; the next begins as far away as the letters are high, more than a space.
+        const QPointF firstEnd = names[0]->mapToItem(names[1], QPointF(names[0]->width(), 0));
+        EXPECT_GE(-firstEnd.x(), names.front()->ShownPixelSize()) << language.ToString();
 
         auto* title = qobject_cast<Label*>(Find("MergeGoalsPopup")->property("titleLabel").value<QObject*>());
         ASSERT_NE(title, nullptr);

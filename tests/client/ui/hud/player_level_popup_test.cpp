@@ -66,10 +66,9 @@ TEST_F(PlayerLevelPopupTest, LevelsUpOnceAndShowsTheNewLevelWhenARewardLands) {
     EXPECT_EQ(Player().PlayerLevel(), 3);
 }
 
-// The names of the rewards read at one size, hardly smaller than the theme's captions and apart, in every language.
+// The names of the rewards read at one size, hardly smaller than the theme's captions and clearly apart, in every
+// language.
 TEST_F(PlayerLevelPopupTest, TheRewardsNamesAreReadableAtOneSizeInEveryLanguage) {
-    // In the cards' own units, as wide as a thin letter of the names.
-    constexpr qreal MinimumGapBetweenNames = 12;
     RestartWith([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
     SeeTheStartsOfRunningEvents();
     Advance(0.6);
@@ -91,11 +90,12 @@ TEST_F(PlayerLevelPopupTest, TheRewardsNamesAreReadableAtOneSizeInEveryLanguage)
             EXPECT_GE(name->ShownPixelSize(), 0.75 * name->property("fontSize").toReal()) << where;
             EXPECT_NEAR(name->ShownPixelSize(), names.front()->ShownPixelSize(), 0.01) << where;
         }
-        // A name keeps within its box, so boxes apart keep a long word from running into the next name.
+        // A name keeps within its box, so boxes apart keep a long word from running into the next name: by as much
+        // as the letters are high, far more than a space, so that the names do not read as one phrase.
         for (size_t index = 1; index < names.size(); ++index) {
             const QPointF previousEnd =
                 names[index - 1]->mapToItem(names[index], QPointF(names[index - 1]->width(), 0));
-            EXPECT_GE(-previousEnd.x(), MinimumGapBetweenNames) << language.ToString() << " name " << index;
+            EXPECT_GE(-previousEnd.x(), names.front()->ShownPixelSize()) << language.ToString() << " name " << index;
         }
         PressBackKey();
         Advance(0.6);
