@@ -310,10 +310,15 @@ void TutorialHandController::ContinueDragAndTaps(bool) {
 
 // Every command raises the id, so of several resumes in one frame only the first shows anything, and a command of the
 // story's own wins over a resume that is still waiting. The gesture is the one that was to come back when the resume
-// was asked: a stop in the frame between, which clears the flags, must not turn it into a tap at an old point.
+// was asked: a stop in the frame between, which clears the flags, must not turn it into a tap at an old point, nor
+// bring back the stopped gesture itself, as when a drop that the player has just made ends the story's step.
 Routine TutorialHandController::Continuation(HandMode gesture, int capturedCommandId) {
     co_await NextFrame();
     if (_commandId != capturedCommandId) co_return;
+    const bool stillShown = gesture == HandMode::DragItem  ? _shouldDragAnimationContinueAfterMoves
+                            : gesture == HandMode::TapItem ? _shouldTapAnimationContinueAtItemAfterMoves
+                                                           : _shouldTapAnimationContinueAtUIElementAfterMoves;
+    if (!stillShown) co_return;
 
     if (gesture == HandMode::DragItem)
         StartDragging(_itemForDragStart.first, _itemForDragStart.second, _itemForDragEnd.first, _itemForDragEnd.second,

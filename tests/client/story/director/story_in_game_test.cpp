@@ -3,6 +3,7 @@
 #include "client/account/account_popups.h"
 #include "client/account/rating/rating_popups.h"
 #include "client/account/terms/terms_popups.h"
+#include "client/board/controller/engine_board_controller.h"
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
@@ -15,6 +16,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/board/items/merge_item.h"
+#include "logic/board/merge_board.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
@@ -395,6 +398,74 @@ TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandTh
         StepUntil([&] { return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::Scissors); }));
     EXPECT_FALSE(dialogue.IsDialogueShown());
     EXPECT_FALSE(hand.IsInstructing());
+}
+
+// The player drags the scissors, as their hand shows, and their one use ends the hint. The scissors still have uses
+// left, and the board still holds what the hand would drag them onto: its hand stays gone all the same, also once the
+// pause that a drag makes for it is over.
+class ScissorsLessonInGameTest : public GameTest {
+protected:
+    /// Scissors at the top left, the log that the hand drags them onto beside them, a second log and a plank further
+    /// on.
+    void ShowTheLesson() {
+        StartGame();
+        RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
+        SeeTheStartsOfRunningEvents();
+        for (const auto& [cell, type] : {std::pair{Coordinate{0, 0}, ItemType::LevelDownBoosterScissors_01},
+                                         {Coordinate{1, 0}, ItemType::Wood_02},
+                                         {Coordinate{3, 0}, ItemType::Wood_02},
+                                         {Coordinate{5, 0}, ItemType::Wood_03}})
+            ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, cell, type, ItemVisibility::Visible, false))
+                            .IsSuccess());
+        Director::NotifyAboutChange();
+        Click("Garage");
+        const DialogueRunner& dialogue = *DialogueRunner::Instance();
+        ASSERT_TRUE(StepUntil([&] {
+            return dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+                   dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("BonusScissors");
+        }));
+        Advance(1.5);
+        ASSERT_EQ(Hand().Mode(), HandMode::DragItem);
+        ASSERT_EQ(Hand().DragTargets().second.first, ItemType::Wood_02);
+        ASSERT_EQ(Playing(), "Drag");
+    }
+
+    /// Drags the scissors by pointer onto the cell, and waits past the moment at which a paused hand comes back.
+    void DragTheScissorsOnto(Coordinate cell) {
+        const BoardGeometry grid = EngineBoardController::Instance()->ScreenGeometry();
+        Drag(grid.CenterOf({0, 0}), grid.CenterOf(cell));
+        ASSERT_TRUE(StepUntil([] { return DirectorEventGroups::IsCompleted(DCGroupId::Scissors); }));
+        const MergeBoard& board = *EngineBoardController::Instance()->CurrentBoard();
+        const Coordinate left = board.FindFirstItemOfCertainType(ItemType::LevelDownBoosterScissors_01,
+                                                                 ItemVisibility::Visible, Coordinate::Zero);
+        ASSERT_FALSE(left.IsInvalid());
+        ASSERT_EQ(board.GetItemAtPosition(left)->RemainingCharges(), 2) << "the scissors have uses left";
+        Advance(TutorialHandController::ResumeDelay + 1);
+    }
+
+    void ExpectTheHandGone() const {
+        EXPECT_FALSE(DialogueRunner::Instance()->IsDialogueShown());
+        EXPECT_FALSE(Hand().IsInstructing());
+        EXPECT_EQ(Playing(), "Hidden");
+    }
+
+    static const TutorialHandController& Hand() { return *TutorialHandController::Instance(); }
+    QString Playing() const {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation ? entry->Animation->Name : QString();
+    }
+};
+
+TEST_F(ScissorsLessonInGameTest, ScissorsDraggedOntoTheHandsLogEndTheHand) {
+    ShowTheLesson();
+    DragTheScissorsOnto({1, 0});
+    ExpectTheHandGone();
+}
+
+TEST_F(ScissorsLessonInGameTest, ScissorsDraggedOntoAnotherItemEndTheHand) {
+    ShowTheLesson();
+    DragTheScissorsOnto({5, 0});
+    ExpectTheHandGone();
 }
 
 // Scissors take nothing down on a full board, which has no cell for the second half: their hand shows no drag that
