@@ -203,8 +203,6 @@ void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
 void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
                                            ItemVisibility visibility2, float startDelay, Caller caller) {
     LogCommand("drag", caller);
-    // A drag's hand lies to the right of its finger: the points are reckoned so, whichever side the gesture before
-    // it lay on.
     SetMirrored(false);
     const auto [from, to] = FindClosestPair({itemType1, visibility1}, {itemType2, visibility2});
     ++_commandId;
@@ -215,7 +213,15 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     }
     _itemForDragStart = {itemType1, visibility1};
     _itemForDragEnd = {itemType2, visibility2};
-    StartDragging(HandPointOf(from), HandPointOf(to), startDelay);
+    // The hand lies down and to one side of its finger, away from the item that the drag ends on: to the left of the
+    // finger when that item lies to the right, so that the hand, resting on the first item, does not cover the
+    // second, and at the end of its path lies off it. The points are reckoned for that side, whichever side the
+    // gesture before it lay on.
+    const bool mirrored = to.X > from.X;
+    SetMirrored(mirrored);
+    const Vector2 fromPoint = HandPointOf(from), toPoint = HandPointOf(to);
+    StartDragging(fromPoint, toPoint, startDelay);
+    SetMirrored(mirrored);
 }
 
 void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float startDelay) {

@@ -149,8 +149,8 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
 TEST_F(TutorialHandTest, ADragAfterATapThatLayToTheLeftRestsItsFingerWhereItsHandLies) {
     StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04},
                   {{4, 4}, ItemType::GardenTools_01},
-                  {{1, 6}, ItemType::Wood_02},
-                  {{5, 7}, ItemType::Wood_02}});
+                  {{5, 6}, ItemType::Wood_02},
+                  {{1, 7}, ItemType::Wood_02}});
     Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
     Advance(1);
     ASSERT_TRUE(Hand().IsMirrored());
@@ -159,10 +159,49 @@ TEST_F(TutorialHandTest, ADragAfterATapThatLayToTheLeftRestsItsFingerWhereItsHan
     Step();
     EXPECT_FALSE(Hand().IsMirrored());
     const float right =
-        (WorldPosition(HandObject()) - PointOf({1, 6})).x() / Controller().ScreenGeometry().CellSize().x();
+        (WorldPosition(HandObject()) - PointOf({5, 6})).x() / Controller().ScreenGeometry().CellSize().x();
     EXPECT_GT(right, 0.1f);
-    EXPECT_TRUE(IsOn({1, 6}));
+    EXPECT_TRUE(IsOn({5, 6}));
     Hand().StopDrag(false);
+}
+
+// The hand lies down and to one side of its finger. Resting on a drag's first item and at the end of its path, it
+// leaves the item that the drag ends on in sight: it lies on the side away from that item, here the left for the
+// cobwebbed item on the right that the garage's lesson asks the player to merge onto.
+TEST_F(TutorialHandTest, ADragsHandLeavesTheItemThatItEndsOnInSight) {
+    struct Case {
+        const char* Name;
+        Coordinate From, To;
+    };
+    const Case cases[] = {
+        {"onto the item to the right", {3, 3}, {4, 3}},
+        {"onto the item to the left", {4, 3}, {3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartOnBoard({{c.From, ItemType::GardenToolBarrel_01},
+                      {c.To, ItemType::GardenToolBarrel_01, ItemVisibility::PartiallyVisible}});
+        Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
+                             ItemVisibility::PartiallyVisible, 0);
+        const BoardGeometry grid = Controller().ScreenGeometry();
+        // The finger's tip is the middle of the hand's object; the hand's knuckles lie a little below it and most of a
+        // cell to the side that the object, flipped or not, turns its picture to.
+        const auto bodyCell = [&] {
+            const QQuickItem& hand = *HandObject();
+            const Vector2 tip = ItemToWorld(&hand, QPointF(hand.width() / 2, hand.height() / 2));
+            const float side = ItemToWorld(&hand, QPointF(hand.width() / 2 + 1, hand.height() / 2)).x() - tip.x();
+            const Vector2 knuckles =
+                tip + Vector2((side > 0 ? 0.6f : -0.6f) * grid.CellSize().x(), -0.15f * grid.CellSize().y());
+            return grid.CalculateCoordinateFromScreenPoint(knuckles);
+        };
+        Step();
+        EXPECT_TRUE(IsOn(c.From));
+        EXPECT_NE(bodyCell(), c.To) << "resting on the first item";
+        Advance(0.1 + 0.9); // it has pressed, and moved across
+        EXPECT_TRUE(IsOn(c.To));
+        EXPECT_NE(bodyCell(), c.To) << "at the end of its path";
+        Hand().StopDrag(false);
+    }
 }
 
 TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
