@@ -59,7 +59,7 @@ PopupFrame {
         Symbol { anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 64; source: "symbols/plus"; tone: Theme.wood }
     }
     // The right column holds the longer words (the reminders, privacy, the deletion), so it is the wider one: each
-    // caption then stays on one line in every language, and the six share one size.
+    // caption then stays on one line in every language, and the six share one size with the names of the switches.
     Grid {
         id: grid
         readonly property real narrowWidth: 324

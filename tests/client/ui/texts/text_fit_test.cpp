@@ -3,6 +3,7 @@
 // player can read, break onto a second line where one has no room, or crowd what stands beside it.
 #include <gmock/gmock.h>
 
+#include "client/account/account_popups.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/events/seasonal/seasonal_openers.h"
@@ -267,6 +268,42 @@ TEST_F(TextFitTest, EveryButtonOfTheInboxShowsItsCaptionOnOneLineInEveryLanguage
             const std::string where = language + " '" + caption.Text().toStdString() + "' on " + button.Button;
             EXPECT_EQ(caption.ShownLineCount(), 1) << where;
             EXPECT_GE(caption.ShownPixelSize(), MinimumReadableSize) << where;
+        }
+    });
+}
+
+// The settings are one page: the names beside the two audio switches show at the size of the captions of its buttons,
+// on one line, in every language.
+TEST_F(TextFitTest, TheSettingsNamesAndCaptionsShowAtOneSizeInEveryLanguage) {
+    Click("CloseButton");
+    Advance(1);
+    Click("Settings");
+    ASSERT_TRUE(StepUntil([] {
+        return MenuController::Instance()->OpenMenuTag() == MenuTags::settingsPopupMenuTag &&
+               !MenuController::Instance()->IsInTransition();
+    }));
+    const struct {
+        const char* Item;
+        const char* Key;
+        bool Name;
+    } texts[] = {{"SoundName", "Settings_Sound", true},    {"MusicName", "Settings_Music", true},
+                 {"Language", "Settings_Language", false}, {"Notifications", "Settings_NotificationsSettings", false},
+                 {"Support", "Settings_Support", false},   {"PrivacyPolicy", "Settings_PrivacyPolicy", false},
+                 {"Terms", "Settings_Terms", false},       {"DeleteAccount", "Settings_DeleteAccount", false}};
+    InEveryLanguage([&](const std::string& language) {
+        std::vector<Engine::Label*> labels;
+        for (const auto& text : texts) {
+            Engine::Label* label = text.Name ? Find<Engine::Label>(text.Item) : &LabelOf(Find(text.Item));
+            label->SetText(LocMan::Get(text.Key));
+            labels.push_back(label);
+        }
+        Step();
+        const qreal size = LabelOf(Find("Language")).ShownPixelSize();
+        EXPECT_GE(size, MinimumReadableSize) << language;
+        for (Engine::Label* label : labels) {
+            const std::string where = language + " '" + label->Text().toStdString() + "'";
+            EXPECT_NEAR(label->ShownPixelSize(), size, 0.5) << where;
+            EXPECT_EQ(label->ShownLineCount(), 1) << where;
         }
     });
 }
