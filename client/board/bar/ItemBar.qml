@@ -177,7 +177,9 @@ Slab {
         ItemBarGroup {
             id: amountGroup
 
-            Caption { textKey: "UI_UsesLeft" }
+            // As wide as a button at most, on a second line where the words are long, so that the item's name and
+            // description keep their room beside it.
+            Caption { objectName: "UsesLeftCaption"; textKey: "UI_UsesLeft"; width: Math.min(implicitWidth, bar.buttonWidth); wrap: true; alignment: Qt.AlignHCenter }
             Heading { id: amount; objectName: "UsesLeft" }
         }
         ItemBarGroup {

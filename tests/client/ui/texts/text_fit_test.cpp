@@ -477,6 +477,32 @@ TEST_F(BoardTextFitTest, TheItemBarsTextsEndBeforeTheClockOfItsTimerInEveryLangu
     }
 }
 
+// A tool that counts its uses says so beside its name: the name stays on one line at a size that reads as a title, the
+// description on two lines at most, and both end before the words of the uses.
+TEST_F(BoardTextFitTest, TheItemBarsTextsKeepClearOfTheUsesLeftInEveryLanguage) {
+    const Coordinate cell{3, 3};
+    Play({{cell, GameLogic::ItemType::LevelDownBoosterScissors_01}});
+    Select(cell);
+    ASSERT_TRUE(Engine::IsActive(Find("UsesLeft")));
+    constexpr float Gap = 10;
+    InEveryLanguage([&](const std::string& language) {
+        Controller().SelectItemAt(cell);
+        Step();
+        auto* caption = Find<Engine::Label>("UsesLeftCaption");
+        ASSERT_EQ(caption->Text(), QString::fromStdString(LocMan::Get("UI_UsesLeft"))) << language;
+        EXPECT_GE(caption->ShownPixelSize(), MinimumReadableSize)
+            << language << " '" << TextOf("UsesLeftCaption") << "'";
+        const float uses = Engine::WorldRect(caption).X;
+        for (const char* name : {"ItemTitle", "ItemDescription"}) {
+            auto* text = Find<Engine::Label>(name);
+            const std::string where = language + " " + name + " '" + TextOf(name) + "'";
+            EXPECT_GE(uses - Engine::WorldRect(text).Max().x(), Gap) << where;
+            EXPECT_GE(text->ShownPixelSize(), OneLineShrink * text->property("fontSize").toReal()) << where;
+            EXPECT_LE(text->ShownLineCount(), std::string_view(name) == "ItemTitle" ? 1 : 2) << where;
+        }
+    });
+}
+
 // A new player's producer spells out "Tap!" beside its energy badge. Both keep inside the producer's own cell, the
 // badge clear of the edge beside which the next cell shows its check, and within the cell even at the top of its pulse.
 TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
