@@ -77,13 +77,20 @@ void MusicPlayback::UpdateVolume() {
     if (_next) _next->UpdateVolume();
 }
 
-std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetEntryWithTag(MusicEntryType entryType) {
+std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetEntryWithTag(MusicEntryType entryType, bool readClips) {
+    // Only its type, with the clips unread, but the track drawn as for one that is played.
+    const auto typeOnly = [entryType] {
+        auto entry = std::make_shared<MusicPlaybackEntry>();
+        entry->entryType = entryType;
+        return entry;
+    };
     switch (entryType) {
         case MusicEntryType::Interval: return std::make_shared<IntervalEntry>(_config.intervalSecs);
         case MusicEntryType::InGame: {
             const SerializableDualClipEntry* track =
                 _config.GetRandomInGame(_lastClip, _player ? _player() : nullptr, _random, _restrictions);
             if (!track) return nullptr;
+            if (!readClips) return typeOnly();
             return AudioClipEntry::ForInGame(*track, _config, &_powers.map, &_powers.board, _fades);
         }
         case MusicEntryType::GrannyTheme:
@@ -93,6 +100,7 @@ std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetEntryWithTag(MusicEntryTyp
         case MusicEntryType::SecretTheme: {
             const SerializableClipEntry* theme = _config.GetThemeClip(entryType);
             if (!theme || !theme->clip1) return nullptr;
+            if (!readClips) return typeOnly();
             return AudioClipEntry::ForTheme(entryType, *theme, _fades);
         }
         default: return nullptr;
@@ -102,31 +110,10 @@ std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetEntryWithTag(MusicEntryTyp
 std::shared_ptr<MusicPlaybackEntry> MusicPlayback::GetNextEntry(MusicEntryType currentType) {
     const auto found = _config.nextEntryMapping.find(currentType);
     if (found == _config.nextEntryMapping.end()) return nullptr;
-    const MusicEntryType nextType = found->second;
-
     // The entry that is played is built when the current one ends; this one only tells whether there will be one.
     // Its clips stay unread, as a track is some two megabytes decoded, but the track is still drawn, so that the
     // playlist's draws and with them its order stay what they were.
-    switch (nextType) {
-        case MusicEntryType::Interval: break;
-        case MusicEntryType::InGame:
-            if (!_config.GetRandomInGame(_lastClip, _player ? _player() : nullptr, _random, _restrictions))
-                return nullptr;
-            break;
-        case MusicEntryType::GrannyTheme:
-        case MusicEntryType::BrotherTheme:
-        case MusicEntryType::TobbinAndHestel:
-        case MusicEntryType::NeutralOminousTheme:
-        case MusicEntryType::SecretTheme: {
-            const SerializableClipEntry* theme = _config.GetThemeClip(nextType);
-            if (!theme || !theme->clip1) return nullptr;
-            break;
-        }
-        default: return nullptr;
-    }
-    auto next = std::make_shared<MusicPlaybackEntry>();
-    next->entryType = nextType;
-    return next;
+    return GetEntryWithTag(found->second, /*readClips=*/false);
 }
 
 DualAudioSource* MusicPlayback::GetNextDual() {

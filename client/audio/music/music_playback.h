@@ -34,7 +34,8 @@ public:
     void TryEndCurrent();
     void UpdateVolume();
 
-    std::shared_ptr<MusicPlaybackEntry> GetEntryWithTag(GameLogic::MusicEntryType entryType);
+    /// Without `readClips`, an entry of the type alone, which tells that one can be played.
+    std::shared_ptr<MusicPlaybackEntry> GetEntryWithTag(GameLogic::MusicEntryType entryType, bool readClips = true);
     std::shared_ptr<MusicPlaybackEntry> GetNextEntry(GameLogic::MusicEntryType currentType);
     DualAudioSource* GetNextDual();
 
