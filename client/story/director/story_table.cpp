@@ -61,8 +61,14 @@ void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {
             return;
         }
 
-        c.Tutorial().StartTapAtWorldPosition(Engine::Vector2(position->x(), position->y() - HotspotTapDropOn(hotspot)),
-                                             HotspotTapDelay);
+        // The hand follows the marker: a later move of the camera must not leave it pointing at bare ground.
+        c.Tutorial().StartTapFollowing(
+            [&c, hotspot]() -> std::optional<Engine::Vector2> {
+                const std::optional<QVector3D> at = c.Camera().GetHotspotScreenPosition(hotspot);
+                if (!at) return std::nullopt;
+                return Engine::Vector2(at->x(), at->y() - HotspotTapDropOn(hotspot));
+            },
+            HotspotTapDelay);
         c.Camera().SetInputCheckDisabled(true);
     });
 }

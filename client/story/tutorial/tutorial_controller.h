@@ -2,6 +2,8 @@
 // caller goes into the hand's log.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <source_location>
 
 #include "engine/scene/geometry.h"
@@ -20,6 +22,12 @@ public:
     virtual ~ITutorialController() = default;
 
     virtual void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller caller = Caller::current()) = 0;
+    /// Where a point that moves on the screen stands now, as a marker of the map does while the camera moves; none
+    /// while it cannot be told.
+    using MovingPoint = std::function<std::optional<Engine::Vector2>()>;
+    /// At a world point that the hand follows every frame until the next command, also when the tap comes back after
+    /// a pause. While the point cannot be told the hand stays where it last stood.
+    virtual void StartTapFollowing(MovingPoint point, float startDelay, Caller caller = Caller::current()) = 0;
     virtual void StopUITap(bool continueLater, Caller caller = Caller::current()) = 0;
     virtual void StartDragging(GameLogic::ItemType itemType1, GameLogic::ItemVisibility visibility1,
                                GameLogic::ItemType itemType2, GameLogic::ItemVisibility visibility2, float startDelay,

@@ -74,6 +74,7 @@ void TutorialHandController::Preamble(HandMode mode) {
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
     _uiTapLiesLeft = false;
+    _followedPoint = {};
     _watchRoutine.Stop();
     // Where it is: a new gesture does not finish the old one's movement.
     _tweener.Kill();
@@ -92,6 +93,26 @@ void TutorialHandController::StartTapAtWorldPosition(Vector2 pos, float startDel
     SetActive(_tutorialHand, true);
     SetWorldPosition(_tutorialHand, pos);
     RestartRoutine(TapStartEvent, startDelay);
+}
+
+void TutorialHandController::StartTapFollowing(MovingPoint point, float startDelay, Caller caller) {
+    const std::optional<Vector2> now = point ? point() : std::nullopt;
+    StartTapAtWorldPosition(now.value_or(_pointForUIElementTap), startDelay, caller);
+    if (!point) return;
+
+    _followedPoint = std::move(point);
+    // A move of the camera, as the to-do list's or the pan that brings a marker clear of the HUD, carries the point
+    // away after the tap was placed: the hand goes with it, also while it is paused, so that it comes back on it.
+    _watchRoutine = StartRoutine([this, command = _commandId]() -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            if (_commandId != command || !_followedPoint || !_tutorialHand) co_return;
+            const std::optional<Vector2> at = _followedPoint();
+            if (!at) continue;
+            _pointForUIElementTap = *at;
+            SetWorldPosition(_tutorialHand, *at);
+        }
+    });
 }
 
 void TutorialHandController::StartTapAtUIPosition(float x, float y, float startDelay, Caller caller) {
@@ -333,7 +354,9 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
         StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
     else {
         const bool liesLeft = _uiTapLiesLeft;
-        if (_uiTapIsInWorldPosition)
+        if (_followedPoint)
+            StartTapFollowing(_followedPoint, ResumeDelay);
+        else if (_uiTapIsInWorldPosition)
             StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);
         else
             StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);

@@ -28,6 +28,7 @@ public:
     static constexpr float ResumeDelay = 1.2f;
 
     void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller caller = Caller::current()) override;
+    void StartTapFollowing(MovingPoint point, float startDelay, Caller caller = Caller::current()) override;
     void StopUITap(bool continueLater, Caller caller = Caller::current()) override;
     void StartDragging(GameLogic::ItemType itemType1, GameLogic::ItemVisibility visibility1,
                        GameLogic::ItemType itemType2, GameLogic::ItemVisibility visibility2, float startDelay,
@@ -109,6 +110,8 @@ private:
     ItemKind _itemForDragStart{};
     ItemKind _itemForDragEnd{};
     Engine::Vector2 _pointForUIElementTap;
+    /// The point that the tap at a world position follows; empty for one that stands still.
+    MovingPoint _followedPoint;
     bool _uiTapIsInWorldPosition = false;
     Engine::Vector2 _dragFromPosition;
     Engine::Vector2 _dragToPosition;

@@ -109,6 +109,26 @@ TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
     }
 }
 
+TEST_F(HotspotMarkerTest, TheStorysHandStaysOnItsMarkerWhenTheCameraMovesAway) {
+    constexpr HotspotId Shown = HotspotId::DrivewayRemoveTrash1, Other = HotspotId::DrivewayRemoveTree;
+    StartOnMap({Shown, Other});
+    QQuickItem* hand = Find("TutorialHand");
+    StoryTable::ScrollToHotspotAndTap(*Director::Instance(), Shown);
+    ASSERT_TRUE(StepUntil([&] { return IsActive(hand); }));
+    Advance(1.5);
+    ASSERT_TRUE(MarkerOf(Shown)->TapArea().Contains(WorldPosition(hand)));
+
+    // As the to-do list's "Go" sends the camera to another task's marker, and then a drag of the player's.
+    const Vector2 before = ScreenPointOf(Shown);
+    Camera().MoveToHotspot(Other);
+    Step(2);
+    ASSERT_GT((ScreenPointOf(Shown) - before).length(), 100);
+    Camera().MoveToWorldPosition(Camera().GetCameraPosition() + Vector2(0.5f, 0.5f));
+    Step();
+    const Vector2 tip = WorldPosition(hand);
+    EXPECT_TRUE(MarkerOf(Shown)->TapArea().Contains(tip)) << tip.x() << ", " << tip.y();
+}
+
 TEST_F(HotspotMarkerTest, AGoalsIconIsTheItemThatItAsksFor) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree});
     EXPECT_EQ(MarkerOf(HotspotId::DrivewayRemoveTrash1)->AskedItemSkin(), "GardenGloves_03");

@@ -146,6 +146,9 @@ public:
     void StartTapAtWorldPosition(Engine::Vector2 pos, float startDelay, Caller) override {
         Calls.push_back("hand taps at " + Point(pos) + " after " + Seconds(startDelay));
     }
+    void StartTapFollowing(MovingPoint point, float startDelay, Caller caller) override {
+        StartTapAtWorldPosition(point().value_or(Engine::Vector2(-1, -1)), startDelay, caller);
+    }
     void StopUITap(bool continueLater, Caller) override { Stop("tap", continueLater); }
     void StartDragging(ItemType type1, ItemVisibility visibility1, ItemType type2, ItemVisibility visibility2,
                        float startDelay, Caller) override {
