@@ -84,12 +84,14 @@ PopupFrame {
     // The story's level hint taps 230 below the middle of the screen, so the panel stands with its button there: with
     // the button's foot there, under its caption, so that the finger points below the word and the hand, which hangs
     // down from the finger, leaves it in sight. The button is the column's last child; without it the panel keeps its
-    // foot where it was.
+    // foot where it was. A panel too tall for that, as with a message on two lines, comes down as far as it must to
+    // keep its ribbon's top a gap below the top of the screen.
     Binding {
         readonly property Item column: complete.parent
 
         target: frame.panel
         property: "anchors.verticalCenterOffset"
-        value: 230 + complete.height * 0.1 - (column.y + column.implicitHeight) + frame.panel.height / 2
+        value: Math.max(230 + complete.height * 0.1 - (column.y + column.implicitHeight),
+                        Theme.gap - frame.ribbon.y - frame.height / 2) + frame.panel.height / 2
     }
 }

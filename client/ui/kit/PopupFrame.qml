@@ -19,6 +19,7 @@ Item {
     readonly property alias overlay: overlay
     readonly property alias panel: panel
     readonly property alias titleLabel: ribbon.label
+    readonly property alias ribbon: ribbon
     readonly property alias closeButton: closeButton
 
     /// For a frame without a popup, such as one that a `DynamicPopup` moves.
@@ -36,7 +37,7 @@ Item {
         height: column.y + column.implicitHeight + Theme.padding + lip
 
         CenteredColumn { id: column; x: Theme.padding; y: 124; width: frame.contentWidth }
-        Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: -52; width: parent.width - 150 }
+        Ribbon { id: ribbon; objectName: "PopupRibbon"; anchors.horizontalCenter: parent.horizontalCenter; y: -52; width: parent.width - 150 }
         CloseButton { id: closeButton; visible: frame.closable; x: parent.width - 80; y: -24; onClicked: { parts.closeClicked(); frame.closeClicked() } }
     }
 }

@@ -3,8 +3,10 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
+#include "engine/scene/geometry.h"
 #include "logic/player/progress/player_level_data.h"
 #include "logic/player/progress/progress_state.h"
 #include "sdk/connection/localization/language_store.h"
@@ -99,6 +101,33 @@ TEST_F(PlayerLevelPopupTest, TheRewardsNamesAreReadableAtOneSizeInEveryLanguage)
         }
         PressBackKey();
         Advance(0.6);
+    }
+}
+
+// A message on two lines makes the panel taller; it still stands whole on the screen, its ribbon's top included, on
+// the shortest screen as on the usual one.
+TEST_F(PlayerLevelPopupTest, ThePopupAndItsRibbonStayOnTheScreenInEveryLanguage) {
+    Give(Currencies::Experience, 10);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const int width : {456, 720}) {
+        ResizeWindow(width, width == 456 ? 810 : 960);
+        Step(2);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            Open();
+            ASSERT_TRUE(Shows("LevelUp")) << language.ToString();
+            const std::string where = language.ToString() + " at " + std::to_string(width);
+            const Rect ribbon = WorldRect(FindChild(Find("PlayerLevelPopup"), "PopupRibbon"));
+            const Rect panel = WorldRect(FindChild(Find("PlayerLevelPopup"), "Panel"));
+            EXPECT_LE(ribbon.Max().y(), Screen::Height()) << where;
+            EXPECT_GE(panel.Min().y(), 0) << where;
+            PressBackKey();
+            Advance(0.6);
+        }
     }
 }
 
