@@ -68,7 +68,17 @@ void DailyTasksPopupMenuSection::InitializeRow(DailyTask& row, int slot, CanDail
     const DailyTaskStatus& status = *MenuState().DailyTaskStatus;
     const auto index = static_cast<size_t>(slot);
     DailyTask::DoneCallback done;
-    if (withCallback) done = [this](int completed) { DailyTaskCompleted(completed); };
+    if (withCallback) {
+        const ShownSlot shown{
+            .ZeroBasedIndex = slot,
+            .Day = status.GetStartTime(),
+            .Wanted = status.GetWantedItems().at(index),
+            .WantedAmount = status.GetWantedAmounts().at(index),
+            .Result = status.GetResultItems().at(index),
+            .Multiplier = status.GetResultMultipliers().at(index),
+        };
+        done = [this, shown](int) { DailyTaskCompleted(shown); };
+    }
     row.InitializeTask(Lookup(status.GetWantedItems().at(index)), Lookup(status.GetResultItems().at(index)), slot,
                        state, std::move(done), status.GetWantedAmounts().at(index),
                        status.GetResultMultipliers().at(index), MenuState().RewardsAnimations);
@@ -117,19 +127,19 @@ void DailyTasksPopupMenuSection::RefreshRow(DailyTask& row) {
     InitializeRow(row, row.Index(), StateOf(row.Index()), true);
 }
 
-void DailyTasksPopupMenuSection::DailyTaskCompleted(int zeroBasedIndex) {
+void DailyTasksPopupMenuSection::DailyTaskCompleted(const ShownSlot& handedIn) {
     if (IAudioPlayer* audio = SharedAudioPlayer()) AudioExtensions::RewardCollected(*audio);
     const Ptr<DailyTaskStatus> status = PlayerDataManager::DailyTaskStatus();
     if (!status) return;
 
-    const auto index = static_cast<size_t>(zeroBasedIndex);
-    const ItemType wanted = status->GetWantedItems().at(index);
-    const int32_t wantedAmount = status->GetWantedAmounts().at(index);
-    const int32_t multiplier = status->GetResultMultipliers().at(index);
+    const auto index = static_cast<size_t>(handedIn.ZeroBasedIndex);
+    const ItemType wanted = handedIn.Wanted;
+    // A new day rolled while the reward flew has other slots, perhaps fewer: its rows are not the hand-in's to change.
+    const bool sameDay = status->GetStartTime() == handedIn.Day && index < status->GetWantedItems().size();
 
     // Hiding the popup while the reward flew has taken the rows away: only the sound and the record remain.
-    if (HasMenuState() && index < _dailyTasksUI.size() && _dailyTasksUI[index]) {
-        InitializeRow(*_dailyTasksUI[index], zeroBasedIndex, CanDailyTaskBeCompleted::AlreadyCompleted, false);
+    if (sameDay && HasMenuState() && index < _dailyTasksUI.size() && _dailyTasksUI[index]) {
+        InitializeRow(*_dailyTasksUI[index], handedIn.ZeroBasedIndex, CanDailyTaskBeCompleted::AlreadyCompleted, false);
         const DailyTasksPopupMenuState& state = MenuState();
         for (size_t other = 0; other < _dailyTasksUI.size(); ++other) {
             if (other == index || !_dailyTasksUI[other]) continue;
@@ -142,9 +152,10 @@ void DailyTasksPopupMenuSection::DailyTaskCompleted(int zeroBasedIndex) {
         SetBar(status->CountCompletedItems(), false);
     }
 
-    DailyTasksAnalyticsExtensions::DailyTaskCompleted(Analytics(), zeroBasedIndex + 1, Vantor::EnumToString(wanted),
-                                                      wantedAmount, multiplier,
-                                                      Vantor::EnumToString(status->GetResultItems().at(index)));
+    // The record tells of the slot that was handed in, one item fewer, whatever day it is now.
+    DailyTasksAnalyticsExtensions::DailyTaskCompleted(
+        Analytics(), handedIn.ZeroBasedIndex + 1, Vantor::EnumToString(wanted), std::max(handedIn.WantedAmount - 1, 0),
+        handedIn.Multiplier, Vantor::EnumToString(handedIn.Result));
 }
 
 void DailyTasksPopupMenuSection::SetBar(int completed, bool instant) {

@@ -46,8 +46,19 @@ public:
     static constexpr int FixedSteps = 6;
     static constexpr float StepAmount = 1.0f / FixedSteps;
 
-    /// A hand-in's reward has landed.
-    void DailyTaskCompleted(int zeroBasedIndex);
+    /// A slot as its row showed it before a hand-in.
+    struct ShownSlot {
+        int ZeroBasedIndex = 0;
+        /// The start of the day that the slot belongs to.
+        Vantor::VantTime Day;
+        GameLogic::ItemType Wanted{};
+        int32_t WantedAmount = 0;
+        GameLogic::ItemType Result{};
+        int32_t Multiplier = 0;
+    };
+
+    /// A hand-in's reward has landed. The day may have turned while it flew, and taken the slot away.
+    void DailyTaskCompleted(const ShownSlot& handedIn);
     Q_INVOKABLE void ClaimCompleteReward();
     void ResetProgress();
     /// Shows the row's slot as the status has it now.

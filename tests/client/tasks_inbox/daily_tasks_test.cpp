@@ -11,7 +11,10 @@
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/daily_tasks/daily_task_definition.h"
+#include "logic/player/daily_tasks/daily_task_definitions.h"
 #include "logic/player/daily_tasks/daily_task_status.h"
+#include "sdk/core/enum.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -187,6 +190,60 @@ TEST_F(DailyTasksTest, AHandInWhosePopupClosedWhileItsRewardFlewIsStillReported)
     // The next opening shows the slot as the model has it.
     OpenTasks();
     EXPECT_EQ(IsActive(FindChild(Row(1), "HandIn")), before > 1);
+}
+
+TEST_F(DailyTasksTest, AHandInWhoseDayTurnedWhileItsRewardFlewLeavesTheNewDayAlone) {
+    StartWithTasks(100);
+    ASSERT_GT(Slots(), 1);
+    // The same tasks, on a day that ends a little after the popup opens.
+    constexpr VantDuration DayLeft = VantDuration::FromSeconds(60);
+    RestartWith([DayLeft](PlayerModel& player) {
+        DailyTaskStatus& status = *player.DailyTaskStatus;
+        std::vector<Ptr<const DailyTaskDefinition>> tasks;
+        for (size_t slot = 0; slot < status.GetWantedItems().size(); ++slot) {
+            for (const DailyTaskDefinition& task : player.Config().DailyTasks.Values()) {
+                if (task.RequiredItemType->ConfigKey == status.GetWantedItems().at(slot) &&
+                    task.RewardItemType->ConfigKey == status.GetResultItems().at(slot) &&
+                    task.RewardItemAmount == status.GetResultMultipliers().at(slot)) {
+                    tasks.push_back(&task);
+                    break;
+                }
+            }
+        }
+        status.StartNewDailyTask(
+            tasks, status.GetTotalCompletionReward(), status.GetTotalCompletionAmount(),
+            player.CurrentTime() + DayLeft - VantDuration::FromHours(DailyTaskDefinitions::DailyTaskDurationInHours));
+    });
+    OpenTasks();
+    const int last = Slots();
+    const ItemType wanted = Status().GetWantedItems().back();
+    const int32_t before = Status().GetWantedAmounts().back();
+    const VantTime dayEnd = Status().GetEndTime();
+    if (last > 3) Drag({540, 500}, {540, 1300});
+    Advance(0.5);
+    ReportedHandIns();
+    SkipTime(dayEnd - Player().CurrentTime() - VantDuration::FromMilliseconds(200));
+
+    // The last hand-in of the day; the popup closes and opens again on the next day before the reward lands.
+    Click(FindChild(Row(last), "HandIn"));
+    Step();
+    ASSERT_EQ(Status().GetWantedAmounts().back(), before - 1);
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    ASSERT_TRUE(StepUntil([&] { return Player().CurrentTime() >= dayEnd; }));
+    OpenTasks();
+    ASSERT_GT(Status().GetStartTime(),
+              dayEnd - VantDuration::FromHours(DailyTaskDefinitions::DailyTaskDurationInHours));
+    ASSERT_GT(Flights(), 0u);
+    Advance(3);
+
+    const std::vector<nlohmann::json> handIns = ReportedHandIns();
+    ASSERT_EQ(handIns.size(), 1u);
+    EXPECT_EQ(handIns.front()["task_index"], last);
+    EXPECT_EQ(handIns.front()["required_item"], Vantor::EnumToString(wanted));
+    EXPECT_EQ(handIns.front()["required_item_count"], before - 1);
+    EXPECT_EQ(Status().CountCompletedItems(), 0);
+    for (int slot = 1; slot <= Slots(); ++slot) EXPECT_FALSE(IsActive(FindChild(Row(slot), "Done"))) << slot;
 }
 
 } // namespace
