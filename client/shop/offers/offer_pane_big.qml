@@ -58,5 +58,6 @@ Card {
         icon: ""
         onClicked: pane.OnPurchaseButton()
     }
-    SaleBadge { id: sale; x: card.width - 130; y: -50 }
+    // Over the corner, between the title and the edge of the screen, which the card nearly reaches.
+    SaleBadge { id: sale; x: card.width - 145; y: -50 }
 }

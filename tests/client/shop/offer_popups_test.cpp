@@ -118,6 +118,44 @@ TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRe
     EXPECT_EQ(Diamonds(), diamonds + 120) << "granted once";
 }
 
+// The sale badge leans over its pane's corner, but its burst keeps a gap inside the screen and apart from the title
+// and from the group's close button, at either shape of the screen and whatever word of the sale it shows.
+TEST_F(OfferPopupsTest, TheSaleBadgeKeepsOnTheScreenAndClearOfTheCloseButtonInEveryLanguage) {
+    constexpr float Gap = 14;
+    DismissSpecialOffers();
+    Click("OfferSideButton");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const QSize window : {QSize(456, 810), QSize(432, 960)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            qobject_cast<Engine::Label*>(Engine::FindObject("SaleText"))->SetText(LocMan::Get("Offer_Badge_Sale"));
+            Step();
+            QQuickItem* badge = Engine::FindObject("SaleBadge");
+            QQuickItem* close = Engine::FindObject("OfferGroupClose");
+            ASSERT_TRUE(badge && Engine::IsActive(badge) && close);
+            // The burst is round within its tilted square, and so is the close button.
+            const Engine::Vector2 centre = Engine::WorldRect(badge).Center();
+            const float radius = badge->width() / 2;
+            const Engine::Rect button = Engine::WorldRect(close);
+            const Engine::Rect title = Engine::WorldRect(Engine::FindObject("OfferTitle")->parentItem());
+            const std::string where = language.ToString() + " at " + std::to_string(window.width());
+            EXPECT_LE(centre.x() + radius, Engine::Screen::Width() - Gap) << where;
+            EXPECT_GE((centre - button.Center()).length(), radius + button.Width / 2 + Gap) << where;
+            const Engine::Vector2 nearest(std::clamp(centre.x(), title.Min().x(), title.Max().x()),
+                                          std::clamp(centre.y(), title.Min().y(), title.Max().y()));
+            EXPECT_GE((centre - nearest).length(), radius) << where << " from the title";
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudButton) {
     ASSERT_EQ(OpenTag(), "shopOffersShopPopupMenu") << "their time to be shown has come";
     Click("CloseButton");
