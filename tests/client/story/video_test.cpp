@@ -1,7 +1,9 @@
 // The story's films, on the stand-in that counts their frames: subtitles that follow the frame, the skip by two quick
 // taps, and the end that records the film and brings the game back, whether the film ran out, was skipped or failed.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <thread>
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/video/video_controller.h"
@@ -148,7 +150,22 @@ TEST_F(QtVideoPlayerTest, LoadsTheMediaBackendOnlyForAFilmAndLetsItsPlayerGoWhen
         QFile maps("/proc/self/maps");
         return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/plugins/multimedia/");
     };
-    if (backendIsLoaded()) GTEST_SKIP() << "Another test of this process has loaded the media backend";
+    if (backendIsLoaded()) {
+        // Another test of this process has loaded the backend already: look again in a process of this test alone.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("VELLMOOR_VIDEO_BACKEND_CHILD")) << "A fresh process holds the backend";
+        QProcess alone;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELLMOOR_VIDEO_BACKEND_CHILD", "1");
+        alone.setProcessEnvironment(environment);
+        alone.setProcessChannelMode(QProcess::ForwardedChannels);
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        alone.start(QCoreApplication::applicationFilePath(),
+                    {QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+        ASSERT_TRUE(alone.waitForFinished(-1));
+        EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(alone.exitCode(), 0);
+        return;
+    }
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     const std::optional<VideoClip> clip = ReadVideoClip(VELLMOOR_BUILD_DIR "/content/Videos/kestin_arrives.avi");
     ASSERT_TRUE(clip);
