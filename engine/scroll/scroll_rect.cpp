@@ -80,7 +80,7 @@ ScrollRect::ScrollRect(QQuickItem* parent)
 
 ScrollRect::~ScrollRect() {
     _content->disconnect(this);
-    disconnect(_beforeSync);
+    disconnect(_clippedAwayCheck);
 }
 
 QQmlListProperty<QObject> ScrollRect::ContentData() {
@@ -112,11 +112,11 @@ void ScrollRect::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change != ItemSceneChange) return;
 
-    disconnect(_beforeSync);
+    disconnect(_clippedAwayCheck);
     // After the frame's layout, so that the view's place is the one about to be drawn.
     if (value.window) {
-        _beforeSync = connect(value.window, &QQuickWindow::afterAnimating, this,
-                              &ScrollRect::HideContentWhileClippedAway, Qt::DirectConnection);
+        _clippedAwayCheck = connect(value.window, &QQuickWindow::afterAnimating, this,
+                                    &ScrollRect::HideContentWhileClippedAway, Qt::DirectConnection);
     }
 }
 

@@ -106,7 +106,8 @@ private:
     Vector2 _previousPosition;
     Vector2 _previousTravel{-1, -1};
     Vantor::Subscription _frameStep;
-    QMetaObject::Connection _beforeSync;
+    /// Runs `HideContentWhileClippedAway` once the window's animations of a frame have run.
+    QMetaObject::Connection _clippedAwayCheck;
 };
 
 } // namespace Engine
