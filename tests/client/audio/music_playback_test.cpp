@@ -163,6 +163,67 @@ TEST_F(MusicPlaybackTest, InGameTracksTakeTurnsWithIntervalsBetweenThem) {
     }
 }
 
+// The order of a seeded playlist: each track that follows an interval is drawn twice from the tracks other than the one
+// just played, once for the look-ahead as the interval begins and once as the track starts, and the second draw plays.
+// A theme that interrupts an interval leaves that interval's look-ahead drawn, and the track after it may be the one
+// before the theme again.
+TEST_F(MusicPlaybackTest, ASeedGivesTheTrackOrderOfTheDraws) {
+    constexpr uint64_t Seed = 11;
+    constexpr std::size_t TracksBeforeTheTheme = 3;
+    constexpr std::size_t Heard = 16;
+    Config.intervalSecs = 1;
+    Config.inGameEntries = {Track("a", 5), Track("b", 5), Track("c", 5), Track("d", 5), Track("ingame_02_soft_v03", 5)};
+    MusicPlayback playback(Config, A, B, Powers, [] { return nullptr; }, Vantor::RandomPCG(Seed));
+
+    playback.Request(0, MusicEntryType::GrannyTheme, false);
+    std::vector<std::string> heard;
+    const MusicPlaybackEntry* seen = nullptr;
+    bool interrupted = false;
+    for (double time = Frame; heard.size() < Heard && time < 600; time += Frame) {
+        playback.AdvanceFades(Frame);
+        playback.Update(time);
+        const std::shared_ptr<MusicPlaybackEntry>& current = playback.current();
+        ASSERT_NE(current, nullptr);
+        if (current.get() != seen) {
+            seen = current.get();
+            if (const auto* clips = dynamic_cast<const AudioClipEntry*>(seen)) heard.push_back(clips->mainClip->Name());
+        }
+        if (!interrupted && heard.size() == 1 + TracksBeforeTheTheme &&
+            current->entryType == MusicEntryType::Interval) {
+            playback.Request(time, MusicEntryType::GrannyTheme, false);
+            interrupted = true;
+        }
+    }
+    ASSERT_EQ(heard.size(), Heard);
+
+    // Without a player the restricted track is never a candidate.
+    const auto order = [&](int drawsForATrack) {
+        Vantor::RandomPCG random(Seed);
+        std::string last = "granny";
+        const auto draw = [&] {
+            std::vector<std::string> candidates;
+            for (const char* track : {"a", "b", "c", "d"}) {
+                if (track != last) candidates.emplace_back(track);
+            }
+            return random.Choice(candidates);
+        };
+        std::vector<std::string> expected{last};
+        while (expected.size() < Heard) {
+            if (expected.size() == 1 + TracksBeforeTheTheme) {
+                draw();
+                expected.push_back(last = "granny");
+                continue;
+            }
+            for (int extra = 1; extra < drawsForATrack; ++extra) draw();
+            expected.push_back(last = draw());
+        }
+        return expected;
+    };
+    EXPECT_EQ(heard, order(2));
+    // The seed tells the two apart, so that a look-ahead that stopped drawing would show.
+    EXPECT_NE(order(2), order(1));
+}
+
 TEST_F(MusicPlaybackTest, WithNoTrackToChooseTheMusicRestsUntilTheNextRequest) {
     Config.inGameEntries = {Track("a", 5)};
     Playback().Request(0, MusicEntryType::InGame, false);
