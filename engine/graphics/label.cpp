@@ -27,19 +27,29 @@ struct Translation {
     Label::Translator Translate = std::identity();
 };
 
-// Noto Sans draws the Latin, Greek and Cyrillic letters that a game font lacks. Han characters take their shapes from
-// the language: a Japanese reader expects other forms than a Chinese or a Korean one, and the system's own fallback
-// follows the machine's locale instead of the game's. Noto's CJK fonts each hold kana and Hangul too.
-QStringList FallbacksFor(QLocale::Language language) {
+// The faces that draw a language. A label's own font is a game font with Latin letters alone: a language written in
+// other letters shows all its text in a face that has them, its digits and stops too, so that a line does not mix two
+// faces. Noto Sans draws Latin, Greek and Cyrillic letters. Han characters take their shapes from the language: a
+// Japanese reader expects other forms than a Chinese or a Korean one, and the system's own fallback follows the
+// machine's locale instead of the game's. Noto's CJK fonts each hold Latin letters, kana and Hangul too.
+struct LanguageFaces {
+    QStringList Families;
+    bool InsteadOfTheLabels = false;
+
+    bool operator==(const LanguageFaces&) const = default;
+};
+
+LanguageFaces FacesFor(QLocale::Language language) {
     switch (language) {
-        case QLocale::Korean: return {"Noto Sans", "Noto Sans CJK KR"};
-        default: return {"Noto Sans", "Noto Sans CJK JP"};
+        case QLocale::Japanese: return {{"Noto Sans CJK JP"}, true};
+        case QLocale::Korean: return {{"Noto Sans CJK KR"}, true};
+        default: return {{"Noto Sans", "Noto Sans CJK JP"}, QLocale(language).script() != QLocale::LatinScript};
     }
 }
 
 struct Writing {
     QLocale::Language Language = QLocale::English;
-    QStringList Fallbacks = FallbacksFor(QLocale::English);
+    LanguageFaces Faces = FacesFor(QLocale::English);
 };
 
 // A player sees the same few texts again and again. They have a small cache of their own, so that a countdown does not
@@ -187,9 +197,9 @@ void Label::SetTranslator(Translator translator) {
 
 void SetWritingLanguage(QLocale::Language language) {
     Service<Writing>().Language = language;
-    QStringList fallbacks = FallbacksFor(language);
-    if (fallbacks == Service<Writing>().Fallbacks) return;
-    Service<Writing>().Fallbacks = std::move(fallbacks);
+    LanguageFaces faces = FacesFor(language);
+    if (faces == Service<Writing>().Faces) return;
+    Service<Writing>().Faces = std::move(faces);
 
     const std::vector<Label*> labels = FindAllInScene<Label>(Search::All);
     for (const Ref<Label>& label : RefList<Label>(labels.begin(), labels.end())) {
@@ -202,7 +212,8 @@ QLocale::Language WritingLanguage() {
 }
 
 QStringList FontFamilies(const QString& family) {
-    return QStringList{family} + Service<Writing>().Fallbacks;
+    const LanguageFaces& faces = Service<Writing>().Faces;
+    return faces.InsteadOfTheLabels ? faces.Families : QStringList{family} + faces.Families;
 }
 
 void Label::SetText(QAnyStringView text) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/text_block.h"
 
+#include <unicode/brkiter.h>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -7,6 +8,8 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "engine/graphics/picture_cache.h"
 
@@ -92,16 +95,70 @@ bool IsJapanese(QChar c) {
     return IsHiragana(c) || IsKatakana(c) || IsKanji(c) || CannotStartALine(c) || CannotEndALine(c);
 }
 
+// Words in hiragana that belong to the noun after them, as "この" to "報酬": the demonstratives.
+bool LeadsIntoTheNextWord(const QString& text, int at) {
+    static const std::array<QStringView, 12> leads = {u"この",     u"その",     u"あの",     u"どの",
+                                                      u"こんな",   u"そんな",   u"あんな",   u"どんな",
+                                                      u"こういう", u"そういう", u"ああいう", u"どういう"};
+    int start = at;
+    while (start > 0 && IsHiragana(text[start - 1])) --start;
+    const QStringView run = QStringView(text).sliced(start, at - start);
+    return std::ranges::find(leads, run) != leads.end();
+}
+
+// Whether a polite prefix begins at `at`, as in "お試し" and "ご褒美". A "ご" after hiragana ends a word ("いちご").
+bool StartsWithAPrefix(const QString& text, int at) {
+    if (at + 1 >= text.size() || !IsKanji(text[at + 1])) return false;
+    return text[at] == u'お' || (text[at] == u'ご' && (at == 0 || !IsHiragana(text[at - 1])));
+}
+
+// Where ICU's phrase breaker ends the phrases of a Japanese text, by the column after each. It knows the words that
+// run across kana and kanji ("持ち物", "クモの巣", "入り口"), which the scripts alone cannot tell from a particle
+// followed by a word. Empty for a text without kana, and where ICU lacks the breaker.
+std::vector<bool> PhraseEnds(const QString& text) {
+    if (!std::ranges::any_of(text, [](QChar c) { return IsHiragana(c) || IsKatakana(c); })) return {};
+    thread_local const std::unique_ptr<icu::BreakIterator> phrases = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> breaker(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja", nullptr, nullptr, "lw=phrase"), status));
+        return U_SUCCESS(status) ? std::move(breaker) : nullptr;
+    }();
+    if (!phrases) return {};
+
+    const icu::UnicodeString shown(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    phrases->setText(shown);
+    std::vector<bool> ends(text.size() + 1, false);
+    for (int32_t at = phrases->first(); at != icu::BreakIterator::DONE; at = phrases->next()) ends[at] = true;
+    // The breaker keeps a reference to the text, which ends here.
+    thread_local const icu::UnicodeString nothing;
+    phrases->setText(nothing);
+    return ends;
+}
+
+// How far a line may go to find the end of a phrase, from the first to the last resort.
+enum class Phrases { Whole, PartedFromTheirWords, AsIcuFindsThem };
+constexpr std::array PhrasesInTurn{Phrases::Whole, Phrases::PartedFromTheirWords, Phrases::AsIcuFindsThem};
+
 // Japanese writes no spaces, but its readers expect a line to break between phrases, never inside a word: after a
-// phrase's particles in hiragana where a word in kanji or katakana begins, after a stop or a comma, or before an
-// opening bracket. A word in katakana ("コイン") or in kanji stays whole.
-bool EndsAPhrase(const QString& text, int at) {
+// phrase's particles in hiragana where a word in kanji or katakana begins, after a word in katakana where one in kanji
+// begins, before a polite prefix, after a stop or a comma, or before an opening bracket; the first two where ICU's
+// phrase breaker agrees. A word in katakana ("コイン") or in kanji stays whole, and so does a word with its particles
+// ("報酬は") or its prefix ("お花"). So does a word with the demonstrative before it ("この報酬"), unless they are
+// `PartedFromTheirWords`: where a line is too short for the two, they part before the word does. Where even that
+// finds nothing, the line ends wherever ICU ends a phrase ("クモの巣の|ついた"), which is right less often, since it
+// also parts a verb from its endings ("割れ|ていない").
+bool EndsAPhrase(const QString& text, const std::vector<bool>& phraseEnds, int at, Phrases phrases = Phrases::Whole) {
     static const QString stops = QStringLiteral("、。，．：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｣…‥");
     const QChar before = text[at - 1];
     const QChar after = text[at];
-    if (CannotStartALine(after) || CannotEndALine(before)) return false;
-    if (CannotEndALine(after) || stops.contains(before)) return true;
-    return IsHiragana(before) && (IsKatakana(after) || IsKanji(after));
+    if (CannotStartALine(after) || CannotEndALine(before) || StartsWithAPrefix(text, at - 1)) return false;
+    if (CannotEndALine(after) || stops.contains(before) || StartsWithAPrefix(text, at)) return true;
+    if (!phraseEnds.empty() && !phraseEnds[at]) return false;
+    // A line that ended on "お" or "ご" would part a polite prefix from its word ("お|ばあちゃん", "ご|ほうび").
+    if (phrases == Phrases::AsIcuFindsThem) return !phraseEnds.empty() && before != u'お' && before != u'ご';
+    if (IsKatakana(before) && IsKanji(after)) return !phraseEnds.empty();
+    return IsHiragana(before) && (IsKatakana(after) || IsKanji(after)) &&
+           (phrases == Phrases::PartedFromTheirWords || !LeadsIntoTheNextWord(text, at));
 }
 
 bool BreakAllowed(const QString& text, int at) {
@@ -109,6 +166,9 @@ bool BreakAllowed(const QString& text, int at) {
     breaks.setPosition(at);
     return breaks.isAtBoundary();
 }
+
+// A last line holds at least this many letters, as "ものです。" does and "す。" does not.
+constexpr int FewestOnTheLastLine = 3;
 
 // Characters that count as a line's content: a line of "す。" holds one.
 int Letters(const QString& text, int start, int end) {
@@ -122,7 +182,7 @@ int Letters(const QString& text, int start, int end) {
 } // namespace
 
 TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
-    : _text(std::move(text)), _layout(_text.Characters, font) {
+    : _text(std::move(text)), _layout(_text.Characters, font), _phraseEnds(PhraseEnds(_text.Characters)) {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -224,9 +284,11 @@ int TextBlock::EastAsianBreak(int start, int end) const {
     // phrase longer than that, or a column too narrow for phrases, breaks as Qt would.
     constexpr int FewestForPhrases = 4;
     if (at - start >= FewestForPhrases && IsJapanese(text[at - 1]) && IsJapanese(text[at]) && !IsHangul(text[at]) &&
-        !EndsAPhrase(text, at)) {
-        for (int phrase = at - 1; 2 * (phrase - start) >= at - start; --phrase) {
-            if (EndsAPhrase(text, phrase)) return phrase;
+        !EndsAPhrase(text, _phraseEnds, at)) {
+        for (const Phrases phrases : PhrasesInTurn) {
+            for (int phrase = at - 1; 2 * (phrase - start) >= at - start; --phrase) {
+                if (EndsAPhrase(text, _phraseEnds, phrase, phrases)) return phrase;
+            }
         }
     }
     // A mark that cannot start a line takes the character before it along, and so on back.
@@ -237,38 +299,10 @@ int TextBlock::EastAsianBreak(int start, int end) const {
 }
 
 void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
-    const QString& text = _layout.text();
-    // The column at which the next to last line ends early, so that the last one is not a lone character.
-    std::optional<int> shortened;
-    for (int pass = 0; pass < 2; ++pass) {
-        _size = {0, 0};
-        std::vector<int> ends;
-        _layout.beginLayout();
-        for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
-            line.setLineWidth(wrapWidth.value_or(Unbounded));
-            const int start = line.textStart();
-            int end = start + line.textLength();
-            if (wrapWidth) {
-                const int wanted = shortened && start < *shortened && end > *shortened ? *shortened : end;
-                int at = EastAsianBreak(start, wanted);
-                if (at != end && !BreakAllowed(text, at)) at = end;
-                if (at != end) line.setNumColumns(at - start);
-                end = line.textStart() + line.textLength();
-            }
-            ends.push_back(end);
-            line.setPosition({0, _size.height()});
-            _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
-        }
-        _layout.endLayout();
-        if (pass > 0 || shortened || ends.size() < 2) break;
-
-        // A last line of one character, such as "う。", takes one more from the line before.
-        const int lastStart = ends[ends.size() - 2];
-        const int beforeStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
-        if (Letters(text, lastStart, text.size()) != 1 || !IsEastAsian(text[lastStart]) ||
-            Letters(text, beforeStart, lastStart) < 3)
-            break;
-        shortened = lastStart - 1;
+    const std::vector<int> ends = LayOutLines(wrapWidth, std::nullopt);
+    if (const std::optional<EarlyEnd> earlier = wrapWidth ? EarlierLastBreak(ends) : std::nullopt) {
+        // What the last line takes over may not fit on it; then the lines stay as they were.
+        if (LayOutLines(wrapWidth, earlier).size() > ends.size()) LayOutLines(wrapWidth, std::nullopt);
     }
 
     for (int i = 0; i < _layout.lineCount(); ++i) {
@@ -276,6 +310,55 @@ void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignme
         const qreal left = (_size.width() - line.naturalTextWidth()) * AlignedShare(alignment);
         line.setPosition({left - line.naturalTextRect().left(), line.y()});
     }
+}
+
+std::vector<int> TextBlock::LayOutLines(std::optional<qreal> wrapWidth, std::optional<EarlyEnd> earlier) {
+    const QString& text = _layout.text();
+    _size = {0, 0};
+    std::vector<int> ends;
+    _layout.beginLayout();
+    for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+        line.setLineWidth(wrapWidth.value_or(Unbounded));
+        const int start = line.textStart();
+        int end = start + line.textLength();
+        if (wrapWidth) {
+            const bool early = earlier && std::ssize(ends) == earlier->Line && earlier->At > start && earlier->At < end;
+            const int wanted = early ? earlier->At : end;
+            int at = EastAsianBreak(start, wanted);
+            if (at != end && !BreakAllowed(text, at)) at = end;
+            if (at != end) line.setNumColumns(at - start);
+            end = line.textStart() + line.textLength();
+        }
+        ends.push_back(end);
+        line.setPosition({0, _size.height()});
+        _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
+    }
+    _layout.endLayout();
+    return ends;
+}
+
+std::optional<TextBlock::EarlyEnd> TextBlock::EarlierLastBreak(const std::vector<int>& ends) const {
+    const QString& text = _layout.text();
+    if (ends.size() < 2) return std::nullopt;
+    const int lastStart = ends[ends.size() - 2];
+    const int beforeStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
+    if (lastStart <= beforeStart || lastStart >= text.size() || !IsEastAsian(text[lastStart])) return std::nullopt;
+
+    const int letters = Letters(text, lastStart, text.size());
+    if (letters >= FewestOnTheLastLine) return std::nullopt;
+    const qsizetype line = std::ssize(ends) - 2;
+
+    // A last line of a word's end, such as "す。", or of a short phrase, such as "木…", takes the phrase before it
+    // along from the line before, unless that leaves the line before less than half full.
+    if (IsJapanese(text[lastStart - 1]) && IsJapanese(text[lastStart]) && !IsHangul(text[lastStart])) {
+        for (int phrase = lastStart - 1; 2 * (phrase - beforeStart) >= lastStart - beforeStart; --phrase) {
+            if (EndsAPhrase(text, _phraseEnds, phrase) && Letters(text, phrase, text.size()) >= FewestOnTheLastLine)
+                return EarlyEnd{line, phrase};
+        }
+    }
+    // Without a phrase to take, a lone letter takes the one before it along, and the line before keeps a few.
+    if (letters != 1 || Letters(text, beforeStart, lastStart) < FewestOnTheLastLine) return std::nullopt;
+    return EarlyEnd{line, lastStart - 1};
 }
 
 QString TextBlock::LineText(int line) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QTextLayout>
 #include <optional>
+#include <vector>
 
 #include "engine/graphics/rich_text.h"
 
@@ -47,12 +48,24 @@ private:
     void ApplyFormats(const QFont& font);
     /// Where a line from `start` that Qt ends at `end` ends by the rules of Japanese and Korean lines.
     int EastAsianBreak(int start, int end) const;
+    /// A line that ends before the column where it would: its index and that column.
+    struct EarlyEnd {
+        qsizetype Line;
+        int At;
+    };
+
     void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment);
+    /// Lays the lines out, one of them ending early; gives the column where each line ends.
+    std::vector<int> LayOutLines(std::optional<qreal> wrapWidth, std::optional<EarlyEnd> earlier);
+    /// Where the next to last line had better end, so that the last one is not a lone piece of a phrase.
+    std::optional<EarlyEnd> EarlierLastBreak(const std::vector<int>& ends) const;
     std::vector<Piece> Pieces(const QHash<int, qreal>& characterScales) const;
     void PaintIcon(QPainter& painter, const Piece& piece) const;
 
     RichText _text;
     QTextLayout _layout;
+    /// Whether a Japanese phrase ends before each column, as ICU finds them; empty where it has no say.
+    std::vector<bool> _phraseEnds;
     QSizeF _size{0, 0};
 };
 

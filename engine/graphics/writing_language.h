@@ -1,5 +1,6 @@
 // The language that the game's texts are written in, as far as drawing them goes: it picks the fonts of the letters
-// that a label's own font lacks, since Han characters have other shapes in each language that writes them.
+// that a label's own font lacks, since Han characters have other shapes in each language that writes them, and draws
+// the whole text of a language that the label's font lacks the letters of in a font that has them.
 #pragma once
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+#include <QGlyphRun>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
@@ -6,6 +7,7 @@
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/graphics/text_block.h"
+#include "engine/graphics/writing_language.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/sdk/allocations.h"
 #include "tests/support/sdk/test_time.h"
@@ -498,6 +500,51 @@ TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
             << width;
     }
 
+    // Lines of the game at a width of some characters, which break between phrases: never after a demonstrative or a
+    // polite prefix ("この人", "お花"), unless the line is too short for the two ("こんな|アイテム"), nor inside a word
+    // that runs across kana and kanji ("持ち物", "クモの巣"), and the last line holds a whole phrase rather than a
+    // word's end ("失われ|ます。", "ありま|す。") or a lone word ("人").
+    using namespace Qt::StringLiterals;
+    struct Case {
+        QString Text;
+        int Characters;
+        QStringList Lines;
+    };
+    const std::vector<Case> cases{
+        {u"シートの下に像がある！この人は誰？"_s, 10, {u"シートの下に"_s, u"像がある！"_s, u"この人は誰？"_s}},
+        {u"スターを集めて次のレベルに上がり、この報酬をもらおう。"_s,
+         10,
+         {u"スターを集めて次の"_s, u"レベルに上がり、"_s, u"この報酬をもらおう。"_s}},
+        {u"このゲームを続けますか？もう一方は失われます。"_s,
+         8,
+         {u"このゲームを"_s, u"続けますか？もう"_s, u"一方は"_s, u"失われます。"_s}},
+        {u"妹の顔よ。ここは全部あの子が植えたの。お花を供えてくれたら、あの子の話をしてあげる。"_s,
+         13,
+         {u"妹の顔よ。ここは"_s, u"全部あの子が植えたの。"_s, u"お花を供えてくれたら、"_s,
+          u"あの子の話をしてあげる。"_s}},
+        {u"カードの各マスには、こんなアイテムが必要です。ボードで作って渡そう。"_s,
+         13,
+         {u"カードの各マスには、"_s, u"こんなアイテムが必要です。"_s, u"ボードで作って渡そう。"_s}},
+        {u"カードの各マスには、こんなアイテムが必要です。ボードで作って渡そう。"_s,
+         6,
+         {u"カードの"_s, u"各マスには、"_s, u"こんな"_s, u"アイテムが"_s, u"必要です。"_s, u"ボードで"_s, u"作って"_s,
+          u"渡そう。"_s}},
+        {u"注文を準備できませんでした。少ししてからもう一度お試しください。"_s,
+         13,
+         {u"注文を準備できませんでし"_s, u"た。少ししてからもう一度"_s, u"お試しください。"_s}},
+        {u"アイテムを持ち物ボタンにドラッグすると、ここにしまえます。"_s,
+         10,
+         {u"アイテムを"_s, u"持ち物ボタンに"_s, u"ドラッグすると、"_s, u"ここにしまえます。"_s}},
+        {u"まずはクモの巣のついた移植ごてから。"_s, 10, {u"まずはクモの巣の"_s, u"ついた移植ごてから。"_s}},
+    };
+    QFont ownFace = japanese;
+    ownFace.setFamilies({"Noto Sans CJK JP"});
+    for (const Case& sample : cases) {
+        const qreal width = sample.Characters * ownFace.pixelSize() + 7;
+        const QStringList shown = lines(TextBlock(RichText::Plain(sample.Text), ownFace, width, Qt::AlignLeft));
+        EXPECT_EQ(shown, sample.Lines) << sample.Characters << ": " << shown.join(u'|').toStdString();
+    }
+
     QFont korean = japanese;
     korean.setFamilies({"Noto Sans", "Noto Sans CJK KR"});
     const QString sentence =
@@ -509,6 +556,42 @@ TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
             EXPECT_TRUE(line.endsWith(u' ') || !line.contains(u' ')) << width << ": " << shown.join(u'|').toStdString();
         }
     }
+}
+
+// The game's font has Latin letters alone. A language written in other letters shows its whole text in one face that
+// has them, its digits and stops included, rather than its letters in one face and the rest in the game's.
+TEST_F(GraphicsTest, EachLanguageDrawsItsTextInOneFace) {
+    const auto facesOf = [](const QString& text) {
+        QFont font;
+        font.setFamilies(FontFamilies("Quicksand"));
+        font.setPixelSize(40);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (run.glyphIndexes().contains(0)) faces.append("none");
+            if (!faces.contains(run.rawFont().familyName())) faces.append(run.rawFont().familyName());
+        }
+        return faces;
+    };
+    struct Case {
+        QLocale::Language Language;
+        QString Text;
+        QString Face;
+    };
+    for (const Case& sample : std::vector<Case>{
+             {QLocale::English, "Level 3: 50 coins!", "Quicksand"},
+             {QLocale::German, "Stufe 3: 50 Münzen, großartig!", "Quicksand"},
+             {QLocale::Russian, QStringLiteral("Уровень 3: 50 монет, отлично!"), "Noto Sans"},
+             {QLocale::Japanese, QStringLiteral("レベル3：コイン50枚！"), "Noto Sans CJK JP"},
+             {QLocale::Korean, QStringLiteral("레벨 3: 코인 50개!"), "Noto Sans CJK KR"},
+         }) {
+        SetWritingLanguage(sample.Language);
+        EXPECT_EQ(facesOf(sample.Text), QStringList{sample.Face}) << sample.Text.toStdString();
+    }
+    SetWritingLanguage(QLocale::English);
 }
 
 } // namespace
