@@ -85,6 +85,8 @@ void DailyTasksPopupMenuSection::InitializeRow(DailyTask& row, int slot, CanDail
 }
 
 void DailyTasksPopupMenuSection::PopulateContent() {
+    // Shown again before its hiding ended, the popup still holds the rows that it made then.
+    DisposeContent();
     const DailyTasksPopupMenuState& state = MenuState();
     _headerLabel->SetText(QString::fromStdString(LocMan::Get("Daily_Tasks")));
     if (!state.DailyTaskStatus) return;

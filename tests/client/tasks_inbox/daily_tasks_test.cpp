@@ -171,6 +171,24 @@ TEST_F(DailyTasksTest, ARefusedHandInFliesNothingAndShowsTheSlotAsItIs) {
     EXPECT_TRUE(ReportedHandIns().empty());
 }
 
+// Opened again while it shows, the popup fills itself anew before its hiding has cleared it, and must not keep the
+// rows that it made before.
+TEST_F(DailyTasksTest, OpenedAgainOverItselfItKeepsOneRowForEachSlot) {
+    StartWithTasks(1);
+    OpenTasks();
+    ShowDailyTasksMenu(*MenuController::Instance());
+    ASSERT_TRUE(AwaitPopup(MenuTags::dailyTasksPopupMenuTag));
+    Advance(0.5);
+    EXPECT_EQ(std::ssize(Find("DailyTaskRows")->childItems()), Slots());
+
+    // A hand-in looks at the rows beside its own.
+    const int32_t before = Status().GetWantedAmounts().at(0);
+    Click(FindChild(Row(1), "HandIn"));
+    Advance(3);
+    EXPECT_EQ(Status().GetWantedAmounts().at(0), before - 1);
+    EXPECT_TRUE(IsActive(FindChild(Row(1), "Done")));
+}
+
 TEST_F(DailyTasksTest, AHandInWhosePopupClosedWhileItsRewardFlewIsStillReported) {
     StartWithTasks(1);
     OpenTasks();
