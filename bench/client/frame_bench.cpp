@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/repeated_figure.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/events/rewards/multi_level_reward_progress_bar.h"
 #include "client/events/shop/event_shop_popup.h"
@@ -288,19 +289,11 @@ void Frame(benchmark::State& state) {
 
 /// A frame costs a millisecond or so, and on a shared machine a single repetition of a scene may take half as long
 /// again as the next. The figures that matter are ratios between scenes, so each scene is repeated, and `./dev bench`
-/// interleaves the repetitions of all of them at random: the medians then see the same load. What runs beside the
-/// benchmarks only ever slows a repetition down, so the fastest one, reported as `_min`, is the one least disturbed.
+/// interleaves the repetitions of all of them at random: the medians then see the same load.
 constexpr int FrameRepetitions = 21;
 
-double Fastest(const std::vector<double>& repetitions) {
-    return std::ranges::min(repetitions);
-}
-
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(FrameRepetitions)
-        ->ComputeStatistics("min", Fastest)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
+    Vantor::RepeatedFigure(benchmark, FrameRepetitions)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Iterations(BareSprites::Frames)->Apply(FrameFigure);

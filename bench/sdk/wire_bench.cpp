@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "bench/repeated_figure.h"
 #include "logic/game_logic.h"
 #include "sdk/core/time/vant_time.h"
 #include "sdk/serialization/io/io_buffer.h"
@@ -82,17 +82,12 @@ Board MakeBoard() {
     return board;
 }
 
-/// Each figure is the median of repetitions that `./dev bench` interleaves with those of all the other benchmarks, so
-/// that a stretch of load beside it, or the start of a fresh process when it happens to come first, touches a
-/// repetition or two rather than the figure.
+/// Each figure is the median of repetitions interleaved with those of all the other benchmarks.
 constexpr int WireRepetitions = 9;
 constexpr double SecondsPerRepetition = 0.2;
 
 void WireFigure(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Repetitions(WireRepetitions)
-        ->MinTime(SecondsPerRepetition)
-        ->ComputeStatistics("min", [](const std::vector<double>& times) { return std::ranges::min(times); })
-        ->ReportAggregatesOnly(true);
+    RepeatedFigure(benchmark, WireRepetitions)->MinTime(SecondsPerRepetition);
 }
 
 void CopyCharge(const Charge& charge, WireYardstick::Charge& message) {
