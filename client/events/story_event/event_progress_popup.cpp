@@ -91,6 +91,8 @@ std::vector<size_t> EventProgressPopup::SlotsFor(size_t groups) {
 }
 
 void EventProgressPopup::PopulateContent() {
+    // Shown again before its hiding ended, the popup still holds the frames that it made then.
+    DisposeContent();
     const EventProgressPopupMenuState& state = MenuState();
     SetActive(_headerLabel, true);
     SetActive(_playerLevelText, true);

@@ -45,6 +45,8 @@ QString Text(const std::string& text) {
 } // namespace
 
 void InboxMessagePopup::PopulateContent() {
+    // Shown again before its hiding ended, the popup still holds the cells that it made then.
+    DisposeContent();
     const InboxMessagePopupMenuState& state = MenuState();
     SetActive(_headerLabel, true);
     SetActive(_contentText, true);

@@ -38,6 +38,8 @@ const Traits12SurveyInGameMail* Traits12InboxMessagePopupMenuState::Mail() const
 }
 
 void Traits12InboxMessagePopup::PopulateContent() {
+    // Shown again before its hiding ended, the popup still holds the cells that it made then.
+    DisposeContent();
     const Traits12InboxMessagePopupMenuState& state = MenuState();
     const Traits12SurveyInGameMail* mail = state.Mail();
     if (!mail) return Vantor::CLog::Warning("Unknown mail type!");

@@ -62,6 +62,8 @@ void DailyTodoPopup::PopulateContent() {
     Director::NotifyAboutChange();
     _headerLabel->SetText(QString::fromStdString(LocMan::Get("ToDo_Title")));
     ShowEventCurrencies();
+    // Shown again before its hiding ended, the list still holds the rows that it made then.
+    DestroyRows();
 
     const Ptr<PlayerModel> player = VantorClient::PlayerModel();
     if (!player) return;
@@ -101,6 +103,10 @@ void DailyTodoPopup::HideEventCurrencies() {
 
 void DailyTodoPopup::DisposeContent() {
     HideEventCurrencies();
+    DestroyRows();
+}
+
+void DailyTodoPopup::DestroyRows() {
     for (const Ref<ToDoTaskItem>& row : _instantiatedItems) {
         if (row) DestroyObject(row);
     }

@@ -40,6 +40,7 @@ private:
     ToDoItemFactory::Actions RowActions();
     void ShowEventCurrencies();
     void HideEventCurrencies();
+    void DestroyRows();
 
     std::vector<Engine::Ref<ToDoTaskItem>> _instantiatedItems;
     /// The event currencies that the list brought into the title bar, and takes out again.

@@ -125,6 +125,16 @@ TEST_F(StoryEventPopupsTest, TheProgressShowsTheLevelItsPrizesAndWhatWasWon) {
     EXPECT_FALSE(IsActive(Find("EventProgressNoRewards")));
 }
 
+// Opened again while it shows, the popup fills itself anew before its hiding has cleared it.
+TEST_F(StoryEventPopupsTest, TheProgressOpenedAgainOverItselfShowsEachPrizeOnce) {
+    const int32_t first = HuntLevels().GetProgressLimit()[0];
+    OpenProgress(EventProgressPopupMenuState::OnGoing(Hunt, first + 1, HuntLevels()));
+    OpenProgress(EventProgressPopupMenuState::OnGoing(Hunt, first + 1, HuntLevels()));
+    EXPECT_EQ(FramesIn("EventProgressSlot0").size(), 1U);
+    EXPECT_EQ(FramesIn("EventProgressSlot2").size(), 1U);
+    EXPECT_EQ(FramesIn("EventProgressCollected").size(), 2U);
+}
+
 TEST_F(StoryEventPopupsTest, PastTheLastLevelEveryKindOfPrizeIsWonInOneRow) {
     int32_t all = 0;
     for (const int32_t limit : HuntLevels().GetProgressLimit()) all += limit;

@@ -14,6 +14,7 @@
 #include "client/shop/popup/shop_entry_icon.h"
 #include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/shop/popup/shop_reward_cells.h"
+#include "client/tasks_inbox/inbox/inbox_openers.h"
 #include "client/tasks_inbox/inbox/inbox_popup.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
 #include "client/tasks_inbox/inbox/sample_mails.h"
@@ -229,6 +230,37 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     EXPECT_EQ(WorldRect(Find("InboxPopup")), inbox);
     EXPECT_EQ(WorldRect(Rows().front()), firstRow);
     Screenshot("inbox_after_claim");
+}
+
+// Opened again while it shows, a mail's popup fills itself anew before its hiding has cleared it, and must not keep
+// the cells that it made before: a general mail's and a personality survey's alike.
+TEST_F(InboxTest, AMailShownAgainOverItselfShowsEachRewardOnce) {
+    Start();
+    OpenInbox();
+    const auto survey = [](const MailMessage& mail) { return mail->Contents().As<Traits12SurveyInGameMail>(); };
+    const MailMessages mails = MailController::Instance()->Messages();
+    const auto general =
+        std::ranges::find_if(mails, [&](const MailMessage& mail) { return !survey(mail) && !mail->Rewards().empty(); });
+    const auto personality = std::ranges::find_if(mails, survey);
+    ASSERT_NE(general, mails.end());
+    ASSERT_NE(personality, mails.end());
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ShowInboxItem(Menus(), *general);
+        ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    }
+    Advance(0.5);
+    EXPECT_EQ(std::ssize(Find("MailRewardCells")->childItems()), std::ssize((*general)->Rewards()));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ShowTraits12InboxItem(Menus(), *personality);
+        ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
+    }
+    Advance(0.5);
+    EXPECT_EQ(Find("Traits12StartCells")->childItems().size(), 1);
+    EXPECT_EQ(Find("Traits12CompleteCells")->childItems().size(), 1);
+    // The time left counts from the second opening, not refused over the first.
+    for (const std::string& warning : LogWarnings()) EXPECT_EQ(warning.find("already active"), warning.npos) << warning;
 }
 
 TEST_F(InboxTest, ADecorationGetsARewardCellAndAKindThatAMailCannotShowGetsNone) {

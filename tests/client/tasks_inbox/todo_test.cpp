@@ -131,6 +131,20 @@ TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
               NeighbourPan);
 }
 
+// Opened again while it shows, the list fills itself anew before its hiding has cleared it.
+TEST_F(ToDoTest, OpenedAgainOverItselfTheListShowsEachTaskOnce) {
+    StartWithTasks();
+    Click("ToDo");
+    Advance(0.5);
+    const size_t goals = Rows("ToDoMergeGoalRow").size();
+    ASSERT_GT(goals, 0u);
+    ShowToDoPopupMenu(Menus());
+    Advance(0.5);
+    ASSERT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::dailyTodoPopupMenuTag));
+    EXPECT_EQ(Rows("ToDoMergeGoalRow").size(), goals);
+    EXPECT_EQ(Rows("ToDoUnlockAreaRow").size(), 1u);
+}
+
 TEST_F(ToDoTest, FromABoardTheListsGoOpensTheEstateOnTheTaskClearOfTheHud) {
     StartWithTasks();
     const HotspotId goal = VisibleOfType(HotspotType::MergeGoal).back();
