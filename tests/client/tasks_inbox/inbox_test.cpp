@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QThread>
+#include <QUrl>
 #include <nlohmann/json.hpp>
 
 #include "client/account/account_popups.h"
@@ -126,8 +127,25 @@ protected:
     static void RunInPage(const std::string& script) {
         WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(script);
     }
+    /// What the expression comes to in the page, which the page tells by asking the host for an address that holds it.
+    std::string AskPage(const std::string& expression) {
+        const std::string probe = "/probe/" + std::to_string(++_probes) + "?";
+        RunInPage("fetch('" + probe + "' + encodeURIComponent(String(" + expression + ")));");
+        std::string answer;
+        EXPECT_TRUE(WaitForPage([&] {
+            for (const SampleWebHost::Received& request : _pages.Requests()) {
+                if (!request.Path.starts_with(probe)) continue;
+                answer = QUrl::fromPercentEncoding(QByteArray::fromStdString(request.Path.substr(probe.size())))
+                             .toStdString();
+                return true;
+            }
+            return false;
+        })) << expression;
+        return answer;
+    }
 
     SampleWebHost _pages;
+    int _probes = 0;
 };
 
 // A long title such as "Welcher Gärtner bist du?" or a long subtitle does not read
@@ -567,8 +585,15 @@ TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
         "message.dispatchEvent(new Event('input')); document.getElementById('send').click();");
     ASSERT_TRUE(WaitForPage([this] { return !_pages.Accepted(SampleWebHost::SupportMessagesPath).empty(); }));
     EXPECT_EQ(_pages.Accepted(SampleWebHost::SupportMessagesPath).front().Body, "My chest will not open");
-
+    const std::string thanksShown = "getComputedStyle(document.getElementById('thanks')).display !== 'none'";
+    ASSERT_TRUE(WaitForPage([&] { return AskPage(thanksShown) == "true"; }));
     Screenshot("support_chat_page");
+
+    // The thanks were for the message that went: they go once the player starts another.
+    RunInPage(
+        "var message = document.getElementById('message'); message.value = 'A';"
+        "message.dispatchEvent(new Event('input'));");
+    EXPECT_EQ(AskPage(thanksShown), "false");
     Click(FindChild(Find("WebViewPopup"), "CloseButton"));
     EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
 }
