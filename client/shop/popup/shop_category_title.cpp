@@ -7,6 +7,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/time_texts.h"
 #include "logic/player/player_model.h"
+#include "logic/shop/rotating/rotating_offers.h"
 
 namespace Client {
 
@@ -59,6 +60,11 @@ void ShopCategoryTitle::UpdateText(VantTime now, WallClockTime wallNow) {
         _refreshText->SetText(GUIHelpers::GetLocalizedTimeLeft(remaining, TextKeyOf(_textMode)));
     }
     _lastTextUpdateTime = wallNow;
+}
+
+void ShopCategoryRefresh::Awake() {
+    const auto [currency, cost] = GameLogic::RotatingOfferExtensions::ResetCost;
+    _priceButton->SetCurrencyAndAmount(currency, cost);
 }
 
 void ShopCategoryRefresh::RefreshButtonClicked() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/app/time/wall_clock_time.h"
+#include "client/ui/buttons/currency_button.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/component.h"
 #include "sdk/core/time/vant_time.h"
@@ -43,14 +44,18 @@ private:
     WallClockTime _lastTextUpdateTime = WallClockTime::Epoch;
 };
 
-/// The button under the rotating offers that buys a new stock, after asking.
+/// The button under the rotating offers that buys a new stock, after asking. It shows the price of a new stock.
 class ShopCategoryRefresh : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
+    ENGINE_REFERENCE(Client::CurrencyButton, priceButton)
 
 public:
     void SetPositiveCallback(std::function<void()> action) { _positiveCallback = std::move(action); }
     Q_INVOKABLE void RefreshButtonClicked();
+
+protected:
+    void Awake() override;
 
 private:
     std::function<void()> _positiveCallback;

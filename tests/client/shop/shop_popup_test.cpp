@@ -24,6 +24,7 @@
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/shop/stock_actions.h"
 #include "logic/shop/in_app_product_info.h"
+#include "logic/shop/rotating/rotating_offers.h"
 #include "logic/shop/shop_catalog.h"
 #include "logic/shop/store_status.h"
 #include "tests/client/board/board_panels_test.h"
@@ -291,6 +292,12 @@ TEST_F(ShopPopupTest, BackFromTheNewStocksConfirmationTheShopIsWhereItWas) {
     Push("Shop");
     auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
     QQuickItem* refresh = AllShown(Find("RotatingOffersRefresh"), "RefreshStock").at(0);
+    // The button itself says what a new stock costs, before its confirmation does.
+    const auto [currency, cost] = RotatingOfferExtensions::ResetCost;
+    EXPECT_EQ(qobject_cast<Engine::Label*>(refresh->property("label").value<QObject*>())->Text(),
+              QString::number(cost));
+    EXPECT_EQ(qobject_cast<Engine::Picture*>(refresh->property("picture").value<QObject*>())->Source(),
+              DefaultIconLibrary().GetCurrencyIcon(currency));
     scroll->SetVerticalNormalizedPosition(EngineExtensions::GetCenterPosNormalized(*scroll, refresh));
     Step();
     const float where = scroll->VerticalNormalizedPosition();
