@@ -93,13 +93,15 @@ Slab {
             TweenAnimation { id: infoPop; from: 0; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
         }
     }
+    // Under the picture, with its dial, which stands out to the left of the pill, over the picture's left edge and
+    // inside the bar; the pill ends where the texts begin.
     TimerBadge {
         id: itemTimer
         objectName: "ItemTimer"
         visible: false
-        anchors.horizontalCenter: well.horizontalCenter
+        x: well.x + clockOverhang
         y: 126
-        width: 148
+        width: title.x - x
         height: 38
         showsProgress: true
     }

@@ -21,6 +21,16 @@ protected:
     bool IsOpening(Coordinate cell) const {
         return Board().TryGetItem(cell)->Chest().IsOpening(Player().CurrentTime());
     }
+    /// Whether everything shown of the object, its children included, lies on the bar.
+    bool LiesOnTheBar(QQuickItem* object) const {
+        const Engine::Rect bar = Engine::WorldRect(Find("ItemBar"));
+        const Engine::Rect drawn = Engine::WorldRect(object);
+        if (drawn.X < bar.X || drawn.Y < bar.Y || drawn.Max().x() > bar.Max().x() || drawn.Max().y() > bar.Max().y()) {
+            return false;
+        }
+        return std::ranges::all_of(object->childItems(),
+                                   [this](QQuickItem* child) { return !child->isVisible() || LiesOnTheBar(child); });
+    }
 };
 
 TEST_F(ItemBarTest, ShowsNoPriceWhileTheShopIsLocked) {
@@ -71,6 +81,7 @@ TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
     Push("ActivationButton");
     EXPECT_TRUE(IsOpening({0, 0}));
     EXPECT_TRUE(Shows("ItemTimer"));
+    EXPECT_TRUE(LiesOnTheBar(Find("ItemTimer"))) << "the dial that leads the time keeps inside the bar";
     Screenshot("bar_chest_opening");
 
     Select({1, 0});
