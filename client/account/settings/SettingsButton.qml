@@ -14,6 +14,8 @@ Pressable {
     readonly property alias label: caption
 
     readonly property Tone shownTone: interactable ? tone : Theme.grey
+    /// The room between the caption and the button's right edge, as the kit's buttons keep it.
+    readonly property real sidePadding: height * 0.3
 
     width: 389
     height: 112
@@ -24,7 +26,7 @@ Pressable {
         id: caption
         x: 96
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 }
-        width: button.width - x - 14
+        width: button.width - x - button.sidePadding
         height: button.height - 24
         wrap: true
         oneLineShrink: 0.7

@@ -137,6 +137,8 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
     // A caption may shrink a little to keep to its button, never so far that it reads smaller than body text.
     constexpr qreal SmallestShare = 0.8;
     constexpr qreal OneLineTolerance = 1.02;
+    // The kit's own button, whose room at the edge beside its caption every button keeps.
+    QQuickItem* kitButton = Make("Button { visible: false }");
     const auto expectOneLineAtOneSize = [&](const std::string& language, std::initializer_list<const char*> buttons) {
         std::optional<qreal> rowSize;
         for (const char* name : buttons) {
@@ -149,6 +151,13 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
             // The outline and the fit's tolerance leave a one-line text a hair wider than its natural width.
             EXPECT_LE(label->implicitWidth() * shown / fullSize, label->width() * OneLineTolerance)
                 << where << " takes two lines";
+            // The words keep the room at the button's edge that the kit's button of that height keeps.
+            QQuickItem* button = Find(name);
+            kitButton->setHeight(button->height());
+            const qreal textWidth = std::min(label->width(), label->implicitWidth() * shown / fullSize);
+            const qreal textEnd = label->mapToItem(button, QPointF((label->width() + textWidth) / 2, 0)).x();
+            EXPECT_GE(button->width() - textEnd, kitButton->property("sidePadding").toReal() / OneLineTolerance)
+                << where << " runs to its button's edge";
             if (!rowSize) rowSize = shown;
             EXPECT_EQ(shown, *rowSize) << where;
         }
