@@ -317,9 +317,13 @@ Item {
             preserveAspect: false
             color: Qt.rgba(1, 1, 1, 0)
         }
+        EstateAmbient {}
+        EstateCharacters {}
+
         // The names of the areas that the plan rings, each with the part of the drawing that it names, where it keeps
         // in view while the buttons leave room. Where they stand at first, they are clear of the title bar where the
-        // camera stops at the top.
+        // camera stops at the top. They lie over what lives on the estate, so that no butterfly or character crosses
+        // a name.
         Item {
             objectName: "EstatePlanNames"
             anchors.fill: parent
@@ -330,9 +334,6 @@ Item {
             PlanLabel { id: drivewayName; objectName: "PlanDriveway"; x: 1060; y: 1060; textKey: "EstatePlan_Driveway"; place: Qt.rect(400, 560, 900, 840); freeArea: house.freeArea }
             PlanLabel { id: laneName; objectName: "PlanLane"; x: 445; y: 1600; textKey: "EstatePlan_Lane"; place: Qt.rect(0, 1400, 1700, 900); freeArea: house.freeArea }
         }
-
-        EstateAmbient {}
-        EstateCharacters {}
 
         // The anchors of the hotspots: each marker stands on its bottom left corner. While the player decorates, the
         // markers make way for the droplets of the slots.

@@ -1,4 +1,6 @@
 // The house view's interface: the dispatcher of its HUD buttons' presses, and the overlay that fades in steps.
+#include "client/map/ambient/butterfly.h"
+#include "client/map/characters/map_character_clickable.h"
 #include "client/map/map_overlay_toggle.h"
 #include "client/map/scene/free_area_keeper.h"
 #include "client/map/vellmoor_ui.h"
@@ -35,6 +37,26 @@ bool Holds(const Rect& outer, const Rect& inner) {
     constexpr float Slack = 0.01f;
     return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
            inner.Max().y() <= outer.Max().y() + Slack;
+}
+
+/// Whether the window paints `over` after `under`, so that it covers it where the two meet.
+bool PaintedOver(QQuickItem* over, QQuickItem* under) {
+    const auto pathTo = [](QQuickItem* item) {
+        std::vector<QQuickItem*> path;
+        for (; item; item = item->parentItem()) path.insert(path.begin(), item);
+        return path;
+    };
+    const std::vector<QQuickItem*> overPath = pathTo(over);
+    const std::vector<QQuickItem*> underPath = pathTo(under);
+    size_t level = 0;
+    while (level < overPath.size() && level < underPath.size() && overPath[level] == underPath[level]) ++level;
+    // An item paints over its parents.
+    if (level == overPath.size() || level == underPath.size()) return level == underPath.size();
+    QQuickItem* overSide = overPath[level];
+    QQuickItem* underSide = underPath[level];
+    if (overSide->z() != underSide->z()) return overSide->z() > underSide->z();
+    const QList<QQuickItem*> siblings = overSide->parentItem()->childItems();
+    return siblings.indexOf(overSide) > siblings.indexOf(underSide);
 }
 
 TEST_F(MapInterfaceTest, APressReachesWhatTheSceneConnectedAndAnUnconnectedOneDoesNothing) {
@@ -141,6 +163,22 @@ TEST_F(MapTest, EachPressOfThePlanButtonChangesItsLookAtOnce) {
         EXPECT_NE(looks.back(), looks[looks.size() - 2]) << "press " << press;
     }
     EXPECT_EQ(looks.back(), looks.front());
+}
+
+// The butterflies and the characters of the estate pass under the names that the plan shows, as under the HUD.
+TEST_F(MapTest, WhatLivesOnTheEstatePassesUnderThePlansNames) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    std::vector<QQuickItem*> critters;
+    for (Butterfly* butterfly : FindAllInScene<Butterfly>(Search::All)) critters.push_back(butterfly->Object());
+    ASSERT_GE(critters.size(), 3u);
+    for (MapCharacterClickable* character : FindAllInScene<MapCharacterClickable>(Search::All)) {
+        critters.push_back(character->Object());
+    }
+    for (const char* name : {"PlanGarageYard", "PlanOldWell", "PlanHouse", "PlanGarden", "PlanDriveway", "PlanLane"}) {
+        for (QQuickItem* critter : critters) {
+            EXPECT_TRUE(PaintedOver(Find(name), critter)) << name << " under " << critter->objectName().toStdString();
+        }
+    }
 }
 
 // Wherever the camera stands and however far it zooms, on a tall phone and on a tablet, a name of the plan shows wholly
