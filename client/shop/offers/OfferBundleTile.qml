@@ -17,7 +17,7 @@ Item {
         objectName: "Amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: tile.width + 40
-        tone: Theme.wood
+        tone: Theme.gold
         fontSize: 40
         oneLineShrink: Theme.oneLineShrink
     }

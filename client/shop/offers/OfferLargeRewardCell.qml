@@ -23,8 +23,9 @@ Item {
     ItemHolder { id: holder; anchors.centerIn: parent; size: cell.size * 0.78 }
     OutlinedText {
         id: amount
+        objectName: "Amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        tone: Theme.wood
+        tone: Theme.gold
         fontSize: cell.size * 0.2
     }
     OfferInfoButton { id: info; x: cell.size * 0.78; y: 0; size: cell.size * 0.2; onClicked: content.OnInfoClick() }

@@ -23,9 +23,10 @@ Item {
     ItemHolder { id: holder; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: cell.size * 0.1 } size: cell.size * 0.8 }
     OutlinedText {
         id: amount
+        objectName: "Amount"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: cell.size
-        tone: Theme.wood
+        tone: Theme.gold
         fontSize: cell.size * 0.26
     }
     OfferInfoButton { id: info; x: cell.size - 0.2 * cell.size; y: -0.12 * cell.size; size: cell.size * 0.3; onClicked: content.OnInfoClick() }

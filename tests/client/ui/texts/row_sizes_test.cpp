@@ -173,6 +173,22 @@ TEST_F(RowSizesTest, TheLabelsOfARowShowAtOneSizeInRussian) {
     for (Engine::Label* amount : amounts)
         EXPECT_EQ(amount->property("outlineColor"), amounts[0]->property("outlineColor"));
     ExpectOneSize("pack amounts", amounts);
+
+    // An offer's rewards, a bundle's and the shop's own packs of a currency, which the shop shows beside its offers,
+    // name their amounts in the same letters as a pack does, large or small.
+    QQuickItem* offers =
+        Make("Row { OfferRewardCell {} OfferLargeRewardCell {} OfferBundleTile {} ShopCurrencyCell {} }");
+    const QList<QQuickItem*> offerCells = offers->childItems();
+    ASSERT_EQ(offerCells.size(), 4);
+    for (QQuickItem* cell : offerCells) {
+        QQuickItem* amount = Engine::FindChild(cell, "Amount", Engine::Search::All);
+        if (!amount) amount = Engine::FindChild(cell, "PackAmount", Engine::Search::All);
+        ASSERT_TRUE(amount) << cell->metaObject()->className();
+        for (const char* look : {"outlineColor", "color"}) {
+            EXPECT_EQ(amount->property(look), amounts[0]->property(look))
+                << cell->metaObject()->className() << " " << look;
+        }
+    }
 }
 
 } // namespace
