@@ -174,12 +174,17 @@ Item {
         }
     }
 
+    // Narrow enough that the speaker's, which grows by a quarter, keeps clear of the screen's edge; the name keeps the
+    // room at the plate's ends that the kit's buttons keep beside their captions.
     component NamePlate: Item {
+        id: plate
+
         property alias tone: face.tone
         property alias labelName: name.objectName
         readonly property alias label: name
+        readonly property real sidePadding: height * 0.3
 
-        width: 360
+        width: 320
         height: 100
         Slab {
             id: face
@@ -190,7 +195,7 @@ Item {
 
             OutlinedText {
                 id: name
-                anchors { fill: parent; margins: 16; bottomMargin: 24 }
+                anchors { fill: parent; topMargin: 16; bottomMargin: 24; leftMargin: plate.sidePadding; rightMargin: plate.sidePadding }
                 tone: face.tone
                 fontSize: 46
                 oneLineShrink: 0.5

@@ -6,7 +6,10 @@
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
+#include "logic/config/build/text_sheets.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -378,6 +381,56 @@ TEST_F(DialogueRunnerTest, TheSpeakerGrowsWithItsNamePlateWhileTheListenersPlate
     EXPECT_THAT(LocalScale(Find("RightPortrait")), IsNear(1.25f, 1.25f));
     EXPECT_FALSE(IsActive(Find("LeftNamePlate")));
     EXPECT_TRUE(IsActive(Find("RightNamePlate")));
+}
+
+// The speaker's name plate grows by a quarter, and still keeps within the text box that it stands on, on a tall phone,
+// a phone and a tablet; its name keeps the room at the plate's ends that a button keeps beside its caption, in every
+// language.
+TEST_F(DialogueRunnerTest, TheSpeakersNamePlateKeepsOverItsTextBoxAndItsNameClearOfThePlatesEnds) {
+    // The outline and the fit's tolerance leave a one-line text a hair wider than its natural width.
+    constexpr qreal OneLineTolerance = 1.02;
+    QQuickItem* kitButton = Make("Button { visible: false }");
+    const auto expectClear = [&](const std::string& where, const char* plateName, const char* labelName) {
+        QQuickItem* plate = Find(plateName);
+        const Rect drawn = WorldRect(plate);
+        const Rect box = WorldRect(Find("DialogueTextBox"));
+        EXPECT_GE(drawn.X, box.X) << where << " " << plateName << " stands out of its text box";
+        EXPECT_LE(drawn.Max().x(), box.Max().x()) << where << " " << plateName << " stands out of its text box";
+
+        auto* label = Find<Label>(labelName);
+        const qreal fullSize = label->property("fontSize").toReal();
+        const qreal textWidth = std::min(label->width(), label->implicitWidth() * label->ShownPixelSize() / fullSize);
+        const qreal textStart = label->mapToItem(plate, QPointF((label->width() - textWidth) / 2, 0)).x();
+        const qreal textEnd = textStart + textWidth;
+        kitButton->setHeight(plate->height());
+        const qreal room = kitButton->property("sidePadding").toReal() / OneLineTolerance;
+        const std::string name = label->Text().toStdString();
+        EXPECT_GE(textStart, room) << where << " " << name << " runs to its plate's end";
+        EXPECT_GE(plate->width() - textEnd, room) << where << " " << name << " runs to its plate's end";
+    };
+
+    // Hestel's name is the longest of those that stand on the plates.
+    const StoryElementInfo& talk =
+        Element("Talk", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks, true,
+                          DialogCharacterType::Grandma, DialogCharacterState::Default, DialogCharacterType::Olvyn},
+                         {"Dialog_SignCleared_2", DialogMode::GenericDialog, RightSpeaks}});
+    for (const Vantor::LocalizationLanguage& language :
+         GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts")) {
+        LocMan::UseLanguage(Vantor::MakeShared<Vantor::LocalizationLanguage>(language));
+        for (const int width : {432, 540, 720}) {
+            ResizeWindow(width, 960);
+            const std::string where = language.LanguageId.ToString() + " at " + std::to_string(width) + "x960";
+            Runner().StartPlaybackOf(talk, 0);
+            Advance(1);
+            expectClear(where, "LeftNamePlate", "LeftName");
+            Click("DialogueTextBox");
+            Advance(1);
+            expectClear(where, "RightNamePlate", "RightName");
+            Click("DialogueTextBox");
+            Advance(1);
+            ASSERT_TRUE(Runner().IsDialogCompleted()) << where;
+        }
+    }
 }
 
 // Taps anywhere, skips, covers, pauses and new starts in any order: the runner neither fails nor gets stuck, and the
