@@ -5,8 +5,11 @@
 #include <QSGImageNode>
 #include <QSGRenderNode>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -76,6 +79,8 @@ QSGNode* UpdateTextureNodes(QSGNode* root, QQuickWindow& window, const std::vect
 
 /// How far an edge may move for its image to fall on whole pixels.
 constexpr qreal SnapPixels = 1.5;
+/// Qt hands a taller stretch of filtering to worker threads, and waking them costs more than the work.
+constexpr int BandPixels = 90;
 
 bool IsOpaque(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -110,6 +115,12 @@ public:
         return copies;
     }
 
+    qsizetype Bytes() const {
+        qsizetype total = 0;
+        for (const Copy* copy : _copies) total += copy->Image.sizeInBytes();
+        return total;
+    }
+
     void Add(Copy& copy) { _copies.insert(&copy); }
     void Remove(Copy& copy) { _copies.erase(&copy); }
 
@@ -137,14 +148,65 @@ private:
     std::unordered_set<Copy*> _copies;
 };
 
+/// Where a copy lies within the whole image at the size at which it is shown. A part may be stored turned around
+/// its edges: `PiecesOf` splits a rectangle of the whole into rectangles that each lie in one piece of the store.
+struct CopiedImage {
+    const QImage* Image = nullptr;
+    QRect Part;
+
+    struct Piece {
+        QRect Area;
+        QPoint Stored;
+    };
+    /// At most one piece on either side of each edge of the store.
+    struct Pieces {
+        std::array<Piece, 4> Items;
+        int Count = 0;
+        auto begin() const { return Items.begin(); }
+        auto end() const { return Items.begin() + Count; }
+    };
+
+    /// The pieces of `area`, which lies within the part, each with where it is stored.
+    Pieces PiecesOf(const QRect& area) const {
+        const QSize stored = Image->size();
+        const auto wrap = [](int start, int end, int period) {
+            // The first multiple of the period past `start`, which the area crosses at most once.
+            return std::min(start - Modulo(start, period) + period, end);
+        };
+        const int right = area.left() + area.width();
+        const int bottom = area.top() + area.height();
+        const int splitX = wrap(area.left(), right, stored.width());
+        const int splitY = wrap(area.top(), bottom, stored.height());
+        Pieces pieces;
+        for (const auto& [left, end] : {std::pair(area.left(), splitX), {splitX, right}}) {
+            for (const auto& [top, foot] : {std::pair(area.top(), splitY), {splitY, bottom}}) {
+                if (left >= end || top >= foot) continue;
+                pieces.Items[pieces.Count++] = {QRect(left, top, end - left, foot - top),
+                                                QPoint(Modulo(left, stored.width()), Modulo(top, stored.height()))};
+            }
+        }
+        return pieces;
+    }
+
+    static int Modulo(int value, int period) { return (value % period + period) % period; }
+};
+
 // A copy of one image at the size at which it is shown, so that a canvas that only moves (a map being panned) has its
 // images copied rather than filtered in every frame. A size is copied for only once it was asked for twice in a row:
 // a pinch changes it in every frame, and would pay for a copy that is never used again. An opaque image, such as the
-// ground under a scene, is kept without its alpha, at its own size too.
+// ground under a scene, is drawn as one without alpha, at its own size too.
+//
+// Of an image larger than the screen, such as the estate's ground seen up close, only the part on the screen and a
+// margin around it is copied: the whole would take several screens' worth of memory for what is mostly off the screen.
+// Its store is used as a ring in both directions, so that a pan only paints what comes into the margin, without
+// moving what is kept.
 class ResizedImage {
 public:
     /// Larger copies would cost too much memory; those images are filtered as they are drawn.
     static constexpr qint64 LargestPixels = 2048 * 2048;
+    /// The margin around the screen that the part of a large copy keeps, as a share of the screen's width: a pan
+    /// paints the same pixels whatever the margin, and a wider one only has it paint less often.
+    static constexpr int MarginsPerWidth = 8;
 
     ResizedImage() { ResizedCopies::Instance().Add(*_copy); }
     ~ResizedImage() {
@@ -156,45 +218,145 @@ public:
         _copy = std::move(other._copy);
         _key = other._key;
         _size = other._size;
-        _asIs = other._asIs;
+        _part = other._part;
         _opaque = other._opaque;
+        _asIs = other._asIs;
+        _withoutAlpha = std::move(other._withoutAlpha);
+        _source = std::move(other._source);
         return *this;
     }
 
-    /// The image to copy at that size in a window of `screen` pixels, or null when the image is drawn filtered this
-    /// time.
-    const QImage* At(const QImage& image, QSize size, bool fits, QSize screen) {
+    /// The copy to draw at that size in a window of `screen` pixels, where `onScreen` is the part of the whole image
+    /// at that size that the window shows; no image when it is drawn filtered this time.
+    CopiedImage At(const QImage& image, QSize size, bool fits, QSize screen, const QRect& onScreen) {
         _copy->DrawnInFrame = Time::FrameCount();
         if (fits) {
             if (_key != image.cacheKey() || !_asIs) {
                 Forget();
                 _key = image.cacheKey();
                 _asIs = true;
-                // Kept only when it differs from the image.
-                QImage opaque = WithoutAlphaIfOpaque(image);
-                _opaque = opaque.format() != image.format();
-                if (_opaque) Keep(std::move(opaque), screen);
-            } else if (_opaque && _copy->Image.isNull()) {
-                Keep(WithoutAlphaIfOpaque(image), screen);
+                // Opaque, it is shown as the same pixels without their alpha, which takes no memory of its own.
+                if (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image, image.rect())) {
+                    _source = image;
+                    _withoutAlpha = QImage(_source.constBits(), _source.width(), _source.height(),
+                                           _source.bytesPerLine(), QImage::Format_RGB32);
+                }
             }
-            return _copy->Image.isNull() ? &image : &_copy->Image;
+            const QImage& shown = _withoutAlpha.isNull() ? image : _withoutAlpha;
+            return {&shown, shown.rect()};
         }
-        if (size.isEmpty() || qint64(size.width()) * size.height() > LargestPixels) {
+        const QSize whole = WholeCopyLimit(image.size(), size, screen);
+        if (size.isEmpty() || (size == whole && qint64(size.width()) * size.height() > LargestPixels)) {
             Forget();
-            return nullptr;
+            return {};
         }
         if (_key != image.cacheKey() || _size != size) {
             Forget();
             _key = image.cacheKey();
             _size = size;
-            return nullptr;
+            return {};
         }
-        if (_copy->Image.isNull())
-            Keep(WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), screen);
-        return &_copy->Image;
+        if (size == whole) {
+            if (_copy->Image.isNull())
+                Keep(WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), screen);
+            return {&_copy->Image, _copy->Image.rect()};
+        }
+
+        const QSize part = PartSize(onScreen.size(), whole, screen);
+        if (_copy->Image.size() != part) {
+            Reshape(image, QRect(Around(onScreen, part), part), screen);
+        } else if (!onScreen.isEmpty() && !_part.contains(onScreen)) {
+            const QRect before = std::exchange(_part, QRect(Around(onScreen, part), part));
+            const QRegion fresh = QRegion(_part).subtracted(before);
+            Paint(_copy->Image, image, {fresh.begin(), fresh.end()});
+        }
+        return {&_copy->Image, _part};
     }
 
 private:
+    static int Margin(QSize screen) { return screen.width() / MarginsPerWidth; }
+
+    /// The size up to which an image shown at `size` is copied whole: its own, or that of the screen and its margins
+    /// when it is larger. A copy at half the image's size or less is made whole, by averaging, as the parts are
+    /// painted by sampling between neighbouring pixels, which only does for enlarging or slight shrinking.
+    static QSize WholeCopyLimit(QSize image, QSize size, QSize screen) {
+        if (2 * size.width() <= image.width() || 2 * size.height() <= image.height()) return size;
+        const int margin = Margin(screen);
+        const QSize part = size.boundedTo(screen.grownBy({margin, margin, margin, margin}));
+        return part.width() < size.width() || part.height() < size.height() ? part : size;
+    }
+
+    /// The size of the part kept for `onScreen`, of which `largest` is the most. It grows to twice what it was as
+    /// more of the image comes onto the screen, and shrinks once it is more than twice what is needed, so that an
+    /// image sliding in or out is copied anew only a few times.
+    QSize PartSize(QSize onScreen, QSize largest, QSize screen) const {
+        const int margin = Margin(screen);
+        const auto extent = [](int now, int needed, int most) {
+            if (now >= needed && now <= 2 * needed) return std::min(now, most);
+            return std::min(now < needed ? std::max(needed, 2 * now) : needed, most);
+        };
+        const QSize now = _copy->Image.size();
+        return {extent(now.width(), onScreen.width() + 2 * margin, largest.width()),
+                extent(now.height(), onScreen.height() + 2 * margin, largest.height())};
+    }
+
+    /// Gives the store the size of `part` and has it hold that part, keeping what it held of it before.
+    void Reshape(const QImage& image, const QRect& part, QSize screen) {
+        if (!_opaque)
+            _opaque = image.format() == QImage::Format_RGB32 ||
+                      (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image, image.rect()));
+        QImage store(part.size(), *_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        const QImage& before = _copy->Image;
+        const QRect kept = before.format() == store.format() ? _part & part : QRect();
+        const CopiedImage::Pieces held =
+            kept.isEmpty() ? CopiedImage::Pieces() : CopiedImage{&before, _part}.PiecesOf(kept);
+        for (const auto& [from, storedFrom] : held) {
+            for (const auto& [to, storedTo] : CopiedImage{&store, part}.PiecesOf(from)) {
+                const QPoint source = storedFrom + (to.topLeft() - from.topLeft());
+                for (int row = 0; row < to.height(); ++row) {
+                    std::memcpy(store.scanLine(storedTo.y() + row) + storedTo.x() * sizeof(QRgb),
+                                before.constScanLine(source.y() + row) + source.x() * sizeof(QRgb),
+                                to.width() * sizeof(QRgb));
+                }
+            }
+        }
+        _part = part;
+        const QRegion fresh = QRegion(part).subtracted(kept);
+        Paint(store, image, {fresh.begin(), fresh.end()});
+        Keep(std::move(store), screen);
+    }
+
+    /// Where a part of that size that holds `onScreen` in its middle starts, within the whole copy.
+    QPoint Around(const QRect& onScreen, QSize part) const {
+        const QPoint start = onScreen.center() - QPoint(part.width() / 2, part.height() / 2);
+        return {std::clamp(start.x(), 0, _size.width() - part.width()),
+                std::clamp(start.y(), 0, _size.height() - part.height())};
+    }
+
+    /// Paints those rectangles of the whole copy into the store of the part.
+    void Paint(QImage& store, const QImage& image, std::span<const QRect> areas) const {
+        QPainter painter(&store);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal scaleX = qreal(_size.width()) / image.width();
+        const qreal scaleY = qreal(_size.height()) / image.height();
+        for (const QRect& area : areas) {
+            for (const auto& [piece, stored] : CopiedImage{&store, _part}.PiecesOf(area)) {
+                const QPoint shift = stored - piece.topLeft();
+                // In bands, as Qt hands taller stretches of filtering to worker threads.
+                for (int top = 0; top < piece.height(); top += BandPixels) {
+                    const QRect band(stored.x(), stored.y() + top, piece.width(),
+                                     std::min(BandPixels, piece.height() - top));
+                    painter.resetTransform();
+                    painter.setClipRect(band);
+                    painter.fillRect(band, Qt::transparent);
+                    painter.setTransform(QTransform(scaleX, 0, 0, scaleY, shift.x(), shift.y()));
+                    painter.drawImage(QPointF(), image);
+                }
+            }
+        }
+    }
+
     void Keep(QImage copy, QSize screen) {
         _copy->Image = std::move(copy);
         ResizedCopies::Instance().MakeRoom(*_copy, screen);
@@ -203,8 +365,11 @@ private:
     void Forget() {
         _key = 0;
         _size = {};
+        _part = {};
+        _opaque.reset();
         _asIs = false;
-        _opaque = false;
+        _withoutAlpha = {};
+        _source = {};
         _copy->Image = {};
     }
 
@@ -212,8 +377,14 @@ private:
     std::unique_ptr<ResizedCopies::Copy> _copy = std::make_unique<ResizedCopies::Copy>();
     qint64 _key = 0;
     QSize _size;
+    /// Of a copy kept in part, the part of the whole that it holds.
+    QRect _part;
+    /// Whether the image is opaque, once a part of it was copied: each new shape of the part would look again.
+    std::optional<bool> _opaque;
     bool _asIs = false;
-    bool _opaque = false;
+    /// An opaque image at its own size, seen as one without alpha, and the image whose pixels those are.
+    QImage _withoutAlpha;
+    QImage _source;
 };
 
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
@@ -256,9 +427,6 @@ public:
     }
 
 private:
-    /// Qt hands a taller stretch of filtering to worker threads, and waking them costs more than the work.
-    static constexpr int BandPixels = 90;
-
     void Draw(QPainter& painter, const PlacedImage& placed, ResizedImage& resized, const QTransform& toWindow,
               const QRegion& dirty) const {
         const QRectF shown = toWindow.mapRect(placed.Rect);
@@ -270,25 +438,29 @@ private:
         const QSizeF misfit = placed.Image.size() - pixels;
         const bool upright = !toWindow.isRotating() && toWindow.m11() > 0 && toWindow.m22() > 0;
         const bool fits = std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1;
-        const QImage* copied = upright ? resized.At(placed.Image, pixels.toSize(), fits,
-                                                    {painter.device()->width(), painter.device()->height()})
-                                       : nullptr;
-        const int band = copied ? reach.height() : qCeil(BandPixels / ratio);
+        const QPoint origin = (shown.topLeft() * ratio).toPoint();
+        const QSize screen(painter.device()->width(), painter.device()->height());
+        const QRect onScreen = QRect(-origin, screen) & QRect(QPoint(), pixels.toSize());
+        const CopiedImage copied =
+            upright ? resized.At(placed.Image, pixels.toSize(), fits, screen, onScreen) : CopiedImage();
+        const CopiedImage::Pieces pieces = copied.Image ? copied.PiecesOf(copied.Part) : CopiedImage::Pieces();
+        const int band = copied.Image ? reach.height() : qCeil(BandPixels / ratio);
         painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied.Image);
 
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
                 painter.resetTransform();
                 painter.setClipRect(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
-                if (copied) {
-                    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-                    painter.drawImage((shown.topLeft() * ratio).toPoint(), *copied);
-                } else {
+                if (!copied.Image) {
                     painter.setTransform(toWindow);
                     painter.drawImage(placed.Rect, placed.Image);
+                    continue;
                 }
+                painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+                for (const auto& [piece, stored] : pieces)
+                    painter.drawImage(origin + piece.topLeft(), *copied.Image, QRect(stored, piece.size()));
             }
         }
     }
@@ -368,6 +540,10 @@ private:
 };
 
 } // namespace
+
+qsizetype ResizedCopyBytes() {
+    return ResizedCopies::Instance().Bytes();
+}
 
 QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha,
                           bool mayCover) {

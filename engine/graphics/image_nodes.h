@@ -23,4 +23,7 @@ struct PlacedImage {
 QSGNode* UpdateImageNodes(QSGNode* root, QQuickWindow& window, const std::vector<PlacedImage>& images, qreal alpha,
                           bool mayCover = true);
 
+/// What the software renderer's copies of images at the sizes at which they are shown take up.
+qsizetype ResizedCopyBytes();
+
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/graphics/image_nodes.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
@@ -180,12 +181,72 @@ TEST_F(GraphicsTest, ResizedCopiesKeepToFourScreensAndThoseLeastLatelyDrawnGoFir
     EXPECT_EQ(Screenshot().pixelColor(300, 100), QColor(Qt::white));
 }
 
+// Of a picture several screens large, as the estate seen up close, only the part on the screen and a margin around it
+// is copied, and that part follows the pan: each square of the picture keeps its colour wherever it moves, the picture
+// ends where it ends, and the copy never takes more than the part.
+TEST_F(GraphicsTest, OfALargePictureOnlyThePartOnTheScreenIsCopiedAndItFollowsThePan) {
+    constexpr int Squares = 8;
+    constexpr int SquarePixels = 200;
+    constexpr int Edge = 3;
+    QString squares;
+    for (int row = 0; row < Squares; ++row) {
+        for (int column = 0; column < Squares; ++column) {
+            squares += QString(R"svg(<rect x="%1" y="%2" width="1" height="1" fill="rgb(%3,%4,128)"/>)svg")
+                           .arg(column)
+                           .arg(row)
+                           .arg(32 * column + 16)
+                           .arg(32 * row + 16);
+        }
+    }
+    AddAsset("squares.svg", QString(R"(<svg viewBox="0 0 %1 %1">%2</svg>)").arg(Squares).arg(squares));
+    // Half the scene's size in the window's pixels, then enlarged twice: 1600 pixels a side, a copy of three screens.
+    QQuickItem* map = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        scale: 2
+        Picture { source: "squares"; width: 1600; height: 1600; preserveAspect: false }
+    })");
+    const QSize window = App().Window().size();
+    const int64_t screenBytes = int64_t{window.width()} * window.height() * 4;
+
+    // Mostly off the screen. The first frame at a size filters the picture; the next ones copy it.
+    map->setPosition({-1200, -900});
+    Screenshot();
+    const QPoint steps[] = {{-1230, -880}, {-1500, -1100}, {-2320, -1480}, {-2200, -1300},
+                            {-700, -200},  {150, 100},     {-1234, -567},  {-40, -1400}};
+    for (const QPoint& step : steps) {
+        map->setPosition(step);
+        const QImage shown = Screenshot();
+        const QPoint origin = step / 2;
+        int wrong = 0;
+        for (int y = 0; y < window.height(); y += 17) {
+            for (int x = 0; x < window.width(); x += 13) {
+                const QPoint inPicture = QPoint(x, y) - origin;
+                const QPoint square(qFloor(qreal(inPicture.x()) / SquarePixels),
+                                    qFloor(qreal(inPicture.y()) / SquarePixels));
+                const QPoint within = inPicture - square * SquarePixels;
+                if (std::min({within.x(), within.y(), SquarePixels - 1 - within.x(), SquarePixels - 1 - within.y()}) <
+                    Edge)
+                    continue;
+                const bool inside = square.x() >= 0 && square.y() >= 0 && square.x() < Squares && square.y() < Squares;
+                const QColor expected = inside ? QColor(32 * square.x() + 16, 32 * square.y() + 16, 128) : Qt::black;
+                const QColor seen = shown.pixelColor(x, y);
+                wrong += std::abs(seen.red() - expected.red()) > 2 || std::abs(seen.green() - expected.green()) > 2 ||
+                         std::abs(seen.blue() - expected.blue()) > 2;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at " << step.x() << ", " << step.y();
+        EXPECT_GT(ResizedCopyBytes(), 0) << "at " << step.x() << ", " << step.y();
+        EXPECT_LT(ResizedCopyBytes(), 3 * screenBytes / 2) << "at " << step.x() << ", " << step.y();
+    }
+}
+
 // Kept popups and pooled views hide their pictures for long times. Twice what the cache of pictures keeps is shown
 // here, at sizes of their own; hidden, only what the cache still keeps may stay, and shown again, all are drawn at
 // once.
 TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
     constexpr int Count = 24;
     constexpr int64_t PictureBytes = 1000 * 1000 * 4;
+    const Vantor::Nullable<int64_t> before = Vantor::AllocatedBytes();
     QQuickItem* pictures = Make(QString(R"(Item {
         Repeater {
             model: %1
@@ -200,7 +261,10 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
     Step();
     Draw();
     // Only a build with AddressSanitizer counts the heap; every build checks that the pictures come back.
-    if (shown) EXPECT_LT(*Vantor::AllocatedBytes(), *shown - Count / 2 * PictureBytes);
+    if (shown) {
+        EXPECT_GT(*shown - *before, CachedImageBytes() + 2 * PictureBytes);
+        EXPECT_LT(*Vantor::AllocatedBytes() - *before, CachedImageBytes() + PictureBytes);
+    }
 
     pictures->setVisible(true);
     Step();
