@@ -1,6 +1,5 @@
 #include "engine/graphics/text_block.h"
 
-#include <unicode/brkiter.h>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
@@ -8,9 +7,8 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <algorithm>
-#include <array>
-#include <memory>
 
+#include "engine/graphics/japanese_phrases.h"
 #include "engine/graphics/picture_cache.h"
 
 namespace Engine {
@@ -48,21 +46,6 @@ qreal AlignedShare(Qt::Alignment alignment) {
     return alignment & Qt::AlignRight ? 1 : 0;
 }
 
-// Japanese and Chinese lines never start with these: small kana, the long vowel mark, iteration marks, closing
-// brackets and the full-width stops, commas and marks. Qt lets a line start with some of them.
-bool CannotStartALine(QChar c) {
-    static const QString marks = QStringLiteral(
-        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿーゝゞヽヾ々〻"
-        "、。，．・：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｣…‥～゛゜");
-    return marks.contains(c);
-}
-
-// Nor do they end with an opening bracket.
-bool CannotEndALine(QChar c) {
-    static const QString marks = QStringLiteral("（「『【〔〈《〘〖〝｛［｢");
-    return marks.contains(c);
-}
-
 // Kana, Han and Hangul, which break between their characters rather than at spaces.
 bool IsEastAsian(QChar c) {
     const char16_t u = c.unicode();
@@ -75,90 +58,8 @@ bool IsHangul(QChar c) {
     return (u >= 0xAC00 && u <= 0xD7AF) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F);
 }
 
-bool IsHiragana(QChar c) {
-    const char16_t u = c.unicode();
-    return u >= 0x3041 && u <= 0x309F;
-}
-
-bool IsKatakana(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x30A0 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F);
-}
-
-bool IsKanji(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0xF900 && u <= 0xFAFF) ||
-           u == 0x3005 || u == 0x3006;
-}
-
 bool IsJapanese(QChar c) {
     return IsHiragana(c) || IsKatakana(c) || IsKanji(c) || CannotStartALine(c) || CannotEndALine(c);
-}
-
-// Words in hiragana that belong to the noun after them, as "この" to "報酬": the demonstratives.
-bool LeadsIntoTheNextWord(const QString& text, int at) {
-    static const std::array<QStringView, 12> leads = {u"この",     u"その",     u"あの",     u"どの",
-                                                      u"こんな",   u"そんな",   u"あんな",   u"どんな",
-                                                      u"こういう", u"そういう", u"ああいう", u"どういう"};
-    int start = at;
-    while (start > 0 && IsHiragana(text[start - 1])) --start;
-    const QStringView run = QStringView(text).sliced(start, at - start);
-    return std::ranges::find(leads, run) != leads.end();
-}
-
-// Whether a polite prefix begins at `at`, as in "お試し" and "ご褒美". A "ご" after hiragana ends a word ("いちご").
-bool StartsWithAPrefix(const QString& text, int at) {
-    if (at + 1 >= text.size() || !IsKanji(text[at + 1])) return false;
-    return text[at] == u'お' || (text[at] == u'ご' && (at == 0 || !IsHiragana(text[at - 1])));
-}
-
-// Where ICU's phrase breaker ends the phrases of a Japanese text, by the column after each. It knows the words that
-// run across kana and kanji ("持ち物", "クモの巣", "入り口"), which the scripts alone cannot tell from a particle
-// followed by a word. Empty for a text without kana, and where ICU lacks the breaker.
-std::vector<bool> PhraseEnds(const QString& text) {
-    if (!std::ranges::any_of(text, [](QChar c) { return IsHiragana(c) || IsKatakana(c); })) return {};
-    thread_local const std::unique_ptr<icu::BreakIterator> phrases = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> breaker(
-            icu::BreakIterator::createLineInstance(icu::Locale("ja", nullptr, nullptr, "lw=phrase"), status));
-        return U_SUCCESS(status) ? std::move(breaker) : nullptr;
-    }();
-    if (!phrases) return {};
-
-    const icu::UnicodeString shown(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
-    phrases->setText(shown);
-    std::vector<bool> ends(text.size() + 1, false);
-    for (int32_t at = phrases->first(); at != icu::BreakIterator::DONE; at = phrases->next()) ends[at] = true;
-    // The breaker keeps a reference to the text, which ends here.
-    thread_local const icu::UnicodeString nothing;
-    phrases->setText(nothing);
-    return ends;
-}
-
-// How far a line may go to find the end of a phrase, from the first to the last resort.
-enum class Phrases { Whole, PartedFromTheirWords, AsIcuFindsThem };
-constexpr std::array PhrasesInTurn{Phrases::Whole, Phrases::PartedFromTheirWords, Phrases::AsIcuFindsThem};
-
-// Japanese writes no spaces, but its readers expect a line to break between phrases, never inside a word: after a
-// phrase's particles in hiragana where a word in kanji or katakana begins, after a word in katakana where one in kanji
-// begins, before a polite prefix, after a stop or a comma, or before an opening bracket; the first two where ICU's
-// phrase breaker agrees. A word in katakana ("コイン") or in kanji stays whole, and so does a word with its particles
-// ("報酬は") or its prefix ("お花"). So does a word with the demonstrative before it ("この報酬"), unless they are
-// `PartedFromTheirWords`: where a line is too short for the two, they part before the word does. Where even that
-// finds nothing, the line ends wherever ICU ends a phrase ("クモの巣の|ついた"), which is right less often, since it
-// also parts a verb from its endings ("割れ|ていない").
-bool EndsAPhrase(const QString& text, const std::vector<bool>& phraseEnds, int at, Phrases phrases = Phrases::Whole) {
-    static const QString stops = QStringLiteral("、。，．：；？！‼⁇⁈⁉）」』】〕〉》〙〗〟｝］｣…‥");
-    const QChar before = text[at - 1];
-    const QChar after = text[at];
-    if (CannotStartALine(after) || CannotEndALine(before) || StartsWithAPrefix(text, at - 1)) return false;
-    if (CannotEndALine(after) || stops.contains(before) || StartsWithAPrefix(text, at)) return true;
-    if (!phraseEnds.empty() && !phraseEnds[at]) return false;
-    // A line that ended on "お" or "ご" would part a polite prefix from its word ("お|ばあちゃん", "ご|ほうび").
-    if (phrases == Phrases::AsIcuFindsThem) return !phraseEnds.empty() && before != u'お' && before != u'ご';
-    if (IsKatakana(before) && IsKanji(after)) return !phraseEnds.empty();
-    return IsHiragana(before) && (IsKatakana(after) || IsKanji(after)) &&
-           (phrases == Phrases::PartedFromTheirWords || !LeadsIntoTheNextWord(text, at));
 }
 
 bool BreakAllowed(const QString& text, int at) {
@@ -182,7 +83,7 @@ int Letters(const QString& text, int start, int end) {
 } // namespace
 
 TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
-    : _text(std::move(text)), _layout(_text.Characters, font), _phraseEnds(PhraseEnds(_text.Characters)) {
+    : _text(std::move(text)), _layout(_text.Characters, font), _phrases(_text.Characters) {
     QTextOption option;
     option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -284,10 +185,10 @@ int TextBlock::EastAsianBreak(int start, int end) const {
     // phrase longer than that, or a column too narrow for phrases, breaks as Qt would.
     constexpr int FewestForPhrases = 4;
     if (at - start >= FewestForPhrases && IsJapanese(text[at - 1]) && IsJapanese(text[at]) && !IsHangul(text[at]) &&
-        !EndsAPhrase(text, _phraseEnds, at)) {
-        for (const Phrases phrases : PhrasesInTurn) {
+        !_phrases.EndsAt(at)) {
+        for (const JapanesePhrases::Reach reach : JapanesePhrases::ReachesInTurn) {
             for (int phrase = at - 1; 2 * (phrase - start) >= at - start; --phrase) {
-                if (EndsAPhrase(text, _phraseEnds, phrase, phrases)) return phrase;
+                if (_phrases.EndsAt(phrase, reach)) return phrase;
             }
         }
     }
@@ -352,7 +253,7 @@ std::optional<TextBlock::EarlyEnd> TextBlock::EarlierLastBreak(const std::vector
     // along from the line before, unless that leaves the line before less than half full.
     if (IsJapanese(text[lastStart - 1]) && IsJapanese(text[lastStart]) && !IsHangul(text[lastStart])) {
         for (int phrase = lastStart - 1; 2 * (phrase - beforeStart) >= lastStart - beforeStart; --phrase) {
-            if (EndsAPhrase(text, _phraseEnds, phrase) && Letters(text, phrase, text.size()) >= FewestOnTheLastLine)
+            if (_phrases.EndsAt(phrase) && Letters(text, phrase, text.size()) >= FewestOnTheLastLine)
                 return EarlyEnd{line, phrase};
         }
     }

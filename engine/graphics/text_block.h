@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/japanese_phrases.h"
 #include "engine/graphics/rich_text.h"
 
 namespace Engine {
@@ -64,8 +65,7 @@ private:
 
     RichText _text;
     QTextLayout _layout;
-    /// Whether a Japanese phrase ends before each column, as ICU finds them; empty where it has no say.
-    std::vector<bool> _phraseEnds;
+    JapanesePhrases _phrases;
     QSizeF _size{0, 0};
 };
 

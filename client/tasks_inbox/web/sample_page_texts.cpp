@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/assets/assets.h"
+#include "engine/graphics/japanese_phrases.h"
 #include "sdk/config/sheets/csv_stream.h"
 #include "sdk/core/logging/clog.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view BlankOpen = "{{";
 constexpr std::string_view BlankClose = "}}";
 constexpr const char* TableAsset = "sample_web_texts";
+constexpr std::string_view Japanese = "ja";
+constexpr char16_t ZeroWidthSpace = u'\u200B';
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -51,6 +54,21 @@ void AppendEscaped(std::string& out, std::string_view text) {
             default: out += c;
         }
     }
+}
+
+// A browser breaks a Japanese line between any two letters. The pages keep the letters together (`word-break:
+// keep-all`), and a zero-width space, which is no markup and shows nothing, marks each place where a phrase ends.
+std::string WithPhrasesMarked(std::string_view text) {
+    const QString letters = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QString marked;
+    qsizetype done = 0;
+    for (const int at : Engine::JapanesePhrases(letters).Breaks()) {
+        marked += QStringView(letters).sliced(done, at - done);
+        marked += QChar(ZeroWidthSpace);
+        done = at;
+    }
+    marked += QStringView(letters).sliced(done);
+    return marked.toStdString();
 }
 
 } // namespace
@@ -131,7 +149,7 @@ std::string SamplePageTexts::Fill(std::string_view page, const std::string& lang
         std::string_view text = Text(key, language);
         if (text.empty()) text = Text(key, DefaultLanguage);
         if (text.empty()) Vantor::CLog::Warning("The sample pages have no text {0}", key);
-        AppendEscaped(filled, text);
+        AppendEscaped(filled, language == Japanese ? WithPhrasesMarked(text) : std::string(text));
     }
     return filled;
 }

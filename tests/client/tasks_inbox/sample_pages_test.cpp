@@ -71,6 +71,20 @@ TEST_F(SamplePagesTest, EveryTextOfThePagesIsWrittenInEachLanguageOfTheGame) {
     EXPECT_EQ(used, std::set<std::string>(texts.Keys().begin(), texts.Keys().end()));
 }
 
+// A browser breaks a Japanese line between any two letters. A Japanese page marks where its phrases end, with
+// zero-width spaces, and the pages' style breaks its lines there alone; the other languages stay as they are written.
+TEST_F(SamplePagesTest, AJapanesePageMarksWhereItsPhrasesEnd) {
+    const SamplePageTexts texts(
+        "Key,en,ja\n"
+        "Lead,The questions that players ask us most often.,"
+        "プレイヤーのみなさんからよくいただく質問です。\n"
+        "Tip,Merge items: <b>this</b> one & that!,アイテムを持ち物ボタンにドラッグしよう。\n");
+    EXPECT_EQ(texts.Fill("<p>{{Lead}}</p><p>{{Tip}}</p>", "ja"),
+              "<p>プレイヤーの\u200Bみなさんから\u200Bよく\u200Bいただく\u200B質問です。</p>"
+              "<p>アイテムを\u200B持ち物ボタンに\u200Bドラッグしよう。</p>");
+    EXPECT_EQ(texts.Fill("<p>{{Tip}}</p>", "en"), "<p>Merge items: &lt;b&gt;this&lt;/b&gt; one &amp; that!</p>");
+}
+
 TEST_F(SamplePagesTest, APageInAnotherLanguageKeepsNoEnglishAndSendsTheSameAnswers) {
     const SamplePageTexts& texts = SamplePageTexts::Sample();
     for (const auto& page : Pages) {
