@@ -1,5 +1,6 @@
-// What the game costs while nobody touches it, as a share of one core. Left alone, it runs its frames at the resting
-// rate, unless something moves that will end; each frame runs the rules' ticks and the views, and draws what moved.
+// What the game costs while nobody touches it, as a share of one core. Left alone, it runs its frames at a resting
+// rate, the livelier one while something in the window moves quickly, unless something moves that will end; each
+// frame runs the rules' ticks and the views, and draws what moved.
 // The share is the processor time that the frames took over the game time that they stood for.
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,9 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/frame/frame_clock.h"
 #include "engine/frame/frame_pacer.h"
+#include "engine/frame/visible_motion.h"
 #include "engine/platform/data_folder.h"
 #include "engine/tween/tween.h"
 #include "logic/actions/operations/level_operations.h"
@@ -33,6 +36,7 @@ using namespace Engine;
 
 constexpr double MovingFrameSeconds = 1.0 / 60;
 constexpr double RestingFrameSeconds = 1.0 / FramePacer::RestingFramesPerSecond;
+constexpr double QuietFrameSeconds = 1.0 / FramePacer::QuietFramesPerSecond;
 /// More popups than this at a start would be a fault of the game, not of this measure.
 constexpr int MostPopupsAtStart = 12;
 /// Noon: on each day from Monday to Saturday, the fair and its stall run then (from Monday at four to Saturday's
@@ -85,19 +89,24 @@ public:
         Advance(5);
 
         int64_t resting = 0;
+        int64_t quiet = 0;
         double gameSeconds = 0;
         const double start = ProcessSeconds();
         for (auto _ : state) {
             const bool rests = !AnyTweenWithEnd();
-            const double seconds = rests ? RestingFrameSeconds : MovingFrameSeconds;
+            const bool quick = VisibleMotion::IsQuick(Time::RealNow());
+            const double seconds = !rests ? MovingFrameSeconds : quick ? RestingFrameSeconds : QuietFrameSeconds;
             StepAsTheGame(seconds);
             Draw();
             gameSeconds += seconds;
             resting += rests;
+            quiet += rests && !quick;
         }
         const double spent = ProcessSeconds() - start;
+        const auto frames = static_cast<double>(state.iterations());
         state.counters["CorePercent"] = 100 * spent / gameSeconds;
-        state.counters["Resting"] = static_cast<double>(resting) / static_cast<double>(state.iterations());
+        state.counters["Resting"] = static_cast<double>(resting) / frames;
+        state.counters["Quiet"] = static_cast<double>(quiet) / frames;
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "engine/frame/frame_clock.h"
+#include "engine/frame/visible_motion.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/preferences.h"
@@ -99,7 +100,10 @@ int Application::Run() {
     QElapsedTimer sinceLastFrame;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    const auto interval = [this] { return _pacer.IntervalMilliseconds(Time::RealNow(), AnyTweenWithEnd()); };
+    const auto interval = [this] {
+        const double now = Time::RealNow();
+        return _pacer.IntervalMilliseconds(now, AnyTweenWithEnd(), VisibleMotion::IsQuick(now));
+    };
     connect(&timer, &QTimer::timeout, this, [&] {
         const std::chrono::duration<double> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
         sinceLastFrame.start();

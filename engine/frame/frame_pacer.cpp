@@ -16,8 +16,9 @@ bool FramePacer::IsResting(double now, bool motion) const {
     return !motion && now - _lastInput >= RestAfterSeconds;
 }
 
-int FramePacer::IntervalMilliseconds(double now, bool motion) const {
-    const int rate = IsResting(now, motion) ? std::min(_framesPerSecond, RestingFramesPerSecond) : _framesPerSecond;
+int FramePacer::IntervalMilliseconds(double now, bool motion, bool quick) const {
+    const int resting = quick ? RestingFramesPerSecond : QuietFramesPerSecond;
+    const int rate = IsResting(now, motion) ? std::min(_framesPerSecond, resting) : _framesPerSecond;
     return 1000 / rate;
 }
 

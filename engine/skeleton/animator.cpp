@@ -7,6 +7,7 @@
 
 #include "engine/app/service.h"
 #include "engine/frame/guard.h"
+#include "engine/frame/visible_motion.h"
 #include "sdk/core/exceptions.h"
 
 namespace Engine {
@@ -29,9 +30,13 @@ private:
 
 } // namespace
 
+QObject* KeyTrack::Target(QObject* defaultTarget) const {
+    return _target ? _target.Get() : defaultTarget;
+}
+
 void KeyTrack::Apply(QObject* defaultTarget, float seconds) const {
     if (_keyframes.IsEmpty()) return;
-    if (!QQmlProperty::write(_target ? _target.Get() : defaultTarget, _property, _keyframes.At(seconds).x())) {
+    if (!QQmlProperty::write(Target(defaultTarget), _property, _keyframes.At(seconds).x())) {
         throw Vantor::ArgumentException("Cannot animate the property '" + _property.toStdString() + "'");
     }
 }
@@ -89,7 +94,7 @@ void Animator::Advance(float deltaSeconds) {
     if (_finished && !_state->_loop) return;
 
     _time += deltaSeconds;
-    ShowState();
+    ShowStateTelling();
     if (_time >= _state->Duration() && !std::exchange(_finished, true)) Q_EMIT _state->finished();
 }
 
@@ -131,6 +136,20 @@ QString Animator::TakeTransition() {
         return (*triggered)->_name;
     }
     return _finished ? _state->_next : QString();
+}
+
+// A state that plays on while the game rests tells the pacer how fast it moves what it animates.
+void Animator::ShowStateTelling() {
+    std::vector<VisibleMotion::ItemStep> steps;
+    std::vector<QObject*> targets;
+    for (const Ref<KeyTrack>& track : _state->_tracks) {
+        QObject* target = track->Target(Object());
+        if (std::ranges::find(targets, target) != targets.end()) continue;
+        targets.push_back(target);
+        steps.emplace_back(target);
+    }
+    ShowState();
+    for (const VisibleMotion::ItemStep& step : steps) step.Note();
 }
 
 void Animator::ShowState() {

@@ -20,6 +20,8 @@ class KeyTrack : public QObject {
 
 public:
     float Duration() const { return _keyframes.Duration(); }
+    /// The object that the track animates.
+    QObject* Target(QObject* defaultTarget) const;
     void Apply(QObject* defaultTarget, float seconds) const;
 
 private:
@@ -102,6 +104,7 @@ private:
     bool Allows(const AnimatorTransition& transition) const;
     QString TakeTransition();
     void ShowState();
+    void ShowStateTelling();
 
     Ref<AnimatorState> _state;
     float _time = 0;

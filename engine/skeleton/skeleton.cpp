@@ -5,6 +5,7 @@
 #include "engine/app/service.h"
 #include "engine/frame/frame_clock.h"
 #include "engine/frame/guard.h"
+#include "engine/frame/visible_motion.h"
 #include "engine/graphics/picture_cache.h"
 #include "sdk/core/exceptions.h"
 
@@ -183,8 +184,35 @@ void Skeleton::InvalidatePose() {
 void Skeleton::RepaintIfPoseChanged() {
     const bool wasStale = std::exchange(_poseIsStale, true);
     _previousPoses.swap(_poses);
+    _previousPosed.swap(_posed);
     EvaluatePose();
-    if (wasStale || _poses != _previousPoses) Repaint();
+    if (!wasStale && _poses == _previousPoses) return;
+
+    Repaint();
+    TellStep();
+}
+
+void Skeleton::TellStep() const {
+    if (!_rendering) return;
+    if (_previousPosed.size() != _posed.size() || _previousPoses.size() != _poses.size())
+        return VisibleMotion::NoteJump(*this);
+
+    double moved = 0;
+    double fade = 0;
+    for (size_t i = 0; i < _posed.size(); ++i) {
+        const PosedBone& before = _previousPosed[i];
+        const PosedBone& after = _posed[i];
+        if (before.Alpha <= 0 && after.Alpha <= 0) continue;
+        if (_poses[i].Picture != _previousPoses[i].Picture) return VisibleMotion::NoteJump(*this);
+
+        fade =
+            std::max({fade, std::abs(after.Alpha - before.Alpha), std::abs(_poses[i].Fill - _previousPoses[i].Fill)});
+        const QRectF& rect = _data->Bones[i].PictureRect;
+        for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
+            moved = std::max(moved, QLineF(before.World.map(corner), after.World.map(corner)).length());
+        }
+    }
+    VisibleMotion::NoteStep(*this, moved * ArtScale() * VisibleMotion::PixelsPerUnit(*this), fade);
 }
 
 // What a listener causes is delivered after the event that it is handling, never inside it.

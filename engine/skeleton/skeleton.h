@@ -113,6 +113,8 @@ private:
     void TracksChanged();
     void InvalidatePose();
     void RepaintIfPoseChanged();
+    /// Tells the frame pacer how far the pose moved since the one before.
+    void TellStep() const;
     void DeliverEvents();
     void EvaluatePose();
     qreal ArtScale() const;
@@ -132,6 +134,7 @@ private:
     std::vector<BonePose> _poses;
     std::vector<BonePose> _previousPoses;
     std::vector<PosedBone> _posed;
+    std::vector<PosedBone> _previousPosed;
     std::vector<BonePicture> _pictures;
     std::pair<qreal, QRgb> _picturesLook; // the pixel density and tint that they were made for
 };

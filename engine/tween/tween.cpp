@@ -5,6 +5,7 @@
 #include "engine/app/service.h"
 #include "engine/frame/frame_clock.h"
 #include "engine/frame/guard.h"
+#include "engine/frame/visible_motion.h"
 #include "engine/tween/tween_playback.h"
 #include "sdk/core/exceptions.h"
 
@@ -12,6 +13,15 @@ namespace Engine {
 namespace {
 
 using Playbacks = std::vector<std::shared_ptr<TweenPlayback>>;
+
+/// A tween that ends on its own keeps the target rate anyway; the others tell the pacer how fast they move.
+void AdvanceTelling(TweenPlayback& playback, float seconds) {
+    if (!playback.IsEndless() && !playback.Ambient) return playback.Advance(seconds);
+
+    const VisibleMotion::ItemStep step(playback.Target());
+    playback.Advance(seconds);
+    step.Note();
+}
 
 class TweenRunner {
 public:
@@ -23,7 +33,7 @@ private:
         for (const auto& playback : Playbacks(Running)) {
             Guarded([&] {
                 try {
-                    playback->Advance(Time::Delta());
+                    AdvanceTelling(*playback, Time::Delta());
                 } catch (...) {
                     playback->Kill(); // or it would fail again in every frame
                     throw;

@@ -26,6 +26,8 @@ public:
     Tween::Callback Completed;
 
     void SetOwner(QObject* owner) { _owner = owner; }
+    /// Null for a tween of nothing, and once its target is gone.
+    QObject* Target() const { return _target ? _target->data() : nullptr; }
     bool BelongsTo(const QObject* object) const;
     bool IsAlive() const;
     bool IsEndless() const { return Loops < 0; }
