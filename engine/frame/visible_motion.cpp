@@ -62,17 +62,24 @@ bool VisibleMotion::IsQuick(double now) {
 
 VisibleMotion::ItemStep::ItemStep(QObject* itemOrComponent) : _item(ItemOf(itemOrComponent)) {
     if (!_item) return;
-    _shown = _item->mapRectToScene(_item->boundingRect());
+    _corners = CornersOf(*_item);
     _opacity = OpacityOf(*_item);
+}
+
+// Corners rather than bounds: the bounds of a turning square stand almost still where its corners pass their edges.
+VisibleMotion::ItemStep::Corners VisibleMotion::ItemStep::CornersOf(const QQuickItem& item) {
+    const QTransform toWindow = item.itemTransform(nullptr, nullptr);
+    const QRectF rect = item.boundingRect();
+    return {toWindow.map(rect.topLeft()), toWindow.map(rect.topRight()), toWindow.map(rect.bottomLeft()),
+            toWindow.map(rect.bottomRight())};
 }
 
 void VisibleMotion::ItemStep::Note() const {
     if (!_item) return;
 
-    const QRectF shown = _item->mapRectToScene(_item->boundingRect());
-    const double pixels =
-        std::max({std::abs(shown.left() - _shown.left()), std::abs(shown.top() - _shown.top()),
-                  std::abs(shown.right() - _shown.right()), std::abs(shown.bottom() - _shown.bottom())});
+    const Corners corners = CornersOf(*_item);
+    double pixels = 0;
+    for (size_t i = 0; i < corners.size(); ++i) pixels = std::max(pixels, QLineF(_corners[i], corners[i]).length());
     NoteStep(*_item, pixels, std::abs(OpacityOf(*_item) - _opacity));
 }
 

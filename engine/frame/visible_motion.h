@@ -4,8 +4,9 @@
 // rate; beating wings, at that rate, would flicker.
 #pragma once
 
+#include <QPointF>
 #include <QPointer>
-#include <QRectF>
+#include <array>
 
 class QObject;
 class QQuickItem;
@@ -39,12 +40,16 @@ public:
     /// An item, or a component on one; anything else is not watched.
     explicit ItemStep(QObject* itemOrComponent);
 
-    /// Notes how far the item's bounds moved and how much it faded since the watch began, unless it is gone.
+    /// Notes how far the corners of the item moved and how much it faded since the watch began, unless it is gone.
     void Note() const;
 
 private:
+    using Corners = std::array<QPointF, 4>; // in the window's pixels
+
+    static Corners CornersOf(const QQuickItem& item);
+
     QPointer<QQuickItem> _item;
-    QRectF _shown; // in the window's pixels
+    Corners _corners;
     qreal _opacity = 1;
 };
 

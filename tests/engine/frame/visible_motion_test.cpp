@@ -73,20 +73,27 @@ TEST_F(VisibleMotionTest, AQuickStepHoldsForAWhileAndHiddenOrSlowMotionEndsIt) {
 TEST_F(VisibleMotionTest, AnEndlessOrAmbientTweenOfAnItemInTheWindowIsQuickWhileItMovesFast) {
     QQuickItem* box = Make("Item { width: 100; height: 100 }");
     Component* mover = AddComponent<Component>(box);
-    const auto moveTheBox = [box](float x) { box->setX(x); };
+    const std::function<void(float)> moveTheBox = [box](float x) { box->setX(x); };
+    const std::function<void(float)> turnTheBox = [box](float degrees) { box->setRotation(degrees); };
     struct Case {
         const char* What;
         QObject* Target;
-        float From, To;
+        const std::function<void(float)>& Change;
+        float From, To, Seconds;
         bool Endless;
         bool Quick;
     };
-    for (const Case& check :
-         {Case{"slow and endless", box, 0, 8, true, false}, Case{"quick and ambient", box, 0, 300, false, true},
-          Case{"quick, of the item's component", mover, 0, 300, true, true},
-          Case{"quick, out of the window", box, 5000, 6000, false, false}}) {
+    // The turn's corners pass 15 pixels a second, though its bounds move at under 7 in the first second.
+    for (const Case& check : {Case{"slow and endless", box, moveTheBox, 0, 8, 1, true, false},
+                              Case{"quick and ambient", box, moveTheBox, 0, 300, 1, false, true},
+                              Case{"quick, of the item's component", mover, moveTheBox, 0, 300, 1, true, true},
+                              Case{"quick, out of the window", box, moveTheBox, 5000, 6000, 1, false, false},
+                              Case{"a quick turn", box, turnTheBox, 20, 380, 15, true, true}}) {
+        box->setX(0);
+        check.Change(check.From); // rather than the first step's jump
         Rest(2 * VisibleMotion::HoldSeconds);
-        const Tween slide = TweenValue(check.Target, check.From, check.To, 1, moveTheBox).SetEase(QEasingCurve::Linear);
+        const Tween slide =
+            TweenValue(check.Target, check.From, check.To, check.Seconds, check.Change).SetEase(QEasingCurve::Linear);
         check.Endless ? slide.SetLoops(-1, LoopType::Yoyo) : slide.SetAmbient();
         Rest(0.9);
         EXPECT_EQ(IsQuick(), check.Quick) << check.What;
