@@ -256,6 +256,8 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
                                     .arg(Count));
     Draw();
     const Vantor::Nullable<int64_t> shown = Vantor::AllocatedBytes();
+    // Opaque and at the size they were painted for, they are drawn from their own pixels, with no copy.
+    EXPECT_EQ(ResizedCopyBytes(), 0);
 
     pictures->setVisible(false);
     Step();
