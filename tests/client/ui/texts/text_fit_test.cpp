@@ -544,7 +544,9 @@ TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
     EXPECT_LE(rest->Right, hint.width() - GapAtRest);
     EXPECT_LE(largest->Right, hint.width());
 
-    // The badge may tuck under the outline of the last letter, no further.
+    // At rest the words end a gap before the badge; at the top of its pulse the badge may tuck under the outline of
+    // the last letter, no further.
+    constexpr qreal GapToBadge = 1;
     constexpr qreal TuckUnder = 2;
     InEveryLanguage([&](const std::string& language) {
         Step();
@@ -554,7 +556,8 @@ TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
         const qreal toCanvas = Engine::WorldRect(text).Size().x() / text->width();
         EXPECT_GE(text->ShownPixelSize() * toCanvas, MinimumReadableSize) << where;
         EXPECT_GE(text->x(), 0) << where;
-        EXPECT_LE(text->x() + text->width(), rest->Left + TuckUnder) << where << " runs over the badge";
+        EXPECT_LE(text->x() + text->width(), rest->Left - GapToBadge) << where << " touches the badge";
+        EXPECT_LE(text->x() + text->width(), largest->Left + TuckUnder) << where << " runs under the badge";
     });
 }
 
