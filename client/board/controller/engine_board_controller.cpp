@@ -5,6 +5,7 @@
 #include "client/app/session/static_action_executor.h"
 #include "client/board/bar/item_info_area.h"
 #include "client/board/board_links.h"
+#include "client/board/items/board_item_handler.h"
 #include "client/board/merge_board_library.h"
 #include "client/ui/sound/audio_player.h"
 #include "engine/input/input.h"
@@ -80,6 +81,11 @@ void EngineBoardController::Update() {
     _views.UpdateDrawOrder();
     if (goalsMayHaveChanged) UpdateBoardItemEffects();
     _selection.FollowSelection();
+}
+
+std::vector<Engine::Rect> EngineBoardController::MarksAt(Coordinate cell) const {
+    const BoardItemHandler* view = ViewAt(cell);
+    return view ? view->MarkRects() : std::vector<Engine::Rect>{};
 }
 
 void EngineBoardController::OnApplicationFocus(bool hasFocus) {

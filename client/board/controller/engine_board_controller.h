@@ -102,6 +102,9 @@ public:
     Engine::Vector2 GetUISlotPosition(Coordinate cell) const override { return _views.GetUISlotPosition(cell); }
     /// Null for a cell without a view, and off the board.
     BoardItemHandler* ViewAt(Coordinate cell) const { return _views.ViewAt(cell); }
+    /// The world rectangles of the marks that the cell's view shows beside its item (badges, dials, the words of a
+    /// hint); none for a cell without a view.
+    std::vector<Engine::Rect> MarksAt(Coordinate cell) const;
     void ReconstructBoard() override { _views.ReconstructBoard(); }
     void ForceBoardItemsDrawOrderUpdate() { _views.ForceBoardItemsDrawOrderUpdate(); }
     /// To be called when the goals that want items have changed.

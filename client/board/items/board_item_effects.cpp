@@ -5,6 +5,11 @@
 #include "client/board/effects/item_effects_follower.h"
 #include "client/board/items/board_item_handler.h"
 #include "client/ui/animation/skeleton_handler.h"
+#include "engine/graphics/label.h"
+#include "engine/scene/lookup.h"
+#include "engine/scene/object.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -15,6 +20,31 @@ namespace {
 
 /// The name of both the track and the animation of a progress effect.
 constexpr QStringView ProgressAnimation = u"Fill";
+
+/// A mark sits at the side of its cell, a glow or a bubble around its middle: a picture whose bone stands further out
+/// than this part of the effect's size is a mark.
+constexpr qreal MarkDistance = 0.25;
+/// How much larger than at rest a badge grows when it pulses.
+constexpr qreal MarkPulse = 1.25;
+
+void AddMarksOf(Skeleton& skeleton, std::vector<Rect>& marks) {
+    const SkeletonData& data = skeleton.Data();
+    if (data.Size.isEmpty()) return;
+    const qreal artScale = std::min(skeleton.width() / data.Size.width(), skeleton.height() / data.Size.height());
+    const qreal reach = MarkDistance * std::min(skeleton.width(), skeleton.height());
+    const Vector2 scale = WorldScale(&skeleton);
+    for (int index = 0; index < static_cast<int>(data.Bones.size()); ++index) {
+        const BoneData& bone = data.Bones[index];
+        // A sparkle that is drawn only for a moment marks nothing.
+        if (bone.Picture.isEmpty() || bone.Setup.Alpha <= 0) continue;
+        const Vector2 at = Bone(&skeleton, index).WorldPosition();
+        if (at.length() <= reach) continue;
+        const Vector2 size(bone.PictureRect.width() * artScale * MarkPulse * std::abs(scale.x()),
+                           bone.PictureRect.height() * artScale * MarkPulse * std::abs(scale.y()));
+        marks.push_back(Rect::Around(LocalToWorld(&skeleton, at), size));
+    }
+    for (Label* label : GetComponentsInChildren<Label>(&skeleton)) marks.push_back(WorldRect(label));
+}
 
 } // namespace
 
@@ -41,6 +71,19 @@ void BoardItemHandler::StopLoopingAnimation(ItemEffect effect) {
 bool BoardItemHandler::IsEffectOn(ItemEffect effect) const {
     const auto found = _effects.find(effect);
     return found != _effects.end() && found->second->IsPlaying();
+}
+
+std::vector<Rect> BoardItemHandler::MarkRects() const {
+    std::vector<Rect> marks;
+    for (const auto& [effect, handler] : _effects) {
+        if (!handler->IsPlaying()) continue;
+        const SkeletonHandler* skeleton = handler->Skeleton();
+        if (Skeleton* drawn = skeleton ? skeleton->Skeleton() : nullptr; drawn && IsActive(drawn))
+            AddMarksOf(*drawn, marks);
+    }
+    for (const auto& [effect, marker] : _imageEffects)
+        if (marker && IsActive(marker.Get())) marks.push_back(WorldRect(marker.Get()));
+    return marks;
 }
 
 void BoardItemHandler::AddImageEffect(ItemEffect effect) {

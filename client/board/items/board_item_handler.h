@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "client/board/effects/item_effect.h"
 #include "client/board/qr/item_interaction_state.h"
 #include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
 #include "logic/board/coordinate.h"
 #include "logic/board/items/item_visibility.h"
 #include "logic/vocabulary.h"
@@ -90,6 +92,9 @@ public:
     void AddImageEffect(ItemEffect effect);
     void RemoveImageEffect(ItemEffect effect);
     bool HasImageEffect(ItemEffect effect) const { return _imageEffects.contains(effect); }
+    /// Where the view shows marks beside its item, as world rectangles: the badges, dials and bars of its effects at
+    /// the top of their pulse, the words of its hints, and the marks of the tasks that want the item.
+    std::vector<Engine::Rect> MarkRects() const;
 
     // One-shot effects
     void PlayAutoSpawnAnimation() { PlayAnimationOnce(ItemEffect::AutoSpawn); }

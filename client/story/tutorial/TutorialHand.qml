@@ -27,9 +27,14 @@ Item {
         source: "tutorial_hand"
         statesFile: "tutorial_hand"
         SceneObject.ignoresPointer: true
-        // Set by the controller: the hand then lies to the left of its finger's tip, which stays where it is.
+        // Set by the controller: the hand then lies to the left of its finger's tip, or above it, and the tip stays
+        // where it is.
         property bool mirrored: false
+        property bool raised: false
         // About the skeleton's root, the middle of the item.
-        transform: Scale { origin.x: hand.width / 2; origin.y: hand.height / 2; xScale: hand.mirrored ? -1 : 1 }
+        transform: Scale {
+            origin.x: hand.width / 2; origin.y: hand.height / 2
+            xScale: hand.mirrored ? -1 : 1; yScale: hand.raised ? -1 : 1
+        }
     }
 }

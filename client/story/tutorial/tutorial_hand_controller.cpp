@@ -3,6 +3,8 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/tween/item_tweens.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
@@ -32,8 +34,103 @@ EngineBoardController* BoardView() {
 /// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
 /// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight, and far
 /// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
-/// mirrored hand rests as far to the left.
+/// mirrored hand rests as far to the left, a raised one as far up.
 constexpr Vector2 FingerOnItem{0.25f, -0.25f};
+
+/// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
+/// cover its foot, and above it where the item's marks or the items around it would be hidden below.
+constexpr HandPose TapPoses[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+/// The hand's picture (content/art/story/hand.svg) in the units of its 200-unit view box, y down, from the finger's
+/// tip before the picture's tilt: the finger, the palm with the knuckles, the thumb and the cuff, with their outline.
+struct ArtBox {
+    float Left, Top, Right, Bottom;
+};
+constexpr ArtBox HandArt[] = {{-13, -2, 15, 82}, {-20, 48, 62, 124}, {-36, 68, -16, 108}, {-16, 110, 58, 148}};
+constexpr float ArtViewBox = 200;
+/// The picture turns the hand this far counter-clockwise; the skeleton's bone turns it further.
+constexpr float ArtTilt = 28;
+/// The end of the finger, which may rest on the item that it points at; the rest of the hand is its body.
+constexpr float FingerEnd = 30;
+/// Where the tap's loop holds the hand most of the time, before and after it presses at the tip, in the skeleton's
+/// units (tutorial_hand.skeleton.json).
+constexpr Vector2 TapLift{18, -22};
+/// An item's picture fills this part of its cell.
+constexpr float PictureInCell = 0.8f;
+/// How many points across and up a rectangle is looked at, to tell how much of it the hand hides.
+constexpr int Samples = 5;
+/// The weights of what a pose hides: a mark or a hint's word most, then the item itself, the item that came last and
+/// one that was there before, and the hand reaching off the board (over the bars, whose words speak of the item).
+constexpr float MarkWeight = 100, PictureWeight = 10, NewItemWeight = 4, SeenItemWeight = 1, OffBoardWeight = 2;
+/// How much better another pose must be before a shown tap turns to it, so that small movements leave it still.
+constexpr float TurnMargin = 0.5f;
+/// How far from the tapped cell, in cells, items may lie under the hand.
+constexpr int32_t HandReach = 2;
+
+/// The hand's shape for one pose at one tip, in world units.
+class HandShape {
+public:
+    /// `artScale` is the hand's units to one unit of its picture, `lift` in the hand's units.
+    HandShape(Vector2 tip, HandPose pose, float worldPerUnit, float artScale, Vector2 lift, float boneRotation)
+        : _tip(tip),
+          _pose(pose),
+          _worldPerUnit(worldPerUnit),
+          _artScale(artScale),
+          _lift(lift),
+          _tilt(qDegreesToRadians(ArtTilt + boneRotation)) {}
+
+    /// Whether the hand covers the point, pressing at its tip or lifted from it; the end of the finger counts
+    /// unless only its body is asked for.
+    bool Covers(Vector2 point, bool bodyOnly) const {
+        if (_worldPerUnit <= 0 || _artScale <= 0) return false;
+        Vector2 local = (point - _tip) / _worldPerUnit;
+        if (_pose.Mirrored) local.setX(-local.x());
+        if (_pose.Raised) local.setY(-local.y());
+        for (const Vector2 lift : {Vector2(0, 0), _lift}) {
+            const Vector2 art = (local - lift) / _artScale;
+            // Back to the upright picture, y down.
+            const float cos = std::cos(-_tilt), sin = std::sin(-_tilt);
+            const float x = art.x() * cos - art.y() * sin, y = -(art.x() * sin + art.y() * cos);
+            for (const ArtBox& box : HandArt) {
+                if (x < box.Left || x > box.Right || y < box.Top || y > box.Bottom) continue;
+                if (bodyOnly && &box == &HandArt[0] && y < FingerEnd) continue;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The part of the rectangle that the hand covers, from 0 to 1.
+    float Hides(const Rect& rect, bool bodyOnly) const {
+        int covered = 0;
+        for (int i = 0; i < Samples; ++i)
+            for (int j = 0; j < Samples; ++j)
+                if (Covers(rect.Min() + rect.Size() * Vector2((i + 0.5f) / Samples, (j + 0.5f) / Samples), bodyOnly))
+                    ++covered;
+        return static_cast<float>(covered) / (Samples * Samples);
+    }
+
+    /// The middles of the parts of the body, pressing at the tip.
+    std::vector<Vector2> Middles() const {
+        std::vector<Vector2> points;
+        const float cos = std::cos(_tilt), sin = std::sin(_tilt);
+        for (const ArtBox& box : HandArt) {
+            const float x = (box.Left + box.Right) / 2, y = -(box.Top + box.Bottom) / 2;
+            Vector2 local = Vector2(x * cos - y * sin, x * sin + y * cos) * _artScale;
+            if (_pose.Mirrored) local.setX(-local.x());
+            if (_pose.Raised) local.setY(-local.y());
+            points.push_back(_tip + local * _worldPerUnit);
+        }
+        return points;
+    }
+
+private:
+    Vector2 _tip;
+    HandPose _pose;
+    float _worldPerUnit, _artScale;
+    Vector2 _lift;
+    float _tilt;
+};
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
@@ -66,7 +163,7 @@ void TutorialHandController::Start() {
 
 void TutorialHandController::Preamble(HandMode mode) {
     _handMode = mode;
-    SetMirrored(false);
+    SetPose({});
     // Around an item the ring frames the item's cell. On a button it keeps to the finger's tip, below the button's
     // word, where a ring of a cell's size would run over the word.
     if (_tutorialHand) _tutorialHand->setProperty("skin", mode == HandMode::TapUiElement ? OnButtonSkin : "");
@@ -176,28 +273,39 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
     }
     _itemForTap = {itemType, visibility};
     _shouldTapAnimationContinueAtItemAfterMoves = true;
-    TurnAwayFromItems(cell);
+    SetPose(ChooseTapPose(cell, Coordinate::Invalid));
     TapAtLocalPoint(HandPointOf(cell), startDelay);
     SelectInTheNextFrame(cell);
     KeepNewItemsInSight(cell);
 }
 
 // A tap on a producer puts its item on a free cell beside it, often the one that the hand lies over, and the story
-// then speaks of that item ("A trowel. …"). While the tap is shown, an item that comes under the hand turns it to the
-// other side, even onto an item that was already there: the newest one is what the player is to look at.
+// then speaks of that item ("A trowel. …"). While the tap is shown, the hand turns to the pose that hides least of
+// what there is to see, the item that came last more than the others, even onto one that was already there: the
+// newest one is what the player is to look at. The marks of the item, which may come in a later frame, count too.
 void TutorialHandController::KeepNewItemsInSight(Coordinate cell) {
     _watchRoutine.Stop();
     _watchRoutine = StartRoutine([this, cell, command = _commandId]() -> Routine {
-        std::pair<bool, bool> before = SeenBelow(cell);
+        const EngineBoardController* start = BoardView();
+        std::vector<Coordinate> before = SeenAround(cell);
+        std::vector<Rect> marksBefore = start ? start->MarksAt(cell) : std::vector<Rect>{};
+        Coordinate newest = Coordinate::Invalid;
         for (;;) {
             co_await NextFrame();
-            if (_commandId != command || !_shouldTapAnimationContinueAtItemAfterMoves) co_return;
-            const std::pair<bool, bool> now = SeenBelow(cell);
-            const bool cameUnderHand = _mirrored ? now.first && !before.first : now.second && !before.second;
-            const bool cameOnOtherSide = _mirrored ? now.second && !before.second : now.first && !before.first;
-            before = now;
-            if (!cameUnderHand || cameOnOtherSide || !_tutorialHand) continue;
-            SetMirrored(!_mirrored);
+            if (_commandId != command || !_shouldTapAnimationContinueAtItemAfterMoves || !_tutorialHand) co_return;
+            const EngineBoardController* board = BoardView();
+            if (!board || !board->BoardIsVisible()) continue;
+            // The pose is weighed again only when what there is to see has changed, not in every frame of the tap.
+            std::vector<Coordinate> now = SeenAround(cell);
+            std::vector<Rect> marks = board->MarksAt(cell);
+            if (now == before && marks == marksBefore) continue;
+            for (const Coordinate seen : now)
+                if (std::ranges::find(before, seen) == before.end()) newest = seen;
+            before = std::move(now);
+            marksBefore = std::move(marks);
+            const HandPose best = ChooseTapPose(cell, newest);
+            if (best == _pose || HiddenBy(_pose, cell, newest) - HiddenBy(best, cell, newest) < TurnMargin) continue;
+            SetPose(best);
             SetLocalPosition(_tutorialHand, HandPointOf(cell));
         }
     });
@@ -224,7 +332,6 @@ void TutorialHandController::SelectInTheNextFrame(Coordinate cell) {
 void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility visibility1, ItemType itemType2,
                                            ItemVisibility visibility2, float startDelay, Caller caller) {
     LogCommand("drag", caller);
-    SetMirrored(false);
     const auto [from, to] = FindClosestPair({itemType1, visibility1}, {itemType2, visibility2});
     ++_commandId;
 
@@ -234,15 +341,12 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     }
     _itemForDragStart = {itemType1, visibility1};
     _itemForDragEnd = {itemType2, visibility2};
-    // The hand lies down and to one side of its finger, away from the item that the drag ends on: to the left of the
-    // finger when that item lies to the right, so that the hand, resting on the first item, does not cover the
-    // second, and at the end of its path lies off it. The points are reckoned for that side, whichever side the
-    // gesture before it lay on.
-    const bool mirrored = to.X > from.X;
-    SetMirrored(mirrored);
+    // The points are reckoned for the pose that the drag takes, whichever the gesture before it took.
+    const HandPose pose = ChooseDragPose(from, to);
+    SetPose(pose);
     const Vector2 fromPoint = HandPointOf(from), toPoint = HandPointOf(to);
     StartDragging(fromPoint, toPoint, startDelay);
-    SetMirrored(mirrored);
+    SetPose(pose);
 }
 
 void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float startDelay) {
@@ -415,23 +519,85 @@ std::pair<Coordinate, Coordinate> TutorialHandController::FindClosestPair(ItemKi
     return best;
 }
 
-std::pair<bool, bool> TutorialHandController::SeenBelow(Coordinate cell) const {
+std::vector<Coordinate> TutorialHandController::SeenAround(Coordinate cell) const {
     const EngineBoardController* board = BoardView();
     const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
-    if (!merge) return {false, false};
-    const auto seen = [&merge](Coordinate at) {
-        const Vantor::Shared<GameLogic::MergeItem> item = merge->IsValid(at) ? merge->GetItemAtPosition(at) : nullptr;
-        return item && (item->IsItemVisible() || item->GetVisibility() == ItemVisibility::PartiallyVisible);
-    };
-    return {seen({cell.X - 1, cell.Y + 1}), seen({cell.X + 1, cell.Y + 1})};
+    std::vector<Coordinate> cells;
+    if (!merge) return cells;
+    for (int32_t dy = -HandReach; dy <= HandReach; ++dy) {
+        for (int32_t dx = -HandReach; dx <= HandReach; ++dx) {
+            const Coordinate at{cell.X + dx, cell.Y + dy};
+            if (at == cell || !merge->IsValid(at)) continue;
+            const Vantor::Shared<GameLogic::MergeItem> item = merge->GetItemAtPosition(at);
+            if (item && (item->IsItemVisible() || item->GetVisibility() == ItemVisibility::PartiallyVisible))
+                cells.push_back(at);
+        }
+    }
+    return cells;
 }
 
-// The hand lies below its tip and to its right, over the cell below the item and the one beside that. A tap often
-// puts what the story then speaks of there (the trowel from the barrel), so the hand turns to the left when an item
-// that the player can see lies down to the right and none lies down to the left.
-void TutorialHandController::TurnAwayFromItems(Coordinate cell) {
-    const auto [left, right] = SeenBelow(cell);
-    SetMirrored(right && !left);
+// The poses are tried in their order, and a later one is taken only when it hides less: below the item and to the
+// right of the tip, down to the left, and above when the item's marks at its foot, or the items below, would be hidden.
+HandPose TutorialHandController::ChooseTapPose(Coordinate cell, Coordinate newest) const {
+    HandPose best = TapPoses[0];
+    float least = HiddenBy(best, cell, newest);
+    for (const HandPose pose : TapPoses) {
+        const float hidden = HiddenBy(pose, cell, newest);
+        if (hidden >= least) continue;
+        best = pose;
+        least = hidden;
+    }
+    return best;
+}
+
+// A drag's hand rests on the first item and at the end of its path on the second: in both places it is to leave the
+// other item in sight, which the story's line names with it ("and there is its partner"). It lies down and away from
+// the item that the drag ends on (to the left of the finger when that item lies to the right), unless another pose
+// hides less of the two items, their marks and the items around them.
+HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) const {
+    const bool away = to.X > from.X;
+    const HandPose poses[] = {{away, false}, {!away, false}, {away, true}, {!away, true}};
+    const auto hidden = [&](HandPose pose) { return HiddenBy(pose, from, to) + HiddenBy(pose, to, from); };
+    HandPose best = poses[0];
+    float least = hidden(best);
+    for (const HandPose pose : poses) {
+        const float covered = hidden(pose);
+        if (covered >= least) continue;
+        best = pose;
+        least = covered;
+    }
+    return best;
+}
+
+float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinate newest) const {
+    const EngineBoardController* board = BoardView();
+    auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
+    if (!board || !skeleton) return 0;
+    const SkeletonData& data = skeleton->Data();
+    const int bone = data.FindBone("hand");
+    if (bone < 0 || data.Size.isEmpty()) return 0;
+
+    const qreal artScale = std::min(skeleton->width() / data.Size.width(), skeleton->height() / data.Size.height());
+    const float pictureScale = static_cast<float>(artScale * data.Bones[bone].PictureRect.width() / ArtViewBox);
+    const float worldPerUnit = (ItemToWorld(skeleton, QPointF(1, 0)) - ItemToWorld(skeleton, QPointF(0, 0))).length();
+    const BoardGeometry grid = board->ScreenGeometry();
+    const Vector2 cellSize = grid.CellSize();
+    const auto pictureOf = [&](Coordinate at) { return Rect::Around(grid.CenterOf(at), cellSize * PictureInCell); };
+
+    const HandShape hand(TipOf(cell, pose), pose, worldPerUnit, pictureScale, TapLift * static_cast<float>(artScale),
+                         static_cast<float>(data.Bones[bone].Setup.Rotation));
+
+    float hidden = 0;
+    for (const Rect& mark : board->MarksAt(cell)) hidden += MarkWeight * hand.Hides(mark, false);
+    hidden += PictureWeight * hand.Hides(pictureOf(cell), true);
+    for (const Coordinate seen : SeenAround(cell))
+        hidden += (seen == newest ? NewItemWeight : SeenItemWeight) * hand.Hides(pictureOf(seen), false);
+    const Rect onBoard =
+        Rect::FromCorners({grid.TopLeft.x(), grid.BottomRight.y()}, {grid.BottomRight.x(), grid.TopLeft.y()});
+    const std::vector<Vector2> middles = hand.Middles();
+    for (const Vector2 middle : middles)
+        if (!onBoard.Contains(middle)) hidden += OffBoardWeight / static_cast<float>(middles.size());
+    return hidden;
 }
 
 void TutorialHandController::LieToTheLeft() {
@@ -440,18 +606,25 @@ void TutorialHandController::LieToTheLeft() {
     SetMirrored(true);
 }
 
-void TutorialHandController::SetMirrored(bool mirrored) {
-    _mirrored = mirrored;
-    if (_tutorialHand) _tutorialHand->setProperty("mirrored", mirrored);
+void TutorialHandController::SetPose(HandPose pose) {
+    _pose = pose;
+    if (!_tutorialHand) return;
+    _tutorialHand->setProperty("mirrored", pose.Mirrored);
+    _tutorialHand->setProperty("raised", pose.Raised);
 }
 
 // The board gives the centres of its cells in the space of its items.
-Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
+Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose) const {
     const EngineBoardController& board = *BoardView();
     const Vector2 local = board.GetUISlotPosition(cell);
     QQuickItem* items = FindObject("BoardItems", Search::All);
-    const Vector2 finger = _mirrored ? Vector2(-FingerOnItem.x(), FingerOnItem.y()) : FingerOnItem;
-    const Vector2 world = (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * finger;
+    const Vector2 finger(pose.Mirrored ? -FingerOnItem.x() : FingerOnItem.x(),
+                         pose.Raised ? -FingerOnItem.y() : FingerOnItem.y());
+    return (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * finger;
+}
+
+Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
+    const Vector2 world = TipOf(cell, _pose);
     QQuickItem* parent = _tutorialHand ? ParentOf(_tutorialHand) : nullptr;
     return parent ? WorldToLocal(parent, world) : world;
 }

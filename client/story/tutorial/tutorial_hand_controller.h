@@ -15,6 +15,15 @@ namespace Client {
 /// Which gesture the hand shows.
 enum class HandMode : int32_t { None = 0, TapItem = 1, TapUiElement = 2, DragItem = 3 };
 
+/// How the hand lies around its finger's tip: down and to the right of it unless turned.
+struct HandPose {
+    /// To the left of the tip.
+    bool Mirrored = false;
+    /// Above the tip, the finger pointing down at the upper part of an item.
+    bool Raised = false;
+    bool operator==(const HandPose&) const = default;
+};
+
 class TutorialHandController : public SceneBoundSingleton<TutorialHandController>, public ITutorialController {
     Q_OBJECT
     QML_ELEMENT
@@ -59,7 +68,9 @@ public:
 
     HandMode Mode() const { return _handMode; }
     /// Whether the hand lies to the left of the finger's tip, away from an item that it would hide on the right.
-    bool IsMirrored() const { return _mirrored; }
+    bool IsMirrored() const { return _pose.Mirrored; }
+    /// Whether the hand lies above the finger's tip, away from the marks at the foot of the item that it taps.
+    bool IsRaised() const { return _pose.Raised; }
     int CommandId() const { return _commandId; }
     /// Whether the gesture of the mode is still what the story shows, though a popup or a drag may hide it for now:
     /// its stop has not come.
@@ -88,14 +99,23 @@ private:
     std::vector<GameLogic::Coordinate> FindAll(ItemKind kind) const;
     /// Two different cells, or two invalid ones.
     std::pair<GameLogic::Coordinate, GameLogic::Coordinate> FindClosestPair(ItemKind start, ItemKind end) const;
-    /// Whether the player sees an item down to the left and down to the right of the cell, where the hand may lie.
-    std::pair<bool, bool> SeenBelow(GameLogic::Coordinate cell) const;
+    /// The cells near the one that the hand taps whose items the player can see, where the hand may lie.
+    std::vector<GameLogic::Coordinate> SeenAround(GameLogic::Coordinate cell) const;
     void KeepNewItemsInSight(GameLogic::Coordinate cell);
-    /// Where the finger's tip rests on the cell, as a point of the hand's parent.
+    /// Where the finger's tip rests on the cell for a pose, as a world point.
+    Engine::Vector2 TipOf(GameLogic::Coordinate cell, HandPose pose) const;
+    /// The same for the hand's own pose, as a point of its parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
-    /// Turns the hand to the side of the cell where it hides no item that the player can see, the right one first.
-    void TurnAwayFromItems(GameLogic::Coordinate cell);
-    void SetMirrored(bool mirrored);
+    /// The pose of a tap on the cell that hides the least of the item, its marks and the items around it that the
+    /// player can see, the newest of them (invalid for none) most of all.
+    HandPose ChooseTapPose(GameLogic::Coordinate cell, GameLogic::Coordinate newest) const;
+    /// The pose of a drag between the cells that hides the least of the two items, resting on either.
+    HandPose ChooseDragPose(GameLogic::Coordinate from, GameLogic::Coordinate to) const;
+    /// What the hand hides in this pose with its finger on the cell, weighed; `newest` is the item around it that
+    /// matters most.
+    float HiddenBy(HandPose pose, GameLogic::Coordinate cell, GameLogic::Coordinate newest) const;
+    void SetPose(HandPose pose);
+    void SetMirrored(bool mirrored) { SetPose({mirrored, false}); }
     void SelectInTheNextFrame(GameLogic::Coordinate cell);
 
     Engine::Ref<QQuickItem> _tutorialHandInitParent;
@@ -120,8 +140,7 @@ private:
     Engine::RoutineHandle _watchRoutine;
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
-    /// The hand lies to the left of its tip rather than to the right.
-    bool _mirrored = false;
+    HandPose _pose;
     /// The tap at a point was asked to lie to the left.
     bool _uiTapLiesLeft = false;
     Vantor::Subscription _menuVisibility;

@@ -1,11 +1,15 @@
 // The tutorial hand on the real garage board: where it points, when it animates, and how it steps aside.
+#include <QQuickWindow>
 #include "client/story/dialogue_runner.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/progress/progress_state.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -33,17 +37,86 @@ protected:
     }
 
     /// The finger's tip is on the cell, so that a tap there is a tap on its item; below the item's middle, where the
-    /// hand, which lies below and to the side of its tip, leaves most of the item in sight; and clear of the cell's
-    /// lower edge, so that the finger is seen to point at this item and not at the one below.
+    /// hand, which lies below and to the side of its tip, leaves most of the item in sight, or as far above it when the
+    /// hand lies above; and clear of the cell's edge, so that the finger is seen to point at this item and not at the
+    /// one below or above.
     testing::AssertionResult IsOn(Coordinate cell) const {
         const BoardGeometry grid = Controller().ScreenGeometry();
         const Vector2 tip = WorldPosition(HandObject());
         const Vector2 fromCentre = (tip - PointOf(cell)) / grid.CellSize();
+        const float down = Hand().IsRaised() ? fromCentre.y() : -fromCentre.y();
         if (grid.CalculateCoordinateFromScreenPoint(tip) != cell)
             return testing::AssertionFailure() << "the finger is off the cell";
-        if (fromCentre.y() > -0.2f) return testing::AssertionFailure() << "the hand covers the item";
-        if (fromCentre.y() < -0.3f) return testing::AssertionFailure() << "the finger points at the cell below";
+        if (down < 0.2f) return testing::AssertionFailure() << "the hand covers the item";
+        if (down > 0.3f) return testing::AssertionFailure() << "the finger points at the next cell";
         return testing::AssertionSuccess();
+    }
+
+    /// Where the hand's picture lies from its finger's tip: to the right or left, and below or above.
+    std::pair<bool, bool> BodyLiesLeftAndUp() const {
+        const QQuickItem& hand = *HandObject();
+        const QPointF tip = hand.mapToScene(QPointF(hand.width() / 2, hand.height() / 2));
+        const QPointF body = hand.mapToScene(QPointF(hand.width() / 2 + 80, hand.height() / 2 + 80));
+        return {body.x() < tip.x(), body.y() < tip.y()};
+    }
+
+    /// Where the producer on the cell shows its tap hint: its badge and, for a new player, its words, in the
+    /// window's coordinates.
+    static std::vector<QRectF> TapHintOn(Coordinate cell) {
+        std::vector<QRectF> rects;
+        const BoardGeometry grid = Controller().ScreenGeometry();
+        for (Skeleton* hint : FindAllInScene<Skeleton>()) {
+            if (!hint->Data().Name.startsWith(u"looping_effects#TapHint") || !hint->isVisible()) continue;
+            if (grid.CalculateCoordinateFromScreenPoint(WorldPosition(hint)) != cell) continue;
+            const int index = hint->Data().FindBone("badge");
+            if (index < 0) continue;
+            const qreal artScale =
+                std::min(hint->width() / hint->Data().Size.width(), hint->height() / hint->Data().Size.height());
+            // As large as it grows when it pulses.
+            const QSizeF size = hint->Data().Bones[index].PictureRect.size() * artScale * 1.25;
+            const Vector2 at = hint->FindBone("badge").WorldPosition();
+            const QPointF centre(hint->width() / 2 + at.x(), hint->height() / 2 - at.y());
+            rects.push_back(hint->mapRectToScene(QRectF(centre - QPointF(size.width(), size.height()) / 2, size)));
+            if (auto* words = FindChild(hint, "TapHintText"); words && words->isVisible())
+                rects.push_back(words->mapRectToScene(words->boundingRect()));
+        }
+        return rects;
+    }
+
+    /// Whether the hand's gesture has come so far into its pass, in seconds.
+    bool PassIsBetween(QStringView gesture, float from, float to) const {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        if (!entry || !entry->Animation || entry->Animation->Name != gesture) return false;
+        const float time = entry->AnimationTime();
+        return time >= from && time <= to;
+    }
+
+    /// How many pixels of each rectangle of the window the hand covers in this frame; the hand is drawn in one colour
+    /// of its own for it. Empty when the picture shows no hand at all.
+    std::vector<int> PixelsOfTheHandIn(const std::vector<QRectF>& rects) const {
+        const QColor flat(255, 0, 255);
+        auto& hand = *Find<Skeleton>("TutorialHand");
+        hand.SetFlatFill(flat);
+        const QImage picture = App().Window().grabWindow();
+        hand.SetFlatFill(std::nullopt);
+        const auto isHand = [&](int x, int y) {
+            const QColor pixel = picture.pixelColor(x, y);
+            return pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230;
+        };
+        const auto count = [&](const QRect& pixels) {
+            int covered = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    if (isHand(x, y)) ++covered;
+            return covered;
+        };
+        if (count(picture.rect()) == 0) return {};
+        const qreal toPixels = picture.width() / static_cast<qreal>(App().Window().width());
+        std::vector<int> counts;
+        for (const QRectF& rect : rects)
+            counts.push_back(
+                count(QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect() & picture.rect()));
+        return counts;
     }
 
     void StartOnPlanks() {
@@ -144,20 +217,21 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
     Hand().StopDrag(false);
 }
 
-// A drag lies down to the right of its finger, whichever side the tap before it lay on: the finger rests on the right
-// of the items, where the hand leaves them in sight, not on their left with the hand over them.
-TEST_F(TutorialHandTest, ADragAfterATapThatLayToTheLeftRestsItsFingerWhereItsHandLies) {
-    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04},
+// A drag lies down to the right of its finger, whichever way the tap before it lay: the finger rests on the right of
+// the items, where the hand leaves them in sight, not on their left with the hand over them.
+TEST_F(TutorialHandTest, ADragAfterATapThatLayOtherwiseRestsItsFingerWhereItsHandLies) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01},
                   {{4, 4}, ItemType::GardenTools_01},
                   {{5, 6}, ItemType::Wood_02},
                   {{1, 7}, ItemType::Wood_02}});
-    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+    Hand().StartTapAtItem(ItemType::Wood_01, ItemVisibility::Visible, 0.5f);
     Advance(1);
     ASSERT_TRUE(Hand().IsMirrored());
 
     Hand().StartDragging(ItemType::Wood_02, ItemVisibility::Visible, ItemType::Wood_02, ItemVisibility::Visible, 0);
     Step();
     EXPECT_FALSE(Hand().IsMirrored());
+    EXPECT_FALSE(Hand().IsRaised());
     const float right =
         (WorldPosition(HandObject()) - PointOf({5, 6})).x() / Controller().ScreenGeometry().CellSize().x();
     EXPECT_GT(right, 0.1f);
@@ -283,20 +357,61 @@ TEST_F(TutorialHandTest, TheItemThatTheHandTapsIsSelectedSoThatTheFirstTapDoesWh
 }
 
 // The hand lies down and to the right of its finger, where a tap on a producer often puts what the story then speaks
-// of: it turns to the left when an item lies there and none lies down to the left. A crate shows nothing to hide.
+// of: it turns to the left when an item lies there and none lies down to the left, and above the item when items lie
+// below on both sides. A crate shows nothing to hide.
+// The glove lesson as the garage lays it out: a new glove below the barrel, its partner in cobwebs up to the left and
+// a trowel beside it. The line names both gloves, and the hand leaves each in sight while it rests on the other, at
+// the start of its path and at its end, where a hand lying down to the right would cover the new glove.
+TEST_F(TutorialHandTest, ADragsHandLeavesBothItemsThatItsLineNamesInSight) {
+    StartOnBoard({{{3, 4}, ItemType::GardenGloves_01},
+                  {{2, 3}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible},
+                  {{3, 3}, ItemType::GardenToolBarrel_04},
+                  {{4, 4}, ItemType::GardenTools_01},
+                  {{1, 3}, ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible},
+                  {{1, 5}, ItemType::GardenGloves_03, ItemVisibility::PartiallyVisible},
+                  {{2, 5}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible}});
+    Hand().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible, ItemType::GardenGloves_01,
+                         ItemVisibility::PartiallyVisible, 0);
+    // Where an item's picture is drawn, in the window's coordinates: most of its cell.
+    const auto pictureOf = [this](Coordinate cell) {
+        const Vector2 half = Controller().ScreenGeometry().CellSize() * 0.4f;
+        QQuickItem* window = App().Window().contentItem();
+        return QRectF(WorldToItem(window, PointOf(cell) - half), WorldToItem(window, PointOf(cell) + half))
+            .normalized();
+    };
+    struct Rest {
+        const char* Name;
+        float From, To;
+        Coordinate On, Other;
+    };
+    const Rest rests[] = {{"pressing on the new glove", 0.25f, 0.34f, {3, 4}, {2, 3}},
+                          {"at the end of its path", 1.1f, 1.5f, {2, 3}, {3, 4}}};
+    for (const Rest& rest : rests) {
+        SCOPED_TRACE(rest.Name);
+        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", rest.From, rest.To); }));
+        EXPECT_TRUE(IsOn(rest.On));
+        const QRectF other = pictureOf(rest.Other);
+        const std::vector<int> covered = PixelsOfTheHandIn({other});
+        ASSERT_EQ(covered.size(), 1U) << "the hand shows";
+        EXPECT_LT(covered[0], other.width() * other.height() * 0.05);
+    }
+    Hand().StopDrag(false);
+}
+
 TEST_F(TutorialHandTest, TheHandLiesWhereItHidesNoItemBesideTheOneThatItTaps) {
-    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04},
-                  {{5, 4}, ItemType::Wood_01, ItemVisibility::HiddenWithPartiallyVisibleInside}});
+    StartOnBoard(
+        {{{3, 3}, ItemType::Wood_02}, {{5, 4}, ItemType::Wood_01, ItemVisibility::HiddenWithPartiallyVisibleInside}});
     struct Case {
         const char* Name;
         std::optional<Placed> Added;
-        Coordinate Tapped;
-        bool Mirrored;
+        bool Left, Up;
     };
     const Case cases[] = {
-        {"nothing around", std::nullopt, {3, 3}, false},
-        {"a trowel down to the right", Placed{{4, 4}, ItemType::GardenTools_01}, {3, 3}, true},
-        {"items down on both sides", Placed{{2, 4}, ItemType::Wood_01}, {3, 3}, false},
+        {"nothing around", std::nullopt, false, false},
+        {"a trowel down to the right", Placed{{4, 4}, ItemType::GardenTools_01}, true, false},
+        {"items down on both sides", Placed{{2, 4}, ItemType::Wood_01}, false, true},
+        {"and one up to the right", Placed{{4, 2}, ItemType::GardenTools_01, ItemVisibility::PartiallyVisible}, true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -306,37 +421,39 @@ TEST_F(TutorialHandTest, TheHandLiesWhereItHidesNoItemBesideTheOneThatItTaps) {
                             .IsSuccess());
         Controller().ReconstructBoard();
         Step();
-        Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+        Hand().StartTapAtItem(ItemType::Wood_02, ItemVisibility::Visible, 0.5f);
         Advance(1);
-        EXPECT_EQ(Hand().IsMirrored(), c.Mirrored);
-        EXPECT_TRUE(IsOn(c.Tapped));
-        // The finger's tip is the middle of the hand's object; its picture lies down and to one side of it.
-        const QQuickItem& hand = *HandObject();
-        const QPointF tip = hand.mapToScene(QPointF(hand.width() / 2, hand.height() / 2));
-        const QPointF body = hand.mapToScene(QPointF(hand.width() / 2 + 80, hand.height() / 2 + 80));
-        EXPECT_EQ(body.x() < tip.x(), c.Mirrored);
+        EXPECT_EQ(Hand().IsMirrored(), c.Left);
+        EXPECT_EQ(Hand().IsRaised(), c.Up);
+        EXPECT_TRUE(IsOn({3, 3}));
+        EXPECT_EQ(BodyLiesLeftAndUp(), std::make_pair(c.Left, c.Up));
     }
-    // Any other gesture lies to the right again.
+    // Any other gesture lies down to the right again.
     Hand().StartTapAtUIPosition(0, 0, 0);
     EXPECT_FALSE(Hand().IsMirrored());
+    EXPECT_FALSE(Hand().IsRaised());
 }
 
 // A tap on the barrel puts a tool beside it, often where the hand lies, and the story then speaks of the tool: the
-// hand turns away from each new item, also onto an item that was there before.
+// hand turns away from each new item, and rather hides one that was there before than the newest.
 TEST_F(TutorialHandTest, AnItemThatComesUnderTheTappingHandTurnsItToTheOtherSide) {
-    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04}});
-    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+    StartOnBoard({{{3, 3}, ItemType::Wood_02}});
+    Hand().StartTapAtItem(ItemType::Wood_02, ItemVisibility::Visible, 0.5f);
     Advance(1);
-    ASSERT_FALSE(Hand().IsMirrored());
+    ASSERT_EQ(BodyLiesLeftAndUp(), std::make_pair(false, false));
+    using Side = std::pair<bool, bool>;
     struct Case {
         const char* Name;
         Coordinate Cell;
-        bool Mirrored;
+        /// Where the hand would hide the new item, and where it lies when only one side hides nothing.
+        std::optional<Side> Toward, Lies;
     };
     const Case cases[] = {
-        {"a trowel under the hand, down to the right", {4, 4}, true},
-        {"a glove under the turned hand, down to the left", {2, 4}, false},
-        {"an item on neither side", {3, 5}, false},
+        {"a trowel under the hand, down to the right", {4, 4}, Side{false, false}, Side{true, false}},
+        {"a glove under the turned hand, down to the left", {2, 4}, Side{true, false}, Side{false, true}},
+        {"an item below, which neither hides", {3, 5}, std::nullopt, Side{false, true}},
+        {"a trowel under the raised hand", {4, 2}, Side{false, true}, Side{true, true}},
+        {"a glove under the raised turned hand", {2, 2}, Side{true, true}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -344,8 +461,43 @@ TEST_F(TutorialHandTest, AnItemThatComesUnderTheTappingHandTurnsItToTheOtherSide
                                                            ItemType::GardenTools_01, ItemVisibility::Visible, false))
                         .IsSuccess());
         Advance(0.2);
-        EXPECT_EQ(Hand().IsMirrored(), c.Mirrored);
+        if (c.Toward) EXPECT_NE(BodyLiesLeftAndUp(), *c.Toward);
+        if (c.Lies) EXPECT_EQ(BodyLiesLeftAndUp(), *c.Lies);
         EXPECT_TRUE(IsOn({3, 3}));
+    }
+}
+
+// A producer that a new player may tap says so at its foot: the words "Tap!", which fill their box in every language,
+// beside an energy badge, which a later player sees alone. They belong to what the hand points at, so the hand leaves
+// them in sight, pressing and lifted, wherever the producer stands, also with an item below it.
+TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
+    struct Case {
+        const char* Name;
+        Coordinate Cell;
+        int32_t Level;
+    };
+    const Case cases[] = {
+        {"a new player's, in the middle", {3, 3}, 1},     {"a new player's, on the top row", {3, 0}, 1},
+        {"a new player's, on the last row", {2, 8}, 1},   {"a new player's, at the left edge", {0, 4}, 1},
+        {"a new player's, at the right edge", {6, 5}, 1}, {"a later player's badge alone", {3, 3}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartOnBoard({{c.Cell, ItemType::GardenToolBarrel_04},
+                      {{c.Cell.X, c.Cell.Y == 8 ? 7 : c.Cell.Y + 1}, ItemType::GardenTools_01}},
+                     [&c](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(c.Level); });
+        Advance(0.5);
+        const std::vector<QRectF> hint = TapHintOn(c.Cell);
+        ASSERT_EQ(hint.size(), c.Level == 1 ? 2U : 1U) << "the badge, and the words of a new player's";
+        Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0.5f);
+        Step();
+        EXPECT_TRUE(IsOn(c.Cell));
+        // As it presses, before its ring shows, and lifted again after the ring has gone.
+        for (const auto& [when, from, to] : {std::tuple{"pressing", 0.2f, 0.29f}, std::tuple{"lifted", 0.9f, 1.1f}}) {
+            ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); })) << when;
+            EXPECT_EQ(PixelsOfTheHandIn(hint), std::vector<int>(hint.size(), 0)) << when;
+        }
+        Hand().StopTapAtItem(false);
     }
 }
 
