@@ -171,6 +171,8 @@ void TutorialHandController::Preamble(HandMode mode) {
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
     _uiTapLiesLeft = false;
+    _uiElementForTap.reset();
+    _uiTapHandWasReset = false;
     _followedPoint = {};
     _watchRoutine.Stop();
     // Where it is: a new gesture does not finish the old one's movement.
@@ -236,6 +238,7 @@ void TutorialHandController::StartTapAtUIElement(TutorialUIElement uiElement, fl
         for (QQuickItem* layout = anchor; layout; layout = layout->parentItem()) layout->ensurePolished();
         SetParent(_tutorialHand, anchor);
     }
+    _uiElementForTap = uiElement;
     _pointForUIElementTap = {x, y};
     _uiTapIsInWorldPosition = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = true;
@@ -398,6 +401,7 @@ void TutorialHandController::StopDrag(bool continueLater, Caller caller) {
 void TutorialHandController::ResetTutorialHand() {
     if (!_tutorialHand) return;
 
+    if (_handMode == HandMode::TapUiElement && _uiElementForTap) _uiTapHandWasReset = true;
     SetParent(_tutorialHand, _tutorialHandInitParent);
     SetLocalScale(_tutorialHand, _tutorialHandInitScale);
     SetSiblingIndex(_tutorialHand, _tutorialHandInitSiblingIndex);
@@ -458,7 +462,13 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
         StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
     else {
         const bool liesLeft = _uiTapLiesLeft;
-        if (_followedPoint)
+        const bool wasReset = _uiTapHandWasReset;
+        // A tap that began at an element comes back at the element: the story gives the hand back to its own layer
+        // at once, where the offset from the element would be a point in the layer's corner.
+        if (const std::optional<TutorialUIElement> element = _uiElementForTap) {
+            StartTapAtUIElement(*element, _pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
+            if (wasReset) ResetTutorialHand();
+        } else if (_followedPoint)
             StartTapFollowing(_followedPoint, ResumeDelay);
         else if (_uiTapIsInWorldPosition)
             StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);

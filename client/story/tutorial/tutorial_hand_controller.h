@@ -2,6 +2,8 @@
 // steps aside while the player drags, a popup is open or a full dialogue is shown, and comes back a moment later.
 #pragma once
 
+#include <optional>
+
 #include "client/app/singleton.h"
 #include "client/story/tutorial/tutorial_controller.h"
 #include "client/ui/animation/animation_runner.h"
@@ -143,6 +145,9 @@ private:
     HandPose _pose;
     /// The tap at a point was asked to lie to the left.
     bool _uiTapLiesLeft = false;
+    /// The element that the tap at a point is placed from, and whether the hand has since gone back to its own layer.
+    std::optional<TutorialUIElement> _uiElementForTap;
+    bool _uiTapHandWasReset = false;
     Vantor::Subscription _menuVisibility;
 };
 

@@ -501,6 +501,34 @@ TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
     }
 }
 
+// The story points at the item bar's button that opens a chest, at an offset from it, and gives the hand back to its
+// own layer at once, where it keeps its place. A popup or a drag in between brings it back on the button, not at that
+// offset from its own layer's corner.
+TEST_F(TutorialHandTest, ATapAtAButtonComesBackOnTheButtonAfterAPopup) {
+    StartOnBoard({{{3, 3}, ItemType::BrownChest_01}});
+    Controller().SelectItemAt({3, 3});
+    Advance(0.5);
+    Hand().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0.5f);
+    Hand().ResetTutorialHand();
+    Advance(1);
+    ASSERT_EQ(Playing(), "Tap");
+    const Vector2 onTheButton = WorldPosition(HandObject());
+
+    ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+    Advance(0.5);
+    MenuController::Instance()->ForceCloseAllPopups();
+    Advance(1.5);
+    EXPECT_EQ(Playing(), "Tap");
+    EXPECT_TRUE(IsAt(onTheButton));
+
+    Hand().MergeItemDragStarted();
+    Hand().MergeItemDragEnded();
+    Advance(1.5);
+    EXPECT_EQ(Playing(), "Tap");
+    EXPECT_TRUE(IsAt(onTheButton));
+    Hand().StopUITap(false);
+}
+
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
     StartGame();
     Advance(0.5);
