@@ -68,8 +68,10 @@ bool BreakAllowed(const QString& text, int at) {
     return breaks.isAtBoundary();
 }
 
-// A last line holds at least this many letters, as "ものです。" does and "す。" does not.
+// A last line holds at least this many letters, as "ものです。" does and "す。" does not, where the line before can
+// spare a phrase and keep a few of its own.
 constexpr int FewestOnTheLastLine = 3;
+constexpr int FewestLeftBefore = 2;
 
 // Characters that count as a line's content: a line of "す。" holds one.
 int Letters(const QString& text, int start, int end) {
@@ -250,11 +252,21 @@ std::optional<TextBlock::EarlyEnd> TextBlock::EarlierLastBreak(const std::vector
     const qsizetype line = std::ssize(ends) - 2;
 
     // A last line of a word's end, such as "す。", or of a short phrase, such as "木…", takes the phrase before it
-    // along from the line before, unless that leaves the line before less than half full.
+    // along from the line before: from its second half first, or else from the rest, as far as it keeps a few letters.
+    // A whole word of two ("宝箱。") parts from the line before only where that ends a whole phrase too.
     if (IsJapanese(text[lastStart - 1]) && IsJapanese(text[lastStart]) && !IsHangul(text[lastStart])) {
-        for (int phrase = lastStart - 1; 2 * (phrase - beforeStart) >= lastStart - beforeStart; --phrase) {
-            if (_phrases.EndsAt(phrase) && Letters(text, phrase, text.size()) >= FewestOnTheLastLine)
-                return EarlyEnd{line, phrase};
+        const bool wholeWord = letters > 1 && _phrases.EndsAt(lastStart);
+        for (const bool halfFull : {true, false}) {
+            for (const JapanesePhrases::Reach reach : JapanesePhrases::ReachesInTurn) {
+                if (wholeWord && reach == JapanesePhrases::Reach::AsIcuFindsThem) continue;
+                for (int phrase = lastStart - 1;
+                     phrase > beforeStart && Letters(text, beforeStart, phrase) >= FewestLeftBefore &&
+                     (!halfFull || 2 * (phrase - beforeStart) >= lastStart - beforeStart);
+                     --phrase) {
+                    if (_phrases.EndsAt(phrase, reach) && Letters(text, phrase, text.size()) >= FewestOnTheLastLine)
+                        return EarlyEnd{line, phrase};
+                }
+            }
         }
     }
     // Without a phrase to take, a lone letter takes the one before it along, and the line before keeps a few.

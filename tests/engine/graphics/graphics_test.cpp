@@ -569,7 +569,8 @@ TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
     // Lines of the game at a width of some characters, which break between phrases: never after a demonstrative or a
     // polite prefix ("この人", "お花"), unless the line is too short for the two ("こんな|アイテム"), nor inside a word
     // that runs across kana and kanji ("持ち物", "クモの巣"), and the last line holds a whole phrase rather than a
-    // word's end ("失われ|ます。", "ありま|す。") or a lone word ("人").
+    // word's end ("失われ|ます。", "ありま|す。", "もらえ|ます。") or a lone word ("人"), even where the line before
+    // then ends less than half full.
     using namespace Qt::StringLiterals;
     struct Case {
         QString Text;
@@ -602,6 +603,9 @@ TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
          10,
          {u"アイテムを"_s, u"持ち物ボタンに"_s, u"ドラッグすると、"_s, u"ここにしまえます。"_s}},
         {u"まずはクモの巣のついた移植ごてから。"_s, 10, {u"まずはクモの巣の"_s, u"ついた移植ごてから。"_s}},
+        {u"カードでこの形を埋めると賞品がもらえます。"_s,
+         10,
+         {u"カードでこの形を"_s, u"埋めると"_s, u"賞品がもらえます。"_s}},
     };
     QFont ownFace = japanese;
     ownFace.setFamilies({"Noto Sans CJK JP"});
