@@ -2,9 +2,12 @@ import QtQuick
 import Engine
 import Kit
 
-// A sheet of paper in a wooden frame. It stops pointer events from reaching what lies behind it.
+// A sheet of paper in a wooden frame. It stops pointer events from reaching what lies behind it. What is declared inside
+// lies on the paper.
 Slab {
     id: frame
+
+    default property alias content: sheet.data
 
     SceneObject.hitTarget: true
     tone: Theme.wood
@@ -12,9 +15,8 @@ Slab {
     lip: 12
     gloss: 0
     shadow: 26
-    // A popup's rows grow, move and go while it shows.
-    coversContent: false
 
+    // The frame and the paper hold still on the panel, and hide what lies beneath them, which is then not painted.
     Plate {
         anchors { fill: parent; margins: 20; bottomMargin: 20 + frame.lip }
         radius: frame.radius - 18
@@ -24,5 +26,11 @@ Slab {
         borderColor: frame.tone.dark
         lip: -6
         lipColor: Theme.hollow
+    }
+    // A popup's rows grow, move and go while it shows, so they claim to hide nothing. It shows no picture of its own.
+    Picture {
+        id: sheet
+        anchors.fill: parent
+        coversContent: false
     }
 }

@@ -1,3 +1,7 @@
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QScreen>
+
 #include "engine/controls/slider.h"
 #include "engine/controls/toggle.h"
 #include "engine/graphics/label.h"
@@ -7,6 +11,32 @@ namespace Client {
 namespace {
 
 using namespace Engine;
+
+/// Counts how often the software renderer has it paint its area, which it leaves as it is.
+class PaintCounter : public QQuickItem {
+public:
+    explicit PaintCounter(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+    int Paints = 0;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        auto* node = old ? static_cast<Node*>(old) : new Node(Paints);
+        node->Rect = boundingRect();
+        node->markDirty(QSGNode::DirtyMaterial);
+        return node;
+    }
+
+private:
+    struct Node : QSGRenderNode {
+        explicit Node(int& paints) : Paints(paints) {}
+        QRectF rect() const override { return Rect; }
+        RenderingFlags flags() const override { return BoundedRectRendering; }
+        void render(const RenderState*) override { ++Paints; }
+        int& Paints;
+        QRectF Rect;
+    };
+};
 
 class KitTest : public ViewTest {
 protected:
@@ -116,6 +146,61 @@ TEST_F(KitTest, PopupFrameGrowsWithItsContentAndReportsItsCloseButton) {
 
     Click("CloseButton");
     EXPECT_EQ(frame->property("closes"), 1);
+}
+
+// A still panel's paper tells the software renderer what it hides: the frame beneath it is not painted again for a
+// change on the paper. The rows on the paper grow, move and go, and the panel grows in as it opens, and
+// none of them may leave its old pixels behind on the patched window.
+TEST_F(KitTest, APanelHidesWhatLiesBeneathAndItsChangingRowsLeaveNoOldPixels) {
+    QQuickItem* scene = Make(R"(Rectangle {
+        id: scene
+        property real t
+        anchors.fill: parent
+        color: "#8fbf6a"
+        PopupFrame {
+            title: "The Garden Shed"
+            Heading { objectName: "Changing"; text: "Tidy up" }
+            Card { width: 600; height: 560 - 60 * scene.t; tone: Theme.gold }
+            Card { width: 600; height: 400; visible: scene.t < 3; tone: Theme.red }
+            Item {
+                width: 600; height: 400
+                Card { x: 60 * scene.t - 200; width: 600; height: 400; tone: Theme.blue }
+            }
+        }
+    })");
+    // Where the frame's own wood lies, beneath the paper.
+    QQuickItem* panel = Find("Panel");
+    auto* beneath = new PaintCounter(panel);
+    beneath->setSize(panel->size());
+    beneath->stackBefore(panel->childItems().front());
+    QQuickWindow& window = App().Window();
+    const auto drawFrame = [&] {
+        Step();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+    };
+    for (int frame = 0; frame < 3; ++frame) drawFrame();
+
+    const int before = beneath->Paints;
+    ASSERT_GT(before, 0);
+    Find("Changing")->setProperty("text", "Tidy up the terrace");
+    drawFrame();
+    EXPECT_EQ(beneath->Paints, before) << "painted beneath the paper";
+
+    for (int t = 0; t <= 6; ++t) {
+        scene->setProperty("t", t);
+        panel->setScale(std::min(1.0, 0.7 + 0.1 * t));
+        drawFrame();
+    }
+    const QImage patched = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(patched.size(), whole.size());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            differing += std::abs(qGray(patched.pixel(x, y)) - qGray(whole.pixel(x, y))) > 16;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(KitTest, ALongCaptionTakesASecondLineInsteadOfShrinkingAway) {
