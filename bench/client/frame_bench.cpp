@@ -59,15 +59,21 @@ protected:
         int64_t drawn = 0;
         const QObject listener;
         QObject::connect(&this->App().Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++drawn; });
-        for (auto _ : state) {
-            prepare();
-            DrawFrame();
-        }
+        TimeFrames(state, prepare);
         if (everyFrameDrawn && drawn < state.iterations()) state.SkipWithError("Not every frame was drawn");
         state.counters["Drawn"] = static_cast<double>(drawn) / static_cast<double>(state.iterations());
     }
 
 private:
+    /// Apart from the warm-up, so that a profiler can count the timed frames alone
+    /// (`valgrind --tool=callgrind --toggle-collect='*TimeFrames*'`).
+    [[gnu::noinline]] void TimeFrames(benchmark::State& state, const std::function<void()>& prepare) {
+        for (auto _ : state) {
+            prepare();
+            DrawFrame();
+        }
+    }
+
     void TestBody() override {}
 };
 

@@ -430,9 +430,10 @@ void TutorialHandController::StopDragAndTaps(bool) {
 }
 
 void TutorialHandController::ContinueDragAndTaps(bool) {
-    const EngineBoardController* board = BoardView();
     const bool anyFlag = _shouldDragAnimationContinueAfterMoves || _shouldTapAnimationContinueAtItemAfterMoves ||
                          _shouldTapAnimationContinueAtUIElementAfterMoves;
+    // Every drop on the board comes here, and most have no gesture to resume: the search of the scene waits for one.
+    const EngineBoardController* board = anyFlag ? BoardView() : nullptr;
     if (!anyFlag || !board || !board->BoardIsVisible()) {
         Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
         return;
