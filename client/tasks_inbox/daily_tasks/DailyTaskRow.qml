@@ -27,7 +27,8 @@ Card {
     DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22; nameSizeGroup: "DailyTaskNames" }
 
     Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; onClicked: task.CompleteDailyTask() }
-    Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing" }
+    // Its words take two lines in most languages: at the size of body text they keep clear of the button's top and bottom.
+    Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing"; label.fontSize: Theme.bodySize }
     Item {
         id: done
         objectName: "Done"

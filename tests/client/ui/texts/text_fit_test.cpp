@@ -272,6 +272,32 @@ TEST_F(TextFitTest, EveryButtonOfTheInboxShowsItsCaptionOnOneLineInEveryLanguage
     });
 }
 
+// A daily task whose item is not on the board says so on its greyed button, on two lines in every language, which keep
+// clear of the button's top and bottom rather than filling it.
+TEST_F(TextFitTest, TheDailyTasksNotOnTheBoardKeepsRoomAboveAndBelowItsLinesInEveryLanguage) {
+    // A tenth of the button's height above and below the lines; a one-line caption keeps about a quarter.
+    constexpr qreal RoomShare = 0.1;
+    QQuickItem* row = Make("DailyTaskRow {}");
+    QQuickItem* button = Engine::FindChild(row, "Missing");
+    Engine::Label& caption = LabelOf(button);
+    // One line of the caption's letters at their full size, as the label lays them out.
+    auto* line = qobject_cast<Engine::Label*>(Make("Label { text: \"Ag\" }"));
+    line->setProperty("fontFamily", caption.property("fontFamily"));
+    line->setProperty("fontWeight", caption.property("fontWeight"));
+    line->setProperty("fontSize", caption.property("fontSize"));
+    Step();
+    const qreal fullSize = caption.property("fontSize").toReal();
+    InEveryLanguage([&](const std::string& language) {
+        caption.SetText(LocMan::Get("DailyTask_Missing"));
+        Step();
+        const std::string where = language + " '" + caption.Text().toStdString() + "'";
+        const qreal linesHeight =
+            caption.ShownLineCount() * line->implicitHeight() * caption.ShownPixelSize() / fullSize;
+        EXPECT_LE(linesHeight, button->height() * (1 - 2 * RoomShare)) << where << " fills its button";
+        EXPECT_GE(caption.ShownPixelSize(), MinimumReadableSize) << where;
+    });
+}
+
 // The settings are one page: the names beside the two audio switches show at the size of the captions of its buttons,
 // on one line, in every language.
 TEST_F(TextFitTest, TheSettingsNamesAndCaptionsShowAtOneSizeInEveryLanguage) {
