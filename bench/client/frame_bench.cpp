@@ -295,8 +295,10 @@ void Frame(benchmark::State& state) {
 
 /// A frame costs a millisecond or so, and on a shared machine a single repetition of a scene may take half as long
 /// again as the next. The figures that matter are ratios between scenes, so each scene is repeated, and `./dev bench`
-/// interleaves the repetitions of all of them at random: the medians then see the same load.
-constexpr int FrameRepetitions = 21;
+/// interleaves the repetitions of all of them at random: the medians then see the same load. On a busy machine the
+/// repetitions of the board and the shop spread by a fifth or so, and a ratio of two medians of 21 by some 6 %; 31
+/// bring that down to 5 %, for half as long again.
+constexpr int FrameRepetitions = 31;
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
     Vantor::RepeatedFigure(benchmark, FrameRepetitions)->Unit(benchmark::kMillisecond);
