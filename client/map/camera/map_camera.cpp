@@ -204,9 +204,10 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
 
 std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2 bubblePoint,
                                                      const Rect& bubblePointRoom, const std::vector<Rect>& markers,
-                                                     const Rect& screen, const Rect& free) {
-    // One whom the player does not see at all is not looked for: the game's own move went elsewhere.
-    if (!figure.Overlaps(screen)) return std::nullopt;
+                                                     const Rect& screen, const Rect& free, bool evenOffTheScreen) {
+    // One whom the player does not see at all is not looked for, as the game's own move went elsewhere, unless she
+    // has a line to say.
+    if (!evenOffTheScreen && !figure.Overlaps(screen)) return std::nullopt;
     // Less than a pixel is no move, and less than a pixel out is in.
     constexpr float Slack = 0.5f;
     struct Span {
@@ -258,9 +259,9 @@ std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2
     return Vector2(*x, *y);
 }
 
-void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint) {
+void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen) {
     if (!figure || !bubblePoint) return;
-    _speaker = Speaker{figure, bubblePoint};
+    _speaker = Speaker{figure, bubblePoint, evenOffTheScreen};
     _speakerLeftForTheMarker = false;
 }
 
@@ -283,10 +284,13 @@ bool MapCamera::BringSpeakerClearOfHud() {
     const HotspotController* hotspots = HotspotController::Instance();
     const Rect figure = WorldRect(speaker->Figure);
     const Vector2 point = WorldPosition(speaker->BubblePoint);
-    const std::optional<Vector2> shift = ShiftToShowSpeaker(
-        figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(), FreeArea());
+    const bool offScreen = speaker->EvenOffTheScreen;
+    const std::optional<Vector2> shift =
+        ShiftToShowSpeaker(figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(),
+                           FreeArea(), offScreen);
     if (!shift) {
-        _speakerLeftForTheMarker = ShiftToShowSpeaker(figure, point, *room, {}, View(), FreeArea()).has_value();
+        _speakerLeftForTheMarker =
+            ShiftToShowSpeaker(figure, point, *room, {}, View(), FreeArea(), offScreen).has_value();
         return false;
     }
     const float pixels = ViewportSize().y() / (2 * _size);

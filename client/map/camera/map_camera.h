@@ -110,7 +110,9 @@ public:
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the
     /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into the free part with
     /// its bubble's room above it, unless that would take the marker that the camera looks at out of the free part.
-    void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
+    /// One who stands wholly off the screen is looked for only `evenOffTheScreen`: for a line that the story has her
+    /// say, which no one would read were she left out of sight.
+    void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen = false);
     bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
     /// Whether the last look at a speaker left her where she stood because bringing her in would have taken the marker
     /// looked at out of the free part; a new look forgets it.
@@ -120,11 +122,13 @@ public:
     /// at, of those wholly in the free part the one nearest the middle, in that part. Along an axis where the figure
     /// cannot come in beside that marker, the point that its bubble follows comes into the free part instead; where the
     /// bubble's room cannot hold, the figure's alone. None when nothing need move, the figure lies wholly off the
-    /// screen or is larger than the free part, or not even its bubble's point can come in without the marker's leaving.
+    /// screen (unless `evenOffTheScreen`) or is larger than the free part, or not even its bubble's point can come in
+    /// without the marker's leaving.
     static std::optional<Engine::Vector2> ShiftToShowSpeaker(const Engine::Rect& figure, Engine::Vector2 bubblePoint,
                                                              const Engine::Rect& bubblePointRoom,
                                                              const std::vector<Engine::Rect>& markers,
-                                                             const Engine::Rect& screen, const Engine::Rect& free);
+                                                             const Engine::Rect& screen, const Engine::Rect& free,
+                                                             bool evenOffTheScreen = false);
     /// The part of the screen that the HUD leaves free; the whole view without a HUD.
     Engine::Rect FreeArea() const;
     /// The screen's part in which the map is seen.
@@ -228,6 +232,7 @@ private:
     struct Speaker {
         Engine::Ref<QQuickItem> Figure;
         Engine::Ref<QQuickItem> BubblePoint;
+        bool EvenOffTheScreen = false;
     };
     std::optional<Speaker> _speaker;
     bool _speakerLeftForTheMarker = false;

@@ -286,6 +286,7 @@ void MapCharacterController::ForceSpeechBubbleText(MapCharacterType, std::string
     // The bubble is always the heroine's.
     if (_speechBubbleState == SpeechBubbleState::Visible) RemoveSpeechBubble();
     _speakerLookAsked = false;
+    _forcedTextShown = false;
     _forcedTextId = std::move(textId);
     _speechBubbleState = SpeechBubbleState::OnCooldown;
     _speechBubbleCooldownEnds = Now() + delayMilliseconds;
@@ -315,16 +316,20 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
             QQuickItem* anchor =
                 olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
             const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
-            if (bubbles && anchor && _forcedTextId && !olvynTalks && IsNearOlvyn(/*strictly=*/true)) {
+            // A line not yet shown is said however far the game's own move has left her: the camera looks for her.
+            if (bubbles && anchor && _forcedTextId && !olvynTalks &&
+                (!_forcedTextShown || IsNearOlvyn(/*strictly=*/true))) {
                 MapCamera* camera = MapCamera::Instance();
                 QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
                 // A bubble whose speaker stands off the screen or under the HUD would point at nothing: the camera is
                 // asked to bring her into the free part, and the bubble waits for its look and its pan. A camera that
-                // the story holds still cannot look; she then speaks where she stands, if that is on the screen.
+                // the story holds still cannot look; she then speaks where she stands, if that is on the screen. The
+                // first time a line is to show she is looked for even off the screen, where the game's own move left
+                // her: else its words would never show; a player who has moved away from her since is not followed.
                 const Vector2 head = WorldPosition(anchor);
                 if (camera && figure && !camera->FreeArea().Contains(head)) {
                     if (!camera->IsInputDisabled() && !std::exchange(_speakerLookAsked, true))
-                        camera->KeepSpeakerClearOfHud(figure, anchor);
+                        camera->KeepSpeakerClearOfHud(figure, anchor, !_forcedTextShown);
                     const bool looking = camera->KeepsSpeakerClearOfHud() || IsTweening(camera);
                     if (looking && !camera->IsInputDisabled()) {
                         _speechBubbleCooldownEnds = now - 1;
@@ -344,6 +349,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
                 SpeechBubbleFollower* bubble = bubbles->SetFollowingSpeechBubble(anchor, SpeechBubbleId);
                 KeepOffTheMarkers(*bubble);
                 _speechBubbleState = SpeechBubbleState::Visible;
+                _forcedTextShown = true;
                 _speechBubbleCooldownEnds = now + VisibleMilliseconds;
                 bubble->UpdateTextShown(QString::fromStdString(LocMan::Get(*_forcedTextId)));
                 // Her figure may still stand partly under a button, or her bubble be held away from her.

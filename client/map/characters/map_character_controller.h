@@ -149,6 +149,8 @@ private:
     std::optional<std::string> _forcedTextId;
     /// Whether the camera has been asked to bring the heroine into sight for the bubble that waits.
     bool _speakerLookAsked = false;
+    /// Whether the forced text has shown yet: until it has, the camera looks for her even off the screen.
+    bool _forcedTextShown = false;
     mutable int _distancesMeasured = 0;
     /// The next line of each character, and the characters talking because they were tapped.
     std::map<GameLogic::MapCharacterType, int> _nextLine;

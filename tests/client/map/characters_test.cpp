@@ -410,6 +410,49 @@ TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUn
     EXPECT_FALSE(BubbleShows()) << "a bubble without its speaker";
 }
 
+// The story has her speak where its own move of the camera left her out of sight: her line's first showing brings her
+// in, but once a player has moved away from her again the camera does not follow her.
+TEST_F(CharactersTest, ALineThatTheStoryGivesHerOutOfSightBringsHerInOnce) {
+    StartOnTheMap();
+    ResizeWindow(456, 810);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
+    QQuickItem* point = FindChild(olvyn->GameObject(), "BubbleAnchor");
+    ASSERT_TRUE(figure && point);
+    // Off the screen's side, and farther than a bubble of her own would come at.
+    const Vector2 away = camera.MapPositionOf(olvyn->GameObject()) + Vector2(camera.HalfExtents().x() + 1.2f, -3.5f);
+    camera.MoveToWorldPosition(away);
+    Step(2);
+    ASSERT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "she stands wholly off the screen";
+    ASSERT_GT((camera.MapPositionOf(olvyn->GameObject()) - camera.GetCameraPosition()).length(),
+              MapCharacterController::SpeechBubbleDistance);
+
+    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+    Step(3);
+    EXPECT_FALSE(BubbleShows()) << "the camera is still on its way";
+    Advance(MapCamera::ClearOfHudSeconds + 0.3);
+    ASSERT_TRUE(BubbleShows()) << "her line is never read where she stays out of sight";
+    const Rect free = camera.FreeArea();
+    const Rect body = WorldRect(figure);
+    EXPECT_TRUE(body.X > free.X - 1 && body.Y > free.Y - 1 && body.Max().x() < free.Max().x() + 1 &&
+                body.Max().y() < free.Max().y() + 1)
+        << "her figure from " << body.X << ", " << body.Y << " to " << body.Max().x() << ", " << body.Max().y();
+    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+    EXPECT_TRUE(free.Contains(plate.Center())) << "the words on the screen";
+    Advance(2);
+    EXPECT_TRUE(BubbleShows()) << "her line stays while it is read";
+
+    camera.MoveToWorldPosition(away);
+    Step(2);
+    EXPECT_FALSE(BubbleShows());
+    Advance(12);
+    EXPECT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "the player went elsewhere";
+    EXPECT_FALSE(BubbleShows());
+}
+
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
     StartOnTheMap();
     Advance(1);

@@ -288,6 +288,15 @@ TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheM
         if (shift)
             EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
     }
+
+    // A line to say: she is looked for off the screen too, as far as the marker looked at allows.
+    const std::optional<Vector2> sought =
+        MapCamera::ShiftToShowSpeaker({-40, 50, 10, 10}, {-35, 62}, room, {}, screen, free, true);
+    ASSERT_TRUE(sought.has_value());
+    EXPECT_LT(sought->distanceToPoint(Vector2(70, 0)), 1e-4) << sought->x() << ", " << sought->y();
+    EXPECT_FALSE(
+        MapCamera::ShiftToShowSpeaker({-40, 50, 10, 10}, {-35, 62}, room, {{50, 60, 10, 10}}, screen, free, true))
+        << "it would take the marker out of the free part";
 }
 
 // The estate at the size of an ordinary phone, with two of the gate's goals open. The moves to a hotspot and the
