@@ -298,8 +298,9 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     const int64_t now = Now();
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
-            if (_speechBubbleCooldownEnds < now || !_forcedTextId || !IsNearOlvyn() || PopupIsOpen() ||
-                StoryFromMap::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
+            // Far from the camera's middle she may still stand on the screen, where her line goes on.
+            if (_speechBubbleCooldownEnds < now || !_forcedTextId || (!IsNearOlvyn() && !SpeakerIsInView()) ||
+                PopupIsOpen() || StoryFromMap::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
                 RemoveSpeechBubble();
             }
             break;
@@ -336,9 +337,10 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
                         break;
                     }
                     // A look that could not bring her in, as it keeps the task that the camera looks at clear of
-                    // the HUD, leaves her to wait until the camera stands elsewhere.
-                    const bool leftForTheMarker =
-                        _speakerLookAsked && !camera->IsInputDisabled() && camera->SpeakerLeftForTheMarker();
+                    // the HUD, leaves her to wait until the camera stands elsewhere; but a line not yet shown is said
+                    // where she stands, if that is on the screen, rather than not at all.
+                    const bool leftForTheMarker = _speakerLookAsked && !camera->IsInputDisabled() &&
+                                                  camera->SpeakerLeftForTheMarker() && _forcedTextShown;
                     if (leftForTheMarker || !camera->View().Contains(head)) {
                         _speakerLookAsked = false;
                         _speechBubbleCooldownEnds = now + RetryMilliseconds;
@@ -418,6 +420,13 @@ bool MapCharacterController::SpeakerHasLeftTheScreen() const {
     if (!olvyn || !camera || camera->KeepsSpeakerClearOfHud() || IsTweening(camera)) return false;
     QQuickItem* anchor = ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
     return anchor && !camera->View().Contains(WorldPosition(anchor));
+}
+
+bool MapCharacterController::SpeakerIsInView() const {
+    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    const MapCamera* camera = MapCamera::Instance();
+    QQuickItem* anchor = olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+    return anchor && camera && camera->View().Contains(WorldPosition(anchor));
 }
 
 std::optional<float> MapCharacterController::DistanceToOlvyn() const {

@@ -122,6 +122,8 @@ private:
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();
     std::optional<float> DistanceToOlvyn() const;
+    /// Whether the point that her bubble follows lies on the screen.
+    bool SpeakerIsInView() const;
     bool IsNearOlvyn(bool strictly = false) const;
     bool SpeakerHasLeftTheScreen() const;
     static int64_t Now();

@@ -453,6 +453,36 @@ TEST_F(CharactersTest, ALineThatTheStoryGivesHerOutOfSightBringsHerInOnce) {
     EXPECT_FALSE(BubbleShows());
 }
 
+// Where the camera may not move to bring her in, a line not yet shown is said where she stands, in a corner of the
+// screen farther from its middle than a bubble of her own would come at, and stays for its time.
+TEST_F(CharactersTest, ALineThatTheStoryGivesHerInACornerOfTheScreenIsSaidWhereSheStands) {
+    StartOnTheMap();
+    ResizeWindow(456, 810);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    QQuickItem* point = FindChild(olvyn->GameObject(), "BubbleAnchor");
+    ASSERT_NE(point, nullptr);
+    camera.MoveToWorldPosition(camera.MapPositionOf(olvyn->GameObject()) +
+                               Vector2(camera.HalfExtents().x() - 0.4f, camera.HalfExtents().y() - 0.3f));
+    Step(2);
+    ASSERT_TRUE(camera.View().Contains(WorldPosition(point)));
+    ASSERT_GT((camera.MapPositionOf(olvyn->GameObject()) - camera.GetCameraPosition()).length(),
+              MapCharacterController::SpeechBubbleDistance);
+    camera.SetInputCheckDisabled(true);
+
+    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+    Advance(0.5);
+    ASSERT_TRUE(BubbleShows());
+    Advance(3);
+    EXPECT_TRUE(BubbleShows()) << "her line stays while it is read";
+    const Rect screen = camera.View();
+    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+    EXPECT_TRUE(screen.Contains(plate.Min()) && screen.Contains(plate.Max())) << "the words on the screen";
+    camera.SetInputCheckDisabled(false);
+}
+
 TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossItDoesNot) {
     StartOnTheMap();
     Advance(1);
