@@ -196,17 +196,20 @@ struct CopiedImage {
 // a pinch changes it in every frame, and would pay for a copy that is never used again. An opaque image, such as the
 // ground under a scene, is drawn as one without alpha, at its own size too.
 //
-// Of an image larger than the screen, such as the estate's ground seen up close, only the part on the screen and a
-// margin around it is copied: the whole would take several screens' worth of memory for what is mostly off the screen.
+// Of a larger copy, such as that of the estate's ground seen up close or of a house at the screen's edge, only the part
+// on the screen and a margin around it is kept: the whole would take up to several screens' worth of memory for what
+// is mostly off the screen.
 // Its store is used as a ring in both directions, so that a pan only paints what comes into the margin, without
 // moving what is kept.
 class ResizedImage {
 public:
-    /// Larger copies would cost too much memory; those images are filtered as they are drawn.
+    /// Larger whole copies would cost too much memory; those images are filtered as they are drawn.
     static constexpr qint64 LargestPixels = 2048 * 2048;
     /// The margin around the screen that the part of a large copy keeps, as a share of the screen's width: a pan
     /// paints the same pixels whatever the margin, and a wider one only has it paint less often.
     static constexpr int MarginsPerWidth = 8;
+    /// A copy smaller than one of this many to a screen is made whole; a larger one is kept in part.
+    static constexpr int SmallCopiesPerScreen = 4;
 
     ResizedImage() { ResizedCopies::Instance().Add(*_copy); }
     ~ResizedImage() {
@@ -245,8 +248,8 @@ public:
             const QImage& shown = _withoutAlpha.isNull() ? image : _withoutAlpha;
             return {&shown, shown.rect()};
         }
-        const QSize whole = WholeCopyLimit(image.size(), size, screen);
-        if (size.isEmpty() || (size == whole && qint64(size.width()) * size.height() > LargestPixels)) {
+        const std::optional<QSize> largest = LargestPart(image.size(), size, screen);
+        if (size.isEmpty() || (!largest && qint64(size.width()) * size.height() > LargestPixels)) {
             Forget();
             return {};
         }
@@ -256,13 +259,13 @@ public:
             _size = size;
             return {};
         }
-        if (size == whole) {
+        if (!largest) {
             if (_copy->Image.isNull())
                 Keep(WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), screen);
             return {&_copy->Image, _copy->Image.rect()};
         }
 
-        const QSize part = PartSize(onScreen.size(), whole, screen);
+        const QSize part = PartSize(onScreen.size(), *largest, screen);
         if (_copy->Image.size() != part) {
             Reshape(image, QRect(Around(onScreen, part), part), screen);
         } else if (!onScreen.isEmpty() && !_part.contains(onScreen)) {
@@ -276,14 +279,15 @@ public:
 private:
     static int Margin(QSize screen) { return screen.width() / MarginsPerWidth; }
 
-    /// The size up to which an image shown at `size` is copied whole: its own, or that of the screen and its margins
-    /// when it is larger. A copy at half the image's size or less is made whole, by averaging, as the parts are
-    /// painted by sampling between neighbouring pixels, which only does for enlarging or slight shrinking.
-    static QSize WholeCopyLimit(QSize image, QSize size, QSize screen) {
-        if (2 * size.width() <= image.width() || 2 * size.height() <= image.height()) return size;
+    /// The largest that the part of a copy at `size` grows to, the screen and its margins, or none when the copy is
+    /// made whole. A small copy is made whole, and so is one at half the image's size or less, by averaging, as the
+    /// parts are painted by sampling between neighbouring pixels, which only does for enlarging or slight shrinking.
+    static std::optional<QSize> LargestPart(QSize image, QSize size, QSize screen) {
+        if (2 * size.width() <= image.width() || 2 * size.height() <= image.height()) return {};
+        if (qint64(size.width()) * size.height() * SmallCopiesPerScreen < qint64(screen.width()) * screen.height())
+            return {};
         const int margin = Margin(screen);
-        const QSize part = size.boundedTo(screen.grownBy({margin, margin, margin, margin}));
-        return part.width() < size.width() || part.height() < size.height() ? part : size;
+        return size.boundedTo(screen.grownBy({margin, margin, margin, margin}));
     }
 
     /// The size of the part kept for `onScreen`, of which `largest` is the most. It grows to twice what it was as

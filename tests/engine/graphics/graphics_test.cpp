@@ -240,6 +240,40 @@ TEST_F(GraphicsTest, OfALargePictureOnlyThePartOnTheScreenIsCopiedAndItFollowsTh
     }
 }
 
+// A picture smaller than the screen but mostly off it has only the part on the screen copied, and the part grows as
+// the picture comes in.
+TEST_F(GraphicsTest, OfAPictureMostlyOffTheScreenOnlyThePartOnTheScreenIsCopied) {
+    // 600 by 1050 pixels, enlarged by one and a half: less than the screen and its margins.
+    QQuickItem* map = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        scale: 1.5
+        Picture { source: "white"; width: 800; height: 1400; preserveAspect: false }
+    })");
+    const QRect picture(0, 0, 600, 1050);
+    const int64_t wholeBytes = int64_t{picture.width()} * picture.height() * 4;
+    // The first frame at a size filters the picture; the next ones copy it.
+    map->setX(-1120);
+    Screenshot();
+    // The picture's left edge in the window's pixels, and what its copy may take there at most.
+    const std::pair<int, int64_t> steps[] = {{-550, wholeBytes / 2}, {0, wholeBytes}, {-540, wholeBytes / 2}};
+    for (const auto& [left, mostBytes] : steps) {
+        map->setX(2 * left);
+        const QImage shown = Screenshot();
+        const QRect placed = picture.translated(left, 0);
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); y += 15) {
+            for (int x = 0; x < shown.width(); x += 11) {
+                if (placed.adjusted(-2, -2, 2, 2).contains(x, y) && !placed.adjusted(2, 2, -2, -2).contains(x, y))
+                    continue;
+                wrong += shown.pixelColor(x, y) != QColor(placed.contains(x, y) ? Qt::white : Qt::black);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "at " << left;
+        EXPECT_GT(ResizedCopyBytes(), 0) << "at " << left;
+        EXPECT_LE(ResizedCopyBytes(), mostBytes) << "at " << left;
+    }
+}
+
 // Kept popups and pooled views hide their pictures for long times. Twice what the cache of pictures keeps is shown
 // here, at sizes of their own; hidden, only what the cache still keeps may stay, and shown again, all are drawn at
 // once.
