@@ -2,6 +2,7 @@
 //
 //     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
 #include <malloc.h>
+#include <QQuickWindow>
 #include <cmath>
 #include <span>
 
@@ -63,7 +64,8 @@ constexpr int StepsBetweenStoryEventVisits = 70;
 constexpr int32_t StoryEventsLevel = 7;
 constexpr PurchaseOutcome Outcomes[] = {PurchaseOutcome::Succeed, PurchaseOutcome::Defer, PurchaseOutcome::Fail,
                                         PurchaseOutcome::Cancel};
-/// By then every popup has been made. The pools of rare items and the cache of painted texts still fill up a little.
+/// By then every popup has been made, until a new language rebuilds the game. The pools of rare items and the cache of
+/// painted texts still fill up a little.
 constexpr int WarmUpSteps = 5000;
 /// The heap swings by tens of megabytes as popups come and go, so a leak shows only in the trend of many samples.
 constexpr int StepsBetweenHeapSamples = 100;
@@ -83,24 +85,45 @@ double InMegabytes(int64_t bytes) {
 struct HeapSample {
     int Step = 0;
     int64_t Bytes = 0;
+    /// The items of the scene. A game that a new language rebuilds makes its popups again as they are first opened,
+    /// so that the heap of a sample follows how far the game has come since its last rebuild.
+    int SceneItems = 0;
 };
 
-/// The slope of the least-squares line through the samples, in bytes per thousand steps.
+/// In bytes per thousand steps: the slope over the steps of the least-squares plane through the samples' heap, over
+/// their steps and their scene's items. It is the growth that the scene does not account for; with no change in the
+/// scene, or one that moves in step with the steps, it is the slope of the line through the heap.
 double GrowthPerThousandSteps(std::span<const HeapSample> samples) {
     const auto n = static_cast<double>(samples.size());
     double meanStep = 0;
     double meanBytes = 0;
+    double meanItems = 0;
     for (const HeapSample& sample : samples) {
         meanStep += sample.Step / n;
         meanBytes += static_cast<double>(sample.Bytes) / n;
+        meanItems += sample.SceneItems / n;
     }
-    double covariance = 0;
-    double variance = 0;
+    double steps = 0;
+    double items = 0;
+    double stepsAndItems = 0;
+    double stepsAndBytes = 0;
+    double itemsAndBytes = 0;
     for (const HeapSample& sample : samples) {
-        covariance += (sample.Step - meanStep) * (static_cast<double>(sample.Bytes) - meanBytes);
-        variance += (sample.Step - meanStep) * (sample.Step - meanStep);
+        const double step = sample.Step - meanStep;
+        const double item = sample.SceneItems - meanItems;
+        const double bytes = static_cast<double>(sample.Bytes) - meanBytes;
+        steps += step * step;
+        items += item * item;
+        stepsAndItems += step * item;
+        stepsAndBytes += step * bytes;
+        itemsAndBytes += item * bytes;
     }
-    return variance > 0 ? covariance / variance * 1000 : 0;
+    if (steps <= 0) return 0;
+    // Items that come and go with the steps alone cannot be told from a leak, which they are then counted as.
+    constexpr double Collinear = 1e-6;
+    const double determinant = steps * items - stepsAndItems * stepsAndItems;
+    if (determinant <= Collinear * steps * items) return stepsAndBytes / steps * 1000;
+    return (stepsAndBytes * items - itemsAndBytes * stepsAndItems) / determinant * 1000;
 }
 
 TEST(MonkeyHeapTrendTest, FollowsASteadyLeakAndNotASingleSwing) {
@@ -124,6 +147,41 @@ TEST(MonkeyHeapTrendTest, FollowsASteadyLeakAndNotASingleSwing) {
     for (int i = 0; i < MinimumHeapSamples; ++i) shortRun[i] = {WarmUpSteps + i * StepsBetweenHeapSamples, 51 * MB};
     shortRun.back().Bytes += 30 * MB;
     EXPECT_LT(GrowthPerThousandSteps(shortRun), ToleratedGrowthBytesPerThousandSteps);
+}
+
+// A rebuilt game starts with a thousand items, and its popups bring more as they are first opened. Early in the run a
+// new language rebuilds the game every five hundred steps; later the game goes on with all its popups made. The heap
+// then rises with the scene, which is no leak, while a leak on top of it still shows.
+TEST(MonkeyHeapTrendTest, LooksPastTheSceneThatARebuiltGameFillsAgain) {
+    constexpr int64_t MB = 1 << 20;
+    constexpr int64_t BytesPerItem = 8 << 10;
+    constexpr int LastRebuild = 10000;
+    const auto items = [](int step) { return step < LastRebuild ? 1000 + step % 500 * 2 : 3000; };
+    struct Case {
+        const char* Name;
+        int64_t LeakPerThousandSteps;
+        bool Tolerated;
+    };
+    for (const Case& run : {Case{"refilled scene", 0, true}, Case{"refilled scene and a leak", MB, false}}) {
+        std::vector<HeapSample> samples;
+        for (int step = WarmUpSteps; step <= 20000; step += StepsBetweenHeapSamples) {
+            const int scene = items(step);
+            samples.push_back(
+                {step, 40 * MB + scene * BytesPerItem + (step - WarmUpSteps) * run.LeakPerThousandSteps / 1000, scene});
+        }
+        std::vector<HeapSample> heapAlone = samples;
+        for (HeapSample& sample : heapAlone) sample.SceneItems = 0;
+        EXPECT_GT(GrowthPerThousandSteps(heapAlone), ToleratedGrowthBytesPerThousandSteps) << run.Name;
+        EXPECT_NEAR(GrowthPerThousandSteps(samples), static_cast<double>(run.LeakPerThousandSteps), 0.05 * MB)
+            << run.Name;
+        EXPECT_EQ(GrowthPerThousandSteps(samples) < ToleratedGrowthBytesPerThousandSteps, run.Tolerated) << run.Name;
+    }
+
+    // A scene that grows with the steps alone is counted as a leak.
+    std::vector<HeapSample> growingScene;
+    for (int step = WarmUpSteps; step <= 20000; step += StepsBetweenHeapSamples)
+        growingScene.push_back({step, 40 * MB + step * BytesPerItem / 10, step / 10});
+    EXPECT_NEAR(GrowthPerThousandSteps(growingScene), 100.0 * BytesPerItem, 0.01 * MB);
 }
 
 class MonkeyTest : public BoardTest {
@@ -278,6 +336,17 @@ protected:
         const std::vector<std::string> lines = LogLines();
         for (const std::string& line : lines) bytes -= std::ssize(line);
         return bytes - CachedImageBytes() - static_cast<int64_t>(std::bit_ceil(lines.size()) * sizeof(std::string));
+    }
+
+    /// Those hidden included: a popup that has been opened once stays in the scene.
+    static int SceneItems() {
+        const std::function<int(const QQuickItem&)> count = [&](const QQuickItem& item) {
+            int items = 1;
+            for (const QQuickItem* child : item.childItems()) items += count(*child);
+            return items;
+        };
+        const QQuickWindow* window = Screen::HasCanvas() ? Screen::Canvas()->window() : nullptr;
+        return window ? count(*window->contentItem()) : 0;
     }
 
     int CountLogged(std::string_view text) const {
@@ -791,13 +860,14 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         }
 
         if (step % 250 == 0) Screenshot();
-        if (step >= WarmUpSteps && step % StepsBetweenHeapSamples == 0) heap.push_back({step, HeapBytes()});
+        if (step >= WarmUpSteps && step % StepsBetweenHeapSamples == 0)
+            heap.push_back({step, HeapBytes(), SceneItems()});
         if (step % 1000 == 0) {
             std::printf(
                 "step %d: level %d, %d merges, %d popups, %d steps at events, %d offer visits, heap %.1f MB, "
-                "pictures %.1f MB\n",
+                "pictures %.1f MB, %d items in the scene\n",
                 step, Player().PlayerLevel(), CountLogged("Doing a merge"), popups, stepsAtEvents, _offerVisits,
-                InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()));
+                InMegabytes(HeapBytes()), InMegabytes(CachedImageBytes()), SceneItems());
             std::fflush(stdout);
         }
     }
@@ -805,7 +875,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     if (heap.size() >= MinimumHeapSamples) {
         EXPECT_LT(GrowthPerThousandSteps(heap), ToleratedGrowthBytesPerThousandSteps)
             << "The heap grows steadily, from " << InMegabytes(heap.front().Bytes) << " MB to "
-            << InMegabytes(heap.back().Bytes) << " MB";
+            << InMegabytes(heap.back().Bytes) << " MB, with " << heap.front().SceneItems << " and "
+            << heap.back().SceneItems << " items in the scene";
     }
     // A monkey that never gets anywhere proves nothing.
     EXPECT_GT(CountLogged("Doing a merge"), _steps / 50);
@@ -825,6 +896,10 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     }
     std::printf("board: %d merges, %d activations, %d popups, level %d\n", CountLogged("Doing a merge"),
                 CountLogged("Doing activation"), popups, Player().PlayerLevel());
+    if (!heap.empty()) {
+        std::printf("heap: %.2f MB more for each thousand steps, apart from the scene\n",
+                    InMegabytes(static_cast<int64_t>(GrowthPerThousandSteps(heap))));
+    }
     std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
     std::printf("story events: %d started, %d boards visited\n", _storyEventsStarted, _storyEventVisits);
     std::printf("settings: %d visits, %d rebuilds, tapped:", _settingsVisits, _rebuilds);
