@@ -341,14 +341,27 @@ Item {
 
     TitleBar { id: titleBar; anchors.horizontalCenter: parent.horizontalCenter }
 
-    // What the house view's buttons leave free: below the title bar, between the buttons down the left side and the
-    // widest down the right, the garage's. What lies on the map, such as the names on the estate's plan, keeps to it.
+    // What the house view's buttons leave free: below the title bar, between the buttons down the left side and those
+    // down the right, the garage's and the timed events' in as many columns as they fill at the window's size. What lies
+    // on the map, such as the names on the estate's plan and the markers that the camera brings in, keeps to it.
     Item {
         id: freeArea
+
+        /// Where the buttons down the right side begin: the garage's, or the leftmost column of event buttons.
+        readonly property real rightButtonsX: {
+            let left = garage.x;
+            for (let i = 0; i < eventButtons.children.length; ++i) {
+                const child = eventButtons.children[i];
+                if (child.visible && child.width > 0 && child.height > 0)
+                    left = Math.min(left, eventButtons.x + child.x);
+            }
+            return left;
+        }
+
         objectName: "FreeArea"
         x: Math.max(leftTopButtons.x + leftTopButtons.width, leftButtons.x + leftButtons.width) + Theme.gap
         y: titleBar.y + titleBar.height + Theme.gap
-        width: garage.x - Theme.gap - x
+        width: rightButtonsX - Theme.gap - x
         height: parent.height - y - hud.edgeMargin
     }
 

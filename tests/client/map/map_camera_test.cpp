@@ -364,6 +364,41 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     EXPECT_FALSE(inFree(gate[0]));
 }
 
+// More timed events than one column of buttons holds on an ordinary phone begin a second column, further into the
+// screen than the garage's button reaches: the free part ends before it, and a marker that a move to a hotspot leaves
+// under that column is brought out.
+TEST_F(MapCameraTest, TheFreePartKeepsClearOfASecondColumnOfEventButtons) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash});
+    ResizeWindow(405, 720);
+    QQuickItem* column = Find("EventButtons");
+    // Three tall buttons, of which the last starts the second column.
+    std::vector<QQuickItem*> extra;
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QQuickItem(column);
+        button->setParentItem(column);
+        button->setSize({196, column->height() / 2.5});
+        extra.push_back(button);
+    }
+    Step(2);
+    ASSERT_LT(extra[2]->x() + 1, extra[0]->x()) << "the last button starts a column of its own";
+    const Rect free = WorldRect(Find("FreeArea"));
+    const Rect second = WorldRect(extra[2]);
+    EXPECT_LE(free.Max().x(), second.X);
+    EXPECT_GE(free.X, WorldRect(Find("InboxButtonGroup")).Max().x());
+
+    // The camera stands where the marker's middle lies on the second column's button, and a move's look follows.
+    const Vector2 marker = MarkerOf(trash)->TapArea().Center();
+    Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(second.Center()));
+    Camera().KeepMarkersClearOfHud();
+    Step(2);
+    ASSERT_TRUE(MarkerOf(trash)->TapArea().Overlaps(second));
+    Advance(MapCamera::ClearOfHudSeconds + 0.2);
+    const Rect moved = MarkerOf(trash)->TapArea();
+    EXPECT_FALSE(moved.Overlaps(WorldRect(extra[2])));
+    EXPECT_LE(moved.Max().x(), WorldRect(Find("FreeArea")).Max().x() + 0.5f);
+}
+
 // A goal whose items come while its marker lies cut by the screen's edge would show its check cut in half: the camera
 // brings it in once it rests, as after its own moves.
 TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePart) {
