@@ -314,8 +314,7 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
 
             SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
             MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
-            QQuickItem* anchor =
-                olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+            QQuickItem* anchor = SpeakerAnchor();
             const bool olvynTalks = _tappedTalker == MapCharacterType::Olvyn;
             // A line not yet shown is said however far the game's own move has left her: the camera looks for her.
             if (bubbles && anchor && _forcedTextId && !olvynTalks &&
@@ -413,19 +412,22 @@ void MapCharacterController::RemoveSpeechBubble() {
     _speechBubbleCooldownEnds = Now() + AfterBubbleMilliseconds;
 }
 
+QQuickItem* MapCharacterController::SpeakerAnchor() const {
+    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    return olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+}
+
 // The bubble stands beside its speaker, or not at all; the camera's own pan to bring her in is waited for.
 bool MapCharacterController::SpeakerHasLeftTheScreen() const {
-    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
     const MapCamera* camera = MapCamera::Instance();
-    if (!olvyn || !camera || camera->KeepsSpeakerClearOfHud() || IsTweening(camera)) return false;
-    QQuickItem* anchor = ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+    if (!camera || camera->KeepsSpeakerClearOfHud() || IsTweening(camera)) return false;
+    QQuickItem* anchor = SpeakerAnchor();
     return anchor && !camera->View().Contains(WorldPosition(anchor));
 }
 
 bool MapCharacterController::SpeakerIsInView() const {
-    const MapCharacterEvent* olvyn = GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
     const MapCamera* camera = MapCamera::Instance();
-    QQuickItem* anchor = olvyn && ChildCount(olvyn->GameObject()) > 0 ? ChildAt(olvyn->GameObject(), 0) : nullptr;
+    QQuickItem* anchor = SpeakerAnchor();
     return anchor && camera && camera->View().Contains(WorldPosition(anchor));
 }
 

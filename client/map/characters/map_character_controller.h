@@ -122,6 +122,8 @@ private:
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();
     std::optional<float> DistanceToOlvyn() const;
+    /// The point of her figure that her bubble follows, while she is on the estate.
+    QQuickItem* SpeakerAnchor() const;
     /// Whether the point that her bubble follows lies on the screen.
     bool SpeakerIsInView() const;
     bool IsNearOlvyn(bool strictly = false) const;
