@@ -82,6 +82,35 @@ int Letters(const QString& text, int start, int end) {
     return letters;
 }
 
+bool IsWordGap(QChar c) {
+    return c.category() == QChar::Separator_Space || c == u'\t';
+}
+
+// Where the last word of the line before starts, when the last line, which the line before wrapped into at a space,
+// holds a word alone and the line before holds two or more: that word goes down to keep the lone one company.
+std::optional<int> LastWordBefore(const QString& text, int beforeStart, int lastStart) {
+    if (!IsWordGap(text[lastStart - 1])) return std::nullopt;
+    for (int i = lastStart; i < text.size(); ++i) {
+        // Japanese has no spaces to count words by.
+        if (IsEastAsian(text[i]) && !IsHangul(text[i])) return std::nullopt;
+        if (i > lastStart && text[i - 1].isSpace() && !text[i].isSpace()) return std::nullopt;
+    }
+    int end = lastStart;
+    while (end > beforeStart && IsWordGap(text[end - 1])) --end;
+    for (int at = end; at > beforeStart; --at) {
+        if (text[at - 1].isSpace()) {
+            if (!IsWordGap(text[at - 1])) return std::nullopt;
+            int wordsBefore = 0;
+            for (int i = beforeStart; i < at; ++i) {
+                if (!text[i].isSpace() && (i == beforeStart || text[i - 1].isSpace())) ++wordsBefore;
+            }
+            return wordsBefore > 0 ? std::optional(at) : std::nullopt;
+        }
+        if (IsEastAsian(text[at - 1]) && !IsHangul(text[at - 1])) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
@@ -204,8 +233,12 @@ int TextBlock::EastAsianBreak(int start, int end) const {
 void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
     const std::vector<int> ends = LayOutLines(wrapWidth, std::nullopt);
     if (const std::optional<EarlyEnd> earlier = wrapWidth ? EarlierLastBreak(ends) : std::nullopt) {
-        // What the last line takes over may not fit on it; then the lines stay as they were.
-        if (LayOutLines(wrapWidth, earlier).size() > ends.size()) LayOutLines(wrapWidth, std::nullopt);
+        // What the last line takes over may not fit on it, or may stand taller; then the lines stay as they were, so
+        // that a label never shrinks for it.
+        const QSizeF size = _size;
+        if (LayOutLines(wrapWidth, earlier).size() > ends.size() || _size.height() > size.height() ||
+            _size.width() > std::max(size.width(), *wrapWidth))
+            LayOutLines(wrapWidth, std::nullopt);
     }
 
     for (int i = 0; i < _layout.lineCount(); ++i) {
@@ -229,7 +262,14 @@ std::vector<int> TextBlock::LayOutLines(std::optional<qreal> wrapWidth, std::opt
             const int wanted = early ? earlier->At : end;
             int at = EastAsianBreak(start, wanted);
             if (at != end && !BreakAllowed(text, at)) at = end;
-            if (at != end) line.setNumColumns(at - start);
+            if (at != end && IsWordGap(text[at - 1])) {
+                // Qt counts a line's columns in glyphs, of which a ligature such as "fi" makes one of two letters; a
+                // line as wide as the words before the break ends there of itself.
+                line.setLineWidth(line.cursorToX(at));
+                if (line.textStart() + line.textLength() != at) line.setLineWidth(*wrapWidth);
+            } else if (at != end) {
+                line.setNumColumns(at - start);
+            }
             end = line.textStart() + line.textLength();
         }
         ends.push_back(end);
@@ -245,7 +285,10 @@ std::optional<TextBlock::EarlyEnd> TextBlock::EarlierLastBreak(const std::vector
     if (ends.size() < 2) return std::nullopt;
     const int lastStart = ends[ends.size() - 2];
     const int beforeStart = ends.size() > 2 ? ends[ends.size() - 3] : 0;
-    if (lastStart <= beforeStart || lastStart >= text.size() || !IsEastAsian(text[lastStart])) return std::nullopt;
+    if (lastStart <= beforeStart || lastStart >= text.size()) return std::nullopt;
+    if (const std::optional<int> word = LastWordBefore(text, beforeStart, lastStart))
+        return EarlyEnd{std::ssize(ends) - 2, *word};
+    if (!IsEastAsian(text[lastStart])) return std::nullopt;
 
     const int letters = Letters(text, lastStart, text.size());
     if (letters >= FewestOnTheLastLine) return std::nullopt;

@@ -58,7 +58,8 @@ private:
     void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment);
     /// Lays the lines out, one of them ending early; gives the column where each line ends.
     std::vector<int> LayOutLines(std::optional<qreal> wrapWidth, std::optional<EarlyEnd> earlier);
-    /// Where the next to last line had better end, so that the last one is not a lone piece of a phrase.
+    /// Where the next to last line had better end, so that the last one is neither a word alone after a line of
+    /// several nor a lone piece of a Japanese phrase.
     std::optional<EarlyEnd> EarlierLastBreak(const std::vector<int>& ends) const;
     std::vector<Piece> Pieces(const QHash<int, qreal>& characterScales) const;
     void PaintIcon(QPainter& painter, const Piece& piece) const;

@@ -1,6 +1,8 @@
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include "engine/graphics/image_nodes.h"
@@ -547,6 +549,135 @@ TEST_F(GraphicsTest, TheLabelsOfARowShowAtTheSmallestSizeThatOneOfThemNeeds) {
 
     delete &longOne;
     EXPECT_EQ(shortOne.ShownPixelSize(), 40);
+}
+
+// A wrapped text does not end on a word alone under a line of several: the line before gives its last word down, where
+// the two fit on the last line; the text keeps its number of lines and its width, so that a label never shrinks for it.
+TEST_F(GraphicsTest, AWrappedTextEndsWithTwoWordsWhereTheyFit) {
+    const auto lines = [](const TextBlock& block) {
+        QStringList shown;
+        for (int line = 0; line < block.LineCount(); ++line) shown << block.LineText(line);
+        return shown;
+    };
+    // The lines that Qt alone would break the text into.
+    struct QtLines {
+        QStringList Lines;
+        QSizeF Size;
+        bool BreaksAWord = false;
+    };
+    const auto qtLines = [](const QString& text, const QFont& font, qreal width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setUseDesignMetrics(true);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QtLines own;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            own.Lines << text.mid(line.textStart(), line.textLength());
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+            breaks.setPosition(line.textStart());
+            own.BreaksAWord |= !breaks.isAtBoundary();
+            own.Size = {std::max(own.Size.width(), line.naturalTextWidth()), own.Size.height() + line.height()};
+        }
+        layout.endLayout();
+        return own;
+    };
+    QFont latin;
+    latin.setFamilies({"Quicksand", "Noto Sans"});
+    latin.setPixelSize(40);
+    latin.setWeight(QFont::Bold);
+    latin.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(latin);
+    // Just wide enough for the words given, so that what follows them wraps.
+    const auto widthOf = [&](const QString& words) { return metrics.horizontalAdvance(words) + 4; };
+
+    struct Case {
+        QString Text;
+        qreal Width;
+        QStringList Lines;
+    };
+    const QString es = QStringLiteral("¡Bien hecho! Estas recompensas son tuyas.");
+    const QString de = QStringLiteral("Gut gemacht! Diese Belohnungen gehören dir.");
+    const QString en = QStringLiteral("Well done! These rewards are yours.");
+    const QString terms = QStringLiteral(
+        "Willkommen auf Vellmoor! Bitte lies und akzeptiere unsere "
+        "Nutzungsbedingungen und unsere Datenschutzerklärung, um zu spielen.");
+    for (const Case& sample : std::vector<Case>{
+             {es,
+              widthOf(QStringLiteral("¡Bien hecho! Estas recompensas son")),
+              {QStringLiteral("¡Bien hecho! Estas recompensas "), QStringLiteral("son tuyas.")}},
+             {de,
+              widthOf(QStringLiteral("Gut gemacht! Diese Belohnungen gehören")),
+              {QStringLiteral("Gut gemacht! Diese Belohnungen "), QStringLiteral("gehören dir.")}},
+             {en,
+              widthOf(QStringLiteral("Well done! These rewards are")),
+              {QStringLiteral("Well done! These rewards "), QStringLiteral("are yours.")}},
+             {terms,
+              widthOf(QStringLiteral("Nutzungsbedingungen und unsere Datenschutzerklärung, um zu")),
+              {QStringLiteral("Willkommen auf Vellmoor! Bitte lies und akzeptiere unsere "),
+               QStringLiteral("Nutzungsbedingungen und unsere Datenschutzerklärung, um "),
+               QStringLiteral("zu spielen.")}},
+             // Qt draws "fi" as one glyph.
+             {QStringLiteral("Vellmoor finalmente tinha um ajudante."),
+              widthOf(QStringLiteral("Vellmoor finalmente tinha um")),
+              {QStringLiteral("Vellmoor finalmente tinha "), QStringLiteral("um ajudante.")}},
+             // The last line has two words already.
+             {de,
+              widthOf(QStringLiteral("Gut gemacht! Diese Belohnungen")),
+              {QStringLiteral("Gut gemacht! Diese Belohnungen "), QStringLiteral("gehören dir.")}},
+             // The two would not fit on the last line, which would add one.
+             {QStringLiteral("Lies die Nutzungsbedingungen"),
+              widthOf(QStringLiteral("Nutzungsbedingungen d")),
+              {QStringLiteral("Lies die "), QStringLiteral("Nutzungsbedingungen")}},
+             // A word alone after a word alone stays.
+             {QStringLiteral("Datenschutzerklärung lesen"),
+              widthOf(QStringLiteral("Datenschutzerklärung")),
+              {QStringLiteral("Datenschutzerklärung "), QStringLiteral("lesen")}},
+             {QStringLiteral("Nutzungsbedingungen"), widthOf(QStringLiteral("Nutzung")), {}},
+         }) {
+        const QStringList shown = lines(TextBlock(RichText::Plain(sample.Text), latin, sample.Width, Qt::AlignLeft));
+        // One word too long for its line breaks as Qt breaks it, wherever that is.
+        const QStringList expected =
+            sample.Lines.isEmpty() ? qtLines(sample.Text, latin, sample.Width).Lines : sample.Lines;
+        EXPECT_EQ(shown, expected) << shown.join(u'|').toStdString();
+    }
+
+    // At every width, against Qt's own lines: as many lines, none wider than the width, and a word alone at the end
+    // only where the last word before it could not join it.
+    QFont korean = latin;
+    korean.setFamilies({"Noto Sans", "Noto Sans CJK KR"});
+    struct Sweep {
+        QString Text;
+        QFont Font;
+    };
+    for (const Sweep& sweep :
+         std::vector<Sweep>{{es, latin},
+                            {de, latin},
+                            {en, latin},
+                            {terms, latin},
+                            {QStringLiteral("잘했어요! 보상을 받아요. 내일 또 만나요."), korean}}) {
+        for (qreal width = 150; width < 1400; width += 11) {
+            const TextBlock block(RichText::Plain(sweep.Text), sweep.Font, width, Qt::AlignLeft);
+            const QStringList shown = lines(block);
+            const std::string context = QString::number(width).toStdString() + ": " + shown.join(u'|').toStdString();
+            ASSERT_EQ(shown.join(QString()), sweep.Text) << context;
+
+            const QtLines own = qtLines(sweep.Text, sweep.Font, width);
+            EXPECT_EQ(shown.size(), own.Lines.size()) << context;
+            EXPECT_EQ(block.BreaksAWord(), own.BreaksAWord) << context;
+            EXPECT_LE(block.Size().width(), std::max(width, own.Size.width())) << context;
+
+            if (shown.size() < 2) continue;
+            const QStringList last = shown.back().split(u' ', Qt::SkipEmptyParts);
+            const QStringList before = shown[shown.size() - 2].split(u' ', Qt::SkipEmptyParts);
+            if (last.size() == 1 && before.size() > 1) {
+                EXPECT_GT(QFontMetricsF(sweep.Font).horizontalAdvance(before.back() + u' ' + last.front()), width)
+                    << context;
+            }
+        }
+    }
 }
 
 // Japanese lines never start with a small kana, a long vowel mark or a closing stop, nor end on a lone character, and
