@@ -19,6 +19,7 @@ constexpr std::string_view BlankClose = "}}";
 constexpr const char* TableAsset = "sample_web_texts";
 constexpr std::string_view Japanese = "ja";
 constexpr char16_t ZeroWidthSpace = u'\u200B';
+constexpr std::string_view NoBreakSpace = "\u00A0";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -69,6 +70,29 @@ std::string WithPhrasesMarked(std::string_view text) {
     }
     marked += QStringView(letters).sliced(done);
     return marked.toStdString();
+}
+
+// A paragraph, which a browser may end with a word alone on its last line: the blank follows the paragraph's start at
+// once.
+bool StartsAParagraph(std::string_view filled) {
+    const size_t open = filled.rfind('<');
+    if (open == std::string_view::npos || filled.find('>', open) != filled.size() - 1) return false;
+    const std::string_view tag = filled.substr(open + 1, filled.find_first_of(" >", open) - open - 1);
+    return tag == "p";
+}
+
+// The page engine knows no wrapping that avoids a last line of a word alone, so a paragraph of three words or more
+// binds its last two with a no-break space: a browser carries them down together. Two long words, which might not fit
+// on a line together, stay as they are written.
+std::string WithLastWordsTogether(std::string_view text) {
+    constexpr size_t LongestPair = 24; // bytes of UTF-8, the two words and the space between them
+    const size_t last = text.rfind(' ');
+    const size_t before =
+        last == std::string_view::npos || last == 0 ? std::string_view::npos : text.rfind(' ', last - 1);
+    if (before == std::string_view::npos || text.size() - before - 1 > LongestPair) return std::string(text);
+    std::string together(text.substr(0, last));
+    together += NoBreakSpace;
+    return together += text.substr(last + 1);
 }
 
 } // namespace
@@ -149,7 +173,11 @@ std::string SamplePageTexts::Fill(std::string_view page, const std::string& lang
         std::string_view text = Text(key, language);
         if (text.empty()) text = Text(key, DefaultLanguage);
         if (text.empty()) Vantor::CLog::Warning("The sample pages have no text {0}", key);
-        AppendEscaped(filled, language == Japanese ? WithPhrasesMarked(text) : std::string(text));
+        if (language == Japanese) {
+            AppendEscaped(filled, WithPhrasesMarked(text));
+        } else {
+            AppendEscaped(filled, StartsAParagraph(filled) ? WithLastWordsTogether(text) : std::string(text));
+        }
     }
     return filled;
 }

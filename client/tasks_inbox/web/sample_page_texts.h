@@ -33,7 +33,8 @@ public:
     std::string PickLanguage(std::string_view acceptLanguage) const;
     /// The page with each blank filled in the language, or in English where the language lacks the text. Texts are
     /// written as HTML text, so that none can become markup; a Japanese one marks the ends of its phrases with
-    /// zero-width spaces, where its lines may break.
+    /// zero-width spaces, where its lines may break, and a paragraph in another language keeps its last two words
+    /// together, so that its last line does not hold a word alone.
     std::string Fill(std::string_view page, const std::string& language) const;
 
     /// A page that several share, such as the privacy policy's and the terms' one, is written with blanks such as

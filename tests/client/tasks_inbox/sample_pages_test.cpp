@@ -82,7 +82,24 @@ TEST_F(SamplePagesTest, AJapanesePageMarksWhereItsPhrasesEnd) {
     EXPECT_EQ(texts.Fill("<p>{{Lead}}</p><p>{{Tip}}</p>", "ja"),
               "<p>プレイヤーの\u200Bみなさんから\u200Bよく\u200Bいただく\u200B質問です。</p>"
               "<p>アイテムを\u200B持ち物ボタンに\u200Bドラッグしよう。</p>");
-    EXPECT_EQ(texts.Fill("<p>{{Tip}}</p>", "en"), "<p>Merge items: &lt;b&gt;this&lt;/b&gt; one &amp; that!</p>");
+    EXPECT_EQ(texts.Fill("<p>{{Tip}}</p>", "en"), "<p>Merge items: &lt;b&gt;this&lt;/b&gt; one &amp;\u00A0that!</p>");
+}
+
+// A browser of this engine may end a paragraph with a word alone on its last line. A paragraph of three words or more
+// keeps its last two together; headings, captions, answers and attributes stay as they are written.
+TEST_F(SamplePagesTest, AParagraphKeepsItsLastTwoWordsTogether) {
+    const SamplePageTexts texts(
+        "Key,en,de\n"
+        "Fair,Play fair or lose your account.,\"Spiel fair: Wer betrügt, kann sein Konto verlieren.\"\n"
+        "Two,Well done,Gut gemacht\n"
+        "Long,Read the Terms Datenschutzerklärung,Lies die Nutzungsbedingungen Datenschutzerklärung\n");
+    EXPECT_EQ(texts.Fill(R"(<p class="lead">{{Fair}}</p><h1>{{Fair}}</h1><button>{{Fair}}</button>)", "de"),
+              "<p class=\"lead\">Spiel fair: Wer betrügt, kann sein Konto\u00A0verlieren.</p>"
+              "<h1>Spiel fair: Wer betrügt, kann sein Konto verlieren.</h1>"
+              "<button>Spiel fair: Wer betrügt, kann sein Konto verlieren.</button>");
+    EXPECT_EQ(texts.Fill(R"(<p>{{Fair}} {{Two}}</p><input placeholder="{{Fair}}"><p>{{Two}}</p><p>{{Long}}</p>)", "en"),
+              "<p>Play fair or lose your\u00A0account. Well done</p><input placeholder=\"Play fair or lose your "
+              "account.\"><p>Well done</p><p>Read the Terms Datenschutzerklärung</p>");
 }
 
 TEST_F(SamplePagesTest, APageInAnotherLanguageKeepsNoEnglishAndSendsTheSameAnswers) {
