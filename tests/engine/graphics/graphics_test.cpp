@@ -80,6 +80,8 @@ TEST_F(GraphicsTest, ALargeImageHidesOnlyWhatItReallyCovers) {
 
     group->setOpacity(0.5);
     EXPECT_NEAR(redAt(200, 200), 128, 3);
+    group->setOpacity(0);
+    EXPECT_EQ(redAt(200, 200), 255) << "under a transparent parent";
     group->setOpacity(1);
     Find("Lid")->setProperty("color", QColor(0, 0, 255, 128));
     EXPECT_NEAR(redAt(200, 200), 128, 3);
@@ -366,6 +368,37 @@ TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
     EXPECT_TRUE(Ink().isNull());
     picture->setProperty("color", QColor(Qt::white));
     EXPECT_EQ(Ink(), QRect(0, 0, 40, 20));
+}
+
+// A pool keeps its views under a parent that it makes transparent. What lies there is neither drawn nor copied at the
+// size at which it would be shown, leaves nothing behind, and shows again once the parent fades in.
+TEST_F(GraphicsTest, APictureUnderATransparentParentIsNotDrawnUntilThatFadesIn) {
+    QQuickItem* pool = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        Picture { source: "white"; width: 100; height: 100 }
+    })");
+    // A picture drawn at another size in two frames in a row is copied at that size.
+    const auto drawTwiceAt = [&](qreal scale) {
+        pool->setScale(scale);
+        for (int frame = 0; frame < 2; ++frame) {
+            pool->setY(pool->y() + 2);
+            Step();
+            Draw();
+        }
+    };
+    drawTwiceAt(1.5);
+    EXPECT_EQ(Ink(), QRect(0, 2, 75, 75));
+    const qsizetype copied = ResizedCopyBytes();
+
+    pool->setOpacity(0);
+    EXPECT_TRUE(Ink().isNull());
+    drawTwiceAt(1.2);
+    EXPECT_EQ(ResizedCopyBytes(), copied) << "a hidden picture was drawn";
+
+    pool->setOpacity(1);
+    drawTwiceAt(1.2);
+    EXPECT_EQ(Ink(), QRect(0, 6, 60, 60));
+    EXPECT_NE(ResizedCopyBytes(), copied);
 }
 
 TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
