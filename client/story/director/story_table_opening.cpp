@@ -95,13 +95,19 @@ void AddTheOpening(DirectorEventGroups& table) {
 } // namespace
 
 void ResumeTheWayToTheGarage(Ctx c) {
-    // The garage is still due while the tutorial's first step waits for a board: that step stops the hand.
-    const DirectorEventGroup* firstStep = DirectorEventGroups::Find(DCGroupId::GarageTutorialStep01);
-    if (!Completed(DCGroupId::StartGame) || !firstStep || firstStep->state == DirectorGroupState::Ended ||
-        firstStep->directorEvents.empty() || firstStep->directorEvents[0].state != DirectorEventState::NotStarted ||
-        BoardShown(c))
+    // The garage is still due while a step of its tutorial waits for a board, as after a restart in the middle of the
+    // tutorial, which opens on the house view: the gesture of the step that starts on the board takes the hand.
+    if (!Completed(DCGroupId::StartGame) || BoardShown(c)) return;
+    for (DCGroupId step = DCGroupId::GarageTutorialStep01; step <= DCGroupId::GarageTutorialStep08;
+         step = static_cast<DCGroupId>(static_cast<int32_t>(step) + 1)) {
+        if (Completed(step)) continue;
+        const DirectorEventGroup* group = DirectorEventGroups::Find(step);
+        if (!group || group->state == DirectorGroupState::Ended || group->directorEvents.empty() ||
+            group->directorEvents[0].state != DirectorEventState::NotStarted)
+            return;
+        TapAtGarageButton(c, 1.5f);
         return;
-    TapAtGarageButton(c, 1.5f);
+    }
 }
 
 namespace {

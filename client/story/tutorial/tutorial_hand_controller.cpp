@@ -173,6 +173,9 @@ void TutorialHandController::Preamble(HandMode mode) {
     _uiTapLiesLeft = false;
     _uiElementForTap.reset();
     _uiTapHandWasReset = false;
+    // A tap placed while no board is shown points at the house view and comes back there.
+    const EngineBoardController* board = mode == HandMode::TapUiElement ? BoardView() : nullptr;
+    _uiTapIsOffBoard = mode == HandMode::TapUiElement && !(board && board->BoardIsVisible());
     _followedPoint = {};
     _watchRoutine.Stop();
     // Where it is: a new gesture does not finish the old one's movement.
@@ -434,7 +437,12 @@ void TutorialHandController::ContinueDragAndTaps(bool) {
                          _shouldTapAnimationContinueAtUIElementAfterMoves;
     // Every drop on the board comes here, and most have no gesture to resume: the search of the scene waits for one.
     const EngineBoardController* board = anyFlag ? BoardView() : nullptr;
-    if (!anyFlag || !board || !board->BoardIsVisible()) {
+    const bool boardShown = board && board->BoardIsVisible();
+    // A gesture comes back where it was shown: on the board, or on the house view for a tap placed there (the garage's
+    // button), which a popup would otherwise leave with nothing that tells the player what to do.
+    const bool houseTap =
+        !_shouldDragAnimationContinueAfterMoves && !_shouldTapAnimationContinueAtItemAfterMoves && _uiTapIsOffBoard;
+    if (!anyFlag || (houseTap ? boardShown : !boardShown)) {
         Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
         return;
     }

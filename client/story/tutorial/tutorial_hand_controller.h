@@ -135,6 +135,8 @@ private:
     /// The point that the tap at a world position follows; empty for one that stands still.
     MovingPoint _followedPoint;
     bool _uiTapIsInWorldPosition = false;
+    /// The tap was placed while no board was shown, on the house view.
+    bool _uiTapIsOffBoard = false;
     Engine::Vector2 _dragFromPosition;
     Engine::Vector2 _dragToPosition;
     Engine::RoutineHandle _delayRoutine;
