@@ -6,6 +6,7 @@
 #include "client/tasks_inbox/web/sample_page_texts.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/assets/assets.h"
+#include "engine/graphics/japanese_phrases.h"
 #include "engine/platform/web_request.h"
 #include "logic/config/language_codes.h"
 #include "tests/support/client/view_test.h"
@@ -83,6 +84,27 @@ TEST_F(SamplePagesTest, AJapanesePageMarksWhereItsPhrasesEnd) {
               "<p>プレイヤーの\u200Bみなさんから\u200Bよく\u200Bいただく\u200B質問です。</p>"
               "<p>アイテムを\u200B持ち物ボタンに\u200Bドラッグしよう。</p>");
     EXPECT_EQ(texts.Fill("<p>{{Tip}}</p>", "en"), "<p>Merge items: &lt;b&gt;this&lt;/b&gt; one &amp;\u00A0that!</p>");
+}
+
+// Nor does a mark let a line start with a closing stop or a small kana, nor end with an opening bracket: the page
+// keeps the rules that the labels keep, in every Japanese text that it shows, and where stops come in a row or before a
+// closing bracket, which a break after the first stop would part.
+TEST_F(SamplePagesTest, AJapanesePageNeverMarksABreakThatALabelWouldNotMake) {
+    const SamplePageTexts stops(
+        "Key,en,ja\n"
+        "Quote,\"She said \"\"Thanks!\"\" and left.\",ママは「ありがとう！」と言って、出かけたよ。\n"
+        "Twice,What? Really?,えっ！？本当に……もらえるの？\n");
+    for (const SamplePageTexts* texts : {&SamplePageTexts::Sample(), &stops}) {
+        for (const std::string& key : texts->Keys()) {
+            const QString marked = QString::fromStdString(texts->Fill("{{" + key + "}}", "ja"));
+            for (qsizetype at = marked.indexOf(QChar(0x200B)); at >= 0; at = marked.indexOf(QChar(0x200B), at + 1)) {
+                ASSERT_GT(at, 0) << key;
+                ASSERT_LT(at + 1, marked.size()) << key;
+                EXPECT_FALSE(Engine::CannotStartALine(marked[at + 1])) << key << ": " << marked.toStdString();
+                EXPECT_FALSE(Engine::CannotEndALine(marked[at - 1])) << key << ": " << marked.toStdString();
+            }
+        }
+    }
 }
 
 // A browser of this engine may end a paragraph with a word alone on its last line. A paragraph of three words or more
