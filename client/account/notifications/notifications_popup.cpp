@@ -115,7 +115,9 @@ void ShowNotificationWhitelistPopupMenu(MenuController& menus) {
                 }
             },
     };
-    menus.Open(MenuTags::notificationWhiteListPopupMenuTag, std::move(state));
+    // Smaller than the settings, which would show their title and close button above it: they step aside until it
+    // closes.
+    menus.Open(MenuTags::notificationWhiteListPopupMenuTag, std::move(state), CurrentPopup::HidesFirst);
 }
 
 } // namespace Client

@@ -181,6 +181,26 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
+// Two close buttons one above the other would leave the player guessing which one goes back where.
+TEST_F(SettingsPopupTest, TheRemindersCoverTheSettingsAndGiveThemBackOnClosing) {
+    StartGame();
+    OpenSettings();
+    auto* settingsClose = Find("SettingsPopup")->findChild<QQuickItem*>("CloseButton");
+    ASSERT_NE(settingsClose, nullptr);
+    Click("Notifications");
+    ASSERT_TRUE(StepUntil(
+        [this] { return OpenTag() == MenuTags::notificationWhiteListPopupMenuTag && !Menus().IsInTransition(); }));
+    auto* panel = Find("NotificationsPopup")->findChild<QQuickItem*>("Panel");
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    EXPECT_TRUE(!settingsClose->isVisible() || sceneRect(panel).contains(sceneRect(settingsClose)));
+
+    PressBackKey();
+    ASSERT_TRUE(StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
+    EXPECT_TRUE(settingsClose->isVisible());
+}
+
 TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
     StartGame();
     OpenSettings();
