@@ -16,7 +16,7 @@ Item {
     property real bannerFloor: 0
     /// What the banner shows while it is up: its strip and its skip button.
     readonly property list<Item> bannerParts: dialogues.bannerParts
-    // A scene of the story in the full view, which the HUD makes way for.
+    // A scene of the story, in the full view or in a banner that may be skipped, which the HUD makes way for.
     readonly property bool cutSceneShown: dialogues.runner.cutSceneShown
 
     objectName: "Story"

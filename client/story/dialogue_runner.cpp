@@ -266,8 +266,12 @@ void DialogueRunner::PlaceBanners() {
 }
 
 void DialogueRunner::UpdateCutScene() {
-    _cutSceneShown = _dialogMode == DialogMode::GenericDialog && IsDialogueShown();
-    _bannerShown = (_dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS) && IsDialogueShown();
+    const bool shown = IsDialogueShown();
+    _bannerShown = (_dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS) && shown;
+    // A scene of the story that may be skipped is one in a banner too, and the whole HUD makes way for it as for the
+    // full view; a lesson's banner, which cannot be skipped, leaves the buttons that it speaks of in view.
+    const bool skippable = _stepToPlayback && TutorialSkipList::CanBeSkipped(_stepToPlayback->StoryDefinitionId);
+    _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && skippable));
 }
 
 void DialogueRunner::SendLayoutEvents(const DialogItemInfo& line) {

@@ -156,7 +156,8 @@ private:
     /// Whether a popup was open when the line began: the popup that started it.
     bool _startedUnderPopup = false;
 
-    /// Whether a dialogue in the full view is on screen: a scene of the story, which the HUD makes way for.
+    /// Whether a scene of the story is on screen, which the HUD makes way for: a dialogue in the full view, or a
+    /// banner that may be skipped.
     ENGINE_OBSERVABLE(bool, cutSceneShown, false)
     /// Whether a banner or the phone is on screen, whose skip button stands above it, clear of the title bar.
     ENGINE_OBSERVABLE(bool, bannerShown, false)

@@ -269,9 +269,47 @@ TEST_F(DialogueInGameTest, ABannerSceneThatMayBeSkippedShowsItsSkipButton) {
     EXPECT_FALSE(IsActive(Find("SkipButton")));
 }
 
-// On the house view a banner stands above the buttons along the screen's foot while they keep low, as a new player's
-// do, and none of them shows above its top edge or under its skip button. Where the buttons down the side reach
-// higher, those that the banner would cut make way while it is shown, and the rest stay.
+// A scene of the story in a banner is a scene as the full view is: the whole HUD, its buttons and counters, and the
+// house view's own buttons make way for it, and all come back when it ends. Only its skip button stays.
+TEST_F(DialogueInGameTest, TheWholeHudMakesWayForABannerScene) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    QQuickItem* plan = Find("EstatePlanButton");
+    for (const char* scene : {"MapGateOpen", "MapFromVellmoorToGarage"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(IsActive(Find("TitleBar")));
+        runner.StartPlaybackOf(Story(scene), 0);
+        Advance(1);
+        ASSERT_EQ(runner.CurrentMode(), DialogMode::CompactDialog);
+        EXPECT_TRUE(runner.IsCutSceneShown());
+        // The title bar and every button, of the sides and of the foot, are in the HUD, which fades whole.
+        EXPECT_EQ(Find("Hud")->opacity(), 0);
+        for (const char* button : {"Inbox", "Settings", "Garage"}) EXPECT_FALSE(TapReaches(button)) << button;
+        EXPECT_EQ(plan->opacity(), 0);
+        EXPECT_FALSE(plan->isEnabled());
+        EXPECT_TRUE(TapReaches("SkipButton"));
+        Click("CompactBanner");
+        Advance(1);
+        ASSERT_TRUE(runner.IsDialogCompleted());
+        EXPECT_FALSE(runner.IsCutSceneShown());
+        EXPECT_EQ(Find("Hud")->opacity(), 1);
+        for (const char* button : {"Inbox", "Settings", "Garage"}) EXPECT_TRUE(TapReaches(button)) << button;
+        EXPECT_EQ(plan->opacity(), 1);
+        EXPECT_TRUE(plan->isEnabled());
+        EXPECT_TRUE(TapReaches("EstatePlanButton"));
+    }
+    // A lesson's banner, which may not be skipped, leaves the HUD whose buttons it speaks of.
+    runner.StartPlaybackOf(Story("StartOpeningTheFirstChest"), 0);
+    Advance(1);
+    ASSERT_EQ(runner.CurrentMode(), DialogMode::CompactDialog);
+    EXPECT_FALSE(runner.IsCutSceneShown());
+    EXPECT_EQ(Find("Hud")->opacity(), 1);
+    EXPECT_TRUE(TapReaches("Inbox"));
+}
+
+// On the house view a lesson's banner stands above the buttons along the screen's foot while they keep low, as a new
+// player's do, and none of them shows above its top edge. Where the buttons down the side reach higher, those that the
+// banner would cut make way while it is shown, and the rest stay.
 TEST_F(DialogueInGameTest, NoButtonOfTheHouseViewShowsThroughOrOverABanner) {
     StartGame();
     DialogueRunner& runner = *DialogueRunner::Instance();
@@ -291,8 +329,7 @@ TEST_F(DialogueInGameTest, NoButtonOfTheHouseViewShowsThroughOrOverABanner) {
     navigation.SetToDoButtonVisible(false);
     navigation.SetCodexButtonVisible(true);
     Advance(1);
-    playBanner("MapGateOpen");
-    ASSERT_TRUE(IsActive(Find("SkipButton")));
+    playBanner("StartOpeningTheFirstChest");
     const std::vector<std::pair<std::string, QQuickItem*>> few = SideButtons();
     ASSERT_GE(few.size(), 3u);
     for (const auto& [name, button] : few) ExpectClearOfTheBanner(name, button, false);
@@ -304,16 +341,14 @@ TEST_F(DialogueInGameTest, NoButtonOfTheHouseViewShowsThroughOrOverABanner) {
     navigation.SetDecorationSelectionButtonVisible(true);
     SetActive(Find("DailyTasks"), true);
     Advance(1);
-    playBanner("MapFromVellmoorToGarage");
+    playBanner("StartOpeningTheFirstChest");
     const std::vector<std::pair<std::string, QQuickItem*>> all = SideButtons();
     ASSERT_GE(all.size(), few.size() + 3);
     for (const auto& [name, button] : all) ExpectClearOfTheBanner(name, button, true);
     const bool someMadeWay = std::ranges::any_of(all, [](const auto& entry) { return entry.second->opacity() == 0; });
     EXPECT_TRUE(someMadeWay);
     ScreenshotEachShape("banner_with_every_button");
-    Click("SkipButton");
-    Advance(1);
-    ASSERT_TRUE(runner.IsDialogCompleted());
+    endBanner();
     for (const auto& [name, button] : all) {
         EXPECT_EQ(button->opacity(), 1) << name;
         EXPECT_TRUE(TapReaches(button)) << name;
