@@ -58,13 +58,19 @@ constexpr size_t MinNumbersOfOneSize = 16;
 constexpr size_t ShortNumbersPerRoom = 128;
 static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
 
-/// The ids of a set mostly take the same number of bytes, and numbers of one or two bytes each are written without a
-/// branch for each. Null when the sizes differ or are larger.
-[[gnu::always_inline]] inline Cursor PutShortNumbersOfOneSize(Cursor out, const void* first, size_t count) {
-    constexpr uint32_t MinOfTwoBytes = uint32_t{1} << VarIntBitsPerByte;
-    constexpr uint32_t MinOfThreeBytes = uint32_t{1} << 2 * VarIntBitsPerByte;
-    const auto numberAt = [first](size_t index) { return ZigZag(Load<int32_t>(Advance(first, index * 4))); };
+constexpr uint32_t MinOfTwoBytes = uint32_t{1} << VarIntBitsPerByte;
+constexpr uint32_t MinOfThreeBytes = uint32_t{1} << 2 * VarIntBitsPerByte;
+constexpr uint32_t MinOfFourBytes = uint32_t{1} << 3 * VarIntBitsPerByte;
 
+[[gnu::always_inline]] inline uint32_t ZigZagAt(const void* first, size_t index) {
+    return ZigZag(Load<int32_t>(Advance(first, index * sizeof(int32_t))));
+}
+
+/// What one look at a chunk of numbers tells of their sizes.
+enum class NumberSizes : uint8_t { AllOneByte, AllTwoBytes, AtMostThreeBytes, Mixed };
+
+/// The ids of a set mostly take the same number of bytes, and most other numbers take three at most.
+[[gnu::always_inline]] inline NumberSizes SizesOfNumbers(const void* first, size_t count) {
     // Their bits together tell the largest size. Below three bytes, adding `toTopBit` sets the top bit of exactly those
     // of two, so that one `and` of the sums tells whether all are: cheaper than a comparison for each.
     constexpr uint32_t topBit = uint32_t{1} << 31;
@@ -72,27 +78,57 @@ static_assert(2 * ShortNumbersPerRoom <= StagedOutput::Room);
     uint32_t allBits = 0;
     uint32_t commonTopBit = topBit;
     for (size_t index = 0; index < count; ++index) {
-        const uint32_t value = numberAt(index);
+        const uint32_t value = ZigZagAt(first, index);
         allBits |= value;
         commonTopBit &= value + toTopBit;
     }
-    const bool areAllOneByte = allBits < MinOfTwoBytes;
-    const bool areAllTwoBytes = allBits < MinOfThreeBytes && commonTopBit != 0;
+    if (allBits < MinOfTwoBytes) return NumberSizes::AllOneByte;
+    if (allBits < MinOfThreeBytes && commonTopBit != 0) return NumberSizes::AllTwoBytes;
+    return allBits < MinOfFourBytes ? NumberSizes::AtMostThreeBytes : NumberSizes::Mixed;
+}
 
-    if (areAllTwoBytes) {
+/// Numbers of one or two bytes each, all of one size, without a branch for each. Null when the sizes are others.
+[[gnu::always_inline]] inline Cursor PutNumbersOfOneSize(Cursor out, NumberSizes sizes, const void* first,
+                                                         size_t count) {
+    if (sizes == NumberSizes::AllTwoBytes) {
         for (size_t index = 0; index < count; ++index) {
-            const uint32_t value = numberAt(index);
+            const uint32_t value = ZigZagAt(first, index);
             const auto bytes =
                 static_cast<uint16_t>((value & VarIntPayload) | VarIntContinues | (value >> VarIntBitsPerByte) << 8);
             PutLittleEndian(out + 2 * index, bytes);
         }
         return out + 2 * count;
     }
-    if (areAllOneByte) {
-        for (size_t index = 0; index < count; ++index) out[index] = static_cast<uint8_t>(numberAt(index));
+    if (sizes == NumberSizes::AllOneByte) {
+        for (size_t index = 0; index < count; ++index) out[index] = static_cast<uint8_t>(ZigZagAt(first, index));
         return out + count;
     }
     return nullptr;
+}
+
+static_assert(3 * NumbersPerRoom + sizeof(uint32_t) <= StagedOutput::Room);
+
+/// Numbers of up to three bytes each, whose sizes a branch would mostly mispredict. Their bytes and sizes are worked
+/// out first, all alike and so several at once, and then stored one after the other, four bytes each. At most
+/// `NumbersPerRoom`.
+[[gnu::always_inline]] inline Cursor PutNumbersOfUpToThreeBytes(Cursor out, const void* first, size_t count) {
+    // The fourth byte, which no number of three bytes uses, holds its size.
+    constexpr int SizeShift = 24;
+    uint32_t encoded[NumbersPerRoom];
+    for (size_t index = 0; index < count; ++index) {
+        const uint32_t value = ZigZagAt(first, index);
+        const uint32_t hasSecond = value >= MinOfTwoBytes ? 1 : 0;
+        const uint32_t hasThird = value >= MinOfThreeBytes ? 1 : 0;
+        // Each group of seven bits moves up by one bit more than the one below it.
+        encoded[index] = (value & VarIntPayload) | (value << 1 & uint32_t{VarIntPayload} << 8) |
+                         (value << 2 & uint32_t{VarIntPayload} << 16) | hasSecond << 7 | hasThird << 15 |
+                         (1 + hasSecond + hasThird) << SizeShift;
+    }
+    for (size_t index = 0; index < count; ++index) {
+        PutLittleEndian(out, encoded[index]);
+        out += encoded[index] >> SizeShift;
+    }
+    return out;
 }
 
 /// Whether all the storage of the run is zero: a test of it all at once, for most objects leave most of it so.
@@ -424,13 +460,14 @@ private:
             if (left < MinNumbersOfOneSize) return PutMixedNumbers(out, chunk, left);
 
             const size_t size = std::min(ShortNumbersPerRoom, left);
-            if (const Cursor end = PutShortNumbersOfOneSize(out, chunk, size)) {
+            const NumberSizes sizes = SizesOfNumbers(chunk, size);
+            if (const Cursor end = PutNumbersOfOneSize(out, sizes, chunk, size)) {
                 out = end;
             } else {
-                // The whole chunk one by one, rather than looking at the sizes of most of it again.
+                // The whole chunk in parts that fit the room, rather than looking at the sizes of most of it again.
                 for (size_t done = 0; done < size; done += NumbersPerRoom) {
-                    out = PutMixedNumbers(_output.MakeRoom(out), Advance(chunk, done * sizeof(int32_t)),
-                                          std::min(NumbersPerRoom, size - done));
+                    out = PutNumbersOfAnySize(_output.MakeRoom(out), sizes, Advance(chunk, done * sizeof(int32_t)),
+                                              std::min(NumbersPerRoom, size - done));
                 }
             }
             index += size;
@@ -440,8 +477,16 @@ private:
 
     /// At most `NumbersPerRoom`.
     static Cursor PutInt32s(Cursor out, const void* first, size_t count) {
-        const Cursor end = count >= MinNumbersOfOneSize ? PutShortNumbersOfOneSize(out, first, count) : nullptr;
-        return end ? end : PutMixedNumbers(out, first, count);
+        if (count < MinNumbersOfOneSize) return PutMixedNumbers(out, first, count);
+        const NumberSizes sizes = SizesOfNumbers(first, count);
+        const Cursor end = PutNumbersOfOneSize(out, sizes, first, count);
+        return end ? end : PutNumbersOfAnySize(out, sizes, first, count);
+    }
+
+    /// At most `NumbersPerRoom`, of sizes that a look at all of them told.
+    static Cursor PutNumbersOfAnySize(Cursor out, NumberSizes sizes, const void* first, size_t count) {
+        return sizes == NumberSizes::AtMostThreeBytes ? PutNumbersOfUpToThreeBytes(out, first, count)
+                                                      : PutMixedNumbers(out, first, count);
     }
 
     static Cursor PutMixedNumbers(Cursor out, const void* first, size_t count) {

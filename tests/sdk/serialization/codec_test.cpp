@@ -110,17 +110,19 @@ TEST(Codec, WritesLongListsOfNumbersOfOneSizeAndOfMixedSizes) {
     EXPECT_EQ(SerializeTagged(set, IncludeAll), ListOf<int32_t>(std::span(numbers).subspan(1)));
 }
 
-// Every length around the writer's chunks, each filled with numbers of one size, of cycling sizes, and of one size
-// but for a single long or short one.
+// Every length around the writer's chunks, each filled with numbers of one size, of cycling sizes (all of them, or
+// only those of up to three bytes), and of one size but for a single long or short one.
 TEST(Codec, WritesListsOfEveryLengthAroundItsChunksAsSingleNumbers) {
     const std::vector<int64_t> sizes = {
         0,         63,         -64,         64,          -65,       8'191,     -8'192,           8'192,     1'048'575,
         1'048'576, -1'048'577, 134'217'727, 134'217'728, INT32_MAX, INT32_MIN, int64_t{1} << 40, INT64_MIN, INT64_MAX};
+    constexpr size_t UpToThreeBytes = 9; // the first ones
     for (const size_t length : {1, 2, 15, 16, 17, 39, 40, 41, 127, 128, 129, 130, 255, 256, 257, 300}) {
-        for (size_t fill = 0; fill < sizes.size() + 3; ++fill) {
+        for (size_t fill = 0; fill < sizes.size() + 4; ++fill) {
             std::vector<int64_t> wide(length);
             for (size_t index = 0; index < length; ++index) {
-                const size_t cycling = (index * 7 + fill) % sizes.size();
+                const size_t cycled = fill == sizes.size() + 3 ? UpToThreeBytes : sizes.size();
+                const size_t cycling = (index * 7 + fill) % cycled;
                 wide[index] = fill < sizes.size() ? sizes[fill] : sizes[cycling];
             }
             if (fill == sizes.size() + 1) wide.back() = INT32_MIN;
