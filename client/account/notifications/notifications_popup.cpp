@@ -115,9 +115,7 @@ void ShowNotificationWhitelistPopupMenu(MenuController& menus) {
                 }
             },
     };
-    // Smaller than the settings, which would show their title and close button above it: they step aside until it
-    // closes.
-    menus.Open(MenuTags::notificationWhiteListPopupMenuTag, std::move(state), CurrentPopup::HidesFirst);
+    menus.Open(MenuTags::notificationWhiteListPopupMenuTag, std::move(state));
 }
 
 } // namespace Client

@@ -8,6 +8,8 @@ PopupFrame {
 
     SettingsPopup {
         id: popup
+        // Whatever opens from here takes the screen alone, and closing it comes back here.
+        hidesUnderPopupsAbove: true
         headerLabel: frame.titleLabel
         audioToggle: sound.toggle
         musicToggle: music.toggle

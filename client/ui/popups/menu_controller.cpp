@@ -65,6 +65,7 @@ void MenuController::PushAndShow(IMenuSection& section, CurrentPopup current, An
     WarnUnlessFound(Surroundings::HoldMapCamera());
     Surroundings::DisableHotspotClicks();
     if (section.NeedsBlockingLayer()) EnableBlockingLayer();
+    if (HasMenuOpen() && GetCurrentMenu()->HidesUnderPopupsAbove()) current = CurrentPopup::HidesFirst;
 
     if (current == CurrentPopup::StaysVisible || !HasMenuOpen()) {
         return MakeVisible(section, std::move(state), /*fadePanelBackground=*/true);

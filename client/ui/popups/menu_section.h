@@ -34,6 +34,8 @@ public:
     virtual void NegativeActionDone() = 0;
     virtual bool NeedsBlockingLayer() const = 0;
     virtual bool DoesSupportHardwareBackButton() const = 0;
+    /// Hidden whenever another popup opens over it, and shown again when that one closes, whatever the opener asked.
+    virtual bool HidesUnderPopupsAbove() const { return false; }
 };
 
 } // namespace Client

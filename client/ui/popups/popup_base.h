@@ -19,6 +19,9 @@ class PopupSection : public Engine::Component, public IMenuSection {
     ENGINE_OPTIONAL_REFERENCE(Engine::ScrollRect, scrollRect)
     /// Only a popup that is part of the scene sets this. The others get the tag under which they were asked for.
     ENGINE_STRING(menuTag)
+    /// For a popup that is a menu of others, such as the settings: its title and close button would show around a
+    /// smaller popup opened from it, and a larger one would cover it only by chance.
+    ENGINE_PROPERTY(bool, hidesUnderPopupsAbove)
 
 public:
     /// Throws when the popup is not inside a `PopupFrame`.
@@ -30,6 +33,7 @@ public:
 
     bool NeedsBlockingLayer() const override { return true; }
     bool DoesSupportHardwareBackButton() const override { return true; }
+    bool HidesUnderPopupsAbove() const final { return _hidesUnderPopupsAbove; }
 
     /// Both go back, unless the stack is in transition. The close button also clicks.
     Q_INVOKABLE void NegativeActionDone() override;

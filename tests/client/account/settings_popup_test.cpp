@@ -11,10 +11,12 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/service.h"
 #include "engine/audio/audio_capture.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_sign_in.h"
 #include "engine/platform/device.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
@@ -181,24 +183,43 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
-// Two close buttons one above the other would leave the player guessing which one goes back where.
-TEST_F(SettingsPopupTest, TheRemindersCoverTheSettingsAndGiveThemBackOnClosing) {
-    StartGame();
-    OpenSettings();
-    auto* settingsClose = Find("SettingsPopup")->findChild<QQuickItem*>("CloseButton");
-    ASSERT_NE(settingsClose, nullptr);
-    Click("Notifications");
-    ASSERT_TRUE(StepUntil(
-        [this] { return OpenTag() == MenuTags::notificationWhiteListPopupMenuTag && !Menus().IsInTransition(); }));
-    auto* panel = Find("NotificationsPopup")->findChild<QQuickItem*>("Panel");
-    const auto sceneRect = [](const QQuickItem* item) {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+// Two close buttons one above the other would leave the player guessing which one goes back where; a popup as large
+// as the settings must not cover them only by chance.
+TEST_F(SettingsPopupTest, EveryPopupOpenedFromTheSettingsHidesThemAndGivesThemBackOnClosing) {
+    struct Case {
+        const char* Button;
+        std::string_view Tag;
     };
-    EXPECT_TRUE(!settingsClose->isVisible() || sceneRect(panel).contains(sceneRect(settingsClose)));
+    // The pages and the sign-in end in a message here: no browser opens them, and the sign-in is cancelled.
+    const Case cases[] = {
+        {"Language", MenuTags::chooseLanguagePopupMenuTag},
+        {"Notifications", MenuTags::notificationWhiteListPopupMenuTag},
+        {"Support", MenuTags::genericPopupMenuTag},
+        {"PrivacyPolicy", MenuTags::genericPopupMenuTag},
+        {"Terms", MenuTags::genericPopupMenuTag},
+        {"DeleteAccount", MenuTags::accountDeleteConfirmPopup},
+        {"FacebookLogin", MenuTags::genericPopupMenuTag},
+    };
+    StartGame();
+    Engine::Browser::SetOpener([](const QUrl&) { return false; });
+    auto& signIn = Engine::Service<Engine::SignIn::DesktopSignIn>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button);
+        signIn.Outcomes(Engine::SignIn::Provider::Facebook).TellNext(Engine::ServiceOutcome::Cancel);
+        OpenSettings();
+        auto* settings = Find("SettingsPopup")->findChild<QQuickItem*>("Panel");
+        ASSERT_NE(settings, nullptr);
+        Click(c.Button);
+        ASSERT_TRUE(StepUntil([&] { return OpenTag() == c.Tag && !Menus().IsInTransition(); }));
+        EXPECT_FALSE(settings->isVisible());
 
-    PressBackKey();
-    ASSERT_TRUE(StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
-    EXPECT_TRUE(settingsClose->isVisible());
+        PressBackKey();
+        ASSERT_TRUE(
+            StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
+        EXPECT_TRUE(settings->isVisible());
+        PressBackKey();
+        ASSERT_TRUE(StepUntil([this] { return !Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
+    }
 }
 
 TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
