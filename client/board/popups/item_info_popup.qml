@@ -14,8 +14,13 @@ PopupFrame {
         infoItemParent: levels
         infoItemPrefab: ChainCard {
             id: card
-            width: 160
-            height: 160
+            // A card that ends a row hands its arrow to the start of the next row, before the level that it points to.
+            readonly property bool endsRow: Positioner.index % levels.columns === levels.columns - 1
+
+            width: levels.cardSize
+            height: levels.cardSize
+            arrowAt: endsRow ? Qt.point(levels.leftPadding - levels.columnSpacing + 3 - x, height + levels.rowSpacing + (height - arrow.size) / 2)
+                             : Qt.point(width + 3, (height - arrow.size) / 2)
 
             ItemInfoPopupItem {
                 visualParent: card.holder
@@ -41,7 +46,23 @@ PopupFrame {
         width: frame.contentWidth
         height: levels.height + 96
 
-        Grid { id: levels; objectName: "Levels"; anchors.horizontalCenter: parent.horizontalCenter; y: 40; columns: 4; columnSpacing: 36; rowSpacing: 46 }
+        // A chain of up to five levels fits on one row; a longer one takes rows of nearly equal length, each after the
+        // first led in by the arrow from the end of the row above, so that every arrow has its level on its right.
+        Grid {
+            id: levels
+            objectName: "Levels"
+
+            readonly property int maxColumns: 5
+            readonly property int rowCount: Math.max(1, Math.ceil(children.length / maxColumns))
+            readonly property real cardSize: Math.min(160, (frame.contentWidth - leftPadding - (columns - 1) * columnSpacing) / columns)
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            columns: Math.max(1, Math.ceil(children.length / rowCount))
+            columnSpacing: 36
+            rowSpacing: 46
+            leftPadding: rowCount > 1 ? columnSpacing : 0
+        }
     }
     // Where the chain's first items come from.
     Row {

@@ -228,6 +228,47 @@ TEST_F(BoardPopupsTest, TheChainHidesLevelsThatAreNeitherKnownNorSelected) {
     Screenshot("item_info_wide");
 }
 
+// An arrow that ends a row points at nothing: the level it leads to stands on its right, on the next row if need be.
+TEST_F(BoardPopupsTest, EveryArrowOfAChainHasItsLevelOnItsRight) {
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    Play({});
+    // Of four, five, seven and nine levels: up to five fit on one row.
+    for (const ItemType type :
+         {ItemType::Butterfly_01, ItemType::Tools_01, ItemType::GardenTools_01, ItemType::Numbers_01}) {
+        const ItemDefinition& item = Definition(type);
+        SCOPED_TRACE(static_cast<int>(type));
+        Menus().Open(MenuTags::itemInfoPopupMenuTag, ItemInfoPopupMenuState{item.MergeChain(), &item});
+        Settle();
+        const QList<QQuickItem*> cards = Find("Levels")->childItems();
+        ASSERT_EQ(cards.size(), item.MergeChain()->Length());
+        const QRectF well = sceneRect(Find("Levels")->parentItem());
+        std::set<qreal> rows;
+        for (qsizetype index = 0; index < cards.size(); ++index) {
+            const QRectF card = sceneRect(cards[index]);
+            rows.insert(card.top());
+            EXPECT_TRUE(well.contains(card)) << index;
+            const std::vector<QQuickItem*> arrows = AllShown(cards[index], "Separator");
+            if (index == cards.size() - 1) {
+                EXPECT_TRUE(arrows.empty());
+                continue;
+            }
+            ASSERT_EQ(arrows.size(), 1u) << index;
+            const QRectF arrow = sceneRect(arrows.front());
+            const QRectF next = sceneRect(cards[index + 1]);
+            EXPECT_TRUE(well.contains(arrow)) << index;
+            EXPECT_GE(next.left(), arrow.right()) << index;
+            EXPECT_LT(next.left() - arrow.right(), 0.5 * arrow.width()) << index;
+            EXPECT_GT(arrow.center().y(), next.top()) << index;
+            EXPECT_LT(arrow.center().y(), next.bottom()) << index;
+        }
+        EXPECT_EQ(rows.size(), cards.size() <= 5 ? 1u : 2u);
+        PressBackKey();
+        Settle();
+    }
+}
+
 TEST_F(BoardPopupsTest, TheChainNamesTheProducersThatMakeItsItems) {
     Play({{{0, 0}, ItemType::Tools_02}, {{1, 0}, ItemType::WoodChipper_01}});
     const SharedGameConfig& config = Player().Config();
