@@ -2,42 +2,38 @@ import QtQuick
 import Engine
 import Client
 
-// A board item among a mail's rewards, drawn as the currencies beside it are: the item on a small card and how many
-// come, in the same letters as their amounts. A tap on the item tells what it is. C++ takes its
-// `ShopEntryMergeBoardItem`.
-Item {
+// A board item among a mail's rewards, in the look of every reward cell: the item on the card, how many come on its
+// badge and the item's name below. C++ takes its `ShopEntryMergeBoardItem`.
+RewardTile {
     id: cell
     objectName: "MailItemCell"
-    width: 160
-    height: 188
+    size: 150
+    nameWidth: 170
+    nameLines: 2
+    nameSizeGroup: "MailRewards"
+    info.visible: false
+    level.visible: false
 
     ShopEntryMergeBoardItem {
         id: entry
         buyButton: buy.currencyButton
         itemIcon: frame
-        itemName: name
-        itemsLeft: amount
-        infoButton: info
+        itemName: cell.name
+        itemsLeft: cell.amount.label
+        infoButton: infoButton
         canNotBuyDescription: unused
         itemInfoHitArea: hit
         redDotIndicator: dot.indicator
     }
-    Card { width: cell.width; height: 124 }
-    ItemFrame { id: frame; itemRoot: holder }
-    ItemHolder { id: holder; x: (cell.width - size) / 2; y: 12; size: 96 }
+    ItemFrame { id: frame; itemRoot: cell.holder }
     Pressable {
         id: hit
         objectName: "ItemInfoArea"
-        x: 14
-        y: 8
-        width: cell.width - 28
-        height: 104
+        width: cell.size
+        height: cell.size
         onClicked: entry.ShowItemInfo()
     }
-    // As the currency cell's amount: the same place, size and tone.
-    PackAmount { id: amount }
-    Label { id: name; objectName: "ItemName"; visible: false }
-    Pressable { id: info; visible: false }
+    Pressable { id: infoButton; visible: false }
     Caption { id: unused; visible: false }
     RedDot { id: dot; visible: false }
     CostButton { id: buy; visible: false }

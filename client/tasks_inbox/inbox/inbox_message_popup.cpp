@@ -10,6 +10,7 @@
 #include "client/tasks_inbox/inbox/inbox_item.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/texts/localization_extensions.h"
 #include "engine/platform/browser.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/mail/inbox_item_status.h"
@@ -43,6 +44,10 @@ QString Text(const std::string& text) {
 }
 
 } // namespace
+
+void MailRewardName::Show(const PlayerReward& reward, const PlayerModel& player) {
+    _label->SetText(Text(GetLocalizedName(reward, player)));
+}
 
 void InboxMessagePopup::PopulateContent() {
     // Shown again before its hiding ended, the popup still holds the cells that it made then.
@@ -79,7 +84,10 @@ void InboxMessagePopup::PopulateContent() {
         _contentPackClaimedText->SetText(Text(LocMan::Get("Inbox_ContentPackClaimed")));
     } else if (!rewards.empty() && state.Player) {
         for (const Shared<const PlayerReward>& reward : rewards) {
-            if (QQuickItem* cell = MakeRewardCell(*reward)) _instantiatedRewards.push_back({cell, reward});
+            QQuickItem* cell = MakeRewardCell(*reward);
+            if (!cell) continue;
+            if (auto* name = GetComponent<MailRewardName>(cell)) name->Show(*reward, *state.Player);
+            _instantiatedRewards.push_back({cell, reward});
         }
     }
 

@@ -20,6 +20,16 @@ struct InboxMessagePopupMenuState {
     IRewardsAnimations* RewardsAnimations = nullptr;
 };
 
+/// The name beneath a reward of a mail, in the cells that the shop lends, which show only its picture and amount.
+class MailRewardName : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, label)
+
+public:
+    void Show(const GameLogic::PlayerReward& reward, const GameLogic::PlayerModel& player);
+};
+
 class InboxMessagePopup : public PopupBase<InboxMessagePopupMenuState> {
     Q_OBJECT
     QML_ELEMENT

@@ -19,9 +19,9 @@ PopupFrame {
         contentParent: rewards
         contentRewardParent: cells
         contentPackClaimedText: claimed
-        currencyCell: OfferPackCurrencyCell {}
+        currencyCell: MailRewardCurrencyCell {}
         itemCell: MailRewardItemCell {}
-        rewardCell: ShopRewardCell {}
+        rewardCell: MailRewardCell {}
     }
     BodyText { id: content; objectName: "MailContent"; width: frame.contentWidth; wrap: true }
     Row {

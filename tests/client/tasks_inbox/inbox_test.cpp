@@ -205,14 +205,23 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(FindChild(Rows().front(), "MailRead"));
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
-    // Each reward gets the cell of its kind: the currencies their amount, the item its count.
+    // Each reward gets the cell of its kind: the currencies their amount, the item its count, each with its name.
     struct Cell {
         const char* Kind;
-        const char* Text;
+        const char* Amount;
+        std::string Name;
     };
-    const std::vector<Cell> expected{{"currency", "50"}, {"currency", "5"}, {"item", "x 1"}};
+    const std::vector<Cell> expected{{"currency", "50", "Coins"},
+                                     {"currency", "5", "Diamonds"},
+                                     {"item", "x 1", LocMan::GetItemName(ItemType::Energy_02)}};
     const QList<QQuickItem*> cells = Find("MailRewardCells")->childItems();
     ASSERT_EQ(cells.size(), static_cast<qsizetype>(expected.size()));
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto labelOf = [](QQuickItem* badge) {
+        return qobject_cast<Label*>(badge->property("label").value<QObject*>());
+    };
     for (size_t index = 0; index < expected.size(); ++index) {
         QQuickItem* cell = cells[static_cast<qsizetype>(index)];
         const std::string kind = GetComponent<ShopEntryMergeBoardItem>(cell) ? "item"
@@ -220,17 +229,22 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
                                  : GetComponent<ShopSimpleRewardItem>(cell)  ? "reward"
                                                                              : "none";
         EXPECT_EQ(kind, expected[index].Kind) << index;
-        const auto* amount = GetComponent<Label>(FindChild(cell, "Amount"));
-        ASSERT_NE(amount, nullptr) << index;
-        EXPECT_EQ(amount->Text().toStdString(), expected[index].Text) << index;
-        // One row, one style: every amount in the letters of the first, and no cell adds a line of its own.
-        const auto* first = GetComponent<Label>(FindChild(cells.front(), "Amount"));
-        EXPECT_EQ(amount->ShownPixelSize(), first->ShownPixelSize()) << index;
-        EXPECT_EQ(amount->property("outlineColor"), first->property("outlineColor")) << index;
-        for (const Label* label : cell->findChildren<Label*>()) {
-            EXPECT_TRUE(label == amount || !IsActive(label) || label->Text().isEmpty())
-                << index << ": " << label->Text().toStdString();
-        }
+        // The look of every reward cell, as the survey's and the level's: the amount on a badge at the card's
+        // corner, and the name below the card, each at one size along the row.
+        QQuickItem* card = FindChild(cell, "Card");
+        QQuickItem* badge = FindChild(cell, "Amount");
+        QQuickItem* named = FindChild(cell, "Name");
+        ASSERT_TRUE(card && badge && named && labelOf(badge)) << index;
+        const auto* name = GetComponent<Label>(named);
+        EXPECT_EQ(labelOf(badge)->Text().toStdString(), expected[index].Amount) << index;
+        EXPECT_TRUE(IsActive(badge) && sceneRect(card).contains(sceneRect(badge).center())) << index;
+        EXPECT_TRUE(IsActive(name)) << index;
+        EXPECT_EQ(name->Text().toStdString(), expected[index].Name) << index;
+        EXPECT_GE(sceneRect(name).top(), sceneRect(card).bottom()) << index;
+        EXPECT_EQ(labelOf(badge)->ShownPixelSize(), labelOf(FindChild(cells.front(), "Amount"))->ShownPixelSize())
+            << index;
+        EXPECT_EQ(name->ShownPixelSize(), GetComponent<Label>(FindChild(cells.front(), "Name"))->ShownPixelSize())
+            << index;
     }
     Screenshot("inbox_mail");
     Click("MailAction");
@@ -313,6 +327,12 @@ TEST_F(InboxTest, ADecorationGetsARewardCellAndAKindThatAMailCannotShowGetsNone)
     ASSERT_EQ(cells.size(), 1);
     EXPECT_NE(GetComponent<ShopSimpleRewardItem>(cells.front()), nullptr);
     EXPECT_TRUE(IsActive(FindChild(cells.front(), "RewardPicture")));
+    // Named as every reward is, with no empty badge for an amount that it does not have.
+    EXPECT_FALSE(IsActive(FindChild(cells.front(), "Amount")));
+    const auto* name = GetComponent<Label>(FindChild(cells.front(), "Name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(IsActive(name));
+    EXPECT_FALSE(name->Text().isEmpty());
 }
 
 TEST_F(InboxTest, AMailWithoutRewardsIsDeletedAfterAsking) {

@@ -154,17 +154,16 @@ TEST_F(RowSizesTest, TheLabelsOfARowShowAtOneSizeInRussian) {
     }
     EXPECT_GE(sections, 3) << "the daily deals, the diamonds and the coins";
 
-    // The rewards of a pack, as an offer or a mail shows them: a currency's amount and an item's count, and no name of
-    // the item in other letters.
-    QQuickItem* pack = Make("Row { OfferPackCurrencyCell {} OfferPackItemCell {} MailRewardItemCell {} }");
+    // The rewards of a pack, as an offer shows them: a currency's amount and an item's count, and no name of the item
+    // in other letters.
+    QQuickItem* pack = Make("Row { OfferPackCurrencyCell {} OfferPackItemCell {} }");
     const QList<QQuickItem*> children = pack->childItems();
     const std::vector<QQuickItem*> cells(children.begin(), children.end());
-    ASSERT_EQ(cells.size(), 3U);
+    ASSERT_EQ(cells.size(), 2U);
     const std::vector<Engine::Label*> amounts = InCells(cells, "Amount");
     amounts[0]->SetText("1500");
     amounts[1]->SetText("x 1");
-    amounts[2]->SetText("x 2");
-    for (QQuickItem* cell : {cells[1], cells[2]}) {
+    for (QQuickItem* cell : {cells[1]}) {
         Engine::RequireComponent<Engine::Label>(Engine::FindChild(cell, "ItemName", Engine::Search::All))
             ->SetText(LocMan::GetItemWithLevelText(ItemType::EnergyChest_01, 1));
     }
