@@ -40,12 +40,14 @@ Item {
             label.objectName: "RewardBarPoints"
             anchors.fill: parent
             anchors.leftMargin: 40
-            anchors.rightMargin: chest.visible ? 40 : 60
+            anchors.rightMargin: chest.visible ? 40 : 64
             tone: root.tone
         }
+        // A level's pin stands where the fill ends once the level is reached, so that the fill shows how near each
+        // reward is.
         Item {
             id: cells
-            anchors { left: slider.left; right: slider.right; leftMargin: slider.height / 2; rightMargin: slider.height / 2; bottom: slider.top; bottomMargin: 28 }
+            anchors { left: slider.left; right: slider.right; bottom: slider.top; bottomMargin: 28 }
             height: 118
         }
     }

@@ -317,6 +317,34 @@ TEST_F(RewardBarTest, ABarThatCountsThePointsFillsToEachLevelInTurn) {
     EXPECT_NEAR(DrawnFill(), 30.0 / 45, 0.005);
 }
 
+// A pin marks the point of its level on the bar: the fill reaches it as the level is reached, so that how far the fill
+// has to go shows how near the reward is.
+TEST_F(RewardBarTest, EachPinStandsWhereTheFillEndsOnReachingItsLevel) {
+    // The stall's prizes, which a window of all three shows without a count, and the fair's track, which counts.
+    const Levels stall({10, 30, 60}, 3);
+    const Levels fair({10, 25, 45, 75, 115, 170}, 3);
+    const struct {
+        const Levels& Set;
+        bool Counts;
+        int32_t Points;
+        size_t Pins;
+    } cases[] = {{stall, false, 0, 3}, {stall, false, 5, 3}, {stall, false, 40, 1}, {fair, true, 15, 1}};
+    for (const auto& [set, counts, points, pins] : cases) {
+        SCOPED_TRACE(points);
+        Initialize(Event(set, points, points, counts));
+        Advance(0.5);
+        const Rect slider = WorldRect(Find("RewardBarSlider"));
+        const float fillEnd = slider.Min().x() + static_cast<float>(DrawnFill()) * slider.Width;
+        const auto shown = ShownCells();
+        ASSERT_EQ(shown.size(), pins);
+        for (const auto& [index, share] : shown) {
+            const float pin = WorldRect(_bar->Cells()[index]).Center().x();
+            EXPECT_NEAR(pin, slider.Min().x() + share * slider.Width, 1.0f) << "cell " << index;
+            EXPECT_GT(pin, fillEnd) << "a pin that the fill has passed is reached, and shows no more";
+        }
+    }
+}
+
 TEST_F(RewardBarTest, TheEndOfALinearSetSaysSo) {
     const Levels linear({10, 30}, 2);
     Initialize(Event(linear, 30, 30));
