@@ -1,6 +1,7 @@
 #include "client/events/shop/event_shop_item.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/flights/reward_animation_controller.h"
 #include "client/events/shop/event_shop_popup.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/texts/loc_man.h"
@@ -78,8 +79,21 @@ void EventShopItem::PurchaseButtonPressed() {
     const auto after = _onPostPurchase;
     if (!purchase) return;
     Refresh();
-    if (_canBuy) purchase(*_offerInfo);
+    if (_canBuy && purchase(*_offerInfo)) FlyTheGoods(*_offerInfo);
     if (after) after();
+}
+
+void EventShopItem::FlyTheGoods(const EventOfferInfo& offer) const {
+    IRewardsAnimations* animations = RewardAnimationController::Instance();
+    if (!animations) return;
+
+    // The points fill the shop's bar, which shows them arriving.
+    RewardList goods;
+    for (const auto& reward : offer.Rewards.OrEmpty()) {
+        if (!reward.As<RewardEventPoints>()) goods.push_back(reward);
+    }
+    if (goods.empty()) return;
+    animations->AnimateRewardsCollection(WorldPosition(_indicator->VisualsGroup()), goods, std::nullopt, {});
 }
 
 } // namespace Client

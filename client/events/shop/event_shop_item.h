@@ -1,5 +1,5 @@
 // One offer of an event shop: its reward, its price on the buy button, how many are left, and a sold-out or locked
-// look.
+// look. What it sells flies from its picture to where it went.
 #pragma once
 
 #include <functional>
@@ -43,10 +43,12 @@ protected:
 private:
     void SetBuyButton(const GameLogic::EventOfferInfo& offer);
     void SetState(const GameLogic::ShopEventModel& shopEvent, const GameLogic::EventOfferInfo& offer);
+    /// Sends what was bought from the cell's picture to where it went, as the board sends its rewards.
+    void FlyTheGoods(const GameLogic::EventOfferInfo& offer) const;
 
     const GameLogic::EventOfferInfo* _offerInfo = nullptr;
     GameLogic::EventId _shopEventId;
-    std::function<void(const GameLogic::EventOfferInfo&)> _purchase;
+    std::function<bool(const GameLogic::EventOfferInfo&)> _purchase;
     std::function<void()> _onPostPurchase;
     bool _canBuy = false;
 };

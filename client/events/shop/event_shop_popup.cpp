@@ -57,12 +57,13 @@ std::string TitleOf(const ShopEventInfo& shopEvent) {
     return LocMan::Get("EventShop_Title");
 }
 
-void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
+bool PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
     PlayerModel& player = Player();
     const ShopEventModel* shopEvent = player.ShopEvents->TryGetState(shopEventId);
     int64_t difference = 0;
-    if (!shopEvent) return;
+    if (!shopEvent) return false;
 
+    bool bought = false;
     if (offer.Cost->CanPay(player, difference)) {
         int32_t decorations = player.ProgressState->GetOwnedDecorationCount();
         for (const auto& reward : offer.Rewards.OrEmpty()) {
@@ -71,8 +72,8 @@ void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
             ++decorations;
             Analytics().UpdateProperties({{"decoration_count_owned", std::to_string(decorations)}});
         }
-        StaticActionExecutor::Instance().ExecuteAction(
-            TryPlayerPurchaseEventShopOffer(shopEventId, offer.EventOfferId));
+        bought = StaticActionExecutor::Instance().ExecuteAction(TryPlayerPurchaseEventShopOffer(
+                     shopEventId, offer.EventOfferId)) == Vantor::VantActionResult::Success;
         if (Hud* navigation = Hud::Instance()) {
             navigation->ShowDecorationSelectionButtonIfNeeded();
         }
@@ -81,6 +82,7 @@ void PurchaseOffer(EventId shopEventId, const EventOfferInfo& offer) {
         ShowNotEnoughCurrencyPopup(*MenuController::Instance(), *offer.Cost, std::abs(difference), shopEvent);
     }
     AudioExtensions::Click(SharedAudioPlayer());
+    return bought;
 }
 
 void Play(EventId relatedBoardEventId) {
@@ -126,7 +128,9 @@ EventShopMenuState MakeEventShopMenuState(const GameLogic::ShopEventModel& shopE
     state.HasActiveRelatedBoardEvent = related != nullptr;
     state.PlayButtonAction = [relatedId] { Play(relatedId); };
     state.InfoButtonAction = [relatedId] { ShowInfo(relatedId); };
-    state.OfferPurchaseAction = [shopEventId](const EventOfferInfo& offer) { PurchaseOffer(shopEventId, offer); };
+    state.OfferPurchaseAction = [shopEventId](const EventOfferInfo& offer) {
+        return PurchaseOffer(shopEventId, offer);
+    };
     if (info.HasCustomCurrency()) state.RequestCurrencies = info.EventCurrencyInfo->EventCurrencyId;
     return state;
 }

@@ -22,7 +22,8 @@ struct EventShopMenuState {
     bool HasActiveRelatedBoardEvent = false;
     std::function<void()> PlayButtonAction;
     std::function<void()> InfoButtonAction;
-    std::function<void(const GameLogic::EventOfferInfo&)> OfferPurchaseAction;
+    /// True when the offer was bought: a refused purchase leaves the cell as it was.
+    std::function<bool(const GameLogic::EventOfferInfo&)> OfferPurchaseAction;
     /// The shop event's own currency, shown on the HUD while the popup is.
     GameLogic::EventCurrencyId RequestCurrencies;
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
@@ -8,6 +10,7 @@
 #include "client/events/hud/shop_event_button_group.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/board/board_query.h"
@@ -78,6 +81,11 @@ protected:
     bool Buyable(QQuickItem* offer) const { return IsActive(FindChild(offer, "EventShopBuy")); }
     const ShopEventModel& StallState() const { return *Player().ShopEvents->TryGetState(Stall); }
     int64_t TicketsHeld() const { return Player().Wallet->GetEventCurrencyCount(Tickets); }
+
+    /// The pictures that fly over the screen now.
+    std::vector<Skeleton*> FlyingPictures() const {
+        return GetComponentsInChildren<Skeleton>(RewardAnimationController::Instance()->Object());
+    }
 
     void GiveTickets(int32_t amount) {
         ASSERT_EQ(Execute(AddCurrencyDebug(Currencies::EventCurrency, amount, Tickets)),
@@ -368,6 +376,31 @@ TEST_F(EventHudTest, TheStallSellsForTicketsAndCountsWhatIsLeft) {
     EXPECT_EQ(Find<Label>("RewardBarPoints")->Text(), "All levels claimed");
 }
 
+// What the stall sells leaves its offer for where it went, as the board's rewards do: the energy chest for the garage,
+// whose button stands for the garage's pocket on the estate. The points that come with it fill the bar instead.
+TEST_F(EventHudTest, WhatTheStallSellsFliesFromItsOfferToWhereItWent) {
+    GiveTickets(100);
+    OpenTheStall();
+    ASSERT_TRUE(FlyingPictures().empty());
+    QQuickItem* chest = Offers()[0];
+    const Rect offer = WorldRect(FindChild(chest, "EventShopReward"));
+    const Vector2 garage = WorldRect(Find("Garage")).Center();
+
+    Click(FindChild(chest, "EventShopBuy"));
+    ASSERT_TRUE(StepUntil([&] { return !FlyingPictures().empty(); }));
+    ASSERT_EQ(FlyingPictures().size(), 1U);
+    EXPECT_TRUE(offer.Contains(WorldPosition(FlyingPictures().front()))) << "it starts on the offer's picture";
+    float nearest = std::numeric_limits<float>::max();
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<Skeleton*> flying = FlyingPictures();
+        if (flying.empty()) return true;
+        nearest = std::min(nearest, WorldPosition(flying.front()).distanceToPoint(garage));
+        return false;
+    }));
+    EXPECT_LT(nearest, 40) << "it lands on the garage's button";
+    EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 80);
+}
+
 TEST_F(EventHudTest, ALimitLoweredBelowThePurchasesMadeSaysSoldOut) {
     GiveTickets(100);
     OpenTheStall();
@@ -421,6 +454,7 @@ TEST_F(EventHudTest, AnOfferThatIsTooDearSaysWhatIsMissing) {
     Advance(0.8);
     EXPECT_EQ(MenuController::Instance()->OpenMenuTag(), std::string(MenuTags::notEnoughSomethingPopupMenuTag));
     EXPECT_EQ(Player().Wallet->GetEventCurrencyCount(Tickets), 5);
+    EXPECT_TRUE(FlyingPictures().empty()) << "nothing was bought, so nothing flies";
 }
 
 } // namespace
