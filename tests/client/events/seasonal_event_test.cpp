@@ -1,11 +1,17 @@
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/events/event_popups.h"
+#include "client/events/seasonal/seasonal_announcement_popup.h"
 #include "client/events/seasonal/seasonal_end_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scroll/scroll_rect.h"
 #include "logic/actions/debug/event_debug_actions.h"
@@ -17,6 +23,8 @@
 #include "logic/game_logic.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/play/peer_play.h"
 #include "tests/client/ui/hud/hud_test.h"
 
@@ -112,6 +120,74 @@ TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
         EXPECT_EQ(Find("InfoStepButton")->property("icon").toString(), button) << event.ToString();
         Click("InfoOk");
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    }
+}
+
+// Each event's page tells how that event plays: the fair of the tasks in the to-do list, the rosettes and tickets that
+// they bring and the stall where tickets go; the jam contest of its track and of the chest that pays at its end. In
+// every language the page shows its own texts, under a title that keeps its full size on one line, and stands whole on
+// the shortest screen as on the usual one.
+TEST_F(SeasonalEventTest, EachInfoPageTellsHowItsOwnEventPlaysInEveryLanguage) {
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    const struct {
+        EventId Event;
+        std::array<const char*, 3> Steps;
+    } pages[] = {
+        {Fair, {"SeasonalEvent_FairInfo_Step1", "SeasonalEvent_FairInfo_Step2", "SeasonalEvent_FairInfo_Step3"}},
+        {EventId::FromString("JamContest"),
+         {"SeasonalEvent_Info_Step1", "SeasonalEvent_Info_Step2", "SeasonalEvent_Info_Step3"}},
+    };
+    const char* steps[] = {"InfoStepButton", "InfoStep2", "InfoStep3"};
+    for (const int width : {456, 720}) {
+        ResizeWindow(width, width == 456 ? 810 : 960);
+        Step(2);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            for (const auto& [event, keys] : pages) {
+                const std::string where =
+                    event.ToString() + " in " + language.ToString() + " at " + std::to_string(width);
+                ShowBoardEventInfoPopup(*MenuController::Instance(), event);
+                ASSERT_TRUE(StepUntil([&, event = event] {
+                    return OpenTag() == std::string(MenuTags::seasonalEventInfoTag) + event.ToString() &&
+                           !MenuController::Instance()->IsInTransition();
+                })) << where;
+                // Each event keeps its own page, which stays in the scene, hidden, once closed.
+                QQuickItem* popup = nullptr;
+                for (const auto* page : FindAllInScene<SeasonalEventInfoPopup>()) {
+                    if (IsActive(FindChild(page->Object(), "InfoOk"))) popup = page->Object();
+                }
+                ASSERT_TRUE(popup) << where;
+                for (size_t index = 0; index < keys.size(); ++index) {
+                    const Label* text = GetComponentInChildren<Label>(FindChild(popup, steps[index]));
+                    ASSERT_TRUE(text) << where << " " << steps[index];
+                    EXPECT_EQ(text->TextKey().toStdString(), keys[index]) << where;
+                    EXPECT_FALSE(text->Text().isEmpty()) << where;
+                    EXPECT_NE(text->Text().toStdString(), keys[index]) << where;
+                }
+
+                auto* title = qobject_cast<Label*>(popup->property("titleLabel").value<QObject*>());
+                ASSERT_TRUE(title);
+                title->SetText("OK");
+                Step();
+                const qreal full = title->ShownPixelSize();
+                title->SetTextKey("SeasonalEvent_Info_Title");
+                Step();
+                EXPECT_NEAR(title->ShownPixelSize(), full, 0.5) << where << ": '" << title->Text().toStdString() << "'";
+                EXPECT_EQ(title->ShownLineCount(), 1) << where;
+                EXPECT_LE(WorldRect(FindChild(popup, "PopupRibbon")).Max().y(), Screen::Height()) << where;
+                EXPECT_GE(WorldRect(FindChild(popup, "Panel")).Min().y(), 0) << where;
+                if (language.ToString() == "fr" && width == 456)
+                    Screenshot(QString::fromStdString("info_" + event.ToString()));
+
+                Click("InfoOk");
+                ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); })) << where;
+            }
+        }
     }
 }
 
