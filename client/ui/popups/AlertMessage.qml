@@ -2,7 +2,10 @@ import QtQuick
 import Engine
 import Kit
 
-// The layer of a scene in which `MessagingController` shows its alert.
+// The layer of a scene in which `MessagingController` shows its alert. The alert stands along the top of the screen,
+// over the title bar's counters: an alert speaks of what lies below it, an item that was tapped or dropped or the
+// board as a whole, and must hide none of it. Two lines of words fit there above a board, which leaves that band free
+// at every size, and a longer text shrinks to fit them.
 Item {
     id: alert
 
@@ -16,9 +19,9 @@ Item {
         id: banner
         objectName: "Alert"
         visible: false
-        anchors { centerIn: parent; verticalCenterOffset: -alert.height * 0.18 }
-        width: Theme.popupWidth
-        height: words.height + 2 * Theme.gap + Theme.smallGap
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.smallGap }
+        width: alert.width - 2 * Theme.smallGap
+        height: words.height + 2 * Theme.smallGap
         radius: Theme.radius
         color: Qt.alpha(Theme.overlay, 0.86)
         borderWidth: Theme.outline
@@ -42,6 +45,8 @@ Item {
             objectName: "AlertText"
             anchors.centerIn: parent
             width: banner.width - 2 * Theme.padding
+            height: 2 * Math.ceil(fontSize * 1.25)
+            alignment: Qt.AlignCenter
             color: "white"
             fontSize: 44
         }

@@ -1,11 +1,16 @@
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/controller/board_intents.h"
 #include "client/ui/popups/alert_message.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -24,6 +29,18 @@ protected:
     }
 
     static std::size_t ItemCount() { return Board().GetAllMergeItems().size(); }
+
+    /// The garage's cells filled around the items given.
+    static std::vector<Placed> FullBoard(std::vector<Placed> items) {
+        for (int x = 0; x < 7; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                const Coordinate cell{x, y};
+                const bool taken = std::ranges::any_of(items, [&](const Placed& item) { return item.Cell == cell; });
+                if (!taken) items.push_back({cell, x % 2 ? Wood_01 : Flower_01});
+            }
+        }
+        return items;
+    }
 
     /// The board's message, or nothing while it is hidden.
     std::string ShownMessage() const {
@@ -67,14 +84,7 @@ TEST_F(BoardInputTest, AProducerWithoutEnergyOffersSome) {
 
 TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
     constexpr Coordinate Producer{3, 3}, Chest{6, 8}, Freed{0, 0};
-    std::vector<Placed> items{{Producer, GardenToolBarrel_04}, {Chest, PiggyBank_01}};
-    for (int x = 0; x < 7; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            const Coordinate cell{x, y};
-            if (cell != Producer && cell != Chest) items.push_back({cell, x % 2 ? Wood_01 : Flower_01});
-        }
-    }
-    StartOnBoard(items);
+    StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}, {Chest, PiggyBank_01}}));
     Execute(TryToStartChestOpen(MergeBoardId::Garage, Chest));
     SkipTime(VantDuration::FromSeconds(20));
     ASSERT_TRUE(Board()[Chest]->Chest().IsReadyForOpen(Player().CurrentTime()));
@@ -99,6 +109,47 @@ TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
     EXPECT_EQ(ItemCount(), full);
     EXPECT_EQ(ShownMessage(), "");
     EXPECT_TRUE(SettlesOnModel());
+}
+
+// The message speaks of the tapped producer and of the board around it, and hides neither: it stands above the
+// board at every shape of the screen, and a long translation shrinks into its two lines rather than growing down.
+TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLanguage) {
+    constexpr Coordinate Producer{3, 0};
+    StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}}));
+    const auto sceneRect = [](const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const auto* words = Find<Label>("AlertText");
+    for (const QSize size : {QSize(432, 960), QSize(540, 960), QSize(720, 960), QSize(600, 800), QSize(768, 1024)}) {
+        SCOPED_TRACE(size.width());
+        ResizeWindow(size.width(), size.height());
+        Advance(3);
+        TapTwice(Producer);
+        ASSERT_NE(ShownMessage(), "");
+        Step(2);
+        const QRectF shown = sceneRect(Find("Alert"));
+        EXPECT_FALSE(shown.intersects(sceneRect(Find("BoardItems"))));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(shown));
+    }
+
+    // The narrowest screen gives the words the least room.
+    ResizeWindow(432, 960);
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        SCOPED_TRACE(language.ToString());
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        Advance(3);
+        TapTwice(Producer);
+        ASSERT_EQ(ShownMessage(), LocMan::Get(BoardIntents::NoRoomForProductKey));
+        Step(2);
+        EXPECT_FALSE(sceneRect(Find("Alert")).intersects(sceneRect(Find("BoardItems"))));
+        // Shrunk a little at most, so that it still reads at a glance.
+        EXPECT_GE(words->ShownPixelSize(), 0.75 * words->property("fontSize").toReal());
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
 } // namespace
