@@ -32,13 +32,12 @@ Pressable {
         id: timer
         objectName: "EventTimer"
         visible: false
-        x: (button.width - width) / 2
-        y: 140
-        width: Math.min(implicitWidth, button.width)
-        height: 56
+        hangsUnderParent: true
+        y: 148
+        height: 44
         label.objectName: "EventTimerText"
-        // The timers of the event buttons, one over the other, at one size.
-        label.sizeGroup: "EventButtonTimers"
+        // The timers of the house view's side buttons at one size.
+        label.sizeGroup: "HudButtonTimers"
     }
     Plate {
         id: endingSoon

@@ -18,9 +18,10 @@ Pressable {
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"
-        x: (button.width - width) / 2
-        y: 146
-        width: Math.min(implicitWidth, button.width)
-        height: 48
+        hangsUnderParent: true
+        y: 148
+        height: 44
+        // The timers of the house view's side buttons at one size.
+        label.sizeGroup: "HudButtonTimers"
     }
 }

@@ -21,10 +21,11 @@ Pressable {
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
-        x: (button.width - width) / 2
-        y: 146
-        width: Math.min(implicitWidth, button.width)
-        height: 48
+        hangsUnderParent: true
+        y: 148
+        height: 44
+        // The timers of the house view's side buttons at one size.
+        label.sizeGroup: "HudButtonTimers"
     }
     RedDot { id: dot; x: parent.width - 36; y: -6 }
 }

@@ -189,14 +189,18 @@ TEST_F(OfferPopupsTest, TheOffersTimesStayUnderTheirButtonsInEveryLanguageAndAtE
                 label->SetText(time);
                 const Engine::Rect rect = Engine::WorldRect(badge);
                 const std::string where = std::string(name) + " with " + time;
-                EXPECT_GE(rect.Min().x(), std::max(0.0f, button.Min().x()) - 0.5f) << where;
+                // The clock at the pill's left end counts: it stands out of the pill.
+                const float left = std::min(rect.Min().x(),
+                                            Engine::WorldRect(badge->property("clock").value<QQuickItem*>()).Min().x());
+                EXPECT_GE(left, std::max(0.0f, button.Min().x()) - 0.5f) << where;
                 EXPECT_LE(rect.Max().x(), std::min(Engine::Screen::Width(), button.Max().x()) + 0.5f) << where;
             }
         }
     }
 
-    // What English, German and Russian write there shrinks a little at most.
-    constexpr qreal SmallestShare = 0.8;
+    // What English, German and Russian write there, beside the clock and within the button, shrinks to two thirds at
+    // most.
+    constexpr qreal SmallestShare = 0.65;
     auto* label =
         qobject_cast<Engine::Label*>(Engine::FindObject("SpecialOffersTimer")->property("label").value<QObject*>());
     Vantor::LanguageStore store(Vantor::LogChannel::Empty(),

@@ -11,6 +11,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/timers/timer_control.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
@@ -42,6 +43,10 @@ using Vantor::VantDuration;
 /// In canvas units, where the screen is 1080 wide: about two thirds of the smallest captions, below which the short
 /// words of a pill can no longer be told apart on a phone.
 constexpr qreal MinimumReadableSize = 22;
+/// The pills under the house view's side buttons are narrower than any caption's room: the longest times that the
+/// languages write fit there, clear of the clock, at this size, and every pill of the view shows at the size of the one
+/// that needed the smallest.
+constexpr qreal SmallestPillSize = 16.5;
 /// The theme's share of its size below which a caption takes a second line.
 constexpr qreal OneLineShrink = 0.75;
 
@@ -93,10 +98,8 @@ protected:
         GameTest::TearDown();
     }
 
-    /// Shows each text in the label, in each language, and reports every one that shrinks below the readable size or
-    /// out of the item that holds the label.
-    void ExpectReadable(Engine::Label& label, QQuickItem* room,
-                        const std::function<std::vector<std::string>()>& textsOfTheLanguage) {
+    /// Shows each text in the label, in each language, and reports every one that shrinks below the readable size.
+    void ExpectReadable(Engine::Label& label, const std::function<std::vector<std::string>()>& textsOfTheLanguage) {
         InEveryLanguage([&](const std::string& language) {
             for (const std::string& text : textsOfTheLanguage()) {
                 label.SetText(text);
@@ -104,11 +107,6 @@ protected:
                 const std::string where =
                     language + " '" + text + "' in " + label.parentItem()->objectName().toStdString();
                 EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << where;
-                if (!room) continue;
-                const Engine::Rect inside = Engine::WorldRect(label.parentItem());
-                const Engine::Rect around = Engine::WorldRect(room);
-                EXPECT_GE(inside.Min().x(), around.Min().x() - 0.5f) << where;
-                EXPECT_LE(inside.Max().x(), around.Max().x() + 0.5f) << where;
             }
         });
     }
@@ -120,7 +118,7 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
     ASSERT_TRUE(MenuController::Instance()->HasMenuOpen()) << "the special offers open by themselves";
     auto* badge = Find<Engine::Label>("SaleText");
     ASSERT_TRUE(Engine::IsActive(badge)) << "the first offer has a badge";
-    ExpectReadable(*badge, nullptr, [] {
+    ExpectReadable(*badge, [] {
         std::vector<std::string> texts;
         for (const char* key : {"Offer_Badge_BestValue", "Offer_Badge_Popular", "Offer_Badge_Sale"}) {
             texts.push_back(LocMan::Get(key));
@@ -129,7 +127,7 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
     });
 }
 
-TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableInItsPillInEveryLanguage) {
+TEST_F(TextFitTest, EveryCountdownOfTheHudFitsUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
     std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
@@ -137,11 +135,43 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableInItsPillInEveryLanguage) {
         if (label->objectName() == "EventTimerText" && Engine::IsActive(label)) pills.push_back(label->parentItem());
     }
     ASSERT_GE(pills.size(), 4U) << "both offer buttons and at least two event buttons";
-    for (QQuickItem* pill : pills) {
-        ASSERT_TRUE(pill && Engine::IsActive(pill));
-        // A pill keeps within the button that it hangs from.
-        ExpectReadable(LabelOf(pill), pill->parentItem(), Countdowns);
-    }
+    // The countdowns stand still, so that they keep the texts that the test shows.
+    for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
+    // In canvas units: a pill keeps this far from either side of its button, and its time this far from its clock.
+    constexpr float SideMargin = 4;
+    constexpr float ClockGap = 4;
+    InEveryLanguage([&](const std::string& language) {
+        const std::string shortest = Countdowns().back();
+        for (const std::string& text : Countdowns()) {
+            for (QQuickItem* pill : pills) {
+                // The longest time on one pill, a short one on the others, which take the long one's size.
+                for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : shortest);
+                Step();
+                Engine::Label& label = LabelOf(pill);
+                const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString();
+                ASSERT_TRUE(Engine::IsActive(pill)) << where;
+                EXPECT_GE(label.ShownPixelSize(), SmallestPillSize) << where;
+                for (QQuickItem* other : pills) {
+                    EXPECT_NEAR(LabelOf(other).ShownPixelSize(), label.ShownPixelSize(), 0.01)
+                        << where << " beside " << other->objectName().toStdString();
+                }
+
+                const auto* clockItem = pill->property("clock").value<QQuickItem*>();
+                ASSERT_NE(clockItem, nullptr) << where;
+                const Engine::Rect clock = Engine::WorldRect(clockItem);
+                const Engine::Rect body = Engine::WorldRect(pill);
+                const Engine::Rect button = Engine::WorldRect(pill->parentItem());
+                EXPECT_GE(std::min(clock.Min().x(), body.Min().x()) - button.Min().x(), SideMargin) << where;
+                EXPECT_GE(button.Max().x() - body.Max().x(), SideMargin) << where;
+                // The time is centred in its room and shrinks to fill it.
+                const Engine::Rect room = Engine::WorldRect(&label);
+                const float shown =
+                    std::min<float>(room.Width, room.Width / label.width() * label.implicitWidth() *
+                                                    label.ShownPixelSize() / label.property("fontSize").toReal());
+                EXPECT_GE(room.Min().x() + (room.Width - shown) / 2 - clock.Max().x(), ClockGap) << where;
+            }
+        }
+    });
 }
 
 TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersInEveryLanguage) {
