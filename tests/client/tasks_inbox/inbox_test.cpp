@@ -171,6 +171,34 @@ TEST_F(InboxTest, TheTitlesAndTheSubtitlesOfTheMailsReadAtOneSizeEach) {
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
+// The welcome mail's popup names the place in every language, on one line of its ribbon, at two thirds of the title's
+// size or more.
+TEST_F(InboxTest, TheWelcomeMailsTitleFitsItsRibbonInEveryLanguage) {
+    Start();
+    OpenInbox();
+    Click(FindChild(Rows().front(), "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    auto* title = qobject_cast<Label*>(Find("InboxMessagePopup")->property("titleLabel").value<QObject*>());
+    ASSERT_NE(title, nullptr);
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        title->SetText(QString::fromStdString(LocMan::Get("Mail_Welcome_Topic_Long")));
+        Step();
+        const std::string where = language.ToString() + " '" + title->Text().toStdString() + "'";
+        EXPECT_EQ(title->ShownLineCount(), 1) << where;
+        EXPECT_GE(title->ShownPixelSize(), 2.0 / 3 * title->property("fontSize").toReal()) << where;
+        const QString text = title->Text();
+        EXPECT_TRUE(text.contains("Vellmoor") || text.contains(u"Веллмур") || text.contains(u"ヴェルムーア") ||
+                    text.contains(u"벨무어"))
+            << where;
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // Grandma's note, which has nothing to claim, stays in the inbox once read, and its envelope shows that it was opened.
 TEST_F(InboxTest, AReadMailShowsAnOpenedEnvelope) {
     Start();
