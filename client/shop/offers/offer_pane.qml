@@ -35,11 +35,13 @@ Card {
         height: 200
         RewardRow { id: rewards; objectName: "Rewards" }
     }
-    TimerBadge { id: timer; objectName: "Timer"; x: 34; y: card.height - height - 56 }
+    // Its clock, which stands out of the pill, clear of the card's frame.
+    TimerBadge { id: timer; objectName: "Timer"; x: clockOverhang + 32; y: card.height - height - 56 }
+    // Above the pill and clear of its clock, which stands out of the pill.
     Label {
         id: packsLeft
         objectName: "PacksLeft"
-        anchors { left: timer.left; bottom: timer.top; bottomMargin: 8 }
+        anchors { left: timer.left; bottom: timer.top; bottomMargin: (timer.clock.height - timer.height) / 2 + Theme.smallGap }
         width: 420
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         color: Theme.ink

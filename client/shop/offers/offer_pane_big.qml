@@ -40,11 +40,13 @@ Card {
         RewardRow { id: few; objectName: "FewRewards" }
         RewardRow { id: many; objectName: "ManyRewards"; scale: 0.75; spacing: 12 }
     }
-    TimerBadge { id: timer; objectName: "Timer"; x: 34; y: card.height - height - 56 }
+    // Its clock, which stands out of the pill, clear of the card's frame.
+    TimerBadge { id: timer; objectName: "Timer"; x: clockOverhang + 32; y: card.height - height - 56 }
+    // Above the pill and clear of its clock, which stands out of the pill.
     Label {
         id: packsLeft
         objectName: "PacksLeft"
-        anchors { left: timer.left; bottom: timer.top; bottomMargin: 8 }
+        anchors { left: timer.left; bottom: timer.top; bottomMargin: (timer.clock.height - timer.height) / 2 + Theme.smallGap }
         width: 420
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         color: Theme.ink

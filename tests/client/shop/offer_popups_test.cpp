@@ -118,6 +118,37 @@ TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRe
     EXPECT_EQ(Diamonds(), diamonds + 120) << "granted once";
 }
 
+// The purchases left stand above the pane's countdown, clear of the clock that stands out of its pill, in every
+// language.
+TEST_F(OfferPopupsTest, AnOfferPanesPurchasesLeftKeepClearOfItsTimersClockInEveryLanguage) {
+    constexpr float Gap = 10;
+    DismissSpecialOffers();
+    Click("OfferSideButton");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "dynamic:Offers:GardenParty");
+    auto* left = qobject_cast<Engine::Label*>(Engine::FindObject("PacksLeft"));
+    QQuickItem* timer = Engine::FindObject("Timer");
+    ASSERT_TRUE(left && timer && Engine::IsActive(left) && Engine::IsActive(timer));
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const int32_t purchases : {1, 5}) {
+            left->SetText(
+                QString::fromStdString(LocMan::GetQuantity("ShopOffers_ItemPack_RemainingPurchases", purchases)));
+            Step();
+            const Engine::Rect text = Engine::WorldRect(left);
+            const Engine::Rect clock = Engine::WorldRect(timer->property("clock").value<QQuickItem*>());
+            const std::string where = language.ToString() + ": " + left->Text().toStdString();
+            // The label is as tall as its line, which it draws whole.
+            EXPECT_GE(text.Min().y() - clock.Max().y(), Gap) << where;
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // The sale badge leans over its pane's corner, but its burst keeps a gap inside the screen and apart from the title
 // and from the group's close button, at either shape of the screen and whatever word of the sale it shows.
 TEST_F(OfferPopupsTest, TheSaleBadgeKeepsOnTheScreenAndClearOfTheCloseButtonInEveryLanguage) {
