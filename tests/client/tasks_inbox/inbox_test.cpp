@@ -512,6 +512,24 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
     Click("CloseButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(StepUntil([this] { return !PersonalityRow() && Rows().size() == 4; }));
+
+    // The mail names its diamonds as the survey's popup did, under the card that counts them.
+    QQuickItem* paid = nullptr;
+    for (QQuickItem* row : Rows()) {
+        QQuickItem* title = FindChild(row, "MailTitle", Search::All);
+        if (title && GetComponent<Label>(title)->Text() == "You finished the quiz!") paid = row;
+    }
+    ASSERT_NE(paid, nullptr);
+    Click(FindChild(paid, "MailRead"));
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    const QList<QQuickItem*> cells = Find("MailRewardCells")->childItems();
+    ASSERT_EQ(cells.size(), 1);
+    QQuickItem* badge = FindChild(cells.front(), "Amount");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(IsActive(badge));
+    EXPECT_EQ(badge->property("text").toString(), "15");
+    EXPECT_EQ(GetComponent<Label>(FindChild(cells.front(), "Name"))->Text(), "Diamonds");
+    Screenshot("personality_reward_mail");
 }
 
 TEST_F(InboxTest, ThePersonalitySurveyIsAskedForInThePlayersLanguageAndSendsTheSameAnswers) {
