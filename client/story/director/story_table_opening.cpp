@@ -5,7 +5,6 @@
 #include "client/story/director/story_resume.h"
 #include "client/story/director/story_table.h"
 #include "client/story/story_links.h"
-#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "logic/actions/actions_executor.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/board/producers/spawn_factory_state.h"
@@ -52,8 +51,6 @@ std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId unti
 
 void TapAtGarageButton(Ctx c, float delay) {
     c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetGarageMergeGridButtonPosition(true), delay);
-    // The point is the button's left edge: from there a hand that lies to the right would hide the label "Garage".
-    if (TutorialHandController* hand = TutorialHandController::Instance()) hand->LieToTheLeft();
 }
 void TapAtBackButton(Ctx c, float delay) {
     c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetMergeGridBackButtonPosition(), delay);

@@ -1,8 +1,14 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 
+#include <QQuickWindow>
+#include <algorithm>
+#include <limits>
+
 #include "client/board/controller/engine_board_controller.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/controls/button.h"
+#include "engine/graphics/label.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/tween/item_tweens.h"
@@ -59,13 +65,19 @@ constexpr Vector2 TapLift{18, -22};
 constexpr float PictureInCell = 0.8f;
 /// How many points across and up a rectangle is looked at, to tell how much of it the hand hides.
 constexpr int Samples = 5;
-/// The weights of what a pose hides: a mark or a hint's word most, then the item itself, the item that came last and
-/// one that was there before, and the hand reaching off the board (over the bars, whose words speak of the item).
-constexpr float MarkWeight = 100, PictureWeight = 10, NewItemWeight = 4, SeenItemWeight = 1, OffBoardWeight = 2;
+/// The weights of what a pose hides: a mark or a hint's word most, then the item itself and the other item of a drag,
+/// which the step shows as much, the item that came last and one that was there before, and the hand reaching off the
+/// board (over the bars, whose words speak of the item).
+constexpr float MarkWeight = 100, PictureWeight = 10, PartnerWeight = 10, NewItemWeight = 4, SeenItemWeight = 1,
+                OffBoardWeight = 2;
 /// How much better another pose must be before a shown tap turns to it, so that small movements leave it still.
 constexpr float TurnMargin = 0.5f;
 /// How far from the tapped cell, in cells, items may lie under the hand.
 constexpr int32_t HandReach = 2;
+/// How far inside a button's edge, in parts of its smaller side, the finger rests: on the button, and near its edge.
+constexpr float FingerInsideButton = 0.2f;
+/// A hand that reaches out of the window is cut off: any other place is better.
+constexpr float OffWindowWeight = 1000;
 
 /// The hand's shape for one pose at one tip, in world units.
 class HandShape {
@@ -110,6 +122,27 @@ public:
         return static_cast<float>(covered) / (Samples * Samples);
     }
 
+    /// The part of the hand's outline, pressing and lifted, that lies outside the area, from 0 to 1.
+    float Outside(const Rect& area) const {
+        int outside = 0, corners = 0;
+        const float cos = std::cos(_tilt), sin = std::sin(_tilt);
+        for (const Vector2 lift : {Vector2(0, 0), _lift}) {
+            for (const ArtBox& box : HandArt) {
+                for (const Vector2 corner : {Vector2(box.Left, box.Top), Vector2(box.Left, box.Bottom),
+                                             Vector2(box.Right, box.Top), Vector2(box.Right, box.Bottom)}) {
+                    // From the upright picture, y down, to the hand's units.
+                    const float x = corner.x(), y = -corner.y();
+                    Vector2 local = Vector2(x * cos - y * sin, x * sin + y * cos) * _artScale + lift;
+                    if (_pose.Mirrored) local.setX(-local.x());
+                    if (_pose.Raised) local.setY(-local.y());
+                    ++corners;
+                    if (!area.Contains(_tip + local * _worldPerUnit)) ++outside;
+                }
+            }
+        }
+        return static_cast<float>(outside) / static_cast<float>(corners);
+    }
+
     /// The middles of the parts of the body, pressing at the tip.
     std::vector<Vector2> Middles() const {
         std::vector<Vector2> points;
@@ -131,6 +164,29 @@ private:
     Vector2 _lift;
     float _tilt;
 };
+
+/// The shape of the hand that the skeleton draws, in a pose with its finger's tip at a world point; none for a skeleton
+/// without the hand's picture.
+std::optional<HandShape> ShapeOf(const Skeleton& skeleton, Vector2 tip, HandPose pose) {
+    const SkeletonData& data = skeleton.Data();
+    const int bone = data.FindBone("hand");
+    if (bone < 0 || data.Size.isEmpty()) return std::nullopt;
+    const qreal artScale = std::min(skeleton.width() / data.Size.width(), skeleton.height() / data.Size.height());
+    const float pictureScale = static_cast<float>(artScale * data.Bones[bone].PictureRect.width() / ArtViewBox);
+    const float worldPerUnit = (ItemToWorld(&skeleton, QPointF(1, 0)) - ItemToWorld(&skeleton, QPointF(0, 0))).length();
+    return HandShape(tip, pose, worldPerUnit, pictureScale, TapLift * static_cast<float>(artScale),
+                     static_cast<float>(data.Bones[bone].Setup.Rotation));
+}
+
+/// Where a button stands when it is wholly shown: a button that the story has just unfolded still grows from nothing,
+/// and one under the finger shrinks.
+Rect RestingRect(const QQuickItem& button) {
+    const Rect local = LocalRect(&button);
+    const Vector2 scale = button.parentItem() ? WorldScale(button.parentItem()) : Vector2(1, 1);
+    const Vector2 pivot = WorldPosition(&button);
+    return {pivot.x() + local.X * scale.x(), pivot.y() + local.Y * scale.y(), local.Width * scale.x(),
+            local.Height * scale.y()};
+}
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
@@ -170,7 +226,6 @@ void TutorialHandController::Preamble(HandMode mode) {
     _shouldDragAnimationContinueAfterMoves = false;
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
-    _uiTapLiesLeft = false;
     _uiElementForTap.reset();
     _uiTapHandWasReset = false;
     // A tap placed while no board is shown points at the house view and comes back there.
@@ -184,6 +239,10 @@ void TutorialHandController::Preamble(HandMode mode) {
 }
 
 void TutorialHandController::StartTapAtWorldPosition(Vector2 pos, float startDelay, Caller caller) {
+    TapAtWorldPosition(pos, startDelay, true, caller);
+}
+
+void TutorialHandController::TapAtWorldPosition(Vector2 pos, float startDelay, bool besideButton, Caller caller) {
     LogCommand("tap at a world position", caller);
     Preamble(HandMode::TapUiElement);
     _uiTapIsInWorldPosition = true;
@@ -194,12 +253,14 @@ void TutorialHandController::StartTapAtWorldPosition(Vector2 pos, float startDel
 
     SetActive(_tutorialHand, true);
     SetWorldPosition(_tutorialHand, pos);
+    if (besideButton) LayBesideButtonAt(pos);
     RestartRoutine(TapStartEvent, startDelay);
 }
 
 void TutorialHandController::StartTapFollowing(MovingPoint point, float startDelay, Caller caller) {
     const std::optional<Vector2> now = point ? point() : std::nullopt;
-    StartTapAtWorldPosition(now.value_or(_pointForUIElementTap), startDelay, caller);
+    // A point that moves is a marker's, which the hand follows as it stands.
+    TapAtWorldPosition(now.value_or(_pointForUIElementTap), startDelay, !point, caller);
     if (!point) return;
 
     _followedPoint = std::move(point);
@@ -350,7 +411,8 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     // The points are reckoned for the pose that the drag takes, whichever the gesture before it took.
     const HandPose pose = ChooseDragPose(from, to);
     SetPose(pose);
-    const Vector2 fromPoint = HandPointOf(from), toPoint = HandPointOf(to);
+    // It ends on the middle of the item that it ends on, where the dragged item is to be dropped.
+    const Vector2 fromPoint = HandPointOf(from), toPoint = ToHandsParent(CentreOf(to));
     StartDragging(fromPoint, toPoint, startDelay);
     SetPose(pose);
 }
@@ -470,7 +532,6 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
     else if (gesture == HandMode::TapItem)
         StartTapAtItem(_itemForTap.first, _itemForTap.second, ResumeDelay);
     else {
-        const bool liesLeft = _uiTapLiesLeft;
         const bool wasReset = _uiTapHandWasReset;
         // A tap that began at an element comes back at the element: the story gives the hand back to its own layer
         // at once, where the offset from the element would be a point in the layer's corner.
@@ -483,7 +544,6 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
             StartTapAtWorldPosition(_pointForUIElementTap, ResumeDelay);
         else
             StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
-        if (liesLeft) LieToTheLeft();
     }
 }
 
@@ -576,7 +636,10 @@ HandPose TutorialHandController::ChooseTapPose(Coordinate cell, Coordinate newes
 HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) const {
     const bool away = to.X > from.X;
     const HandPose poses[] = {{away, false}, {!away, false}, {away, true}, {!away, true}};
-    const auto hidden = [&](HandPose pose) { return HiddenBy(pose, from, to) + HiddenBy(pose, to, from); };
+    const auto hidden = [&](HandPose pose) {
+        return HiddenBy(pose, from, TipOf(from, pose), to, PartnerWeight) +
+               HiddenBy(pose, to, CentreOf(to), from, PartnerWeight);
+    };
     HandPose best = poses[0];
     float least = hidden(best);
     for (const HandPose pose : poses) {
@@ -588,29 +651,22 @@ HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) 
     return best;
 }
 
-float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinate newest) const {
+float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 tip, Coordinate other,
+                                       float otherWeight) const {
     const EngineBoardController* board = BoardView();
     auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
-    if (!board || !skeleton) return 0;
-    const SkeletonData& data = skeleton->Data();
-    const int bone = data.FindBone("hand");
-    if (bone < 0 || data.Size.isEmpty()) return 0;
-
-    const qreal artScale = std::min(skeleton->width() / data.Size.width(), skeleton->height() / data.Size.height());
-    const float pictureScale = static_cast<float>(artScale * data.Bones[bone].PictureRect.width() / ArtViewBox);
-    const float worldPerUnit = (ItemToWorld(skeleton, QPointF(1, 0)) - ItemToWorld(skeleton, QPointF(0, 0))).length();
+    const std::optional<HandShape> shape = skeleton ? ShapeOf(*skeleton, tip, pose) : std::nullopt;
+    if (!board || !shape) return 0;
+    const HandShape& hand = *shape;
     const BoardGeometry grid = board->ScreenGeometry();
     const Vector2 cellSize = grid.CellSize();
     const auto pictureOf = [&](Coordinate at) { return Rect::Around(grid.CenterOf(at), cellSize * PictureInCell); };
-
-    const HandShape hand(TipOf(cell, pose), pose, worldPerUnit, pictureScale, TapLift * static_cast<float>(artScale),
-                         static_cast<float>(data.Bones[bone].Setup.Rotation));
 
     float hidden = 0;
     for (const Rect& mark : board->MarksAt(cell)) hidden += MarkWeight * hand.Hides(mark, false);
     hidden += PictureWeight * hand.Hides(pictureOf(cell), true);
     for (const Coordinate seen : SeenAround(cell))
-        hidden += (seen == newest ? NewItemWeight : SeenItemWeight) * hand.Hides(pictureOf(seen), false);
+        hidden += (seen == other ? otherWeight : SeenItemWeight) * hand.Hides(pictureOf(seen), false);
     const Rect onBoard =
         Rect::FromCorners({grid.TopLeft.x(), grid.BottomRight.y()}, {grid.BottomRight.x(), grid.TopLeft.y()});
     const std::vector<Vector2> middles = hand.Middles();
@@ -619,10 +675,54 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinat
     return hidden;
 }
 
-void TutorialHandController::LieToTheLeft() {
-    if (_handMode != HandMode::TapUiElement) return;
-    _uiTapLiesLeft = true;
-    SetMirrored(true);
+float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinate newest) const {
+    return HiddenBy(pose, cell, TipOf(cell, pose), newest, NewItemWeight);
+}
+
+// A tap on a HUD button, which stands at the window's edge and often in its corner: the finger rests on the button,
+// near the edge or the corner that the hand lies beyond, and the hand lies beside the button, not over its face nor its
+// word, and wholly inside the window. Of the poses and places that do so, the first that hides the least of the button,
+// of the words on the screen (the step's line) and of the buttons around it wins: under the point that the story gave,
+// then in the button's corner.
+void TutorialHandController::LayBesideButtonAt(Vector2 point) {
+    auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
+    if (!skeleton || !skeleton->window()) return;
+    std::vector<Rect> buttons;
+    std::optional<Rect> button;
+    for (const Engine::Button* shown : FindAllInScene<Engine::Button>()) {
+        const Rect rect = RestingRect(*shown);
+        if (rect.Width <= 0 || rect.Height <= 0) continue;
+        buttons.push_back(rect);
+        // The smallest button that holds the point, as a button within a larger one.
+        if (rect.Contains(point) && (!button || rect.Width * rect.Height < button->Width * button->Height))
+            button = rect;
+    }
+    if (!button) return;
+    // The words on the screen, as the line of the step in its banner, and those of the button itself.
+    std::vector<Rect> texts;
+    for (const Label* label : FindAllInScene<Label>())
+        if (!label->Text().isEmpty()) texts.push_back(WorldRect(label));
+
+    const Rect window = WorldRect(skeleton->window()->contentItem());
+    const float inset = FingerInsideButton * std::min(button->Width, button->Height);
+    const float left = button->X + inset, right = button->X + button->Width - inset;
+    const float bottom = button->Y + inset, top = button->Y + button->Height - inset;
+    float least = std::numeric_limits<float>::max();
+    for (const HandPose pose : TapPoses) {
+        const float y = pose.Raised ? top : bottom;
+        for (const float x : {std::clamp(point.x(), left, right), pose.Mirrored ? left : right}) {
+            const std::optional<HandShape> hand = ShapeOf(*skeleton, {x, y}, pose);
+            if (!hand) return;
+            float hidden = OffWindowWeight * hand->Outside(window) + PictureWeight * hand->Hides(*button, true);
+            for (const Rect& other : buttons)
+                if (!(other == *button)) hidden += SeenItemWeight * hand->Hides(other, false);
+            for (const Rect& words : texts) hidden += PictureWeight * hand->Hides(words, false);
+            if (hidden >= least) continue;
+            least = hidden;
+            SetPose(pose);
+            SetWorldPosition(_tutorialHand, {x, y});
+        }
+    }
 }
 
 void TutorialHandController::SetPose(HandPose pose) {
@@ -634,16 +734,23 @@ void TutorialHandController::SetPose(HandPose pose) {
 
 // The board gives the centres of its cells in the space of its items.
 Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose) const {
+    const Vector2 finger(pose.Mirrored ? -FingerOnItem.x() : FingerOnItem.x(),
+                         pose.Raised ? -FingerOnItem.y() : FingerOnItem.y());
+    return CentreOf(cell) + BoardView()->ScreenGeometry().CellSize() * finger;
+}
+
+Vector2 TutorialHandController::CentreOf(Coordinate cell) const {
     const EngineBoardController& board = *BoardView();
     const Vector2 local = board.GetUISlotPosition(cell);
     QQuickItem* items = FindObject("BoardItems", Search::All);
-    const Vector2 finger(pose.Mirrored ? -FingerOnItem.x() : FingerOnItem.x(),
-                         pose.Raised ? -FingerOnItem.y() : FingerOnItem.y());
-    return (items ? LocalToWorld(items, local) : local) + board.ScreenGeometry().CellSize() * finger;
+    return items ? LocalToWorld(items, local) : local;
 }
 
 Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
-    const Vector2 world = TipOf(cell, _pose);
+    return ToHandsParent(TipOf(cell, _pose));
+}
+
+Vector2 TutorialHandController::ToHandsParent(Vector2 world) const {
     QQuickItem* parent = _tutorialHand ? ParentOf(_tutorialHand) : nullptr;
     return parent ? WorldToLocal(parent, world) : world;
 }

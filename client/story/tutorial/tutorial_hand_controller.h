@@ -55,9 +55,6 @@ public:
 
     /// Between two local points of the hand's parent.
     void StartDragging(Engine::Vector2 from, Engine::Vector2 to, float startDelay);
-    /// Lays the hand of the tap at a point that is shown to the left of its tip, until the next command, also when the
-    /// tap comes back after a pause: for a button whose label the hand would hide from the right.
-    void LieToTheLeft();
 
     // The pauses: each pair stops the gesture that is shown and brings it back.
     void MergeItemDragStarted() { StopDragAndTaps(true); }
@@ -90,6 +87,10 @@ protected:
 private:
     void Preamble(HandMode mode);
     void TapAtLocalPoint(Engine::Vector2 point, float startDelay);
+    /// `besideButton`: a tap on a button lies beside it.
+    void TapAtWorldPosition(Engine::Vector2 pos, float startDelay, bool besideButton, Caller caller);
+    /// Turns and moves the hand of a tap at the point so that it lies beside the button that holds the point, if any.
+    void LayBesideButtonAt(Engine::Vector2 point);
     void RestartRoutine(const char* event, float startDelay);
     void SendToHand(const char* event);
     bool StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller);
@@ -108,16 +109,21 @@ private:
     Engine::Vector2 TipOf(GameLogic::Coordinate cell, HandPose pose) const;
     /// The same for the hand's own pose, as a point of its parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
+    /// The middle of the cell, as a world point.
+    Engine::Vector2 CentreOf(GameLogic::Coordinate cell) const;
+    Engine::Vector2 ToHandsParent(Engine::Vector2 world) const;
     /// The pose of a tap on the cell that hides the least of the item, its marks and the items around it that the
     /// player can see, the newest of them (invalid for none) most of all.
     HandPose ChooseTapPose(GameLogic::Coordinate cell, GameLogic::Coordinate newest) const;
     /// The pose of a drag between the cells that hides the least of the two items, resting on either.
     HandPose ChooseDragPose(GameLogic::Coordinate from, GameLogic::Coordinate to) const;
-    /// What the hand hides in this pose with its finger on the cell, weighed; `newest` is the item around it that
-    /// matters most.
+    /// What the hand hides in this pose with its finger's tip at a world point on the cell, weighed; `other` is the
+    /// item around it that matters most, and weighs `otherWeight`.
+    float HiddenBy(HandPose pose, GameLogic::Coordinate cell, Engine::Vector2 tip, GameLogic::Coordinate other,
+                   float otherWeight) const;
+    /// The same for a tap, whose finger rests where the pose puts it, with the newest item around it.
     float HiddenBy(HandPose pose, GameLogic::Coordinate cell, GameLogic::Coordinate newest) const;
     void SetPose(HandPose pose);
-    void SetMirrored(bool mirrored) { SetPose({mirrored, false}); }
     void SelectInTheNextFrame(GameLogic::Coordinate cell);
 
     Engine::Ref<QQuickItem> _tutorialHandInitParent;
@@ -145,8 +151,6 @@ private:
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
     HandPose _pose;
-    /// The tap at a point was asked to lie to the left.
-    bool _uiTapLiesLeft = false;
     /// The element that the tap at a point is placed from, and whether the hand has since gone back to its own layer.
     std::optional<TutorialUIElement> _uiElementForTap;
     bool _uiTapHandWasReset = false;

@@ -52,6 +52,30 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// A drag ends with the finger's tip on the middle of the item that it ends on, where the dragged item is dropped.
+    testing::AssertionResult EndsOn(Coordinate cell) const {
+        const Vector2 off = (WorldPosition(HandObject()) - PointOf(cell)) / Controller().ScreenGeometry().CellSize();
+        if (off.length() < 0.1f) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the finger is " << off.x() << ", " << off.y() << " cells from the middle";
+    }
+
+    /// Where an item's picture is drawn, in the window's coordinates: most of its cell.
+    QRectF PictureOf(Coordinate cell) const {
+        const Vector2 half = Controller().ScreenGeometry().CellSize() * 0.4f;
+        QQuickItem* window = App().Window().contentItem();
+        return QRectF(WorldToItem(window, PointOf(cell) - half), WorldToItem(window, PointOf(cell) + half))
+            .normalized();
+    }
+
+    /// The part of the rectangle of the window that the hand covers in this frame; -1 when it shows no hand.
+    double PartHidden(const QRectF& rect) const {
+        const std::vector<int> covered = PixelsOfTheHandIn({rect});
+        if (covered.empty()) return -1;
+        const qreal toPixels = App().Window().grabWindow().width() / static_cast<qreal>(App().Window().width());
+        return covered[0] / (rect.width() * rect.height() * toPixels * toPixels);
+    }
+
     /// Where the hand's picture lies from its finger's tip: to the right or left, and below or above.
     std::pair<bool, bool> BodyLiesLeftAndUp() const {
         const QQuickItem& hand = *HandObject();
@@ -142,7 +166,7 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
     Advance(1.1);
     EXPECT_EQ(Playing(), "Drag");
     Advance(0.9); // it has pressed, and moved across
-    EXPECT_TRUE(IsOn({4, 2}));
+    EXPECT_TRUE(EndsOn({4, 2}));
     Screenshot("tutorial_hand");
     Advance(0.8); // back at the start of the next pass
     EXPECT_TRUE(IsOn({1, 2}));
@@ -194,7 +218,7 @@ TEST_F(TutorialHandTest, ADragShowsThePairThatLiesClosestTogether) {
         Step();
         EXPECT_TRUE(IsOn(c.From));
         Advance(1.25); // it has pressed, and moved across
-        EXPECT_TRUE(IsOn(c.To));
+        EXPECT_TRUE(EndsOn(c.To));
         Hand().StopDrag(false);
         Advance(0.5);
     }
@@ -213,7 +237,7 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
     Step();
     EXPECT_TRUE(IsOn({3, 3}));
     Advance(1.25); // it has pressed, and moved across
-    EXPECT_TRUE(IsOn({5, 7}));
+    EXPECT_TRUE(EndsOn({5, 7}));
     Hand().StopDrag(false);
 }
 
@@ -239,42 +263,52 @@ TEST_F(TutorialHandTest, ADragAfterATapThatLayOtherwiseRestsItsFingerWhereItsHan
     Hand().StopDrag(false);
 }
 
-// The hand lies down and to one side of its finger. Resting on a drag's first item and at the end of its path, it
-// leaves the item that the drag ends on in sight: it lies on the side away from that item, here the left for the
-// cobwebbed item on the right that the garage's lesson asks the player to merge onto.
-TEST_F(TutorialHandTest, ADragsHandLeavesTheItemThatItEndsOnInSight) {
+// A drag presses on its first item, carries it to the middle of the other and lifts off there. Resting on the first
+// item it leaves the other in sight, which its line names with it ("Shears! One more merge."), also when that one lies
+// in cobwebs beside it as in the garage's lessons; at the end of its path it leaves the first item in sight, and once
+// lifted most of the item that it has ended on. The scissors' lesson ends on an item below one in cobwebs: on its
+// middle, not between the two.
+TEST_F(TutorialHandTest, ADragEndsOnTheMiddleOfItsItemAndLeavesBothInSight) {
+    using Visibility = ItemVisibility;
     struct Case {
         const char* Name;
-        Coordinate From, To;
+        /// The drag's two items first, then the others around them.
+        std::vector<Placed> Board;
     };
     const Case cases[] = {
-        {"onto the item to the right", {3, 3}, {4, 3}},
-        {"onto the item to the left", {4, 3}, {3, 3}},
+        {"onto the item to the right",
+         {{{3, 3}, ItemType::GardenToolBarrel_01},
+          {{4, 3}, ItemType::GardenToolBarrel_01, Visibility::PartiallyVisible}}},
+        {"onto the item to the left",
+         {{{4, 3}, ItemType::GardenToolBarrel_01},
+          {{3, 3}, ItemType::GardenToolBarrel_01, Visibility::PartiallyVisible}}},
+        {"the shears beside the barrel onto theirs in cobwebs",
+         {{{4, 3}, ItemType::GardenTools_03},
+          {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 2}, ItemType::Wood_01, Visibility::PartiallyVisible}}},
+        {"the scissors onto the planks below a cobwebbed item",
+         {{{2, 3}, ItemType::LevelDownBoosterScissors_01},
+          {{3, 5}, ItemType::Wood_02},
+          {{3, 4}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{4, 6}, ItemType::GardenTools_01, Visibility::PartiallyVisible}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        StartOnBoard({{c.From, ItemType::GardenToolBarrel_01},
-                      {c.To, ItemType::GardenToolBarrel_01, ItemVisibility::PartiallyVisible}});
-        Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
-                             ItemVisibility::PartiallyVisible, 0);
-        const BoardGeometry grid = Controller().ScreenGeometry();
-        // The finger's tip is the middle of the hand's object; the hand's knuckles lie a little below it and most of a
-        // cell to the side that the object, flipped or not, turns its picture to.
-        const auto bodyCell = [&] {
-            const QQuickItem& hand = *HandObject();
-            const Vector2 tip = ItemToWorld(&hand, QPointF(hand.width() / 2, hand.height() / 2));
-            const float side = ItemToWorld(&hand, QPointF(hand.width() / 2 + 1, hand.height() / 2)).x() - tip.x();
-            const Vector2 knuckles =
-                tip + Vector2((side > 0 ? 0.6f : -0.6f) * grid.CellSize().x(), -0.15f * grid.CellSize().y());
-            return grid.CalculateCoordinateFromScreenPoint(knuckles);
-        };
-        Step();
-        EXPECT_TRUE(IsOn(c.From));
-        EXPECT_NE(bodyCell(), c.To) << "resting on the first item";
-        Advance(0.1 + 0.9); // it has pressed, and moved across
-        EXPECT_TRUE(IsOn(c.To));
-        EXPECT_NE(bodyCell(), c.To) << "at the end of its path";
+        StartOnBoard(c.Board);
+        const Placed& from = c.Board[0];
+        const Placed& to = c.Board[1];
+        Hand().StartDragging(from.Type, from.Visibility, to.Type, to.Visibility, 0);
+        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.25f, 0.34f); }));
+        EXPECT_TRUE(IsOn(from.Cell));
+        EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.05) << "pressing on the first item";
+        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.98f, 1.04f); }));
+        EXPECT_TRUE(EndsOn(to.Cell));
+        EXPECT_LT(PartHidden(PictureOf(from.Cell)), 0.05) << "at the end of its path";
+        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 1.26f, 1.3f); }));
+        EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.1) << "lifted from the item that it has ended on";
         Hand().StopDrag(false);
+        Advance(0.5);
     }
 }
 
@@ -372,25 +406,19 @@ TEST_F(TutorialHandTest, ADragsHandLeavesBothItemsThatItsLineNamesInSight) {
                   {{2, 5}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible}});
     Hand().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible, ItemType::GardenGloves_01,
                          ItemVisibility::PartiallyVisible, 0);
-    // Where an item's picture is drawn, in the window's coordinates: most of its cell.
-    const auto pictureOf = [this](Coordinate cell) {
-        const Vector2 half = Controller().ScreenGeometry().CellSize() * 0.4f;
-        QQuickItem* window = App().Window().contentItem();
-        return QRectF(WorldToItem(window, PointOf(cell) - half), WorldToItem(window, PointOf(cell) + half))
-            .normalized();
-    };
     struct Rest {
         const char* Name;
         float From, To;
         Coordinate On, Other;
+        bool AtTheEnd;
     };
-    const Rest rests[] = {{"pressing on the new glove", 0.25f, 0.34f, {3, 4}, {2, 3}},
-                          {"at the end of its path", 1.1f, 1.5f, {2, 3}, {3, 4}}};
+    const Rest rests[] = {{"pressing on the new glove", 0.25f, 0.34f, {3, 4}, {2, 3}, false},
+                          {"at the end of its path", 1.1f, 1.5f, {2, 3}, {3, 4}, true}};
     for (const Rest& rest : rests) {
         SCOPED_TRACE(rest.Name);
         ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", rest.From, rest.To); }));
-        EXPECT_TRUE(IsOn(rest.On));
-        const QRectF other = pictureOf(rest.Other);
+        EXPECT_TRUE(rest.AtTheEnd ? EndsOn(rest.On) : IsOn(rest.On));
+        const QRectF other = PictureOf(rest.Other);
         const std::vector<int> covered = PixelsOfTheHandIn({other});
         ASSERT_EQ(covered.size(), 1U) << "the hand shows";
         EXPECT_LT(covered[0], other.width() * other.height() * 0.05);
@@ -529,6 +557,47 @@ TEST_F(TutorialHandTest, ATapAtAButtonComesBackOnTheButtonAfterAPopup) {
     Hand().StopUITap(false);
 }
 
+// The story points at the HUD's buttons, which stand at the window's edges and in its corners: the back button at the
+// lower right of the board, the garage's at the lower right of the house and the to-do list's at its lower left. The
+// finger rests on the button, and the hand lies beside it, wholly in the window, not over its face or its word.
+TEST_F(TutorialHandTest, TheHandAtAHudButtonLiesBesideItWhollyInTheWindow) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01}});
+    NavigationController& navigation = *NavigationController::Instance();
+    const QRectF window(QPointF(0, 0), App().Window().size());
+    // The whole hand, in the middle of the board, where no button is; measured as it has just pressed, also below.
+    const auto pressed = [this] { return StepUntil([this] { return PassIsBetween(u"Tap", 0.55f, 0.6f); }); };
+    Hand().StartTapAtWorldPosition(PointOf({3, 4}), 0);
+    ASSERT_TRUE(pressed());
+    const double whole = PartHidden(window);
+    ASSERT_GT(whole, 0);
+    struct Case {
+        const char* Name;
+        const char* Button;
+        std::function<Vector2()> Point;
+    };
+    const Case cases[] = {
+        {"the back button on the board", "Back", [&] { return navigation.GetMergeGridBackButtonPosition(); }},
+        {"the garage's button", "Garage", [&] { return navigation.GetGarageMergeGridButtonPosition(true); }},
+        {"the to-do list's button", "ToDo", [&] { return navigation.GetToDoButtonPosition(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Button != std::string_view("Back") && Controller().BoardIsVisible()) {
+            LeaveBoard();
+            navigation.SetToDoButtonVisible(true);
+            Advance(1);
+        }
+        QQuickItem* button = Find(c.Button);
+        ASSERT_TRUE(IsActive(button));
+        Hand().StartTapAtWorldPosition(c.Point(), 0);
+        ASSERT_TRUE(pressed());
+        EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject()))) << "the finger rests on the button";
+        EXPECT_GT(PartHidden(window), whole * 0.97) << "no part of the hand is cut off";
+        EXPECT_LT(PartHidden(button->mapRectToScene(button->boundingRect())), 0.12) << "the button is in sight";
+        Hand().StopUITap(false);
+    }
+}
+
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
     StartGame();
     Advance(0.5);
@@ -538,7 +607,7 @@ TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
     Hand().StartTapAtWorldPosition(garage, 0);
     Advance(0.6);
     EXPECT_THAT(WorldPosition(Find("UIMask")), IsNear(garage.x(), garage.y()));
-    EXPECT_TRUE(IsAt(garage));
+    EXPECT_TRUE(ContainsWorldPoint(Find("Garage"), WorldPosition(HandObject())));
     Screenshot("focus_shade_on_garage");
 
     // The shade takes no taps: the button in its window still answers.
