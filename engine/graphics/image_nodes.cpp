@@ -1,5 +1,6 @@
 #include "engine/graphics/image_nodes.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -148,6 +149,34 @@ private:
     std::unordered_set<Copy*> _copies;
 };
 
+/// The whole copies made lately, by image and size. A label whose text changes back, or an effect that plays again,
+/// shows an image at a size that it had a moment ago, and would otherwise have it resized anew every time.
+class RecentCopies {
+public:
+    static constexpr qsizetype Bytes = 2 << 20;
+
+    static QImage Of(const QImage& image, QSize size) {
+        static QCache<Key, QImage> copies(Bytes);
+        const Key key{image.cacheKey(), size};
+        if (const QImage* known = copies.object(key)) return *known;
+
+        QImage copy = WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        copies.insert(key, new QImage(copy), copy.sizeInBytes());
+        return copy;
+    }
+
+private:
+    struct Key {
+        qint64 Image;
+        QSize Size;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, key.Image, key.Size.width(), key.Size.height());
+        }
+    };
+};
+
 /// Where a copy lies within the whole image at the size at which it is shown. A part may be stored turned around
 /// its edges: `PiecesOf` splits a rectangle of the whole into rectangles that each lie in one piece of the store.
 struct CopiedImage {
@@ -260,8 +289,7 @@ public:
             return {};
         }
         if (!largest) {
-            if (_copy->Image.isNull())
-                Keep(WithoutAlphaIfOpaque(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), screen);
+            if (_copy->Image.isNull()) Keep(RecentCopies::Of(image, size), screen);
             return {&_copy->Image, _copy->Image.rect()};
         }
 

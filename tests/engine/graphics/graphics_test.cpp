@@ -418,6 +418,43 @@ TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
     }
 }
 
+// Copies at a size are kept a while by picture and size, so that a label whose text changes back, or an effect that
+// plays again, is not resized anew: each shows as itself again, at its own size.
+TEST_F(GraphicsTest, APictureShownAgainAtASizeThatItHadShowsAsItselfAtThatSize) {
+    AddAsset("red.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
+    AddAsset("blue.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#00f"/></svg>)");
+    QQuickItem* holder = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        Picture { source: "red"; width: 100; height: 100 }
+    })");
+    QQuickItem* picture = holder->childItems().front();
+    QQuickWindow& window = App().Window();
+    // As the game draws its frames: only what changed, from the copies.
+    const auto shown = [&] {
+        for (int frame = 0; frame < 2; ++frame) {
+            holder->setY(holder->y() + 2);
+            Step();
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &draw);
+        }
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    QCoreApplication::processEvents();
+    const std::tuple<const char*, qreal, int, QColor> steps[] = {
+        {"red", 1.5, 75, Qt::red}, {"blue", 1.5, 75, Qt::blue}, {"red", 1.5, 75, Qt::red},
+        {"red", 1.2, 60, Qt::red}, {"red", 1.5, 75, Qt::red},   {"blue", 1.2, 60, Qt::blue},
+    };
+    for (const auto& [source, scale, side, color] : steps) {
+        picture->setProperty("source", source);
+        holder->setScale(scale);
+        // The first frame at a size filters the picture; the second draws it from a copy.
+        const QImage image = shown();
+        const int top = qRound(holder->y() / 2);
+        EXPECT_EQ(image.pixelColor(side - 2, top + side / 2), color) << source << " at " << scale;
+        EXPECT_EQ(image.pixelColor(side + 1, top + side / 2), QColor(Qt::black)) << source << " at " << scale;
+    }
+}
+
 TEST_F(GraphicsTest, RedrawingOnlyWhatMovedLeavesNoTrailsAndRespectsClipping) {
     QQuickItem* scene = Make(R"(Item {
         id: scene
