@@ -98,6 +98,18 @@ QImage WithoutAlphaIfOpaque(QImage image) {
     return image;
 }
 
+/// The pixels within an image's soft or rounded edge, if nothing shows through them.
+QRect OpaqueCore(const QImage& image) {
+    constexpr int WidestEdge = 64;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return {};
+
+    for (int edge = 0; edge <= WidestEdge; edge += 4) {
+        const QRect core = image.rect().adjusted(edge, edge, -edge, -edge);
+        if (!core.isEmpty() && IsOpaque(image, core)) return core;
+    }
+    return {};
+}
+
 /// The copies that the nodes below keep of their images, which keep together to a budget of a few screens: a copy
 /// that has not been drawn for longest goes first when another is made, and is made again should it be drawn again.
 /// Those drawn in this frame or the last stay, so that a scene that draws more than the budget in every frame only
@@ -182,6 +194,9 @@ private:
 struct CopiedImage {
     const QImage* Image = nullptr;
     QRect Part;
+    /// Of an image at its own size whose middle is opaque, that middle, and the same pixels seen without alpha.
+    QRect Core;
+    const QImage* Opaque = nullptr;
 
     struct Piece {
         QRect Area;
@@ -239,6 +254,8 @@ public:
     static constexpr int MarginsPerWidth = 8;
     /// A copy smaller than one of this many to a screen is made whole; a larger one is kept in part.
     static constexpr int SmallCopiesPerScreen = 4;
+    /// The opaque middle of a smaller image is not looked for: blending it costs next to nothing.
+    static constexpr qint64 SmallestCoredPixels = 128 * 128;
 
     ResizedImage() { ResizedCopies::Instance().Add(*_copy); }
     ~ResizedImage() {
@@ -253,6 +270,7 @@ public:
         _part = other._part;
         _opaque = other._opaque;
         _asIs = other._asIs;
+        _core = other._core;
         _withoutAlpha = std::move(other._withoutAlpha);
         _source = std::move(other._source);
         return *this;
@@ -267,15 +285,21 @@ public:
                 Forget();
                 _key = image.cacheKey();
                 _asIs = true;
-                // Opaque, it is shown as the same pixels without their alpha, which takes no memory of its own.
-                if (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image, image.rect())) {
+                // Opaque, it is shown as the same pixels without their alpha, which takes no memory of its own; so is
+                // the opaque middle of a large one, such as a panel with rounded corners.
+                if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+                    const bool large = qint64(image.width()) * image.height() >= SmallestCoredPixels;
+                    _core = IsOpaque(image, image.rect()) ? image.rect() : large ? OpaqueCore(image) : QRect();
+                }
+                if (!_core.isEmpty()) {
                     _source = image;
                     _withoutAlpha = QImage(_source.constBits(), _source.width(), _source.height(),
                                            _source.bytesPerLine(), QImage::Format_RGB32);
                 }
             }
-            const QImage& shown = _withoutAlpha.isNull() ? image : _withoutAlpha;
-            return {&shown, shown.rect()};
+            if (_withoutAlpha.isNull()) return {&image, image.rect()};
+            if (_core == image.rect()) return {&_withoutAlpha, _withoutAlpha.rect()};
+            return {&image, image.rect(), _core, &_withoutAlpha};
         }
         const std::optional<QSize> largest = LargestPart(image.size(), size, screen);
         if (size.isEmpty() || (!largest && qint64(size.width()) * size.height() > LargestPixels)) {
@@ -400,6 +424,7 @@ private:
         _part = {};
         _opaque.reset();
         _asIs = false;
+        _core = {};
         _withoutAlpha = {};
         _source = {};
         _copy->Image = {};
@@ -414,7 +439,9 @@ private:
     /// Whether the image is opaque, once a part of it was copied: each new shape of the part would look again.
     std::optional<bool> _opaque;
     bool _asIs = false;
-    /// An opaque image at its own size, seen as one without alpha, and the image whose pixels those are.
+    /// Of an image at its own size, the part of it that is opaque: the whole, its middle or nothing.
+    QRect _core;
+    /// That image seen as one without alpha, and the image whose pixels those are.
     QImage _withoutAlpha;
     QImage _source;
 };
@@ -477,14 +504,23 @@ private:
             upright ? resized.At(placed.Image, pixels.toSize(), fits, screen, onScreen) : CopiedImage();
         const CopiedImage::Pieces pieces = copied.Image ? copied.PiecesOf(copied.Part) : CopiedImage::Pieces();
         const int band = copied.Image ? reach.height() : qCeil(BandPixels / ratio);
-        painter.setOpacity(inheritedOpacity() * _alpha * placed.Opacity);
+        const qreal opacity = inheritedOpacity() * _alpha * placed.Opacity;
+        painter.setOpacity(opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied.Image);
+        // Blending an opaque pixel over another at full opacity just copies it, which Qt does faster for an image
+        // without alpha.
+        const QRect core = copied.Opaque && opacity >= 1 && ratio == 1 ? copied.Core.translated(origin) : QRect();
 
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
                 painter.resetTransform();
-                painter.setClipRect(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
+                const QRect clip(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
+                if (clip.intersects(core)) {
+                    DrawAroundCore(painter, copied, origin, clip, clip & core);
+                    continue;
+                }
+                painter.setClipRect(clip);
                 if (!copied.Image) {
                     painter.setTransform(toWindow);
                     painter.drawImage(placed.Rect, placed.Image);
@@ -497,24 +533,31 @@ private:
         }
     }
 
+    /// Draws the part of a whole image at its own size that lies in `clip`, its opaque `middle` from its pixels
+    /// without alpha.
+    static void DrawAroundCore(QPainter& painter, const CopiedImage& copied, QPoint origin, const QRect& clip,
+                               const QRect& middle) {
+        const QRect edges[] = {
+            QRect(clip.left(), clip.top(), clip.width(), middle.top() - clip.top()),
+            QRect(clip.left(), middle.bottom() + 1, clip.width(), clip.bottom() - middle.bottom()),
+            QRect(clip.left(), middle.top(), middle.left() - clip.left(), middle.height()),
+            QRect(middle.right() + 1, middle.top(), clip.right() - middle.right(), middle.height()),
+        };
+        for (const QRect& edge : edges) {
+            if (edge.isEmpty()) continue;
+            painter.setClipRect(edge);
+            painter.drawImage(origin, *copied.Image);
+        }
+        painter.setClipRect(middle);
+        painter.drawImage(origin + copied.Core.topLeft(), *copied.Opaque, copied.Core);
+    }
+
     QQuickWindow& _window;
     std::vector<PlacedImage> _images;
     std::vector<ResizedImage> _resized;
     qreal _alpha = 1;
     QRectF _bounds;
 };
-
-/// The pixels within an image's soft or rounded edge, if nothing shows through them.
-QRect OpaqueCore(const QImage& image) {
-    constexpr int WidestEdge = 64;
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) return {};
-
-    for (int edge = 0; edge <= WidestEdge; edge += 4) {
-        const QRect core = image.rect().adjusted(edge, edge, -edge, -edge);
-        if (!core.isEmpty() && IsOpaque(image, core)) return core;
-    }
-    return {};
-}
 
 // Draws nothing. It lies right under a large image and tells the renderer which part of the scene that image hides, so
 // that a sparkle on the board does not have the tray, the backdrop and the house painted again beneath it.

@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
+#include "engine/app/screen.h"
 #include "engine/graphics/image_nodes.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture_cache.h"
@@ -485,6 +486,51 @@ TEST_F(GraphicsTest, RedrawingOnlyWhatMovedLeavesNoTrailsAndRespectsClipping) {
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(whole.pixelColor(395, 25), Qt::white);
     EXPECT_EQ(whole.pixelColor(405, 25), Qt::black);
+}
+
+// The opaque middle of a large picture at its own size is copied rather than blended, and its rounded edge blended
+// around it: over black, every pixel shows the picture's own premultiplied colour, also after a part of it was drawn
+// again where something moved over it.
+TEST_F(GraphicsTest, APanelWithAnOpaqueMiddleShowsItsOwnPixelsWherePartsOfItAreDrawnAgain) {
+    AddAsset("panel.svg", R"svg(<svg viewBox="0 0 60 40">
+        <linearGradient id="shade" x2="1" y2="1"><stop offset="0" stop-color="#258"/><stop offset="1" stop-color="#fc7"/></linearGradient>
+        <rect width="60" height="40" rx="8" fill="url(#shade)"/></svg>)svg");
+    QQuickItem* scene = Make(R"(Item {
+        id: scene
+        property real t
+        Picture { source: "panel"; x: 20; y: 40; width: 600; height: 400 }
+        Picture { source: "white"; x: 60 * scene.t; y: 30 * scene.t; width: 50; height: 50; opacity: 0.5 }
+    })");
+    QQuickItem* panel = scene->childItems().front();
+    QQuickItem* mover = scene->childItems().back();
+    QQuickWindow& window = App().Window();
+    const auto drawFrame = [&] {
+        Step();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+    };
+    QCoreApplication::processEvents();
+    for (int t = 0; t < 12; ++t) {
+        scene->setProperty("t", t);
+        drawFrame();
+    }
+    mover->setVisible(false);
+    drawFrame();
+
+    const QImage image = RasterizePicture("panel", PixelsFor(panel->size(), Screen::PixelsPerUnit()));
+    const QPoint at = panel->mapToScene({0, 0}).toPoint();
+    const QImage patched = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            // Over black, blending leaves the picture's premultiplied colour.
+            const QRgb own = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xff000000;
+            differing += patched.pixel(at + QPoint(x, y)) != own || whole.pixel(at + QPoint(x, y)) != own;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(qAlpha(image.pixel(0, 0)), 255) << "the corner is to be blended";
 }
 
 TEST_F(GraphicsTest, MarkupStylesSpansAndLeavesOtherBracketsAlone) {
