@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "client/app/helpers/mail_target.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/platform/web_request.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/survey_mail.h"
@@ -56,13 +57,14 @@ Routine MailValidator::ValidateMailMessages(MailMessages mails, Vantor::VantTime
 Routine MailValidator::ValidateSurveyMail(MailMessage mail, Vantor::VantTime now, OnFailure onFailure) const {
     const SurveyInGameMail* survey = ExactlyOf<SurveyInGameMail>(mail);
     if (!survey) co_return;
-    const std::string address = survey->SurveyDataAddress.OrEmpty();
-    if (!IsSurveyAddressAllowed(address)) {
+    // The patterns judge the address that the server sent; the request goes where this run serves that page.
+    if (!IsSurveyAddressAllowed(survey->SurveyDataAddress.OrEmpty())) {
         onFailure(mail);
         co_return;
     }
 
-    const WebRequest head = WebRequest::Send({.Url = address, .Method = "HEAD"});
+    const WebRequest head =
+        WebRequest::Send({.Url = SampleWeb::ServedAddress(survey->SurveyDataAddress.OrEmpty()), .Method = "HEAD"});
     co_await WaitUntil([head] { return head.IsDone(); });
     const WebResult result = head.Result();
     if (!result.Succeeded()) {

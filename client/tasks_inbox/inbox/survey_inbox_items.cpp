@@ -4,6 +4,7 @@
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/tasks_inbox/inbox/mail_analytics.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/tasks_inbox/web/survey_target.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/ui/popups/generic_popup.h"
@@ -122,7 +123,7 @@ void SurveyInboxItem::ShowSurvey() {
     if (!survey || !session) return;
 
     const MailMessage mail = _message;
-    OpenWhenThePageAnswers(mail, survey->SurveyDataAddress.OrEmpty(), [mail, survey] {
+    OpenWhenThePageAnswers(mail, SampleWeb::ServedAddress(survey->SurveyDataAddress.OrEmpty()), [mail, survey] {
         MainStateManager* session = MainStateManager::Instance().Get();
         MenuController* menus = MenuController::Instance();
         if (!session || !menus) return;
@@ -190,7 +191,7 @@ void StartTraits12Survey(const MailMessage& mail) {
     MainStateManager* session = MainStateManager::Instance().Get();
     if (!survey || !session) return;
 
-    const std::string url = survey->Url.OrEmpty();
+    const std::string url = SampleWeb::ServedAddress(survey->Url.OrEmpty());
     // The page is shown in the game's own web view, where the sample game's pages are served.
     OpenWhenThePageAnswers(mail, url, [mail, url] {
         const auto* survey = dynamic_cast<const Traits12SurveyInGameMail*>(mail->Contents().Get());

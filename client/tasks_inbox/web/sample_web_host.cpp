@@ -62,6 +62,16 @@ Page PageAt(const std::string& path) {
     return {};
 }
 
+/// The address at which a run of the game served its pages, up to the port, which follows it.
+constexpr std::string_view LoopbackOrigin = "http://127.0.0.1:";
+constexpr size_t LongestPort = 5;
+
+/// Whether a host answers at the path, of an address without its query: a page, or the place of a survey's answers.
+bool IsServedPath(std::string_view path) {
+    return path == SampleWebHost::AnswersPath || path == SampleWebHost::PersonalityAnswersPath ||
+           !PageAt(std::string(path)).File.empty();
+}
+
 QByteArray Status(int code) {
     switch (code) {
         case 200: return "200 OK";
@@ -99,7 +109,7 @@ bool SampleWebHost::Listen(uint16_t port) {
 }
 
 std::string SampleWebHost::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(_server.serverPort()) + "/";
+    return std::string(LoopbackOrigin) + std::to_string(_server.serverPort()) + "/";
 }
 
 std::vector<SampleWebHost::Received> SampleWebHost::Accepted(const std::string& path) const {
@@ -261,6 +271,20 @@ std::string Base() {
     return hosting.Host ? hosting.Host->BaseUrl() : std::string();
 }
 
+std::string ServedAddress(const std::string& address) {
+    const std::string base = Base();
+    if (base.empty() || !address.starts_with(LoopbackOrigin)) return address;
+    const size_t portStart = LoopbackOrigin.size();
+    const size_t portEnd = address.find_first_not_of("0123456789", portStart);
+    if (portEnd == std::string::npos || portEnd == portStart || portEnd - portStart > LongestPort ||
+        address[portEnd] != '/') {
+        return address;
+    }
+    const std::string_view rest = std::string_view(address).substr(portEnd);
+    if (!IsServedPath(rest.substr(0, rest.find_first_of("?#")))) return address;
+    return base + std::string(rest.substr(1));
+}
+
 void SetAnswersListener(std::function<void(const std::string& path)> listener) {
     Engine::Service<Hosting>().AnswersListener = std::move(listener);
 }
@@ -272,8 +296,8 @@ void UseHost(SampleWebHost* host) {
 std::string EnsureServed() {
     Hosting& hosting = Engine::Service<Hosting>();
     if (!hosting.Host) {
-        // Another game on this machine may hold the port; the pages are then served on any free one, and only the
-        // mails that name the taken port find their pages gone.
+        // Another game on this machine may hold the port; the pages are then served on any free one, where the mails
+        // that name another port find them too (`ServedAddress`).
         for (const uint16_t port : {GamePort, uint16_t{0}}) {
             hosting.Own = std::make_unique<SampleWebHost>();
             if (hosting.Own->Listen(port)) break;

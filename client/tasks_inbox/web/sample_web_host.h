@@ -92,6 +92,11 @@ namespace SampleWeb {
 
 /// Where the sample pages are; empty until a host serves them.
 std::string Base();
+/// A sample page's address, or that of the sample survey's answers, as this run serves it. A mail keeps the whole
+/// address that the run which sent it served the pages at, port and all; a later run serves them on another port
+/// while another program holds the usual one, and a mail of before then names the same page on this run's host. Every
+/// other address stays as it is, as does every address while no host serves.
+std::string ServedAddress(const std::string& address);
 /// A test's host, or none to go back to the game's own.
 void UseHost(SampleWebHost* host);
 /// Starts the game's own host on its port, or on a free one while that is taken, unless one serves already. Empty when

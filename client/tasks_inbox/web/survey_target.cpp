@@ -5,6 +5,7 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
+#include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/web_request.h"
 #include "logic/actions/social/survey_actions.h"
@@ -87,7 +88,7 @@ std::string SurveyTarget::Title() const {
 }
 
 std::string SurveyTarget::Url() const {
-    return _sourceMail->SurveyDataAddress.OrEmpty();
+    return SampleWeb::ServedAddress(_sourceMail->SurveyDataAddress.OrEmpty());
 }
 
 std::string SurveyTarget::ToString() const {
@@ -161,7 +162,7 @@ Routine SurveyTarget::Submission(std::string json) {
     answer.SurveyId = _sourceMail->SurveyId;
     answer.Answers = *answers;
     const std::string body = WriteAnswer(answer);
-    const std::string address = _sourceMail->ResultAddress.OrEmpty();
+    const std::string address = SampleWeb::ServedAddress(_sourceMail->ResultAddress.OrEmpty());
 
     CLog::Log("[SURVEY] Starting POST to [address={0}]", address);
     const WebRequest post = WebRequest::Send({

@@ -54,7 +54,7 @@ protected:
 
     void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
         MapTest::Configure(deployment, environment);
-        SampleWeb::UseHost(&_pages);
+        SampleWeb::UseHost(_served);
         deployment.Analytics.InternalEnabled = true;
     }
 
@@ -145,6 +145,10 @@ protected:
     }
 
     SampleWebHost _pages;
+    /// A host of a later run, which serves on another port.
+    SampleWebHost _laterPages;
+    /// The host that the game serves its pages on from its next start.
+    SampleWebHost* _served = &_pages;
     int _probes = 0;
 };
 
@@ -582,6 +586,42 @@ TEST_F(InboxTest, ASurveyWhosePageDoesNotAnswerKeepsItsMailAndItsRewardAndSaysSo
     Click("ActionButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_TRUE(PersonalityRow());
+}
+
+// A mail of an earlier run names its page on the port that that run served at. This run serves the pages on another
+// one, as while another program holds the usual port: the mail is shown, its page opens from this run's host and the
+// answers reach it with the token.
+TEST_F(InboxTest, ASurveyMailOfARunThatServedOnAnotherPortOpensOnThisRunsHost) {
+    SampleWebHost& later = _laterPages;
+    ASSERT_TRUE(later.Listen(0));
+    Start([&](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(5);
+        // The run that sent the mails has gone; the restart serves on a port of its own.
+        _pages.Close();
+        _served = &later;
+    });
+    ASSERT_NE(later.BaseUrl(), _pages.BaseUrl());
+    OpenInbox(5);
+    QQuickItem* survey = nullptr;
+    for (QQuickItem* row : Rows()) {
+        if (FindChild(row, "SurveyStart", Search::All)) survey = row;
+    }
+    ASSERT_TRUE(survey) << "the mail's page answers on this run's host";
+    Click(FindChild(survey, "SurveyStart"));
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+    EXPECT_TRUE(std::ranges::any_of(later.Requests(), [](const SampleWebHost::Received& request) {
+        return request.Method == "GET" && request.Path == "/survey.html";
+    }));
+
+    RunInPage(
+        "document.querySelectorAll('.question').forEach(function(q){ q.querySelector('button').click(); });"
+        "document.getElementById('send').click();");
+    ASSERT_TRUE(WaitForPage([&] { return !later.Accepted(SampleWebHost::AnswersPath).empty(); }));
+    EXPECT_EQ(later.Accepted(SampleWebHost::AnswersPath).front().Authorization,
+              std::string("Bearer ") + SampleWebHost::SurveyToken);
+    EXPECT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+    EXPECT_TRUE(_pages.Accepted(SampleWebHost::AnswersPath).empty());
 }
 
 /// Dies in the middle of every request, as a network layer that throws.

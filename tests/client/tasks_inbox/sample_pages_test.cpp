@@ -227,5 +227,34 @@ TEST_F(SamplePagesServedTest, TheSupportPagesAreInTheLanguageThatTheirAddressNam
     EXPECT_THAT(Get("sample_pages.css", ""), HasSubstr("border-radius"));
 }
 
+// A mail keeps the whole address of its page, as the run that sent it served the pages. A run that serves them on
+// another port, while another program holds the usual one, reads the mail's page and answers' places as its own; an
+// address that is not of the pages stays as it is, and so does every one while no host serves.
+TEST_F(SamplePagesServedTest, AnAddressOfThePagesOnAnotherPortNamesThisHostsPage) {
+    const std::string base = _pages.BaseUrl();
+    const struct {
+        std::string Address;
+        std::string Served;
+    } cases[] = {
+        {"http://127.0.0.1:9340/survey.html", base + "survey.html"},
+        {"http://127.0.0.1:1/personality.html?from=mail#top", base + "personality.html?from=mail#top"},
+        {"http://127.0.0.1:40001/survey/answers", base + "survey/answers"},
+        {"http://127.0.0.1:9340/support/faq/ja", base + "support/faq/ja"},
+        {base + "survey.html", base + "survey.html"},
+        {"http://127.0.0.1:9340/elsewhere.html", "http://127.0.0.1:9340/elsewhere.html"},
+        {"http://127.0.0.1:9340", "http://127.0.0.1:9340"},
+        {"http://127.0.0.1:/survey.html", "http://127.0.0.1:/survey.html"},
+        {"http://127.0.0.1:9340@pages.example/survey.html", "http://127.0.0.1:9340@pages.example/survey.html"},
+        {"http://127.0.0.1:934000/survey.html", "http://127.0.0.1:934000/survey.html"},
+        {"https://127.0.0.1:9340/survey.html", "https://127.0.0.1:9340/survey.html"},
+        {"https://surveys.vellmoor.games/survey.html", "https://surveys.vellmoor.games/survey.html"},
+        {"", ""},
+    };
+    SampleWeb::UseHost(&_pages);
+    for (const auto& [address, served] : cases) EXPECT_EQ(SampleWeb::ServedAddress(address), served) << address;
+    SampleWeb::UseHost(nullptr);
+    EXPECT_EQ(SampleWeb::ServedAddress("http://127.0.0.1:9340/survey.html"), "http://127.0.0.1:9340/survey.html");
+}
+
 } // namespace
 } // namespace Client
