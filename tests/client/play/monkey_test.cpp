@@ -2,6 +2,7 @@
 //
 //     MONKEY_SEED=7 MONKEY_STEPS=20000 build/test/bin/client_play_tests --gtest_filter='Monkey*'
 #include <malloc.h>
+#include <QPointer>
 #include <QQuickWindow>
 #include <cmath>
 #include <span>
@@ -73,6 +74,8 @@ constexpr int StepsBetweenHeapSamples = 100;
 constexpr int MinimumHeapSamples = 50;
 /// Twelve megabytes over the fifteen thousand steps that follow the warm-up of a long run.
 constexpr double ToleratedGrowthBytesPerThousandSteps = (12 << 20) / 15.0;
+/// Items for each thousand steps: a popup's list may come to hold a few more views over a long run.
+constexpr double ToleratedSceneGrowthPerThousandSteps = 20;
 
 int Setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -182,6 +185,113 @@ TEST(MonkeyHeapTrendTest, LooksPastTheSceneThatARebuiltGameFillsAgain) {
     for (int step = WarmUpSteps; step <= 20000; step += StepsBetweenHeapSamples)
         growingScene.push_back({step, 40 * MB + step * BytesPerItem / 10, step / 10});
     EXPECT_NEAR(GrowthPerThousandSteps(growingScene), 100.0 * BytesPerItem, 0.01 * MB);
+}
+
+/// How far the items of the scene have grown since each part of it was first counted. The parts are the popups, which
+/// are made as they are first opened and made again by a game that a new language rebuilds, and the rest of the scene.
+/// A part that is gone keeps what it grew while it lived, so that views that pile up in a popup add up over the whole
+/// run, across the rebuilds, while a popup made once more adds nothing.
+class SceneGrowth {
+public:
+    /// Counts the parts of the scene under `root`, if there is one, and returns the growth of all parts so far.
+    int Sample(QQuickItem* root) {
+        std::erase_if(_parts, [this](const Part& part) {
+            if (part.Root) return false;
+            _grownInGoneParts += part.Last - part.First;
+            return true;
+        });
+        if (root) {
+            std::vector<QQuickItem*> popups;
+            Record(*root, CountApartFromPopups(*root, popups));
+            // A popup may hold a stack of its own.
+            for (size_t index = 0; index < popups.size(); ++index) {
+                QQuickItem& popup = *popups[index];
+                Record(popup, CountApartFromPopups(popup, popups));
+            }
+        }
+        int grown = _grownInGoneParts;
+        for (const Part& part : _parts) grown += part.Last - part.First;
+        return grown;
+    }
+
+private:
+    struct Part {
+        QPointer<QQuickItem> Root;
+        int First = 0;
+        int Last = 0;
+    };
+
+    void Record(QQuickItem& root, int items) {
+        const auto known = std::ranges::find(_parts, &root, [](const Part& part) { return part.Root.data(); });
+        if (known == _parts.end()) {
+            _parts.push_back({&root, items, items});
+        } else {
+            known->Last = items;
+        }
+    }
+
+    /// Each child of a popup stack is a part of its own, which is added to `popups`.
+    static int CountApartFromPopups(const QQuickItem& item, std::vector<QQuickItem*>& popups) {
+        const bool isStack = item.objectName() == QLatin1String("PopupStack");
+        int items = 1;
+        for (QQuickItem* child : item.childItems()) {
+            if (isStack) {
+                popups.push_back(child);
+            } else {
+                items += CountApartFromPopups(*child, popups);
+            }
+        }
+        return items;
+    }
+
+    std::vector<Part> _parts;
+    int _grownInGoneParts = 0;
+};
+
+class MonkeySceneGrowthTest : public EngineTest {
+protected:
+    static QQuickItem* Popup(QQuickItem& stack, int items) {
+        auto* popup = new QQuickItem(&stack);
+        Fill(*popup, items - 1);
+        return popup;
+    }
+    static void Fill(QQuickItem& parent, int items) {
+        for (int item = 0; item < items; ++item) new QQuickItem(&parent);
+    }
+};
+
+TEST_F(MonkeySceneGrowthTest, AddsUpWhatPilesUpInPopupsButNotTheirMakingAgain) {
+    QQuickItem root;
+    auto* stack = new QQuickItem(&root);
+    stack->setObjectName("PopupStack");
+    QQuickItem* shop = Popup(*stack, 10);
+    SceneGrowth growth;
+    EXPECT_EQ(growth.Sample(&root), 0);
+
+    Fill(*shop, 3);
+    EXPECT_EQ(growth.Sample(&root), 3);
+    // A rebuilt game makes the shop again as it was first made, and it piles up some more.
+    delete shop;
+    EXPECT_EQ(growth.Sample(&root), 3);
+    shop = Popup(*stack, 10);
+    EXPECT_EQ(growth.Sample(&root), 3);
+    Fill(*shop, 2);
+    EXPECT_EQ(growth.Sample(&root), 5);
+
+    // A popup in the shop's own stack is a part of its own, and so is the rest of the scene.
+    auto* shopStack = new QQuickItem(shop);
+    shopStack->setObjectName("PopupStack");
+    QQuickItem* deal = Popup(*shopStack, 4);
+    EXPECT_EQ(growth.Sample(&root), 6);
+    delete deal;
+    Popup(*shopStack, 4);
+    EXPECT_EQ(growth.Sample(&root), 6);
+    Fill(root, 2);
+    EXPECT_EQ(growth.Sample(&root), 8);
+    // While the game is rebuilt there is no scene to count, and nothing grown is forgotten.
+    EXPECT_EQ(growth.Sample(nullptr), 8);
+    delete stack;
+    EXPECT_EQ(growth.Sample(&root), 7);
 }
 
 class MonkeyTest : public BoardTest {
@@ -822,6 +932,9 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     const MenuController* counted = nullptr;
 
     std::vector<HeapSample> heap;
+    SceneGrowth sceneGrowth;
+    /// The items grown in place of the bytes.
+    std::vector<HeapSample> scene;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
         // A game rebuilt by a new language or a new session has a popup stack of its own.
@@ -860,8 +973,15 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
         }
 
         if (step % 250 == 0) Screenshot();
-        if (step >= WarmUpSteps && step % StepsBetweenHeapSamples == 0)
-            heap.push_back({step, HeapBytes(), SceneItems()});
+        if (step >= WarmUpSteps) {
+            // At every step, so that what a popup grows in its few steps on the stack is counted before it goes.
+            const QQuickWindow* window = Screen::HasCanvas() ? Screen::Canvas()->window() : nullptr;
+            const int grown = sceneGrowth.Sample(window ? window->contentItem() : nullptr);
+            if (step % StepsBetweenHeapSamples == 0) {
+                heap.push_back({step, HeapBytes(), SceneItems()});
+                scene.push_back({step, grown});
+            }
+        }
         if (step % 1000 == 0) {
             std::printf(
                 "step %d: level %d, %d merges, %d popups, %d steps at events, %d offer visits, heap %.1f MB, "
@@ -877,6 +997,11 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
             << "The heap grows steadily, from " << InMegabytes(heap.front().Bytes) << " MB to "
             << InMegabytes(heap.back().Bytes) << " MB, with " << heap.front().SceneItems << " and "
             << heap.back().SceneItems << " items in the scene";
+    }
+    // The heap is judged apart from the scene, so the scene is judged on its own.
+    if (scene.size() >= MinimumHeapSamples) {
+        EXPECT_LT(GrowthPerThousandSteps(scene), ToleratedSceneGrowthPerThousandSteps)
+            << "The items of the scene pile up: " << scene.back().Bytes << " more since step " << WarmUpSteps;
     }
     // A monkey that never gets anywhere proves nothing.
     EXPECT_GT(CountLogged("Doing a merge"), _steps / 50);
@@ -897,8 +1022,8 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     std::printf("board: %d merges, %d activations, %d popups, level %d\n", CountLogged("Doing a merge"),
                 CountLogged("Doing activation"), popups, Player().PlayerLevel());
     if (!heap.empty()) {
-        std::printf("heap: %.2f MB more for each thousand steps, apart from the scene\n",
-                    InMegabytes(static_cast<int64_t>(GrowthPerThousandSteps(heap))));
+        std::printf("heap: %.2f MB more for each thousand steps, apart from the scene, whose items grow by %.1f\n",
+                    InMegabytes(static_cast<int64_t>(GrowthPerThousandSteps(heap))), GrowthPerThousandSteps(scene));
     }
     std::printf("shop: %d visits, %d at the offers\n", _shopVisits, _offerVisits);
     std::printf("story events: %d started, %d boards visited\n", _storyEventsStarted, _storyEventVisits);
