@@ -9,11 +9,13 @@ namespace Client {
 using Vantor::CLog;
 
 std::shared_ptr<const Engine::AudioClip> AudioCollectionEntry::audioClip() const {
-    if (!_looked) {
-        _looked = true;
-        _clip = GameSounds::Find(std::string(Vantor::EnumToString(audioTag)));
-    }
-    return _clip;
+    if (auto held = _clip.lock()) return held;
+    if (_missing) return nullptr;
+
+    auto clip = GameSounds::Find(std::string(Vantor::EnumToString(audioTag)));
+    _missing = !clip;
+    _clip = clip;
+    return clip;
 }
 
 const std::vector<AudioCollectionEntry>& AudioCollection::Collection() const {

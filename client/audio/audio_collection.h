@@ -1,5 +1,5 @@
 // A set of sounds that play on one channel, into one group of a mixer. The scene lists the tags; each tag's clip is
-// the game's sound of that name, read when it first plays.
+// the game's sound of that name, read when it plays unless the store of decoded sounds still has it.
 #pragma once
 
 #include <map>
@@ -14,12 +14,13 @@ namespace Client {
 
 struct AudioCollectionEntry {
     AudioTags audioTag{};
-    /// Read on first use; null when the game has no sound of that name.
+    /// Null when the game has no sound of that name. The clip is not held here: the store of decoded sounds keeps
+    /// those played lately, and reads one again that it has let go.
     std::shared_ptr<const Engine::AudioClip> audioClip() const;
 
 private:
-    mutable std::shared_ptr<const Engine::AudioClip> _clip;
-    mutable bool _looked = false;
+    mutable std::weak_ptr<const Engine::AudioClip> _clip;
+    mutable bool _missing = false;
 };
 
 class AudioCollection : public Engine::Component {

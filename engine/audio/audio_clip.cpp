@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
+#include <list>
 
+#include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
@@ -24,6 +27,32 @@ uint32_t ReadU32(const char* at) {
 uint16_t ReadU16(const char* at) {
     return static_cast<uint16_t>(static_cast<uint8_t>(at[0]) | (static_cast<uint8_t>(at[1]) << 8));
 }
+
+/// The sounds asked for lately, the latest first, within a budget of bytes.
+class RecentClips {
+public:
+    void Keep(const std::shared_ptr<const AudioClip>& clip) {
+        const auto found = std::ranges::find(_clips, clip);
+        if (found != _clips.end()) {
+            _clips.splice(_clips.begin(), _clips, found);
+            return;
+        }
+        if (clip->Bytes() > AudioClip::KeptClipBytes) return;
+
+        _clips.push_front(clip);
+        _bytes += clip->Bytes();
+        while (_bytes > AudioClip::KeptClipBytes) {
+            _bytes -= _clips.back()->Bytes();
+            _clips.pop_back();
+        }
+    }
+
+    int64_t Bytes() const { return _bytes; }
+
+private:
+    std::list<std::shared_ptr<const AudioClip>> _clips;
+    int64_t _bytes = 0;
+};
 
 [[noreturn]] void Refuse(const QString& path, const char* why) {
     throw Vantor::IOException(
@@ -80,12 +109,22 @@ AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseNa
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const QString& path) {
+    RecentClips& recent = Service<RecentClips>();
     std::weak_ptr<const void>& entry = Assets::CacheEntry(path, typeid(AudioClip));
-    if (const auto held = entry.lock()) return std::static_pointer_cast<const AudioClip>(held);
+    if (const auto held = entry.lock()) {
+        auto clip = std::static_pointer_cast<const AudioClip>(held);
+        recent.Keep(clip);
+        return clip;
+    }
 
     auto clip = std::make_shared<const AudioClip>(path);
     entry = clip;
+    recent.Keep(clip);
     return clip;
+}
+
+int64_t AudioClip::KeptBytes() {
+    return Service<RecentClips>().Bytes();
 }
 
 } // namespace Engine

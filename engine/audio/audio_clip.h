@@ -18,13 +18,20 @@ public:
     explicit AudioClip(const QString& path);
     AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
 
-    /// Shares the copy that somebody still holds, as assets do.
+    /// Shares the copy that somebody still holds, as assets do. The sounds read last also stay decoded while nobody
+    /// holds them, up to `KeptClipBytes` in all, so that an effect that plays again and again is read once; the one
+    /// asked for least lately goes first, and a sound larger than that, such as a track of music, is not kept.
     static std::shared_ptr<const AudioClip> Load(const QString& path);
+    /// What the sounds kept for their next play take up.
+    static int64_t KeptBytes();
+
+    static constexpr int64_t KeptClipBytes = 1 << 20;
 
     /// The file's base name, which is how the game names a clip.
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
     int64_t SampleCount() const { return static_cast<int64_t>(_samples.size()); }
+    int64_t Bytes() const { return SampleCount() * static_cast<int64_t>(sizeof(int16_t)); }
     /// From -1 to 1; 0 outside the clip.
     float Sample(int64_t index) const {
         if (index < 0 || index >= SampleCount()) return 0;

@@ -5,6 +5,7 @@
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
+#include "client/audio/audio_collection.h"
 #include "client/audio/audio_skeleton_event_handler.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
@@ -79,6 +80,33 @@ TEST_F(GameAudioTest, ATrackOfTheMusicIsKeptOnlyWhileSomethingPlaysIt) {
     }
     EXPECT_TRUE(read.expired());
     EXPECT_TRUE(track.Get());
+}
+
+// A long play sounds every effect of the game. The collections hold none of them: the store keeps those played last,
+// within its budget, and one played long ago is read again when it plays next.
+TEST_F(GameAudioTest, AnEffectPlayedLongAgoIsLetGoAndReadAgainWhenItPlays) {
+    static constexpr AudioTags First = AudioTags::SfxButtonClick01;
+    const auto collections = Engine::FindAllInScene<AudioCollection>(Engine::Search::All);
+    const auto owner = std::ranges::find_if(collections, [](const AudioCollection* collection) {
+        return std::ranges::find(collection->Collection(), First, &AudioCollectionEntry::audioTag) !=
+               collection->Collection().end();
+    });
+    ASSERT_NE(owner, collections.end());
+    Sound().PlayOneShot(First);
+    const std::weak_ptr<const Engine::AudioClip> firstRead = (*owner)->GetClip(First);
+    for (const AudioTags tag : Vantor::EnumValues<AudioTags>()) {
+        if (tag != First && tag != AudioTags::AmbienceGarden) Sound().PlayOneShot(tag);
+    }
+    // Every one-shot has ended.
+    Advance(5);
+    EXPECT_TRUE(firstRead.expired());
+    EXPECT_LE(Engine::AudioClip::KeptBytes(), Engine::AudioClip::KeptClipBytes);
+
+    MixProbe mix;
+    const double again = mix.Now();
+    Sound().PlayOneShot(First);
+    Advance(0.3);
+    EXPECT_THAT(mix.Heard({First}, again), ElementsAre(FloatNear(1, Leeway)));
 }
 
 TEST_F(GameAudioTest, BoxesThatOpenTogetherMakeOneSoundOfTheirNumber) {

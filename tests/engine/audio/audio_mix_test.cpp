@@ -164,5 +164,61 @@ TEST_F(AudioMixTest, AWavFileIsReadAndAnythingElseIsRefused) {
     EXPECT_THROW(AudioClip{text}, Vantor::IOException);
 }
 
+/// A mono WAV file of `samples` silent samples.
+QByteArray SilentWav(uint32_t samples) {
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto put = [&](uint32_t value, int bytes) {
+        for (int b = 0; b < bytes; ++b) wav.append(static_cast<char>(value >> (8 * b)));
+    };
+    put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(16000, 4), put(2, 2), put(16, 2);
+    wav.append("data", 4);
+    put(2 * samples, 4);
+    wav.append(QByteArray(static_cast<qsizetype>(2 * samples), '\0'));
+    return wav;
+}
+
+// Effects that play again and again are read once, and a long play does not come to hold every sound that it played.
+TEST_F(AudioMixTest, TheSoundsReadLastStayDecodedWithinTheirBudgetTheLeastLatelyAskedForGoingFirst) {
+    constexpr int64_t ClipBytes = AudioClip::KeptClipBytes * 3 / 10;
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, int64_t bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SilentWav(static_cast<uint32_t>(bytes / 2)));
+        return folder.filePath(name);
+    };
+    const QString first = write("first.wav", ClipBytes);
+    const QString second = write("second.wav", ClipBytes);
+    const QString third = write("third.wav", ClipBytes);
+    const QString fourth = write("fourth.wav", ClipBytes);
+    const QString track = write("track.wav", AudioClip::KeptClipBytes + 2);
+
+    const std::weak_ptr<const AudioClip> firstRead = AudioClip::Load(first);
+    const std::weak_ptr<const AudioClip> secondRead = AudioClip::Load(second);
+    const std::weak_ptr<const AudioClip> thirdRead = AudioClip::Load(third);
+    EXPECT_EQ(AudioClip::KeptBytes(), 3 * ClipBytes);
+    // Asked for again, the first is the same clip and the latest asked for; the second is now the least lately.
+    EXPECT_EQ(AudioClip::Load(first), firstRead.lock());
+    const std::weak_ptr<const AudioClip> fourthRead = AudioClip::Load(fourth);
+    EXPECT_EQ(AudioClip::KeptBytes(), 3 * ClipBytes);
+    EXPECT_TRUE(secondRead.expired());
+    EXPECT_FALSE(firstRead.expired());
+    EXPECT_FALSE(thirdRead.expired());
+    EXPECT_FALSE(fourthRead.expired());
+
+    // A sound larger than the budget lives only as long as what plays it, and pushes none of the others out.
+    std::shared_ptr<const AudioClip> playing = AudioClip::Load(track);
+    EXPECT_EQ(AudioClip::Load(track), playing);
+    const std::weak_ptr<const AudioClip> trackRead = std::exchange(playing, nullptr);
+    EXPECT_TRUE(trackRead.expired());
+    EXPECT_EQ(AudioClip::KeptBytes(), 3 * ClipBytes);
+    EXPECT_FALSE(firstRead.expired());
+
+    // One that was let go is read again, whole.
+    const auto again = AudioClip::Load(second);
+    EXPECT_EQ(again->SampleCount(), ClipBytes / 2);
+    EXPECT_TRUE(thirdRead.expired());
+}
+
 } // namespace
 } // namespace Engine
