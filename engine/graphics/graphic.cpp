@@ -5,6 +5,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/frame/guard.h"
+#include "engine/graphics/picture_cache.h"
 #include "engine/scene/lookup.h"
 
 namespace Engine {
@@ -24,6 +25,10 @@ Graphic::Graphic(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Graphic::lookChanged, this, &Graphic::Repaint);
     polish();
+}
+
+Graphic::~Graphic() {
+    if (!_images.empty()) NoteImagesLetGo();
 }
 
 void Graphic::SetColor(const QColor& color) {
@@ -88,6 +93,7 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     if (_images.empty()) return;
     _images = {};
     _stale = true;
+    NoteImagesLetGo();
     update();
 }
 

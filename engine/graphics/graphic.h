@@ -23,6 +23,7 @@ class Graphic : public QQuickItem {
 
 public:
     explicit Graphic(QQuickItem* parent = nullptr);
+    ~Graphic() override;
 
     /// The colour's alpha fades this graphic alone, unlike `opacity`, which its children share.
     QColor Color() const { return _color; }

@@ -1,18 +1,20 @@
 #include "engine/graphics/picture_cache.h"
 
-#include <QCache>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <map>
 #include <span>
 
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
+#include "engine/frame/frame_clock.h"
 #include "sdk/core/exceptions.h"
 
 namespace Engine {
@@ -41,11 +43,85 @@ qsizetype CacheBytesForScreen() {
     return std::clamp(ScreensCached * static_cast<qsizetype>(pixels) * 4, LeastCacheBytes, MostCacheBytes);
 }
 
+/// A graphic's node lets go of its copies of the images only when the window draws, after the frame in which the
+/// graphic let go of them: the cache looks at the end of that frame and of the next.
+constexpr int FramesToTrimAfterLettingGo = 2;
+/// Not the cache's own: graphics are destroyed after it when the application ends, and must not make it again.
+int framesToTrim = 0;
+
+/// Images by key, the one asked for last first. The budget bounds what the images take up, those on show included:
+/// a picture that a graphic still holds costs its bytes whether the cache keeps it or not, so it is kept, and those
+/// that only the cache holds go, the least lately asked for first, until the whole is within the budget again.
+class RecentImages {
+public:
+    RecentImages() {
+        // Graphics let go of their images when they are hidden or destroyed, which may leave the cache over its
+        // budget with nobody asking for a picture; only then does it look, at the end of a frame.
+        _frameEnd = FrameClock::OnPhase(FramePhase::End, [this] {
+            if (framesToTrim == 0) return;
+            --framesToTrim;
+            if (Trim()) framesToTrim = 0;
+        });
+    }
+
+    const QImage* Find(const QString& key) {
+        const auto found = _byKey.find(key);
+        if (found == _byKey.end()) return nullptr;
+
+        _images.splice(_images.begin(), _images, found.value());
+        return &_images.front().Image;
+    }
+
+    void Insert(const QString& key, const QImage& image) {
+        if (const auto found = _byKey.find(key); found != _byKey.end()) Erase(found.value());
+        _images.push_front({key, image});
+        _byKey.insert(key, _images.begin());
+        _bytes += image.sizeInBytes();
+        Trim();
+    }
+
+    void SetBudget(qsizetype bytes) {
+        _budget = bytes;
+        Trim();
+    }
+
+    qsizetype Bytes() const { return _bytes; }
+
+private:
+    struct Entry {
+        QString Key;
+        QImage Image;
+    };
+    using Position = std::list<Entry>::iterator;
+
+    /// Whether the cache is within its budget.
+    bool Trim() {
+        for (auto entry = _images.end(); _bytes > _budget && entry != _images.begin();) {
+            --entry;
+            // Only the cache holds the pixels of a detached image; dropping any other would free nothing.
+            if (entry->Image.isDetached()) entry = Erase(entry);
+        }
+        return _bytes <= _budget;
+    }
+
+    Position Erase(Position entry) {
+        _bytes -= entry->Image.sizeInBytes();
+        _byKey.remove(entry->Key);
+        return _images.erase(entry);
+    }
+
+    std::list<Entry> _images;
+    QHash<QString, Position> _byKey;
+    qsizetype _bytes = 0;
+    qsizetype _budget = CacheBytesForScreen();
+    Vantor::Subscription _frameEnd;
+};
+
 struct Pictures {
     std::map<QString, QSvgRenderer> Files;
-    QCache<QString, QImage> Images{CacheBytesForScreen()};
+    RecentImages Images;
     Vantor::Subscription ScreenChanged =
-        Screen::Changed().Subscribe([this] { Images.setMaxCost(CacheBytesForScreen()); });
+        Screen::Changed().Subscribe([this] { Images.SetBudget(CacheBytesForScreen()); });
 };
 
 struct Drawing {
@@ -178,16 +254,20 @@ QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& 
 }
 
 QImage CachedImage(const QString& key, const std::function<QImage()>& paint) {
-    QCache<QString, QImage>& cache = Service<Pictures>().Images;
-    if (const QImage* cached = cache.object(key)) return *cached;
+    RecentImages& cache = Service<Pictures>().Images;
+    if (const QImage* cached = cache.Find(key)) return *cached;
 
     const QImage image = paint();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    cache.Insert(key, image);
     return image;
 }
 
+void NoteImagesLetGo() {
+    framesToTrim = FramesToTrimAfterLettingGo;
+}
+
 qsizetype CachedImageBytes() {
-    return Service<Pictures>().Images.totalCost();
+    return Service<Pictures>().Images.Bytes();
 }
 
 QImage TransparentImage(QSize pixels) {

@@ -23,7 +23,9 @@ QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& 
 
 /// The image that `key` stands for, painted by `paint` unless it is among those used lately.
 QImage CachedImage(const QString& key, const std::function<QImage()>& paint);
-/// What the images that are kept for that take up.
+/// Tells the cache that images may no longer be held but by it, so that it keeps to its budget by the frame's end.
+void NoteImagesLetGo();
+/// What the images that are kept for that take up, those still on show included.
 qsizetype CachedImageBytes();
 
 QImage TransparentImage(QSize pixels);

@@ -280,6 +280,13 @@ void Skeleton::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
     }
 }
 
+void Skeleton::itemChange(ItemChange change, const ItemChangeData& data) {
+    Graphic::itemChange(change, data);
+    // Hidden, the bones' pictures go with the graphic's images, which shown again finds them in the cache of
+    // pictures or paints them anew.
+    if (change == ItemVisibleHasChanged && !data.boolValue) _pictures.clear();
+}
+
 const Skeleton::BonePicture& Skeleton::PictureOf(size_t index, qreal pixelsPerArtUnit) {
     const BoneData& bone = _data->Bones[index];
     const BonePose& pose = _poses[index];

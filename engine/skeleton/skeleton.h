@@ -108,6 +108,7 @@ private:
 
     void componentComplete() override;
     void Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     void LoadSkin(const QString& name);
     void TracksChanged();

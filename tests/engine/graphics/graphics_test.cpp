@@ -301,6 +301,8 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
     pictures->setVisible(false);
     Step();
     Draw();
+    // The window's nodes let go of their images as it draws, and the cache keeps to its budget by the next frame's end.
+    Step();
     // Only a build with AddressSanitizer counts the heap; every build checks that the pictures come back.
     if (shown) {
         EXPECT_GT(*shown - *before, CachedImageBytes() + 2 * PictureBytes);
@@ -312,8 +314,9 @@ TEST_F(GraphicsTest, HiddenPicturesLetGoOfWhatTheCacheOfPicturesNoLongerKeeps) {
     EXPECT_EQ(Screenshot().pixelColor(200, 100), QColor(Qt::white));
 }
 
-// The cache of pictures keeps eight screens of them, whatever the size of the window, with at least 8 MB.
-TEST_F(GraphicsTest, TheCacheOfPicturesKeepsEightScreensOfPicturesAtTheSizeOfTheWindow) {
+// The cache of pictures keeps eight screens of them, whatever the size of the window, with at least 8 MB. Those on show
+// count too: they take up their bytes whether the cache keeps them or not.
+TEST_F(GraphicsTest, TheCacheOfPicturesKeepsEightScreensOfPicturesAtTheSizeOfTheWindowThoseOnShowIncluded) {
     constexpr int Count = 24;
     const auto screenBytes = [this] {
         const QSize window = App().Window().size() * App().Window().effectiveDevicePixelRatio();
@@ -327,15 +330,39 @@ TEST_F(GraphicsTest, TheCacheOfPicturesKeepsEightScreensOfPicturesAtTheSizeOfThe
     })")
                                     .arg(Count));
     Draw();
-    // Pictures of half a screen each, of which the cache keeps the last eight screens' worth.
+    // Pictures of half a screen each, all on show: dropping one would free nothing, so all of them stay.
+    EXPECT_GT(CachedImageBytes(), 11 * screenBytes());
+
+    pictures->setVisible(false);
+    Step();
+    Draw();
+    Step();
+    // Hidden, they are the cache's alone, and it keeps the last eight screens' worth.
     EXPECT_LE(CachedImageBytes(), 8 * screenBytes());
     EXPECT_GT(CachedImageBytes(), 7 * screenBytes());
 
-    pictures->setVisible(false);
     ResizeWindow(270, 480);
     Step();
     EXPECT_LE(CachedImageBytes(), int64_t{8} << 20);
     EXPECT_GT(CachedImageBytes(), int64_t{6} << 20);
+}
+
+// Of the pictures that only the cache holds, those asked for least lately go first; one that is held elsewhere stays
+// however long ago it was asked for, as dropping it would free nothing and paint it twice.
+TEST_F(GraphicsTest, TheCacheDropsFirstThePicturesThatOnlyItHoldsAndWereAskedForLeastLately) {
+    // Some 3 MB each: sixty of them are far past the largest budget.
+    const auto paint = [](int index) { return RasterizePicture("white", {800 + index, 1000}); };
+    const QImage held = paint(0);
+    const qint64 firstAlone = paint(1).cacheKey();
+    const qint64 askedAgainAndAgain = paint(2).cacheKey();
+    for (int index = 3; index < 60; ++index) {
+        paint(index);
+        EXPECT_EQ(paint(2).cacheKey(), askedAgainAndAgain) << index;
+    }
+    EXPECT_LE(CachedImageBytes(), int64_t{48} << 20);
+    EXPECT_EQ(paint(0).cacheKey(), held.cacheKey());
+    EXPECT_NE(paint(1).cacheKey(), firstAlone);
+    EXPECT_EQ(paint(59).sizeInBytes(), int64_t{859} * 1000 * 4);
 }
 
 TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {

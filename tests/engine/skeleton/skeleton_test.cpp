@@ -1,5 +1,7 @@
 #include "engine/skeleton/skeleton.h"
 
+#include "engine/app/screen.h"
+#include "engine/graphics/picture_cache.h"
 #include "sdk/core/exceptions.h"
 #include "tests/support/engine/engine_test.h"
 
@@ -151,6 +153,32 @@ TEST_F(SkeletonTest, DrawsItsSkinTintedOrFlat) {
     EXPECT_EQ(body(), QColor(128, 128, 128));
     _doll->SetRendering(false);
     EXPECT_EQ(body(), Screenshot().pixelColor(300, 300));
+}
+
+// Skeletons wait hidden in pools and kept popups for long times: hidden, one lets go of its bones' pictures with its
+// images, so that the cache of pictures may drop them, and paints them again once shown.
+TEST_F(SkeletonTest, AHiddenSkeletonLetsGoOfItsPicturesAndPaintsThemAgainWhenShown) {
+    _doll->setVisible(false);
+    // The body is a fifth of the skeleton's side; its picture is made larger than the whole budget of the cache.
+    constexpr int BodySide = 3000;
+    const qreal side = 5.0 * BodySide / Screen::PixelsPerUnit();
+    auto* large = RequireComponent<Skeleton>(
+        Make(QString(R"(Skeleton { skin: "1"; source: "doll"; width: %1; height: %1 })").arg(side)));
+    Step();
+    Draw();
+    const qsizetype shown = CachedImageBytes();
+    ASSERT_GE(shown, qsizetype{BodySide} * BodySide * 4);
+
+    large->setVisible(false);
+    Step();
+    Draw();
+    Step();
+    EXPECT_LT(CachedImageBytes(), shown - qsizetype{BodySide} * BodySide * 4 * 9 / 10);
+
+    large->setVisible(true);
+    Step();
+    Draw();
+    EXPECT_GE(CachedImageBytes(), qsizetype{BodySide} * BodySide * 4);
 }
 
 TEST_F(SkeletonTest, ErrorsNameWhatIsMissingOrWrong) {
