@@ -1,5 +1,7 @@
 #include "client/story/director/story_bubble.h"
 
+#include <algorithm>
+
 #include "sdk/core/exceptions.h"
 
 namespace Client {
@@ -13,25 +15,60 @@ MapCharacterController& Characters() {
     return *characters;
 }
 
+void Force(MapCharacterController& characters, const std::string& textId, int64_t delayMilliseconds) {
+    // The bubble is always the heroine's, whichever character the table names.
+    characters.ForceSpeechBubbleText(GameLogic::MapCharacterType::Olvyn, textId, delayMilliseconds);
+}
+
 } // namespace
 
-void StoryBubble::ForceSpeechBubbleText(GameLogic::MapCharacterType characterType, std::string textId,
-                                        int64_t delayMilliseconds) {
-    Characters().ForceSpeechBubbleText(characterType, textId, delayMilliseconds);
-    _textId = std::move(textId);
-    _characterType = characterType;
-    _delayMilliseconds = delayMilliseconds;
+void StoryBubble::ForceSpeechBubbleText(GameLogic::MapCharacterType, std::string textId, int64_t delayMilliseconds) {
+    MapCharacterController& characters = Characters();
+    _hint = Line{std::move(textId), delayMilliseconds};
+    if (_handLines.empty()) Force(characters, _hint->TextId, _hint->DelayMilliseconds);
 }
 
 void StoryBubble::ResetSpeechBubbleText() {
-    _textId.reset();
-    Characters().ResetSpeechBubbleText();
+    MapCharacterController& characters = Characters();
+    _hint.reset();
+    if (_handLines.empty()) characters.ResetSpeechBubbleText();
+}
+
+void StoryBubble::SayHandLine(std::string textId, int64_t delayMilliseconds) {
+    std::erase_if(_handLines, [&](const Line& line) { return line.TextId == textId; });
+    _handLines.push_back(Line{std::move(textId), delayMilliseconds});
+    Say(_handLines.back());
+}
+
+void StoryBubble::EndHandLine(std::string_view textId) {
+    if (!std::erase_if(_handLines, [&](const Line& line) { return line.TextId == textId; })) return;
+    if (const Line* line = Shown())
+        Say(*line);
+    else
+        Characters().ResetSpeechBubbleText();
 }
 
 void StoryBubble::Keep() {
     MapCharacterController* characters = MapCharacterController::Singleton();
-    if (!_textId || !characters || characters->ForcedTextId()) return;
-    characters->ForceSpeechBubbleText(_characterType, *_textId, _delayMilliseconds);
+    const Line* line = Shown();
+    if (!line || !characters || characters->ForcedTextId()) return;
+    Force(*characters, line->TextId, line->DelayMilliseconds);
+}
+
+std::optional<std::string> StoryBubble::Hint() const {
+    const Line* line = Shown();
+    return line ? std::optional(line->TextId) : std::nullopt;
+}
+
+const StoryBubble::Line* StoryBubble::Shown() const {
+    if (!_handLines.empty()) return &_handLines.back();
+    return _hint ? &*_hint : nullptr;
+}
+
+void StoryBubble::Say(const Line& line) {
+    MapCharacterController& characters = Characters();
+    if (characters.ForcedTextId() == line.TextId) return;
+    Force(characters, line.TextId, line.DelayMilliseconds);
 }
 
 } // namespace Client

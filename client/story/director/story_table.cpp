@@ -5,6 +5,7 @@
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
+#include "client/story/director/story_bubble.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/player_model.h"
 #include "logic/player/story/story_element_info.h"
@@ -48,6 +49,20 @@ std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* di
 
 void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds) {
     c.MapCharacters().ForceSpeechBubbleText(MapCharacterType::Olvyn, std::move(textId), delayMilliseconds);
+}
+
+void SayHandLine(Ctx c, std::string textId) {
+    if (auto* bubble = dynamic_cast<StoryBubble*>(&c.MapCharacters()))
+        bubble->SayHandLine(std::move(textId), DirectorEventGroups::SpeechBubbleStartDelay);
+    else
+        Bubble(c, std::move(textId));
+}
+
+void EndHandLine(Ctx c, std::string_view textId) {
+    if (auto* bubble = dynamic_cast<StoryBubble*>(&c.MapCharacters()))
+        bubble->EndHandLine(textId);
+    else
+        c.MapCharacters().ResetSpeechBubbleText();
 }
 
 void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot) {

@@ -121,6 +121,10 @@ void PlayDialogue(Ctx c, std::string_view dialogue, float delay = 0);
 std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue,
                                              DirectorAction afterEnd = Nothing);
 void Bubble(Ctx c, std::string textId, int64_t delayMilliseconds = DirectorEventGroups::SpeechBubbleStartDelay);
+/// Olvyn's line for a hand that the story shows on the house view, naming what the hand points at: it has her bubble
+/// while the hand is shown, whatever hint the table gives meanwhile, and goes with the hand (`StoryBubble`).
+void SayHandLine(Ctx c, std::string textId);
+void EndHandLine(Ctx c, std::string_view textId);
 /// Scrolls the map to the hotspot, and then points at its marker and lets the camera take input whatever holds it.
 void ScrollToHotspotAndTap(Ctx c, HotspotId hotspot);
 

@@ -30,6 +30,8 @@ static_assert(static_cast<int32_t>(HotspotId::DrivewayGateRemoveLongGrass) == 20
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 203);
 
 constexpr const char* FirstChestPrompt = "StartOpeningTheFirstChest";
+/// Says why the hand points at the level in the top bar.
+constexpr const char* LevelLine = "DialogText_Olvyn_HighlightCanLevelUp";
 
 bool MergeGoalsOpen(Ctx c) {
     return MenuIs(c, MergeGoalsPopupTag());
@@ -104,7 +106,14 @@ void AddTheLevelHint(DirectorEventGroups& table) {
         Group(Always, [](Ctx c) { return PlayerLevel(c) > 1; },
               {Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && !c.Menus().HasMenuOpen(); },
                          [](Ctx c) { return c.Menus().HasMenuOpen(); },
-                         [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.TopBarLevelPosition(), 0.5f); }, StopUITap),
+                         [](Ctx c) {
+                             c.Tutorial().StartTapAtWorldPosition(c.TopBarLevelPosition(), 0.5f);
+                             SayHandLine(c, LevelLine);
+                         },
+                         [](Ctx c) {
+                             StopUITap(c);
+                             EndHandLine(c, LevelLine);
+                         }),
                Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && MenuIs(c, PlayerLevelPopupTag()); },
                          [](Ctx c) { return !c.Menus().HasMenuOpen() || PlayerLevel(c) > 1; },
                          [](Ctx c) { c.Tutorial().StartTapAtUIPosition(0, -230, 0.5f); }, StopUITap)}));

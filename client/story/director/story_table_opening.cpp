@@ -35,6 +35,8 @@ static_assert(static_cast<int32_t>(HotspotId::DrivewayRemoveTree) == 401);
 static_assert(static_cast<int32_t>(HotspotId::VellmoorStairsRemoveTrash) == 600);
 
 constexpr const char* TutorialSpawnSequence = "TutorialGardenToolBarrelSpawn";
+/// Says why the hand points at the to-do list's button.
+constexpr const char* ToDoLine = "DialogText_Olvyn_UnfoldToDoButton";
 
 int32_t TutorialSpawnIndex(Ctx c) {
     return c.Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence);
@@ -468,24 +470,30 @@ std::unique_ptr<DirectorEventGroup> ExperiencePrompt(int64_t collected, const ch
 
 void AddTheFirstButtons(DirectorEventGroups& table) {
     // The hand comes back whenever the house is shown with no popup open: a tap on the map that a popup or a visit to
-    // a board has paused is not brought back by the hand itself, and the story waits for this one.
-    table.Add(
-        DCGroupId::UnfoldToDoButton,
-        Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
-              {Ending(
-                   Always, [](Ctx c) { return MenuIs(c, DailyTodoPopupTag()); },
-                   [](Ctx c) {
-                       Bubble(c, "DialogText_Olvyn_UnfoldToDoButton");
-                       c.Navigation().SetToDoButtonVisible(true);
-                   },
-                   [](Ctx c) {
-                       c.MapCharacters().ResetSpeechBubbleText();
-                       StopUITap(c);
-                   }),
-               Recurring([](Ctx c) { return !BoardShown(c) && !c.Menus().HasMenuOpen(); },
-                         [](Ctx c) { return BoardShown(c) || c.Menus().HasMenuOpen(); },
-                         [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1); },
-                         StopUITap)}));
+    // a board has paused is not brought back by the hand itself, and the story waits for this one. Its line comes
+    // back with it: the goal's popup that the player may open first takes Olvyn's hint away when it closes.
+    table.Add(DCGroupId::UnfoldToDoButton,
+              Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, Never,
+                    {Ending(
+                         Always, [](Ctx c) { return MenuIs(c, DailyTodoPopupTag()); },
+                         [](Ctx c) {
+                             Bubble(c, ToDoLine);
+                             c.Navigation().SetToDoButtonVisible(true);
+                         },
+                         [](Ctx c) {
+                             c.MapCharacters().ResetSpeechBubbleText();
+                             StopUITap(c);
+                         }),
+                     Recurring([](Ctx c) { return !BoardShown(c) && !c.Menus().HasMenuOpen(); },
+                               [](Ctx c) { return BoardShown(c) || c.Menus().HasMenuOpen(); },
+                               [](Ctx c) {
+                                   c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetToDoButtonPosition(), 1);
+                                   SayHandLine(c, ToDoLine);
+                               },
+                               [](Ctx c) {
+                                   StopUITap(c);
+                                   EndHandLine(c, ToDoLine);
+                               })}));
     table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
               ExperiencePrompt(1, "PromptToMergeExperienceInsteadOfCollecting1"));
     table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2,

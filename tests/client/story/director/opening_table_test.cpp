@@ -422,24 +422,25 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
 }
 
 // The story waits for a tap on the to-do button; the hand that asks for it comes back whenever the house is shown
-// without a popup, after a popup and after a visit to the garage alike.
-TEST_F(OpeningTableTest, TheToDoButtonsHandComesBackAfterEveryPopupAndEveryVisitToTheBoard) {
+// without a popup, after a popup and after a visit to the garage alike, and brings Olvyn's line on the list with it.
+// (The story's own bubble leaves a line that it shows already alone; this scene writes down every call.)
+TEST_F(OpeningTableTest, TheToDoButtonsHandComesBackWithItsLineAfterEveryPopupAndEveryVisitToTheBoard) {
+    constexpr const char* Line = "Olvyn says DialogText_Olvyn_UnfoldToDoButton after 400 ms";
     Play({DCGroupId::UnfoldToDoButton});
-    EXPECT_THAT(Passes(), ElementsAre("Olvyn says DialogText_Olvyn_UnfoldToDoButton after 400 ms", "to-do button shown",
-                                      "hand taps at (3, 3) after 1"));
+    EXPECT_THAT(Passes(), ElementsAre(Line, "to-do button shown", "hand taps at (3, 3) after 1", Line));
 
     Scene.OpenPopup = "settingsPopupMenu";
-    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone"));
     Scene.OpenPopup.reset();
-    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1"));
+    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1", Line));
 
     Scene.BoardShown = true;
-    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone"));
     Scene.BoardShown = false;
-    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1"));
+    EXPECT_THAT(Passes(), ElementsAre("hand taps at (3, 3) after 1", Line));
 
     Scene.OpenPopup = std::string(MenuTags::dailyTodoPopupMenuTag);
-    EXPECT_THAT(Passes(), ElementsAre("bubble gone", "hand stops its tap", "hand stops its tap"));
+    EXPECT_THAT(Passes(), ElementsAre("bubble gone", "hand stops its tap", "hand stops its tap", "bubble gone"));
     EXPECT_EQ(StateOf(DCGroupId::UnfoldToDoButton), DirectorGroupState::Ended);
 }
 

@@ -10,6 +10,7 @@
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
@@ -359,6 +360,68 @@ TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelP
     EXPECT_EQ(Player().PlayerLevel(), 2);
     EXPECT_TRUE(Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::HighlightCanLevelUp));
     EXPECT_NE(playing(), "Tap");
+}
+
+// While the hand points at the level, Olvyn's bubble says why. The hint for the next goal, which the grass's completion
+// brings meanwhile, waits: the only line on the screen would else speak of something else. It comes once the hand goes.
+TEST_F(LaterStoryInGameTest, OlvynSpeaksOfTheLevelWhileTheHandPointsAtItAndOfTheNextGoalAfter) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(1);
+        player.Wallet->SetAmountOfExperience(100);
+        for (const DCGroupId group : {DCGroupId::HighlightCanLevelUp, DCGroupId::DrivewayGateRemoveFallenTree})
+            player.ProgressState->ForgetDirectorEventGroup(group);
+    });
+    const auto forced = [] { return MapCharacterController::Singleton()->ForcedTextId().value_or("none"); };
+    Advance(1.5);
+    ASSERT_EQ(TutorialHandController::Instance()->Mode(), HandMode::TapUiElement);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_HighlightCanLevelUp");
+
+    ASSERT_TRUE(HotspotController::Instance()->ForceCompleteHotspot(HotspotId::DrivewayGateRemoveLongGrass, false));
+    Advance(1);
+    ASSERT_EQ(DirectorEventGroups::Find(DCGroupId::DrivewayGateRemoveFallenTree)->state, DirectorGroupState::Running);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_HighlightCanLevelUp") << "the hand still points at the level";
+
+    Click("Level");
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::playerLevelPopupMenuTag; }));
+    Advance(0.5);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_DrivewayGateRemoveFallenTree");
+}
+
+// Olvyn's word on the to-do list comes back with its hand. The long grass's popup, which the player may open first,
+// takes the goal's hint away when it closes, and the hand that then points at the list again says nothing else.
+TEST_F(LaterStoryInGameTest, TheToDoButtonsHandComesBackWithItsLineAfterTheGoalsPopupAndBothEndAtTheList) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        for (const DCGroupId group : {DCGroupId::UnfoldToDoButton, DCGroupId::DrivewayGateRemoveLongGrass})
+            player.ProgressState->ForgetDirectorEventGroup(group);
+    });
+    SeeTheStartsOfRunningEvents();
+    const auto forced = [] { return MapCharacterController::Singleton()->ForcedTextId().value_or("none"); };
+    const auto opened = [](std::string_view tag) {
+        return [tag] { return MenuController::Instance()->OpenMenuTag() == tag; };
+    };
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    Advance(1.5);
+    ASSERT_EQ(hand.Mode(), HandMode::TapUiElement);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_UnfoldToDoButton");
+
+    ShowMergeGoalsPopupMenu(*MenuController::Instance(), HotspotId::DrivewayGateRemoveLongGrass);
+    ASSERT_TRUE(StepUntil(opened(MenuTags::mergeGoalsPopupMenuTag)));
+    Advance(0.5);
+    ASSERT_EQ(forced(), "DialogText_Olvyn_DrivewayGateRemoveLongGrass");
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    Advance(1.5);
+    EXPECT_EQ(hand.Mode(), HandMode::TapUiElement);
+    EXPECT_EQ(forced(), "DialogText_Olvyn_UnfoldToDoButton") << "the hand is back, and its line with it";
+
+    Click("ToDo");
+    ASSERT_TRUE(StepUntil(opened(MenuTags::dailyTodoPopupMenuTag)));
+    Advance(0.5);
+    EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::UnfoldToDoButton));
+    EXPECT_EQ(forced(), "none");
 }
 
 // A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown. The
