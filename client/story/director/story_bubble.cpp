@@ -37,7 +37,9 @@ void StoryBubble::ResetSpeechBubbleText() {
 void StoryBubble::SayHandLine(std::string textId, int64_t delayMilliseconds) {
     std::erase_if(_handLines, [&](const Line& line) { return line.TextId == textId; });
     _handLines.push_back(Line{std::move(textId), delayMilliseconds});
-    Say(_handLines.back());
+    // A hand comes back after a popup or a board, which took the bubble away: its line comes with it, not at the end of
+    // the bubble's pause, which would leave the hand on its own for seconds.
+    Force(Characters(), _handLines.back().TextId, delayMilliseconds);
 }
 
 void StoryBubble::EndHandLine(std::string_view textId) {

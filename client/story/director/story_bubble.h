@@ -23,7 +23,7 @@ public:
                                int64_t delayMilliseconds) override;
     void ResetSpeechBubbleText() override;
 
-    /// The line of a hand that has just been shown; said at once, unless the bubble says it already.
+    /// The line of a hand that has just been shown, said after the delay.
     void SayHandLine(std::string textId, int64_t delayMilliseconds);
     /// The hand has gone: the bubble goes back to the line of a hand still shown, else to the table's hint, if any.
     void EndHandLine(std::string_view textId);
@@ -41,8 +41,8 @@ private:
     };
 
     const Line* Shown() const;
-    /// Leaves a line that the map shows already alone: forced again, it would wait out its delay anew, and the camera
-    /// would look for the heroine once more.
+    /// Leaves a line that the map has forced already alone: forced again, it would wait out its delay anew, and the
+    /// camera would look for the heroine once more.
     void Say(const Line& line);
 
     std::optional<Line> _hint;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "client/board/controller/engine_board_controller.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/controls/button.h"
@@ -191,6 +192,11 @@ Rect RestingRect(const QQuickItem& button) {
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
                       static_cast<int32_t>(caller.line()));
+}
+
+bool FullSceneShown() {
+    const DialogueRunner* dialogue = DialogueRunner::Instance();
+    return dialogue && dialogue->IsDialogueShown() && dialogue->CurrentMode() == GameLogic::DialogMode::GenericDialog;
 }
 
 } // namespace
@@ -431,6 +437,12 @@ void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float start
 
 void TutorialHandController::RestartRoutine(const char* event, float startDelay) {
     _delayRoutine.Stop();
+    // A scene in the full view covers what the hand would point at, and the hand would lie over its words: the gesture
+    // stays hidden, and the scene's end brings it back, as it does one that the scene paused.
+    if (FullSceneShown()) {
+        SendToHand(HideEvent);
+        return;
+    }
     _delayRoutine = StartRoutine([this, event, startDelay]() -> Routine {
         co_await WaitSeconds(startDelay);
         SendToHand(event);

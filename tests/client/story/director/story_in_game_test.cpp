@@ -19,8 +19,10 @@
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/player_identity.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/story/story_element_info.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
@@ -422,6 +424,44 @@ TEST_F(LaterStoryInGameTest, TheToDoButtonsHandComesBackWithItsLineAfterTheGoals
     Advance(0.5);
     EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::UnfoldToDoButton));
     EXPECT_EQ(forced(), "none");
+}
+
+// A scene in the full view hides the hand, which would else lie over its words; the to-do list's hand that the story
+// shows again when a popup over the scene closes waits too, and comes back once the scene is over.
+TEST_F(LaterStoryInGameTest, AHandThatTheStoryShowsDuringASceneInTheFullViewWaitsForTheScenesEnd) {
+    StartGame();
+    RestartWith(
+        [](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::UnfoldToDoButton); });
+    SeeTheStartsOfRunningEvents();
+    const auto tapping = [this] {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation && entry->Animation->Name == "Tap";
+    };
+    DialogueRunner& dialogue = *DialogueRunner::Instance();
+    Advance(1.5);
+    ASSERT_TRUE(tapping());
+
+    dialogue.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString("SignCleared")], 0);
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    Advance(1.5);
+    EXPECT_FALSE(tapping());
+    ShowMergeGoalsPopupMenu(*MenuController::Instance(), HotspotId::DrivewayRemoveTrash1);
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag; }));
+    Advance(0.5);
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    Advance(1.5);
+    ASSERT_TRUE(dialogue.IsDialogueShown());
+    EXPECT_FALSE(tapping()) << "the hand lies over the scene";
+
+    for (int line = 0; line < 5 && dialogue.IsDialogueShown(); ++line) {
+        Click("DialogueTextBox");
+        Advance(0.5);
+    }
+    ASSERT_FALSE(dialogue.IsDialogueShown());
+    Advance(1.5);
+    EXPECT_TRUE(tapping()) << "the hand is back at the to-do list's button";
 }
 
 // A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown. The
