@@ -26,6 +26,10 @@ constexpr const char* NewsFeedAddress = "news.html";
 /// Where the maker's privacy policy and terms are, which the sample game serves itself.
 constexpr const char* MakersPagesAddress = "https://vellmoor.example/";
 
+bool SameMargins(const WebViewMargins& a, const WebViewMargins& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
 } // namespace
 
 void ShowWebViewPopup(MenuController& menus, std::shared_ptr<IWebViewTarget> target) {
@@ -86,12 +90,14 @@ void WebViewPopup::ShowWebview(WebViewMargins margins) {
     WebViewGlobal& web = *WebViewGlobal::Instance();
     web.SetVisible(true);
     web.SetMargins(margins);
+    _shownMargins = margins;
     _state = LoadingState::Loading;
     web.StartLoading(_target, [this] { _state = LoadingState::Idle; });
 }
 
 void WebViewPopup::HideWebview() {
     CLog::Log("[WEBVIEW] Hiding webview");
+    _shownMargins.reset();
     if (WebViewGlobal* web = WebViewGlobal::Existing()) web->SetVisible(false);
 }
 
@@ -103,7 +109,15 @@ void WebViewPopup::Update() {
     }
     SetActive(_loadingElement, _state == LoadingState::Loading);
 
-    const WebViewGlobal* web = WebViewGlobal::Existing();
+    WebViewGlobal* web = WebViewGlobal::Existing();
+    // The page lies over the frame in the window's pixels, which a resized window moves: it follows the frame.
+    if (web && _shownMargins) {
+        const WebViewMargins margins = FrameMargins();
+        if (!SameMargins(margins, *_shownMargins)) {
+            _shownMargins = margins;
+            web->SetMargins(margins);
+        }
+    }
     _lastProgress = web ? web->Progress() : 0;
     _progressBar->SetValue(static_cast<float>(_lastProgress) / 100.0f);
     if (_lastProgress > FullProgress) {

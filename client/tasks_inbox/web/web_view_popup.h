@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "client/tasks_inbox/web/web_view_target.h"
 #include "client/ui/popups/popup_base.h"
@@ -61,6 +62,8 @@ private:
     float _checkTimer = std::numeric_limits<float>::lowest();
     int _lastProgress = 0;
     LoadingState _state = LoadingState::Idle;
+    /// Where the page lies while it is shown.
+    std::optional<Engine::WebViewMargins> _shownMargins;
 };
 
 /// Opens the page of the target over what is shown.

@@ -23,8 +23,10 @@
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "client/tasks_inbox/web/web_view_global.h"
 #include "client/tasks_inbox/web/web_view_popup.h"
+#include "client/tasks_inbox/web/web_view_target.h"
 #include "client/ui/popups/message_popups.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 #include "engine/platform/data_folder.h"
@@ -127,10 +129,12 @@ protected:
     static void RunInPage(const std::string& script) {
         WebViewGlobal::Instance()->WebView()->EvaluateJavaScript(script);
     }
-    /// What the expression comes to in the page, which the page tells by asking the host for an address that holds it.
-    std::string AskPage(const std::string& expression) {
+    /// What the expression comes to in the page, which the page tells by asking the host for an address that holds it;
+    /// with `onceDrawn`, after its faces have loaded, as the player first sees it.
+    std::string AskPage(const std::string& expression, bool onceDrawn = false) {
         const std::string probe = "/probe/" + std::to_string(++_probes) + "?";
-        RunInPage("fetch('" + probe + "' + encodeURIComponent(String(" + expression + ")));");
+        const std::string ask = "fetch('" + probe + "' + encodeURIComponent(String(" + expression + ")));";
+        RunInPage(onceDrawn ? "document.fonts.ready.then(function () { " + ask + " });" : ask);
         std::string answer;
         EXPECT_TRUE(WaitForPage([&] {
             for (const SampleWebHost::Received& request : _pages.Requests()) {
@@ -723,6 +727,142 @@ TEST_F(InboxTest, ThePrivacyPolicyAndTheTermsAreTheSampleGamesOwnPagesInTheGame)
         }));
         Click(FindChild(Find("WebViewPopup"), "CloseButton"));
         ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    }
+}
+
+// What a page shows wrongly as it is laid out, as a list of the faults: a Japanese line that starts with a closing stop
+// or a small kana, a page wider than its view, and a last control that the end of the scroll leaves out of view.
+constexpr const char* LayoutFaults = R"js((function () {
+  var faults = [];
+  var cannotStart = '\u3001\u3002\uFF0C\uFF0E\u30FB\uFF1A\uFF1B\uFF1F\uFF01\uFF09\u300D\u300F\u3011\u3015\u3009\u300B\u2026\u2025' +
+      '\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FC\u3005';
+  function blockOf(node) {
+    var element = node.parentElement;
+    while (element && getComputedStyle(element).display.indexOf('inline') === 0) element = element.parentElement;
+    return element;
+  }
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  var block = null, lineTop = null;
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.parentElement.closest('script, style, textarea')) continue;
+    if (blockOf(node) !== block) { block = blockOf(node); lineTop = null; }
+    for (var at = 0; at < node.data.length; ++at) {
+      var letter = node.data[at];
+      if (/[\s\u200B]/.test(letter)) continue;
+      var range = document.createRange();
+      range.setStart(node, at);
+      range.setEnd(node, at + 1);
+      var box = range.getBoundingClientRect();
+      if (box.height === 0) continue;
+      var startsALine = lineTop !== null && box.top > lineTop + box.height / 2;
+      if (lineTop === null || startsALine) lineTop = box.top;
+      if (startsALine && cannotStart.indexOf(letter) >= 0) faults.push('a line starts with ' + letter + ' in "' + node.data + '"');
+    }
+  }
+  var page = document.scrollingElement;
+  if (page.scrollWidth > innerWidth + 1) faults.push('the page is ' + page.scrollWidth + ' wide in a view of ' + innerWidth);
+  var controls = Array.prototype.filter.call(document.querySelectorAll('button, a[href], input, textarea, select'),
+      function (control) { return control.getClientRects().length > 0; });
+  window.scrollTo(0, page.scrollHeight);
+  var last = null;
+  controls.forEach(function (control) {
+    if (!last || control.getBoundingClientRect().bottom > last.getBoundingClientRect().bottom) last = control;
+  });
+  if (last) {
+    var shown = last.getBoundingClientRect();
+    if (shown.top < 0 || shown.bottom > innerHeight + 1) {
+      faults.push('the last control "' + (last.id || last.textContent.trim()) + '" lies from ' + shown.top + ' to ' +
+                  shown.bottom + ' in a view of ' + innerHeight);
+    }
+  }
+  window.scrollTo(0, 0);
+  return faults.join('; ');
+})())js";
+
+// Every sample page, in every language of the game, reads whole in the game's web view: Japanese lines never start with
+// a closing stop, no page is wider than its view, and its last control scrolls wholly into view. The page's width is
+// the canvas's at every shape of window; only its height changes with the shape.
+TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
+    Start([](PlayerModel&) {});
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const std::shared_ptr<void> backToThePlayers(nullptr,
+                                                 [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    ResizeWindow(405, 720);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        const std::string code = language.ToString();
+        for (const std::string& page :
+             {std::string("survey.html"), std::string("personality.html"), std::string("news.html"),
+              "support/faq/" + code, "support/chat/" + code, "legal/privacy/" + code, "legal/terms/" + code}) {
+            SCOPED_TRACE(page + " in " + code);
+            ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + page, "Page"));
+            ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+            ASSERT_TRUE(AwaitPageLoaded());
+            EXPECT_EQ(AskPage(LayoutFaults, true), "");
+            Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+            ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+        }
+    }
+
+    // A line that a browser starts with a comma, where it may break anywhere, is seen.
+    ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + "support/faq/ja", "Page"));
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+    RunInPage(
+        "var p = document.createElement('p');"
+        "p.style.cssText = 'width: 5em; font-size: 20px; word-break: break-all; line-break: anywhere';"
+        "p.textContent = '\u3042\u3044\u3046\u3048\u304A\u3001\u304B\u304D\u304F\u3051';"
+        "document.querySelector('main').appendChild(p);");
+    EXPECT_THAT(AskPage(LayoutFaults, true), testing::HasSubstr("a line starts with \u3001"));
+}
+
+// The page lies on its frame at every shape of window, also after the window has changed its shape under the open
+// page, and its last control then scrolls into view within the window.
+TEST_F(InboxTest, ThePageLiesOnItsFrameAtEveryShapeAndFollowsTheWindow) {
+    Start([](PlayerModel&) {});
+    const std::vector<QSize> shapes = {QSize(1280, 720), QSize(405, 720), QSize(540, 800)};
+    const auto expectThePageOnItsFrame = [this](const QSize& shape) {
+        QQuickItem* view = nullptr;
+        for (QQuickItem* child : Screen::Canvas()->childItems()) {
+            if (QByteArrayView(child->metaObject()->className()).contains("WebEngineView")) view = child;
+        }
+        ASSERT_TRUE(view);
+        QQuickItem* frame = FindChild(Find("WebViewPopup"), "WebPage");
+        // The panel comes to rest from its show tween first.
+        QRectF wanted;
+        ASSERT_TRUE(StepUntil([&] {
+            const QRectF now = frame->mapRectToScene(frame->boundingRect());
+            return std::exchange(wanted, now) == now;
+        }));
+        Step();
+        const QRectF shown = view->mapRectToScene(view->boundingRect());
+        for (const auto& [side, at, expected] :
+             {std::tuple{"left", shown.left(), wanted.left()}, std::tuple{"top", shown.top(), wanted.top()},
+              std::tuple{"right", shown.right(), wanted.right()},
+              std::tuple{"bottom", shown.bottom(), wanted.bottom()}}) {
+            EXPECT_NEAR(at, expected, 2) << side;
+        }
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(shape)).adjusted(-1, -1, 1, 1).contains(shown));
+        // The browser takes the view's new size on its own time.
+        std::string faults;
+        EXPECT_TRUE(WaitForPage([&] { return (faults = AskPage(LayoutFaults, true)).empty(); }, 20)) << faults;
+    };
+    for (const QSize& opened : shapes) {
+        ResizeWindow(opened.width(), opened.height());
+        ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + "support/faq/ja", "Page"));
+        ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+        ASSERT_TRUE(AwaitPageLoaded());
+        for (const QSize& shape : shapes) {
+            SCOPED_TRACE(std::to_string(opened.width()) + "x" + std::to_string(opened.height()) + ", then " +
+                         std::to_string(shape.width()) + "x" + std::to_string(shape.height()));
+            ResizeWindow(shape.width(), shape.height());
+            expectThePageOnItsFrame(shape);
+        }
+        Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
     }
 }
 
