@@ -42,15 +42,12 @@ void EnergyTitleBar::SetTargetTimer(Nullable<VantTime> target) {
 void EnergyTitleBar::UpdateTimer() {
     if (!VantorClient::PlayerModel()) return;
 
-    // A started second counts whole, so the pill never reads zero while a refill is still to come. Once the target
-    // is reached the pill holds its last second until the model's next tick brings the refill and a new target.
+    // The division truncates, so a target that has just passed still reads as zero for a second.
     constexpr int64_t MillisecondsPerSecond = 1000;
-    int64_t seconds = NoTimer;
-    if (_targetTimerValue) {
-        const int64_t left = (*_targetTimerValue - Timer::EstimatedLogicTime()).Milliseconds;
-        if (left <= 0) return;
-        seconds = (left + MillisecondsPerSecond - 1) / MillisecondsPerSecond;
-    }
+    const int64_t seconds =
+        _targetTimerValue
+            ? std::max(NoTimer, (*_targetTimerValue - Timer::EstimatedLogicTime()).Milliseconds / MillisecondsPerSecond)
+            : NoTimer;
     if (seconds == _currentTimeInSeconds) return;
 
     _currentTimeInSeconds = seconds;
