@@ -1,22 +1,16 @@
 #include "client/shop/offers/offer_content_item.h"
 
-#include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
 #include "logic/player/rewards/reward_values.h"
-#include "logic/player/rewards/rewards.h"
 
 namespace Client {
 
 void OfferContentItem::Initialize(std::unique_ptr<ILoanedReward> loanedReward, RewardPtr reward) {
     _loanedReward = std::move(loanedReward);
     _reward = std::move(reward);
-    // An item's count reads as the special offers and the mails write it; the currencies' amounts come with a plus.
-    const int64_t amount = GameLogic::GameLogicExtensions::Amount(_reward.Get());
-    _quantity->SetText(dynamic_cast<const GameLogic::RewardItem*>(_reward.Get())
-                           ? ShopEntryMergeBoardItem::ItemCountText(static_cast<int32_t>(amount))
-                           : QString("+%1").arg(amount));
+    _quantity->SetText(QString("+%1").arg(GameLogic::GameLogicExtensions::Amount(_reward.Get())));
 
     QQuickItem* picture = _loanedReward->AttachTo(_itemMountPoint);
     const bool animated = Engine::GetComponent<SkeletonHandler>(picture) != nullptr;

@@ -4,7 +4,6 @@
 #include "client/app/pools/object_pool_extensions.h"
 #include "client/app/pools/reward_sprite.h"
 #include "client/board/flights/rewards_animations.h"
-#include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/art/styling.h"
 #include "client/ui/texts/loc_man.h"
@@ -59,9 +58,7 @@ void ShopOfferItemElement::Initialize(const PlayerReward& reward, const IPoolsMa
             Vantor::Format(BrokenRewardFormat, Vantor::CppTypeName(typeid(reward)), reward.ToString())));
         return;
     }
-    // An item's count reads as the special offers and the mails write it, apart from the currencies' amounts.
-    _amountText->SetText(dynamic_cast<const RewardItem*>(&reward) ? ShopEntryMergeBoardItem::ItemCountText(amount)
-                                                                  : QString::number(amount));
+    _amountText->SetText(QString::number(amount));
 }
 
 void ShopOfferItemElement::Borrow(const IPoolsManager* pools, const std::string& poolTag, const std::string& skin) {

@@ -38,8 +38,8 @@ void ShopEntryMergeBoardItem::SetAmount(int32_t amount, bool useItemsLeftFormat)
     }
     if (amount < 0) return _itemsLeft->SetText(QString());
 
-    if (useItemsLeftFormat) return _itemsLeft->SetText(LocMan::GetFormatted("MergeGridShop_ItemsLeft", amount));
-    _itemsLeft->SetText(ItemCountText(amount));
+    _itemsLeft->SetText(useItemsLeftFormat ? LocMan::GetFormatted("MergeGridShop_ItemsLeft", amount)
+                                           : Vantor::Format("x {0}", amount));
 }
 
 void ShopEntryMergeBoardItem::SetResetValues(int32_t amount, int64_t price, Currencies currencyType) {
@@ -64,10 +64,6 @@ void ShopEntryMergeBoardItem::ShowReward(const PlayerReward& reward) {
 
     Show(item->Item(), /*showBuyButton=*/false, /*showInfoButton=*/true);
     SetAmount(item->Amount, /*useItemsLeftFormat=*/false);
-}
-
-QString ShopEntryMergeBoardItem::ItemCountText(int32_t amount) {
-    return QString::fromStdString(Vantor::Format("x {0}", amount));
 }
 
 void ShopEntryMergeBoardItem::OnButtonPress() {

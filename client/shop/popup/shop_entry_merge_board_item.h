@@ -36,8 +36,6 @@ public:
     void SetHasIndicator(bool on) { _redDotIndicator->SetOn(on); }
     /// Only an item reward: shown with its amount, and without a buy button.
     void ShowReward(const GameLogic::PlayerReward& reward) override;
-    /// How many of an item a pack or a mail gives, in the one form that every cell writes it in.
-    static QString ItemCountText(int32_t amount);
 
     Vantor::Ptr<const GameLogic::ItemDefinition> Definition() const { return _itemDefinition; }
     Engine::Vector2 IconPosition() const { return Engine::WorldPosition(_itemIcon); }

@@ -105,12 +105,12 @@ TEST_F(OfferPopupsTest, TheSidePanelOpensItsGroupWhoseLastOfferIsBoughtWithTheRe
     EXPECT_EQ(TextOf("OfferGroupTitle"), "Garden party");
     EXPECT_EQ(TextOf("OfferTitle"), "Garden chest");
     EXPECT_EQ(TextOf("SaleText"), "Sale");
-    // The diamonds' amount with a plus, the chest's count as every pack writes an item's.
+    // An offer pane writes every reward's amount with a plus, the chest's too.
     std::vector<QString> amounts;
     for (QQuickItem* amount : Engine::FindObject("Rewards")->findChildren<QQuickItem*>("Amount")) {
         amounts.push_back(qobject_cast<Engine::Label*>(amount)->Text());
     }
-    EXPECT_THAT(amounts, testing::ElementsAre("+120", "x 1"));
+    EXPECT_THAT(amounts, testing::ElementsAre("+120", "+1"));
     Screenshot("offer_group_popup");
 
     Click("Buy");
@@ -345,9 +345,9 @@ TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThro
         }
         return texts;
     };
-    // An item's count in the form of the special offers', which list the starter kit too.
-    EXPECT_EQ(amounts(rows[0]->Object()), (std::vector<QString>{"150", "x 2", "x 1"}));
-    EXPECT_EQ(amounts(rows[1]->Object()), (std::vector<QString>{"1500", "50", "x 1"})) << "energy has a picture too";
+    // A bundle writes each amount as a bare number, an item's count too.
+    EXPECT_EQ(amounts(rows[0]->Object()), (std::vector<QString>{"150", "2", "1"}));
+    EXPECT_EQ(amounts(rows[1]->Object()), (std::vector<QString>{"1500", "50", "1"})) << "energy has a picture too";
     EXPECT_EQ(TextOf("OfferTitle").toStdString(), LocMan::Get("Offer_WelcomeBundle"));
     Screenshot("offer_groups_popup");
 
