@@ -1,11 +1,13 @@
 #include "client/map/camera/map_camera.h"
 
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "client/map/camera/camera_sources.h"
+#include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
@@ -116,6 +118,9 @@ Routine MapCamera::ShowTheEstateUnlessTheStoryDoes() {
         const ICameraTargets* targets = FindInScene<ICameraTargets>();
         SetPosition(targets ? targets->GetCameraTargetPosition(HomeTarget) : _position);
         ClampToBounds();
+        // What the house shows, a marker or a character, may stand under the HUD's buttons at the window's size.
+        KeepMarkersClearOfHud();
+        _keepCharacterClear = true;
     }
     if (!_storyHeldInput) AllowInputDialogueRunner();
 }
@@ -170,14 +175,41 @@ void MapCamera::Update() {
     BringMarkersClearOfHud();
 }
 
-std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& markers, const Rect& screen,
-                                                  const Rect& free) {
-    // Less than a pixel out is in: a marker just brought to the edge is not brought again.
-    constexpr float Slack = 0.5f;
-    const auto inside = [&free](const Rect& r) {
-        return r.X >= free.X - Slack && r.Y >= free.Y - Slack && r.Max().x() <= free.Max().x() + Slack &&
-               r.Max().y() <= free.Max().y() + Slack;
-    };
+namespace {
+
+/// Less than a pixel is no move, and less than a pixel out is in: what was just brought to an edge is not brought
+/// again.
+constexpr float Slack = 0.5f;
+
+bool Within(const Rect& outer, const Rect& inner) {
+    return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
+           inner.Max().y() <= outer.Max().y() + Slack;
+}
+
+Rect Moved(const Rect& r, Vector2 shift) {
+    return {r.X + shift.x(), r.Y + shift.y(), r.Width, r.Height};
+}
+
+} // namespace
+
+MapCamera::HudLayout MapCamera::HudLayout::FreePartOnly(const Rect& screen, const Rect& free) {
+    return {screen, free, free, {}};
+}
+
+bool MapCamera::HudLayout::Clear(const Rect& area) const {
+    if (Within(Free, area)) return true;
+    if (Buttons.empty() || !Within(Open, area)) return false;
+    const Rect inner{area.X + Slack, area.Y + Slack, area.Width - 2 * Slack, area.Height - 2 * Slack};
+    return std::ranges::none_of(Buttons, [&inner](const Rect& button) { return button.Overlaps(inner); });
+}
+
+std::vector<Rect> MapCamera::HudLayout::Rooms() const {
+    std::vector<Rect> rooms{Free};
+    if (!Buttons.empty()) std::ranges::move(RoomsBetween(Open, Buttons), std::back_inserter(rooms));
+    return rooms;
+}
+
+std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& markers, const HudLayout& layout) {
     /// How far a span must move to lie within a room that is at least as long.
     const auto shiftInto = [](float start, float length, float roomStart, float roomLength) {
         if (start < roomStart) return roomStart - start;
@@ -187,29 +219,42 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
 
     std::vector<const Rect*> hidden;
     for (const Rect& marker : markers) {
-        if (marker.Overlaps(screen) && !inside(marker)) hidden.push_back(&marker);
+        if (marker.Overlaps(layout.Screen) && !layout.Clear(marker)) hidden.push_back(&marker);
     }
-    std::ranges::stable_sort(hidden, {}, [&free](const Rect* r) { return (r->Center() - free.Center()).length(); });
+    const Vector2 middle = layout.Free.Center();
+    std::ranges::stable_sort(hidden, {}, [&middle](const Rect* r) { return (r->Center() - middle).length(); });
+    const std::vector<Rect> rooms = layout.Rooms();
     for (const Rect* marker : hidden) {
-        if (marker->Width > free.Width || marker->Height > free.Height) continue;
-        const Vector2 shift(shiftInto(marker->X, marker->Width, free.X, free.Width),
-                            shiftInto(marker->Y, marker->Height, free.Y, free.Height));
-        const bool keepsTheOthers = std::ranges::all_of(markers, [&](const Rect& other) {
-            return !inside(other) || inside({other.X + shift.x(), other.Y + shift.y(), other.Width, other.Height});
-        });
-        if (keepsTheOthers) return shift;
+        // The shortest move into any part in sight that keeps the markers already in sight there.
+        std::optional<Vector2> best;
+        for (const Rect& room : rooms) {
+            if (marker->Width > room.Width || marker->Height > room.Height) continue;
+            const Vector2 shift(shiftInto(marker->X, marker->Width, room.X, room.Width),
+                                shiftInto(marker->Y, marker->Height, room.Y, room.Height));
+            if (best && best->length() <= shift.length()) continue;
+            const bool keepsTheOthers = std::ranges::all_of(
+                markers, [&](const Rect& other) { return !layout.Clear(other) || layout.Clear(Moved(other, shift)); });
+            if (keepsTheOthers) best = shift;
+        }
+        if (best) return best;
     }
     return std::nullopt;
 }
 
-std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2 bubblePoint,
-                                                     const Rect& bubblePointRoom, const std::vector<Rect>& markers,
-                                                     const Rect& screen, const Rect& free, bool evenOffTheScreen) {
-    // One whom the player does not see at all is not looked for, as the game's own move went elsewhere, unless she
-    // has a line to say.
-    if (!evenOffTheScreen && !figure.Overlaps(screen)) return std::nullopt;
-    // Less than a pixel is no move, and less than a pixel out is in.
-    constexpr float Slack = 0.5f;
+namespace {
+
+struct SpeakerShift {
+    Vector2 Shift;
+    /// Whether the whole figure comes into its room, and whether its bubble's point comes where the bubble can stand
+    /// over it.
+    bool FigureIn = false;
+    bool PointInItsRoom = false;
+};
+
+/// The shortest move that brings the figure into `room` and keeps the marker looked at, if any, in `lookedRoom`; a zero
+/// move where nothing need move, none where not even the bubble's point can come in.
+std::optional<SpeakerShift> ShiftIntoRoom(const Rect& figure, Vector2 bubblePoint, const Rect& bubblePointRoom,
+                                          const Rect* looked, const Rect& lookedRoom, const Rect& room) {
     struct Span {
         float Low;
         float High;
@@ -217,25 +262,15 @@ std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2
         float Nearest(float value) const { return std::clamp(value, Low, High); }
         Span And(const Span& other) const { return {std::max(Low, other.Low), std::min(High, other.High)}; }
     };
-    const auto within = [](const Rect& outer, const Rect& inner) {
-        return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
-               inner.Max().y() <= outer.Max().y() + Slack;
-    };
-    // The marker that the camera looks at, of those in the free part the one nearest the middle, stays in that part:
-    // the pan may go only as far as that allows.
-    const Rect* looked = nullptr;
-    for (const Rect& marker : markers) {
-        if (!within(free, marker)) continue;
-        const auto away = [&screen](const Rect* r) { return (r->Center() - screen.Center()).length(); };
-        if (!looked || away(&marker) < away(looked)) looked = &marker;
-    }
     constexpr float Unbounded = std::numeric_limits<float>::max();
-    const Span lookedX = looked ? Span{free.X - looked->X - Slack, free.Max().x() - looked->Max().x() + Slack}
-                                : Span{-Unbounded, Unbounded};
-    const Span lookedY = looked ? Span{free.Y - looked->Y - Slack, free.Max().y() - looked->Max().y() + Slack}
-                                : Span{-Unbounded, Unbounded};
-    // Along one axis: the moves that keep the figure in the free part, and of those the ones that leave the bubble's
-    // point where the bubble can stand over it.
+    const Span lookedX = looked
+                             ? Span{lookedRoom.X - looked->X - Slack, lookedRoom.Max().x() - looked->Max().x() + Slack}
+                             : Span{-Unbounded, Unbounded};
+    const Span lookedY = looked
+                             ? Span{lookedRoom.Y - looked->Y - Slack, lookedRoom.Max().y() - looked->Max().y() + Slack}
+                             : Span{-Unbounded, Unbounded};
+    // Along one axis: the moves that keep the figure in its room, and of those the ones that leave the bubble's point
+    // where the bubble can stand over it.
     const auto along = [](Span figureFits, Span bubbleFits) -> std::optional<float> {
         if (figureFits.Empty()) return std::nullopt;
         const Span both = figureFits.And(bubbleFits);
@@ -247,21 +282,119 @@ std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2
         return beside.Empty() && !figureFits.Empty() ? pointFits.And(lookedFits) : beside;
     };
     const std::optional<float> x =
-        along(fits({free.X - figure.X, free.Max().x() - figure.Max().x()},
-                   {free.X - bubblePoint.x(), free.Max().x() - bubblePoint.x()}, lookedX),
+        along(fits({room.X - figure.X, room.Max().x() - figure.Max().x()},
+                   {room.X - bubblePoint.x(), room.Max().x() - bubblePoint.x()}, lookedX),
               {bubblePointRoom.X - bubblePoint.x(), bubblePointRoom.Max().x() - bubblePoint.x()});
     const std::optional<float> y =
-        along(fits({free.Y - figure.Y, free.Max().y() - figure.Max().y()},
-                   {free.Y - bubblePoint.y(), free.Max().y() - bubblePoint.y()}, lookedY),
+        along(fits({room.Y - figure.Y, room.Max().y() - figure.Max().y()},
+                   {room.Y - bubblePoint.y(), room.Max().y() - bubblePoint.y()}, lookedY),
               {bubblePointRoom.Y - bubblePoint.y(), bubblePointRoom.Max().y() - bubblePoint.y()});
     if (!x || !y) return std::nullopt;
-    if (std::abs(*x) < Slack && std::abs(*y) < Slack) return std::nullopt;
-    return Vector2(*x, *y);
+    const Vector2 shift(*x, *y);
+    const Vector2 point = bubblePoint + shift;
+    const bool pointInItsRoom = point.x() >= bubblePointRoom.X - Slack && point.y() >= bubblePointRoom.Y - Slack &&
+                                point.x() <= bubblePointRoom.Max().x() + Slack &&
+                                point.y() <= bubblePointRoom.Max().y() + Slack;
+    return SpeakerShift{shift, Within(room, Moved(figure, shift)), pointInItsRoom};
+}
+
+} // namespace
+
+std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2 bubblePoint,
+                                                     const Rect& bubblePointRoom, const std::vector<Rect>& markers,
+                                                     const HudLayout& layout, bool evenOffTheScreen) {
+    // One whom the player does not see at all is not looked for, as the game's own move went elsewhere, unless she
+    // has a line to say.
+    if (!evenOffTheScreen && !figure.Overlaps(layout.Screen)) return std::nullopt;
+    // The marker that the camera looks at, of those in sight the one nearest the middle, stays in sight: the pan may
+    // go only as far as that allows, within one of the parts in sight that can hold it.
+    const Rect* looked = nullptr;
+    for (const Rect& marker : markers) {
+        if (!layout.Clear(marker)) continue;
+        const auto away = [&layout](const Rect* r) { return (r->Center() - layout.Screen.Center()).length(); };
+        if (!looked || away(&marker) < away(looked)) looked = &marker;
+    }
+    const std::vector<Rect> rooms = layout.Rooms();
+    std::vector<Rect> lookedRooms;
+    for (const Rect& room : rooms) {
+        if (!looked || (looked->Width <= room.Width + 2 * Slack && looked->Height <= room.Height + 2 * Slack))
+            lookedRooms.push_back(room);
+    }
+
+    // The whole figure in before its bubble's point alone, and a bubble that can stand over her before one that
+    // cannot; then the shortest move.
+    std::optional<SpeakerShift> best;
+    const auto rank = [](const SpeakerShift& s) { return (s.FigureIn ? 0 : 2) + (s.PointInItsRoom ? 0 : 1); };
+    for (const Rect& room : rooms) {
+        for (const Rect& lookedRoom : lookedRooms) {
+            const std::optional<SpeakerShift> shift =
+                ShiftIntoRoom(figure, bubblePoint, bubblePointRoom, looked, lookedRoom, room);
+            if (!shift) continue;
+            if (!best || rank(*shift) < rank(*best) ||
+                (rank(*shift) == rank(*best) && shift->Shift.length() < best->Shift.length()))
+                best = shift;
+        }
+    }
+    if (!best) return std::nullopt;
+    if (std::abs(best->Shift.x()) < Slack && std::abs(best->Shift.y()) < Slack) return std::nullopt;
+    return best->Shift;
+}
+
+std::vector<Rect> MapCamera::RoomsBetween(const Rect& screen, const std::vector<Rect>& buttons) {
+    std::vector<Rect> onScreen;
+    std::vector<float> levels{screen.Y, screen.Max().y()};
+    for (const Rect& button : buttons) {
+        if (!button.Overlaps(screen)) continue;
+        onScreen.push_back(button);
+        levels.push_back(std::clamp(button.Y, screen.Y, screen.Max().y()));
+        levels.push_back(std::clamp(button.Max().y(), screen.Y, screen.Max().y()));
+    }
+    std::ranges::sort(onScreen, {}, &Rect::X);
+    std::ranges::sort(levels);
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+
+    // Each band between two levels at which a button begins or ends, split where the buttons across it stand.
+    std::vector<Rect> rooms;
+    for (size_t low = 0; low < levels.size(); ++low) {
+        for (size_t high = low + 1; high < levels.size(); ++high) {
+            const float bottom = levels[low];
+            const float top = levels[high];
+            float left = screen.X;
+            const auto room = [&](float right) {
+                if (right > left) rooms.push_back({left, bottom, right - left, top - bottom});
+            };
+            for (const Rect& button : onScreen) {
+                if (button.Y >= top || button.Max().y() <= bottom) continue;
+                room(button.X);
+                left = std::max(left, button.Max().x());
+            }
+            room(screen.Max().x());
+        }
+    }
+    // A room within another adds nothing to it; of two alike the first stays.
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.X >= outer.X && inner.Y >= outer.Y && inner.Max().x() <= outer.Max().x() &&
+               inner.Max().y() <= outer.Max().y();
+    };
+    std::vector<Rect> largest;
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        bool within = false;
+        for (size_t j = 0; j < rooms.size() && !within; ++j)
+            within = j != i && inside(rooms[i], rooms[j]) && (rooms[i] != rooms[j] || j < i);
+        if (!within) largest.push_back(rooms[i]);
+    }
+    return largest;
 }
 
 void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen) {
     if (!figure || !bubblePoint) return;
     _speaker = Speaker{figure, bubblePoint, evenOffTheScreen};
+    _speakerLeftForTheMarker = false;
+}
+
+void MapCamera::KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint) {
+    if (!figure || !bubblePoint || _speaker) return;
+    _speaker = Speaker{figure, bubblePoint, false};
     _speakerLeftForTheMarker = false;
 }
 
@@ -272,6 +405,56 @@ Rect MapCamera::View() const {
 
 Rect MapCamera::FreeArea() const {
     return _freeArea ? WorldRect(_freeArea) : View();
+}
+
+namespace {
+
+/// Depth enough for a button's badges, which hang on the button itself or on its face.
+constexpr int BadgeDepth = 3;
+
+Rect United(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.X, b.X), std::min(a.Y, b.Y)},
+                             {std::max(a.Max().x(), b.Max().x()), std::max(a.Max().y(), b.Max().y())});
+}
+
+bool Shows(const QQuickItem* item) {
+    return item && item->isVisible() && item->width() > 0 && item->height() > 0;
+}
+
+/// The item with whatever of it shows beyond its edges, such as a badge over its corner.
+Rect ShownRect(QQuickItem* item, int depth) {
+    Rect shown = WorldRect(item);
+    if (depth == 0) return shown;
+    for (QQuickItem* child : item->childItems()) {
+        if (Shows(child)) shown = United(shown, ShownRect(child, depth - 1));
+    }
+    return shown;
+}
+
+} // namespace
+
+std::vector<Rect> MapCamera::HudButtonAreas() const {
+    if (!_freeArea) return {};
+    QQmlListReference around(_freeArea, "around");
+    std::vector<Rect> areas;
+    for (qsizetype i = 0; around.isValid() && i < around.count(); ++i) {
+        auto* button = qobject_cast<QQuickItem*>(around.at(i));
+        if (Shows(button)) areas.push_back(ShownRect(button, BadgeDepth));
+    }
+    return areas;
+}
+
+MapCamera::HudLayout MapCamera::Layout() const {
+    HudLayout layout = HudLayout::FreePartOnly(View(), FreeArea());
+    if (!_freeArea) return layout;
+    // The room that the HUD keeps between its buttons, or the screen's edges, and what lies on the map.
+    const float margin = _freeArea->property("margin").toFloat();
+    layout.Open = {layout.Screen.X + margin, layout.Screen.Y + margin, layout.Screen.Width - 2 * margin,
+                   layout.Screen.Height - 2 * margin};
+    for (const Rect& button : HudButtonAreas())
+        layout.Buttons.push_back(
+            {button.X - margin, button.Y - margin, button.Width + 2 * margin, button.Height + 2 * margin});
+    return layout;
 }
 
 bool MapCamera::BringSpeakerClearOfHud() {
@@ -285,12 +468,11 @@ bool MapCamera::BringSpeakerClearOfHud() {
     const Rect figure = WorldRect(speaker->Figure);
     const Vector2 point = WorldPosition(speaker->BubblePoint);
     const bool offScreen = speaker->EvenOffTheScreen;
-    const std::optional<Vector2> shift =
-        ShiftToShowSpeaker(figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, View(),
-                           FreeArea(), offScreen);
+    const HudLayout layout = Layout();
+    const std::optional<Vector2> shift = ShiftToShowSpeaker(
+        figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, layout, offScreen);
     if (!shift) {
-        _speakerLeftForTheMarker =
-            ShiftToShowSpeaker(figure, point, *room, {}, View(), FreeArea(), offScreen).has_value();
+        _speakerLeftForTheMarker = ShiftToShowSpeaker(figure, point, *room, {}, layout, offScreen).has_value();
         return false;
     }
     const float pixels = ViewportSize().y() / (2 * _size);
@@ -300,26 +482,53 @@ bool MapCamera::BringSpeakerClearOfHud() {
 
 void MapCamera::StopKeepingMarkersClear() {
     _keepMarkersClear = false;
+    _keepCharacterClear = false;
     _speaker.reset();
     _clearOfHud.Kill();
 }
 
 // A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
 void MapCamera::BringMarkersClearOfHud() {
-    if ((!_keepMarkersClear && !_speaker) || !IsCameraStill() || IsTweening(this)) return;
+    if ((!_keepMarkersClear && !_speaker && !_keepCharacterClear) || !IsCameraStill() || IsTweening(this)) return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
     // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
     // and brought in only where the marker looked at stays on the screen.
+    if (std::exchange(_keepCharacterClear, false)) KeepCoveredCharacterClearOfHud();
     if (std::exchange(_keepMarkersClear, false) && BringTheMarkersIn()) return;
     BringSpeakerClearOfHud();
+}
+
+// The house that the estate opens on may show a character who stands still under a button, as it may a marker.
+void MapCamera::KeepCoveredCharacterClearOfHud() {
+    const MapCharacterController* characters = MapCharacterController::Singleton();
+    if (_speaker || !characters) return;
+    const std::vector<Rect> buttons = HudButtonAreas();
+    const HudLayout layout = Layout();
+    const Rect view = View();
+    const MapCharacterEvent* covered = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const MapCharacterEvent* character : characters->ShownCharacters()) {
+        QQuickItem* figure = MapCharacterController::FigureOf(*character);
+        if (!figure || !IsActive(figure) || !MapCharacterController::BubbleAnchorOf(*character)) continue;
+        const Rect body = WorldRect(figure);
+        if (!body.Overlaps(view) || layout.Clear(body)) continue;
+        if (std::ranges::none_of(buttons, [&body](const Rect& button) { return button.Overlaps(body); })) continue;
+        const float away = (body.Center() - view.Center()).length();
+        if (away < nearest) {
+            nearest = away;
+            covered = character;
+        }
+    }
+    if (covered)
+        KeepCharacterClearOfHud(MapCharacterController::FigureOf(*covered),
+                                MapCharacterController::BubbleAnchorOf(*covered));
 }
 
 bool MapCamera::BringTheMarkersIn() {
     const HotspotController* hotspots = HotspotController::Instance();
     if (!_freeArea || !hotspots || !Object()) return false;
-    const std::optional<Vector2> shift =
-        ShiftClearOfHud(hotspots->ShownMarkerAreas(), WorldRect(Object()), WorldRect(_freeArea));
+    const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
     if (!shift) return false;
     const float pixels = ViewportSize().y() / (2 * _size);
     // The pan gives up the looks still to come, save the speaker's, which waits for it.

@@ -97,40 +97,79 @@ public:
     void TweenZoomTo(GameLogic::CameraZoomTarget target);
 
     /// Looks at the markers on the first frame that the story, the popups and the player leave the camera alone: one
-    /// that lies under the HUD is brought into its free part by a gentle pan. The moves to a hotspot ask for it when
+    /// that lies under the HUD is brought into sight by a gentle pan. The moves to a hotspot ask for it when
     /// they end, the story's moves of the camera in its scenes, and the hotspot controller when new markers appear.
     void KeepMarkersClearOfHud() { _keepMarkersClear = true; }
     bool KeepsMarkersClearOfHud() const { return _keepMarkersClear; }
-    /// How far the screen must move to bring a marker that lies partly on it, but not wholly in the free part, into
-    /// that part without taking another marker out of it; the marker nearest the free part's middle first. None
-    /// when every marker on the screen is clear, or none can be brought in.
+    /// What the HUD leaves of the screen for the map to be seen in: its free part, below the title bar and between
+    /// the side buttons, and, where the buttons are told, the gaps between them as well: a spot within `Open` that
+    /// none of the `Buttons` covers. Each button is grown by the room that the HUD keeps around it.
+    struct HudLayout {
+        Engine::Rect Screen;
+        Engine::Rect Free;
+        Engine::Rect Open;
+        std::vector<Engine::Rect> Buttons;
+
+        /// Without buttons only the free part.
+        static HudLayout FreePartOnly(const Engine::Rect& screen, const Engine::Rect& free);
+        /// Whether the area lies in sight, or is off by less than a pixel.
+        bool Clear(const Engine::Rect& area) const;
+        /// The largest parts in sight, the free part first: each spot in sight lies in one at least.
+        std::vector<Engine::Rect> Rooms() const;
+    };
+    /// How far the screen must move to bring a marker that lies partly on it, but not wholly in sight, into sight
+    /// without taking another marker out of it; the marker nearest the free part's middle first, and for it the
+    /// shortest move. None when every marker on the screen is clear, or none can be brought in.
     static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
-                                                          const Engine::Rect& screen, const Engine::Rect& free);
+                                                          const HudLayout& layout);
+    static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
+                                                          const Engine::Rect& screen, const Engine::Rect& free) {
+        return ShiftClearOfHud(markers, HudLayout::FreePartOnly(screen, free));
+    }
 
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the
-    /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into the free part with
-    /// its bubble's room above it, unless that would take the marker that the camera looks at out of the free part.
+    /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into sight with its
+    /// bubble's room above it, unless that would take the marker that the camera looks at out of sight.
     /// One who stands wholly off the screen is looked for only `evenOffTheScreen`: for a line that the story has her
     /// say, which no one would read were she left out of sight.
     void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen = false);
+    /// The same look at a character that has come to stand where the camera leaves it under a button or across the
+    /// screen's edge, unless a look at the one who is to speak waits already.
+    void KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
     bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
     /// Whether the last look at a speaker left her where she stood because bringing her in would have taken the marker
-    /// looked at out of the free part; a new look forgets it.
+    /// looked at out of sight; a new look forgets it.
     bool SpeakerLeftForTheMarker() const { return _speakerLeftForTheMarker; }
-    /// The shortest move of the screen that puts the figure within the free part and the point that its bubble follows
-    /// within `bubblePointRoom`, where the bubble can stand right over it, and keeps the marker that the camera looks
-    /// at, of those wholly in the free part the one nearest the middle, in that part. Along an axis where the figure
-    /// cannot come in beside that marker, the point that its bubble follows comes into the free part instead; where the
-    /// bubble's room cannot hold, the figure's alone. None when nothing need move, the figure lies wholly off the
-    /// screen (unless `evenOffTheScreen`) or is larger than the free part, or not even its bubble's point can come in
-    /// without the marker's leaving.
+    /// The shortest move of the screen that puts the figure in sight and the point that its bubble follows within
+    /// `bubblePointRoom`, where the bubble can stand right over it, and keeps the marker that the camera looks at, of
+    /// those in sight the one nearest the middle, in sight. Where the figure cannot come in beside that marker, the
+    /// point that its bubble follows comes into sight instead; where the bubble's room cannot hold, the figure's alone;
+    /// the whole figure is brought in where any move can. None when nothing need move, the figure lies wholly off the
+    /// screen (unless `evenOffTheScreen`) or is larger than any part in sight, or not even its bubble's point can come
+    /// in without the marker's leaving.
+    static std::optional<Engine::Vector2> ShiftToShowSpeaker(const Engine::Rect& figure, Engine::Vector2 bubblePoint,
+                                                             const Engine::Rect& bubblePointRoom,
+                                                             const std::vector<Engine::Rect>& markers,
+                                                             const HudLayout& layout, bool evenOffTheScreen = false);
     static std::optional<Engine::Vector2> ShiftToShowSpeaker(const Engine::Rect& figure, Engine::Vector2 bubblePoint,
                                                              const Engine::Rect& bubblePointRoom,
                                                              const std::vector<Engine::Rect>& markers,
                                                              const Engine::Rect& screen, const Engine::Rect& free,
-                                                             bool evenOffTheScreen = false);
+                                                             bool evenOffTheScreen = false) {
+        return ShiftToShowSpeaker(figure, bubblePoint, bubblePointRoom, markers, HudLayout::FreePartOnly(screen, free),
+                                  evenOffTheScreen);
+    }
+    /// The largest parts of the screen that the `buttons` leave: every spot on it that no button covers lies in one
+    /// at least.
+    static std::vector<Engine::Rect> RoomsBetween(const Engine::Rect& screen, const std::vector<Engine::Rect>& buttons);
     /// The part of the screen that the HUD leaves free; the whole view without a HUD.
     Engine::Rect FreeArea() const;
+    /// Where the HUD's buttons and its title bar stand, each with the badges over it; none without a HUD.
+    std::vector<Engine::Rect> HudButtonAreas() const;
+    /// The HUD as it stands now around the map.
+    HudLayout Layout() const;
+    /// Whether the area lies in sight: on the screen and under none of the HUD's buttons.
+    bool IsClearOfHud(const Engine::Rect& area) const { return Layout().Clear(area); }
     /// The screen's part in which the map is seen.
     Engine::Rect View() const;
 
@@ -204,6 +243,9 @@ private:
     /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
     bool BringTheMarkersIn();
     bool BringSpeakerClearOfHud();
+    /// Looks, before the markers, at the character on the screen that a button of the HUD covers, the one nearest the
+    /// middle, unless a look at a speaker waits already: brought in after the markers' pan.
+    void KeepCoveredCharacterClearOfHud();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
     void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
@@ -229,6 +271,9 @@ private:
     bool _mouseWasDown = false;
     float _wheelNotches = 0;
     bool _keepMarkersClear = false;
+    /// Whether the look at the markers turns to a character whom a button covers, as on the house that a map start
+    /// shows.
+    bool _keepCharacterClear = false;
     struct Speaker {
         Engine::Ref<QQuickItem> Figure;
         Engine::Ref<QQuickItem> BubblePoint;

@@ -136,7 +136,9 @@ bool MapCharacterController::UpdateCharacters() {
     if (!changed && !cameraMoved && !_temporaryMapCharactersChanged) return false;
 
     bool anyTypeChanged = false;
-    for (const MapCharacterType type : CharacterTypes) anyTypeChanged |= UpdateCharacterType(type, cameraPosition);
+    const bool byTheStory = changed || _temporaryMapCharactersChanged;
+    for (const MapCharacterType type : CharacterTypes)
+        anyTypeChanged |= UpdateCharacterType(type, cameraPosition, byTheStory);
 
     _lastCameraPosition = cameraPosition;
     _temporaryMapCharactersChanged = false;
@@ -174,7 +176,8 @@ MapCharacterController::Row MapCharacterController::ChooseRow(MapCharacterType c
     return best;
 }
 
-bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType, Vector2 cameraPosition) {
+bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType, Vector2 cameraPosition,
+                                                 bool byTheStory) {
     const Row chosen = ChooseRow(characterType, cameraPosition);
     const Row shownRow = _activeMapCharacterTypeToEventDefinition[characterType];
     MapCharacterEvent* shown = _activeMapCharacterTypeToEvent[characterType];
@@ -205,8 +208,21 @@ bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType,
 
     _activeMapCharacterTypeToEventDefinition[characterType] = chosen;
     _activeMapCharacterTypeToEvent[characterType] = instance.get();
+    // One that the player's own look brought in is where the player chose to look.
+    if (byTheStory) KeepClearOfTheHud(*instance);
     _pools[characterType].Used.push_back(std::move(instance));
     return true;
+}
+
+// A character that comes to its spot where the camera leaves it under a button, or cut by the screen's edge, would
+// stand half hidden: the camera brings it clear once it rests, as it does the markers. One off the screen is left.
+void MapCharacterController::KeepClearOfTheHud(const MapCharacterEvent& character) {
+    MapCamera* camera = MapCamera::Instance();
+    QQuickItem* figure = FigureOf(character);
+    QQuickItem* anchor = BubbleAnchorOf(character);
+    if (!camera || !figure || !anchor) return;
+    const Rect body = WorldRect(figure);
+    if (body.Overlaps(camera->View()) && !camera->IsClearOfHud(body)) camera->KeepCharacterClearOfHud(figure, anchor);
 }
 
 std::unique_ptr<MapCharacterEvent> MapCharacterController::TakeInstance(MapCharacterType characterType) {
@@ -277,6 +293,22 @@ const MapCharacterEventDefinition* MapCharacterController::GetActiveMapCharacter
     return found == _activeMapCharacterTypeToEventDefinition.end() ? nullptr : found->second.get();
 }
 
+std::vector<const MapCharacterEvent*> MapCharacterController::ShownCharacters() const {
+    std::vector<const MapCharacterEvent*> shown;
+    for (const auto& [type, character] : _activeMapCharacterTypeToEvent) {
+        if (character) shown.push_back(character);
+    }
+    return shown;
+}
+
+QQuickItem* MapCharacterController::FigureOf(const MapCharacterEvent& character) {
+    return FindChild(character.GameObject(), "Figure");
+}
+
+QQuickItem* MapCharacterController::BubbleAnchorOf(const MapCharacterEvent& character) {
+    return ChildCount(character.GameObject()) > 0 ? ChildAt(character.GameObject(), 0) : nullptr;
+}
+
 MapCharacterPositionMarker* MapCharacterController::GetMapCharacterPosition(MapCharacterPositionId positionId) const {
     const auto found = _mapCharacterPositions.find(positionId);
     return found == _mapCharacterPositions.end() ? nullptr : found->second.Get();
@@ -322,12 +354,12 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
                 MapCamera* camera = MapCamera::Instance();
                 QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
                 // A bubble whose speaker stands off the screen or under the HUD would point at nothing: the camera is
-                // asked to bring her into the free part, and the bubble waits for its look and its pan. A camera that
+                // asked to bring her into sight, and the bubble waits for its look and its pan. A camera that
                 // the story holds still cannot look; she then speaks where she stands, if that is on the screen. The
                 // first time a line is to show she is looked for even off the screen, where the game's own move left
                 // her: else its words would never show; a player who has moved away from her since is not followed.
                 const Vector2 head = WorldPosition(anchor);
-                if (camera && figure && !camera->FreeArea().Contains(head)) {
+                if (camera && figure && !camera->IsClearOfHud(WorldRect(figure))) {
                     if (!camera->IsInputDisabled() && !std::exchange(_speakerLookAsked, true))
                         camera->KeepSpeakerClearOfHud(figure, anchor, !_forcedTextShown);
                     const bool looking = camera->KeepsSpeakerClearOfHud() || IsTweening(camera);
@@ -392,11 +424,15 @@ void MapCharacterController::CharacterTapped(QQuickItem* character) {
     }
 }
 
-// A bubble over a marker would hide the very task that it speaks of, and the marker's tap with it.
+// A bubble over a marker would hide the very task that it speaks of, and the marker's tap with it; one against a
+// button would seem to come from it.
 void MapCharacterController::KeepOffTheMarkers(SpeechBubbleFollower& bubble) {
     bubble.KeepClearOf([] {
         const HotspotController* hotspots = HotspotController::Instance();
-        return hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+        std::vector<Rect> areas = hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+        if (const MapCamera* camera = MapCamera::Instance())
+            std::ranges::move(camera->HudButtonAreas(), std::back_inserter(areas));
+        return areas;
     });
 }
 

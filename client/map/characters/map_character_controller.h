@@ -89,6 +89,11 @@ public:
     const GameLogic::MapCharacterEventDefinition* GetActiveMapCharacterEventDefinition(
         GameLogic::MapCharacterType characterType) const;
     MapCharacterPositionMarker* GetMapCharacterPosition(GameLogic::MapCharacterPositionId positionId) const;
+    /// The characters on the estate now, by type.
+    std::vector<const MapCharacterEvent*> ShownCharacters() const;
+    /// The character's drawn figure, and the point above its head that its bubble follows; null while it has none.
+    static QQuickItem* FigureOf(const MapCharacterEvent& character);
+    static QQuickItem* BubbleAnchorOf(const MapCharacterEvent& character);
 
     SpeechBubbleState BubbleState() const { return _speechBubbleState; }
     /// How often the heroine's distance from the camera has been measured. A frame in which her bubble only waits
@@ -112,12 +117,15 @@ private:
     void ResolveActiveRows();
     void AddOpeningRows(GameLogic::HotspotId hotspot, bool skipClosed);
     bool UpdateCharacters();
-    bool UpdateCharacterType(GameLogic::MapCharacterType characterType, Engine::Vector2 cameraPosition);
+    /// `byTheStory` when the story's progress or a dialogue chose anew, not the camera's coming to rest.
+    bool UpdateCharacterType(GameLogic::MapCharacterType characterType, Engine::Vector2 cameraPosition,
+                             bool byTheStory);
     Row ChooseRow(GameLogic::MapCharacterType characterType, Engine::Vector2 cameraPosition) const;
     std::unique_ptr<MapCharacterEvent> TakeInstance(GameLogic::MapCharacterType characterType);
     void ReturnToPool(GameLogic::MapCharacterType characterType, MapCharacterEvent* instance);
     Engine::Template* TemplateOf(GameLogic::MapCharacterType characterType) const;
     void MeasureHighestDrawOrder();
+    static void KeepClearOfTheHud(const MapCharacterEvent& character);
 
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();

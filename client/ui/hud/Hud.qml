@@ -358,6 +358,22 @@ Item {
             return left;
         }
 
+        /// The house view's buttons and the title bar around the free part. What the camera brings in on the estate,
+        /// a marker or a character, may also stand between two buttons of a side, but never under one of these.
+        readonly property list<Item> around: {
+            const items = [titleBar, garage];
+            for (const side of [leftTopButtons, leftButtons, eventButtons]) {
+                for (let i = 0; i < side.children.length; ++i)
+                    items.push(side.children[i]);
+            }
+            if (hud.planButton)
+                items.push(hud.planButton);
+            return items;
+        }
+
+        /// The room kept between the buttons, or the screen's edges, and what the camera brings in.
+        readonly property real margin: Theme.gap
+
         objectName: "FreeArea"
         x: Math.max(leftTopButtons.x + leftTopButtons.width, leftButtons.x + leftButtons.width) + Theme.gap
         y: titleBar.y + titleBar.height + Theme.gap

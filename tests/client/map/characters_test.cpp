@@ -8,6 +8,7 @@
 #include "engine/graphics/label.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "tests/client/map/estate_test.h"
+#include "tests/client/map/hidden_by.h"
 
 namespace Client {
 namespace {
@@ -40,6 +41,13 @@ protected:
         const SpeechBubbleFollower* bubble =
             SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
         return bubble && IsActive(bubble);
+    }
+    std::string Hiding(const Rect& area) const {
+        return HiddenBy(area, [this](const char* name) { return Find(name); });
+    }
+    static std::string Where(const Rect& area) {
+        return "from " + std::to_string(area.X) + ", " + std::to_string(area.Y) + " to " +
+               std::to_string(area.Max().x()) + ", " + std::to_string(area.Max().y());
     }
 };
 
@@ -323,13 +331,10 @@ TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
     const auto markers = [] { return HotspotController::Instance()->ShownMarkerAreas(); };
     ASSERT_EQ(markers().size(), 2u);
 
-    // Within, or off by less than a pixel.
-    const auto inFree = [&](HotspotId id) {
-        const Rect free = camera.FreeArea();
-        const Rect marker = WorldRect(
-            HotspotController::Instance()->GetHotspot(id)->Object()->findChild<QQuickItem*>("HotspotTapArea"));
-        return marker.X > free.X - 1 && marker.Y > free.Y - 1 && marker.Max().x() < free.Max().x() + 1 &&
-               marker.Max().y() < free.Max().y() + 1;
+    const auto inSight = [&](HotspotId id) {
+        return Hiding(WorldRect(HotspotController::Instance()->GetHotspot(id)->Object()->findChild<QQuickItem*>(
+                          "HotspotTapArea")))
+            .empty();
     };
     int shown = 0;
     for (const HotspotId goal : open) {
@@ -337,13 +342,13 @@ TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
             camera.MoveToHotspot(goal);
             camera.MoveToWorldPosition(camera.GetCameraPosition() + away);
             Step(2);
-            const bool goalInSight = inFree(goal);
+            const bool goalInSight = inSight(goal);
             Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DrivewayGateRemoveFallenTree",
                                                0);
             Advance(0.6 + MapCamera::ClearOfHudSeconds);
             // A pan that brings her in leaves the task that the camera looks at clear of the HUD.
             if (goalInSight)
-                EXPECT_TRUE(inFree(goal))
+                EXPECT_TRUE(inSight(goal))
                     << ToString(goal) << ", looking " << away.x() << ", " << away.y() << " off it";
             const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
             if (!BubbleShows()) {
@@ -390,12 +395,8 @@ TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUn
     EXPECT_FALSE(BubbleShows()) << "she stands under the button";
     Advance(MapCamera::ClearOfHudSeconds + 0.3);
     ASSERT_TRUE(BubbleShows());
-    const Rect free = camera.FreeArea();
     const Rect body = WorldRect(figure);
-    // Within, or off by less than a pixel.
-    EXPECT_TRUE(body.X > free.X - 1 && body.Y > free.Y - 1 && body.Max().x() < free.Max().x() + 1 &&
-                body.Max().y() < free.Max().y() + 1)
-        << "her figure from " << body.X << ", " << body.Y << " to " << body.Max().x() << ", " << body.Max().y();
+    EXPECT_EQ(Hiding(body), "") << "her figure " << Where(body);
     EXPECT_LT(camera.GetCameraPosition().distanceToPoint(under), 2) << "a gentle pan, not a new view";
     const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
     const Vector2 head = WorldPosition(point);
@@ -408,6 +409,64 @@ TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUn
     ASSERT_TRUE(Characters().ForcedTextId().has_value()) << "the characters were chosen anew";
     EXPECT_FALSE(camera.View().Contains(WorldPosition(point)));
     EXPECT_FALSE(BubbleShows()) << "a bubble without its speaker";
+}
+
+// The stairs' goal opens as the tree falls, and on an ordinary phone the camera that went to the tree leaves the
+// heroine off the screen. Her line about the gloves brings her in, clear of the mail button that once covered her,
+// beside the stairs' marker, which stays in sight; her bubble stands clear of the buttons too. A spot that a dialogue
+// sends her to under the button is looked at as she comes.
+TEST_F(CharactersTest, TheHeroineWhoseLineFollowsTheTreeIsBroughtInClearOfTheMailBesideTheStairs) {
+    const HotspotId stairs = HotspotId::VellmoorStairsRemoveTrash;
+    StartOnTheMap([&](PlayerModel& player) {
+        player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayRemoveTrash1);
+        player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree);
+    });
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    ASSERT_EQ(Shown(MapCharacterType::Olvyn), "OlvynOnTheDriveway");
+    QQuickItem* figure =
+        FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn)->GameObject(), "Figure");
+    ASSERT_NE(figure, nullptr);
+    const auto marker = [&] {
+        return WorldRect(
+            HotspotController::Instance()->GetHotspot(stairs)->Object()->findChild<QQuickItem*>("HotspotTapArea"));
+    };
+
+    ASSERT_TRUE(HotspotController::Instance()->ForceCompleteHotspot(HotspotId::DrivewayRemoveTree, true));
+    Advance(4);
+    ASSERT_EQ(HotspotController::Instance()->ShownMarkerAreas().size(), 1u) << "the stairs' marker";
+    ASSERT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "she stands off the screen";
+    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn7_0", 400);
+    Advance(0.4 + MapCamera::ClearOfHudSeconds + 0.3);
+    ASSERT_TRUE(BubbleShows());
+    EXPECT_EQ(Hiding(WorldRect(figure)), "") << "her figure " << Where(WorldRect(figure));
+    EXPECT_EQ(Hiding(marker()), "") << "the stairs' marker " << Where(marker());
+    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+    EXPECT_EQ(Hiding(plate), "") << "her bubble " << Where(plate);
+    ScreenshotEachShape("heroine_beside_the_stairs");
+
+    // A dialogue sends her to the house's door, a spot that the camera leaves under the mail button: she is brought
+    // clear as she comes.
+    const MapCharacterPositionMarker* door =
+        Characters().GetMapCharacterPosition(MapCharacterPositionId::GrandmasHouseOlvyn);
+    ASSERT_NE(door, nullptr);
+    const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
+    const Vector2 under = camera.GetCameraPosition() + camera.ScreenToWorld(WorldPosition(door->Object())) -
+                          camera.ScreenToWorld(mail) + Vector2(0, 0.4f);
+    camera.MoveToWorldPosition(under);
+    Advance(1);
+    Characters().AddTemporaryMapCharacterEventDefinition(Row("ToTheDoor", MapCharacterType::Olvyn,
+                                                             MapCharacterPositionId::GrandmasHouseOlvyn, 50,
+                                                             MapCharacterTransitionType::Walk));
+    Step();
+    ASSERT_EQ(Shown(MapCharacterType::Olvyn), "ToTheDoor");
+    QQuickItem* walker =
+        FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn)->GameObject(), "Figure");
+    ASSERT_EQ(Hiding(WorldRect(walker)), "InboxButtonGroup") << "where she comes to stand";
+    Advance(MapCamera::ClearOfHudSeconds + 0.3);
+    EXPECT_EQ(Hiding(WorldRect(walker)), "") << "where she stands, " << Where(WorldRect(walker));
+    EXPECT_LT(camera.GetCameraPosition().distanceToPoint(under), 2) << "a gentle pan, not a new view";
 }
 
 // The story has her speak where its own move of the camera left her out of sight: her line's first showing brings her
@@ -435,13 +494,10 @@ TEST_F(CharactersTest, ALineThatTheStoryGivesHerOutOfSightBringsHerInOnce) {
     EXPECT_FALSE(BubbleShows()) << "the camera is still on its way";
     Advance(MapCamera::ClearOfHudSeconds + 0.3);
     ASSERT_TRUE(BubbleShows()) << "her line is never read where she stays out of sight";
-    const Rect free = camera.FreeArea();
     const Rect body = WorldRect(figure);
-    EXPECT_TRUE(body.X > free.X - 1 && body.Y > free.Y - 1 && body.Max().x() < free.Max().x() + 1 &&
-                body.Max().y() < free.Max().y() + 1)
-        << "her figure from " << body.X << ", " << body.Y << " to " << body.Max().x() << ", " << body.Max().y();
+    EXPECT_EQ(Hiding(body), "") << "her figure " << Where(body);
     const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
-    EXPECT_TRUE(free.Contains(plate.Center())) << "the words on the screen";
+    EXPECT_EQ(Hiding(plate), "") << "the words on the screen";
     Advance(2);
     EXPECT_TRUE(BubbleShows()) << "her line stays while it is read";
 

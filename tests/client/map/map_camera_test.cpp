@@ -6,6 +6,7 @@
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/story/dialog_item_info.h"
+#include "tests/client/map/hidden_by.h"
 #include "tests/client/map/map_test.h"
 
 namespace Client {
@@ -235,6 +236,52 @@ TEST(MarkersClearOfHudTest, BringsTheMarkerNearestTheMiddleInWithoutTakingAnothe
     }
 }
 
+// On the same screen, where the HUD is told its buttons: a mail button down the left side at 20 to 50, the settings at
+// 150 and the title bar above 160 leave a gap between the two buttons beside the free part, in which a marker or a
+// figure may stand in sight as well.
+TEST(HudLayoutTest, AMarkerOrAFigureUnderAButtonComesIntoTheNearestPartInSight) {
+    const Rect screen{0, 0, 100, 200};
+    const Rect free{30, 0, 70, 160};
+    const std::vector<Rect> buttons{{0, 20, 25, 30}, {0, 150, 25, 10}, {0, 160, 100, 40}};
+    const MapCamera::HudLayout layout{screen, free, screen, buttons};
+    const MapCamera::HudLayout freePartOnly = MapCamera::HudLayout::FreePartOnly(screen, free);
+
+    const std::vector<Rect> rooms = MapCamera::RoomsBetween(screen, buttons);
+    const auto holding = [&rooms](Vector2 spot) {
+        return std::ranges::count_if(rooms, [spot](const Rect& room) { return room.Contains(spot); });
+    };
+    EXPECT_GE(holding({10, 100}), 1) << "the gap between the buttons";
+    EXPECT_GE(holding({10, 10}), 1) << "below the mail button";
+    EXPECT_EQ(holding({10, 35}), 0) << "on the mail button";
+    EXPECT_EQ(holding({50, 180}), 0) << "on the title bar";
+    for (const Rect& room : rooms) {
+        for (const Rect& button : buttons) EXPECT_FALSE(room.Overlaps(button));
+        EXPECT_TRUE(room.X >= 0 && room.Y >= 0 && room.Max().x() <= 100 && room.Max().y() <= 200);
+    }
+
+    // Just over the mail button's top, and not across into the free part.
+    const std::vector<Rect> underTheMail{{5, 40, 10, 8}};
+    const std::optional<Vector2> up = MapCamera::ShiftClearOfHud(underTheMail, layout);
+    ASSERT_TRUE(up.has_value());
+    EXPECT_LT(up->distanceToPoint(Vector2(0, 10)), 1e-4) << up->x() << ", " << up->y();
+    const std::optional<Vector2> across = MapCamera::ShiftClearOfHud(underTheMail, freePartOnly);
+    ASSERT_TRUE(across.has_value());
+    EXPECT_LT(across->distanceToPoint(Vector2(25, 0)), 1e-4) << across->x() << ", " << across->y();
+    EXPECT_FALSE(MapCamera::ShiftClearOfHud({{5, 100, 10, 10}}, layout)) << "in the gap it is in sight already";
+
+    // A figure under the mail button, too far from the marker looked at to come into the free part beside it, comes
+    // up over the button instead; without the gap it could not come in at all.
+    const Rect figure{5, 30, 10, 15};
+    const Vector2 point(10, 47);
+    const std::vector<Rect> looked{{85, 100, 10, 10}};
+    const std::optional<Vector2> over = MapCamera::ShiftToShowSpeaker(figure, point, screen, looked, layout);
+    ASSERT_TRUE(over.has_value());
+    EXPECT_LT(over->distanceToPoint(Vector2(0, 20)), 1e-4) << over->x() << ", " << over->y();
+    EXPECT_FALSE(MapCamera::ShiftToShowSpeaker(figure, point, screen, looked, freePartOnly));
+    EXPECT_FALSE(MapCamera::ShiftToShowSpeaker({5, 60, 10, 15}, {10, 77}, screen, looked, layout))
+        << "standing in the gap, she is in sight";
+}
+
 // How far a gentle pan moves a character who is to speak, on the same screen: its figure into the free part, and the
 // point that its bubble follows into the room where the bubble stands right over it.
 TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheMarkerLookedAt) {
@@ -301,20 +348,17 @@ TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheM
 
 // The estate at the size of an ordinary phone, with two of the gate's goals open. The moves to a hotspot and the
 // story's moves in its scenes ask for a look at the markers when they end, and other moves do not; a look that finds a
-// marker under the mail button pans gently on until it lies in the free part, and finds nothing to do where every
+// marker under the mail button pans gently on until it lies clear of the buttons, and finds nothing to do where every
 // marker is clear. A finger on the map gives the look up.
 TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     const HotspotId gate[] = {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt};
     StartOnMap({gate[0], gate[1]});
     ResizeWindow(456, 810);
     Step(2);
-    // Within, or off by less than a pixel.
-    const auto holds = [](const Rect& outer, const Rect& inner) {
-        constexpr float Slack = 0.5f;
-        return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack && inner.Max().x() <= outer.Max().x() + Slack &&
-               inner.Max().y() <= outer.Max().y() + Slack;
+    // Clear of the HUD's buttons and the screen's edges, as is the free part between them.
+    const auto inSight = [&](HotspotId id) {
+        return HiddenBy(MarkerOf(id)->TapArea(), [this](const char* name) { return Find(name); }).empty();
     };
-    const auto inFree = [&](HotspotId id) { return holds(WorldRect(Find("FreeArea")), MarkerOf(id)->TapArea()); };
     // Where the camera stands for the tree's marker to lie on the mail button's middle.
     const auto underTheMail = [&] {
         const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
@@ -331,7 +375,8 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     const Rect screen = WorldRect(Camera().Object());
     for (const Rect& marker : Hotspots().ShownMarkerAreas()) {
         if (!marker.Overlaps(screen)) continue;
-        EXPECT_TRUE(holds(WorldRect(Find("FreeArea")), marker)) << "a marker at " << marker.X << ", " << marker.Y;
+        EXPECT_EQ(HiddenBy(marker, [this](const char* name) { return Find(name); }), "")
+            << "a marker at " << marker.X << ", " << marker.Y;
     }
     const Vector2 atTheMud = Where();
 
@@ -349,10 +394,10 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     Camera().MoveToWorldPosition(hidden);
     Camera().KeepMarkersClearOfHud();
     Step(2);
-    EXPECT_FALSE(inFree(gate[0]));
+    EXPECT_FALSE(inSight(gate[0]));
     Advance(MapCamera::ClearOfHudSeconds + 0.2);
-    EXPECT_TRUE(inFree(gate[0]));
-    EXPECT_TRUE(inFree(gate[1]));
+    EXPECT_TRUE(inSight(gate[0]));
+    EXPECT_TRUE(inSight(gate[1]));
     EXPECT_LT(Where().distanceToPoint(hidden), 2) << "a gentle pan, not a new view";
 
     // A finger put on the map is the player's: the look still to come is given up, and the marker left where it is.
@@ -361,7 +406,7 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     Drag(Middle(), Middle());
     Advance(2);
     EXPECT_EQ(Where(), hidden);
-    EXPECT_FALSE(inFree(gate[0]));
+    EXPECT_FALSE(inSight(gate[0]));
 }
 
 // More timed events than one column of buttons holds on an ordinary phone begin a second column, further into the
@@ -406,18 +451,15 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
     StartOnMap({trash});
     ResizeWindow(456, 810);
     Step(2);
-    const auto inFree = [&] {
-        const Rect free = WorldRect(Find("FreeArea"));
-        const Rect marker = MarkerOf(trash)->TapArea();
-        return marker.X >= free.X - 0.5f && marker.Max().x() <= free.Max().x() + 0.5f && marker.Y >= free.Y - 0.5f &&
-               marker.Max().y() <= free.Max().y() + 0.5f;
+    const auto inSight = [&] {
+        return HiddenBy(MarkerOf(trash)->TapArea(), [this](const char* name) { return Find(name); }).empty();
     };
     // The marker's middle on the screen's right edge.
     const Vector2 marker = MarkerOf(trash)->TapArea().Center();
     const Vector2 edge(WorldRect(Camera().Object()).Max().x(), marker.y());
     Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(edge));
     Advance(1);
-    ASSERT_FALSE(inFree());
+    ASSERT_FALSE(inSight());
     ASSERT_FALSE(MarkerOf(trash)->CanBeCompleted());
 
     ASSERT_TRUE(Execute(GameLogic::AddItemToBoardDebug(GameLogic::MergeBoardId::Garage, {0, 0},
@@ -427,7 +469,7 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
     Hotspots().RecheckIfVisibleHotspotsCanBeCompleted();
     Advance(MapCamera::ClearOfHudSeconds + 0.5);
     EXPECT_TRUE(MarkerOf(trash)->CanBeCompleted());
-    EXPECT_TRUE(inFree());
+    EXPECT_TRUE(inSight());
 }
 
 } // namespace
