@@ -483,15 +483,23 @@ bool MapCamera::BringSpeakerClearOfHud() {
 void MapCamera::StopKeepingMarkersClear() {
     _keepMarkersClear = false;
     _keepCharacterClear = false;
+    _lookForTask = false;
     _speaker.reset();
     _clearOfHud.Kill();
 }
 
 // A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
 void MapCamera::BringMarkersClearOfHud() {
-    if ((!_keepMarkersClear && !_speaker && !_keepCharacterClear) || !IsCameraStill() || IsTweening(this)) return;
+    if ((!_keepMarkersClear && !_speaker && !_lookForTask && !_keepCharacterClear) || !IsCameraStill() ||
+        IsTweening(this))
+        return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
+    // Back from a board, with no task on the screen, the player is shown one; one that is on it comes clear below.
+    if (std::exchange(_lookForTask, false)) {
+        if (ScrollToAnOpenTask()) return;
+        _keepMarkersClear = true;
+    }
     // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
     // and brought in only where the marker looked at stays on the screen.
     if (std::exchange(_keepCharacterClear, false)) KeepCoveredCharacterClearOfHud();
@@ -536,6 +544,32 @@ bool MapCamera::BringTheMarkersIn() {
     _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
     _speaker = speaker;
     return true;
+}
+
+std::optional<HotspotId> MapCamera::TaskToLookFor(const std::vector<TaskMarker>& markers, const Rect& screen,
+                                                  Vector2 cameraPosition) {
+    if (std::ranges::any_of(markers, [&screen](const TaskMarker& m) { return m.OnScreen.Overlaps(screen); }))
+        return std::nullopt;
+    const TaskMarker* best = nullptr;
+    for (const TaskMarker& marker : markers) {
+        const auto nearer = [&](const TaskMarker& other) {
+            return (marker.InWorld - cameraPosition).length() < (other.InWorld - cameraPosition).length();
+        };
+        if (!best || (marker.Ready && !best->Ready) || (marker.Ready == best->Ready && nearer(*best))) best = &marker;
+    }
+    return best ? std::optional(best->Id) : std::nullopt;
+}
+
+bool MapCamera::ScrollToAnOpenTask() {
+    HotspotController* hotspots = HotspotController::Instance();
+    if (!hotspots || !Object()) return false;
+    std::vector<TaskMarker> markers;
+    for (const HotspotController::ShownMarker& shown : hotspots->ShownMarkers())
+        markers.push_back({shown.Id, shown.Area, ScreenToWorld(shown.Area.Center()), shown.Ready});
+    const std::optional<HotspotId> task = TaskToLookFor(markers, View(), _position);
+    if (!task) return false;
+    ScrollToHotspot(*task, nullptr);
+    return IsTweening(this);
 }
 
 void MapCamera::OnWheel(const PointerEvent& event) {

@@ -137,6 +137,22 @@ public:
     /// screen's edge, unless a look at the one who is to speak waits already.
     void KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
     bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
+    /// Asked as the player comes back from a board: on the first frame that the story, the popups and the player
+    /// leave the camera alone, where no marker of an open task is on the screen at all, it scrolls to one, the
+    /// nearest of those that can be done now, else the nearest; a marker on the screen is brought clear of the HUD.
+    void LookForAnOpenTask() { _lookForTask = true; }
+    bool LooksForAnOpenTask() const { return _lookForTask; }
+    /// The task that a look from `cameraPosition` goes to, given each marker's place in the map's world and whether
+    /// it can be done now: none while any marker lies on the `screen`.
+    struct TaskMarker {
+        GameLogic::HotspotId Id;
+        Engine::Rect OnScreen;
+        Engine::Vector2 InWorld;
+        bool Ready = false;
+    };
+    static std::optional<GameLogic::HotspotId> TaskToLookFor(const std::vector<TaskMarker>& markers,
+                                                             const Engine::Rect& screen,
+                                                             Engine::Vector2 cameraPosition);
     /// Whether the last look at a speaker left her where she stood because bringing her in would have taken the marker
     /// looked at out of sight; a new look forgets it.
     bool SpeakerLeftForTheMarker() const { return _speakerLeftForTheMarker; }
@@ -195,7 +211,10 @@ public:
     void DisableInputDialogueRunner() { DisableInput(Holder::DialogueRunner); }
     void AllowInputDialogueRunner() { AllowInput(Holder::DialogueRunner); }
     void DisableInputMergeBoard() { DisableInput(Holder::Board); }
-    void AllowInputMergeBoard() { AllowInput(Holder::Board); }
+    void AllowInputMergeBoard() {
+        AllowInput(Holder::Board);
+        LookForAnOpenTask();
+    }
     void DisableInputMenus() { DisableInput(Holder::Menus); }
     void AllowInputMenus() { AllowInput(Holder::Menus); }
     void DisableInputDebugMenuItemsList() { DisableInput(Holder::DebugItemList); }
@@ -246,6 +265,8 @@ private:
     /// Looks, before the markers, at the character on the screen that a button of the HUD covers, the one nearest the
     /// middle, unless a look at a speaker waits already: brought in after the markers' pan.
     void KeepCoveredCharacterClearOfHud();
+    /// Whether the look found a task to scroll to and began the scroll.
+    bool ScrollToAnOpenTask();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
     void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
@@ -271,6 +292,7 @@ private:
     bool _mouseWasDown = false;
     float _wheelNotches = 0;
     bool _keepMarkersClear = false;
+    bool _lookForTask = false;
     /// Whether the look at the markers turns to a character whom a button covers, as on the house that a map start
     /// shows.
     bool _keepCharacterClear = false;

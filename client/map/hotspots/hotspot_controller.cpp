@@ -212,12 +212,18 @@ HotspotMapIdentifier* ShownIdentifier(const HotspotMarker* marker) {
 
 std::vector<Rect> HotspotController::ShownMarkerAreas() const {
     std::vector<Rect> areas;
+    for (const ShownMarker& marker : ShownMarkers()) areas.push_back(marker.Area);
+    return areas;
+}
+
+std::vector<HotspotController::ShownMarker> HotspotController::ShownMarkers() const {
+    std::vector<ShownMarker> markers;
     for (const HotspotId id : _visibleHotspotsSet) {
         const HotspotMapIdentifier* identifier = ShownIdentifier(GetHotspot(id));
         if (identifier && identifier->Object()->isVisible() && identifier->ColliderEnabled())
-            areas.push_back(identifier->TapArea());
+            markers.push_back({id, identifier->TapArea(), identifier->CanBeCompleted() || identifier->CanBeUnlocked()});
     }
-    return areas;
+    return markers;
 }
 
 void HotspotController::MakeHotspotVisuallyVisible(HotspotId hotspotId) {

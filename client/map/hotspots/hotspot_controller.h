@@ -70,6 +70,14 @@ public:
     HotspotMarker* GetHotspot(GameLogic::HotspotId hotspotId) const;
     /// Where the markers of the visible hotspots stand on the screen, leaving out those that are on their way out.
     std::vector<Engine::Rect> ShownMarkerAreas() const;
+    struct ShownMarker {
+        GameLogic::HotspotId Id;
+        Engine::Rect Area;
+        /// Whether its cue says that the task can be done now.
+        bool Ready = false;
+    };
+    /// The markers of `ShownMarkerAreas`, each with its hotspot.
+    std::vector<ShownMarker> ShownMarkers() const;
     /// Whether a visible merge goal needs the item.
     bool IsActiveMergeGoalItem(GameLogic::ItemType itemType) const;
     /// `IsActiveMergeGoalItem` of the scene's controller; without one, of the player's visible merge goals. Throws

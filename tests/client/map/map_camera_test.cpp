@@ -282,6 +282,29 @@ TEST(HudLayoutTest, AMarkerOrAFigureUnderAButtonComesIntoTheNearestPartInSight) 
         << "standing in the gap, she is in sight";
 }
 
+// Which task a look on the way back from a board goes to: none while a marker is on the screen, else the nearest that
+// can be done now, else the nearest.
+TEST(TaskToLookForTest, NoneWhileAMarkerShowsElseTheNearestReadyOneElseTheNearest) {
+    using TaskMarker = MapCamera::TaskMarker;
+    const Rect screen{0, 0, 100, 200};
+    const TaskMarker near{HotspotId::DrivewayGateRemoveLongGrass, {150, 50, 10, 10}, {3, 0}, false};
+    const TaskMarker farReady{HotspotId::DrivewayGateRemoveGroundDirt, {-90, 50, 10, 10}, {-8, 0}, true};
+    const TaskMarker fartherReady{HotspotId::DrivewayGateRemoveFallenTree, {300, 50, 10, 10}, {12, 0}, true};
+    const TaskMarker shown{HotspotId::DrivewayRemoveTrash1, {95, 50, 10, 10}, {1, 0}, false};
+    struct Case {
+        const char* Name;
+        std::vector<TaskMarker> Markers;
+        std::optional<HotspotId> Task;
+    };
+    const Case cases[] = {
+        {"none open", {}, std::nullopt},
+        {"the nearest", {near}, near.Id},
+        {"a ready one before a nearer one", {near, fartherReady, farReady}, farReady.Id},
+        {"none while one is on the screen, even at its edge", {near, farReady, shown}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MapCamera::TaskToLookFor(c.Markers, screen, {0, 0}), c.Task) << c.Name;
+}
+
 // How far a gentle pan moves a character who is to speak, on the same screen: its figure into the free part, and the
 // point that its bubble follows into the room where the bubble stands right over it.
 TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheMarkerLookedAt) {
@@ -470,6 +493,51 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
     Advance(MapCamera::ClearOfHudSeconds + 0.5);
     EXPECT_TRUE(MarkerOf(trash)->CanBeCompleted());
     EXPECT_TRUE(inSight());
+}
+
+// Back from a board with no marker on the screen, the estate scrolls to the open task, and once the scroll has ended
+// the marker stands in sight; where a marker is on the screen, the camera stays where the player left it.
+TEST_F(MapCameraTest, BackFromABoardTheEstateShowsAnOpenTaskThatIsOffTheScreen) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash});
+    ResizeWindow(405, 720);
+    Step(2);
+    const auto inSight = [&] {
+        return HiddenBy(MarkerOf(trash)->TapArea(), [this](const char* name) { return Find(name); }).empty();
+    };
+    const auto comeBack = [&] {
+        Camera().DisableInputMergeBoard();
+        Step(2);
+        Camera().AllowInputMergeBoard();
+    };
+
+    const Vector2 away = Where() + Vector2(2 * Camera().HalfExtents().x() + 2, 3);
+    Camera().MoveToWorldPosition(away);
+    Step(2);
+    ASSERT_FALSE(MarkerOf(trash)->TapArea().Overlaps(Camera().View()));
+    Advance(2);
+    EXPECT_EQ(Where(), away) << "only a way back looks";
+    comeBack();
+    Advance(MapCamera::ScrollSeconds + MapCamera::ClearOfHudSeconds + 0.5);
+    EXPECT_TRUE(inSight()) << "the marker at " << MarkerOf(trash)->TapArea().X << ", " << MarkerOf(trash)->TapArea().Y;
+
+    // The marker near the screen's side, on it.
+    const Rect marker = MarkerOf(trash)->TapArea();
+    const Vector2 edge(WorldRect(Camera().Object()).Max().x() - marker.Width, marker.Center().y());
+    const Vector2 aside = Where() + Camera().ScreenToWorld(marker.Center()) - Camera().ScreenToWorld(edge);
+    Camera().MoveToWorldPosition(aside);
+    Step(2);
+    ASSERT_TRUE(inSight());
+    comeBack();
+    Advance(MapCamera::ScrollSeconds + MapCamera::ClearOfHudSeconds + 0.5);
+    EXPECT_EQ(Where(), aside);
+
+    // A finger on the map before the look is the player's.
+    Camera().MoveToWorldPosition(away);
+    comeBack();
+    Drag(Middle(), Middle());
+    Advance(MapCamera::ScrollSeconds + 0.5);
+    EXPECT_EQ(Where(), away);
 }
 
 } // namespace
