@@ -16,7 +16,7 @@ Item {
     objectName: "House"
     anchors.fill: parent
 
-    MapCamera { id: camera; content: map; contentOrigin: Qt.vector2d(-10, -4); pixelsPerUnit: 100; freeArea: house.freeArea }
+    MapCamera { id: camera; content: map; contentOrigin: Qt.vector2d(-10, -4); pixelsPerUnit: 100; freeArea: house.freeArea; sideButtons: offersColumn }
     VellmoorHandler { topLeftMarker: topLeftMarker; botRightMarker: botRightMarker }
     HotspotController { visualTemplate: HotspotVisualTemplate {} }
     DebrisController {}
@@ -421,6 +421,6 @@ Item {
         y: 420
         spacing: Theme.gap
 
-        OffersSidePanelColumn {}
+        OffersSidePanelColumn { id: offersColumn }
     }
 }

@@ -441,6 +441,11 @@ std::vector<Rect> MapCamera::HudButtonAreas() const {
         auto* button = qobject_cast<QQuickItem*>(around.at(i));
         if (Shows(button)) areas.push_back(ShownRect(button, BadgeDepth));
     }
+    if (Shows(_sideButtons)) {
+        for (QQuickItem* button : _sideButtons->childItems()) {
+            if (Shows(button)) areas.push_back(ShownRect(button, BadgeDepth));
+        }
+    }
     return areas;
 }
 
@@ -501,36 +506,56 @@ void MapCamera::BringMarkersClearOfHud() {
         _keepMarkersClear = true;
     }
     // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
-    // and brought in only where the marker looked at stays on the screen.
-    if (std::exchange(_keepCharacterClear, false)) KeepCoveredCharacterClearOfHud();
+    // and brought in only where the marker looked at stays on the screen; then a character that a button covers.
     if (std::exchange(_keepMarkersClear, false) && BringTheMarkersIn()) return;
-    BringSpeakerClearOfHud();
+    if (BringSpeakerClearOfHud()) return;
+    if (std::exchange(_keepCharacterClear, false)) BringCoveredCharacterIn();
 }
 
-// The house that the estate opens on may show a character who stands still under a button, as it may a marker.
-void MapCamera::KeepCoveredCharacterClearOfHud() {
+// The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked
+// for once the markers have come clear, where they then stand, and brought in only by a pan that keeps every marker in
+// sight so: of those that can be, the one nearest the middle.
+bool MapCamera::BringCoveredCharacterIn() {
     const MapCharacterController* characters = MapCharacterController::Singleton();
-    if (_speaker || !characters) return;
+    SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
+    const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
+    if (!characters || !room || !Object()) return false;
     const std::vector<Rect> buttons = HudButtonAreas();
     const HudLayout layout = Layout();
     const Rect view = View();
-    const MapCharacterEvent* covered = nullptr;
-    float nearest = std::numeric_limits<float>::max();
+    const HotspotController* hotspots = HotspotController::Instance();
+    const std::vector<Rect> markers = hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+
+    struct Covered {
+        Rect Body;
+        Vector2 BubblePoint;
+        float Away;
+    };
+    std::vector<Covered> covered;
     for (const MapCharacterEvent* character : characters->ShownCharacters()) {
         QQuickItem* figure = MapCharacterController::FigureOf(*character);
-        if (!figure || !IsActive(figure) || !MapCharacterController::BubbleAnchorOf(*character)) continue;
+        QQuickItem* anchor = MapCharacterController::BubbleAnchorOf(*character);
+        if (!figure || !anchor || !IsActive(figure)) continue;
         const Rect body = WorldRect(figure);
         if (!body.Overlaps(view) || layout.Clear(body)) continue;
+        // One that the screen's edge alone cuts stands where the view ends, not under the HUD.
         if (std::ranges::none_of(buttons, [&body](const Rect& button) { return button.Overlaps(body); })) continue;
-        const float away = (body.Center() - view.Center()).length();
-        if (away < nearest) {
-            nearest = away;
-            covered = character;
-        }
+        covered.push_back({body, WorldPosition(anchor), (body.Center() - view.Center()).length()});
     }
-    if (covered)
-        KeepCharacterClearOfHud(MapCharacterController::FigureOf(*covered),
-                                MapCharacterController::BubbleAnchorOf(*covered));
+    std::ranges::stable_sort(covered, {}, &Covered::Away);
+    for (const Covered& character : covered) {
+        const std::optional<Vector2> shift =
+            ShiftToShowSpeaker(character.Body, character.BubblePoint, *room, markers, layout);
+        if (!shift || !layout.Clear(Moved(character.Body, *shift))) continue;
+        const Vector2 move = *shift;
+        const bool keepsTheMarkers = std::ranges::all_of(
+            markers, [&](const Rect& marker) { return !layout.Clear(marker) || layout.Clear(Moved(marker, move)); });
+        if (!keepsTheMarkers) continue;
+        const float pixels = ViewportSize().y() / (2 * _size);
+        _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+        return true;
+    }
+    return false;
 }
 
 bool MapCamera::BringTheMarkersIn() {
@@ -539,10 +564,12 @@ bool MapCamera::BringTheMarkersIn() {
     const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
     if (!shift) return false;
     const float pixels = ViewportSize().y() / (2 * _size);
-    // The pan gives up the looks still to come, save the speaker's, which waits for it.
+    // The pan gives up the looks still to come, save the speaker's and the covered character's, which wait for it.
     const std::optional<Speaker> speaker = _speaker;
+    const bool keepCharacterClear = _keepCharacterClear;
     _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
     _speaker = speaker;
+    _keepCharacterClear = keepCharacterClear;
     return true;
 }
 
@@ -567,9 +594,16 @@ bool MapCamera::ScrollToAnOpenTask() {
     for (const HotspotController::ShownMarker& shown : hotspots->ShownMarkers())
         markers.push_back({shown.Id, shown.Area, ScreenToWorld(shown.Area.Center()), shown.Ready});
     const std::optional<HotspotId> task = TaskToLookFor(markers, View(), _position);
-    if (!task) return false;
-    ScrollToHotspot(*task, nullptr);
-    return IsTweening(this);
+    HotspotMarker* marker = task ? hotspots->GetHotspot(*task) : nullptr;
+    auto* identifier = marker ? GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All) : nullptr;
+    if (!identifier) return false;
+    // As a scroll to the hotspot goes, but one that the story's own move, or a finger, takes over from. The view that
+    // it comes to is the game's choice, as a map start's is: a character that a button covers there is looked at too.
+    _clearOfHud = ScrollTo(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop), DefaultEase, [this] {
+        KeepMarkersClearOfHud();
+        _keepCharacterClear = true;
+    });
+    return true;
 }
 
 void MapCamera::OnWheel(const PointerEvent& event) {

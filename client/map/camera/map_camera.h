@@ -44,6 +44,9 @@ class MapCamera : public SceneBoundSingleton<MapCamera>, public IMapCamera, publ
     ENGINE_PROPERTY(float, pixelsPerUnit, 100)
     /// The part of the screen that the HUD leaves free; without it no marker is kept clear of the HUD.
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, freeArea)
+    /// The house view's own buttons over the map beside the HUD's, such as the offers down its side: each child that
+    /// shows is one, which the camera keeps what it brings in clear of as it does the HUD's.
+    ENGINE_OPTIONAL_REFERENCE(QQuickItem, sideButtons)
 
 public:
     using Callback = std::function<void()>;
@@ -180,7 +183,8 @@ public:
     static std::vector<Engine::Rect> RoomsBetween(const Engine::Rect& screen, const std::vector<Engine::Rect>& buttons);
     /// The part of the screen that the HUD leaves free; the whole view without a HUD.
     Engine::Rect FreeArea() const;
-    /// Where the HUD's buttons and its title bar stand, each with the badges over it; none without a HUD.
+    /// Where the HUD's buttons and its title bar stand, and the house view's side buttons, each with the badges over
+    /// it; none without a HUD.
     std::vector<Engine::Rect> HudButtonAreas() const;
     /// The HUD as it stands now around the map.
     HudLayout Layout() const;
@@ -262,9 +266,9 @@ private:
     /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
     bool BringTheMarkersIn();
     bool BringSpeakerClearOfHud();
-    /// Looks, before the markers, at the character on the screen that a button of the HUD covers, the one nearest the
-    /// middle, unless a look at a speaker waits already: brought in after the markers' pan.
-    void KeepCoveredCharacterClearOfHud();
+    /// Whether the look found a character on the screen that a button of the HUD covers and can come into sight with
+    /// the markers in sight kept so, and began the pan.
+    bool BringCoveredCharacterIn();
     /// Whether the look found a task to scroll to and began the scroll.
     bool ScrollToAnOpenTask();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.

@@ -42,9 +42,7 @@ protected:
             SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
         return bubble && IsActive(bubble);
     }
-    std::string Hiding(const Rect& area) const {
-        return HiddenBy(area, [this](const char* name) { return Find(name); });
-    }
+    static std::string Hiding(const Rect& area) { return HiddenBy(area); }
     static std::string Where(const Rect& area) {
         return "from " + std::to_string(area.X) + ", " + std::to_string(area.Y) + " to " +
                std::to_string(area.Max().x()) + ", " + std::to_string(area.Max().y());
@@ -467,6 +465,50 @@ TEST_F(CharactersTest, TheHeroineWhoseLineFollowsTheTreeIsBroughtInClearOfTheMai
     Advance(MapCamera::ClearOfHudSeconds + 0.3);
     EXPECT_EQ(Hiding(WorldRect(walker)), "") << "where she stands, " << Where(WorldRect(walker));
     EXPECT_LT(camera.GetCameraPosition().distanceToPoint(under), 2) << "a gentle pan, not a new view";
+}
+
+// Back from a board, the estate scrolls to a task that is off the screen; where that view would leave a character under
+// the mail button, the camera brings it into sight as well, with the task's marker kept in sight.
+TEST_F(CharactersTest, ACharacterThatTheScrollBackFromABoardLeavesUnderAButtonIsBroughtIntoSight) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnTheMap([&](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(trash); });
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const auto marker = [&] {
+        return WorldRect(
+            HotspotController::Instance()->GetHotspot(trash)->Object()->findChild<QQuickItem*>("HotspotTapArea"));
+    };
+    ASSERT_EQ(HotspotController::Instance()->ShownMarkerAreas().size(), 1u);
+    // Where the scroll ends, and the point of the estate that the mail button's middle covers there.
+    camera.MoveToHotspot(trash);
+    const Vector2 arrival = camera.GetCameraPosition();
+    const Vector2 underTheMail = camera.ScreenToWorld(WorldRect(Find("InboxButtonGroup")).Center());
+    const Vector2 away = arrival + Vector2(2 * camera.HalfExtents().x() + 2, 3);
+    camera.MoveToWorldPosition(away);
+    Advance(1);
+
+    // Kestin comes to a spot of the drive, which is then moved to stand there; the player sees none of it.
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("ByTheMail", MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf, 50));
+    Advance(2);
+    ASSERT_EQ(Shown(MapCharacterType::Kestin), "ByTheMail");
+    QQuickItem* figure =
+        FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin)->GameObject(), "Figure");
+    ASSERT_NE(figure, nullptr);
+    QQuickItem* spot = Characters().GetMapCharacterPosition(MapCharacterPositionId::DrivewayUpperHalf)->Object();
+    const Vector2 offset = underTheMail - camera.ScreenToWorld(WorldRect(figure).Center());
+    SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+    ASSERT_FALSE(WorldRect(figure).Overlaps(camera.View()));
+    ASSERT_FALSE(marker().Overlaps(camera.View()));
+
+    camera.DisableInputMergeBoard();
+    Step(2);
+    camera.AllowInputMergeBoard();
+    Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds + 1);
+    EXPECT_EQ(Hiding(WorldRect(figure)), "") << "Kestin " << Where(WorldRect(figure));
+    EXPECT_EQ(Hiding(marker()), "") << "the task's marker " << Where(marker());
+    EXPECT_LT(camera.GetCameraPosition().distanceToPoint(arrival), 2) << "a gentle pan after the scroll";
 }
 
 // The story has her speak where its own move of the camera left her out of sight: her line's first showing brings her

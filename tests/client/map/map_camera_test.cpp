@@ -379,9 +379,7 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     ResizeWindow(456, 810);
     Step(2);
     // Clear of the HUD's buttons and the screen's edges, as is the free part between them.
-    const auto inSight = [&](HotspotId id) {
-        return HiddenBy(MarkerOf(id)->TapArea(), [this](const char* name) { return Find(name); }).empty();
-    };
+    const auto inSight = [&](HotspotId id) { return HiddenBy(MarkerOf(id)->TapArea()).empty(); };
     // Where the camera stands for the tree's marker to lie on the mail button's middle.
     const auto underTheMail = [&] {
         const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
@@ -398,8 +396,7 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     const Rect screen = WorldRect(Camera().Object());
     for (const Rect& marker : Hotspots().ShownMarkerAreas()) {
         if (!marker.Overlaps(screen)) continue;
-        EXPECT_EQ(HiddenBy(marker, [this](const char* name) { return Find(name); }), "")
-            << "a marker at " << marker.X << ", " << marker.Y;
+        EXPECT_EQ(HiddenBy(marker), "") << "a marker at " << marker.X << ", " << marker.Y;
     }
     const Vector2 atTheMud = Where();
 
@@ -467,6 +464,27 @@ TEST_F(MapCameraTest, TheFreePartKeepsClearOfASecondColumnOfEventButtons) {
     EXPECT_LE(moved.Max().x(), WorldRect(Find("FreeArea")).Max().x() + 0.5f);
 }
 
+// The offers down the house view's left side stand over the map as the HUD's buttons do, between the settings and the
+// mail: a marker that the game's own move leaves under one is brought clear of it, not left there as if in a gap.
+TEST_F(MapCameraTest, AMarkerLeftUnderAnOffersSideButtonIsBroughtClearOfIt) {
+    const HotspotId tree = HotspotId::DrivewayGateRemoveFallenTree;
+    StartOnMap({tree}, {}, [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    ResizeWindow(405, 720);
+    Step(2);
+    QQuickItem* offer = Find("OfferSideButton");
+    ASSERT_TRUE(IsActive(offer));
+    const Vector2 side = WorldRect(offer).Center();
+    const Vector2 marker = MarkerOf(tree)->TapArea().Center();
+    Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(side));
+    Step(2);
+    ASSERT_EQ(HiddenBy(MarkerOf(tree)->TapArea()), "OfferSideButton");
+
+    Camera().KeepMarkersClearOfHud();
+    Advance(MapCamera::ClearOfHudSeconds + 0.3);
+    const Rect shown = MarkerOf(tree)->TapArea();
+    EXPECT_EQ(HiddenBy(shown), "") << "the marker at " << shown.X << ", " << shown.Y;
+}
+
 // A goal whose items come while its marker lies cut by the screen's edge would show its check cut in half: the camera
 // brings it in once it rests, as after its own moves.
 TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePart) {
@@ -474,9 +492,7 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
     StartOnMap({trash});
     ResizeWindow(456, 810);
     Step(2);
-    const auto inSight = [&] {
-        return HiddenBy(MarkerOf(trash)->TapArea(), [this](const char* name) { return Find(name); }).empty();
-    };
+    const auto inSight = [&] { return HiddenBy(MarkerOf(trash)->TapArea()).empty(); };
     // The marker's middle on the screen's right edge.
     const Vector2 marker = MarkerOf(trash)->TapArea().Center();
     const Vector2 edge(WorldRect(Camera().Object()).Max().x(), marker.y());
@@ -502,9 +518,7 @@ TEST_F(MapCameraTest, BackFromABoardTheEstateShowsAnOpenTaskThatIsOffTheScreen) 
     StartOnMap({trash});
     ResizeWindow(405, 720);
     Step(2);
-    const auto inSight = [&] {
-        return HiddenBy(MarkerOf(trash)->TapArea(), [this](const char* name) { return Find(name); }).empty();
-    };
+    const auto inSight = [&] { return HiddenBy(MarkerOf(trash)->TapArea()).empty(); };
     const auto comeBack = [&] {
         Camera().DisableInputMergeBoard();
         Step(2);
@@ -538,6 +552,15 @@ TEST_F(MapCameraTest, BackFromABoardTheEstateShowsAnOpenTaskThatIsOffTheScreen) 
     Drag(Middle(), Middle());
     Advance(MapCamera::ScrollSeconds + 0.5);
     EXPECT_EQ(Where(), away);
+
+    // The story's own move, made while the look's scroll is on its way, takes over from it.
+    comeBack();
+    Advance(MapCamera::ScrollSeconds / 4);
+    ASSERT_NE(Where(), away) << "the look has begun its scroll";
+    const Vector2 storys = away + Vector2(0, 1);
+    Camera().MoveToWorldPosition(storys);
+    Advance(MapCamera::ScrollSeconds + MapCamera::ClearOfHudSeconds + 0.5);
+    EXPECT_EQ(Where(), storys);
 }
 
 } // namespace
