@@ -1,3 +1,5 @@
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/cleanup/garage_cleanup_event_button_group.h"
@@ -5,12 +7,17 @@
 #include "client/events/cleanup/garage_cleanup_info_menu.h"
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/cleanup/garage_cleanup_pattern.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/garage_cleanup_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -240,6 +247,39 @@ TEST_F(GarageCleanupTest, TheHelpAndThePatternPanelTellWhatTheCardAsksAndPays) {
     EXPECT_TRUE(entries[0]->RewardItem());
     EXPECT_FALSE(entries[1]->RewardItem());
     Screenshot("garage_cleanup_pattern_panel");
+}
+
+// The help's title stands on its banner at the banner's full size and on one line, in every language, as the titles
+// of the other events' help pages do.
+TEST_F(GarageCleanupTest, TheHelpsTitleKeepsItsFullSizeOnOneLineInEveryLanguage) {
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    ShowGarageCleanupInfoPopup(*MenuController::Instance());
+    ASSERT_TRUE(StepUntil([] {
+        const auto tag = MenuController::Instance()->OpenMenuTag();
+        return tag && *tag == MenuTags::garageCleanupInfoPopup && !MenuController::Instance()->IsInTransition();
+    }));
+    auto* title = qobject_cast<Label*>(Find("GarageCleanupInfoPopup")->property("titleLabel").value<QObject*>());
+    ASSERT_TRUE(title);
+    for (const int width : {456, 720}) {
+        ResizeWindow(width, width == 456 ? 810 : 960);
+        Step(2);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            title->SetText("OK");
+            Step();
+            const qreal full = title->ShownPixelSize();
+            title->SetTextKey("GarageCleanup_Info_Title");
+            Step();
+            const std::string where =
+                language.ToString() + " at " + std::to_string(width) + ": '" + title->Text().toStdString() + "'";
+            EXPECT_NEAR(title->ShownPixelSize(), full, 0.5) << where;
+            EXPECT_EQ(title->ShownLineCount(), 1) << where;
+        }
+    }
 }
 
 using GarageCleanupClosedTest = HudTest;
