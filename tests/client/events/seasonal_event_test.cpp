@@ -16,6 +16,7 @@
 #include "engine/scroll/scroll_rect.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/actions/events/board_event_actions.h"
+#include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/levels/event_level_info.h"
@@ -408,6 +409,21 @@ TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExt
     UntilNoPopup();
     EXPECT_FALSE(JamState()->CanBeResolved);
     EXPECT_EQ(JamState()->ConsumedLevel, 3);
+}
+
+TEST_F(JamContestTest, TheTracksPlayButtonLeadsToTheContestsBoard) {
+    Restart(VantDuration::FromMinutes(40));
+    SeeTheStartsOfRunningEvents();
+    Advance(1);
+    ASSERT_FALSE(JamInfo().PortalItem) << "no entrance stands between the player and the contest's board";
+    TapJamButton();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardInfoPopup); }));
+
+    Click("RewardTrackPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }, 5)) << "no board opened";
+    EXPECT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(),
+              JamState()->GetBoardIdentifier());
+    EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
 }
 
 TEST_F(SeasonalEventTest, TheGrandPrizeIsTheFirstRewardOfTheLastLevelOfALinearTrack) {
