@@ -27,9 +27,10 @@ Pressable {
         x: 96
         anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: -4 }
         width: button.width - x - button.sidePadding
-        height: button.height - 24
+        height: button.height - 16
+        // A long caption takes a second line rather than shrink on one, and with it every caption of its block.
         wrap: true
-        oneLineShrink: 0.7
+        oneLineShrink: 1
         fontSize: 40
         tone: button.shownTone
     }

@@ -27,14 +27,12 @@ Pressable {
     Slab { id: card; width: 170; height: 170; tone: Theme.cream; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 13; y: 6; size: 144; source: item.icon }
 
-    // No wider than the button, as its neighbours stand close: a longer time shrinks its text instead.
+    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "EventTimer"
         visible: false
         hangsUnderParent: true
-        y: 148
-        height: 44
         label.objectName: "EventTimerText"
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"

@@ -14,13 +14,11 @@ Pressable {
     OfferButton { id: offer; buttonTimer: timer.timer }
     Picture { width: 170; height: 170; source: "offer_button_frame" }
     Icon { x: 25; y: 18; size: 120; source: "special_offers" }
-    // No wider than the button, as the buttons of its column: a longer time shrinks its text instead.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"
         hangsUnderParent: true
-        y: 148
-        height: 44
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
     }

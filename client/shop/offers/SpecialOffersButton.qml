@@ -17,13 +17,11 @@ Pressable {
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon { x: 22; y: 14; size: 126; source: "special_offers" }
-    // No wider than the button, as the buttons of its column: a longer time shrinks its text instead.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
         hangsUnderParent: true
-        y: 148
-        height: 44
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
     }

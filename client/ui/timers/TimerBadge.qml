@@ -10,29 +10,50 @@ Plate {
     id: badge
 
     property bool showsProgress: false
-    /// Hung under its parent, a button: the pill centres itself, its clock included, and keeps a margin from either
-    /// side of the button; a longer time shrinks its text instead of widening the pill.
+    /// Hung under its parent, a button: the pill takes the button's width, its clock included, and keeps to its foot;
+    /// a longer time shrinks its text, down to `readableSize`, and past that takes a second line, one unit on each, the
+    /// pill growing upwards over the button's lower edge.
     property bool hangsUnderParent: false
+    /// Of a hung pill, with one line of time; it sets its own height.
+    property real lineHeight: 44
+    /// The smallest letters that a hung pill's time shrinks to on one line.
+    property real readableSize: 22
+    /// A hung pill writes its time on two lines.
+    readonly property bool twoLines: hangsUnderParent && label.text.length > 0
+                                     && label.implicitWidth * readableSize / label.fontSize > widest - textStart - textEnd
     /// How far the clock stands out to the left of the pill, which a row must leave free before it.
-    readonly property real clockOverhang: 0.5 * height
+    readonly property real clockOverhang: 0.5 * oneLine
     /// The width that the pill takes with its clock: from the clock's left edge to the pill's right end.
     readonly property real footprint: clockOverhang + width
-    /// The margin that a hung pill keeps from either side of its button.
-    readonly property real sideMargin: 5
     /// The clock, or the dial in its place.
     readonly property Item clock: showsProgress ? face : clockIcon
     readonly property alias timer: timer
+    /// The label that C++ writes the time into.
     readonly property alias label: label
+    /// The label that shows the time: `label` itself, or its two lines.
+    readonly property Label shown: twoLines ? lines : label
 
+    // The height of one line; a hung pill's own, or the whole pill's.
+    readonly property real oneLine: hangsUnderParent ? lineHeight : height
     // The clock reaches 0.6 of the height into the pill; the time begins a little after it and ends before the round end.
-    readonly property real textStart: 0.72 * height
-    readonly property real textEnd: 0.15 * height
+    readonly property real textStart: 0.72 * oneLine
+    readonly property real textEnd: 0.15 * oneLine
+    // The widest that a hung pill may be, its clock within its button.
+    readonly property real widest: parent ? parent.width - clockOverhang : 0
 
-    implicitWidth: label.implicitWidth + textStart + textEnd
+    // The text before the second number and the rest, on two lines: "23 h 29 min" as "23 h" over "29 min".
+    function unitPerLine(text) {
+        const parts = /^(\D*\d+\D*?)\s*(\d[\s\S]*)$/.exec(text);
+        return parts ? parts[1] + "\n" + parts[2] : text;
+    }
+
+    implicitWidth: shown.implicitWidth + textStart + textEnd
     implicitHeight: 56
-    width: hangsUnderParent && parent ? Math.min(implicitWidth, parent.width - 2 * sideMargin - clockOverhang) : implicitWidth
+    width: hangsUnderParent && parent ? Math.min(implicitWidth, widest) : implicitWidth
+    height: hangsUnderParent ? (twoLines ? 1.7 * lineHeight : lineHeight) : implicitHeight
     x: hangsUnderParent && parent ? (parent.width - footprint) / 2 + clockOverhang : 0
-    radius: height / 2
+    y: hangsUnderParent && parent ? parent.height - height - 4 : 0
+    radius: Math.min(height, oneLine) / 2
     color: Theme.track
 
     TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
@@ -42,7 +63,7 @@ Plate {
         visible: badge.showsProgress
         anchors.verticalCenter: parent.verticalCenter
         x: -badge.clockOverhang
-        width: 1.1 * badge.height
+        width: 1.1 * badge.oneLine
         height: width
         radius: width / 2
         color: Theme.paper
@@ -53,9 +74,21 @@ Plate {
     }
     Label {
         id: label
+        visible: !badge.twoLines
         x: badge.textStart
         width: badge.width - badge.textStart - badge.textEnd
         height: badge.height
-        fontSize: badge.height * 0.58
+        fontSize: badge.oneLine * 0.58
+    }
+    Label {
+        id: lines
+        objectName: label.objectName === "" ? "" : label.objectName + "Lines"
+        visible: badge.twoLines
+        x: badge.textStart
+        width: badge.width - badge.textStart - badge.textEnd
+        height: badge.height
+        fontSize: label.fontSize
+        text: badge.twoLines ? badge.unitPerLine(label.text) : ""
+        sizeGroup: label.sizeGroup
     }
 }

@@ -129,7 +129,7 @@ TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {
     EXPECT_FALSE(Engine::IsActive(Find("SignInWithApple")));
 }
 
-TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSizeInEveryLanguage) {
+TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowAtOneReadableSizeOnUpToTwoLinesInEveryLanguage) {
     StartGame();
     Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
                                 Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
@@ -141,7 +141,7 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
     constexpr qreal OneLineTolerance = 1.02;
     // The kit's own button, whose room at the edge beside its caption every button keeps.
     QQuickItem* kitButton = Make("Button { visible: false }");
-    const auto expectOneLineAtOneSize = [&](const std::string& language, std::initializer_list<const char*> buttons) {
+    const auto expectOneReadableSize = [&](const std::string& language, std::initializer_list<const char*> buttons) {
         std::optional<qreal> rowSize;
         for (const char* name : buttons) {
             auto* label = qobject_cast<Engine::Label*>(Find(name)->property("label").value<QObject*>());
@@ -150,9 +150,13 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
             const qreal fullSize = label->property("fontSize").toReal();
             const qreal shown = label->ShownPixelSize();
             EXPECT_GE(shown, SmallestShare * fullSize) << where;
-            // The outline and the fit's tolerance leave a one-line text a hair wider than its natural width.
-            EXPECT_LE(label->implicitWidth() * shown / fullSize, label->width() * OneLineTolerance)
-                << where << " takes two lines";
+            // A caption too long for one line at the row's size takes a second rather than shrink the row. The
+            // outline and the fit's tolerance leave a one-line text a hair wider than its natural width.
+            EXPECT_LE(label->ShownLineCount(), 2) << where;
+            if (label->ShownLineCount() == 1) {
+                EXPECT_LE(label->implicitWidth() * shown / fullSize, label->width() * OneLineTolerance)
+                    << where << " runs out of its room";
+            }
             // The words keep the room at the button's edge that the kit's button of that height keeps.
             QQuickItem* button = Find(name);
             kitButton->setHeight(button->height());
@@ -168,12 +172,12 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowOnOneLineAtOneReadableSi
     for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
         LocMan::UseLanguage(store.LoadBuiltin(language));
         OpenSettings();
-        expectOneLineAtOneSize(language.ToString(),
-                               {"Language", "Notifications", "Support", "PrivacyPolicy", "Terms", "DeleteAccount"});
+        expectOneReadableSize(language.ToString(),
+                              {"Language", "Notifications", "Support", "PrivacyPolicy", "Terms", "DeleteAccount"});
         Click("DeleteAccount");
         ASSERT_TRUE(StepUntil(
             [this] { return OpenTag() == MenuTags::accountDeleteConfirmPopup && !Menus().IsInTransition(); }));
-        expectOneLineAtOneSize(language.ToString(), {"DeletionSupport", "ConfirmDeletion"});
+        expectOneReadableSize(language.ToString(), {"DeletionSupport", "ConfirmDeletion"});
         PressBackKey();
         ASSERT_TRUE(
             StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));

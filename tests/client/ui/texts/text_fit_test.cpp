@@ -43,10 +43,6 @@ using Vantor::VantDuration;
 /// In canvas units, where the screen is 1080 wide: about two thirds of the smallest captions, below which the short
 /// words of a pill can no longer be told apart on a phone.
 constexpr qreal MinimumReadableSize = 22;
-/// The pills under the house view's side buttons are narrower than any caption's room: the longest times that the
-/// languages write fit there, clear of the clock, at this size, and every pill of the view shows at the size of the one
-/// that needed the smallest.
-constexpr qreal SmallestPillSize = 16.5;
 /// The theme's share of its size below which a caption takes a second line.
 constexpr qreal OneLineShrink = 0.75;
 
@@ -127,7 +123,7 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
     });
 }
 
-TEST_F(TextFitTest, EveryCountdownOfTheHudFitsUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
+TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
     std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
@@ -137,8 +133,7 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudFitsUnderItsButtonApartFromItsClockAtO
     ASSERT_GE(pills.size(), 4U) << "both offer buttons and at least two event buttons";
     // The countdowns stand still, so that they keep the texts that the test shows.
     for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
-    // In canvas units: a pill keeps this far from either side of its button, and its time this far from its clock.
-    constexpr float SideMargin = 4;
+    // In canvas units: a pill's time keeps this far from its clock.
     constexpr float ClockGap = 4;
     InEveryLanguage([&](const std::string& language) {
         const std::string shortest = Countdowns().back();
@@ -147,12 +142,15 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudFitsUnderItsButtonApartFromItsClockAtO
                 // The longest time on one pill, a short one on the others, which take the long one's size.
                 for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : shortest);
                 Step();
-                Engine::Label& label = LabelOf(pill);
+                // A time too long for one line at a readable size shows one unit on each of two lines.
+                Engine::Label& label = LabelOf(pill, "shown");
                 const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString();
-                ASSERT_TRUE(Engine::IsActive(pill)) << where;
-                EXPECT_GE(label.ShownPixelSize(), SmallestPillSize) << where;
+                ASSERT_TRUE(Engine::IsActive(pill) && Engine::IsActive(&label)) << where;
+                EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << where;
+                EXPECT_EQ(label.ShownLineCount(), label.Text().count(u'\n') + 1) << where << ": a unit is split";
+                EXPECT_LE(label.ShownLineCount(), 2) << where;
                 for (QQuickItem* other : pills) {
-                    EXPECT_NEAR(LabelOf(other).ShownPixelSize(), label.ShownPixelSize(), 0.01)
+                    EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), label.ShownPixelSize(), 0.01)
                         << where << " beside " << other->objectName().toStdString();
                 }
 
@@ -161,8 +159,11 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudFitsUnderItsButtonApartFromItsClockAtO
                 const Engine::Rect clock = Engine::WorldRect(clockItem);
                 const Engine::Rect body = Engine::WorldRect(pill);
                 const Engine::Rect button = Engine::WorldRect(pill->parentItem());
-                EXPECT_GE(std::min(clock.Min().x(), body.Min().x()) - button.Min().x(), SideMargin) << where;
-                EXPECT_GE(button.Max().x() - body.Max().x(), SideMargin) << where;
+                // The pill, its clock included, keeps within its button.
+                EXPECT_GE(std::min(clock.Min().x(), body.Min().x()), button.Min().x() - 0.5f) << where;
+                EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
+                EXPECT_GE(body.Min().y(), button.Min().y()) << where;
+                EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
                 // The time is centred in its room and shrinks to fill it.
                 const Engine::Rect room = Engine::WorldRect(&label);
                 const float shown =
@@ -329,7 +330,7 @@ TEST_F(TextFitTest, TheDailyTasksNotOnTheBoardKeepsRoomAboveAndBelowItsLinesInEv
 }
 
 // The settings are one page: the names beside the two audio switches show at the size of the captions of its buttons,
-// on one line, in every language.
+// in every language. A caption too long for one line takes a second before it makes every other one small.
 TEST_F(TextFitTest, TheSettingsNamesAndCaptionsShowAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
@@ -356,10 +357,12 @@ TEST_F(TextFitTest, TheSettingsNamesAndCaptionsShowAtOneSizeInEveryLanguage) {
         Step();
         const qreal size = LabelOf(Find("Language")).ShownPixelSize();
         EXPECT_GE(size, MinimumReadableSize) << language;
+        // The longest captions wrap rather than take the block down with them: in French it would fall to 80 %.
+        EXPECT_GE(size, 0.85 * LabelOf(Find("Language")).property("fontSize").toReal()) << language;
         for (Engine::Label* label : labels) {
             const std::string where = language + " '" + label->Text().toStdString() + "'";
             EXPECT_NEAR(label->ShownPixelSize(), size, 0.5) << where;
-            EXPECT_EQ(label->ShownLineCount(), 1) << where;
+            EXPECT_LE(label->ShownLineCount(), 2) << where;
         }
     });
 }
