@@ -16,11 +16,12 @@ PopupFrame {
         alignment: Qt.AlignCenter
         textKey: "Terms_Description"
     }
-    Row {
-        spacing: Theme.gap
+    // One over the other, each as wide as the accept button, where the longer names keep their full size.
+    Column {
+        spacing: Theme.smallGap
 
-        Button { objectName: "TermsLink"; width: 370; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
-        Button { objectName: "PrivacyLink"; width: 370; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
+        Button { objectName: "TermsLink"; width: 620; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
+        Button { objectName: "PrivacyLink"; width: 620; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
     }
-    Button { objectName: "AcceptTerms"; width: 520; textKey: "Terms_Accept"; onClicked: popup.PositiveActionDone() }
+    Button { objectName: "AcceptTerms"; width: 620; textKey: "Terms_Accept"; onClicked: popup.PositiveActionDone() }
 }

@@ -48,13 +48,14 @@ PopupFrame {
             // Clear of the timer's clock, which stands out to the left of its pill by half its height.
             anchors { right: timer.left; rightMargin: 12 + timer.height / 2; verticalCenter: parent.verticalCenter }
             width: soonText.implicitWidth + 36
-            height: 50
-            radius: 25
+            height: timer.height
+            radius: height / 2
             color: Theme.red.base
             borderWidth: Theme.outline
             borderColor: Theme.red.edge
 
-            OutlinedText { id: soonText; anchors.centerIn: parent; tone: Theme.red; fontSize: 28; textKey: "GarageCleanup_Popup_EndingSoon" }
+            // At the size of the timer's time beside it.
+            OutlinedText { id: soonText; anchors.centerIn: parent; tone: Theme.red; fontSize: timer.label.fontSize; textKey: "GarageCleanup_Popup_EndingSoon" }
         }
         TimerBadge { id: timer; objectName: "CleanupTimer"; anchors { right: info.left; rightMargin: 14; verticalCenter: parent.verticalCenter } }
         RoundButton { id: info; objectName: "CleanupInfo"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 72; tone: Theme.blue; symbol: "symbols/info"; onClicked: popup.OpenInfoPopup() }
@@ -163,7 +164,7 @@ PopupFrame {
             spacing: Theme.smallGap
 
             Row { id: patternRow; objectName: "CleanupPatterns"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 18 }
-            Button { objectName: "CleanupToBoard"; anchors.horizontalCenter: parent.horizontalCenter; height: 80; width: 400; tone: Theme.gold; textKey: "GarageCleanup_Popup_Button_Board"; onClicked: popup.OnPressBoardButton() }
+            Button { objectName: "CleanupToBoard"; anchors.horizontalCenter: parent.horizontalCenter; height: 104; width: 400; tone: Theme.gold; textKey: "GarageCleanup_Popup_Button_Board"; onClicked: popup.OnPressBoardButton() }
         }
         CenteredColumn {
             id: newBoardPanel

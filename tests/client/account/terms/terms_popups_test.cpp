@@ -3,12 +3,17 @@
 #include "client/account/settings/settings_popup.h"
 #include "client/account/terms/terms_openers.h"
 #include "client/account/terms/terms_popups.h"
+#include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_support_chat.h"
 #include "logic/player/player_identity.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -50,6 +55,35 @@ TEST_F(TermsPopupsTest, TheTermsCanOnlyBeAccepted) {
     Advance(0.6);
     EXPECT_FALSE(Menus().HasMenuOpen());
     EXPECT_EQ(Player().PlayerIdentity->GetTOSAcceptance(), TOSAcceptance::AcceptedVersion2);
+}
+
+TEST_F(TermsPopupsTest, TheLinksToTheTermsAndThePolicyShowTheirNamesAtFullSizeInEveryLanguageOnAPhone) {
+    StartGame();
+    ResizeWindow(405, 720);
+    ShowTOSv2PopupMenu(Menus());
+    Advance(0.6);
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::acceptTermsMenuTag);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        const struct {
+            const char* Button;
+            const char* Key;
+        } links[] = {{"TermsLink", "Terms_Link_Terms"}, {"PrivacyLink", "Terms_Link_Privacy"}};
+        for (const auto& link : links) {
+            qobject_cast<Label*>(Find(link.Button)->property("label").value<QObject*>())->SetTextKey(link.Key);
+        }
+        Step();
+        for (const auto& link : links) {
+            const auto* caption = qobject_cast<Label*>(Find(link.Button)->property("label").value<QObject*>());
+            const std::string where = language.ToString() + " " + link.Button + ": " + caption->Text().toStdString();
+            EXPECT_NEAR(caption->ShownPixelSize(), caption->property("fontSize").toReal(), 0.5) << where;
+        }
+    }
 }
 
 TEST_F(TermsPopupsTest, ConfirmingSchedulesTheDeletionAndShowsWhenItComes) {
