@@ -8,6 +8,7 @@
 #include "client/story/dialogue_runner.h"
 #include "client/ui/animation/skeleton_handler.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/app/screen.h"
 #include "engine/controls/button.h"
 #include "engine/graphics/label.h"
 #include "engine/skeleton/skeleton.h"
@@ -77,7 +78,7 @@ constexpr float TurnMargin = 0.5f;
 constexpr int32_t HandReach = 2;
 /// How far inside a button's edge, in parts of its smaller side, the finger rests: on the button, and near its edge.
 constexpr float FingerInsideButton = 0.2f;
-/// A hand that reaches out of the window is cut off: any other place is better.
+/// A hand that reaches out of the area that the game draws in is cut off: any other place is better.
 constexpr float OffWindowWeight = 1000;
 
 /// The hand's shape for one pose at one tip, in world units.
@@ -715,7 +716,9 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
     for (const Label* label : FindAllInScene<Label>())
         if (!label->Text().isEmpty()) texts.push_back(WorldRect(label));
 
-    const Rect window = WorldRect(skeleton->window()->contentItem());
+    // The game draws in a column of the window's middle where the window is wider than a phone, and cuts off what
+    // reaches out of it.
+    const Rect window = WorldRect(Screen::HasCanvas() ? Screen::Canvas() : skeleton->window()->contentItem());
     const float inset = FingerInsideButton * std::min(button->Width, button->Height);
     const float left = button->X + inset, right = button->X + button->Width - inset;
     const float bottom = button->Y + inset, top = button->Y + button->Height - inset;

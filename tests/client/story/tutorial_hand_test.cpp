@@ -5,6 +5,7 @@
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "engine/app/screen.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -557,44 +558,52 @@ TEST_F(TutorialHandTest, ATapAtAButtonComesBackOnTheButtonAfterAPopup) {
     Hand().StopUITap(false);
 }
 
-// The story points at the HUD's buttons, which stand at the window's edges and in its corners: the back button at the
+// The story points at the HUD's buttons, which stand at the screen's edges and in its corners: the back button at the
 // lower right of the board, the garage's at the lower right of the house and the to-do list's at its lower left. The
-// finger rests on the button, and the hand lies beside it, wholly in the window, not over its face or its word.
+// finger rests on the button, and the hand lies beside it, not over its face or its word, and wholly in what the game
+// draws: in a window wider than a phone that is a column in its middle, which cuts off what reaches out of it.
 TEST_F(TutorialHandTest, TheHandAtAHudButtonLiesBesideItWhollyInTheWindow) {
-    StartOnBoard({{{3, 3}, ItemType::Wood_01}});
-    NavigationController& navigation = *NavigationController::Instance();
-    const QRectF window(QPointF(0, 0), App().Window().size());
-    // The whole hand, in the middle of the board, where no button is; measured as it has just pressed, also below.
-    const auto pressed = [this] { return StepUntil([this] { return PassIsBetween(u"Tap", 0.55f, 0.6f); }); };
-    Hand().StartTapAtWorldPosition(PointOf({3, 4}), 0);
-    ASSERT_TRUE(pressed());
-    const double whole = PartHidden(window);
-    ASSERT_GT(whole, 0);
+    NavigationController* navigation = nullptr;
     struct Case {
         const char* Name;
         const char* Button;
         std::function<Vector2()> Point;
     };
     const Case cases[] = {
-        {"the back button on the board", "Back", [&] { return navigation.GetMergeGridBackButtonPosition(); }},
-        {"the garage's button", "Garage", [&] { return navigation.GetGarageMergeGridButtonPosition(true); }},
-        {"the to-do list's button", "ToDo", [&] { return navigation.GetToDoButtonPosition(); }},
+        {"the back button on the board", "Back", [&] { return navigation->GetMergeGridBackButtonPosition(); }},
+        {"the garage's button", "Garage", [&] { return navigation->GetGarageMergeGridButtonPosition(true); }},
+        {"the to-do list's button", "ToDo", [&] { return navigation->GetToDoButtonPosition(); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        if (c.Button != std::string_view("Back") && Controller().BoardIsVisible()) {
-            LeaveBoard();
-            navigation.SetToDoButtonVisible(true);
-            Advance(1);
-        }
-        QQuickItem* button = Find(c.Button);
-        ASSERT_TRUE(IsActive(button));
-        Hand().StartTapAtWorldPosition(c.Point(), 0);
+    for (const QSize size : {App().Window().size(), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        StartOnBoard({{{3, 3}, ItemType::Wood_01}});
+        ResizeWindow(size.width(), size.height());
+        Step();
+        navigation = NavigationController::Instance();
+        QQuickItem* canvas = Screen::Canvas();
+        const QRectF drawn = canvas->mapRectToScene(canvas->boundingRect()) & QRectF(QPointF(0, 0), size);
+        // The whole hand, in the middle of the board, where no button is; measured as it has just pressed, also below.
+        const auto pressed = [this] { return StepUntil([this] { return PassIsBetween(u"Tap", 0.55f, 0.6f); }); };
+        Hand().StartTapAtWorldPosition(PointOf({3, 4}), 0);
         ASSERT_TRUE(pressed());
-        EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject()))) << "the finger rests on the button";
-        EXPECT_GT(PartHidden(window), whole * 0.97) << "no part of the hand is cut off";
-        EXPECT_LT(PartHidden(button->mapRectToScene(button->boundingRect())), 0.12) << "the button is in sight";
-        Hand().StopUITap(false);
+        const double whole = PartHidden(drawn);
+        ASSERT_GT(whole, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            if (c.Button != std::string_view("Back") && Controller().BoardIsVisible()) {
+                LeaveBoard();
+                navigation->SetToDoButtonVisible(true);
+                Advance(1);
+            }
+            QQuickItem* button = Find(c.Button);
+            ASSERT_TRUE(IsActive(button));
+            Hand().StartTapAtWorldPosition(c.Point(), 0);
+            ASSERT_TRUE(pressed());
+            EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject()))) << "the finger rests on the button";
+            EXPECT_GT(PartHidden(drawn), whole * 0.97) << "no part of the hand is cut off";
+            EXPECT_LT(PartHidden(button->mapRectToScene(button->boundingRect())), 0.12) << "the button is in sight";
+            Hand().StopUITap(false);
+        }
     }
 }
 
