@@ -9,6 +9,8 @@
 #include "client/ui/paging/paginator.h"
 
 #include "client/app/helpers/scroll_arithmetic.h"
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/shop/iap_extensions.h"
@@ -17,16 +19,21 @@
 #include "client/shop/shop_openers.h"
 #include "client/ui/popups/message_popups.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/time_texts.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_store.h"
+#include "engine/scene/geometry.h"
 #include "logic/actions/debug/player_debug_actions.h"
 #include "logic/actions/shop/stock_actions.h"
 #include "logic/shop/in_app_product_info.h"
 #include "logic/shop/rotating/rotating_offers.h"
 #include "logic/shop/shop_catalog.h"
 #include "logic/shop/store_status.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/board/board_panels_test.h"
 
 namespace Client {
@@ -794,6 +801,35 @@ TEST_F(ShopCellsTest, ATitlesCountdownShowsNothingForNoEndAndForARefreshThatIsDu
     EXPECT_EQ(countdown(), "");
     title.SetEndsAtText(now - VantDuration::FromMinutes(1));
     EXPECT_EQ(countdown(), GUIHelpers::GetLocalizedTimeLeft(VantDuration::Zero, "Ends_In"));
+}
+
+TEST_F(ShopCellsTest, ATitlesCountdownTakesWhatItsTitleLeavesOfTheRowAndReadsAtNearlyItsSizeInEveryLanguage) {
+    auto& title =
+        *Engine::GetComponentInChildren<ShopCategoryTitle>(Engine::Instantiate("ShopTitle", Engine::Screen::Canvas()));
+    title.Object()->setWidth(960);
+    auto* countdown = qobject_cast<Engine::Label*>(Named(title.Object(), "Countdown"));
+    auto* name = qobject_cast<Engine::Label*>(Named(title.Object(), "Title"));
+    ASSERT_TRUE(countdown && name);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const char* key : {"MergeGridShop_DailyDealsTitle", "MergeGridShop_RotatingOffersTitle"}) {
+            title.Show(key);
+            title.SetRefreshInText(Player().CurrentTime() + VantDuration::FromMinutes(23 * 60 + 59));
+            Step();
+            const std::string where = language.ToString() + " '" + countdown->Text().toStdString() + "' beside '" +
+                                      name->Text().toStdString() + "'";
+            EXPECT_GE(countdown->ShownPixelSize(), 0.8 * countdown->property("fontSize").toReal()) << where;
+            // The title keeps clear of the countdown's pill.
+            EXPECT_LE(Engine::WorldRect(name).Max().x(),
+                      Engine::WorldRect(Named(title.Object(), "CountdownPill")).Min().x())
+                << where;
+        }
+    }
 }
 
 } // namespace
