@@ -74,8 +74,9 @@ constexpr int StepsBetweenHeapSamples = 100;
 constexpr int MinimumHeapSamples = 50;
 /// Twelve megabytes over the fifteen thousand steps that follow the warm-up of a long run.
 constexpr double ToleratedGrowthBytesPerThousandSteps = (12 << 20) / 15.0;
-/// Items for each thousand steps: a popup's list may come to hold a few more views over a long run.
-constexpr double ToleratedSceneGrowthPerThousandSteps = 20;
+/// Items for each thousand steps, about half the heap's tolerance at some eight kilobytes an item. From sample to
+/// sample the scene swings by a couple of hundred items as the board fills and empties.
+constexpr double ToleratedSceneGrowthPerThousandSteps = 50;
 
 int Setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -935,6 +936,7 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
     SceneGrowth sceneGrowth;
     /// The items grown in place of the bytes.
     std::vector<HeapSample> scene;
+    int sceneGrown = 0;
     for (int step = 1; step <= _steps; ++step) {
         SCOPED_TRACE(testing::Message() << "seed " << _seed << ", step " << step);
         // A game rebuilt by a new language or a new session has a popup stack of its own.
@@ -974,12 +976,15 @@ TEST_F(MonkeyTest, NeitherBreaksNorFreezesTheGame) {
 
         if (step % 250 == 0) Screenshot();
         if (step >= WarmUpSteps) {
-            // At every step, so that what a popup grows in its few steps on the stack is counted before it goes.
+            // Only while every popup rests closed, since an open one holds the views of what it shows, and then at
+            // every step, so that what a popup has grown is counted before a rebuild takes it away.
             const QQuickWindow* window = Screen::HasCanvas() ? Screen::Canvas()->window() : nullptr;
-            const int grown = sceneGrowth.Sample(window ? window->contentItem() : nullptr);
+            const MenuController* menus = MenuController::Instance();
+            if (window && menus && !menus->HasMenuOpen() && !menus->IsInTransition())
+                sceneGrown = sceneGrowth.Sample(window->contentItem());
             if (step % StepsBetweenHeapSamples == 0) {
                 heap.push_back({step, HeapBytes(), SceneItems()});
-                scene.push_back({step, grown});
+                scene.push_back({step, sceneGrown});
             }
         }
         if (step % 1000 == 0) {
