@@ -18,6 +18,7 @@ Card {
         bottomContainer: bottom
         completionRewardContainer: rewardArea
         completionReward: reward.indicator
+        completionRewardLabel: rewardLabel
         completionRewardClaimButton: claim.tweened
         descriptionContainer: description
         descriptionLabel: descriptionText
@@ -38,7 +39,7 @@ Card {
             anchors.fill: parent
 
             Icon { id: glow; anchors.centerIn: reward; size: 300; source: "symbols/rays"; color: Theme.gold.base }
-            Caption { x: 60; y: 26; width: 420; height: 60; alignment: Qt.AlignLeft | Qt.AlignVCenter; textKey: "Codex_CompletionReward"; oneLineShrink: Theme.oneLineShrink }
+            Caption { id: rewardLabel; objectName: "CodexCompletionLabel"; x: 60; y: 26; width: 420; height: 60; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
             RewardCell { id: reward; objectName: "CodexCompletionReward"; x: 80; y: 86; size: 150 }
             Button { id: claim; objectName: "CodexClaim"; x: 460; y: 130; width: 340; textKey: "Codex_Claim"; onClicked: component.OnClickCompletionReward() }
         }

@@ -95,7 +95,9 @@ void CodexItem::Rebuild() {
             _completionReward->SetIndicator(completion, player, *menus, DefaultIconLibrary());
         }
         const CodexCount count = Codex::CountDiscovered(chain, *player.ProgressState);
-        SetActive(_completionRewardClaimButton, count.Discovered == count.Total);
+        const bool whole = count.Discovered == count.Total;
+        _completionRewardLabel->SetTextKey(whole ? "Codex_CompletionReward" : "Codex_CompletionRewardGoal");
+        SetActive(_completionRewardClaimButton, whole);
     }
     SetActive(_bottomContainer, true);
 }

@@ -24,6 +24,8 @@ class CodexItem : public Engine::Component {
     ENGINE_REFERENCE(QQuickItem, bottomContainer)
     ENGINE_REFERENCE(QQuickItem, completionRewardContainer)
     ENGINE_REFERENCE(Client::SkeletonRewardItemIndicator, completionReward)
+    /// Says what the reward is for while levels are missing, and that the chain is whole once they are all found.
+    ENGINE_REFERENCE(Engine::Label, completionRewardLabel)
     ENGINE_REFERENCE(Client::TweenedButton, completionRewardClaimButton)
     ENGINE_REFERENCE(QQuickItem, descriptionContainer)
     ENGINE_REFERENCE(Engine::Label, descriptionLabel)

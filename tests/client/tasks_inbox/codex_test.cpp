@@ -7,6 +7,8 @@
 #include "client/tasks_inbox/codex/codex_item.h"
 #include "client/tasks_inbox/codex/codex_menu_state.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/label.h"
 #include "engine/input/input.h"
 #include "logic/board/chains/codex_info.h"
 #include "logic/board/chains/merge_chain_definition.h"
@@ -46,6 +48,9 @@ protected:
     static MenuController& Menus() { return *MenuController::Instance(); }
     QQuickItem* Gloves() const { return Find("CodexChain_GardenGloves"); }
     QQuickItem* Level(int level) const { return FindChild(Gloves(), QStringLiteral("CodexLevel%1").arg(level)); }
+    std::string CompletionLabel() const {
+        return qobject_cast<Label*>(FindChild(Gloves(), "CodexCompletionLabel"))->Text().toStdString();
+    }
     int64_t Coins() const { return Player().Wallet->GetAmountOfCoins(); }
 };
 
@@ -174,11 +179,14 @@ TEST_F(CodexTest, TheWholeChainsRewardWaitsForEveryLevelAndThenShowsTheDescripti
     OpenTheGarden();
     EXPECT_TRUE(IsActive(FindChild(Gloves(), "CodexCompletionReward")));
     EXPECT_FALSE(IsActive(FindChild(Gloves(), "CodexClaim")));
+    // While a level is missing the label says what the reward is for, not that the chain is whole.
+    EXPECT_EQ(CompletionLabel(), LocMan::Get("Codex_CompletionRewardGoal"));
     Click("CloseButton");
     ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
 
     StartWithGloves(3);
     OpenTheGarden();
+    EXPECT_EQ(CompletionLabel(), LocMan::Get("Codex_CompletionReward"));
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click(FindChild(Gloves(), "CodexClaim"));
     Advance(2);
