@@ -27,7 +27,7 @@ Card {
         taskContainer: tasks
         completedContainer: completed
     }
-    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; sizeGroup: "ToDoEventTitles"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
     RoundButton {
         id: info
         objectName: "ToDoBoardEventInfo"

@@ -28,7 +28,7 @@ Card {
         checkmark: check
         endingSoonGo: endingSoon
     }
-    OutlinedText { id: description; objectName: "ToDoGarageTitle"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
+    OutlinedText { id: description; objectName: "ToDoGarageTitle"; sizeGroup: "ToDoEventTitles"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.blue }
     RoundButton {
         id: info
         objectName: "ToDoGarageInfo"

@@ -30,6 +30,7 @@
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
 #include "logic/events/event_currency_info.h"
+#include "logic/events/game_event_extensions.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
 #include "logic/player/hotspots/hotspot_definition.h"
 #include "sdk/connection/localization/language_store.h"
@@ -348,6 +349,42 @@ TEST_F(ToDoTest, ACleanUpIsTitledInThePlayersLanguageAsItsCardIs) {
     });
     ASSERT_NE(cleanup, state.TaskStates.end());
     EXPECT_EQ((*cleanup)->Description, "Frühjahrsputz");
+}
+
+// The clean-up's title gives way to its "ending soon" badge; the fair's title above it then shows at the same size.
+TEST_F(ToDoTest, TheEventCardsTitlesShareOneSizeWhenOneMakesRoomForItsEndingSoonBadge) {
+    StartAtTheFair(0);
+    const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
+    ASSERT_FALSE(cleanups.empty());
+    const Vantor::Nullable<Vantor::VantTime> end =
+        GameEventExtensions::GetActivationStartOrEnd(*cleanups.front()->Info(), Player());
+    ASSERT_TRUE(end.HasValue());
+    Restart(*end - Player().CurrentTime() - VantDuration::FromMinutes(80));
+    SeeTheStartsOfRunningEvents();
+    DeclineTheExtensionsOfEndedEvents();
+    LookAtTheDrive();
+    SkipTime(VantDuration::FromSeconds(2));
+
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        Advance(0.5);
+        Click("ToDo");
+        ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == std::string(MenuTags::dailyTodoPopupMenuTag); }));
+        Advance(1.5);
+        ASSERT_TRUE(Shows("ToDoBoardEventTitle") && Shows("ToDoGarageEndingSoon")) << language.ToString();
+        const Label& fair = *Find<Label>("ToDoBoardEventTitle");
+        const Label& cleanup = *Find<Label>("ToDoGarageTitle");
+        EXPECT_NEAR(cleanup.ShownPixelSize(), fair.ShownPixelSize(), 0.01)
+            << language.ToString() << " '" << cleanup.Text().toStdString() << "' under '" << fair.Text().toStdString()
+            << "'";
+        Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
+        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+    }
 }
 
 TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
