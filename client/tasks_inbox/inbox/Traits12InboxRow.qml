@@ -25,13 +25,14 @@ Card {
     Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
     BodyText { id: body; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 140; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
-    Row {
+    // The time left reads as every mail's does, in red letters of the same size, here below the date and the reward.
+    Item {
         id: leftGroup
         x: 170
         y: 190
-        spacing: 6
-        Icon { size: 40; source: "icons/clock" }
-        Caption { id: left; width: 380; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink }
+        width: 440
+        height: 40
+        Caption { id: left; objectName: "MailEnds"; anchors.fill: parent; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxEnds" }
     }
     RewardHintBadge { id: hint; x: 380; y: 138 }
     Button { objectName: "Traits12Read"; x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }

@@ -179,6 +179,25 @@ TEST_F(InboxTest, TheTitlesAndTheSubtitlesOfTheMailsReadAtOneSizeEach) {
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
+// The time left of a general mail and of a personality survey reads in one style: red letters of one size.
+TEST_F(InboxTest, TheTimeLeftOfEveryMailReadsInOneStyle) {
+    Start();
+    OpenInbox();
+    Step();
+    std::vector<const Label*> ends;
+    for (const Label* label : App().Window().contentItem()->findChildren<Label*>("MailEnds")) {
+        if (IsActive(label) && !label->Text().isEmpty()) ends.push_back(label);
+    }
+    ASSERT_GE(ends.size(), 2u);
+    ASSERT_TRUE(PersonalityRow());
+    EXPECT_TRUE(std::ranges::any_of(ends, [&](const Label* label) { return PersonalityRow()->isAncestorOf(label); }));
+    for (const Label* label : ends) {
+        const std::string where = label->Text().toStdString();
+        EXPECT_EQ(label->property("color").value<QColor>(), ends.front()->property("color").value<QColor>()) << where;
+        EXPECT_NEAR(label->ShownPixelSize(), ends.front()->ShownPixelSize(), 0.01) << where;
+    }
+}
+
 // The welcome mail's popup names the place in every language, on one line of its ribbon, at two thirds of the title's
 // size or more.
 TEST_F(InboxTest, TheWelcomeMailsTitleFitsItsRibbonInEveryLanguage) {
