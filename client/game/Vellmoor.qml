@@ -65,7 +65,7 @@ Item {
             item.enabled = Qt.binding(() => !story.cutSceneShown && !hud.givesWayToBanner(item));
     }
     // Over the story too: what it says may concern the scene that plays.
-    AlertMessage {}
+    AlertMessage { itemBar: board.itemBar }
     ScreenOverlays {}
     DeveloperMenu {}
 }

@@ -2,24 +2,39 @@ import QtQuick
 import Engine
 import Kit
 
-// The layer of a scene in which `MessagingController` shows its alert. The alert stands along the top of the screen,
-// over the title bar's counters: an alert speaks of what lies below it, an item that was tapped or dropped or the
-// board as a whole, and must hide none of it. Two lines of words fit there above a board, which leaves that band free
-// at every size, and a longer text shrinks to fit them.
+// The layer of a scene in which `MessagingController` shows its alert. An alert speaks of an item that was tapped or
+// dropped or of the board as a whole, and must hide neither the board nor the title bar's counters, which the player
+// watches as the item is used. While the board shows, the alert lies over its item bar, below the board; elsewhere it
+// stands along the top of the screen. Two lines of words fit there, and a longer text shrinks to fit them.
 Item {
     id: alert
 
     property alias hideAutomatically: message.hideAutomatically
     property alias hideDelay: message.hideDelay
+    /// The board's item bar, when the scene has a board.
+    property Item itemBar: null
 
     anchors.fill: parent
+
+    // Where the banner's middle goes, in the layer's frame: on the item bar's middle while the bar shows.
+    function place() {
+        if (itemBar && itemBar.visible && itemBar.width > 0) {
+            const middle = alert.mapFromItem(itemBar, itemBar.width / 2, itemBar.height / 2);
+            banner.y = middle.y - banner.height / 2;
+        } else {
+            banner.y = Theme.smallGap;
+        }
+    }
+    onWidthChanged: place()
+    onHeightChanged: place()
 
     MessagingController { alertMessage: message }
     Plate {
         id: banner
         objectName: "Alert"
         visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.smallGap }
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Theme.smallGap
         width: alert.width - 2 * Theme.smallGap
         height: words.height + 2 * Theme.smallGap
         radius: Theme.radius
@@ -27,7 +42,8 @@ Item {
         borderWidth: Theme.outline
         borderColor: Theme.gold.light
         // An instant show plays nothing, so the banner must be whole whenever it is hidden.
-        onVisibleChanged: if (!visible) { opacity = 1; scale = 1 }
+        onVisibleChanged: if (visible) alert.place(); else { opacity = 1; scale = 1 }
+        onHeightChanged: alert.place()
 
         GenericMessage {
             id: message

@@ -111,8 +111,9 @@ TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
     EXPECT_TRUE(SettlesOnModel());
 }
 
-// The message speaks of the tapped producer and of the board around it, and hides neither: it stands above the
-// board at every shape of the screen, and a long translation shrinks into its two lines rather than growing down.
+// The message speaks of the tapped producer and of the board around it, and hides neither them nor the counters that
+// the player watches: it stands clear of the board and the title bar at every shape of the screen, and a long
+// translation shrinks into its two lines rather than growing.
 TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLanguage) {
     constexpr Coordinate Producer{3, 0};
     StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}}));
@@ -120,16 +121,23 @@ TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLangua
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
     const auto* words = Find<Label>("AlertText");
-    for (const QSize size : {QSize(432, 960), QSize(540, 960), QSize(720, 960), QSize(600, 800), QSize(768, 1024)}) {
+    const auto hidesNothing = [&] {
+        const QRectF shown = sceneRect(Find("Alert"));
+        EXPECT_FALSE(shown.intersects(sceneRect(Find("BoardItems"))));
+        for (const char* counter : {"Level", "Energy", "Coins", "Diamonds"}) {
+            EXPECT_FALSE(shown.intersects(sceneRect(Find(counter)))) << counter;
+        }
+    };
+    for (const QSize size : {QSize(432, 960), QSize(540, 960), QSize(720, 960), QSize(600, 800), QSize(768, 1024),
+                             QSize(405, 720), QSize(1280, 720)}) {
         SCOPED_TRACE(size.width());
         ResizeWindow(size.width(), size.height());
         Advance(3);
         TapTwice(Producer);
         ASSERT_NE(ShownMessage(), "");
         Step(2);
-        const QRectF shown = sceneRect(Find("Alert"));
-        EXPECT_FALSE(shown.intersects(sceneRect(Find("BoardItems"))));
-        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(shown));
+        hidesNothing();
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(sceneRect(Find("Alert"))));
     }
 
     // The narrowest screen gives the words the least room.
@@ -145,7 +153,7 @@ TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLangua
         TapTwice(Producer);
         ASSERT_EQ(ShownMessage(), LocMan::Get(BoardIntents::NoRoomForProductKey));
         Step(2);
-        EXPECT_FALSE(sceneRect(Find("Alert")).intersects(sceneRect(Find("BoardItems"))));
+        hidesNothing();
         // Shrunk a little at most, so that it still reads at a glance.
         EXPECT_GE(words->ShownPixelSize(), 0.75 * words->property("fontSize").toReal());
     }
