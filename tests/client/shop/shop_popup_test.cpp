@@ -44,6 +44,7 @@ using Engine::Purchasing::DesktopStore;
 using Engine::Purchasing::PurchaseOutcome;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// Validation waits for the client's next flush, which goes out within five seconds.
@@ -246,7 +247,10 @@ TEST_F(ShopPopupTest, OffersScrolledOutOfTheShopDrawNothingOverTheTitleBar) {
     EXPECT_EQ(changed, 0) << "pixels of the title bar changed";
 }
 
-TEST_F(ShopPopupTest, TheNamesOfASectionShowAtOneSize) {
+// The names of the shop's cells show at one size, those of the sections one above the other too.
+TEST_F(ShopPopupTest, TheNamesOfTheShopShowAtOneSize) {
+    // The flash offers sell discovered items only.
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
     Push("Shop");
     const std::vector<QQuickItem*> daily = Cells("ShopDailyDeals");
     ASSERT_THAT(daily, SizeIs(2)) << "the piggy bank and an item";
@@ -259,6 +263,17 @@ TEST_F(ShopPopupTest, TheNamesOfASectionShowAtOneSize) {
     Step();
     EXPECT_LT(item->ShownPixelSize(), full);
     EXPECT_EQ(piggy->ShownPixelSize(), item->ShownPixelSize());
+    item->SetText(piggy->Text());
+    Step();
+    ASSERT_EQ(item->ShownPixelSize(), full);
+
+    const std::vector<QQuickItem*> rotating = Cells("ShopRotatingOffers");
+    ASSERT_THAT(rotating, Not(IsEmpty()));
+    auto* offer = Engine::RequireComponent<Engine::Label>(Child(rotating[0], "ItemName"));
+    offer->SetText("A name far too long for its cell");
+    Step();
+    EXPECT_LT(offer->ShownPixelSize(), full);
+    EXPECT_EQ(piggy->ShownPixelSize(), offer->ShownPixelSize()) << "the daily deals' names beside the offers' below";
 
     const auto price = [](QQuickItem* cell) {
         return qobject_cast<Engine::Label*>(Child(cell, "Buy")->property("label").value<QObject*>());
