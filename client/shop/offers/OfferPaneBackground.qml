@@ -10,6 +10,8 @@ Item {
     property Graphic frame: null
     property alias titlePlate: painter.titleImage
     readonly property alias painter: painter
+    /// Where the pane's controls keep clear of the character at the right.
+    readonly property alias rightCharacter: right
 
     clip: true
 

@@ -52,10 +52,16 @@ Card {
         color: Theme.ink
         fontSize: Theme.captionSize
     }
+    // To the left of the character at the right, when one stands there, whose face it would cover.
     CostButton {
         id: price
         objectName: "Buy"
-        anchors { right: parent.right; rightMargin: 36; bottom: parent.bottom; bottomMargin: 44 }
+        anchors {
+            right: parent.right
+            rightMargin: visuals.rightCharacter.visible ? card.width - visuals.x - visuals.rightCharacter.x + Theme.smallGap : 36
+            bottom: parent.bottom
+            bottomMargin: 44
+        }
         width: 330
         icon: ""
         onClicked: pane.OnPurchaseButton()

@@ -65,6 +65,10 @@ protected:
         return part && Engine::IsActive(part);
     }
 
+    static QRectF SceneRect(const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
     static inline int level = 3;
 };
 
@@ -86,6 +90,13 @@ TEST_F(OfferPanesTest, APaneIsPaintedFromItsOffersLooks) {
         EXPECT_EQ(Shown(pane, "LeftCharacter"), look.Left);
         EXPECT_EQ(Shown(pane, "RightCharacter"), look.Right);
         EXPECT_EQ(Shown(pane, "SaleBadge"), look.Sale);
+        // The price stands clear of a character's face.
+        const QRectF buy = SceneRect(Engine::FindChild(pane, "Buy"));
+        for (const char* character : {"LeftCharacter", "RightCharacter"}) {
+            if (Shown(pane, character)) {
+                EXPECT_FALSE(buy.intersects(SceneRect(Engine::FindChild(pane, character)))) << character;
+            }
+        }
     }
 }
 
