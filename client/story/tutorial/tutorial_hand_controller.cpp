@@ -200,6 +200,12 @@ bool FullSceneShown() {
     return dialogue && dialogue->IsDialogueShown() && dialogue->CurrentMode() == GameLogic::DialogMode::GenericDialog;
 }
 
+bool PopupShown() {
+    // A scene without popups makes none for the question.
+    const MenuController* menus = MenuController::Existing();
+    return menus && menus->HasMenuOpen();
+}
+
 } // namespace
 
 void TutorialHandController::OnAwake() {
@@ -439,8 +445,11 @@ void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float start
 void TutorialHandController::RestartRoutine(const char* event, float startDelay) {
     _delayRoutine.Stop();
     // A scene in the full view covers what the hand would point at, and the hand would lie over its words: the gesture
-    // stays hidden, and the scene's end brings it back, as it does one that the scene paused.
-    if (FullSceneShown()) {
+    // stays hidden, and the scene's end brings it back, as it does one that the scene paused. A popup covers the board
+    // and the HUD in the same way, and its closing brings back a gesture at them; a tap at a point of the hand's own
+    // layer may point into the popup itself, as at its button.
+    const bool pointsIntoPopup = _handMode == HandMode::TapUiElement && !_uiTapIsInWorldPosition;
+    if (FullSceneShown() || (PopupShown() && !pointsIntoPopup)) {
         SendToHand(HideEvent);
         return;
     }

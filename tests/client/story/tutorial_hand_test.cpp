@@ -350,6 +350,53 @@ TEST_F(TutorialHandTest, APopupPausesTheGestureAndItsClosingBringsItBack) {
     EXPECT_TRUE(IsOn({3, 4}));
 }
 
+// A popup lies over the board and the HUD: a gesture at them that the story starts while one is open, as when the
+// player has opened the settings, stays hidden until it closes. A tap at a point of the hand's own layer may point at
+// the popup's button, and shows.
+TEST_F(TutorialHandTest, AGestureStartedUnderAPopupWaitsForItToClose) {
+    StartOnPlanks();
+    const Vector2 garage = NavigationController::Instance()->GetGarageMergeGridButtonPosition(true);
+    struct Case {
+        const char* Name;
+        bool OnTheBoard;
+        std::function<void()> Start;
+        bool ShowsOverThePopup;
+    };
+    const Case cases[] = {
+        {"a tap at an item", true,
+         [] { Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0.5f); }, false},
+        {"a drag", true,
+         [] {
+             Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
+                                  ItemVisibility::Visible, 0.5f);
+         },
+         false},
+        {"a tap at the garage's button on the house view", false, [&] { Hand().StartTapAtWorldPosition(garage, 0.5f); },
+         false},
+        {"a tap at a point of the hand's layer", false, [] { Hand().StartTapAtUIPosition(0, -230, 0.5f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.OnTheBoard && Controller().BoardIsVisible()) {
+            LeaveBoard();
+            Advance(1);
+        }
+        ShowMaintenanceModeUpcomingPopupMenu(*MenuController::Instance());
+        Advance(0.5);
+        c.Start();
+        Advance(1);
+        const QString gesture = Hand().Mode() == HandMode::DragItem ? "Drag" : "Tap";
+        EXPECT_EQ(Playing(), c.ShowsOverThePopup ? gesture : "Hidden");
+        MenuController::Instance()->ForceCloseAllPopups();
+        Advance(2);
+        EXPECT_EQ(Playing(), gesture);
+        Hand().StopTapAtItem(false);
+        Hand().StopDrag(false);
+        Hand().StopUITap(false);
+        Advance(0.5);
+    }
+}
+
 TEST_F(TutorialHandTest, AStopForAnotherGestureAndADragWithoutAPartnerChangeNothing) {
     StartOnPlanks();
     Hand().StartTapAtItem(ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 0);
