@@ -105,6 +105,29 @@ protected:
         auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object());
         return identifier->GetCenterPosition() - Vector2(0, MapCamera::HotspotScrollDrop);
     }
+
+    /// Opens the list from the HUD in each built-in language in turn, lets it settle for `settle` seconds, hands it to
+    /// `check` and closes it again; the player's own language comes back at the end.
+    template <class Check>
+    void InEveryLanguagesList(double settle, const Check& check) {
+        const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+        Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                    Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                    Engine::CacheFolder());
+        store.Open(Vantor::LocalizationStorageFormat::Binary);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            Advance(0.5);
+            Click("ToDo");
+            ASSERT_TRUE(
+                StepUntil([] { return Menus().OpenMenuTag() == std::string(MenuTags::dailyTodoPopupMenuTag); }));
+            Advance(settle);
+            check(language);
+            if (HasFatalFailure()) return;
+            Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
+            ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+        }
+    }
 };
 
 TEST_F(ToDoTest, TheListShowsTheVisibleMergeGoalsAndTakesThePlayerToOne) {
@@ -365,26 +388,14 @@ TEST_F(ToDoTest, TheEventCardsTitlesShareOneSizeWhenOneMakesRoomForItsEndingSoon
     LookAtTheDrive();
     SkipTime(VantDuration::FromSeconds(2));
 
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
-        Advance(0.5);
-        Click("ToDo");
-        ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == std::string(MenuTags::dailyTodoPopupMenuTag); }));
-        Advance(1.5);
+    InEveryLanguagesList(1.5, [&](const Vantor::LanguageId& language) {
         ASSERT_TRUE(Shows("ToDoBoardEventTitle") && Shows("ToDoGarageEndingSoon")) << language.ToString();
         const Label& fair = *Find<Label>("ToDoBoardEventTitle");
         const Label& cleanup = *Find<Label>("ToDoGarageTitle");
         EXPECT_NEAR(cleanup.ShownPixelSize(), fair.ShownPixelSize(), 0.01)
             << language.ToString() << " '" << cleanup.Text().toStdString() << "' under '" << fair.Text().toStdString()
             << "'";
-        Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
-        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
-    }
+    });
 }
 
 TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
@@ -409,17 +420,7 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOff
 // all pulled down to a small size by it.
 TEST_F(ToDoTest, ACompletableTasksCaptionNeedsNoShrinkingAndTheListsCaptionsShareOneSize) {
     StartAtTheFair(1);
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
-        Advance(0.5);
-        Click("ToDo");
-        ASSERT_TRUE(StepUntil([] { return Menus().OpenMenuTag() == std::string(MenuTags::dailyTodoPopupMenuTag); }));
-        Advance(0.5);
+    InEveryLanguagesList(0.5, [&](const Vantor::LanguageId& language) {
         std::vector<Label*> captions;
         for (const char* name : {"ToDoTaskAction", "ToDoGo", "ToDoGarageOpen"}) {
             for (QQuickItem* button : AllShown(Find("ToDoRows"), name)) {
@@ -452,9 +453,7 @@ TEST_F(ToDoTest, ACompletableTasksCaptionNeedsNoShrinkingAndTheListsCaptionsShar
         }
         cleanup.SetText(shown);
         cleanup.SetSizeGroup("ToDoActions");
-        Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
-        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
-    }
+    });
 }
 
 class ToDoAnalyticsTest : public ToDoTest {
