@@ -96,10 +96,7 @@ void DialogueRunner::SwitchOff() {
 void DialogueRunner::ShowDialog() {
     if (!IsActive(this)) SetActive(this, true);
     CurrentDialogueRunner().ShowDialog();
-    if (_dialogMode == DialogMode::GenericDialog) {
-        if (auto* hand = TutorialHandController::Instance()) hand->MergeBoardGoesHidden();
-        SharedAudioPlayer()->GoToDialogueSnapshot();
-    }
+    if (_dialogMode == DialogMode::GenericDialog) SharedAudioPlayer()->GoToDialogueSnapshot();
     _dialogState = DialogState::TransitionIn;
     UpdateCutScene();
 }
@@ -271,7 +268,17 @@ void DialogueRunner::UpdateCutScene() {
     // A scene of the story that may be skipped is one in a banner too, and the whole HUD makes way for it as for the
     // full view; a lesson's banner, which cannot be skipped, leaves the buttons that it speaks of in view.
     const bool skippable = _stepToPlayback && TutorialSkipList::CanBeSkipped(_stepToPlayback->StoryDefinitionId);
+    const bool wasShown = _cutSceneShown;
     _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && skippable));
+    // The hand would lie over the scene's words, and point at buttons that have made way for it: it steps aside for
+    // the scene, and comes back after it.
+    if (_cutSceneShown == wasShown) return;
+    if (auto* hand = TutorialHandController::Instance()) {
+        if (_cutSceneShown)
+            hand->MergeBoardGoesHidden();
+        else
+            hand->MergeBoardGoesVisible();
+    }
 }
 
 void DialogueRunner::SendLayoutEvents(const DialogItemInfo& line) {
@@ -424,7 +431,6 @@ void DialogueRunner::Hide(Element hidden) {
     _inputBlocking.DisableInputBlocking();
     if (_skipButton) SetActive(_skipButton, false);
     if (_dialogMode == DialogMode::GenericDialog) {
-        if (auto* hand = TutorialHandController::Instance()) hand->MergeBoardGoesVisible();
         if (AnyBoardIsVisible())
             SharedAudioPlayer()->GoToMergeBoardSnapshot();
         else

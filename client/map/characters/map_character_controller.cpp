@@ -319,6 +319,7 @@ void MapCharacterController::ForceSpeechBubbleText(MapCharacterType, std::string
     if (_speechBubbleState == SpeechBubbleState::Visible) RemoveSpeechBubble();
     _speakerLookAsked = false;
     _forcedTextShown = false;
+    _forcedTextHeld = false;
     _forcedTextId = std::move(textId);
     _speechBubbleState = SpeechBubbleState::OnCooldown;
     _speechBubbleCooldownEnds = Now() + delayMilliseconds;
@@ -331,8 +332,9 @@ void MapCharacterController::UpdateSpeechBubble(bool allowed) {
     switch (_speechBubbleState) {
         case SpeechBubbleState::Visible: {
             // Far from the camera's middle she may still stand on the screen, where her line goes on.
-            if (_speechBubbleCooldownEnds < now || !_forcedTextId || (!IsNearOlvyn() && !SpeakerIsInView()) ||
-                PopupIsOpen() || StoryFromMap::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
+            const bool timeIsUp = _speechBubbleCooldownEnds < now && !_forcedTextHeld;
+            if (timeIsUp || !_forcedTextId || (!IsNearOlvyn() && !SpeakerIsInView()) || PopupIsOpen() ||
+                StoryFromMap::IsDialogueShown() || BoardIsVisible() || SpeakerHasLeftTheScreen()) {
                 RemoveSpeechBubble();
             }
             break;

@@ -72,7 +72,13 @@ public:
     // IMapCharacterController
     void ForceSpeechBubbleText(GameLogic::MapCharacterType characterType, std::string textId,
                                int64_t delayMilliseconds) override;
-    void ResetSpeechBubbleText() override { _forcedTextId.reset(); }
+    void ResetSpeechBubbleText() override {
+        _forcedTextId.reset();
+        _forcedTextHeld = false;
+    }
+    /// Keeps the forced text up for as long as it is forced, not for its time: the line of what the story points at,
+    /// which is not to leave it without words. A new forced text is not held.
+    void HoldSpeechBubbleText(bool held) { _forcedTextHeld = held; }
 
     /// The dialogues' own rows.
     void AddTemporaryMapCharacterEventDefinition(GameLogic::MapCharacterEventDefinition row);
@@ -159,6 +165,7 @@ private:
     SpeechBubbleState _speechBubbleState = SpeechBubbleState::None;
     int64_t _speechBubbleCooldownEnds = 0;
     std::optional<std::string> _forcedTextId;
+    bool _forcedTextHeld = false;
     /// Whether the camera has been asked to bring the heroine into sight for the bubble that waits.
     bool _speakerLookAsked = false;
     /// Whether the forced text has shown yet: until it has, the camera looks for her even off the screen.

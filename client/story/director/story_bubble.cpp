@@ -15,9 +15,11 @@ MapCharacterController& Characters() {
     return *characters;
 }
 
-void Force(MapCharacterController& characters, const std::string& textId, int64_t delayMilliseconds) {
+/// `held`: a hand's line, which stays up while its hand shows, where a hint goes after its time and comes back later.
+void Force(MapCharacterController& characters, const std::string& textId, int64_t delayMilliseconds, bool held) {
     // The bubble is always the heroine's, whichever character the table names.
     characters.ForceSpeechBubbleText(GameLogic::MapCharacterType::Olvyn, textId, delayMilliseconds);
+    characters.HoldSpeechBubbleText(held);
 }
 
 } // namespace
@@ -25,7 +27,7 @@ void Force(MapCharacterController& characters, const std::string& textId, int64_
 void StoryBubble::ForceSpeechBubbleText(GameLogic::MapCharacterType, std::string textId, int64_t delayMilliseconds) {
     MapCharacterController& characters = Characters();
     _hint = Line{std::move(textId), delayMilliseconds};
-    if (_handLines.empty()) Force(characters, _hint->TextId, _hint->DelayMilliseconds);
+    if (_handLines.empty()) Force(characters, _hint->TextId, _hint->DelayMilliseconds, false);
 }
 
 void StoryBubble::ResetSpeechBubbleText() {
@@ -39,7 +41,7 @@ void StoryBubble::SayHandLine(std::string textId, int64_t delayMilliseconds) {
     _handLines.push_back(Line{std::move(textId), delayMilliseconds});
     // A hand comes back after a popup or a board, which took the bubble away: its line comes with it, not at the end of
     // the bubble's pause, which would leave the hand on its own for seconds.
-    Force(Characters(), _handLines.back().TextId, delayMilliseconds);
+    Force(Characters(), _handLines.back().TextId, delayMilliseconds, true);
 }
 
 void StoryBubble::EndHandLine(std::string_view textId) {
@@ -54,7 +56,7 @@ void StoryBubble::Keep() {
     MapCharacterController* characters = MapCharacterController::Singleton();
     const Line* line = Shown();
     if (!line || !characters || characters->ForcedTextId()) return;
-    Force(*characters, line->TextId, line->DelayMilliseconds);
+    Force(*characters, line->TextId, line->DelayMilliseconds, !_handLines.empty());
 }
 
 std::optional<std::string> StoryBubble::Hint() const {
@@ -69,8 +71,12 @@ const StoryBubble::Line* StoryBubble::Shown() const {
 
 void StoryBubble::Say(const Line& line) {
     MapCharacterController& characters = Characters();
-    if (characters.ForcedTextId() == line.TextId) return;
-    Force(characters, line.TextId, line.DelayMilliseconds);
+    const bool held = !_handLines.empty();
+    if (characters.ForcedTextId() == line.TextId) {
+        characters.HoldSpeechBubbleText(held);
+        return;
+    }
+    Force(characters, line.TextId, line.DelayMilliseconds, held);
 }
 
 } // namespace Client

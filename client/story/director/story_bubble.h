@@ -3,8 +3,9 @@
 // gate after a goal, say), and the story then forces it again.
 //
 // A hand that the story shows on the house view brings its own line, which says what the hand points at. While the
-// hand is shown that line has the bubble: a hint that the table gives or takes back meanwhile waits, and the bubble
-// goes back to it once the hand has gone. Of two hands, the one shown last is the one in sight.
+// hand is shown that line has the bubble, and stays up rather than going after its time as a hint does: a hint that
+// the table gives or takes back meanwhile waits, and the bubble goes back to it once the hand has gone. Of two hands,
+// the one shown last is the one in sight.
 #pragma once
 
 #include <optional>

@@ -195,9 +195,10 @@ void LogCommand(std::string_view command, const std::source_location& caller) {
                       static_cast<int32_t>(caller.line()));
 }
 
-bool FullSceneShown() {
+/// A scene of the story that the HUD makes way for: one in the full view, or in a banner that may be skipped.
+bool CutSceneShown() {
     const DialogueRunner* dialogue = DialogueRunner::Instance();
-    return dialogue && dialogue->IsDialogueShown() && dialogue->CurrentMode() == GameLogic::DialogMode::GenericDialog;
+    return dialogue && dialogue->IsCutSceneShown();
 }
 
 bool PopupShown() {
@@ -444,12 +445,13 @@ void TutorialHandController::StartDragging(Vector2 from, Vector2 to, float start
 
 void TutorialHandController::RestartRoutine(const char* event, float startDelay) {
     _delayRoutine.Stop();
-    // A scene in the full view covers what the hand would point at, and the hand would lie over its words: the gesture
-    // stays hidden, and the scene's end brings it back, as it does one that the scene paused. A popup covers the board
-    // and the HUD in the same way, and its closing brings back a gesture at them; a tap at a point of the hand's own
-    // layer may point into the popup itself, as at its button.
+    // A scene that the HUD makes way for (in the full view, or in a banner that may be skipped) covers what the hand
+    // would point at, and the hand would lie over its words: the gesture stays hidden, and the scene's end brings it
+    // back, as it does one that the scene paused. A popup covers the board and the HUD in the same way, and its closing
+    // brings back a gesture at them; a tap at a point of the hand's own layer may point into the popup itself, as at
+    // its button.
     const bool pointsIntoPopup = _handMode == HandMode::TapUiElement && !_uiTapIsInWorldPosition;
-    if (FullSceneShown() || (PopupShown() && !pointsIntoPopup)) {
+    if (CutSceneShown() || (PopupShown() && !pointsIntoPopup)) {
         SendToHand(HideEvent);
         return;
     }

@@ -1,5 +1,6 @@
 // The pointing hand of the tutorial. The story tells it where to tap or what to drag; it waits before it animates,
-// steps aside while the player drags, a popup is open or a full dialogue is shown, and comes back a moment later.
+// steps aside while the player drags, a popup is open or a scene that the HUD makes way for is shown, and comes back a
+// moment later.
 #pragma once
 
 #include <optional>

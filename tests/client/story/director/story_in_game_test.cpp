@@ -5,6 +5,8 @@
 #include "client/account/terms/terms_popups.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/map/characters/map_character_controller.h"
+#include "client/map/characters/speech_bubble_follower.h"
+#include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
@@ -14,6 +16,7 @@
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
+#include "engine/graphics/label.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/board/drag_actions.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -426,6 +429,49 @@ TEST_F(LaterStoryInGameTest, TheToDoButtonsHandComesBackWithItsLineAfterTheGoals
     EXPECT_EQ(forced(), "none");
 }
 
+// The hand never stands without its line: Olvyn's bubble, which else goes after its time and comes back only after a
+// pause, stays up as long as the hand shows, and a tap on Olvyn or on the bubble, which is not the step, leaves both.
+TEST_F(LaterStoryInGameTest, TheToDoButtonsHandKeepsItsLineUpWhileItShowsThroughTapsOnOlvynAndHisBubble) {
+    StartGame();
+    RestartWith(
+        [](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::UnfoldToDoButton); });
+    SeeTheStartsOfRunningEvents();
+    MapCharacterController& characters = *MapCharacterController::Singleton();
+    const auto lineShown = [&] {
+        const SpeechBubbleFollower* bubble =
+            SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId);
+        if (characters.BubbleState() != SpeechBubbleState::Visible || !bubble || !IsActive(bubble)) return false;
+        return RequireComponent<Label>(FindChild(bubble, "SpeechBubbleText"))->Text() ==
+               u"Everything we can do right now is on our to-do list.";
+    };
+    ASSERT_TRUE(StepUntil(lineShown, 5));
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    ASSERT_TRUE(hand.IsInstructing());
+
+    const auto stillShown = [&](const char* when, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Step();
+            if (lineShown()) continue;
+            ADD_FAILURE() << "the line went " << when << ", " << frame / 60.0 << " s on";
+            return;
+        }
+    };
+    stillShown("after its time", 16);
+    const MapCharacterEvent* olvyn = characters.GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    Click(ChildAt(olvyn->GameObject(), 1));
+    stillShown("after a tap on Olvyn", 4);
+    Click(SpeechBubbleManager::Singleton()->Find(MapCharacterController::SpeechBubbleId));
+    stillShown("after a tap on the bubble", 12);
+    EXPECT_TRUE(hand.IsInstructing());
+
+    Click("ToDo");
+    ASSERT_TRUE(StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::dailyTodoPopupMenuTag; }));
+    Advance(0.5);
+    EXPECT_FALSE(hand.IsInstructing());
+    EXPECT_FALSE(characters.ForcedTextId().has_value()) << "the line has gone with its hand";
+}
+
 // A scene in the full view hides the hand, which would else lie over its words; the to-do list's hand that the story
 // shows again when a popup over the scene closes waits too, and comes back once the scene is over.
 TEST_F(LaterStoryInGameTest, AHandThatTheStoryShowsDuringASceneInTheFullViewWaitsForTheScenesEnd) {
@@ -462,6 +508,53 @@ TEST_F(LaterStoryInGameTest, AHandThatTheStoryShowsDuringASceneInTheFullViewWait
     ASSERT_FALSE(dialogue.IsDialogueShown());
     Advance(1.5);
     EXPECT_TRUE(tapping()) << "the hand is back at the to-do list's button";
+}
+
+// A scene in a banner that may be skipped hides the HUD as a full scene does: the hand at the to-do list's button, and
+// Olvyn's line with it, wait for its end, also when the story shows them again meanwhile (after a popup over it).
+TEST_F(LaterStoryInGameTest, AHandAndItsLineWaitForTheEndOfASceneInABannerThatHidesTheHud) {
+    StartGame();
+    RestartWith(
+        [](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::UnfoldToDoButton); });
+    SeeTheStartsOfRunningEvents();
+    const auto tapping = [this] {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation && entry->Animation->Name == "Tap";
+    };
+    const auto lineShown = [] {
+        return MapCharacterController::Singleton()->BubbleState() == SpeechBubbleState::Visible;
+    };
+    DialogueRunner& dialogue = *DialogueRunner::Instance();
+    Advance(1.5);
+    ASSERT_TRUE(tapping());
+
+    dialogue.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString("MapGateOpen")], 0);
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    ASSERT_EQ(dialogue.CurrentMode(), DialogMode::CompactDialog);
+    ASSERT_TRUE(dialogue.IsCutSceneShown()) << "the HUD makes way for the scene";
+    Advance(1.5);
+    EXPECT_FALSE(tapping()) << "the hand lies over the scene";
+    EXPECT_FALSE(lineShown());
+    ShowMergeGoalsPopupMenu(*MenuController::Instance(), HotspotId::DrivewayRemoveTrash1);
+    ASSERT_TRUE(
+        StepUntil([] { return MenuController::Instance()->OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag; }));
+    Advance(0.5);
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    for (int frame = 0; frame < 90 && dialogue.IsDialogueShown(); ++frame) {
+        Step();
+        EXPECT_FALSE(tapping()) << "the hand lies over the scene";
+        EXPECT_FALSE(lineShown()) << "the line lies over the scene";
+        if (tapping() || lineShown()) break;
+    }
+
+    for (int line = 0; line < 10 && dialogue.IsDialogueShown(); ++line) {
+        Click("CompactBanner");
+        Advance(0.8);
+    }
+    ASSERT_FALSE(dialogue.IsDialogueShown());
+    EXPECT_TRUE(StepUntil(tapping, 3)) << "the hand is back at the to-do list's button";
+    EXPECT_TRUE(StepUntil(lineShown, 3)) << "and its line with it";
 }
 
 // A bonus item's group begins as soon as the board holds one, and its hint waits until the board is shown. The
