@@ -31,10 +31,15 @@ Item {
         // where it is.
         property bool mirrored: false
         property bool raised: false
-        // About the skeleton's root, the middle of the item.
-        transform: Scale {
-            origin.x: hand.width / 2; origin.y: hand.height / 2
-            xScale: hand.mirrored ? -1 : 1; yScale: hand.raised ? -1 : 1
-        }
+        // Clockwise, in degrees: a hand that lies level with its finger's tip, beside a button at the screen's foot.
+        property real turn: 0
+        // About the skeleton's root, the middle of the item: turned or not, first.
+        transform: [
+            Scale {
+                origin.x: hand.width / 2; origin.y: hand.height / 2
+                xScale: hand.mirrored ? -1 : 1; yScale: hand.raised ? -1 : 1
+            },
+            Rotation { origin.x: hand.width / 2; origin.y: hand.height / 2; angle: hand.turn }
+        ]
     }
 }

@@ -48,6 +48,9 @@ constexpr Vector2 FingerOnItem{0.25f, -0.25f};
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.
 constexpr HandPose TapPoses[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+/// Beside a button the hand may also lie level with its tip, to the left or to the right.
+constexpr HandPose ButtonPoses[] = {{false, false}, {true, false},       {false, true},
+                                    {true, true},   {true, false, true}, {false, false, true}};
 
 /// The hand's picture (content/art/story/hand.svg) in the units of its 200-unit view box, y down, from the finger's
 /// tip before the picture's tilt: the finger, the palm with the knuckles, the thumb and the cuff, with their outline.
@@ -91,13 +94,23 @@ public:
           _worldPerUnit(worldPerUnit),
           _artScale(artScale),
           _lift(lift),
-          _tilt(qDegreesToRadians(ArtTilt + boneRotation)) {}
+          _tilt(qDegreesToRadians(ArtTilt + boneRotation)),
+          // The screen turns clockwise where the world, y up, turns the other way.
+          _turn(-qDegreesToRadians(LevelTurn(pose, boneRotation))) {}
+
+    /// How far the picture turns the hand clockwise on the screen in a pose, in degrees: a level hand turns its body,
+    /// which lies as far from the vertical as the picture and the bone tilt it, onto the horizontal.
+    static float LevelTurn(HandPose pose, float boneRotation) {
+        if (!pose.Level) return 0;
+        const float toLevel = 90 - (ArtTilt + boneRotation);
+        return pose.Mirrored != pose.Raised ? toLevel : -toLevel;
+    }
 
     /// Whether the hand covers the point, pressing at its tip or lifted from it; the end of the finger counts
     /// unless only its body is asked for.
     bool Covers(Vector2 point, bool bodyOnly) const {
         if (_worldPerUnit <= 0 || _artScale <= 0) return false;
-        Vector2 local = (point - _tip) / _worldPerUnit;
+        Vector2 local = Turned((point - _tip) / _worldPerUnit, -_turn);
         if (_pose.Mirrored) local.setX(-local.x());
         if (_pose.Raised) local.setY(-local.y());
         for (const Vector2 lift : {Vector2(0, 0), _lift}) {
@@ -138,7 +151,7 @@ public:
                     if (_pose.Mirrored) local.setX(-local.x());
                     if (_pose.Raised) local.setY(-local.y());
                     ++corners;
-                    if (!area.Contains(_tip + local * _worldPerUnit)) ++outside;
+                    if (!area.Contains(_tip + Turned(local, _turn) * _worldPerUnit)) ++outside;
                 }
             }
         }
@@ -154,18 +167,32 @@ public:
             Vector2 local = Vector2(x * cos - y * sin, x * sin + y * cos) * _artScale;
             if (_pose.Mirrored) local.setX(-local.x());
             if (_pose.Raised) local.setY(-local.y());
-            points.push_back(_tip + local * _worldPerUnit);
+            points.push_back(_tip + Turned(local, _turn) * _worldPerUnit);
         }
         return points;
     }
 
 private:
+    static Vector2 Turned(Vector2 v, float radians) {
+        const float cos = std::cos(radians), sin = std::sin(radians);
+        return {v.x() * cos - v.y() * sin, v.x() * sin + v.y() * cos};
+    }
+
     Vector2 _tip;
     HandPose _pose;
     float _worldPerUnit, _artScale;
     Vector2 _lift;
     float _tilt;
+    /// The turn of a level pose, in the world's sense.
+    float _turn;
 };
+
+/// The skeleton's own tilt of the hand's bone, in degrees.
+float BoneRotationOf(const Skeleton& skeleton) {
+    const SkeletonData& data = skeleton.Data();
+    const int bone = data.FindBone("hand");
+    return bone < 0 ? 0 : static_cast<float>(data.Bones[bone].Setup.Rotation);
+}
 
 /// The shape of the hand that the skeleton draws, in a pose with its finger's tip at a world point; none for a skeleton
 /// without the hand's picture.
@@ -734,9 +761,11 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
     const float left = button->X + inset, right = button->X + button->Width - inset;
     const float bottom = button->Y + inset, top = button->Y + button->Height - inset;
     float least = std::numeric_limits<float>::max();
-    for (const HandPose pose : TapPoses) {
-        const float y = pose.Raised ? top : bottom;
-        for (const float x : {std::clamp(point.x(), left, right), pose.Mirrored ? left : right}) {
+    for (const HandPose pose : ButtonPoses) {
+        // A level hand points across at the button's middle height, from its side.
+        const float y = pose.Level ? std::clamp(point.y(), bottom, top) : pose.Raised ? top : bottom;
+        for (const float x : {pose.Level ? (pose.Mirrored ? left : right) : std::clamp(point.x(), left, right),
+                              pose.Mirrored ? left : right}) {
             const std::optional<HandShape> hand = ShapeOf(*skeleton, {x, y}, pose);
             if (!hand) return;
             float hidden = OffWindowWeight * hand->Outside(window) + PictureWeight * hand->Hides(*button, true);
@@ -756,6 +785,8 @@ void TutorialHandController::SetPose(HandPose pose) {
     if (!_tutorialHand) return;
     _tutorialHand->setProperty("mirrored", pose.Mirrored);
     _tutorialHand->setProperty("raised", pose.Raised);
+    auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
+    _tutorialHand->setProperty("turn", HandShape::LevelTurn(pose, skeleton ? BoneRotationOf(*skeleton) : 0));
 }
 
 // The board gives the centres of its cells in the space of its items.

@@ -24,6 +24,9 @@ struct HandPose {
     bool Mirrored = false;
     /// Above the tip, the finger pointing down at the upper part of an item.
     bool Raised = false;
+    /// Turned until it lies level with the tip, on the side that `Mirrored` gives, pointing across at it: beside a
+    /// button at the screen's foot, where it would else lie over the words above the button.
+    bool Level = false;
     bool operator==(const HandPose&) const = default;
 };
 

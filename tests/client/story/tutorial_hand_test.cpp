@@ -1,16 +1,24 @@
 // The tutorial hand on the real garage board: where it points, when it animates, and how it steps aside.
 #include <QQuickWindow>
+
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
+#include "engine/graphics/label.h"
+#include "engine/platform/data_folder.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -142,6 +150,49 @@ protected:
             counts.push_back(
                 count(QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect() & picture.rect()));
         return counts;
+    }
+
+    /// The part of the words drawn in these labels that the hand covers in this frame: the dark pixels of their
+    /// letters, found in a picture without the hand. -1 when it shows no hand.
+    double PartOfWordsHidden(const std::vector<QQuickItem*>& labels) const {
+        auto& hand = *Find<Skeleton>("TutorialHand");
+        const qreal opacity = hand.opacity();
+        hand.setOpacity(0);
+        const QImage bare = App().Window().grabWindow();
+        hand.setOpacity(opacity);
+        hand.SetFlatFill(QColor(255, 0, 255));
+        const QImage covered = App().Window().grabWindow();
+        hand.SetFlatFill(std::nullopt);
+        const qreal toPixels = bare.width() / static_cast<qreal>(App().Window().width());
+        int ink = 0, hidden = 0, handPixels = 0;
+        for (int y = 0; y < covered.height(); ++y)
+            for (int x = 0; x < covered.width(); ++x) {
+                const QColor pixel = covered.pixelColor(x, y);
+                if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230) ++handPixels;
+            }
+        if (handPixels == 0) return -1;
+        for (QQuickItem* label : labels) {
+            const QRectF rect = label->mapRectToScene(label->boundingRect());
+            const QRect pixels =
+                QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect() & bare.rect();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    if (bare.pixelColor(x, y).lightness() > 140) continue;
+                    ++ink;
+                    const QColor pixel = covered.pixelColor(x, y);
+                    if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230) ++hidden;
+                }
+        }
+        return ink ? static_cast<double>(hidden) / ink : 0;
+    }
+
+    static void UseLanguage(std::string_view id) {
+        Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                    Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                    CacheFolder());
+        store.Open(Vantor::LocalizationStorageFormat::Binary);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys())
+            if (language.ToString() == id) LocMan::UseLanguage(store.LoadBuiltin(language));
     }
 
     void StartOnPlanks() {
@@ -652,6 +703,35 @@ TEST_F(TutorialHandTest, TheHandAtAHudButtonLiesBesideItWhollyInTheWindow) {
             Hand().StopUITap(false);
         }
     }
+}
+
+// The story sends the player home with a tap at the back button beside the item bar, which names the item that is
+// selected and tells what it does: the hand leaves those words in sight, pressing and lifted, in the long languages and
+// on a phone's screen as in a wide window.
+TEST_F(TutorialHandTest, TheHandAtTheBackButtonLeavesTheItemBarsWordsInSight) {
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const char* language : {"de", "ru", "es", "ko"}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << language);
+            StartOnBoard({{{3, 3}, ItemType::GardenGloves_03}, {{4, 4}, ItemType::GardenToolBarrel_04}});
+            UseLanguage(language);
+            ResizeWindow(size.width(), size.height());
+            Tap({3, 3});
+            Advance(0.5);
+            const std::vector<QQuickItem*> words{Find("ItemTitle"), Find("ItemDescription")};
+            ASSERT_FALSE(RequireComponent<Label>(words[1])->Text().isEmpty());
+            Hand().StartTapAtWorldPosition(NavigationController::Instance()->GetMergeGridBackButtonPosition(), 0);
+            for (const auto& [when, from, to] :
+                 {std::tuple{"pressing", 0.5f, 0.6f}, std::tuple{"lifted", 0.95f, 1.1f}}) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); })) << when;
+                const double hidden = PartOfWordsHidden(words);
+                ASSERT_GE(hidden, 0) << "the hand shows";
+                EXPECT_LT(hidden, 0.02) << when;
+            }
+            Hand().StopUITap(false);
+            Advance(0.5);
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
