@@ -92,6 +92,10 @@ WebEngineView {
 }
 )QML";
 
+constexpr const char* SandboxOffVariable = "QTWEBENGINE_DISABLE_SANDBOX";
+constexpr const char* BrowserFlagsVariable = "QTWEBENGINE_CHROMIUM_FLAGS";
+constexpr const char* NoZygoteFlag = "--no-zygote";
+
 // The numbers of QQuickWebEngineView's LoadStatus and ErrorDomain.
 constexpr int LoadStarted = 0;
 constexpr int LoadSucceeded = 2;
@@ -271,8 +275,13 @@ void SetWebViewFactory(std::function<std::unique_ptr<IWebView>()> factory) {
 
 void PrepareWebViewsBeforeQt() {
     // The browser's sandbox refuses to start for the super-user; the game then runs it without one.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet(SandboxOffVariable)) qputenv(SandboxOffVariable, "1");
+    // With no sandbox the browser needs no zygotes, which would stay for the rest of the session, tens of megabytes
+    // each, once a page has been shown: it then starts a page's process itself, and that process ends with the page.
+    // A sandboxed browser cannot do without them.
+    QByteArray flags = qgetenv(BrowserFlagsVariable);
+    if (qEnvironmentVariableIsSet(SandboxOffVariable) && !flags.contains(NoZygoteFlag)) {
+        qputenv(BrowserFlagsVariable, flags.isEmpty() ? QByteArray(NoZygoteFlag) : flags + ' ' + NoZygoteFlag);
     }
     QtWebEngineQuick::initialize();
 }

@@ -42,7 +42,8 @@ void WebViewError(const std::string& text) {
 void WebViewGlobal::OnAwake() {}
 
 IWebView& WebViewGlobal::RequireWebView() {
-    // Made with the first page: a browser is costly, and most sessions show none.
+    // Made with a page: a browser and its page take tens of megabytes, and most sessions show none.
+    _release.Stop();
     if (!_webView) {
         _webView = CreateWebView();
         Init();
@@ -51,6 +52,7 @@ IWebView& WebViewGlobal::RequireWebView() {
 }
 
 void WebViewGlobal::OnBeingDestroyed() {
+    _release.Stop();
     _activeWrapper.reset();
     _onLoaded = {};
     _webView.reset();
@@ -68,7 +70,22 @@ void WebViewGlobal::Init() {
 }
 
 void WebViewGlobal::SetVisible(bool visible) {
-    if (_webView || visible) RequireWebView().SetVisible(visible);
+    if (visible) return RequireWebView().SetVisible(true);
+    if (!_webView) return;
+
+    _webView->SetVisible(false);
+    // Not at once: the hiding may come from one of the browser's own reports, which is still on the stack.
+    _release.Stop();
+    _release = StartRoutine([this]() -> Routine {
+        co_await NextFrame();
+        ReleaseWebView();
+    });
+}
+
+void WebViewGlobal::ReleaseWebView() {
+    CLog::Log("[WEBVIEW] Letting the hidden web view go");
+    ForceClear();
+    _webView.reset();
 }
 
 void WebViewGlobal::SetMargins(WebViewMargins margins) {

@@ -1,6 +1,7 @@
 // The one in-app web view of the game: it checks each address against an allow and a deny pattern, clears all
 // browsing state before every load, gives a load a time limit, reports errors, and carries the page's script messages
-// to the target of the current load.
+// to the target of the current load. The browser is made when a page is shown and let go once it is hidden, so that
+// its page and processes live only while the player looks at one.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,7 @@ public:
     static constexpr const char* LogTag = "WEBVIEW";
 
     int Progress() const { return _webView ? _webView->Progress() : 0; }
+    /// Hiding lets the browser go on the next frame, with its page and its target, unless it is shown again first.
     void SetVisible(bool visible);
     void SetMargins(Engine::WebViewMargins margins);
     /// The callback runs when the page has loaded, unless another load or a failure comes first.
@@ -40,7 +42,7 @@ public:
 
     static bool KillOnError(const std::string& httpError) { return httpError != "403"; }
     const std::shared_ptr<IWebViewTarget>& ActiveTarget() const { return _activeWrapper; }
-    /// Null until the first page.
+    /// Null while no page is shown.
     Engine::IWebView* WebView() const { return _webView.get(); }
 
 protected:
@@ -52,11 +54,13 @@ private:
     Engine::IWebView& RequireWebView();
     void StartTimeout(float seconds);
     void StopTimeout() { _timeoutTracker.Stop(); }
+    void ReleaseWebView();
 
     std::unique_ptr<Engine::IWebView> _webView;
     std::shared_ptr<IWebViewTarget> _activeWrapper;
     std::function<void()> _onLoaded;
     Engine::RoutineHandle _timeoutTracker;
+    Engine::RoutineHandle _release;
 };
 
 namespace WebViewAnalyticsExtensions {

@@ -1,7 +1,11 @@
 // The pages of the web view stay where its patterns allow: every way by which a page can send the browser elsewhere
 // is refused before the browser goes, against two loopback servers of the test's own, one allowed and one not.
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -53,6 +57,31 @@ QByteArray Page(const std::string& body) {
     const QByteArray html = QByteArray::fromStdString("<!DOCTYPE html><html><body>" + body + "</body></html>");
     return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
            QByteArray::number(html.size()) + "\r\n\r\n" + html;
+}
+
+/// The browser's processes under this one, children and their children.
+int BrowserProcesses() {
+    std::map<int, int> parents;
+    std::vector<int> browsers;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int process = entry.toInt(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(process));
+        if (!stat.open(QIODevice::ReadOnly) || !command.open(QIODevice::ReadOnly)) continue;
+        // After the name in brackets come the state and the parent.
+        const QList<QByteArray> fields = stat.readAll().split(')').last().simplified().split(' ');
+        if (fields.size() < 2) continue;
+        parents[process] = fields[1].toInt();
+        if (command.readAll().contains("QtWebEngineProcess")) browsers.push_back(process);
+    }
+    return static_cast<int>(std::ranges::count_if(browsers, [&parents](int process) {
+        for (int up = parents[process]; up > 1; up = parents[up]) {
+            if (up == getpid()) return true;
+        }
+        return false;
+    }));
 }
 
 class WebNavigationTest : public MapTest {
@@ -130,6 +159,36 @@ TEST_F(WebNavigationTest, NoWayOfLeavingAnAllowedPageReachesAnotherHost) {
     }
     // A refused redirect ends its load with an error of the browser's.
     static_cast<void>(TakeError("WebView reported"));
+}
+
+// A page takes a process of the browser's with tens of megabytes: it lives only while the page is shown.
+TEST_F(WebNavigationTest, AClosedPageLetsItsBrowserAndItsProcessesGoAndAnotherMakesThemAgain) {
+    PageServer home;
+    home.Answer = [](const QByteArray&) { return Page("<p>Thank you</p>"); };
+    StartGame();
+    WebViewGlobal& web = *WebViewGlobal::Instance();
+    web.setProperty("allowPattern", QString::fromStdString("^" + home.Base() + "/"));
+    web.setProperty("denyPattern", "");
+    ASSERT_EQ(BrowserProcesses(), 0);
+
+    for (const char* page : {"/first", "/again"}) {
+        SCOPED_TRACE(page);
+        auto target = std::make_shared<GenericWebViewTarget>(home.Base() + page, page);
+        ShowWebViewPopup(*MenuController::Instance(), target);
+        ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
+        const auto* popup = FindInScene<WebViewPopup>();
+        ASSERT_TRUE(WaitForPage(
+            [&] { return web.ActiveTarget() == target && popup->State() == WebViewPopup::LoadingState::Idle; }));
+        EXPECT_FALSE(BrowserAddress().isEmpty());
+        EXPECT_GT(BrowserProcesses(), 0);
+
+        Click("CloseButton");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        Step();
+        EXPECT_EQ(web.WebView(), nullptr);
+        EXPECT_TRUE(BrowserAddress().isEmpty());
+        EXPECT_TRUE(WaitForPage([] { return BrowserProcesses() == 0; }, 30)) << BrowserProcesses() << " still run";
+    }
 }
 
 } // namespace
