@@ -1,6 +1,5 @@
 #include "engine/graphics/label.h"
 
-#include <QCache>
 #include <QPainter>
 #include <algorithm>
 #include <map>
@@ -50,13 +49,6 @@ LanguageFaces FacesFor(QLocale::Language language) {
 struct Writing {
     QLocale::Language Language = QLocale::English;
     LanguageFaces Faces = FacesFor(QLocale::English);
-};
-
-// A player sees the same few texts again and again. They have a small cache of their own, so that a countdown does not
-// push the pictures out of theirs.
-struct PaintedTexts {
-    static constexpr qsizetype Bytes = 4 << 20;
-    QCache<QString, PlacedImage> Images{Bytes};
 };
 
 QString SharedSizeKey(const LabelSizeGroup* group) {
@@ -266,12 +258,12 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
                                           _fontSize, _fontWeight, _richText, _wrap, _oneLineShrink, _alignment.toInt(),
                                           Color().rgb(), _outlineColor.rgba(), _outlineWidth, _drop) +
                         FontFamilies(_fontFamily).join(u',') + u'|' + SharedSizeKey(_sizeGroup.get()) + u'|' + _text;
-    QCache<QString, PlacedImage>& painted = Service<PaintedTexts>().Images;
-    if (const PlacedImage* known = reusable ? painted.object(key) : nullptr) {
-        images.push_back(*known);
-        return;
-    }
+    // A player sees the same few texts again and again.
+    if (reusable) return images.push_back(CachedText(key, [&] { return PaintText(pixelsPerUnit); }));
+    images.push_back(PaintText(pixelsPerUnit));
+}
 
+PlacedImage Label::PaintText(qreal pixelsPerUnit) const {
     const Placement placement = Place();
     const TextPaint paint{Color().rgb(), _outlineColor, _outlineWidth, _drop, _characterScales};
     const QRectF bounds = placement.Block->PaintBounds(paint);
@@ -286,8 +278,7 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
         painter.translate(-bounds.topLeft());
         placement.Block->Paint(painter, paint);
     }
-    images.push_back({image, rect});
-    if (reusable) painted.insert(key, new PlacedImage(images.back()), image.sizeInBytes());
+    return {image, rect};
 }
 
 void Label::Show(const QString& whole) {

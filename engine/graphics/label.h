@@ -108,6 +108,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
     void Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) override;
+    PlacedImage PaintText(qreal pixelsPerUnit) const;
 
     void Show(const QString& whole);
     void Parse();

@@ -28,6 +28,8 @@ constexpr qsizetype ScreensCached = 8;
 constexpr qsizetype LeastCacheBytes = 8 << 20;
 constexpr qsizetype MostCacheBytes = 48 << 20;
 constexpr int MaxTextureSide = 4096;
+/// The share of the budget that painted texts may take.
+constexpr qsizetype TextShareDivisor = 4;
 
 // Fill amounts are rounded to this many steps, so that a running timer reuses its images.
 constexpr int FillSteps = 200;
@@ -64,19 +66,20 @@ public:
         });
     }
 
-    const QImage* Find(const QString& key) {
+    const PlacedImage* Find(const QString& key) {
         const auto found = _byKey.find(key);
         if (found == _byKey.end()) return nullptr;
 
         _images.splice(_images.begin(), _images, found.value());
-        return &_images.front().Image;
+        return &_images.front().Placed;
     }
 
-    void Insert(const QString& key, const QImage& image) {
+    void Insert(const QString& key, const PlacedImage& placed, bool text) {
         if (const auto found = _byKey.find(key); found != _byKey.end()) Erase(found.value());
-        _images.push_front({key, image});
+        _images.push_front({key, placed, text});
         _byKey.insert(key, _images.begin());
-        _bytes += image.sizeInBytes();
+        _bytes += placed.Image.sizeInBytes();
+        if (text) _textBytes += placed.Image.sizeInBytes();
         Trim();
     }
 
@@ -86,26 +89,34 @@ public:
     }
 
     qsizetype Bytes() const { return _bytes; }
+    qsizetype TextBytes() const { return _textBytes; }
 
 private:
     struct Entry {
         QString Key;
-        QImage Image;
+        PlacedImage Placed;
+        bool Text = false;
     };
     using Position = std::list<Entry>::iterator;
 
-    /// Whether the cache is within its budget.
+    /// Whether the cache is within its budget, and its texts within their share.
     bool Trim() {
+        const qsizetype textBudget = _budget / TextShareDivisor;
+        for (auto entry = _images.end(); _textBytes > textBudget && entry != _images.begin();) {
+            --entry;
+            if (entry->Text && entry->Placed.Image.isDetached()) entry = Erase(entry);
+        }
         for (auto entry = _images.end(); _bytes > _budget && entry != _images.begin();) {
             --entry;
             // Only the cache holds the pixels of a detached image; dropping any other would free nothing.
-            if (entry->Image.isDetached()) entry = Erase(entry);
+            if (entry->Placed.Image.isDetached()) entry = Erase(entry);
         }
-        return _bytes <= _budget;
+        return _bytes <= _budget && _textBytes <= textBudget;
     }
 
     Position Erase(Position entry) {
-        _bytes -= entry->Image.sizeInBytes();
+        _bytes -= entry->Placed.Image.sizeInBytes();
+        if (entry->Text) _textBytes -= entry->Placed.Image.sizeInBytes();
         _byKey.remove(entry->Key);
         return _images.erase(entry);
     }
@@ -113,6 +124,7 @@ private:
     std::list<Entry> _images;
     QHash<QString, Position> _byKey;
     qsizetype _bytes = 0;
+    qsizetype _textBytes = 0;
     qsizetype _budget = CacheBytesForScreen();
     Vantor::Subscription _frameEnd;
 };
@@ -255,11 +267,22 @@ QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& 
 
 QImage CachedImage(const QString& key, const std::function<QImage()>& paint) {
     RecentImages& cache = Service<Pictures>().Images;
-    if (const QImage* cached = cache.Find(key)) return *cached;
+    if (const PlacedImage* cached = cache.Find(key)) return cached->Image;
 
     const QImage image = paint();
-    cache.Insert(key, image);
+    cache.Insert(key, {image}, /*text=*/false);
     return image;
+}
+
+PlacedImage CachedText(const QString& key, const std::function<PlacedImage()>& paint) {
+    RecentImages& cache = Service<Pictures>().Images;
+    // Apart from the pictures' keys, which start with an asset's name.
+    const QString textKey = QStringLiteral("text|") + key;
+    if (const PlacedImage* cached = cache.Find(textKey)) return *cached;
+
+    const PlacedImage placed = paint();
+    cache.Insert(textKey, placed, /*text=*/true);
+    return placed;
 }
 
 void NoteImagesLetGo() {
@@ -268,6 +291,10 @@ void NoteImagesLetGo() {
 
 qsizetype CachedImageBytes() {
     return Service<Pictures>().Images.Bytes();
+}
+
+qsizetype CachedTextBytes() {
+    return Service<Pictures>().Images.TextBytes();
 }
 
 QImage TransparentImage(QSize pixels) {

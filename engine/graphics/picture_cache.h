@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/graphics/fill_method.h"
+#include "engine/graphics/image_nodes.h"
 
 namespace Engine {
 
@@ -23,10 +24,15 @@ QImage RasterizePicture(const QString& source, QSize pixels, const PictureLook& 
 
 /// The image that `key` stands for, painted by `paint` unless it is among those used lately.
 QImage CachedImage(const QString& key, const std::function<QImage()>& paint);
+/// A painted text and where it lies, kept within the same budget as the pictures. Texts take at most a share of it of
+/// their own, so that a countdown, whose text is new every second, never pushes the pictures out.
+PlacedImage CachedText(const QString& key, const std::function<PlacedImage()>& paint);
 /// Tells the cache that images may no longer be held but by it, so that it keeps to its budget by the frame's end.
 void NoteImagesLetGo();
-/// What the images that are kept for that take up, those still on show included.
+/// What the images that are kept for that take up, those still on show included, texts among them.
 qsizetype CachedImageBytes();
+/// What the texts among them take up.
+qsizetype CachedTextBytes();
 
 QImage TransparentImage(QSize pixels);
 

@@ -365,6 +365,41 @@ TEST_F(GraphicsTest, TheCacheDropsFirstThePicturesThatOnlyItHoldsAndWereAskedFor
     EXPECT_EQ(paint(59).sizeInBytes(), int64_t{859} * 1000 * 4);
 }
 
+// A countdown paints a new text every second. Texts are kept within the budget of the pictures, and within a quarter of
+// it of their own, so that they neither grow past it nor push the pictures out.
+TEST_F(GraphicsTest, TextsKeepToTheirShareOfTheCacheOfPicturesAndPushNoPictureOut) {
+    const QSize window = App().Window().size() * App().Window().effectiveDevicePixelRatio();
+    const int64_t budget =
+        std::clamp(int64_t{8} * window.width() * window.height() * 4, int64_t{8} << 20, int64_t{48} << 20);
+    const qint64 picture = RasterizePicture("white", {700, 700}).cacheKey();
+    QQuickItem* countdown = Make(R"(Label { text: "0"; fontSize: 160 })");
+    Draw();
+    const qsizetype oneText = CachedTextBytes();
+    EXPECT_GT(oneText, 0);
+
+    int shown = 0;
+    for (; shown < 400 && CachedTextBytes() + oneText <= budget / 4; ++shown) {
+        countdown->setProperty("text", QString::number(100000 + shown));
+        Draw();
+    }
+    for (int more = 0; more < 100; ++more) {
+        countdown->setProperty("text", QString::number(200000 + more));
+        Draw();
+        ASSERT_LE(CachedTextBytes(), budget / 4) << more;
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GE(CachedImageBytes(), CachedTextBytes() + 700 * 700 * 4);
+    EXPECT_EQ(RasterizePicture("white", {700, 700}).cacheKey(), picture);
+
+    // A text shown again a moment later is not painted again.
+    const QImage last = Screenshot();
+    countdown->setProperty("text", QString::number(200098));
+    Draw();
+    countdown->setProperty("text", QString::number(200099));
+    Draw();
+    EXPECT_EQ(Screenshot(), last);
+}
+
 TEST_F(GraphicsTest, AChangedPictureIsDrawnInOneFrameAndAFadedOutOneComesBack) {
     QQuickItem* picture = Make(R"(Picture { source: "white"; width: 40; height: 40; preserveAspect: false })");
     QQuickWindow& window = App().Window();
