@@ -15,6 +15,7 @@
 #include <unordered_set>
 
 #include "engine/frame/frame_clock.h"
+#include "engine/graphics/picture_cache.h"
 
 namespace Engine {
 namespace {
@@ -416,6 +417,8 @@ private:
     void Keep(QImage copy, QSize screen) {
         _copy->Image = std::move(copy);
         ResizedCopies::Instance().MakeRoom(*_copy, screen);
+        // The cache of pictures gives way to the copies.
+        NoteImagesLetGo();
     }
 
     void Forget() {

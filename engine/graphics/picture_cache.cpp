@@ -99,19 +99,21 @@ private:
     };
     using Position = std::list<Entry>::iterator;
 
-    /// Whether the cache is within its budget, and its texts within their share.
+    /// Whether the cache is within its budget, and its texts within their share. The software renderer's copies of
+    /// images at the sizes at which they are shown count as pictures too, and the cache gives way to them.
     bool Trim() {
         const qsizetype textBudget = _budget / TextShareDivisor;
         for (auto entry = _images.end(); _textBytes > textBudget && entry != _images.begin();) {
             --entry;
             if (entry->Text && entry->Placed.Image.isDetached()) entry = Erase(entry);
         }
-        for (auto entry = _images.end(); _bytes > _budget && entry != _images.begin();) {
+        const qsizetype budget = std::max<qsizetype>(0, _budget - ResizedCopyBytes());
+        for (auto entry = _images.end(); _bytes > budget && entry != _images.begin();) {
             --entry;
             // Only the cache holds the pixels of a detached image; dropping any other would free nothing.
             if (entry->Placed.Image.isDetached()) entry = Erase(entry);
         }
-        return _bytes <= _budget && _textBytes <= textBudget;
+        return _bytes <= budget && _textBytes <= textBudget;
     }
 
     Position Erase(Position entry) {

@@ -347,6 +347,40 @@ TEST_F(GraphicsTest, TheCacheOfPicturesKeepsEightScreensOfPicturesAtTheSizeOfThe
     EXPECT_GT(CachedImageBytes(), int64_t{6} << 20);
 }
 
+// The software renderer's copies of pictures shown at another size than they were painted for are pictures too: the
+// cache makes room for them within its eight screens.
+TEST_F(GraphicsTest, TheCacheOfPicturesGivesWayToTheCopiesOfPicturesShownResized) {
+    const QSize window = App().Window().size() * App().Window().effectiveDevicePixelRatio();
+    const int64_t screenBytes = int64_t{window.width()} * window.height() * 4;
+    QQuickItem* hidden = Make(R"(Item {
+        Repeater {
+            model: 24
+            Picture { source: "white"; width: 1000 + 2 * index; height: 1000; preserveAspect: false }
+        }
+    })");
+    Draw();
+    hidden->setVisible(false);
+    Step();
+    Draw();
+    Step();
+    ASSERT_GT(CachedImageBytes(), 7 * screenBytes);
+
+    // Enlarged twice, of which the screen shows a copy of its own size.
+    QQuickItem* enlarged = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        scale: 2
+        Picture { source: "white"; width: 1300; height: 1100; preserveAspect: false }
+    })");
+    for (const QPointF position : {QPointF(-10, -10), QPointF(-20, -30), QPointF(-40, -50)}) {
+        enlarged->setPosition(position);
+        Draw();
+        Step();
+    }
+    ASSERT_GT(ResizedCopyBytes(), screenBytes / 2);
+    EXPECT_LE(CachedImageBytes() + ResizedCopyBytes(), 8 * screenBytes);
+    EXPECT_GT(CachedImageBytes() + ResizedCopyBytes(), 7 * screenBytes);
+}
+
 // Of the pictures that only the cache holds, those asked for least lately go first; one that is held elsewhere stays
 // however long ago it was asked for, as dropping it would free nothing and paint it twice.
 TEST_F(GraphicsTest, TheCacheDropsFirstThePicturesThatOnlyItHoldsAndWereAskedForLeastLately) {
