@@ -689,7 +689,7 @@ HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) 
     const HandPose poses[] = {{away, false}, {!away, false}, {away, true}, {!away, true}};
     const auto hidden = [&](HandPose pose) {
         return HiddenBy(pose, from, TipOf(from, pose), to, PartnerWeight) +
-               HiddenBy(pose, to, CentreOf(to), from, PartnerWeight);
+               HiddenBy(pose, to, CentreOf(to), from, PartnerWeight, true);
     };
     HandPose best = poses[0];
     float least = hidden(best);
@@ -702,8 +702,8 @@ HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) 
     return best;
 }
 
-float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 tip, Coordinate other,
-                                       float otherWeight) const {
+float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 tip, Coordinate other, float otherWeight,
+                                       bool kinMatters) const {
     const EngineBoardController* board = BoardView();
     auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
     const std::optional<HandShape> shape = skeleton ? ShapeOf(*skeleton, tip, pose) : std::nullopt;
@@ -716,8 +716,18 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 t
     float hidden = 0;
     for (const Rect& mark : board->MarksAt(cell)) hidden += MarkWeight * hand.Hides(mark, false);
     hidden += PictureWeight * hand.Hides(pictureOf(cell), true);
-    for (const Coordinate seen : SeenAround(cell))
-        hidden += (seen == other ? otherWeight : SeenItemWeight) * hand.Hides(pictureOf(seen), false);
+    // An item of the chain of the one that a drag ends on makes the pair that the step is about, as where scissors
+    // take an item down beside one of the level below ("where two would make a pair").
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = kinMatters ? board->CurrentBoard() : nullptr;
+    const auto chainAt = [&](Coordinate at) -> const void* {
+        const Vantor::Shared<GameLogic::MergeItem> item = merge ? merge->GetItemAtPosition(at) : nullptr;
+        return item ? item->MergeChain().Get() : nullptr;
+    };
+    const void* kin = chainAt(cell);
+    for (const Coordinate seen : SeenAround(cell)) {
+        const bool weighsMost = seen == other || (kin && chainAt(seen) == kin);
+        hidden += (weighsMost ? otherWeight : SeenItemWeight) * hand.Hides(pictureOf(seen), false);
+    }
     const Rect onBoard =
         Rect::FromCorners({grid.TopLeft.x(), grid.BottomRight.y()}, {grid.BottomRight.x(), grid.TopLeft.y()});
     const std::vector<Vector2> middles = hand.Middles();

@@ -122,9 +122,10 @@ private:
     /// The pose of a drag between the cells that hides the least of the two items, resting on either.
     HandPose ChooseDragPose(GameLogic::Coordinate from, GameLogic::Coordinate to) const;
     /// What the hand hides in this pose with its finger's tip at a world point on the cell, weighed; `other` is the
-    /// item around it that matters most, and weighs `otherWeight`.
+    /// item around it that matters most, and weighs `otherWeight`; with `kinMatters`, the items around it of the cell's
+    /// own chain weigh as much.
     float HiddenBy(HandPose pose, GameLogic::Coordinate cell, Engine::Vector2 tip, GameLogic::Coordinate other,
-                   float otherWeight) const;
+                   float otherWeight, bool kinMatters = false) const;
     /// The same for a tap, whose finger rests where the pose puts it, with the newest item around it.
     float HiddenBy(HandPose pose, GameLogic::Coordinate cell, GameLogic::Coordinate newest) const;
     void SetPose(HandPose pose);

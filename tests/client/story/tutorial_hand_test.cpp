@@ -364,6 +364,46 @@ TEST_F(TutorialHandTest, ADragEndsOnTheMiddleOfItsItemAndLeavesBothInSight) {
     }
 }
 
+// The scissors' line sends them "where two would make a pair": at the drop the hand leaves in sight the item in
+// cobwebs beside their target that is of its kind, and the target's own kin around it, on a phone's screen and in a
+// wide window, where the board's cells are smaller beside the hand.
+TEST_F(TutorialHandTest, TheScissorsDropLeavesThePairThatItsLineSpeaksOfInSight) {
+    using Visibility = ItemVisibility;
+    struct Case {
+        const char* Name;
+        Coordinate Kin;
+    };
+    const Case cases[] = {{"to the right", {4, 5}},
+                          {"below", {3, 6}},
+                          {"down to the right", {4, 6}},
+                          {"down to the left", {2, 6}},
+                          {"to the left", {2, 5}}};
+    for (const QSize size : {App().Window().size(), QSize(1280, 720)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", the trowel's kin " << c.Name);
+            std::vector<Placed> board{{{2, 3}, ItemType::LevelDownBoosterScissors_01},
+                                      {{3, 5}, ItemType::GardenTools_02},
+                                      {c.Kin, ItemType::GardenTools_01, Visibility::PartiallyVisible}};
+            // Cobwebs all around, as on the garage's board.
+            for (const Coordinate other : {Coordinate{4, 5}, Coordinate{3, 6}, Coordinate{4, 6}, Coordinate{2, 6},
+                                           Coordinate{2, 5}, Coordinate{4, 4}, Coordinate{2, 4}})
+                if (other != c.Kin) board.push_back({other, ItemType::Wood_01, Visibility::PartiallyVisible});
+            StartOnBoard(board);
+            ResizeWindow(size.width(), size.height());
+            Hand().StartDragging(ItemType::LevelDownBoosterScissors_01, Visibility::Visible, ItemType::GardenTools_02,
+                                 Visibility::Visible, 0);
+            for (const auto& [when, from, to] :
+                 {std::tuple{"at the drop", 0.98f, 1.04f}, std::tuple{"lifted", 1.26f, 1.3f}}) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", from, to); })) << when;
+                EXPECT_TRUE(EndsOn({3, 5}));
+                EXPECT_LT(PartHidden(PictureOf(c.Kin)), 0.05) << when;
+            }
+            Hand().StopDrag(false);
+            Advance(0.5);
+        }
+    }
+}
+
 TEST_F(TutorialHandTest, AStopBeforeTheResumesFrameLeavesNoHandBehind) {
     StartOnPlanks();
     Hand().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible, ItemType::GardenToolBarrel_01,
