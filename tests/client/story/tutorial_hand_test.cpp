@@ -668,6 +668,30 @@ TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
     }
 }
 
+// The words "Tap!" beside the badge of a producer that the hand taps tell a new player what to do: they read at the
+// size of the game's small captions in every language, not shrunk to fit a long word into their box.
+TEST_F(TutorialHandTest, TheTapHintBesideTheHandReadsAtTheSizeOfACaptionInEveryLanguage) {
+    // In canvas units: the theme's caption, and how far under it the words may be shrunk, as a long caption may be.
+    constexpr qreal CaptionSize = 32, SmallestShare = 0.8;
+    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04}},
+                 [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+    Advance(0.5);
+    Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0);
+    Label* words = nullptr;
+    for (Skeleton* hint : FindAllInScene<Skeleton>())
+        if (hint->objectName() == "TapHintWithText" && hint->isVisible())
+            words = qobject_cast<Label*>(FindChild(hint, "TapHintText"));
+    ASSERT_TRUE(words);
+    for (const char* language : {"en", "fr", "de", "es", "it", "pt", "ru", "ja", "ko"}) {
+        UseLanguage(language);
+        Step();
+        const qreal toCanvas = WorldRect(words).Size().x() / words->width();
+        EXPECT_GE(words->ShownPixelSize() * toCanvas, SmallestShare * CaptionSize)
+            << language << " '" << words->Text().toStdString() << "'";
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // The story points at the item bar's button that opens a chest, at an offset from it, and gives the hand back to its
 // own layer at once, where it keeps its place. A popup or a drag in between brings it back on the button, not at that
 // offset from its own layer's corner.
