@@ -19,6 +19,7 @@
 #include "sdk/connection/localization/language_store.h"
 #include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
+#include "tests/support/sdk/manual_clock.h"
 
 namespace Client {
 namespace {
@@ -198,6 +199,35 @@ TEST_F(GarageCleanupTest, TheButtonGoesWhenThePopupClosesOnTheLastCardFilled) {
     ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
     Advance(0.5);
     EXPECT_FALSE(IsActive(CleanupButton())) << "without a visit to a board";
+}
+
+// Between two runs a player who took part keeps the card's button, which counts down to the next start with its
+// starting-soon mark; a tap then opens nothing, and from the start it opens the card.
+TEST_F(GarageCleanupTest, BeforeItsNextRunTheCardCountsToItsStartAndOpensOnlyThen) {
+    // Thursday, three o'clock: the week's run ended on Wednesday at two, and the next starts at four.
+    Restart(Vantor::VantDuration::FromDays(3) + Vantor::VantDuration::FromHours(3));
+    SeeTheStartsOfRunningEvents();
+    Advance(2.5);
+    const auto status = Player().GarageCleanupEvents->TryGetVisibleStatus(*Event().Info(), Player());
+    ASSERT_TRUE(status && status->Is<Vantor::VantActivableVisibleStatus::InPreview>());
+    ASSERT_TRUE(IsActive(CleanupButton()));
+    EXPECT_TRUE(IsActive(FindChild(CleanupButton(), "EventStartingSoon")));
+    EXPECT_FALSE(IsActive(FindChild(CleanupButton(), "EventEndingSoon")));
+    const Vantor::VantTime start =
+        Vantor::ManualClock::DefaultStart + Vantor::VantDuration::FromDays(3) + Vantor::VantDuration::FromHours(4);
+    EXPECT_EQ(RequireComponent<Label>(FindChild(CleanupButton(), "EventTimerText"))->Text().toStdString(),
+              LocMan::GetFormattedDeltaTime(start - Player().CurrentTime()));
+
+    // Not even for a moment: a card popup without a running event would close again by itself.
+    Click(CleanupButton());
+    EXPECT_FALSE(StepUntil([] { return MenuController::Instance()->HasMenuOpen(); }, 1.5));
+
+    Restart(start - Player().CurrentTime() + Vantor::VantDuration::FromSeconds(2));
+    SeeTheStartsOfRunningEvents();
+    Advance(2.5);
+    EXPECT_FALSE(IsActive(FindChild(CleanupButton(), "EventStartingSoon")));
+    OpenFromTheHud();
+    EXPECT_TRUE(Shows("CleanupStartPanel"));
 }
 
 TEST_F(GarageCleanupTest, ASlotWhoseItemIsNowhereTellsOfTheItem) {
