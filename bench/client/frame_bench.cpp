@@ -298,6 +298,13 @@ void Frame(benchmark::State& state) {
 /// interleaves the repetitions of all of them at random: the medians then see the same load. On a busy machine the
 /// repetitions of the board and the shop spread by a fifth or so, and a ratio of two medians of 21 by some 6 %; 31
 /// bring that down to 5 %, for half as long again.
+///
+/// The scenes differ less in their work than in their times: under callgrind a frame of the bare sprites, of the board
+/// and of the shop each runs about 3.9 million instructions. A frame of the shop's scroll draws 2.7 million pixels for
+/// a list of 0.34 million, layers of large pictures down to the board and its backdrop beneath the popup, and misses a
+/// cache of the size of the processor's second level nearly three times as often as the sprites do. So what else runs
+/// on the machine moves the shop's figure more than the sprites', and counting instructions (the profiler's toggle
+/// above) tells a change in the work from a change in the machine.
 constexpr int FrameRepetitions = 31;
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
