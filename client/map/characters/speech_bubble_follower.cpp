@@ -50,8 +50,15 @@ Rect SpeechBubbleFollower::FollowedPointRoom(Vector2 topLeft, Vector2 bottomRigh
 
 std::optional<Vector2> SpeechBubbleFollower::Dodge(const Rect& bubble, const std::vector<Rect>& areas, Vector2 position,
                                                    Vector2 topLeft, Vector2 bottomRight, float farthest) {
-    const auto overlapsAny = [&areas](const Rect& r) {
-        return std::ranges::any_of(areas, [&r](const Rect& area) { return area.Overlaps(r); });
+    // A bubble nearer to an area than the gap seems to touch it, and to come from it: each area counts as that much
+    // larger, all but the tolerance, so that a bubble moved the gap away is clear of it.
+    std::vector<Rect> near;
+    near.reserve(areas.size());
+    const float reach = Gap - Tolerance;
+    for (const Rect& area : areas)
+        near.push_back({area.X - reach, area.Y - reach, area.Width + 2 * reach, area.Height + 2 * reach});
+    const auto overlapsAny = [&near](const Rect& r) {
+        return std::ranges::any_of(near, [&r](const Rect& area) { return area.Overlaps(r); });
     };
     if (!overlapsAny(bubble)) return std::nullopt;
 
@@ -60,8 +67,9 @@ std::optional<Vector2> SpeechBubbleFollower::Dodge(const Rect& bubble, const std
         return low <= high ? value >= low - Tolerance && value <= high + Tolerance : moved == 0;
     };
     std::vector<Vector2> moves;
-    for (const Rect& area : areas) {
-        if (!area.Overlaps(bubble)) continue;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Rect& area = areas[i];
+        if (!near[i].Overlaps(bubble)) continue;
         moves.emplace_back(0, area.Max().y() - bubble.Y + Gap);
         moves.emplace_back(0, area.Y - bubble.Max().y() - Gap);
         moves.emplace_back(area.X - bubble.Max().x() - Gap, 0);

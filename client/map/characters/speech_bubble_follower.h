@@ -45,8 +45,8 @@ public:
     /// Parts of the screen that the bubble moves off where it can, such as the markers beside which it stands.
     void KeepClearOf(std::function<std::vector<Engine::Rect>()> areas) { _keepClearOf = std::move(areas); }
     /// How far the bubble, standing at `position` within the limits of its position, must move to overlap none of the
-    /// areas: the shortest move up, down or sideways, no longer than `farthest`. None where it overlaps none or
-    /// cannot leave them so.
+    /// areas and keep a gap from each: the shortest move up, down or sideways, no longer than `farthest`. None where
+    /// it is clear of them or cannot leave them so.
     static std::optional<Engine::Vector2> Dodge(const Engine::Rect& bubble, const std::vector<Engine::Rect>& areas,
                                                 Engine::Vector2 position, Engine::Vector2 topLeft,
                                                 Engine::Vector2 bottomRight, float farthest);

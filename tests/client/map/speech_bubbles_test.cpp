@@ -1,4 +1,5 @@
 // The pool of speech bubbles, and one bubble following its object inside the screen's limits.
+#include "client/map/characters/speech_bubble_follower.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "tests/support/client/view_test.h"
 
@@ -71,6 +72,32 @@ TEST_F(SpeechBubblesTest, ABubbleStaysInsideTheScreenAndItsArrowSlidesTowardsIts
     Step();
     EXPECT_EQ(WorldPosition(bubble), Vector2(240, 1020));
     EXPECT_FLOAT_EQ(LocalPosition(Find("Arrow")).x(), -250);
+}
+
+// A bubble that only touches a button, or comes nearer to it than a gap, seems to come from it: it moves the gap away,
+// the shortest way that its limits leave, as it does off a button that it overlaps; one a gap away stays.
+TEST(SpeechBubbleDodgeTest, ABubbleKeepsAGapFromTheAreasAroundIt) {
+    constexpr float Gap = 8;
+    const Rect button{0, 0, 100, 100};
+    const Vector2 low{-1000, 1000}, high{1000, -1000};
+    struct Case {
+        const char* Name;
+        Rect Bubble;
+        std::optional<Vector2> Move;
+    };
+    const Case cases[] = {
+        {"overlapping its right side", {90, 20, 300, 60}, Vector2(Gap + 10, 0)},
+        {"touching its right side", {100, 20, 300, 60}, Vector2(Gap, 0)},
+        {"nearer than the gap above it", {-50, 103, 300, 60}, Vector2(0, Gap - 3)},
+        {"a gap to its right", {100 + Gap, 20, 300, 60}, std::nullopt},
+        {"far below it", {0, -200, 300, 60}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::optional<Vector2> move = SpeechBubbleFollower::Dodge(c.Bubble, {button}, {0, 0}, low, high, 500);
+        ASSERT_EQ(move.has_value(), c.Move.has_value());
+        if (move) EXPECT_THAT(*move, IsNear(c.Move->x(), c.Move->y()));
+    }
 }
 
 } // namespace
