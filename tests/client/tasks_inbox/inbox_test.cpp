@@ -500,8 +500,11 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     EXPECT_TRUE(StepUntil([this] { return Player().Surveys->IsCompleted(SampleMails::SurveyId); }));
 }
 
+// The browser goes with the survey's page, and the help opened after it is shown by a new one that answers as well.
 TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComesByMail) {
     Start();
+    ShowSupportPagesInGame(_pages.BaseUrl());
+    const std::shared_ptr<void> backToTheService(nullptr, [](void*) { ShowSupportPagesInGame({}); });
     OpenInbox();
     QQuickItem* personality = PersonalityRow();
     ASSERT_TRUE(personality);
@@ -538,6 +541,7 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
     }));
     Click("CloseButton");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
+    EXPECT_EQ(WebViewGlobal::Instance()->WebView(), nullptr) << "the page's browser has gone";
     EXPECT_TRUE(StepUntil([this] { return !PersonalityRow() && Rows().size() == 4; }));
 
     // The mail names its diamonds as the survey's popup did, under the card that counts them.
@@ -557,6 +561,23 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
     EXPECT_EQ(badge->property("text").toString(), "15");
     EXPECT_EQ(GetComponent<Label>(FindChild(cells.front(), "Name"))->Text(), "Diamonds");
     Screenshot("personality_reward_mail");
+
+    while (Menus().HasMenuOpen()) {
+        ASSERT_TRUE(CloseAPopup());
+        ASSERT_TRUE(StepUntil([] { return !Menus().IsInTransition(); }));
+    }
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("Support");
+    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitPageLoaded());
+    EXPECT_EQ(AskPage("location.pathname"), "/support/faq/en");
+    RunInPage("document.getElementById('write').click();");
+    EXPECT_TRUE(WaitForPage([this] {
+        return std::ranges::any_of(_pages.Requests(), [](const SampleWebHost::Received& request) {
+            return request.Method == "GET" && request.Path == "/support/chat/en";
+        });
+    }));
 }
 
 TEST_F(InboxTest, ThePersonalitySurveyIsAskedForInThePlayersLanguageAndSendsTheSameAnswers) {
