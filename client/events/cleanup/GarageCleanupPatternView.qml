@@ -32,7 +32,17 @@ Pressable {
         width: parent.width
         spacing: 4
 
-        Caption { id: name; objectName: "PatternName"; width: parent.width; height: 36; color: Theme.ink; fontSize: 30; sizeGroup: view.nameSizeGroup }
+        // Room for two lines, so that a long name breaks in two rather than shrinking under a caption's size.
+        Caption {
+            id: name
+            objectName: "PatternName"
+            width: parent.width
+            height: 84
+            color: Theme.ink
+            wrap: true
+            oneLineShrink: 1
+            sizeGroup: view.nameSizeGroup
+        }
         Well {
             id: well
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,6 +10,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
+#include "engine/scene/geometry.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/garage_cleanup_debug_actions.h"
 #include "logic/actions/events/garage_cleanup_actions.h"
@@ -308,6 +309,46 @@ TEST_F(GarageCleanupTest, TheHelpsTitleKeepsItsFullSizeOnOneLineInEveryLanguage)
                 language.ToString() + " at " + std::to_string(width) + ": '" + title->Text().toStdString() + "'";
             EXPECT_NEAR(title->ShownPixelSize(), full, 0.5) << where;
             EXPECT_EQ(title->ShownLineCount(), 1) << where;
+        }
+    }
+}
+
+// The help's pattern names read at the size of the game's captions, in every language and on a phone too: a long name
+// takes a second line rather than shrinking far under it.
+TEST_F(GarageCleanupTest, TheHelpsPatternNamesReadAtACaptionsSizeInEveryLanguage) {
+    // In canvas units: the theme's caption, and how far under it a name may be shrunk, as a long caption may be.
+    constexpr qreal CaptionSize = 32, SmallestShare = 0.8;
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    ShowGarageCleanupInfoPopup(*MenuController::Instance());
+    ASSERT_TRUE(StepUntil([] {
+        const auto tag = MenuController::Instance()->OpenMenuTag();
+        return tag && *tag == MenuTags::garageCleanupInfoPopup && !MenuController::Instance()->IsInTransition();
+    }));
+    std::vector<Label*> names;
+    for (QQuickItem* tier : ChildrenOf(Find("CleanupInfoPatterns")))
+        if (auto* name = qobject_cast<Label*>(FindChild(tier, "PatternName"))) names.push_back(name);
+    ASSERT_EQ(names.size(), 4U);
+    for (const auto& [width, height] : {std::pair{405, 720}, std::pair{1280, 720}}) {
+        ResizeWindow(width, height);
+        Step(2);
+        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+            LocMan::UseLanguage(store.LoadBuiltin(language));
+            // The help names the patterns in the language it opens in.
+            dynamic_cast<GarageCleanupInfoMenu*>(
+                MenuController::Instance()->FindMenuWithTag(MenuTags::garageCleanupInfoPopup))
+                ->Refresh();
+            Step();
+            for (Label* name : names) {
+                const std::string where = language.ToString() + " at " + std::to_string(width) + "x" +
+                                          std::to_string(height) + ": '" + name->Text().toStdString() + "'";
+                const qreal toCanvas = WorldRect(name).Size().x() / name->width();
+                EXPECT_GE(name->ShownPixelSize() * toCanvas, SmallestShare * CaptionSize) << where;
+                EXPECT_LE(name->ShownLineCount(), 2) << where;
+            }
         }
     }
 }
