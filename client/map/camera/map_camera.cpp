@@ -9,6 +9,7 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/characters/speech_bubble_manager.h"
+#include "client/map/debris/debris_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
@@ -239,6 +240,86 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
         if (best) return best;
     }
     return std::nullopt;
+}
+
+namespace {
+
+/// A set of moves of the screen: from `Low` to `High` along each axis.
+struct ShiftBox {
+    Vector2 Low;
+    Vector2 High;
+
+    bool Empty() const { return Low.x() > High.x() || Low.y() > High.y(); }
+    ShiftBox And(const ShiftBox& other) const {
+        return {{std::max(Low.x(), other.Low.x()), std::max(Low.y(), other.Low.y())},
+                {std::min(High.x(), other.High.x()), std::min(High.y(), other.High.y())}};
+    }
+    bool Within(const ShiftBox& other) const {
+        return Low.x() >= other.Low.x() && Low.y() >= other.Low.y() && High.x() <= other.High.x() &&
+               High.y() <= other.High.y();
+    }
+    Vector2 Shortest() const { return {std::clamp(0.f, Low.x(), High.x()), std::clamp(0.f, Low.y(), High.y())}; }
+};
+
+/// The moves that bring the area into one of the rooms, a box for each room that can hold it.
+std::vector<ShiftBox> ShiftsInto(const Rect& area, const std::vector<Rect>& rooms) {
+    std::vector<ShiftBox> boxes;
+    for (const Rect& room : rooms) {
+        const ShiftBox box{{room.X - area.X - Slack, room.Y - area.Y - Slack},
+                           {room.Max().x() - area.Max().x() + Slack, room.Max().y() - area.Max().y() + Slack}};
+        if (!box.Empty()) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+/// The moves in both sets; a box within another adds nothing.
+std::vector<ShiftBox> InBoth(const std::vector<ShiftBox>& a, const std::vector<ShiftBox>& b) {
+    std::vector<ShiftBox> both;
+    for (const ShiftBox& x : a) {
+        for (const ShiftBox& y : b) {
+            const ShiftBox box = x.And(y);
+            if (box.Empty() || std::ranges::any_of(both, [&box](const ShiftBox& kept) { return box.Within(kept); }))
+                continue;
+            std::erase_if(both, [&box](const ShiftBox& kept) { return kept.Within(box); });
+            both.push_back(box);
+        }
+    }
+    return both;
+}
+
+} // namespace
+
+std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const HudLayout& layout) {
+    const std::vector<Rect> rooms = layout.Rooms();
+    std::vector<ShiftBox> moves = ShiftsInto(task.Marker, rooms);
+    if (moves.empty()) return std::nullopt;
+    // Each wish is kept only where a move can grant it with all those before.
+    const auto alsoShow = [&](const Rect& area) {
+        std::vector<ShiftBox> both = InBoth(moves, ShiftsInto(area, rooms));
+        if (!both.empty()) moves = std::move(both);
+    };
+    if (task.Target) alsoShow(*task.Target);
+    const Vector2 marker = task.Marker.Center();
+    const auto nearest = [&](const std::vector<Rect>& areas) {
+        std::vector<const Rect*> onScreen;
+        for (const Rect& area : areas) {
+            if (area.Overlaps(layout.Screen)) onScreen.push_back(&area);
+        }
+        std::ranges::stable_sort(onScreen, {}, [&marker](const Rect* r) { return (r->Center() - marker).length(); });
+        return onScreen;
+    };
+    // A character that the screen's edge alone cuts stands where the view ends, not under the HUD.
+    for (const Rect* figure : nearest(task.Characters)) {
+        const bool covered =
+            std::ranges::any_of(layout.Buttons, [figure](const Rect& b) { return b.Overlaps(*figure); });
+        if (covered || layout.Clear(*figure)) alsoShow(*figure);
+    }
+    for (const Rect* other : nearest(task.OtherMarkers)) alsoShow(*other);
+
+    const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
+    const Vector2 shift = std::ranges::min(moves, {}, length).Shortest();
+    if (std::abs(shift.x()) < Slack && std::abs(shift.y()) < Slack) return std::nullopt;
+    return shift;
 }
 
 namespace {
@@ -487,6 +568,7 @@ bool MapCamera::BringSpeakerClearOfHud() {
 
 void MapCamera::StopKeepingMarkersClear() {
     _keepMarkersClear = false;
+    _task.reset();
     _keepCharacterClear = false;
     _lookForTask = false;
     _speaker.reset();
@@ -558,19 +640,78 @@ bool MapCamera::BringCoveredCharacterIn() {
     return false;
 }
 
+namespace {
+
+/// What shows of the pictures that the task's completion changes.
+std::optional<Rect> TargetOf(HotspotId task) {
+    const DebrisController* debris = DebrisController::Instance();
+    const auto* groups = debris ? debris->Groups().TryGetValue(task) : nullptr;
+    if (!groups) return std::nullopt;
+    std::optional<Rect> target;
+    for (const Ref<DebrisDefinition>& group : *groups) {
+        if (!group) continue;
+        for (const DebrisItem* item : group->Items()) {
+            QQuickItem* picture = item ? item->Target() : nullptr;
+            if (!Shows(picture) || picture->opacity() <= 0) continue;
+            const Rect area = WorldRect(picture);
+            target = target ? United(*target, area) : area;
+        }
+    }
+    return target;
+}
+
+} // namespace
+
+std::optional<bool> MapCamera::BringTheTaskIn(HotspotId task) {
+    const HotspotController* hotspots = HotspotController::Instance();
+    TaskView view;
+    bool found = false;
+    for (const HotspotController::ShownMarker& marker : hotspots->ShownMarkers()) {
+        if (marker.Id == task) {
+            view.Marker = marker.Area;
+            found = true;
+        } else {
+            view.OtherMarkers.push_back(marker.Area);
+        }
+    }
+    if (!found) return std::nullopt;
+    view.Target = TargetOf(task);
+    if (const MapCharacterController* characters = MapCharacterController::Singleton()) {
+        for (const MapCharacterEvent* character : characters->ShownCharacters()) {
+            QQuickItem* figure = MapCharacterController::FigureOf(*character);
+            if (figure && IsActive(figure)) view.Characters.push_back(WorldRect(figure));
+        }
+    }
+    const HudLayout layout = Layout();
+    const std::optional<Vector2> shift = ShiftToShowTask(view, layout);
+    // A marker that no part in sight can hold is looked at as the others are.
+    if (!shift && !layout.Clear(view.Marker)) return std::nullopt;
+    if (!shift) return false;
+    PanGentlyBy(*shift);
+    return true;
+}
+
 bool MapCamera::BringTheMarkersIn() {
     const HotspotController* hotspots = HotspotController::Instance();
     if (!_freeArea || !hotspots || !Object()) return false;
+    // After a move to a task, its marker and what lies around it come first.
+    if (const std::optional<HotspotId> task = std::exchange(_task, std::nullopt)) {
+        if (const std::optional<bool> panned = BringTheTaskIn(*task)) return *panned;
+    }
     const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
     if (!shift) return false;
+    PanGentlyBy(*shift);
+    return true;
+}
+
+void MapCamera::PanGentlyBy(Vector2 shift) {
     const float pixels = ViewportSize().y() / (2 * _size);
     // The pan gives up the looks still to come, save the speaker's and the covered character's, which wait for it.
     const std::optional<Speaker> speaker = _speaker;
     const bool keepCharacterClear = _keepCharacterClear;
-    _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+    _clearOfHud = ScrollTo(_position - shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
     _speaker = speaker;
     _keepCharacterClear = keepCharacterClear;
-    return true;
 }
 
 std::optional<HotspotId> MapCamera::TaskToLookFor(const std::vector<TaskMarker>& markers, const Rect& screen,
@@ -599,8 +740,8 @@ bool MapCamera::ScrollToAnOpenTask() {
     if (!identifier) return false;
     // As a scroll to the hotspot goes, but one that the story's own move, or a finger, takes over from. The view that
     // it comes to is the game's choice, as a map start's is: a character that a button covers there is looked at too.
-    _clearOfHud = ScrollTo(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop), DefaultEase, [this] {
-        KeepMarkersClearOfHud();
+    _clearOfHud = ScrollTo(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop), DefaultEase, [this, task] {
+        LookAtTask(*task);
         _keepCharacterClear = true;
     });
     return true;
@@ -796,7 +937,7 @@ void MapCamera::MoveToHotspot(HotspotId hotspotId) {
     auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     if (!identifier) return;
     MoveToWorldPosition(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop));
-    KeepMarkersClearOfHud();
+    LookAtTask(hotspotId);
 }
 
 Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback callback, float seconds) {
@@ -848,8 +989,8 @@ void MapCamera::ScrollToHotspot(HotspotId hotspotId, std::function<void()> callb
     if (!marker) return;
     auto* identifier = GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All);
     const Vector2 target = identifier ? identifier->GetCenterPosition() : MapPositionOf(marker->Object());
-    ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), [this, callback = std::move(callback)] {
-        KeepMarkersClearOfHud();
+    ScrollToWorldPosition(target - Vector2(0, HotspotScrollDrop), [this, hotspotId, callback = std::move(callback)] {
+        LookAtTask(hotspotId);
         if (callback) callback();
     });
 }

@@ -130,6 +130,25 @@ public:
         return ShiftClearOfHud(markers, HudLayout::FreePartOnly(screen, free));
     }
 
+    /// The look at the markers after a move to a task: that task's marker and what lies around it come first.
+    void LookAtTask(GameLogic::HotspotId hotspotId) {
+        _keepMarkersClear = true;
+        _task = hotspotId;
+    }
+    /// What a move to a task shows, on the screen as it stands.
+    struct TaskView {
+        Engine::Rect Marker;
+        /// The pictures on the estate that the task changes, none where nothing of them shows.
+        std::optional<Engine::Rect> Target;
+        std::vector<Engine::Rect> Characters;
+        std::vector<Engine::Rect> OtherMarkers;
+    };
+    /// How far the screen must move to bring the task into sight: its marker first; then, each only where all that
+    /// comes before stays in sight, the pictures that it changes, the characters on the screen (those that a button
+    /// covers brought in, those in sight kept so, the nearest the marker first) and the other markers on the screen,
+    /// the nearest first. The shortest move that does so. None when nothing need move, or the marker cannot come in.
+    static std::optional<Engine::Vector2> ShiftToShowTask(const TaskView& task, const HudLayout& layout);
+
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the
     /// screen's edge, or whose bubble could not stand right over it, is brought by a gentle pan into sight with its
     /// bubble's room above it, unless that would take the marker that the camera looks at out of sight.
@@ -269,6 +288,10 @@ private:
     /// Whether the look found a character on the screen that a button of the HUD covers and can come into sight with
     /// the markers in sight kept so, and began the pan.
     bool BringCoveredCharacterIn();
+    /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
+    void PanGentlyBy(Engine::Vector2 shift);
+    /// Whether the look found the marker of the task that the last move went to, and then whether it began a pan.
+    std::optional<bool> BringTheTaskIn(GameLogic::HotspotId task);
     /// Whether the look found a task to scroll to and began the scroll.
     bool ScrollToAnOpenTask();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
@@ -297,6 +320,8 @@ private:
     float _wheelNotches = 0;
     bool _keepMarkersClear = false;
     bool _lookForTask = false;
+    /// The task that the last move went to, whose marker the look at the markers puts first.
+    std::optional<GameLogic::HotspotId> _task;
     /// Whether the look at the markers turns to a character whom a button covers, as on the house that a map start
     /// shows.
     bool _keepCharacterClear = false;

@@ -1,5 +1,6 @@
 // The map camera: who may block it, where it may go, and how fingers and requests move it.
 #include "client/map/camera/camera_sources.h"
+#include "client/map/characters/map_character_controller.h"
 #include "client/map/scene/countryside.h"
 #include "client/story/dialogue/map_dialogue_stage.h"
 #include "engine/app/screen.h"
@@ -305,6 +306,37 @@ TEST(TaskToLookForTest, NoneWhileAMarkerShowsElseTheNearestReadyOneElseTheNeares
     for (const Case& c : cases) EXPECT_EQ(MapCamera::TaskToLookFor(c.Markers, screen, {0, 0}), c.Task) << c.Name;
 }
 
+// What a move to a task brings into sight, on a screen with a tall button on the left, a column on the right and a
+// title bar: the marker first, then its picture, then the characters, then the other markers.
+TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStaysInSight) {
+    MapCamera::HudLayout layout{{0, 0, 100, 200}, {30, 0, 40, 160}, {0, 0, 100, 200}, {}};
+    layout.Buttons = {{0, 60, 30, 100}, {70, 0, 30, 160}, {0, 160, 100, 40}};
+    struct Case {
+        const char* Name;
+        MapCamera::TaskView Task;
+        std::optional<Vector2> Shift;
+    };
+    const Case cases[] = {
+        {"the marker in sight", {{40, 50, 10, 10}, {}, {}, {}}, std::nullopt},
+        {"the marker under the button", {{20, 90, 10, 10}, {}, {}, {}}, Vector2(9.5f, 0)},
+        {"its picture under the button", {{35, 90, 10, 10}, Rect{20, 80, 30, 20}, {}, {}}, Vector2(9.5f, 0)},
+        {"a picture larger than any part in sight", {{35, 90, 10, 10}, Rect{0, 0, 90, 20}, {}, {}}, std::nullopt},
+        {"a character under the column before a marker in sight",
+         {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {{31, 100, 10, 10}}},
+         Vector2(-2.5f, 0)},
+        {"a character that the screen's edge alone cuts", {{40, 50, 10, 10}, {}, {{-5, 20, 10, 10}}, {}}, std::nullopt},
+        {"another marker at the column, where the character allows it",
+         {{40, 50, 10, 10}, {}, {{45, 20, 10, 20}}, {{65, 100, 10, 10}}},
+         Vector2(-4.5f, 0)},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Vector2> shift = MapCamera::ShiftToShowTask(c.Task, layout);
+        ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
+        if (shift)
+            EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
+    }
+}
+
 // How far a gentle pan moves a character who is to speak, on the same screen: its figure into the free part, and the
 // point that its bubble follows into the room where the bubble stands right over it.
 TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheMarkerLookedAt) {
@@ -509,6 +541,63 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
     Advance(MapCamera::ClearOfHudSeconds + 0.5);
     EXPECT_TRUE(MarkerOf(trash)->CanBeCompleted());
     EXPECT_TRUE(inSight());
+}
+
+// The player at level three, with the first bed to dig and the crates to chop up open, the heroine at the statue and
+// Kestin at the garage. The to-do list's Go to the bed, from the estate and from a board, at the shapes of a phone, a
+// tall phone, a tablet and a wide window: where the camera comes to rest, the bed's marker and the bed, and every
+// character on the screen, lie clear of every button, the offers down the side among them.
+TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereClearOfTheButtons) {
+    const HotspotId bed = HotspotId::DrivewayPrepareFlowerbed1;
+    StartOnMap({bed, HotspotId::DrivewayStatueRemoveWoodClutter},
+               {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
+                HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign,
+                HotspotId::DrivewayRemoveLeaves1, HotspotId::DrivewayRemoveGrass, HotspotId::DrivewayRemoveLeaves2,
+                HotspotId::DrivewayStatueRemoveBranches},
+               [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    QQuickItem* soil = Find("Flowerbed1Weeds");
+    // What the screen's edge leaves of an area, and the button over that part, if any.
+    const auto buttonOver = [](const Rect& area) {
+        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+        const Rect shown =
+            Rect::FromCorners({std::max(area.X, screen.X), std::max(area.Y, screen.Y)},
+                              {std::min(area.Max().x(), screen.Max().x()), std::min(area.Max().y(), screen.Max().y())});
+        return shown.Width > 2 && shown.Height > 2 ? HiddenBy(shown) : std::string();
+    };
+    const std::function<void()> goes[] = {
+        [&] { Camera().ScrollToHotspot(bed, {}); },
+        [&] {
+            Camera().DisableInputMergeBoard();
+            Camera().MoveToHotspot(bed);
+            Step(2);
+            Camera().AllowInputMergeBoard();
+        },
+    };
+    for (const auto& [width, height] :
+         {std::pair(405, 720), std::pair(456, 810), std::pair(720, 960), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        for (int go = 0; go < 2; ++go) {
+            const std::string where =
+                std::to_string(width) + "x" + std::to_string(height) + (go ? ", from a board" : "");
+            Camera().MoveToWorldPosition({-2.2f, -11});
+            Advance(1);
+            goes[go]();
+            Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds + 1);
+            ASSERT_FALSE(IsTweening(&Camera())) << where;
+            EXPECT_EQ(HiddenBy(MarkerOf(bed)->TapArea()), "") << where << ": the bed's marker";
+            EXPECT_EQ(HiddenBy(WorldRect(soil)), "") << where << ": the bed";
+            int characters = 0;
+            for (const MapCharacterEvent* character : MapCharacterController::Singleton()->ShownCharacters()) {
+                const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
+                if (!figure.Overlaps(Camera().View())) continue;
+                ++characters;
+                EXPECT_EQ(buttonOver(figure), "") << where << ": a character from " << figure.X << ", " << figure.Y
+                                                  << " to " << figure.Max().x() << ", " << figure.Max().y();
+            }
+            EXPECT_GE(characters, 1) << where;
+        }
+    }
 }
 
 // Back from a board with no marker on the screen, the estate scrolls to the open task, and once the scroll has ended
