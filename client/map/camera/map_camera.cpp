@@ -14,6 +14,7 @@
 #include "client/map/hotspots/hotspot_map_identifier.h"
 #include "client/map/hotspots/hotspot_marker.h"
 #include "client/map/map_links.h"
+#include "client/ui/buttons/tweened_button.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
@@ -120,8 +121,7 @@ Routine MapCamera::ShowTheEstateUnlessTheStoryDoes() {
         SetPosition(targets ? targets->GetCameraTargetPosition(HomeTarget) : _position);
         ClampToBounds();
         // What the house shows, a marker or a character, may stand under the HUD's buttons at the window's size.
-        KeepMarkersClearOfHud();
-        _keepCharacterClear = true;
+        KeepMarkersAndCharactersClearOfHud();
     }
     if (!_storyHeldInput) AllowInputDialogueRunner();
 }
@@ -272,6 +272,15 @@ std::vector<ShiftBox> ShiftsInto(const Rect& area, const std::vector<Rect>& room
     return boxes;
 }
 
+/// The moves that leave the area wholly off the screen: beside it, below it or above it.
+std::vector<ShiftBox> ShiftsOff(const Rect& area, const Rect& screen) {
+    constexpr float Far = std::numeric_limits<float>::max();
+    return {{{-Far, -Far}, {screen.X - area.Max().x(), Far}},
+            {{screen.Max().x() - area.X, -Far}, {Far, Far}},
+            {{-Far, -Far}, {Far, screen.Y - area.Max().y()}},
+            {{-Far, screen.Max().y() - area.Y}, {Far, Far}}};
+}
+
 /// The moves in both sets; a box within another adds nothing.
 std::vector<ShiftBox> InBoth(const std::vector<ShiftBox>& a, const std::vector<ShiftBox>& b) {
     std::vector<ShiftBox> both;
@@ -315,6 +324,14 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
         if (covered || layout.Clear(*figure)) alsoShow(*figure);
     }
     for (const Rect* other : nearest(task.OtherMarkers)) alsoShow(*other);
+    // One off the screen does not come to lie across its edge or under a button.
+    for (const Rect& other : task.OtherMarkers) {
+        if (other.Overlaps(layout.Screen)) continue;
+        std::vector<ShiftBox> inOrOff = ShiftsInto(other, rooms);
+        std::ranges::move(ShiftsOff(other, layout.Screen), std::back_inserter(inOrOff));
+        std::vector<ShiftBox> both = InBoth(moves, inOrOff);
+        if (!both.empty()) moves = std::move(both);
+    }
 
     const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
     const Vector2 shift = std::ranges::min(moves, {}, length).Shortest();
@@ -582,6 +599,9 @@ void MapCamera::BringMarkersClearOfHud() {
         return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
+    // A button that grows in as the HUD shows, at a map start or as the decorating ends, does not yet stand where it
+    // will cover the map.
+    if (HudButtonsMove()) return;
     // Back from a board, with no task on the screen, the player is shown one; one that is on it comes clear below.
     if (std::exchange(_lookForTask, false)) {
         if (ScrollToAnOpenTask()) return;
@@ -614,17 +634,26 @@ bool MapCamera::BringCoveredCharacterIn() {
         float Away;
     };
     std::vector<Covered> covered;
+    std::vector<Rect> shownBodies;
     for (const MapCharacterEvent* character : characters->ShownCharacters()) {
         QQuickItem* figure = MapCharacterController::FigureOf(*character);
         QQuickItem* anchor = MapCharacterController::BubbleAnchorOf(*character);
         if (!figure || !anchor || !IsActive(figure)) continue;
         const Rect body = WorldRect(figure);
+        shownBodies.push_back(body);
         if (!body.Overlaps(view) || layout.Clear(body)) continue;
         // One that the screen's edge alone cuts stands where the view ends, not under the HUD.
         if (std::ranges::none_of(buttons, [&body](const Rect& button) { return button.Overlaps(body); })) continue;
         covered.push_back({body, WorldPosition(anchor), (body.Center() - view.Center()).length()});
     }
     std::ranges::stable_sort(covered, {}, &Covered::Away);
+    // What lies in sight stays so, or leaves the screen, and what lies off the screen stays off or comes into sight:
+    // the pan brings nothing to lie across the edge or under a button.
+    const auto keeps = [&](const Rect& area, Vector2 move) {
+        const Rect moved = Moved(area, move);
+        if (layout.Clear(area) || !area.Overlaps(view)) return layout.Clear(moved) || !moved.Overlaps(view);
+        return true;
+    };
     for (const Covered& character : covered) {
         const std::optional<Vector2> shift =
             ShiftToShowSpeaker(character.Body, character.BubblePoint, *room, markers, layout);
@@ -632,7 +661,10 @@ bool MapCamera::BringCoveredCharacterIn() {
         const Vector2 move = *shift;
         const bool keepsTheMarkers = std::ranges::all_of(
             markers, [&](const Rect& marker) { return !layout.Clear(marker) || layout.Clear(Moved(marker, move)); });
-        if (!keepsTheMarkers) continue;
+        const bool bringsNothingHalfIn =
+            std::ranges::all_of(markers, [&](const Rect& marker) { return keeps(marker, move); }) &&
+            std::ranges::all_of(shownBodies, [&](const Rect& body) { return keeps(body, move); });
+        if (!keepsTheMarkers || !bringsNothingHalfIn) continue;
         const float pixels = ViewportSize().y() / (2 * _size);
         _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
         return true;
@@ -700,16 +732,42 @@ bool MapCamera::BringTheMarkersIn() {
     }
     const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
     if (!shift) return false;
-    PanGentlyBy(*shift);
+    // A look brings one marker in; another follows for the rest, as long as each brings one more into sight.
+    PanGentlyBy(*shift, [this, before = MarkersInSight()] {
+        if (MarkersInSight() > before) KeepMarkersClearOfHud();
+    });
     return true;
 }
 
-void MapCamera::PanGentlyBy(Vector2 shift) {
+int MapCamera::MarkersInSight() const {
+    const HotspotController* hotspots = HotspotController::Instance();
+    if (!hotspots) return 0;
+    const HudLayout layout = Layout();
+    return static_cast<int>(std::ranges::count_if(hotspots->ShownMarkerAreas(),
+                                                  [&layout](const Rect& marker) { return layout.Clear(marker); }));
+}
+
+bool MapCamera::HudButtonsMove() const {
+    std::vector<QQuickItem*> buttons;
+    if (_freeArea) {
+        QQmlListReference around(_freeArea, "around");
+        for (qsizetype i = 0; around.isValid() && i < around.count(); ++i) {
+            if (auto* button = qobject_cast<QQuickItem*>(around.at(i))) buttons.push_back(button);
+        }
+    }
+    if (_sideButtons) std::ranges::copy(_sideButtons->childItems(), std::back_inserter(buttons));
+    return std::ranges::any_of(buttons, [](QQuickItem* button) {
+        return std::ranges::any_of(GetComponentsInChildren<TweenedButton>(button),
+                                   [](const TweenedButton* tweened) { return IsTweening(tweened); });
+    });
+}
+
+void MapCamera::PanGentlyBy(Vector2 shift, Callback done) {
     const float pixels = ViewportSize().y() / (2 * _size);
     // The pan gives up the looks still to come, save the speaker's and the covered character's, which wait for it.
     const std::optional<Speaker> speaker = _speaker;
     const bool keepCharacterClear = _keepCharacterClear;
-    _clearOfHud = ScrollTo(_position - shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+    _clearOfHud = ScrollTo(_position - shift / pixels, Ease::InOutSine, std::move(done), ClearOfHudSeconds);
     _speaker = speaker;
     _keepCharacterClear = keepCharacterClear;
 }

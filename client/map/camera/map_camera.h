@@ -104,6 +104,12 @@ public:
     /// they end, the story's moves of the camera in its scenes, and the hotspot controller when new markers appear.
     void KeepMarkersClearOfHud() { _keepMarkersClear = true; }
     bool KeepsMarkersClearOfHud() const { return _keepMarkersClear; }
+    /// The same look, followed by one for a character that a button covers, for a view that the game chose or shows
+    /// anew: a map start's, the way back from a board's, the one that the decorating leaves.
+    void KeepMarkersAndCharactersClearOfHud() {
+        _keepMarkersClear = true;
+        _keepCharacterClear = true;
+    }
     /// What the HUD leaves of the screen for the map to be seen in: its free part, below the title bar and between
     /// the side buttons, and, where the buttons are told, the gaps between them as well: a spot within `Open` that
     /// none of the `Buttons` covers. Each button is grown by the room that the HUD keeps around it.
@@ -289,7 +295,11 @@ private:
     /// the markers in sight kept so, and began the pan.
     bool BringCoveredCharacterIn();
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
-    void PanGentlyBy(Engine::Vector2 shift);
+    void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
+    /// How many of the markers shown lie in sight.
+    int MarkersInSight() const;
+    /// Whether a button of the HUD, or a side button, is still growing in, shrinking away or pressed.
+    bool HudButtonsMove() const;
     /// Whether the look found the marker of the task that the last move went to, and then whether it began a pan.
     std::optional<bool> BringTheTaskIn(GameLogic::HotspotId task);
     /// Whether the look found a task to scroll to and began the scroll.

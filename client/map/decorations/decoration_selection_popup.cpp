@@ -109,6 +109,8 @@ void DecorationSelectionPopup::ShowMenu(bool, bool) {
 
 void DecorationSelectionPopup::HideMenu(bool, bool) {
     SetMapEditing(false);
+    // The markers and the HUD come back over the view that the decorating left, which may cut a marker or hide it.
+    if (MapCamera* camera = MapCamera::Instance()) camera->KeepMarkersAndCharactersClearOfHud();
     if (_menuState) {
         _slotClicks.Reset();
         ActualCloseAction();

@@ -551,6 +551,45 @@ TEST_F(CharactersTest, ALineThatTheStoryGivesHerOutOfSightBringsHerInOnce) {
     EXPECT_FALSE(BubbleShows());
 }
 
+// The view that the decorating leaves shows Kestin under the mail button, with a task's marker just beyond the screen's
+// left edge: a pan that brought him in would drag the marker in across the edge. It stays off the screen.
+TEST_F(CharactersTest, ACharacterIsNotBroughtInWhereThePanWouldDragAMarkerAcrossTheEdge) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnTheMap([&](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(trash); });
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const auto marker = [&] {
+        return WorldRect(
+            HotspotController::Instance()->GetHotspot(trash)->Object()->findChild<QQuickItem*>("HotspotTapArea"));
+    };
+    Characters().AddTemporaryMapCharacterEventDefinition(
+        Row("ByTheMail", MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf, 50));
+    Advance(2);
+    ASSERT_EQ(Shown(MapCharacterType::Kestin), "ByTheMail");
+    QQuickItem* figure =
+        FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin)->GameObject(), "Figure");
+    ASSERT_NE(figure, nullptr);
+
+    // The marker's right edge a little left of the screen's, level with the mail button; Kestin on the button.
+    const Rect mail = WorldRect(Find("InboxButtonGroup"));
+    const Rect shown = marker();
+    const Vector2 offLeft(-2 - shown.Width / 2, mail.Center().y());
+    camera.MoveToWorldPosition(camera.GetCameraPosition() + camera.ScreenToWorld(shown.Center()) -
+                               camera.ScreenToWorld(offLeft));
+    Step(2);
+    QQuickItem* spot = Characters().GetMapCharacterPosition(MapCharacterPositionId::DrivewayUpperHalf)->Object();
+    const Vector2 offset = camera.ScreenToWorld(mail.Center()) - camera.ScreenToWorld(WorldRect(figure).Center());
+    SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+    Step(2);
+    ASSERT_EQ(Hiding(WorldRect(figure)), "InboxButtonGroup") << "Kestin " << Where(WorldRect(figure));
+    ASSERT_FALSE(marker().Overlaps(camera.View())) << "the marker " << Where(marker());
+
+    camera.KeepMarkersAndCharactersClearOfHud();
+    Advance(2 * MapCamera::ClearOfHudSeconds + 0.5);
+    EXPECT_TRUE(!marker().Overlaps(camera.View()) || Hiding(marker()).empty()) << "the marker " << Where(marker());
+}
+
 // Where the camera may not move to bring her in, a line not yet shown is said where she stands, in a corner of the
 // screen farther from its middle than a bubble of her own would come at, and stays for its time.
 TEST_F(CharactersTest, ALineThatTheStoryGivesHerInACornerOfTheScreenIsSaidWhereSheStands) {

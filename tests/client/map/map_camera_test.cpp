@@ -325,6 +325,9 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
          {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {{31, 100, 10, 10}}},
          Vector2(-2.5f, 0)},
         {"a character that the screen's edge alone cuts", {{40, 50, 10, 10}, {}, {{-5, 20, 10, 10}}, {}}, std::nullopt},
+        {"another marker off the screen comes wholly in rather than half",
+         {{72, 20, 10, 10}, {}, {}, {{105, 20, 10, 10}}},
+         Vector2(-44.5f, 0)},
         {"another marker at the column, where the character allows it",
          {{40, 50, 10, 10}, {}, {{45, 20, 10, 20}}, {{65, 100, 10, 10}}},
          Vector2(-4.5f, 0)},
@@ -598,6 +601,57 @@ TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereC
             EXPECT_GE(characters, 1) << where;
         }
     }
+}
+
+// A player at the gate, whose two goals there lie below the house that a map start shows: one across the screen's
+// bottom edge, the other where the garage's button grows in as the HUD shows. Each comes into sight once the HUD has
+// settled, on a phone and in a wide window.
+TEST_F(MapCameraTest, TheEstateOpensWithTheMarkersBelowTheHouseInSight) {
+    const HotspotId gate[] = {HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree};
+    StartGame();
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        RestartWith([&](PlayerModel& player) {
+            for (const HotspotId id :
+                 {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash})
+                player.ProgressState->AddCompletedHotspot(id);
+            for (const HotspotId id : gate) player.ProgressState->AddVisibleHotspot(id);
+        });
+        Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+        for (const HotspotId id : gate) {
+            const Rect marker = MarkerOf(id)->TapArea();
+            EXPECT_EQ(HiddenBy(marker), "")
+                << width << "x" << height << ": " << ToString(id) << " at " << marker.X << ", " << marker.Y;
+        }
+    }
+}
+
+// The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
+// screen's edge comes into sight.
+TEST_F(MapCameraTest, AMarkerAtTheScreensEdgeAsTheDecoratingEndsComesIntoSight) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash}, {}, [](PlayerModel& player) {
+        player.ProgressState->AddNewDecoration(DecorationId::FromString("StrawberryCart"));
+    });
+    ResizeWindow(405, 720);
+    Step(2);
+    // The marker's middle, which the decorating hides, on the screen's right edge.
+    const Vector2 marker = MarkerOf(trash)->TapArea().Center();
+    const Vector2 edge(WorldRect(Camera().Object()).Max().x(), marker.y());
+    const Vector2 there = Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(edge);
+    Click("Decoration");
+    Advance(MapCamera::ScrollSeconds + 0.2);
+    ASSERT_TRUE(MenuController::Instance()->HasMenuOpen());
+    Camera().MoveToWorldPosition(there);
+    Advance(1);
+
+    Click("DecorationBack");
+    Advance(1);
+    ASSERT_FALSE(MenuController::Instance()->HasMenuOpen());
+    ASSERT_TRUE(IsActive(Find("Garage")));
+    Advance(2 * MapCamera::ClearOfHudSeconds);
+    const Rect shown = MarkerOf(trash)->TapArea();
+    EXPECT_EQ(HiddenBy(shown), "") << "the marker at " << shown.X << ", " << shown.Y;
 }
 
 // Back from a board with no marker on the screen, the estate scrolls to the open task, and once the scroll has ended
