@@ -367,10 +367,12 @@ TEST_F(CharactersTest, TheHeroinesBubbleMovesOffTheMarkerThatTheCameraCentres) {
     EXPECT_GE(shown, 3);
 }
 
-// The to-do list's Go may leave the heroine under the mail button, and a move of the camera may take her off the
-// screen: her hint waits until a gentle pan has brought her and its room clear of the HUD, and ends when she leaves the
-// screen.
-TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUnderTheHud) {
+// The heroine speaks only where the player sees her. The to-do list's Go may leave her under the mail button, and the
+// story's own move of the camera may leave her off the screen's side, farther than a bubble of her own would come at.
+// Her hint waits until a gentle pan has brought her and its room clear of the HUD, and stays while it is read. A move
+// of the camera that takes her off the screen ends it; once a player has moved away from her, the camera does not
+// follow her.
+TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerIn) {
     StartOnTheMap();
     ResizeWindow(456, 810);
     Advance(1);
@@ -380,33 +382,71 @@ TEST_F(CharactersTest, TheHeroineSpeaksOnlyInSightAndTheCameraBringsHerOutFromUn
     QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
     QQuickItem* point = FindChild(olvyn->GameObject(), "BubbleAnchor");
     ASSERT_TRUE(figure && point);
+    const Vector2 home = camera.MapPositionOf(olvyn->GameObject());
 
-    // Where the camera stands for her figure to lie on the mail button's middle.
-    const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
-    const Vector2 under =
-        camera.GetCameraPosition() + camera.ScreenToWorld(WorldRect(figure).Center()) - camera.ScreenToWorld(mail);
-    camera.MoveToWorldPosition(under);
-    Step(2);
-    ASSERT_FALSE(camera.FreeArea().Contains(WorldPosition(point)));
-    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
-    Step(3);
-    EXPECT_FALSE(BubbleShows()) << "she stands under the button";
-    Advance(MapCamera::ClearOfHudSeconds + 0.3);
-    ASSERT_TRUE(BubbleShows());
-    const Rect body = WorldRect(figure);
-    EXPECT_EQ(Hiding(body), "") << "her figure " << Where(body);
-    EXPECT_LT(camera.GetCameraPosition().distanceToPoint(under), 2) << "a gentle pan, not a new view";
-    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
-    const Vector2 head = WorldPosition(point);
-    EXPECT_TRUE(plate.X <= head.x() && head.x() <= plate.Max().x() && plate.Y > head.y()) << "the bubble over her";
-    ScreenshotEachShape("heroine_clear_of_the_hud");
+    struct Case {
+        const char* Name;
+        /// Where the camera stands as her line comes.
+        std::function<Vector2()> Looking;
+        /// Whether she stands partly on the screen, whence a short pan brings her in.
+        bool UnderAButton;
+        /// Where the camera goes once her line shows.
+        std::function<Vector2()> Leaving;
+    };
+    const Case cases[] = {
+        // Her figure on the mail button's middle; then just off the screen, within her distance for speaking.
+        {"under the mail button",
+         [&] {
+             const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
+             return camera.GetCameraPosition() + camera.ScreenToWorld(WorldRect(figure).Center()) -
+                    camera.ScreenToWorld(mail);
+         },
+         true, [&] { return home + Vector2(camera.HalfExtents().x() + 0.6f, 0); }},
+        {"off the screen's side", [&] { return home + Vector2(camera.HalfExtents().x() + 1.2f, -3.5f); }, false,
+         [&] { return home + Vector2(camera.HalfExtents().x() + 1.2f, -3.5f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Characters().ResetSpeechBubbleText();
+        camera.MoveToWorldPosition(home);
+        Advance(1);
+        const Vector2 looking = c.Looking();
+        camera.MoveToWorldPosition(looking);
+        Step(2);
+        ASSERT_FALSE(camera.FreeArea().Contains(WorldPosition(point)));
+        ASSERT_EQ(WorldRect(figure).Overlaps(camera.View()), c.UnderAButton);
+        if (!c.UnderAButton)
+            ASSERT_GT((home - camera.GetCameraPosition()).length(), MapCharacterController::SpeechBubbleDistance);
 
-    // A move of the camera that leaves her just off the screen, within her distance for speaking, ends her line.
-    camera.MoveToWorldPosition(camera.MapPositionOf(olvyn->GameObject()) + Vector2(camera.HalfExtents().x() + 0.6f, 0));
-    Step(2);
-    ASSERT_TRUE(Characters().ForcedTextId().has_value()) << "the characters were chosen anew";
-    EXPECT_FALSE(camera.View().Contains(WorldPosition(point)));
-    EXPECT_FALSE(BubbleShows()) << "a bubble without its speaker";
+        Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
+        Step(3);
+        EXPECT_FALSE(BubbleShows()) << "the camera is still on its way";
+        Advance(MapCamera::ClearOfHudSeconds + 0.3);
+        ASSERT_TRUE(BubbleShows()) << "her line is never read where she stays out of sight";
+        const Rect body = WorldRect(figure);
+        EXPECT_EQ(Hiding(body), "") << "her figure " << Where(body);
+        const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
+        EXPECT_EQ(Hiding(plate), "") << "the words on the screen";
+        if (c.UnderAButton) {
+            EXPECT_LT(camera.GetCameraPosition().distanceToPoint(looking), 2) << "a gentle pan, not a new view";
+            const Vector2 head = WorldPosition(point);
+            EXPECT_TRUE(plate.X <= head.x() && head.x() <= plate.Max().x() && plate.Y > head.y())
+                << "the bubble over her";
+            ScreenshotEachShape("heroine_clear_of_the_hud");
+        }
+        Advance(2);
+        EXPECT_TRUE(BubbleShows()) << "her line stays while it is read";
+
+        camera.MoveToWorldPosition(c.Leaving());
+        Step(2);
+        ASSERT_TRUE(Characters().ForcedTextId().has_value()) << "the characters were chosen anew";
+        EXPECT_FALSE(camera.View().Contains(WorldPosition(point)));
+        EXPECT_FALSE(BubbleShows()) << "a bubble without its speaker";
+        if (c.UnderAButton) continue;
+        Advance(12);
+        EXPECT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "the player went elsewhere";
+        EXPECT_FALSE(BubbleShows());
+    }
 }
 
 // The stairs' goal opens as the tree falls, and on an ordinary phone the camera that went to the tree leaves the
@@ -509,46 +549,6 @@ TEST_F(CharactersTest, ACharacterThatTheScrollBackFromABoardLeavesUnderAButtonIs
     EXPECT_EQ(Hiding(WorldRect(figure)), "") << "Kestin " << Where(WorldRect(figure));
     EXPECT_EQ(Hiding(marker()), "") << "the task's marker " << Where(marker());
     EXPECT_LT(camera.GetCameraPosition().distanceToPoint(arrival), 2) << "a gentle pan after the scroll";
-}
-
-// The story has her speak where its own move of the camera left her out of sight: her line's first showing brings her
-// in, but once a player has moved away from her again the camera does not follow her.
-TEST_F(CharactersTest, ALineThatTheStoryGivesHerOutOfSightBringsHerInOnce) {
-    StartOnTheMap();
-    ResizeWindow(456, 810);
-    Advance(1);
-    MapCamera& camera = *MapCamera::Instance();
-    const MapCharacterEvent* olvyn = Characters().GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
-    ASSERT_NE(olvyn, nullptr);
-    QQuickItem* figure = FindChild(olvyn->GameObject(), "Figure");
-    QQuickItem* point = FindChild(olvyn->GameObject(), "BubbleAnchor");
-    ASSERT_TRUE(figure && point);
-    // Off the screen's side, and farther than a bubble of her own would come at.
-    const Vector2 away = camera.MapPositionOf(olvyn->GameObject()) + Vector2(camera.HalfExtents().x() + 1.2f, -3.5f);
-    camera.MoveToWorldPosition(away);
-    Step(2);
-    ASSERT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "she stands wholly off the screen";
-    ASSERT_GT((camera.MapPositionOf(olvyn->GameObject()) - camera.GetCameraPosition()).length(),
-              MapCharacterController::SpeechBubbleDistance);
-
-    Characters().ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_DustRemover", 0);
-    Step(3);
-    EXPECT_FALSE(BubbleShows()) << "the camera is still on its way";
-    Advance(MapCamera::ClearOfHudSeconds + 0.3);
-    ASSERT_TRUE(BubbleShows()) << "her line is never read where she stays out of sight";
-    const Rect body = WorldRect(figure);
-    EXPECT_EQ(Hiding(body), "") << "her figure " << Where(body);
-    const Rect plate = WorldRect(Find("SpeechBubbleText")->parentItem());
-    EXPECT_EQ(Hiding(plate), "") << "the words on the screen";
-    Advance(2);
-    EXPECT_TRUE(BubbleShows()) << "her line stays while it is read";
-
-    camera.MoveToWorldPosition(away);
-    Step(2);
-    EXPECT_FALSE(BubbleShows());
-    Advance(12);
-    EXPECT_FALSE(WorldRect(figure).Overlaps(camera.View())) << "the player went elsewhere";
-    EXPECT_FALSE(BubbleShows());
 }
 
 // The view that the decorating leaves shows Kestin under the mail button, with a task's marker just beyond the screen's
