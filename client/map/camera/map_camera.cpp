@@ -302,11 +302,13 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     const std::vector<Rect> rooms = layout.Rooms();
     std::vector<ShiftBox> moves = ShiftsInto(task.Marker, rooms);
     if (moves.empty()) return std::nullopt;
-    // Each wish is kept only where a move can grant it with all those before.
-    const auto alsoShow = [&](const Rect& area) {
-        std::vector<ShiftBox> both = InBoth(moves, ShiftsInto(area, rooms));
-        if (!both.empty()) moves = std::move(both);
+    const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
+    // Each wish is kept only where a move within reach can grant it with all those before.
+    const auto grant = [&](const std::vector<ShiftBox>& wish) {
+        std::vector<ShiftBox> both = InBoth(moves, wish);
+        if (!both.empty() && length(std::ranges::min(both, {}, length)) <= task.Reach) moves = std::move(both);
     };
+    const auto alsoShow = [&](const Rect& area) { grant(ShiftsInto(area, rooms)); };
     if (task.Target) alsoShow(*task.Target);
     const Vector2 marker = task.Marker.Center();
     const auto nearest = [&](const std::vector<Rect>& areas) {
@@ -329,11 +331,9 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
         if (other.Overlaps(layout.Screen)) continue;
         std::vector<ShiftBox> inOrOff = ShiftsInto(other, rooms);
         std::ranges::move(ShiftsOff(other, layout.Screen), std::back_inserter(inOrOff));
-        std::vector<ShiftBox> both = InBoth(moves, inOrOff);
-        if (!both.empty()) moves = std::move(both);
+        grant(inOrOff);
     }
 
-    const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
     const Vector2 shift = std::ranges::min(moves, {}, length).Shortest();
     if (std::abs(shift.x()) < Slack && std::abs(shift.y()) < Slack) return std::nullopt;
     return shift;
@@ -715,6 +715,8 @@ std::optional<bool> MapCamera::BringTheTaskIn(HotspotId task) {
         }
     }
     const HudLayout layout = Layout();
+    const float pixels = ViewportSize().y() / (2 * _size);
+    view.Reach = TaskLookReach * pixels;
     const std::optional<Vector2> shift = ShiftToShowTask(view, layout);
     // A marker that no part in sight can hold is looked at as the others are.
     if (!shift && !layout.Clear(view.Marker)) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -148,11 +149,17 @@ public:
         std::optional<Engine::Rect> Target;
         std::vector<Engine::Rect> Characters;
         std::vector<Engine::Rect> OtherMarkers;
+        /// How far the screen may move for what comes after the marker.
+        float Reach = std::numeric_limits<float>::max();
     };
+    /// How far, in the map's world, a look at a task may pan for what lies beside its marker: the task stays about
+    /// where the move put it, and what the look brings in lies near it.
+    static constexpr float TaskLookReach = 1;
     /// How far the screen must move to bring the task into sight: its marker first; then, each only where all that
-    /// comes before stays in sight, the pictures that it changes, the characters on the screen (those that a button
-    /// covers brought in, those in sight kept so, the nearest the marker first) and the other markers on the screen,
-    /// the nearest first. The shortest move that does so. None when nothing need move, or the marker cannot come in.
+    /// comes before stays in sight and the move stays within reach, the pictures that it changes, the characters on the
+    /// screen (those that a button covers brought in, those in sight kept so, the nearest the marker first) and the
+    /// other markers on the screen, the nearest first. The shortest move that does so. None when nothing need move, or
+    /// the marker cannot come in.
     static std::optional<Engine::Vector2> ShiftToShowTask(const TaskView& task, const HudLayout& layout);
 
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the

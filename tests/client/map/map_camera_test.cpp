@@ -307,7 +307,7 @@ TEST(TaskToLookForTest, NoneWhileAMarkerShowsElseTheNearestReadyOneElseTheNeares
 }
 
 // What a move to a task brings into sight, on a screen with a tall button on the left, a column on the right and a
-// title bar: the marker first, then its picture, then the characters, then the other markers.
+// title bar: the marker first, then its picture, then the characters, then the other markers, each within reach.
 TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStaysInSight) {
     MapCamera::HudLayout layout{{0, 0, 100, 200}, {30, 0, 40, 160}, {0, 0, 100, 200}, {}};
     layout.Buttons = {{0, 60, 30, 100}, {70, 0, 30, 160}, {0, 160, 100, 40}};
@@ -324,6 +324,7 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
         {"a character under the column before a marker in sight",
          {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {{31, 100, 10, 10}}},
          Vector2(-2.5f, 0)},
+        {"a character beyond the pan's reach", {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {}, 2}, std::nullopt},
         {"a character that the screen's edge alone cuts", {{40, 50, 10, 10}, {}, {{-5, 20, 10, 10}}, {}}, std::nullopt},
         {"another marker off the screen comes wholly in rather than half",
          {{72, 20, 10, 10}, {}, {}, {{105, 20, 10, 10}}},
@@ -547,9 +548,9 @@ TEST_F(MapCameraTest, AMarkerThatComesReadyAtTheScreensEdgeIsPannedIntoTheFreePa
 }
 
 // The player at level three, with the first bed to dig and the crates to chop up open, the heroine at the statue and
-// Kestin at the garage. The to-do list's Go to the bed, from the estate and from a board, at the shapes of a phone, a
-// tall phone, a tablet and a wide window: where the camera comes to rest, the bed's marker and the bed, and every
-// character on the screen, lie clear of every button, the offers down the side among them.
+// grandma at the house beside it. The to-do list's Go to the bed, from the estate and from a board, at the shapes of a
+// phone, a tall phone, a tablet and a wide window: where the camera comes to rest, the bed's marker and the bed, and
+// the two of them where they are on the screen, lie clear of every button, the offers down the side among them.
 TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereClearOfTheButtons) {
     const HotspotId bed = HotspotId::DrivewayPrepareFlowerbed1;
     StartOnMap({bed, HotspotId::DrivewayStatueRemoveWoodClutter},
@@ -591,12 +592,15 @@ TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereC
             EXPECT_EQ(HiddenBy(MarkerOf(bed)->TapArea()), "") << where << ": the bed's marker";
             EXPECT_EQ(HiddenBy(WorldRect(soil)), "") << where << ": the bed";
             int characters = 0;
-            for (const MapCharacterEvent* character : MapCharacterController::Singleton()->ShownCharacters()) {
+            for (const MapCharacterType type : {MapCharacterType::Olvyn, MapCharacterType::Grandma}) {
+                const MapCharacterEvent* character =
+                    MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+                ASSERT_NE(character, nullptr) << where;
                 const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
                 if (!figure.Overlaps(Camera().View())) continue;
                 ++characters;
-                EXPECT_EQ(buttonOver(figure), "") << where << ": a character from " << figure.X << ", " << figure.Y
-                                                  << " to " << figure.Max().x() << ", " << figure.Max().y();
+                EXPECT_EQ(buttonOver(figure), "") << where << ": " << ToString(type) << " from " << figure.X << ", "
+                                                  << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
             }
             EXPECT_GE(characters, 1) << where;
         }

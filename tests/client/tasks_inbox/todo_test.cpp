@@ -97,8 +97,9 @@ protected:
         return GetComponentInChildren<HotspotMapIdentifier>(marker->Object())->TapArea();
     }
 
-    /// Once on the task, the camera may pan a little further to bring a neighbouring marker out from under a button.
-    static constexpr float NeighbourPan = 0.25f;
+    /// Once on the task, the camera may pan a little further to bring a neighbouring marker, or a character beside
+    /// the task, out from under a button: no further than a look at a task reaches.
+    static constexpr float NeighbourPan = MapCamera::TaskLookReach;
 
     static Vector2 WhereTheCameraGoesFor(HotspotId id) {
         HotspotMarker* marker = HotspotController::Instance()->GetHotspot(id);
