@@ -13,11 +13,13 @@ Card {
 
     // The title, its info button and the timer, whose clock stands out to the left of its pill, a gap apart.
     readonly property real headerGap: 20
-    /// Between the ending-soon badge and the timer's clock.
+    /// Between the ending-soon badge and the timer below it, which keeps the badge above the info button and the title.
     readonly property real badgeGap: 10
 
     ToDoProgressBoardEventItem {
         id: item
+        // First in the list, the room above it holds the ending-soon badge, which stands out above the card.
+        firstElementTopPadding: 50
         headerLabel: header
         timer: badge.timer
         rewardProgressBar: rewards.bar
@@ -27,7 +29,7 @@ Card {
         taskContainer: tasks
         completedContainer: completed
     }
-    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; sizeGroup: "ToDoEventTitles"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap - (endingSoon.visible ? endingSoon.width + row.badgeGap : 0); height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
+    OutlinedText { id: header; objectName: "ToDoBoardEventTitle"; sizeGroup: "ToDoEventTitles"; x: 30; y: 20; width: row.width - 2 * x - badge.width - badge.height / 2 - info.width - 2 * row.headerGap; height: 66; fontSize: Theme.headingSize; tone: Theme.gold }
     RoundButton {
         id: info
         objectName: "ToDoBoardEventInfo"
@@ -50,8 +52,9 @@ Card {
         onClicked: item.ProgressBarTapped()
     }
     TimerBadge { id: badge; objectName: "ToDoBoardEventTimer"; anchors { right: parent.right; rightMargin: 30 } y: 26 }
-    // Before the timer's clock, clear of it, on the title's line, which gives way to it.
-    Badge { id: endingSoon; objectName: "ToDoBoardEventEndingSoon"; visible: false; anchors { right: badge.left; rightMargin: badge.height / 2 + row.badgeGap; verticalCenter: badge.verticalCenter } height: 40; textKey: "ToDo_EndingSoon" }
+    // As tall as the timer's pill and in its letters, so that it reads as the time below it: at the card's top right,
+    // standing out above its edge, where it takes no room from the title's line.
+    Badge { id: endingSoon; objectName: "ToDoBoardEventEndingSoon"; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: row.badgeGap } height: badge.height; label.fontSize: badge.label.fontSize; textKey: "ToDo_EndingSoon" }
     Item {
         id: content
         x: 30

@@ -399,6 +399,45 @@ TEST_F(ToDoTest, TheEventCardsTitlesShareOneSizeWhenOneMakesRoomForItsEndingSoon
     });
 }
 
+// An event's "ending soon" mark stands before its countdown, as tall as the countdown's pill and in its letters, and
+// says what the event's own screens say.
+TEST_F(ToDoTest, TheEndingSoonMarksReadAsTheEventScreensAtTheSizeOfTheirTimersInEveryLanguage) {
+    StartAtTheFair(0);
+    const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
+    ASSERT_FALSE(cleanups.empty());
+    const Vantor::Nullable<Vantor::VantTime> end =
+        GameEventExtensions::GetActivationStartOrEnd(*cleanups.front()->Info(), Player());
+    ASSERT_TRUE(end.HasValue());
+    Restart(*end - Player().CurrentTime() - VantDuration::FromMinutes(80));
+    SeeTheStartsOfRunningEvents();
+    DeclineTheExtensionsOfEndedEvents();
+    LookAtTheDrive();
+    SkipTime(VantDuration::FromSeconds(2));
+
+    InEveryLanguagesList(1.5, [&](const Vantor::LanguageId& language) {
+        // The fair has days left: its card's mark is shown here to be measured.
+        Find("ToDoBoardEventEndingSoon")->setVisible(true);
+        Step();
+        for (const auto& [mark, timer] : {std::pair{"ToDoGarageEndingSoon", "ToDoGarageTimer"},
+                                          std::pair{"ToDoBoardEventEndingSoon", "ToDoBoardEventTimer"}}) {
+            const std::string where = language.ToString() + " " + mark;
+            ASSERT_TRUE(Shows(mark) && Shows(timer)) << where;
+            const QQuickItem* pill = Find(timer);
+            const QQuickItem* badge = Find(mark);
+            EXPECT_NEAR(badge->height(), pill->height(), 0.5) << where;
+            const auto* words = badge->property("label").value<Label*>();
+            const auto* time = pill->property("shown").value<Label*>();
+            ASSERT_TRUE(words && time) << where;
+            EXPECT_NEAR(words->ShownPixelSize(), time->ShownPixelSize(), 0.05 * time->ShownPixelSize())
+                << where << " '" << words->Text().toStdString() << "' beside '" << time->Text().toStdString() << "'";
+            for (const char* key :
+                 {"GarageCleanup_Popup_EndingSoon", "SeasonalEvent_Panel_EndingSoon", "EventShop_EndingSoon"}) {
+                EXPECT_EQ(words->Text().toStdString(), LocMan::Get(key)) << where << " as " << key;
+            }
+        }
+    });
+}
+
 TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOffersToPlay) {
     StartAtTheFair(0);
     DailyToDoMenuState state = DailyToDoMenuState::Build(Player());

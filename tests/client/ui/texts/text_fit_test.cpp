@@ -224,7 +224,8 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
                     EXPECT_GE(clockBegins - Engine::WorldRect(info).Max().x(), Gap) << where;
                 }
             }
-            // The badge of an event that ends soon stands between the info button and the clock, clear of both.
+            // The badge of an event that ends soon stands above its timer, clear of it, of the info button and of the
+            // title, whose room it leaves whole.
             const bool shown = endingSoon->isVisible();
             endingSoon->setVisible(true);
             LabelOf(timer).SetText(Countdowns().front());
@@ -233,9 +234,10 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
                 Step();
                 const std::string where = language + " '" + title->Text().toStdString() + "' ending soon";
                 EXPECT_GE(title->ShownPixelSize(), MinimumReadableSize) << where;
-                const float clockBegins = Engine::WorldRect(timer).Min().x() - timer->height() / 2;
-                EXPECT_GE(clockBegins - Engine::WorldRect(endingSoon).Max().x(), Gap / 2) << where;
-                EXPECT_GE(Engine::WorldRect(endingSoon).Min().x() - Engine::WorldRect(info).Max().x(), Gap) << where;
+                const Engine::Rect mark = Engine::WorldRect(endingSoon);
+                EXPECT_GE(mark.Min().y() - Engine::WorldRect(timer).Max().y(), Gap / 2) << where;
+                EXPECT_GE(mark.Min().y(), Engine::WorldRect(info).Max().y()) << where;
+                EXPECT_GE(mark.Min().y(), Engine::WorldRect(title).Max().y()) << where;
             }
             endingSoon->setVisible(shown);
         });
