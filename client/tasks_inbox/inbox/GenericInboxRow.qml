@@ -28,7 +28,7 @@ Card {
     BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     Caption { id: timer; objectName: "MailEnds"; x: 370; y: 148; width: 244; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxEnds" }
-    // Two buttons of one size, so that both captions read alike.
-    Button { id: read; objectName: "MailRead"; x: 630; y: 22; width: 200; height: 82; onClicked: item.ReadButtonClicked() }
-    Button { id: remove; objectName: "MailDelete"; x: 630; y: 118; width: 200; height: 82; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    // The inbox's buttons are all of one size, so that their captions read alike from row to row.
+    Button { id: read; objectName: "MailRead"; x: 630; y: 22; width: 200; height: 82; sizeGroup: "InboxButtons"; onClicked: item.ReadButtonClicked() }
+    Button { id: remove; objectName: "MailDelete"; x: 630; y: 118; width: 200; height: 82; sizeGroup: "InboxButtons"; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }

@@ -26,5 +26,6 @@ Card {
     BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
     RewardHintBadge { id: hint; x: 380; y: 146 }
-    Button { id: start; objectName: "SurveyStart"; x: 630; y: 76; width: 200; tone: Theme.blue; onClicked: item.ShowSurvey() }
+    // Of the size of every mail's buttons, in the middle of its row.
+    Button { id: start; objectName: "SurveyStart"; x: 630; y: 69; width: 200; height: 82; sizeGroup: "InboxButtons"; tone: Theme.blue; onClicked: item.ShowSurvey() }
 }

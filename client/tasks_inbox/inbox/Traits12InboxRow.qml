@@ -35,6 +35,7 @@ Card {
         Caption { id: left; objectName: "MailEnds"; anchors.fill: parent; alignment: Qt.AlignLeft | Qt.AlignVCenter; color: Theme.red.dark; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxEnds" }
     }
     RewardHintBadge { id: hint; x: 380; y: 138 }
-    Button { objectName: "Traits12Read"; x: 630; y: 22; width: 200; height: 92; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }
-    Button { objectName: "Traits12Delete"; x: 630; y: 146; width: 200; height: 82; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
+    // Of the size of every mail's buttons, the two in the middle of the taller row.
+    Button { objectName: "Traits12Read"; x: 630; y: 36; width: 200; height: 82; sizeGroup: "InboxButtons"; tone: Theme.blue; textKey: "Inbox_Read"; onClicked: item.ReadButtonClicked() }
+    Button { objectName: "Traits12Delete"; x: 630; y: 132; width: 200; height: 82; sizeGroup: "InboxButtons"; tone: Theme.red; textKey: "Inbox_Delete"; onClicked: item.DeleteButtonClicked() }
 }

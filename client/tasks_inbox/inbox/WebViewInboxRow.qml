@@ -16,5 +16,6 @@ Card {
     // The subtitles of the list read at one size.
     BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
     Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
-    Button { id: read; objectName: "WebMailRead"; x: 630; y: 76; width: 200; onClicked: item.ShowWebPage() }
+    // Of the size of every mail's buttons, in the middle of its row.
+    Button { id: read; objectName: "WebMailRead"; x: 630; y: 69; width: 200; height: 82; sizeGroup: "InboxButtons"; onClicked: item.ShowWebPage() }
 }

@@ -198,6 +198,43 @@ TEST_F(InboxTest, TheTimeLeftOfEveryMailReadsInOneStyle) {
     }
 }
 
+// Every mail's buttons, a survey's "Start" and a personality survey's "Read" among them, are of one size, and their
+// captions read at one size, in every language.
+TEST_F(InboxTest, EveryMailsButtonsAreOfOneSizeInEveryLanguage) {
+    // The survey's mail goes to players of its level.
+    Start([](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(5); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    OpenInbox(5);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        // The rows are made again, in the new language.
+        FindInScene<InboxPopup>()->PopulateInboxContent(true);
+        Step();
+        std::vector<const QQuickItem*> buttons;
+        for (QQuickItem* row : Rows()) {
+            for (const char* name :
+                 {"MailRead", "MailDelete", "SurveyStart", "WebMailRead", "Traits12Read", "Traits12Delete"}) {
+                if (const QQuickItem* button = FindChild(row, name, Search::All); button && IsActive(button)) {
+                    buttons.push_back(button);
+                }
+            }
+        }
+        ASSERT_GE(buttons.size(), 4u) << language.ToString();
+        ASSERT_TRUE(PersonalityRow() && FindChild(Find("InboxRows"), "SurveyStart", Search::All));
+        const QQuickItem& first = *buttons.front();
+        const auto caption = [](const QQuickItem& button) { return button.property("label").value<Label*>(); };
+        for (const QQuickItem* button : buttons) {
+            const std::string where = language.ToString() + " " + button->objectName().toStdString();
+            EXPECT_EQ(button->size(), first.size()) << where;
+            EXPECT_NEAR(caption(*button)->ShownPixelSize(), caption(first)->ShownPixelSize(), 0.01) << where;
+        }
+    }
+}
+
 // The welcome mail's popup names the place in every language, on one line of its ribbon, at two thirds of the title's
 // size or more.
 TEST_F(InboxTest, TheWelcomeMailsTitleFitsItsRibbonInEveryLanguage) {
