@@ -16,7 +16,8 @@ PopupFrame {
     SeasonalEventRewardClaimPopup {
         id: popup
         rewardsParent: rewards
-        rewardTemplate: RewardCell { size: 170; nameLines: 2; nameSizeGroup: "SeasonalClaimRewards" }
+        // A reward's picture and amount: the chest gives no name and no way to the reward's information.
+        rewardTemplate: RewardCell { size: 170; info.visible: false }
         chestAnimator: chestAnimator
         continueButton: collect
         chest: chest

@@ -390,6 +390,9 @@ TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExt
     ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }));
     EXPECT_EQ(claim->Cells().size(), 2U);
     EXPECT_FALSE(claim->LastRewardClaimed());
+    for (const auto& cell : claim->Cells()) {
+        EXPECT_FALSE(cell->Object()->property("info").value<QQuickItem*>()->isVisible()) << "a cell offers no info";
+    }
 
     Click("ClaimContinue");
     EXPECT_TRUE(claim->LastRewardClaimed());
