@@ -7,6 +7,8 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/graphics/japanese_phrases.h"
 #include "engine/graphics/picture_cache.h"
@@ -111,6 +113,41 @@ std::optional<int> LastWordBefore(const QString& text, int beforeStart, int last
     return std::nullopt;
 }
 
+// How much to take from the space after each digit that stands before another digit, in pixels. A face may give a
+// digit wider side bearings than the others (the game's bold face does its four), which shows as a gap inside a number,
+// "14 4"; within a number no digit keeps more of a side than the digits' mean.
+class EvenDigits {
+public:
+    explicit EvenDigits(const QFont& font) {
+        const QFontMetricsF metrics(font);
+        qreal sum = 0;
+        for (int digit = 0; digit < Digits; ++digit) {
+            const QChar c(u'0' + digit);
+            _left[digit] = metrics.leftBearing(c);
+            _right[digit] = metrics.rightBearing(c);
+            sum += _left[digit] + _right[digit];
+        }
+        const qreal mean = sum / (2 * Digits);
+        for (int digit = 0; digit < Digits; ++digit) {
+            _left[digit] = std::max<qreal>(0, _left[digit] - mean);
+            _right[digit] = std::max<qreal>(0, _right[digit] - mean);
+        }
+    }
+
+    /// Nothing unless both are digits.
+    qreal TrimBetween(QChar before, QChar after) const {
+        if (!IsDigit(before) || !IsDigit(after)) return 0;
+        return _right[before.unicode() - u'0'] + _left[after.unicode() - u'0'];
+    }
+
+private:
+    static constexpr int Digits = 10;
+    static bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+    std::array<qreal, Digits> _left{};
+    std::array<qreal, Digits> _right{};
+};
+
 } // namespace
 
 TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
@@ -197,7 +234,29 @@ void TextBlock::ApplyFormats(const QFont& font) {
 
         QTextCharFormat format;
         format.setFont(styled);
-        formats.append({span.Start, span.Length, format});
+        if (!span.Icon.isEmpty()) {
+            formats.append({span.Start, span.Length, format});
+            continue;
+        }
+        // The span's characters in runs alike, a digit before another digit in a run of its own.
+        std::optional<EvenDigits> digits;
+        const int end = span.Start + span.Length;
+        int from = span.Start;
+        for (int at = span.Start; at + 1 < end; ++at) {
+            const QChar c = _text.Characters[at];
+            if (c < u'0' || c > u'9') continue;
+            if (!digits) digits.emplace(styled);
+            const qreal trim = digits->TrimBetween(c, _text.Characters[at + 1]);
+            if (trim <= 0) continue;
+            if (at > from) formats.append({from, at - from, format});
+            QFont closer = styled;
+            closer.setLetterSpacing(QFont::AbsoluteSpacing, -trim);
+            QTextCharFormat tighter;
+            tighter.setFont(closer);
+            formats.append({at, 1, tighter});
+            from = at + 1;
+        }
+        if (end > from) formats.append({from, end - from, format});
     }
     _layout.setFormats(formats);
 }

@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTextBoundaryFinder>
@@ -1039,6 +1040,50 @@ TEST_F(GraphicsTest, EachLanguageDrawsItsTextInOneFace) {
         EXPECT_EQ(facesOf(sample.Text), QStringList{sample.Face}) << sample.Text.toStdString();
     }
     SetWritingLanguage(QLocale::English);
+}
+
+// The game's bold face gives its four wider sides than its other digits: inside a number no gap between two digits'
+// shapes is much wider than the others, so that "144" does not read as "14 4".
+TEST_F(GraphicsTest, TheDigitsOfANumberStandEvenlyApart) {
+    QFont font;
+    font.setFamilies(FontFamilies("Quicksand"));
+    font.setPixelSize(60);
+    font.setWeight(QFont::Bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // The blank columns between the shapes of a painted text, from left to right.
+    const auto gaps = [&](const QString& text) {
+        const TextBlock block(RichText::Plain(text), font, std::nullopt, Qt::AlignLeft);
+        const TextPaint paint{Qt::black, Qt::transparent, 0, 0, {}};
+        const QRect bounds = block.PaintBounds(paint).toAlignedRect();
+        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        block.Paint(painter, paint);
+        painter.end();
+        std::vector<int> found;
+        int blank = 0;
+        bool inked = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y) ink = qAlpha(image.pixel(x, y)) > 64;
+            if (ink && inked && blank > 0) found.push_back(blank);
+            blank = ink ? 0 : blank + 1;
+            inked = inked || ink;
+        }
+        return found;
+    };
+    std::vector<std::pair<int, QString>> between;
+    for (const QString number : {"144", "184", "1440", "4747", "2024"}) {
+        const std::vector<int> found = gaps(number);
+        ASSERT_EQ(found.size(), size_t(number.size() - 1)) << number.toStdString();
+        for (const int gap : found) between.emplace_back(gap, number);
+    }
+    // In pixels of letters of 60: a four stood 11 from its neighbours where other digits stand 5 apart.
+    constexpr int Tolerance = 3;
+    const auto [narrowest, widest] = std::ranges::minmax(between);
+    EXPECT_LE(widest.first, narrowest.first + Tolerance)
+        << widest.second.toStdString() << " against " << narrowest.second.toStdString();
 }
 
 } // namespace
