@@ -24,6 +24,7 @@ struct WebViewMargins {
     int Right = 0;
     int Bottom = 0;
 
+    bool operator==(const WebViewMargins&) const = default;
     std::string ToString() const;
 };
 

@@ -26,10 +26,6 @@ constexpr const char* NewsFeedAddress = "news.html";
 /// Where the maker's privacy policy and terms are, which the sample game serves itself.
 constexpr const char* MakersPagesAddress = "https://vellmoor.example/";
 
-bool SameMargins(const WebViewMargins& a, const WebViewMargins& b) {
-    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
-
 } // namespace
 
 void ShowWebViewPopup(MenuController& menus, std::shared_ptr<IWebViewTarget> target) {
@@ -113,7 +109,7 @@ void WebViewPopup::Update() {
     // The page lies over the frame in the window's pixels, which a resized window moves: it follows the frame.
     if (web && _shownMargins) {
         const WebViewMargins margins = FrameMargins();
-        if (!SameMargins(margins, *_shownMargins)) {
+        if (margins != *_shownMargins) {
             _shownMargins = margins;
             web->SetMargins(margins);
         }

@@ -110,6 +110,12 @@ protected:
     [[nodiscard]] bool AwaitPageLoaded() {
         return WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
     }
+    /// The web view's popup is the one open.
+    [[nodiscard]] bool AwaitWebView() {
+        return WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); });
+    }
+    /// The web view's popup is open and its page has loaded.
+    [[nodiscard]] bool AwaitWebPage() { return AwaitWebView() && AwaitPageLoaded(); }
     QQuickItem* PersonalityRow() const {
         for (QQuickItem* row : Rows()) {
             if (FindChild(row, "Traits12Read", Search::All)) return row;
@@ -510,10 +516,9 @@ TEST_F(InboxTest, ASurveyIsAnsweredInThePageAndItsAnswersReachTheServerWithTheTo
     Screenshot("inbox");
     Click(FindChild(survey, "SurveyStart"));
     // The page is shown once it has answered.
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitWebView());
     ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
-    const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(AwaitPageLoaded());
     Screenshot("survey");
 
     // The player taps an answer to each question and sends them.
@@ -555,7 +560,7 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
 
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     Click("Traits12Start");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitWebView());
     ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
     EXPECT_TRUE(Player().Completed12TraitsSurveys.ContainsKey(SampleMails::PersonalitySurveyId));
@@ -606,8 +611,7 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
     Click("Settings");
     ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
     Click("Support");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
+    ASSERT_TRUE(AwaitWebPage());
     EXPECT_EQ(AskPage("location.pathname"), "/support/faq/en");
     RunInPage("document.getElementById('write').click();");
     EXPECT_TRUE(WaitForPage([this] {
@@ -628,8 +632,7 @@ TEST_F(InboxTest, ThePersonalitySurveyIsAskedForInThePlayersLanguageAndSendsTheS
     Click(FindChild(PersonalityRow(), "Traits12Read"));
     ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
     Click("Traits12Start");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
+    ASSERT_TRUE(AwaitWebPage());
 
     const auto page = std::ranges::find_if(_pages.Requests(), [](const SampleWebHost::Received& request) {
         return request.Method == "GET" && request.Path == "/personality.html";
@@ -689,8 +692,7 @@ TEST_F(InboxTest, ASurveyMailOfARunThatServedOnAnotherPortOpensOnThisRunsHost) {
     }
     ASSERT_TRUE(survey) << "the mail's page answers on this run's host";
     Click(FindChild(survey, "SurveyStart"));
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
+    ASSERT_TRUE(AwaitWebPage());
     EXPECT_TRUE(std::ranges::any_of(later.Requests(), [](const SampleWebHost::Received& request) {
         return request.Method == "GET" && request.Path == "/survey.html";
     }));
@@ -735,7 +737,7 @@ TEST_F(InboxTest, ASurveyWhosePageCheckDiesCanBeStartedAgain) {
     Click(FindChild(PersonalityRow(), "Traits12Read"));
     ASSERT_TRUE(AwaitPopup(MenuTags::traits12inboxMessagePopupMenuTag));
     Click("Traits12Start");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
+    ASSERT_TRUE(AwaitWebView());
     EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds + 2);
 }
 
@@ -748,8 +750,7 @@ TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
     Click("Settings");
     ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
     Click("Support");
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
+    ASSERT_TRUE(AwaitWebPage());
     Screenshot("help_page");
     EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
     const auto asked = [this](const std::string& path) {
@@ -796,8 +797,7 @@ TEST_F(InboxTest, ThePrivacyPolicyAndTheTermsAreTheSampleGamesOwnPagesInTheGame)
     for (const auto& [button, path] : {std::pair{"PrivacyPolicy", "/legal/privacy/en"}, {"Terms", "/legal/terms/en"}}) {
         SCOPED_TRACE(button);
         Click(button);
-        ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-        ASSERT_TRUE(AwaitPageLoaded());
+        ASSERT_TRUE(AwaitWebPage());
         EXPECT_TRUE(OpenedAddresses().empty()) << "nothing goes to the system's browser";
         EXPECT_TRUE(std::ranges::any_of(_pages.Requests(), [path](const SampleWebHost::Received& request) {
             return request.Method == "GET" && request.Path == path;
@@ -876,8 +876,7 @@ TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
               "support/faq/" + code, "support/chat/" + code, "legal/privacy/" + code, "legal/terms/" + code}) {
             SCOPED_TRACE(page + " in " + code);
             ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + page, "Page"));
-            ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-            ASSERT_TRUE(AwaitPageLoaded());
+            ASSERT_TRUE(AwaitWebPage());
             EXPECT_EQ(AskPage(LayoutFaults, true), "");
             Click(FindChild(Find("WebViewPopup"), "CloseButton"));
             ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
@@ -886,8 +885,7 @@ TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
 
     // A line that a browser starts with a comma, where it may break anywhere, is seen.
     ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + "support/faq/ja", "Page"));
-    ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-    ASSERT_TRUE(AwaitPageLoaded());
+    ASSERT_TRUE(AwaitWebPage());
     RunInPage(
         "var p = document.createElement('p');"
         "p.style.cssText = 'width: 5em; font-size: 20px; word-break: break-all; line-break: anywhere';"
@@ -930,8 +928,7 @@ TEST_F(InboxTest, ThePageLiesOnItsFrameAtEveryShapeAndFollowsTheWindow) {
     for (const QSize& opened : shapes) {
         ResizeWindow(opened.width(), opened.height());
         ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + "support/faq/ja", "Page"));
-        ASSERT_TRUE(WaitForPage([] { return Menus().OpenMenuTag() == std::string(MenuTags::webViewMenuTag); }));
-        ASSERT_TRUE(AwaitPageLoaded());
+        ASSERT_TRUE(AwaitWebPage());
         for (const QSize& shape : shapes) {
             SCOPED_TRACE(std::to_string(opened.width()) + "x" + std::to_string(opened.height()) + ", then " +
                          std::to_string(shape.width()) + "x" + std::to_string(shape.height()));
@@ -947,8 +944,7 @@ TEST_F(InboxTest, TheNewsPageOpensAndCloses) {
     Start([](PlayerModel&) {});
     ShowNewsFeed(*MenuController::Instance());
     ASSERT_TRUE(AwaitPopup(MenuTags::webViewMenuTag));
-    const bool loaded = WaitForPage([] { return WebPopup().State() == WebViewPopup::LoadingState::Idle; });
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(AwaitPageLoaded());
     Screenshot("news");
     Click("CloseButton");
     EXPECT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
