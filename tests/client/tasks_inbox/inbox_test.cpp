@@ -836,6 +836,51 @@ constexpr const char* LayoutFaults = R"js((function () {
       if (startsALine && cannotStart.indexOf(letter) >= 0) faults.push('a line starts with ' + letter + ' in "' + node.data + '"');
     }
   }
+  // A line that ends before a word that would have fitted on it: the line's width, a space and the next line's first
+  // word, up to where the next line may break, fit the block's width, less what floats beside the line. A paragraph's
+  // last two words are bound by a no-break space, so that they count as one.
+  var floats = Array.prototype.filter.call(document.querySelectorAll('body *'), function (element) {
+    return getComputedStyle(element).cssFloat !== 'none';
+  });
+  Array.prototype.forEach.call(document.querySelectorAll('h1, h2, p, li, a, button, label'), function (element) {
+    var style = getComputedStyle(element);
+    var width = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    function roomAt(top, bottom) {
+      return floats.reduce(function (room, beside) {
+        var box = beside.getBoundingClientRect();
+        var margins = parseFloat(getComputedStyle(beside).marginLeft) + parseFloat(getComputedStyle(beside).marginRight);
+        return box.top < bottom && box.bottom > top ? room - box.width - margins : room;
+      }, width);
+    }
+    var lines = [];
+    var texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (var node = texts.nextNode(); node; node = texts.nextNode()) {
+      if (blockOf(node) !== element) continue;
+      for (var at = 0; at < node.data.length; ++at) {
+        var range = document.createRange();
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        var box = range.getBoundingClientRect();
+        if (box.height === 0) continue;
+        var line = lines[lines.length - 1];
+        if (!line || box.top > line.top + box.height / 2) lines.push(line = {top: box.top, bottom: box.bottom, letters: []});
+        line.letters.push({letter: node.data[at], left: box.left, right: box.right});
+      }
+    }
+    for (var i = 0; i + 1 < lines.length; ++i) {
+      var shown = lines[i].letters.filter(function (l) { return !/[ \n\u200B]/.test(l.letter); });
+      var next = lines[i + 1].letters;
+      var word = [];
+      for (var k = 0; k < next.length && !/[ \n\u200B]/.test(next[k].letter); ++k) word.push(next[k]);
+      if (!shown.length || !word.length) continue;
+      var space = parseFloat(style.fontSize) * 0.25;
+      var needed = shown[shown.length - 1].right - shown[0].left + space + word[word.length - 1].right - word[0].left;
+      if (needed < roomAt(lines[i].top, lines[i].bottom) - 1) {
+        faults.push('a line ends before "' + word.map(function (l) { return l.letter; }).join('') + '", which fits on it, in "' +
+                    element.textContent.trim() + '"');
+      }
+    }
+  });
   var page = document.scrollingElement;
   if (page.scrollWidth > innerWidth + 1) faults.push('the page is ' + page.scrollWidth + ' wide in a view of ' + innerWidth);
   var controls = Array.prototype.filter.call(document.querySelectorAll('button, a[href], input, textarea, select'),
@@ -857,7 +902,8 @@ constexpr const char* LayoutFaults = R"js((function () {
 })())js";
 
 // Every sample page, in every language of the game, reads whole in the game's web view: Japanese lines never start with
-// a closing stop, no page is wider than its view, and its last control scrolls wholly into view. The page's width is
+// a closing stop, no line ends before a word that would fit on it, no page is wider than its view, and its last control
+// scrolls wholly into view. The page's width is
 // the canvas's at every shape of window; only its height changes with the shape.
 TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
     Start([](PlayerModel&) {});
@@ -892,6 +938,13 @@ TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
         "p.textContent = '\u3042\u3044\u3046\u3048\u304A\u3001\u304B\u304D\u304F\u3051';"
         "document.querySelector('main').appendChild(p);");
     EXPECT_THAT(AskPage(LayoutFaults, true), testing::HasSubstr("a line starts with \u3001"));
+    // And so is a line that ends before a word that fits on it.
+    RunInPage(
+        "var q = document.createElement('p');"
+        "q.style.whiteSpace = 'pre-line';"
+        "q.textContent = '\uC77D\uAE30 \uD558\uB098\\n\uB458 \uC14B';"
+        "document.querySelector('main').appendChild(q);");
+    EXPECT_THAT(AskPage(LayoutFaults, true), testing::HasSubstr("a line ends before \"\uB458\", which fits on it"));
 }
 
 // The page lies on its frame at every shape of window, also after the window has changed its shape under the open
