@@ -106,15 +106,22 @@ Slab {
         showsProgress: true
     }
 
+    // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second
+    // line, and the description the room below it.
     Heading {
         id: title
         objectName: "ItemTitle"
+
+        readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
+
         x: 180
         y: 12
         width: groups.x - x - Theme.smallGap
-        height: 50
+        height: twoLines ? 80 : 50
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         fontSize: 38
+        wrap: true
+        oneLineShrink: Theme.oneLineShrink
 
         TweenedItem { id: titleTween; showAnimations: [titleFade] }
         TweenAnimation { id: titleFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
@@ -123,7 +130,7 @@ Slab {
         id: description
         objectName: "ItemDescription"
         x: bar.showsItem ? title.x : Theme.padding
-        y: bar.showsItem ? 62 : 16
+        y: bar.showsItem ? title.y + title.height : 16
         width: bar.showsItem ? title.width : bar.width - 2 * x
         height: 150 - y
         alignment: bar.showsItem ? Qt.AlignLeft | Qt.AlignTop : Qt.AlignCenter

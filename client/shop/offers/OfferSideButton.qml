@@ -9,11 +9,22 @@ Pressable {
     objectName: "OfferSideButton"
     width: 170
     height: 196
+    /// Kept above the pill of its time.
+    readonly property alias picture: picture
+
     onClicked: offer.OnClick()
 
     OfferButton { id: offer; buttonTimer: timer.timer }
     Picture { width: 170; height: 170; source: "offer_button_frame" }
-    Icon { x: 25; y: 18; size: 120; source: "special_offers" }
+    // A time on two lines takes the button's lower third: the present shrinks into the room above it.
+    Icon {
+        id: picture
+        objectName: "OfferSidePicture"
+        x: (170 - size) / 2
+        y: timer.twoLines ? 10 : 18
+        size: timer.twoLines ? 98 : 120
+        source: "special_offers"
+    }
     // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer

@@ -9,6 +9,8 @@ Pressable {
 
     readonly property alias timer: timer.timer
     readonly property alias redDot: dot.indicator
+    /// Kept above the pill of its time.
+    readonly property alias picture: picture
 
     objectName: "SpecialOffers"
     visible: false
@@ -16,7 +18,15 @@ Pressable {
     height: 196
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
-    Icon { x: 22; y: 14; size: 126; source: "special_offers" }
+    // A time on two lines takes the button's lower third: the present shrinks into the room above it.
+    Icon {
+        id: picture
+        objectName: "SpecialOffersPicture"
+        x: (170 - size) / 2
+        y: timer.twoLines ? 6 : 14
+        size: timer.twoLines ? 102 : 126
+        source: "special_offers"
+    }
     // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer

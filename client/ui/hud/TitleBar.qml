@@ -23,8 +23,10 @@ Item {
         playerLevelIcon: star
         playerLevelIconParticles: rays
         levelAndExperienceProgressBar: bar
-        // The star hides the bar's first 45 %; the fill starts there, so that the part in view shows the share.
-        levelAndExperienceProgressBarMinValue: 0.45
+        // The star hides the bar's first 45 % at its middle and half of it at its right point; a fill that starts
+        // at 55 % shows its rounded end beside the star from the first points of a level, and the part in view shows
+        // the share.
+        levelAndExperienceProgressBarMinValue: 0.55
     }
 
     Pressable {

@@ -102,10 +102,10 @@ TEST_F(TitleBarTest, UnlimitedEnergyHidesTheNumberUntilItEnds) {
 }
 
 TEST_F(TitleBarTest, BarStartsAboveNothingAndTheIconPulsesWhileALevelCanBeClaimed) {
-    // The star hides the bar's first 45 %: the fill in view starts at its edge and shows the share of the level.
-    EXPECT_FLOAT_EQ(SettledBar(), 0.45f);
+    // The star hides about the bar's first half: the fill in view starts at its edge and shows the share of the level.
+    EXPECT_FLOAT_EQ(SettledBar(), 0.55f);
     Give(Currencies::Experience, 5);
-    EXPECT_FLOAT_EQ(SettledBar(), 0.725f);
+    EXPECT_FLOAT_EQ(SettledBar(), 0.775f);
     EXPECT_FALSE(Shows("LevelRays"));
 
     Give(Currencies::Experience, 15);
@@ -117,7 +117,7 @@ TEST_F(TitleBarTest, BarStartsAboveNothingAndTheIconPulsesWhileALevelCanBeClaime
     Advance(0.2);
     EXPECT_EQ(TextOf("LevelNumber"), "4");
     EXPECT_GT(LocalScale(Find("LevelNumber")).x(), 1);
-    EXPECT_LT(SettledBar(), 0.65f);
+    EXPECT_LT(SettledBar(), 0.7f);
     EXPECT_FALSE(Shows("LevelRays"));
     EXPECT_THAT(LocalScale(Find("LevelIcon")), IsNear(1, 1));
     EXPECT_THAT(LocalScale(Find("LevelNumber")), IsNear(1, 1));

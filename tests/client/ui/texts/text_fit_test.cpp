@@ -164,6 +164,10 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableUnderItsButtonApartFromItsCl
                 EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
                 EXPECT_GE(body.Min().y(), button.Min().y()) << where;
                 EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
+                // The offers' present stays whole above the pill, whose time may take a second line.
+                if (const auto* picture = pill->parentItem()->property("picture").value<QQuickItem*>()) {
+                    EXPECT_GE(Engine::WorldRect(picture).Min().y(), body.Max().y()) << where << " covers the picture";
+                }
                 // The time is centred in its room and shrinks to fill it.
                 const Engine::Rect room = Engine::WorldRect(&label);
                 const float shown =
@@ -560,6 +564,32 @@ TEST_F(BoardTextFitTest, TheItemBarsTextsKeepClearOfTheUsesLeftInEveryLanguage) 
             EXPECT_GE(uses - Engine::WorldRect(text).Max().x(), Gap) << where;
             EXPECT_GE(text->ShownPixelSize(), OneLineShrink * text->property("fontSize").toReal()) << where;
             EXPECT_LE(text->ShownLineCount(), std::string_view(name) == "ItemTitle" ? 1 : 2) << where;
+        }
+    });
+}
+
+// The longest names are those of items in cobwebs or in bubbles: each shows at least at the size of a one-line title,
+// on a second line where it needs one, with the description readable below it and inside the bar.
+TEST_F(BoardTextFitTest, TheItemBarsTitleKeepsTheSizeOfATitleOnOneLineOrTwoInEveryLanguage) {
+    using enum GameLogic::ItemType;
+    const Coordinate cells[] = {{1, 1}, {3, 3}, {5, 5}};
+    Play({{cells[0], Toolbox_03, ItemVisibility::PartiallyVisible},
+          {cells[1], Toolbox_03, ItemVisibility::Visible, true},
+          {cells[2], Toolbox_03}});
+    QQuickItem* bar = Find("ItemBar");
+    InEveryLanguage([&](const std::string& language) {
+        for (const Coordinate cell : cells) {
+            Controller().SelectItemAt(cell);
+            Step();
+            auto* title = Find<Engine::Label>("ItemTitle");
+            auto* description = Find<Engine::Label>("ItemDescription");
+            const std::string where = language + " '" + TextOf("ItemTitle") + "' / '" + TextOf("ItemDescription") + "'";
+            EXPECT_GE(title->ShownPixelSize(), OneLineShrink * title->property("fontSize").toReal()) << where;
+            EXPECT_LE(title->ShownLineCount(), 2) << where;
+            EXPECT_GE(description->ShownPixelSize(), MinimumReadableSize) << where;
+            // The world's y grows upwards.
+            EXPECT_LE(Engine::WorldRect(description).Max().y(), Engine::WorldRect(title).Y) << where;
+            EXPECT_GE(Engine::WorldRect(description).Y, Engine::WorldRect(bar).Y) << where;
         }
     });
 }
