@@ -80,13 +80,14 @@ Item {
         height: 72
         tone: Theme.gold
     }
+    // At a caption's size, which a phone still shows readably; it is the line that players read out to support.
     OutlinedText {
         id: version
         objectName: "VersionInfo"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
-        width: 1000
-        height: 40
-        fontSize: 24
+        width: 1040
+        height: 48
+        fontSize: Theme.captionSize
         richText: false
         tone: Theme.green
 

@@ -27,6 +27,8 @@ Card {
         width: parent.width - pill.width - 3 * Theme.gap
         height: 100
         oneLineShrink: Theme.oneLineShrink
+        // The names of the rows at one size: a long one takes a second line rather than read smaller.
+        sizeGroup: "ReminderNames"
     }
     Pressable {
         id: pill

@@ -8,10 +8,22 @@ namespace Client {
 
 using Vantor::VantDuration;
 
+namespace {
+
+// "7 days" with a space that no line breaks at, so that the number never ends one line and its unit begins the next.
+std::string TimeInfo(VantDuration left) {
+    std::string words = LocMan::GetDurationInWords(left);
+    for (std::size_t at = words.find(' '); at != std::string::npos; at = words.find(' ', at)) {
+        words.replace(at, 1, "\u00A0");
+    }
+    return LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", words);
+}
+
+} // namespace
+
 void AccountDeleteConfirmPopup::PopulateContent() {
     const VantDuration delay = MenuState().Player->ServerOptions.DeletionRequestSafetyDelay;
-    _deletionScheduleEstimate->SetText(
-        LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetDurationInWords(delay)));
+    _deletionScheduleEstimate->SetText(TimeInfo(delay));
     _hasSupport = MenuState().ContactSupport != nullptr;
 }
 
@@ -32,10 +44,8 @@ void AccountDeleteConfirmPopup::ClickedContactSupport() {
 void AccountDeleteScheduledPopup::PopulateContent() {
     const AccountDeleteScheduledMenuState& state = MenuState();
     const VantDuration remaining = state.Player->ScheduledForDeletionAt - state.Player->CurrentTime();
-    _deleteStatus->SetText(
-        remaining < VantDuration::Zero
-            ? LocMan::Get("Account_Delete_Pending_Text")
-            : LocMan::GetFormatted("Account_Delete_Schedule_TimeInfo_Param0", LocMan::GetDurationInWords(remaining)));
+    _deleteStatus->SetText(remaining < VantDuration::Zero ? LocMan::Get("Account_Delete_Pending_Text")
+                                                          : TimeInfo(remaining));
     Engine::SetActive(_cancelButton, state.UserInitiated && state.FromGameLoading);
     Engine::SetActive(_doneButton, !state.FromGameLoading);
     _hasSupport = state.ContactSupportAction != nullptr;

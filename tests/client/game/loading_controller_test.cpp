@@ -166,5 +166,19 @@ TEST_F(LoadingTest, TheVersionLineIsShortInProduction) {
     EXPECT_EQ(version.GetInfo(), BuildInfo::Version());
 }
 
+// Players read the line out to support: a long one, with a player id, keeps a caption's size on a phone.
+TEST_F(LoadingTest, TheVersionLineShowsAtACaptionsSize) {
+    LoadStartScene();
+    ResizeWindow(405, 720);
+    auto* line = Find<Label>("VersionInfo");
+    line->SetText("[offline-checked] Player:AbCdEfGhIjK Version: " + BuildInfo::Version() +
+                  " Hash: " + BuildInfo::CommitId().substr(0, 8));
+    Step();
+    // The theme's captions; the line is drawn in canvas units as every text is.
+    constexpr qreal CaptionSize = 32;
+    EXPECT_GE(line->ShownPixelSize(), 0.8 * CaptionSize) << line->Text().toStdString();
+    EXPECT_EQ(line->ShownLineCount(), 1);
+}
+
 } // namespace
 } // namespace Client

@@ -83,6 +83,13 @@ TEST_F(TermsPopupsTest, TheLinksToTheTermsAndThePolicyShowTheirNamesAtFullSizeIn
             const std::string where = language.ToString() + " " + link.Button + ": " + caption->Text().toStdString();
             EXPECT_NEAR(caption->ShownPixelSize(), caption->property("fontSize").toReal(), 0.5) << where;
         }
+        // The settings open the same pages under the same names, or their short forms.
+        for (const auto& [inSettings, link] :
+             {std::pair{"Settings_Terms", links[0].Key}, std::pair{"Settings_PrivacyPolicy", links[1].Key}}) {
+            EXPECT_TRUE(QString::fromStdString(LocMan::Get(link))
+                            .contains(QString::fromStdString(LocMan::Get(inSettings)), Qt::CaseInsensitive))
+                << language.ToString() << ": " << LocMan::Get(inSettings) << " / " << LocMan::Get(link);
+        }
     }
 }
 
@@ -93,8 +100,9 @@ TEST_F(TermsPopupsTest, ConfirmingSchedulesTheDeletionAndShowsWhenItComes) {
     Click("DeleteAccount");
     Advance(0.6);
     ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::accountDeleteConfirmPopup);
-    // The server waits a week before it deletes.
-    EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(), "Your account and all your progress will be deleted in 7 days.");
+    // The server waits a week before it deletes. No line breaks between the number and its unit.
+    EXPECT_EQ(Find<Label>("DeletionEstimate")->Text(),
+              "Your account and all your progress will be deleted in 7\u00A0days.");
     ScreenshotEachShape("account_delete_confirm");
     Click("DeletionSupport");
     const auto& support = Service<Support::DesktopSupportChat>();
@@ -125,7 +133,7 @@ TEST_F(TermsPopupsTest, TheLoadingScreenTellsTheTimeLeftOrThatTheDeletionIsDue) 
         const char* Status;
     };
     for (const Case& row : {Case{VantDuration::FromHours(4 * 24 + 20) + VantDuration::FromMinutes(30),
-                                 "Your account and all your progress will be deleted in 2 days."},
+                                 "Your account and all your progress will be deleted in 2\u00A0days."},
                             Case{VantDuration::FromDays(3), "Your account is about to be deleted."}}) {
         ViewTest::Restart();
         Scheduler().Advance(row.Away);
