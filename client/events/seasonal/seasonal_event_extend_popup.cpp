@@ -44,7 +44,10 @@ IGameEventExtensionPurchaseManager* Purchases() {
 
 void SeasonalEventExtendPopup::PopulateContent() {
     const BoardEventInfo* info = InfoOf(MenuState().EventId);
-    if (!info || !info->ExtensionInAppProduct.IsResolved()) return;
+    if (!info) return;
+    // Each event's popup stays in the scene once made, so the name is set at each opening, in the language of the day.
+    _eventNameLabel->SetText(QString::fromStdString(LocMan::Get(info->NameLocalizationId.OrEmpty())));
+    if (!info->ExtensionInAppProduct.IsResolved()) return;
     const InAppProductInfo& product = *info->ExtensionInAppProduct;
 
     if (IGameEventExtensionPurchaseManager* purchases = Purchases()) {

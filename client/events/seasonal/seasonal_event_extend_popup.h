@@ -1,6 +1,6 @@
-// The offer of more time for a seasonal event that ran out with tasks left: how many days it adds, how long the event
-// still runs or that it has ended, how long the offer stays, and the price. Declining lets the event end, so that its
-// rewards can be claimed. The player leaves it only through its buttons.
+// The offer of more time for a seasonal event that ran out with tasks left, under the event's name: how many days it
+// adds, how long the event still runs or that it has ended, how long the offer stays, and the price. Declining lets the
+// event end, so that its rewards can be claimed. The player leaves it only through its buttons.
 #pragma once
 
 #include "client/events/seasonal/seasonal_openers.h"
@@ -13,6 +13,7 @@ namespace Client {
 class SeasonalEventExtendPopup : public PopupBase<SeasonalEventExtendMenuState> {
     Q_OBJECT
     QML_ELEMENT
+    ENGINE_REFERENCE(Engine::Label, eventNameLabel)
     ENGINE_REFERENCE(Engine::Label, extensionDurationLabel)
     ENGINE_REFERENCE(Engine::Label, timeLeftLabel)
     ENGINE_REFERENCE(Engine::Label, offerTimerLabel)

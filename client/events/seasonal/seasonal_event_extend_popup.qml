@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Client
 
-// More time for an event that has run out, for a price.
+// More time for an event that has run out, for a price. The event's banner and name tell which event it is.
 PopupFrame {
     id: frame
 
@@ -15,21 +15,24 @@ PopupFrame {
 
     SeasonalEventExtendPopup {
         id: popup
+        eventNameLabel: name
         extensionDurationLabel: days
         timeLeftLabel: timeLeft
         offerTimerLabel: offerTimer
         priceLabel: buy.label
     }
 
+    SeasonalBanner { objectName: "ExtendBanner"; source: frame.art; height: 260 }
+    Heading { id: name; objectName: "ExtendEventName"; width: frame.contentWidth; fontSize: 52 }
     Row {
         spacing: Theme.gap
 
         Item {
-            width: 240
-            height: 240
+            width: 160
+            height: 160
 
-            Icon { anchors.centerIn: parent; size: 300; source: "symbols/glow" }
-            Icon { anchors.centerIn: parent; size: 220; source: "seasonal/hourglass" }
+            Icon { anchors.centerIn: parent; size: 200; source: "symbols/glow" }
+            Icon { anchors.centerIn: parent; size: 150; source: "seasonal/hourglass" }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter

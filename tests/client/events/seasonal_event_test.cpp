@@ -4,6 +4,7 @@
 #include "client/events/event_popups.h"
 #include "client/events/seasonal/seasonal_announcement_popup.h"
 #include "client/events/seasonal/seasonal_end_popup.h"
+#include "client/events/seasonal/seasonal_event_extend_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
@@ -121,6 +122,58 @@ TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
         EXPECT_EQ(Find("InfoStepButton")->property("icon").toString(), button) << event.ToString();
         Click("InfoOk");
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+    }
+}
+
+// The offer of more time shows the banner and the name of the event that it extends, in the player's language, so that
+// the fair's offer and the jam contest's cannot be taken for one another.
+TEST_F(SeasonalEventTest, TheExtensionOfferNamesItsOwnEventInEveryLanguage) {
+    StartTheFair();
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const EventId jam = EventId::FromString("JamContest");
+    const struct {
+        const char* Language;
+        EventId Event;
+        const char* Banner;
+        const char* Name;
+    } offers[] = {
+        {"en", Fair, "seasonal/fair_banner", "Strawberry fair"},
+        {"en", jam, "seasonal/jam_banner", "Jam contest"},
+        {"pt", Fair, "seasonal/fair_banner", "Festa do morango"},
+        {"pt", jam, "seasonal/jam_banner", "Concurso de geleia"},
+        {"ja", jam, "seasonal/jam_banner", "ジャムコンテスト"},
+        {"ja", Fair, "seasonal/fair_banner", "いちご祭り"},
+    };
+    for (const auto& offer : offers) {
+        const std::string where = offer.Event.ToString() + " in " + offer.Language;
+        LocMan::UseLanguage(store.LoadBuiltin(Vantor::LanguageId::FromString(offer.Language)));
+        const BoardEventModel* state = Player().BoardEvents->TryGetState(offer.Event);
+        ASSERT_TRUE(state) << where;
+        ShowExtendGameEventPopup(*MenuController::Instance(), *state, {}, /*automaticShow=*/false, {});
+        ASSERT_TRUE(StepUntil([&] {
+            return OpenTag() == std::string(MenuTags::seasonalEventExtendMenuTag) + offer.Event.ToString() &&
+                   !MenuController::Instance()->IsInTransition();
+        })) << where;
+        SeasonalEventExtendPopup* extend = nullptr;
+        for (auto* shown : FindAllInScene<SeasonalEventExtendPopup>()) {
+            if (IsActive(FindChild(shown->Object(), "ExtendBuy"))) extend = shown;
+        }
+        ASSERT_TRUE(extend) << where;
+        QQuickItem* popup = extend->Object();
+        QQuickItem* banner = FindChild(popup, "ExtendBanner");
+        ASSERT_TRUE(banner && FindChild(popup, "ExtendEventName")) << where << ": the offer names no event";
+        EXPECT_EQ(banner->property("source").toString(), offer.Banner) << where;
+        EXPECT_EQ(GetComponentInChildren<Label>(FindChild(popup, "ExtendEventName"))->Text().toStdString(), offer.Name)
+            << where;
+        EXPECT_EQ(GetComponentInChildren<Label>(FindChild(popup, "ExtendDays"))->Text(), "+1") << where;
+        if (std::string_view(offer.Language) == "pt")
+            Screenshot(QString::fromStdString("extend_" + offer.Event.ToString()));
+        ASSERT_TRUE(MenuController::Instance()->NavigateBack(extend)) << where;
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); })) << where;
     }
 }
 
