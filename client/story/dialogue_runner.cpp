@@ -6,6 +6,7 @@
 #include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_stage.h"
 #include "client/story/director.h"
+#include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/story/tutorial_skip_list.h"
 #include "client/ui/animation/animation_runner.h"
@@ -266,10 +267,13 @@ void DialogueRunner::UpdateCutScene() {
     const bool shown = IsDialogueShown();
     _bannerShown = (_dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS) && shown;
     // A scene of the story that may be skipped is one in a banner too, and the whole HUD makes way for it as for the
-    // full view; a lesson's banner, which cannot be skipped, leaves the buttons that it speaks of in view.
-    const bool skippable = _stepToPlayback && TutorialSkipList::CanBeSkipped(_stepToPlayback->StoryDefinitionId);
+    // full view; so does a decoration's arrival in its slot, which the player watches, skippable or not. A lesson's
+    // banner, which cannot be skipped, leaves the buttons that it speaks of in view.
+    const bool scene =
+        _stepToPlayback && (TutorialSkipList::CanBeSkipped(_stepToPlayback->StoryDefinitionId) ||
+                            DirectorEventGroups::IsDecorationScene(_stepToPlayback->StoryDefinitionId.ToString()));
     const bool wasShown = _cutSceneShown;
-    _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && skippable));
+    _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && scene));
     // The hand would lie over the scene's words, and point at buttons that have made way for it: it steps aside for
     // the scene, and comes back after it.
     if (_cutSceneShown == wasShown) return;

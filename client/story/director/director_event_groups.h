@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,8 @@ public:
     void InitializeBonusItemGroups();
     void InitializeSunquillDecorationGroups();
     void InitializeFourthOfJulyDecorationGroups();
+    /// Whether the story element is the scene in which a decoration of one of the seasonal lists arrives in its slot.
+    static bool IsDecorationScene(std::string_view storyElement);
 
     /// Only for the table's own files and tests: the id must be new.
     void Add(GameLogic::DCGroupId groupId, std::unique_ptr<DirectorEventGroup> group);

@@ -333,6 +333,14 @@ void DirectorEventGroups::InitializeItemGroups(const std::vector<BonusTriple>& i
     initialized = true;
 }
 
+bool DirectorEventGroups::IsDecorationScene(std::string_view storyElement) {
+    for (const Decorations* list : {&XMasDefinitions(), &ValentineDefinitions(), &StPatricksDefinitions(),
+                                    &SpringDecorations(), &SunquillDefinitions(), &FourthOfJulyDecorations()})
+        for (const DecorationTriple& triple : *list)
+            if (storyElement == triple.StoryElement) return true;
+    return false;
+}
+
 void DirectorEventGroups::InitializeXMasDecorationGroups() {
     InitializeDecorationGroups(XMasDefinitions(), _xMasInitialized);
 }

@@ -2,6 +2,7 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
+#include "client/story/tutorial_skip_list.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -305,6 +306,28 @@ TEST_F(DialogueInGameTest, TheWholeHudMakesWayForABannerScene) {
     EXPECT_FALSE(runner.IsCutSceneShown());
     EXPECT_EQ(Find("Hud")->opacity(), 1);
     EXPECT_TRUE(TapReaches("Inbox"));
+}
+
+// A decoration's arrival in its slot is a scene that the player watches, also where it may not be skipped (the
+// planter under the mud): the whole HUD makes way for it, title bar and side buttons too, and comes back whole.
+TEST_F(DialogueInGameTest, TheWholeHudMakesWayForADecorationsArrival) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    ASSERT_FALSE(TutorialSkipList::CanBeSkipped(GameLogic::StoryDefinitionId::FromString("SpringEventDecoration07")));
+    runner.StartPlaybackOf(Story("SpringEventDecoration07"), 0);
+    Advance(1);
+    ASSERT_EQ(runner.CurrentMode(), DialogMode::CompactDialog);
+    EXPECT_TRUE(runner.IsCutSceneShown());
+    EXPECT_EQ(Find("Hud")->opacity(), 0);
+    for (const char* button : {"Inbox", "Settings", "Garage"}) EXPECT_FALSE(TapReaches(button)) << button;
+    for (int line = 0; line < 4 && !runner.IsDialogCompleted(); ++line) {
+        Click("CompactBanner");
+        Advance(1);
+    }
+    ASSERT_TRUE(runner.IsDialogCompleted());
+    EXPECT_FALSE(runner.IsCutSceneShown());
+    EXPECT_EQ(Find("Hud")->opacity(), 1);
+    for (const char* button : {"Inbox", "Settings", "Garage"}) EXPECT_TRUE(TapReaches(button)) << button;
 }
 
 // On the house view a lesson's banner stands above the buttons along the screen's foot while they keep low, as a new
