@@ -26,9 +26,10 @@ Card {
     Icon { x: 236; y: 84; size: 56; source: "symbols/forward"; color: Theme.wood.base }
     DailyTaskItemCell { id: pays; objectName: "Pays"; x: 316; y: 22; nameSizeGroup: "DailyTaskNames" }
 
-    Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; onClicked: task.CompleteDailyTask() }
-    // Its words take two lines in most languages: at the size of body text they keep clear of the button's top and bottom.
-    Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing"; label.fontSize: Theme.bodySize }
+    // The missing item's words take two lines in most languages: at the size of body text they keep clear of the
+    // button's top and bottom, and the hand-in's words read at their size beside them.
+    Button { id: complete; objectName: "HandIn"; x: 540; y: 88; width: 280; textKey: "DailyTask_HandIn"; label.fontSize: Theme.bodySize; sizeGroup: "DailyTaskButtons"; onClicked: task.CompleteDailyTask() }
+    Button { id: disabled; objectName: "Missing"; x: 540; y: 88; width: 280; interactable: false; textKey: "DailyTask_Missing"; label.fontSize: Theme.bodySize; sizeGroup: "DailyTaskButtons" }
     Item {
         id: done
         objectName: "Done"
