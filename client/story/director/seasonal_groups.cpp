@@ -281,8 +281,9 @@ std::unique_ptr<DirectorEventGroup> BonusItemGroup(const DirectorEventGroups::Bo
     const bool scissors = triple.Group == DCGroupId::Scissors;
     // The hint ends when it is tapped away or once the item that it speaks of has been used.
     const auto usesAtStart = std::make_shared<int64_t>(0);
+    // Without a board the uses cannot be counted, and only the tap ends it.
     const auto ended = [kinds, usesAtStart](Ctx c) {
-        return DialogueCompleted(c) || UsesLeft(c, kinds) < *usesAtStart;
+        return DialogueCompleted(c) || (HasBoard(c) && UsesLeft(c, kinds) < *usesAtStart);
     };
     // The group's start does not ask whether a board is shown; its event waits for one.
     return Group(

@@ -72,15 +72,19 @@ inline bool BoardShown(Ctx c) {
 inline GameLogic::MergeBoard& CurrentBoard(Ctx c) {
     return *c.Boards().CurrentBoard();
 }
-// Items in bubbles never count.
+/// Whether the board view holds a board at all; it holds none before the first board and after its board is gone.
+inline bool HasBoard(Ctx c) {
+    return c.Boards().CurrentBoard() != nullptr;
+}
+// Items in bubbles never count; without a board there are no items.
 inline bool Has(Ctx c, ItemType item) {
-    return CurrentBoard(c).HasAtLeastOneVisibleItem(item, false);
+    return HasBoard(c) && CurrentBoard(c).HasAtLeastOneVisibleItem(item, false);
 }
 inline bool HasPartly(Ctx c, ItemType item) {
-    return CurrentBoard(c).HasAtLeastOnePartiallyVisibleItem(item, false);
+    return HasBoard(c) && CurrentBoard(c).HasAtLeastOnePartiallyVisibleItem(item, false);
 }
 inline int32_t Count(Ctx c, ItemType item) {
-    return CurrentBoard(c).CountVisibleItemsOfType(item, false);
+    return HasBoard(c) ? CurrentBoard(c).CountVisibleItemsOfType(item, false) : 0;
 }
 
 inline bool HotspotDone(Ctx c, HotspotId hotspot) {

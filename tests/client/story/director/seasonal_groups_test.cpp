@@ -37,6 +37,8 @@ public:
     std::vector<std::string> Calls;
     std::map<std::string, int> Slots;
     bool BoardShown = false;
+    // The view holds no board, as when the fair's board has gone with its weekly restart.
+    bool NoBoard = false;
     bool DialogueCompleted = false;
 
     // IDirectorEventContext
@@ -63,7 +65,9 @@ public:
     VantActionResult ExecuteAction(MessagePtr) override { return VantActionResult::Success; }
 
     // IBoardController
-    Vantor::Ptr<MergeBoard> CurrentBoard() const override { return _player.GarageMergeBoard.Get(); }
+    Vantor::Ptr<MergeBoard> CurrentBoard() const override {
+        return NoBoard ? Vantor::Ptr<MergeBoard>{} : _player.GarageMergeBoard.Get();
+    }
     Coordinate SelectedCoordinate() const override { throw Missing(); }
     MenuStatus VisualStatus() const override { throw Missing(); }
     CellGrid<Engine::Vector2> GetUISlotPositions() const override { throw Missing(); }
@@ -222,6 +226,27 @@ TEST_F(SeasonalGroupsTest, ADecorationThatNoSlotTakesOnlyLeavesAWarningAndItsGro
     Runner.Pass();
     Clock.RunAll();
     EXPECT_EQ(StateOf(DCGroupId::XMas2021Decoration05), DirectorGroupState::Ended);
+}
+
+TEST_F(SeasonalGroupsTest, WithNoBoardTheBonusItemsAreNotOnItAndTheGroupsAfterThemAreStillTried) {
+    StoryElementInfo element;
+    element.StoryDefinitionId = StoryDefinitionId::FromString("Sunquill2022Decoration01");
+    Config().StoryElements.Add(std::move(element));
+    Table.InitializeBonusItemGroups();
+    Table.InitializeSunquillDecorationGroups();
+    Player().ProgressState->AddNewDecoration(Decoration("SunquillFestival2022_Decoration_14"));
+    Scene.Slots = {{"SunquillFestival2022_Decoration_14", 1}};
+    Scene.NoBoard = true;
+    Runner.StartUp({});
+
+    ASSERT_NO_THROW(Runner.Pass());
+    for (const DCGroupId bonus :
+         {DCGroupId::BlackCard, DCGroupId::BlueCard, DCGroupId::Scissors, DCGroupId::UnlimitedEnergy})
+        EXPECT_EQ(StateOf(bonus), DirectorGroupState::NotStarted) << static_cast<int>(bonus);
+    EXPECT_EQ(StateOf(DCGroupId::Sunquill2022Decoration01), DirectorGroupState::Running);
+    EXPECT_THAT(Scene.Calls, ElementsAre("close popups", "play Sunquill2022Decoration01 after 0.000000",
+                                         "show SunquillFestival2022_Decoration_14 in 0",
+                                         "store SunquillFestival2022_Decoration_14 in 0"));
 }
 
 } // namespace
