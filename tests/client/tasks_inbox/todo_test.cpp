@@ -84,6 +84,20 @@ protected:
         LookAtTheDrive();
         SkipTime(VantDuration::FromSeconds(2));
     }
+    /// At the fair, back 80 minutes before the running clean-up ends, inside its "ending soon" hours.
+    void StartAtTheFairAsTheCleanUpEndsSoon() {
+        StartAtTheFair(0);
+        const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
+        if (cleanups.empty()) throw std::runtime_error("no clean-up runs at the fair");
+        const Vantor::Nullable<Vantor::VantTime> end =
+            GameEventExtensions::GetActivationStartOrEnd(*cleanups.front()->Info(), Player());
+        if (!end.HasValue()) throw std::runtime_error("the clean-up has no end");
+        Restart(*end - Player().CurrentTime() - VantDuration::FromMinutes(80));
+        SeeTheStartsOfRunningEvents();
+        DeclineTheExtensionsOfEndedEvents();
+        LookAtTheDrive();
+        SkipTime(VantDuration::FromSeconds(2));
+    }
     BoardEventModel& Fair() const {
         const auto active = Player().BoardEvents->GetActiveStates(Player());
         if (active.empty()) throw std::runtime_error("the fair has not begun");
@@ -377,17 +391,7 @@ TEST_F(ToDoTest, ACleanUpIsTitledInThePlayersLanguageAsItsCardIs) {
 
 // The clean-up's title gives way to its "ending soon" badge; the fair's title above it then shows at the same size.
 TEST_F(ToDoTest, TheEventCardsTitlesShareOneSizeWhenOneMakesRoomForItsEndingSoonBadge) {
-    StartAtTheFair(0);
-    const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
-    ASSERT_FALSE(cleanups.empty());
-    const Vantor::Nullable<Vantor::VantTime> end =
-        GameEventExtensions::GetActivationStartOrEnd(*cleanups.front()->Info(), Player());
-    ASSERT_TRUE(end.HasValue());
-    Restart(*end - Player().CurrentTime() - VantDuration::FromMinutes(80));
-    SeeTheStartsOfRunningEvents();
-    DeclineTheExtensionsOfEndedEvents();
-    LookAtTheDrive();
-    SkipTime(VantDuration::FromSeconds(2));
+    StartAtTheFairAsTheCleanUpEndsSoon();
 
     InEveryLanguagesList(1.5, [&](const Vantor::LanguageId& language) {
         ASSERT_TRUE(Shows("ToDoBoardEventTitle") && Shows("ToDoGarageEndingSoon")) << language.ToString();
@@ -402,17 +406,7 @@ TEST_F(ToDoTest, TheEventCardsTitlesShareOneSizeWhenOneMakesRoomForItsEndingSoon
 // An event's "ending soon" mark stands before its countdown, as tall as the countdown's pill and in its letters, and
 // says what the event's own screens say.
 TEST_F(ToDoTest, TheEndingSoonMarksReadAsTheEventScreensAtTheSizeOfTheirTimersInEveryLanguage) {
-    StartAtTheFair(0);
-    const auto cleanups = Player().GarageCleanupEvents->GetActiveStates(Player());
-    ASSERT_FALSE(cleanups.empty());
-    const Vantor::Nullable<Vantor::VantTime> end =
-        GameEventExtensions::GetActivationStartOrEnd(*cleanups.front()->Info(), Player());
-    ASSERT_TRUE(end.HasValue());
-    Restart(*end - Player().CurrentTime() - VantDuration::FromMinutes(80));
-    SeeTheStartsOfRunningEvents();
-    DeclineTheExtensionsOfEndedEvents();
-    LookAtTheDrive();
-    SkipTime(VantDuration::FromSeconds(2));
+    StartAtTheFairAsTheCleanUpEndsSoon();
 
     InEveryLanguagesList(1.5, [&](const Vantor::LanguageId& language) {
         // The fair has days left: its card's mark is shown here to be measured.
