@@ -24,7 +24,9 @@ using Cursor = StagedOutput::Cursor;
 constexpr size_t MaxSmallStepSize = sizeof(WriteStep::Prefix) + MaxVarIntSize<uint64_t>;
 static_assert((WriteStep::MaxSmallStepsInARow + 2) * MaxSmallStepSize + StagedOutput::MaxStagedText <=
               StagedOutput::Room);
-static_assert((WriteStep::MaxSmallStepsInARow + 1) * MaxSmallStepSize + PointerRun::MaxSize <= StagedOutput::Room);
+// The null parts of a run are stored a word each.
+static_assert((WriteStep::MaxSmallStepsInARow + 1) * MaxSmallStepSize + PointerRun::MaxSize + PointerRun::MaxNullSize <=
+              StagedOutput::Room);
 
 /// How many numbers of 32 bits may follow one `MakeRoom`, each with the word that it may scribble.
 constexpr size_t NumbersPerRoom = StagedOutput::Room / sizeof(uint64_t);
@@ -146,6 +148,20 @@ static_assert(3 * NumbersPerRoom + sizeof(uint32_t) <= StagedOutput::Room);
     return out + run.Size;
 }
 
+/// Writes the null form of each part of the run from `part` on while its storage is zero. Gives the index of the first
+/// step of the first part that is set, or of the step after the run.
+[[gnu::always_inline]] inline uint32_t PutNullParts(Cursor& out, const PointerRun& run, size_t part,
+                                                    const void* object) {
+    for (; part < run.NumParts; ++part) {
+        const PointerRun::Part& next = run.Parts[part];
+        const void* storage = Advance(object, next.Offset);
+        if ((next.IsWord ? Load<uint64_t>(storage) : Load<uint32_t>(storage)) != 0) return next.FirstStep;
+        Store(out, next.NullBytes);
+        out += next.NullSize;
+    }
+    return run.EndStep;
+}
+
 /// Room is made before each element and each run of small steps; the functions for single values count on it.
 class ValueWriter {
 public:
@@ -217,10 +233,10 @@ public:
         // Each step ends by jumping to the code of the next through this table, and a flush, which clobbers the
         // registers, is done apart for all of them: this measured a tenth faster than a switch in a loop.
         static void* const code[] = {
-            &&DoInt32,      &&DoInt64,     &&DoBool,        &&DoLeaveHeld,      &&DoEnd,     &&DoEnterHeld,
-            &&DoHeldObject, &&DoString,    &&DoReference,   &&DoInt32Reference, &&DoList,    &&DoInt32List,
-            &&DoCollection, &&DoHolder,    &&DoValue,       &&DoProperty,       &&DoNothing, &&DoCondition,
-            &&DoNullRun,    &&DoEnterList, &&DoNextElement,
+            &&DoInt32,      &&DoInt64,     &&DoBool,      &&DoLeaveHeld,      &&DoEnd,     &&DoEnterHeld,
+            &&DoHeldObject, &&DoString,    &&DoReference, &&DoInt32Reference, &&DoList,    &&DoInt32List,
+            &&DoCollection, &&DoHolder,    &&DoValue,     &&DoProperty,       &&DoNothing, &&DoCondition,
+            &&DoNullRun,    &&DoNextInRun, &&DoEnterList, &&DoNextElement,
         };
         static_assert(std::size(code) == WriteStep::NumOps);
 
@@ -318,7 +334,14 @@ public:
         if (const PointerRun& run = program.PointerRuns[step->Run]; IsAllZero(run, current)) {
             out = PutRunBytes(out, run);
             step += step->GuardedSteps;
+        } else {
+            step = program.Steps.data() + PutNullParts(out, run, 0, current);
+            --step;
         }
+        VANT_DO_NEXT_STEP();
+    DoNextInRun:
+        step = program.Steps.data() + PutNullParts(out, program.PointerRuns[step->Run], step->Part, current);
+        --step;
         VANT_DO_NEXT_STEP();
     DoEnterList: {
         const auto [first, count] = step->Type->List->Get(value);

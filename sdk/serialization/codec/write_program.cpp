@@ -1,6 +1,7 @@
 #include "sdk/serialization/codec/write_program.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -70,8 +71,9 @@ Op OpFor(const MemberInfo& member) {
 constexpr size_t MinPointersInARun = 3;
 
 /// Each member of a run is its wire type, its tag and its null form.
-static_assert((PointerRun::MaxWords + PointerRun::MaxHalfWords) * (1 + ByteEncoding::MaxVarIntSize<uint32_t> + 1) <=
-              PointerRun::MaxSize);
+constexpr size_t MaxNullSize = 1 + ByteEncoding::MaxVarIntSize<uint32_t> + 1;
+static_assert(PointerRun::MaxParts * MaxNullSize <= PointerRun::MaxSize);
+static_assert(MaxNullSize <= PointerRun::MaxNullSize);
 
 /// What a member of a run is while its storage is zero.
 struct ZeroForm {
@@ -144,8 +146,10 @@ private:
         return pointers >= MinPointersInARun ? size : 0;
     }
 
-    /// A test of all the storage at once, then the members' own steps for when any of it is set.
+    /// A test of all the storage at once, then the members' own steps for when any of it is set, each behind a test of
+    /// its own storage.
     void AddPointerRun(std::span<const MemberInfo* const> members, size_t objectOffset) {
+        const auto runIndex = static_cast<uint32_t>(_pointerRuns.size());
         PointerRun& run = _pointerRuns.emplace_back();
         const auto put = [&](int32_t number) {
             uint8_t* const out = run.Bytes.data() + run.Size;
@@ -157,9 +161,16 @@ private:
             const size_t offset = objectOffset + member->Offset;
             const ZeroForm form = *ZeroFormOf(*member, offset);
             (form.Size == sizeof(uint64_t) ? words : halfWords).push_back(static_cast<uint32_t>(offset));
+
+            PointerRun::Part& part = run.Parts[run.NumParts++];
+            part.Offset = static_cast<uint32_t>(offset);
+            part.IsWord = form.Size == sizeof(uint64_t);
+            const uint8_t first = run.Size;
             run.Bytes[run.Size++] = static_cast<uint8_t>(member->Type->WireType);
             put(member->TagId);
             put(form.Written);
+            part.NullSize = static_cast<uint8_t>(run.Size - first);
+            std::memcpy(&part.NullBytes, run.Bytes.data() + first, part.NullSize);
         }
         // Loading the first pointer again changes nothing, and it is there, whereas what follows the others may not be.
         run.WordOffsets.fill(words.front());
@@ -168,10 +179,21 @@ private:
         std::ranges::copy(halfWords, run.HalfWordOffsets.begin());
 
         AddStep(Op::NullRun);
-        _steps.back().Run = static_cast<uint32_t>(_pointerRuns.size() - 1);
+        _steps.back().Run = runIndex;
         const size_t first = _steps.size();
-        for (const MemberInfo* member : members) AddMember(*member, objectOffset + member->Offset);
+        for (size_t index = 0; index < members.size(); ++index) {
+            // Each part begins a step of its own, whose prefix is only its own bytes, so that the writer can start
+            // there.
+            if (index > 0) {
+                AddStep(Op::NextInRun);
+                _steps.back().Run = runIndex;
+                _steps.back().Part = static_cast<uint8_t>(index);
+            }
+            _pointerRuns[runIndex].Parts[index].FirstStep = static_cast<uint32_t>(_steps.size());
+            AddMember(*members[index], objectOffset + members[index]->Offset);
+        }
         GuardStepsFrom(first);
+        _pointerRuns[runIndex].EndStep = static_cast<uint32_t>(_steps.size());
     }
 
     void AddConditionalMember(const MemberInfo& member, size_t offset) {

@@ -34,10 +34,13 @@ struct WriteStep {
         Value,      // of any other type
         Property,
         Nothing,
-        Condition,   // skips the next `GuardedSteps` unless `Member` is to be written
-        NullRun,     // when all storage of the `PointerRun` is zero, writes its bytes and skips the next `GuardedSteps`
-        EnterList,   // writes the count and element type of the list, then goes on inside its first element that is not
-                     // null or, when there is none, skips the next `GuardedSteps`
+        Condition, // skips the next `GuardedSteps` unless `Member` is to be written
+        NullRun,   // when all storage of the `PointerRun` is zero, writes its bytes and skips the next `GuardedSteps`;
+                   // otherwise writes the null form of each of its parts up to the first that is set
+        NextInRun, // after the part before `Part` of the `PointerRun`: writes the null form of each part from `Part`
+                   // on up to the next that is set, and goes on with that one's steps or after the run
+        EnterList, // writes the count and element type of the list, then goes on inside its first element that is not
+                   // null or, when there is none, skips the next `GuardedSteps`
         NextElement, // goes back `GuardedSteps` into the list's next element that is not null, while there is one
     };
     static constexpr size_t NumOps = static_cast<size_t>(Op::NextElement) + 1; // the last one
@@ -50,7 +53,8 @@ struct WriteStep {
     bool IsPlainPointer = false; // of `EnterHeld` and `HeldObject`: the holder is the element's address; of `EnterList`
                                  // and `NextElement`, those of the list's elements are
     uint32_t GuardedSteps = 0;
-    uint32_t Run = 0;         // of `NullRun`: the index of its `PointerRun`
+    uint8_t Part = 0;         // of `NextInRun`: the index of the part in the run
+    uint32_t Run = 0;         // of `NullRun` and `NextInRun`: the index of its `PointerRun`
     uint32_t ElementSize = 0; // of `EnterList` and `NextElement`: the size of the holders that are the list's elements
     size_t Offset = 0;
     const TypeInfo* Type = nullptr;
@@ -59,10 +63,12 @@ struct WriteStep {
 
 /// Members in a row that hold their values through plain pointers, with perhaps numbers among them. Most objects leave
 /// most of their optional parts null, and then the bytes of the whole run are constant: one test of all its storage and
-/// one copy, instead of a step for each member.
+/// one copy, instead of a step for each member. Where some are set, as in a producer, each part that is null is still
+/// one test and one store, and only the set ones take their steps.
 struct PointerRun {
     static constexpr size_t MaxWords = 12;    // pointers and numbers of 64 bits
     static constexpr size_t MaxHalfWords = 4; // numbers of 32 bits
+    static constexpr size_t MaxParts = MaxWords + MaxHalfWords;
     /// Each member takes at most a wire type, a tag and a null form.
     static constexpr size_t MaxSize = 112;
     /// The bytes are copied in blocks of this size, so `Bytes` holds a whole number of them.
@@ -74,6 +80,20 @@ struct PointerRun {
     /// Copied in whole blocks, of which the first `Size` bytes count.
     std::array<uint8_t, MaxSize> Bytes{};
     uint8_t Size = 0;
+
+    /// A member of the run, in the order of the members.
+    struct Part {
+        uint32_t Offset = 0; // of its storage, from the object that the steps are on
+        bool IsWord = false; // its storage is 64 bits rather than 32
+        uint8_t NullSize = 0;
+        uint64_t NullBytes = 0; // its wire type, tag and null form, of which the first `NullSize` bytes count
+        uint32_t FirstStep = 0; // the index of its first step in the program
+    };
+    static constexpr size_t MaxNullSize = sizeof Part::NullBytes;
+
+    std::array<Part, MaxParts> Parts{};
+    uint8_t NumParts = 0;
+    uint32_t EndStep = 0; // the index of the first step after the run
 };
 static_assert(PointerRun::MaxSize % PointerRun::CopyBlock == 0);
 

@@ -285,11 +285,13 @@ TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
         return Concat({Bytes{wireType, static_cast<uint8_t>(2 * tag)}, FromHex(value)});
     };
 
-    // None set, all set, and each alone: on its own, in the middle of another object, and behind a pointer there.
+    // None set, all set, each alone and each pair, as a producer sets two parts of its row: on its own, in the middle
+    // of another object, and behind a pointer there.
     std::vector<std::vector<int32_t>> cases = {{}, {}};
     for (int32_t tag = 1; tag <= NumParts; ++tag) {
         cases[1].push_back(tag);
         cases.push_back({tag});
+        for (int32_t other = tag + 1; other <= NumParts; ++other) cases.push_back({tag, other});
     }
     for (const std::vector<int32_t>& setTags : cases) {
         Cabinet cabinet{.Drawer = MakeOwned<Fittings>()};
