@@ -20,6 +20,10 @@ public:
     virtual bool IsDialogueShown() const = 0;
     /// Replaces a dialogue that is running or waiting, without reporting it.
     virtual void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) = 0;
+    /// A lesson's line, which speaks of what the hand beside it shows: its last line stays up, with no arrow to tap it
+    /// away, until `EndIfPlaying` ends it with its step, and comes back with the hand after a visit to the house or
+    /// another line. Started while it is up, it stays as it is.
+    virtual void StartLessonOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) = 0;
     /// Hides the current view and reports the dialogue as finished.
     virtual void HideDialog() = 0;
     /// Moves on to the next line in the next frame.

@@ -126,6 +126,23 @@ void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, fl
     _startRoutine = Component::StartRoutine(StartRoutine(startDelay));
 }
 
+void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, float startDelay) {
+    const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition &&
+                           (IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted));
+    _lesson = &storyDefinition;
+    if (!alreadyUp) StartPlaybackOf(storyDefinition, startDelay);
+}
+
+bool DialogueRunner::HoldsLine() const {
+    return _lesson && _stepToPlayback == _lesson && IsDialogueShown() &&
+           _dialogueIndex == static_cast<int32_t>(_dialoguesToShow.size()) - 1;
+}
+
+void DialogueRunner::ShowLessonAgain() {
+    if (!_lesson || IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted) || !AnyBoardIsVisible()) return;
+    StartPlaybackOf(*_lesson, TutorialHandController::ResumeDelay);
+}
+
 Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     if (startDelay > 0)
         co_await Engine::WaitSeconds(startDelay);
@@ -191,6 +208,11 @@ void DialogueRunner::ShowLine(int32_t index) {
     if (line.RightCharacter != DialogCharacterType::NoChange) view.ChangeRightCharacterIfNeeded(line.RightCharacter);
     view.ChangeRightCharacterState(line.RightCharacterState);
     SendLayoutEvents(line);
+
+    // The last line of a lesson stays up with its step, which ends it: there is nothing to tap it away with.
+    const bool held =
+        _lesson && _stepToPlayback == _lesson && index == static_cast<int32_t>(_dialoguesToShow.size()) - 1;
+    if (_engineUICompactRunnerCloseButton) SetActive(_engineUICompactRunnerCloseButton, !held);
 
     _moveToNextDialogIdAtEndOfScrolling |= line.WaitForEndOfScrolling;
     if (!line.WaitConfirmation && !line.WaitForEndOfScrolling) _moveToNextDialogId = true;
@@ -379,11 +401,13 @@ void DialogueRunner::Update() {
 }
 
 void DialogueRunner::NextStep() {
-    // A dialogue that is over takes no more steps: they would show lines again or report it twice.
-    if (!_dialogueHasCompleted) _moveToNextDialogId = true;
+    // A dialogue that is over takes no more steps: they would show lines again or report it twice. A lesson's last
+    // line goes with its step.
+    if (!_dialogueHasCompleted && !HoldsLine()) _moveToNextDialogId = true;
 }
 
 void DialogueRunner::EndIfPlaying(std::string_view storyDefinitionId) {
+    if (_lesson && _lesson->StoryDefinitionId.ToString() == storyDefinitionId) _lesson = nullptr;
     if (_dialogueHasCompleted || !_stepToPlayback || _stepToPlayback->StoryDefinitionId.ToString() != storyDefinitionId)
         return;
     // Still waiting for its start: it never shows. A start may have replaced a dialogue whose line is still on screen
@@ -424,6 +448,8 @@ void DialogueRunner::Complete() {
     _dialogueHasCompleted = true;
     Director::NotifyAboutChange();
     Hide(completed);
+    // Another line came over a lesson that goes on: the lesson's line comes back, unless a new dialogue has begun.
+    if (_lesson && completed != _lesson && _stepToPlayback == completed) ShowLessonAgain();
 }
 
 void DialogueRunner::HideDialog() {
@@ -481,7 +507,7 @@ void DialogueRunner::SkipButtonAction() {
 }
 
 void DialogueRunner::TopCloseButtonClicked() {
-    if (_closingUICompactRunner) return;
+    if (_closingUICompactRunner || HoldsLine()) return;
 
     Component::StartRoutine([this]() -> Engine::Routine {
         _closingUICompactRunner = true;

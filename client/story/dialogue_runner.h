@@ -59,12 +59,19 @@ public:
     bool IsDialogCompleted() const override { return _dialogueHasCompleted; }
     bool IsDialogueShown() const override;
     void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
+    void StartLessonOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     Q_INVOKABLE void HideDialog() override;
     Q_INVOKABLE void NextStep() override;
     void EndIfPlaying(std::string_view storyDefinitionId) override;
 
     // The shared logic's.
     bool DialogueIsOpen() const override { return IsDialogueShown(); }
+
+    /// Whether the line on screen is a lesson's last, which stays up until its step ends it and takes no tap.
+    bool HoldsLine() const;
+    /// Shows the lesson's line again where it has gone while its step goes on: the board was left, or another line
+    /// took its place. The hand calls it as it comes back.
+    void ShowLessonAgain();
 
     /// Ends the dialogue at once, as completed; the skips use it.
     void ForceHideDialog();
@@ -131,6 +138,8 @@ private:
     DialogueInputBlocking _inputBlocking{_blockers};
 
     Element _stepToPlayback;
+    /// The lesson whose line is to stay up, until its step ends it.
+    Element _lesson;
     std::vector<Vantor::Ptr<const GameLogic::DialogItemInfo>> _dialoguesToShow;
     int32_t _dialogueIndex = 0;
     GameLogic::DialogMode _dialogMode = GameLogic::DialogMode::None;

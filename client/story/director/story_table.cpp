@@ -40,6 +40,11 @@ void PlayDialogue(Ctx c, std::string_view dialogue, float delay) {
     c.Dialogues().StartPlaybackOf(element, delay);
 }
 
+void Lesson(Ctx c, std::string_view dialogue, float delay) {
+    const StoryElementInfo& element = c.Player().Config().StoryElements[StoryDefinitionId::FromString(dialogue)];
+    c.Dialogues().StartLessonOf(element, delay);
+}
+
 std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue, DirectorAction afterEnd) {
     return Group(std::move(start), Never,
                  {Ending([](Ctx c) { return !BoardShown(c); }, DialogueCompleted,

@@ -121,6 +121,12 @@ inline void StopDrag(Ctx c) {
 
 /// Looks the dialogue up among the player's story elements; one that is missing fails the step.
 void PlayDialogue(Ctx c, std::string_view dialogue, float delay = 0);
+/// A lesson's line beside its hand on the board: it stays up until `EndLesson` ends it with its step, and comes back
+/// with the hand (`IDialogueController::StartLessonOf`).
+void Lesson(Ctx c, std::string_view dialogue, float delay = DirectorEventGroups::DialogStartDelay);
+inline void EndLesson(Ctx c, std::string_view dialogue) {
+    c.Dialogues().EndIfPlaying(dialogue);
+}
 /// A dialogue on the map, once no board is shown, that ends its group when it has been played.
 std::unique_ptr<DirectorEventGroup> MapScene(DirectorCheck start, const char* dialogue,
                                              DirectorAction afterEnd = Nothing);

@@ -37,6 +37,16 @@ static_assert(static_cast<int32_t>(HotspotId::VellmoorStairsRemoveTrash) == 600)
 constexpr const char* TutorialSpawnSequence = "TutorialGardenToolBarrelSpawn";
 /// Says why the hand points at the to-do list's button.
 constexpr const char* ToDoLine = "DialogText_Olvyn_UnfoldToDoButton";
+/// The last words of the way to the garage, which the hand at its button goes on showing.
+constexpr const char* GarageLine = "Dialog_MapFromVellmoorToGarage_1";
+/// The hints of the hands on the house view, at the first goal's marker, at the garage for the saw, at the log's
+/// marker and at the garage for the second gloves.
+constexpr const char* RubbishLine = "DialogText_Olvyn5_0";
+constexpr const char* SawLine = "DialogText_Olvyn6_0";
+constexpr const char* LogLine = "Dialog_GetRidOfTheLog_1";
+constexpr const char* GlovesLine = "DialogText_Olvyn7_0";
+/// The line of the second gloves' lesson, which stays up from the barrel's tap through both merges of the gloves.
+constexpr const char* SecondGlovesLesson = "AnotherPairOfGlovesNeeded_02";
 
 int32_t TutorialSpawnIndex(Ctx c) {
     return c.Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence);
@@ -53,6 +63,19 @@ std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId unti
 
 void TapAtGarageButton(Ctx c, float delay) {
     c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetGarageMergeGridButtonPosition(true), delay);
+}
+/// The hand at the garage's button, and Olvyn's line on why to go there, which stays while the hand shows.
+void TapAtGarageButton(Ctx c, float delay, const char* line) {
+    TapAtGarageButton(c, delay);
+    SayHandLine(c, line);
+}
+
+/// The end of a lesson's step: its hand goes, and its line with it.
+DirectorAction EndsLesson(void (*stopHand)(Ctx), const char* dialogue) {
+    return [stopHand, dialogue](Ctx c) {
+        stopHand(c);
+        EndLesson(c, dialogue);
+    };
 }
 void TapAtBackButton(Ctx c, float delay) {
     c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetMergeGridBackButtonPosition(), delay);
@@ -87,7 +110,7 @@ void AddTheOpening(DirectorEventGroups& table) {
     table.Add(DCGroupId::StartGame, Group([](Ctx) { return Completed(DCGroupId::VellmoorShowAndMoveToGarage); }, Never,
                                           {Ending(Always, Always, [](Ctx c) {
                                               c.Navigation().SetGarageMergeGridButtonVisible(true);
-                                              TapAtGarageButton(c, 1.5f);
+                                              TapAtGarageButton(c, 1.5f, GarageLine);
                                           })}));
 }
 
@@ -104,7 +127,7 @@ void ResumeTheWayToTheGarage(Ctx c) {
         if (!group || group->state == DirectorGroupState::Ended || group->directorEvents.empty() ||
             group->directorEvents[0].state != DirectorEventState::NotStarted)
             return;
-        TapAtGarageButton(c, 1.5f);
+        TapAtGarageButton(c, 1.5f, GarageLine);
         return;
     }
 }
@@ -118,32 +141,33 @@ void AddTheGarageTutorial(DirectorEventGroups& table) {
                         BoardShown, [](Ctx c) { return !Has(c, ItemType::GardenToolBarrel_01); },
                         [](Ctx c) {
                             StopUITap(c);
-                            PlayDialogue(c, "MergeIntroFirstMerge", 0.5f);
+                            EndHandLine(c, GarageLine);
+                            Lesson(c, "MergeIntroFirstMerge", 0.5f);
                             c.Tutorial().StartDragging(ItemType::GardenToolBarrel_01, ItemVisibility::Visible,
                                                        ItemType::GardenToolBarrel_01, ItemVisibility::Visible, 1);
                         },
-                        StopDrag)}));
+                        EndsLesson(StopDrag, "MergeIntroFirstMerge"))}));
     table.Add(DCGroupId::GarageTutorialStep02,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep01); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_02); },
                             [](Ctx c) { return !Has(c, ItemType::GardenToolBarrel_02); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroSecondMerge", 0.5f);
+                                Lesson(c, "MergeIntroSecondMerge", 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenToolBarrel_02, ItemVisibility::Visible,
                                                            ItemType::GardenToolBarrel_02, ItemVisibility::Visible, 1);
                             },
-                            StopDrag)}));
+                            EndsLesson(StopDrag, "MergeIntroSecondMerge"))}));
     table.Add(DCGroupId::GarageTutorialStep03,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep02); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_03); },
                             [](Ctx c) { return Has(c, ItemType::GardenToolBarrel_04); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroThirdMerge", 0.5f);
+                                Lesson(c, "MergeIntroThirdMerge", 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenToolBarrel_03, ItemVisibility::Visible,
                                                            ItemType::GardenToolBarrel_03,
                                                            ItemVisibility::PartiallyVisible, 1);
                             },
-                            StopDrag)}));
+                            EndsLesson(StopDrag, "MergeIntroThirdMerge"))}));
     table.Add(DCGroupId::WatchForTwoSpawnFactoryClicks,
               SpawnWatcher(DCGroupId::GarageTutorialStep03, DCGroupId::FirstMergeGoalMenuOpen, 2, Nothing));
     table.Add(DCGroupId::GarageTutorialStep04,
@@ -151,52 +175,52 @@ void AddTheGarageTutorial(DirectorEventGroups& table) {
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenToolBarrel_04); },
                             [](Ctx c) { return Has(c, ItemType::GardenTools_01); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroFirstTap", 0.5f);
+                                Lesson(c, "MergeIntroFirstTap", 0.5f);
                                 c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible,
                                                             0.5f);
                             },
-                            StopTapAtItem)}));
+                            EndsLesson(StopTapAtItem, "MergeIntroFirstTap"))}));
     table.Add(DCGroupId::GarageTutorialStep05,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep04); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_01); },
                             [](Ctx c) { return Has(c, ItemType::GardenGloves_01); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroTapSpawnMore", 0.5f);
+                                Lesson(c, "MergeIntroTapSpawnMore", 0.5f);
                                 c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 1);
                             },
-                            StopTapAtItem, true)}));
+                            EndsLesson(StopTapAtItem, "MergeIntroTapSpawnMore"), true)}));
     table.Add(DCGroupId::GarageTutorialStep06,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep05); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_01); },
                             [](Ctx c) { return Has(c, ItemType::GardenGloves_02); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroGlovesLevel1Merge", 0.5f);
+                                Lesson(c, "MergeIntroGlovesLevel1Merge", 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible,
                                                            ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible,
                                                            1);
                             },
-                            StopDrag)}));
+                            EndsLesson(StopDrag, "MergeIntroGlovesLevel1Merge"))}));
     table.Add(DCGroupId::GarageTutorialStep07,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep06); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_02); },
                             [](Ctx c) { return Has(c, ItemType::GardenGloves_03); },
                             [](Ctx c) {
                                 ActivateHotspot(c, HotspotId::DrivewayRemoveTrash1);
-                                PlayDialogue(c, "MergeIntroGlovesLevel2Merge", 0.5f);
+                                Lesson(c, "MergeIntroGlovesLevel2Merge", 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenGloves_02, ItemVisibility::Visible,
                                                            ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible,
                                                            1);
                             },
-                            StopDrag)}));
+                            EndsLesson(StopDrag, "MergeIntroGlovesLevel2Merge"))}));
     table.Add(DCGroupId::GarageTutorialStep08,
               Group([](Ctx) { return Completed(DCGroupId::GarageTutorialStep07); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_03); },
                             [](Ctx c) { return !BoardShown(c); },
                             [](Ctx c) {
-                                PlayDialogue(c, "MergeIntroGlovesMaxLevel", 0.5f);
+                                Lesson(c, "MergeIntroGlovesMaxLevel", 0.5f);
                                 TapAtBackButton(c, 0.5f);
                             },
-                            StopUITap)}));
+                            EndsLesson(StopUITap, "MergeIntroGlovesMaxLevel"))}));
 }
 
 void AddTheFirstHotspots(DirectorEventGroups& table) {
@@ -205,12 +229,12 @@ void AddTheFirstHotspots(DirectorEventGroups& table) {
                     {Ending([](Ctx c) { return !BoardShown(c) && Has(c, ItemType::GardenGloves_03); },
                             [](Ctx c) { return MenuIs(c, MergeGoalsPopupTag()); },
                             [](Ctx c) {
-                                Bubble(c, "DialogText_Olvyn5_0");
+                                SayHandLine(c, RubbishLine);
                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTrash1);
                             },
                             [](Ctx c) {
                                 StopUITap(c);
-                                c.MapCharacters().ResetSpeechBubbleText();
+                                EndHandLine(c, RubbishLine);
                                 c.Camera().SetInputCheckDisabled(false);
                             })}));
     table.Add(DCGroupId::FirstMergeGoalMenuOpen,
@@ -232,14 +256,10 @@ void AddTheSaw(DirectorEventGroups& table) {
                                                          HotspotVisible(c, HotspotId::DrivewayRemoveTree) &&
                                                          !Has(c, ItemType::GardenTools_04);
                                               },
-                                              BoardShown,
-                                              [](Ctx c) {
-                                                  Bubble(c, "DialogText_Olvyn6_0");
-                                                  TapAtGarageButton(c, 2.5f);
-                                              },
+                                              BoardShown, [](Ctx c) { TapAtGarageButton(c, 2.5f, SawLine); },
                                               [](Ctx c) {
                                                   StopUITap(c);
-                                                  c.MapCharacters().ResetSpeechBubbleText();
+                                                  EndHandLine(c, SawLine);
                                               })}));
     table.Add(DCGroupId::WatchForFourSpawnFactoryClicks,
               SpawnWatcher(DCGroupId::FirstMergeGoalMenuOpen, DCGroupId::GetRidOfTheLog, 4,
@@ -255,10 +275,10 @@ void AddTheSaw(DirectorEventGroups& table) {
                             return tools1 == 3 || (tools1 == 2 && tools2 == 1);
                         },
                         [](Ctx c) {
-                            PlayDialogue(c, "GetSawSpawnMoreItems", 0.5f);
+                            Lesson(c, "GetSawSpawnMoreItems", 0.5f);
                             c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 1);
                         },
-                        StopTapAtItem, true)}));
+                        EndsLesson(StopTapAtItem, "GetSawSpawnMoreItems"), true)}));
     const auto sawNotYetUsed = [](Ctx c) { return !HotspotDone(c, HotspotId::DrivewayRemoveTree) && BoardShown(c); };
     // Its end check is asked every frame: otherwise, when the player leaves the board during the first event and then
     // merges two tools first, no event is left to end and the group, with the barrel paused, never ends.
@@ -280,11 +300,11 @@ void AddTheSaw(DirectorEventGroups& table) {
                               return (tools1 > 1 || Count(c, ItemType::GardenTools_02) > 1) && tools1 != 3;
                           },
                           [](Ctx c) {
-                              PlayDialogue(c, "GetSawMergeTools1", 0.5f);
+                              Lesson(c, "GetSawMergeTools1", 0.5f);
                               c.Tutorial().StartDragging(ItemType::GardenTools_01, ItemVisibility::Visible,
                                                          ItemType::GardenTools_01, ItemVisibility::PartiallyVisible, 1);
                           },
-                          StopDrag, 0, 0, true),
+                          EndsLesson(StopDrag, "GetSawMergeTools1"), 0, 0, true),
                       Ending(
                           [sawNotYetUsed](Ctx c) {
                               return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_01) == 2 &&
@@ -292,48 +312,60 @@ void AddTheSaw(DirectorEventGroups& table) {
                           },
                           [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_02) == 2; },
                           [](Ctx c) {
-                              PlayDialogue(c, "GetSawMergeTools2", 0.5f);
+                              Lesson(c, "GetSawMergeTools2", 0.5f);
                               const ItemVisibility target = Count(c, ItemType::GardenTools_01) == 1
                                                                 ? ItemVisibility::PartiallyVisible
                                                                 : ItemVisibility::Visible;
                               c.Tutorial().StartDragging(ItemType::GardenTools_01, ItemVisibility::Visible,
                                                          ItemType::GardenTools_01, target, 1);
                           },
-                          StopDrag, true)}));
+                          EndsLesson(StopDrag, "GetSawMergeTools2"), true)}));
     table.Add(
         DCGroupId::GetSaw_04,
         Group([](Ctx) { return Completed(DCGroupId::GetSaw_03); }, Never,
               {Ending([sawNotYetUsed](Ctx c) { return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_02) == 2; },
                       [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_03) == 1; },
                       [](Ctx c) {
-                          PlayDialogue(c, "GetSawMergeTools3", 0.5f);
+                          Lesson(c, "GetSawMergeTools3", 0.5f);
                           c.Tutorial().StartDragging(ItemType::GardenTools_02, ItemVisibility::Visible,
                                                      ItemType::GardenTools_02, ItemVisibility::Visible, 1);
                       },
-                      StopDrag, true)}));
+                      EndsLesson(StopDrag, "GetSawMergeTools3"), true)}));
     table.Add(
         DCGroupId::GetSaw_05,
         Group([](Ctx) { return Completed(DCGroupId::GetSaw_04); }, Never,
               {Ending([sawNotYetUsed](Ctx c) { return sawNotYetUsed(c) && Count(c, ItemType::GardenTools_03) == 1; },
                       [](Ctx c) { return !BoardShown(c) || Count(c, ItemType::GardenTools_04) == 1; },
                       [](Ctx c) {
-                          PlayDialogue(c, "GetSawMergeTools4", 0.5f);
+                          Lesson(c, "GetSawMergeTools4", 0.5f);
                           c.Tutorial().StartDragging(ItemType::GardenTools_03, ItemVisibility::Visible,
                                                      ItemType::GardenTools_03, ItemVisibility::PartiallyVisible, 1);
                       },
-                      StopDrag, true)}));
+                      EndsLesson(StopDrag, "GetSawMergeTools4"), true)}));
     table.Add(DCGroupId::GetRidOfTheLog,
               Group([](Ctx) { return Completed(DCGroupId::GetSaw_05); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_04); },
                             [](Ctx c) { return !BoardShown(c); },
                             [](Ctx c) {
-                                PlayDialogue(c, "GetRidOfTheLog", 0.5f);
+                                Lesson(c, "GetRidOfTheLog", 0.5f);
                                 TapAtBackButton(c, 1);
                             },
                             [](Ctx c) {
                                 StopUITap(c);
+                                EndLesson(c, "GetRidOfTheLog");
+                                // The saw's line goes on beside the hand at the log's marker.
+                                SayHandLine(c, LogLine);
                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
                             })}));
+}
+
+/// The second gloves' line stays up from the barrel's tap through the gloves' first merge, whose steps have no line of
+/// their own; a step that ends as the player leaves the board ends it, and the next step shows it again.
+DirectorAction EndsGlovesLessonStep(void (*stopHand)(Ctx)) {
+    return [stopHand](Ctx c) {
+        stopHand(c);
+        if (!BoardShown(c)) EndLesson(c, SecondGlovesLesson);
+    };
 }
 
 void AddTheGloves(DirectorEventGroups& table) {
@@ -347,13 +379,13 @@ void AddTheGloves(DirectorEventGroups& table) {
                         BoardShown,
                         [](Ctx c) {
                             c.Camera().SetInputCheckDisabled(false);
-                            Bubble(c, "DialogText_Olvyn7_0");
-                            TapAtGarageButton(c, 2.5f);
+                            EndHandLine(c, LogLine);
+                            TapAtGarageButton(c, 2.5f, GlovesLine);
                         },
                         [](Ctx c) {
                             DirectorEventGroups::ResumeItemSpawning(c.Executor());
                             StopUITap(c);
-                            c.MapCharacters().ResetSpeechBubbleText();
+                            EndHandLine(c, GlovesLine);
                         })}));
     table.Add(DCGroupId::WatchForSixSpawnFactoryClicks,
               SpawnWatcher(DCGroupId::GetSaw_05, DCGroupId::AnotherPairOfGlovesFound, 6, Nothing));
@@ -362,30 +394,32 @@ void AddTheGloves(DirectorEventGroups& table) {
                     {Ending(
                         BoardShown, [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_01); },
                         [](Ctx c) {
-                            PlayDialogue(c, "AnotherPairOfGlovesNeeded_02", 0.5f);
+                            Lesson(c, SecondGlovesLesson, 0.5f);
                             c.Tutorial().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 3);
                         },
-                        StopTapAtItem)}));
+                        EndsGlovesLessonStep(StopTapAtItem))}));
     table.Add(DCGroupId::AnotherPairOfGlovesNeeded_03,
               Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_02); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_01); },
                             [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_02); },
                             [](Ctx c) {
+                                Lesson(c, SecondGlovesLesson, 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible,
                                                            ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible,
                                                            3);
                             },
-                            StopDrag, true)}));
+                            EndsGlovesLessonStep(StopDrag), true)}));
     table.Add(DCGroupId::AnotherPairOfGlovesNeeded_04,
               Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_03); }, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenGloves_02); },
                             [](Ctx c) { return !BoardShown(c) || Has(c, ItemType::GardenGloves_03); },
                             [](Ctx c) {
+                                Lesson(c, SecondGlovesLesson, 0.5f);
                                 c.Tutorial().StartDragging(ItemType::GardenGloves_02, ItemVisibility::Visible,
                                                            ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible,
                                                            4);
                             },
-                            StopDrag, true)}));
+                            EndsLesson(StopDrag, SecondGlovesLesson), true)}));
     table.Add(DCGroupId::AnotherPairOfGlovesFound,
               Group([](Ctx) { return Completed(DCGroupId::AnotherPairOfGlovesNeeded_04); }, Never,
                     {Ending(
@@ -395,10 +429,10 @@ void AddTheGloves(DirectorEventGroups& table) {
                         },
                         [](Ctx c) { return !BoardShown(c); },
                         [](Ctx c) {
-                            PlayDialogue(c, "AnotherPairOfGlovesFound", 0.5f);
+                            Lesson(c, "AnotherPairOfGlovesFound", 0.5f);
                             TapAtBackButton(c, 2.5f);
                         },
-                        StopUITap)}));
+                        EndsLesson(StopUITap, "AnotherPairOfGlovesFound"))}));
 }
 
 void AddTheFirstVisitors(DirectorEventGroups& table) {

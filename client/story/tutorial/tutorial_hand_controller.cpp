@@ -596,6 +596,8 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
         else
             StartTapAtUIPosition(_pointForUIElementTap.x(), _pointForUIElementTap.y(), ResumeDelay);
     }
+    // A hand never stands without its line: the lesson's line that went with the board comes back with the hand.
+    if (DialogueRunner* dialogue = DialogueRunner::Instance()) dialogue->ShowLessonAgain();
 }
 
 void TutorialHandController::MenuSituationChanged(bool someMenuIsVisible) {

@@ -87,7 +87,8 @@ std::string StoryPlayTest::FollowTheStory() {
         return "skipped the film";
     }
     DialogueRunner& dialogues = *DialogueRunner::Instance();
-    if (dialogues.IsDialogueShown()) {
+    // A lesson's last line shows no arrow and stays with its step: the player does what the hand beside it shows.
+    if (dialogues.IsDialogueShown() && !dialogues.HoldsLine()) {
         const bool full = dialogues.CurrentMode() == DialogMode::GenericDialog;
         const StoryElementInfo* element = dialogues.StepToPlayback();
         const int32_t line = dialogues.DialogueIndex();

@@ -129,6 +129,10 @@ public:
         DialogueDone = false;
         Calls.push_back("dialogue " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
     }
+    void StartLessonOf(const StoryElementInfo& story, float startDelay) override {
+        DialogueDone = false;
+        Calls.push_back("lesson " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
+    }
     void HideDialog() override { Calls.push_back("hide dialogue"); }
     void NextStep() override { Calls.push_back("next line"); }
     void EndIfPlaying(std::string_view story) override { Calls.push_back("end " + std::string(story)); }
@@ -331,7 +335,8 @@ TEST_F(OpeningTableTest, TheThreeScenesLeadToTheGarageButtonAndItsHand) {
     EXPECT_THAT(Passes(), ElementsAre("dialogue MapFromVellmoorToGarage after 0.2"));
     // The garage's first step waits for the board.
     Scene.DialogueDone = true;
-    EXPECT_THAT(Passes(), ElementsAre("garage button shown", "hand taps at (1, 2) after 1.5"));
+    EXPECT_THAT(Passes(), ElementsAre("garage button shown", "hand taps at (1, 2) after 1.5",
+                                      "Olvyn says Dialog_MapFromVellmoorToGarage_1 after 400 ms"));
     EXPECT_EQ(StateOf(DCGroupId::StartGame), DirectorGroupState::Ended);
     EXPECT_EQ(StateOf(DCGroupId::GarageTutorialStep01), DirectorGroupState::Running);
     EXPECT_THAT(Passes(), IsEmpty());
@@ -355,30 +360,31 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
     const Step steps[] = {
         {"the board opens on two barrels",
          {{ItemType::GardenToolBarrel_01, Visible}, {ItemType::GardenToolBarrel_01, Visible}},
-         {"hand stops its tap", "dialogue MergeIntroFirstMerge after 0.5",
+         {"hand stops its tap", "bubble gone", "lesson MergeIntroFirstMerge after 0.5",
           "hand drags GardenToolBarrel_01 onto GardenToolBarrel_01 after 1"}},
         {"the first merge",
          {{ItemType::GardenToolBarrel_02, Visible}, {ItemType::GardenToolBarrel_02, Visible}},
-         {"hand stops its drag", "dialogue MergeIntroSecondMerge after 0.5",
+         {"hand stops its drag", "end MergeIntroFirstMerge", "lesson MergeIntroSecondMerge after 0.5",
           "hand drags GardenToolBarrel_02 onto GardenToolBarrel_02 after 1"}},
         {"the second merge",
          {{ItemType::GardenToolBarrel_03, Visible}, {ItemType::GardenToolBarrel_03, Partly}},
-         {"hand stops its drag", "dialogue MergeIntroThirdMerge after 0.5",
+         {"hand stops its drag", "end MergeIntroSecondMerge", "lesson MergeIntroThirdMerge after 0.5",
           "hand drags GardenToolBarrel_03 onto GardenToolBarrel_03 PartiallyVisible after 1"}},
         {"the third merge makes the barrel that spawns",
          {{ItemType::GardenToolBarrel_04, Visible}},
-         {"hand stops its drag", "dialogue MergeIntroFirstTap after 0.5", "hand taps GardenToolBarrel_04 after 0.5"}},
+         {"hand stops its drag", "end MergeIntroThirdMerge", "lesson MergeIntroFirstTap after 0.5",
+          "hand taps GardenToolBarrel_04 after 0.5"}},
         {"its first tap brings a trowel",
          {{ItemType::GardenToolBarrel_04, Visible}, {ItemType::GardenTools_01, Visible}},
-         {"hand stops its item tap", "dialogue MergeIntroTapSpawnMore after 0.5",
+         {"hand stops its item tap", "end MergeIntroFirstTap", "lesson MergeIntroTapSpawnMore after 0.5",
           "hand taps GardenToolBarrel_04 after 1"}},
         {"the next brings gloves",
          {{ItemType::GardenToolBarrel_04, Visible},
           {ItemType::GardenTools_01, Visible},
           {ItemType::GardenGloves_01, Visible},
           {ItemType::GardenGloves_01, Partly}},
-         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap",
-          "dialogue MergeIntroGlovesLevel1Merge after 0.5",
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap", "end MergeIntroTapSpawnMore",
+          "lesson MergeIntroGlovesLevel1Merge after 0.5",
           "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 1"},
          2},
         {"the gloves' first merge opens the first goal",
@@ -386,13 +392,15 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
           {ItemType::GardenTools_01, Visible},
           {ItemType::GardenGloves_02, Visible},
           {ItemType::GardenGloves_02, Partly}},
-         {"hand stops its drag", "activate DrivewayRemoveTrash1", "dialogue MergeIntroGlovesLevel2Merge after 0.5",
+         {"hand stops its drag", "end MergeIntroGlovesLevel1Merge", "activate DrivewayRemoveTrash1",
+          "lesson MergeIntroGlovesLevel2Merge after 0.5",
           "hand drags GardenGloves_02 onto GardenGloves_02 PartiallyVisible after 1"}},
         {"the finished gloves send the player back",
          {{ItemType::GardenToolBarrel_04, Visible},
           {ItemType::GardenTools_01, Visible},
           {ItemType::GardenGloves_03, Visible}},
-         {"hand stops its drag", "dialogue MergeIntroGlovesMaxLevel after 0.5", "hand taps at (5, 5) after 0.5"}},
+         {"hand stops its drag", "end MergeIntroGlovesLevel2Merge", "lesson MergeIntroGlovesMaxLevel after 0.5",
+          "hand taps at (5, 5) after 0.5"}},
     };
     Scene.BoardShown = true;
     for (const Step& step : steps) {
@@ -404,8 +412,8 @@ TEST_F(OpeningTableTest, TheGaragesStepsShowEachMergeAndTapAndThenTheWayBackToTh
     EXPECT_EQ(StateOf(DCGroupId::WatchForTwoSpawnFactoryClicks), DirectorGroupState::Ended);
 
     Scene.BoardShown = false;
-    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "Olvyn says DialogText_Olvyn5_0 after 400 ms",
-                                      "camera to DrivewayRemoveTrash1"));
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "end MergeIntroGlovesMaxLevel",
+                                      "Olvyn says DialogText_Olvyn5_0 after 400 ms", "camera to DrivewayRemoveTrash1"));
     ASSERT_EQ(Scene.Scrolls.size(), 1u);
     Scene.Scrolls[0]();
     EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, -43) after 1", "camera takes input"));
@@ -509,7 +517,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     Scene.Done = {HotspotId::DrivewayRemoveTrash1};
     Scene.Open = {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree};
     Lay({{ItemType::GardenToolBarrel_04, Visible}});
-    EXPECT_THAT(Passes(), ElementsAre("Olvyn says DialogText_Olvyn6_0 after 400 ms", "hand taps at (1, 2) after 2.5"));
+    EXPECT_THAT(Passes(), ElementsAre("hand taps at (1, 2) after 2.5", "Olvyn says DialogText_Olvyn6_0 after 400 ms"));
 
     const auto spawn = [&](int times) {
         for (int index = 0; index < times; ++index) Player().SpawnFactoryState->IncreaseIndexOf(TutorialSpawnSequence);
@@ -529,7 +537,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
          barrelWith({}),
          0,
          {"hand stops its tap", "bubble gone", "execute DirectorTryToUnpauseMergeBoard",
-          "dialogue GetSawSpawnMoreItems after 0.5", "hand taps GardenToolBarrel_04 after 1"}},
+          "lesson GetSawSpawnMoreItems after 0.5", "hand taps GardenToolBarrel_04 after 1"}},
         {"two trowels are not yet enough",
          barrelWith({{ItemType::GardenTools_01, Visible}, {ItemType::GardenTools_01, Visible}}),
          0,
@@ -539,29 +547,31 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
                      {ItemType::GardenTools_01, Visible},
                      {ItemType::GardenTools_01, Visible}}),
          4,
-         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap", "dialogue GetSawMergeTools1 after 0.5",
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its item tap", "end GetSawSpawnMoreItems",
+          "lesson GetSawMergeTools1 after 0.5",
           "hand drags GardenTools_01 onto GardenTools_01 PartiallyVisible after 1"}},
         {"the first two trowels are merged",
          barrelWith({{ItemType::GardenTools_02, Visible},
                      {ItemType::GardenTools_01, Visible},
                      {ItemType::GardenTools_01, Visible}}),
          0,
-         {"hand stops its drag", "dialogue GetSawMergeTools2 after 0.5",
+         {"hand stops its drag", "end GetSawMergeTools1", "lesson GetSawMergeTools2 after 0.5",
           "hand drags GardenTools_01 onto GardenTools_01 after 1"}},
         {"and the next two",
          barrelWith({{ItemType::GardenTools_02, Visible}, {ItemType::GardenTools_02, Visible}}),
          0,
-         {"hand stops its drag", "dialogue GetSawMergeTools3 after 0.5",
+         {"hand stops its drag", "end GetSawMergeTools2", "lesson GetSawMergeTools3 after 0.5",
           "hand drags GardenTools_02 onto GardenTools_02 after 1"}},
         {"their merge",
          barrelWith({{ItemType::GardenTools_03, Visible}}),
          0,
-         {"hand stops its drag", "dialogue GetSawMergeTools4 after 0.5",
+         {"hand stops its drag", "end GetSawMergeTools3", "lesson GetSawMergeTools4 after 0.5",
           "hand drags GardenTools_03 onto GardenTools_03 PartiallyVisible after 1"}},
         {"the saw",
          barrelWith({{ItemType::GardenTools_04, Visible}}),
          0,
-         {"hand stops its drag", "dialogue GetRidOfTheLog after 0.5", "hand taps at (5, 5) after 1"}},
+         {"hand stops its drag", "end GetSawMergeTools4", "lesson GetRidOfTheLog after 0.5",
+          "hand taps at (5, 5) after 1"}},
     };
     Scene.BoardShown = true;
     for (const Step& step : saw) {
@@ -571,7 +581,9 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     }
 
     Scene.BoardShown = false;
-    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "camera to DrivewayRemoveTree"));
+    EXPECT_THAT(Passes(),
+                ElementsAre("hand stops its tap", "end GetRidOfTheLog",
+                            "Olvyn says Dialog_GetRidOfTheLog_1 after 400 ms", "camera to DrivewayRemoveTree"));
     ASSERT_EQ(Scene.Scrolls.size(), 1u);
     Scene.Scrolls[0]();
     EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, -43) after 1", "camera takes input"));
@@ -579,28 +591,30 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     // The log is gone, and the stairs' goal opens.
     Scene.Done.insert(HotspotId::DrivewayRemoveTree);
     Scene.Open.insert(HotspotId::VellmoorStairsRemoveTrash);
-    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "Olvyn says DialogText_Olvyn7_0 after 400 ms",
-                                      "hand taps at (1, 2) after 2.5"));
+    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "bubble gone", "hand taps at (1, 2) after 2.5",
+                                      "Olvyn says DialogText_Olvyn7_0 after 400 ms"));
 
     const Step gloves[] = {
         {"the garage opens",
          barrelWith({}),
          0,
          {"execute DirectorTryToUnpauseMergeBoard", "hand stops its tap", "bubble gone",
-          "dialogue AnotherPairOfGlovesNeeded_02 after 0.5", "hand taps GardenToolBarrel_04 after 3"}},
+          "lesson AnotherPairOfGlovesNeeded_02 after 0.5", "hand taps GardenToolBarrel_04 after 3"}},
         {"two gloves",
          barrelWith({{ItemType::GardenGloves_01, Visible}, {ItemType::GardenGloves_01, Partly}}),
          0,
-         {"hand stops its item tap", "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 3"}},
+         {"hand stops its item tap", "lesson AnotherPairOfGlovesNeeded_02 after 0.5",
+          "hand drags GardenGloves_01 onto GardenGloves_01 PartiallyVisible after 3"}},
         {"their merge",
          barrelWith({{ItemType::GardenGloves_02, Visible}, {ItemType::GardenGloves_02, Partly}}),
          0,
-         {"hand stops its drag", "hand drags GardenGloves_02 onto GardenGloves_02 PartiallyVisible after 4"}},
+         {"hand stops its drag", "lesson AnotherPairOfGlovesNeeded_02 after 0.5",
+          "hand drags GardenGloves_02 onto GardenGloves_02 PartiallyVisible after 4"}},
         {"the barrel's sixth spawn pauses it, and the gloves are done",
          barrelWith({{ItemType::GardenGloves_03, Visible}}),
          2,
-         {"execute DirectorTryToPauseMergeBoard", "hand stops its drag", "dialogue AnotherPairOfGlovesFound after 0.5",
-          "hand taps at (5, 5) after 2.5"}},
+         {"execute DirectorTryToPauseMergeBoard", "hand stops its drag", "end AnotherPairOfGlovesNeeded_02",
+          "lesson AnotherPairOfGlovesFound after 0.5", "hand taps at (5, 5) after 2.5"}},
     };
     Scene.BoardShown = true;
     for (const Step& step : gloves) {
@@ -610,7 +624,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     }
 
     Scene.BoardShown = false;
-    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "end AnotherPairOfGlovesFound"));
     Scene.Done.insert(HotspotId::VellmoorStairsRemoveTrash);
     EXPECT_THAT(Passes(),
                 ElementsAre("dialogue KestinAppearsFirstTime after 0.5", "execute DirectorTryToUnpauseMergeBoard"));

@@ -92,6 +92,7 @@ public:
         DialogueCompleted = false;
         Calls.push_back("play " + story.StoryDefinitionId.ToString() + " after " + std::to_string(startDelay));
     }
+    void StartLessonOf(const StoryElementInfo&, float) override { throw Missing(); }
     void HideDialog() override { throw Missing(); }
     void NextStep() override { throw Missing(); }
     void EndIfPlaying(std::string_view) override { throw Missing(); }
