@@ -306,9 +306,17 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     // Each wish is kept only where a move within reach can grant it with all those before.
     const auto grant = [&](const std::vector<ShiftBox>& wish) {
         std::vector<ShiftBox> both = InBoth(moves, wish);
-        if (!both.empty() && length(std::ranges::min(both, {}, length)) <= task.Reach) moves = std::move(both);
+        if (both.empty() || length(std::ranges::min(both, {}, length)) > task.Reach) return false;
+        moves = std::move(both);
+        return true;
     };
-    const auto alsoShow = [&](const Rect& area) { grant(ShiftsInto(area, rooms)); };
+    const auto alsoShow = [&](const Rect& area) { return grant(ShiftsInto(area, rooms)); };
+    // Into sight, or wholly off the screen: what is not to be seen at least does not lie across the screen's edge.
+    const auto inSightOrOff = [&](const Rect& area) {
+        std::vector<ShiftBox> inOrOff = ShiftsInto(area, rooms);
+        std::ranges::move(ShiftsOff(area, layout.Screen), std::back_inserter(inOrOff));
+        grant(inOrOff);
+    };
     if (task.Target) alsoShow(*task.Target);
     const Vector2 marker = task.Marker.Center();
     const auto nearest = [&](const std::vector<Rect>& areas) {
@@ -319,19 +327,29 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
         std::ranges::stable_sort(onScreen, {}, [&marker](const Rect* r) { return (r->Center() - marker).length(); });
         return onScreen;
     };
+    const auto acrossTheEdge = [&layout](const Rect& area) { return !Within(layout.Screen, area); };
     // A character that the screen's edge alone cuts stands where the view ends, not under the HUD.
+    std::vector<const Rect*> figures;
     for (const Rect* figure : nearest(task.Characters)) {
         const bool covered =
             std::ranges::any_of(layout.Buttons, [figure](const Rect& b) { return b.Overlaps(*figure); });
-        if (covered || layout.Clear(*figure)) alsoShow(*figure);
+        if ((covered || layout.Clear(*figure)) && !alsoShow(*figure) && acrossTheEdge(*figure))
+            figures.push_back(figure);
     }
-    for (const Rect* other : nearest(task.OtherMarkers)) alsoShow(*other);
-    // One off the screen does not come to lie across its edge or under a button.
+    std::vector<const Rect*> others;
+    for (const Rect* other : nearest(task.OtherMarkers)) {
+        if (!alsoShow(*other) && acrossTheEdge(*other)) others.push_back(other);
+    }
+    // A marker off the screen does not come to lie across its edge or under a button; nor, after it, does what could
+    // not come into sight stay across the edge, the markers before the characters, nor a character off the screen come
+    // to lie so.
     for (const Rect& other : task.OtherMarkers) {
-        if (other.Overlaps(layout.Screen)) continue;
-        std::vector<ShiftBox> inOrOff = ShiftsInto(other, rooms);
-        std::ranges::move(ShiftsOff(other, layout.Screen), std::back_inserter(inOrOff));
-        grant(inOrOff);
+        if (!other.Overlaps(layout.Screen)) inSightOrOff(other);
+    }
+    for (const Rect* other : others) inSightOrOff(*other);
+    for (const Rect* figure : figures) inSightOrOff(*figure);
+    for (const Rect& figure : task.Characters) {
+        if (!figure.Overlaps(layout.Screen)) inSightOrOff(figure);
     }
 
     const Vector2 shift = std::ranges::min(moves, {}, length).Shortest();

@@ -20,6 +20,14 @@ class MapCameraTest : public MapTest {
 protected:
     static Vector2 Middle() { return {Screen::Width() / 2, Screen::Height() / 2}; }
     static Vector2 Where() { return Camera().GetCameraPosition(); }
+    /// What the screen's edge leaves of an area, and the button over that part, if any.
+    static std::string ButtonOver(const Rect& area) {
+        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
+        const Rect shown =
+            Rect::FromCorners({std::max(area.X, screen.X), std::max(area.Y, screen.Y)},
+                              {std::min(area.Max().x(), screen.Max().x()), std::min(area.Max().y(), screen.Max().y())});
+        return shown.Width > 2 && shown.Height > 2 ? HiddenBy(shown) : std::string();
+    }
 };
 
 TEST_F(MapCameraTest, StaysBlockedWhileAnyReasonHoldsAndTheDirectorMayOverrule) {
@@ -332,6 +340,18 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
         {"another marker at the column, where the character allows it",
          {{40, 50, 10, 10}, {}, {{45, 20, 10, 20}}, {{65, 100, 10, 10}}},
          Vector2(-4.5f, 0)},
+        {"another marker at the screen's edge beyond the pan's reach goes off the screen",
+         {{40, 50, 10, 10}, {}, {}, {{95, 100, 10, 10}}, 10},
+         Vector2(5, 0)},
+        {"a character under the title bar beyond the pan's reach goes off the screen",
+         {{40, 50, 10, 10}, {}, {{45, 185, 10, 20}}, {}, 20},
+         Vector2(0, 15)},
+        {"a marker's going off before a character's",
+         {{40, 50, 10, 10}, {}, {{-5, 100, 10, 20}}, {{95, 100, 10, 10}}, 20},
+         Vector2(5, 0)},
+        {"a character off the screen is not brought half in: the marker comes in below the button",
+         {{20, 90, 10, 10}, {}, {{-12, 90, 10, 20}}, {}, 50},
+         Vector2(0, -39.5f)},
     };
     for (const Case& c : cases) {
         const std::optional<Vector2> shift = MapCamera::ShiftToShowTask(c.Task, layout);
@@ -561,14 +581,6 @@ TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereC
                 HotspotId::DrivewayStatueRemoveBranches},
                [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
     QQuickItem* soil = Find("Flowerbed1Weeds");
-    // What the screen's edge leaves of an area, and the button over that part, if any.
-    const auto buttonOver = [](const Rect& area) {
-        const Rect screen{0, 0, Screen::Width(), Screen::Height()};
-        const Rect shown =
-            Rect::FromCorners({std::max(area.X, screen.X), std::max(area.Y, screen.Y)},
-                              {std::min(area.Max().x(), screen.Max().x()), std::min(area.Max().y(), screen.Max().y())});
-        return shown.Width > 2 && shown.Height > 2 ? HiddenBy(shown) : std::string();
-    };
     const std::function<void()> goes[] = {
         [&] { Camera().ScrollToHotspot(bed, {}); },
         [&] {
@@ -599,10 +611,37 @@ TEST_F(MapCameraTest, AMoveToATaskShowsItsMarkerItsPictureAndTheCharactersThereC
                 const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
                 if (!figure.Overlaps(Camera().View())) continue;
                 ++characters;
-                EXPECT_EQ(buttonOver(figure), "") << where << ": " << ToString(type) << " from " << figure.X << ", "
+                EXPECT_EQ(ButtonOver(figure), "") << where << ": " << ToString(type) << " from " << figure.X << ", "
                                                   << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
             }
             EXPECT_GE(characters, 1) << where;
+        }
+    }
+}
+
+// The player at the gate's long grass, the first of its goals. The to-do list's Go there, at the shapes of a phone and
+// of a wide window, leaves no character on the screen half seen at its top, where the title bar would cover what the
+// screen's edge leaves of her: one that the pan cannot bring into sight leaves the screen.
+TEST_F(MapCameraTest, AMoveToATaskLeavesNoCharacterUnderTheTitleBarAtTheScreensEdge) {
+    const HotspotId grass = HotspotId::DrivewayGateRemoveLongGrass;
+    StartOnMap({grass},
+               {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash},
+               [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        Camera().MoveToWorldPosition({-2.2f, -11});
+        Advance(1);
+        Camera().ScrollToHotspot(grass, {});
+        Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds + 1);
+        ASSERT_FALSE(IsTweening(&Camera())) << where;
+        EXPECT_EQ(HiddenBy(MarkerOf(grass)->TapArea()), "") << where;
+        for (const MapCharacterType type : {MapCharacterType::Olvyn, MapCharacterType::Grandma}) {
+            const MapCharacterEvent* character = MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+            ASSERT_NE(character, nullptr) << where;
+            const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
+            EXPECT_EQ(ButtonOver(figure), "") << where << ": " << ToString(type) << " from " << figure.X << ", "
+                                              << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
         }
     }
 }
