@@ -33,6 +33,7 @@ void MenuController::OnAwake() {
         AddSection(*section, section->MenuTag());
     }
     DisableBlockingLayer();
+    _nextRestCheck = Time::Now() + RestCheckSeconds;
 }
 
 void MenuController::Open(std::string_view tag, AnyMenuState state, CurrentPopup current) {
@@ -40,7 +41,11 @@ void MenuController::Open(std::string_view tag, AnyMenuState state, CurrentPopup
 }
 
 IMenuSection* MenuController::FindMenuWithTag(std::string_view tag, Template* dynamicPopup) {
-    if (const auto known = _menuSections.find(tag); known != _menuSections.end()) return known->second;
+    if (const auto known = _menuSections.find(tag); known != _menuSections.end()) {
+        // One that the scene took away with it is made again.
+        if (!known->second.Made || known->second.Root) return known->second.Section;
+        _menuSections.erase(known);
+    }
 
     const PopupList& popups = GamePopups();
     const auto templateName = popups.TemplateNameOf(tag);
@@ -49,11 +54,12 @@ IMenuSection* MenuController::FindMenuWithTag(std::string_view tag, Template* dy
         CLog::Error("[MENU] Cannot find menu with [tag={0}]", tag);
         return nullptr;
     }
-    return AddSection(*Instantiate<IMenuSection>(source, _popupContainer), std::string(tag));
+    QQuickItem* made = Instantiate(source, _popupContainer);
+    return AddSection(*RequireComponent<IMenuSection>(made), std::string(tag), made);
 }
 
-IMenuSection* MenuController::AddSection(IMenuSection& section, std::string tag) {
-    if (!_menuSections.emplace(tag, &section).second) {
+IMenuSection* MenuController::AddSection(IMenuSection& section, std::string tag, QQuickItem* made) {
+    if (!_menuSections.emplace(tag, KnownPopup{&section, made != nullptr, made, Time::Now()}).second) {
         throw Vantor::DuplicateKeyException(Vantor::Format("[MENU] Two popups have the [tag={0}]", tag));
     }
     section.Install(*this, std::move(tag));
@@ -78,6 +84,7 @@ void MenuController::PushAndShow(IMenuSection& section, CurrentPopup current, An
 
 void MenuController::MakeVisible(IMenuSection& section, AnyMenuState state, bool fadePanelBackground) {
     section.SetMenuState(state);
+    NoteInUse(section);
     for (OpenPopup& below : _menuStack) below.StateWasReplaced |= below.Section == &section;
     _menuStack.push_back({&section, std::move(state)});
 
@@ -147,6 +154,7 @@ void MenuController::PopMenu() {
 IMenuSection& MenuController::PopSection() {
     IMenuSection& section = *GetCurrentMenu();
     _menuStack.pop_back();
+    NoteInUse(section);
     return section;
 }
 
@@ -178,9 +186,12 @@ void MenuController::ShowQueuedPopup() {
 void MenuController::ForceCloseAllPopups() {
     // A popup that waited for another to hide, or for one above it to close, would come back over the emptied stack.
     _callAfterMenuIsHidden = nullptr;
-    for (const auto& [tag, section] : _menuSections) {
-        if (section->HasMenuState()) section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
+    for (const auto& [tag, known] : _menuSections) {
+        if (known.Made && !known.Root) continue;
+        if (known.Section->HasMenuState())
+            known.Section->HideMenu(/*hideImmediately=*/true, /*fadePanelBackground=*/true);
     }
+    for (const OpenPopup& open : _menuStack) NoteInUse(*open.Section);
     _menuStack.clear();
     Surroundings::ReleaseMapCamera();
     DisableBlockingLayer();
@@ -228,6 +239,36 @@ void MenuController::InputInBlockingLayer() {
 
 void MenuController::Update() {
     if (Input::BackKeyPressed()) HandleBackKey();
+    ReleaseRestingPopups();
+}
+
+void MenuController::ReleaseRestingPopups() {
+    const double now = Time::Now();
+    if (now < _nextRestCheck) return;
+    _nextRestCheck = now + RestCheckSeconds;
+    // A transition may still call on a popup that has left the stack: its hiding ends when the transition completes.
+    if (_isInTransition || _callAfterMenuIsHidden) return;
+
+    for (auto entry = _menuSections.begin(); entry != _menuSections.end();) {
+        KnownPopup& known = entry->second;
+        if (known.Made && IsInUse(*known.Section)) known.LastUsed = now;
+        if (!known.Made || (known.Root && now - known.LastUsed < ReleaseAfterRestSeconds)) {
+            ++entry;
+            continue;
+        }
+        DestroyObject(known.Root);
+        entry = _menuSections.erase(entry);
+    }
+}
+
+bool MenuController::IsInUse(const IMenuSection& section) const {
+    if (_queued && _queued->Section == &section) return true;
+    return std::ranges::any_of(_menuStack, [&](const OpenPopup& open) { return open.Section == &section; });
+}
+
+void MenuController::NoteInUse(const IMenuSection& section) {
+    const auto known = _menuSections.find(section.MenuTag());
+    if (known != _menuSections.end() && known->second.Section == &section) known->second.LastUsed = Time::Now();
 }
 
 void MenuController::HandleBackKey() {

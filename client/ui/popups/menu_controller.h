@@ -1,8 +1,9 @@
-// The popup stack of a scene. It makes each popup when it is first needed and keeps it, orders the hiding of one and
-// the showing of the next, keeps input from what lies behind them, and answers the back key. `PopupStack` is its
-// object.
+// The popup stack of a scene. It makes each popup when it is first needed and keeps it while it is in use, orders the
+// hiding of one and the showing of the next, keeps input from what lies behind them, and answers the back key.
+// `PopupStack` is its object.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,12 +34,19 @@ class MenuController : public Singleton<MenuController>, public GameLogic::IShar
     ENGINE_PROPERTY(bool, allowDirectorAccess, true)
 
 public:
+    /// A popup that the stack made, and that has rested closed this long in the game's time, is released with what it
+    /// holds; it is made again when it is next asked for. The scene's own popups stay.
+    static constexpr double ReleaseAfterRestSeconds = 60;
+    /// How often the stack looks for popups that rest.
+    static constexpr double RestCheckSeconds = 5;
+
     // Opening. None of these waits for a transition.
 
     /// Finds the popup and pushes it. Without such a popup it logs an error, and nothing opens.
     void Open(std::string_view tag, AnyMenuState state, CurrentPopup current = CurrentPopup::StaysVisible);
     /// A tag that neither the scene nor the game's popup lists know is made from `dynamicPopup`, which gives an event
-    /// or an offer group an instance of its own. Null, with an error, when that is missing too.
+    /// or an offer group an instance of its own. Null, with an error, when that is missing too. The popup is for
+    /// opening at once: one that rests closed may be released, so nobody keeps the pointer.
     IMenuSection* FindMenuWithTag(std::string_view tag, Engine::Template* dynamicPopup = nullptr);
     void PushAndShow(IMenuSection& section, CurrentPopup current, AnyMenuState state);
     /// Queues one popup, in place of any other, for the next time that the last open popup closes.
@@ -101,7 +109,16 @@ private:
         bool HideNavigation;
     };
 
-    IMenuSection* AddSection(IMenuSection& section, std::string tag);
+    struct KnownPopup {
+        IMenuSection* Section;
+        /// Whether the stack made the popup, and then the object that it made, which it may release.
+        bool Made = false;
+        QPointer<QQuickItem> Root;
+        /// The game's time at which the popup was last seen open or waiting to open.
+        double LastUsed = 0;
+    };
+
+    IMenuSection* AddSection(IMenuSection& section, std::string tag, QQuickItem* made = nullptr);
     void MakeVisible(IMenuSection& section, AnyMenuState state, bool fadePanelBackground);
     void BringToFront(const IMenuSection& section);
     IMenuSection& PopSection();
@@ -110,14 +127,18 @@ private:
     void ShowQueuedPopup();
     void HandleBackKey();
     void NotifyDirector() const;
+    void ReleaseRestingPopups();
+    bool IsInUse(const IMenuSection& section) const;
+    void NoteInUse(const IMenuSection& section);
 
-    std::map<std::string, IMenuSection*, std::less<>> _menuSections;
+    std::map<std::string, KnownPopup, std::less<>> _menuSections;
     /// The current popup is the last.
     std::vector<OpenPopup> _menuStack;
     std::optional<QueuedPopup> _queued;
     std::function<void()> _callAfterMenuIsHidden;
     bool _isInTransition = false;
     bool _backButtonEnabled = true;
+    double _nextRestCheck = 0;
 };
 
 } // namespace Client

@@ -82,6 +82,13 @@ protected:
         PressBackKey();
         Settle();
     }
+    /// Frames of a game at rest, by default long enough for a popup that rests closed throughout to be released. The
+    /// game's time takes no longer frames than these.
+    void Rest(double seconds = MenuController::ReleaseAfterRestSeconds + MenuController::RestCheckSeconds) {
+        constexpr double Frame = 0.25;
+        for (double rested = 0; rested < seconds; rested += Frame) StepAsTheGame(Frame);
+        Step();
+    }
     QString Description() const { return Find<Label>("Description")->Text(); }
     int TapsOnTheScene() const { return Find("Scene")->property("taps").toInt(); }
 
@@ -383,6 +390,63 @@ TEST_F(PopupStackTest, EachDynamicTagKeepsAnInstanceOfItsOwn) {
     EXPECT_EQ(spring->MenuTag(), "eventSpring");
     EXPECT_EQ(Menus().FindMenuWithTag("eventSpring", source), spring);
     EXPECT_NE(Menus().FindMenuWithTag("eventAutumn", source), spring);
+}
+
+TEST_F(PopupStackTest, APopupThatRestsClosedIsReleasedAndMadeAgainWhenNextOpened) {
+    int actions = 0;
+    Open({"First", "first", "OK", [&] { ++actions; }});
+    Click("ActionButton");
+    Settle();
+    const QPointer<QQuickItem> first = Generic().GetGameObject();
+    const QPointer<QQuickItem> spring =
+        Menus().FindMenuWithTag("eventSpring", FindTemplate("template_popup"))->GetGameObject();
+    Rest();
+    EXPECT_FALSE(first || spring);
+    EXPECT_TRUE(FindAllInScene<GenericPopup>().empty());
+
+    // Nothing that goes over the known popups reaches a released one.
+    Menus().ForceCloseAllPopups();
+    Menus().InputInBlockingLayer();
+    Open({"Second", "second", "OK", [&] { ++actions; }});
+    EXPECT_TRUE(Shows(Generic()));
+    EXPECT_EQ(TitleOf(Generic()), "Second");
+    EXPECT_EQ(Description(), "second");
+    Click("ActionButton");
+    Settle();
+    EXPECT_EQ(actions, 2);
+    EXPECT_FALSE(Menus().HasMenuOpen() || Shows(Generic()));
+    EXPECT_EQ(FindAllInScene<GenericPopup>().size(), 1);
+    EXPECT_EQ(Menus().FindMenuWithTag("eventSpring", FindTemplate("template_popup"))->MenuTag(), "eventSpring");
+}
+
+TEST_F(PopupStackTest, APopupInUseOrClosedOnlyAWhileIsKept) {
+    OpenNote();
+    const QPointer<QQuickItem> note = Note().GetGameObject();
+    // One under another, and one that waits for the last to close.
+    Open(Message("over"), CurrentPopup::HidesFirst);
+    IMenuSection* spring = Menus().FindMenuWithTag("eventSpring", FindTemplate("template_popup"));
+    const QPointer<QQuickItem> queued = spring->GetGameObject();
+    Menus().ShowAfterOtherMenusHaveBeenHidden(*spring, TemplateMenuState{}, /*hideNavigation=*/false);
+    Rest(3 * MenuController::ReleaseAfterRestSeconds);
+    ASSERT_TRUE(note && queued);
+    EXPECT_EQ(Description(), "over");
+
+    GoBack();
+    EXPECT_TRUE(Shows(Note()));
+    GoBack();
+    EXPECT_TRUE(Shows(*spring));
+    GoBack();
+    EXPECT_FALSE(Menus().HasMenuOpen());
+
+    // Opened again before its rest is over, it stays the same popup.
+    for (int opening = 0; opening < 4; ++opening) {
+        Rest(MenuController::ReleaseAfterRestSeconds * 0.8);
+        OpenNote();
+        GoBack();
+        ASSERT_TRUE(note) << opening;
+    }
+    Rest();
+    EXPECT_FALSE(note || queued);
 }
 
 TEST_F(PopupStackTest, AConnectionErrorCannotBeClosedAndFollowsItsLivingError) {
