@@ -40,6 +40,13 @@ IGameEventExtensionPurchaseManager* Purchases() {
     return GameEventExtensionPurchaseManager::Instance();
 }
 
+void TellThatThePurchaseFailed(MenuController& menus, const PurchaseResult& result) {
+    if (FullscreenLoading* loading = FullscreenLoading::Instance()) loading->HideLoader();
+    ShowShopWarningOrErrorPopupMenu(menus, LocMan::Get("IAPShopPurchaseGenericError"),
+                                    IapExtensions::Localized(result.FailureReason()),
+                                    LocMan::Get("ShopWarningOrError_Ok"));
+}
+
 } // namespace
 
 void SeasonalEventExtendPopup::PopulateContent() {
@@ -105,22 +112,26 @@ void SeasonalEventExtendPopup::ExtendTimeButtonClicked() {
     if (!info || !purchases) return;
 
     if (FullscreenLoading* loading = FullscreenLoading::Instance()) loading->ShowLoader();
+    // The server and the store may answer once the popup has closed and gone: the loader goes all the same.
+    const Engine::Ref<SeasonalEventExtendPopup> self(this);
     purchases->Purchase(
         *info,
-        [this](const BoardEventInfo&) {
+        [self](const BoardEventInfo&) {
             if (FullscreenLoading* loading = FullscreenLoading::Instance()) loading->HideLoader();
-            Menus().NavigateBack(this);
-            Dismiss();
+            if (!self) return;
+            self->Menus().NavigateBack(self);
+            self->Dismiss();
         },
-        [this](const PurchaseResult& result) { PurchaseHasFailed(result); });
+        [self, menus = &Menus()](const PurchaseResult& result) {
+            if (self) return self->PurchaseHasFailed(result);
+            TellThatThePurchaseFailed(*menus, result);
+        });
 }
 
 void SeasonalEventExtendPopup::PurchaseHasFailed(const PurchaseResult& result) {
     if (FullscreenLoading* loading = FullscreenLoading::Instance()) loading->HideLoader();
     Dismiss();
-    ShowShopWarningOrErrorPopupMenu(Menus(), LocMan::Get("IAPShopPurchaseGenericError"),
-                                    IapExtensions::Localized(result.FailureReason()),
-                                    LocMan::Get("ShopWarningOrError_Ok"));
+    TellThatThePurchaseFailed(Menus(), result);
 }
 
 void SeasonalEventExtendPopup::FinalizeRelatedEvents() {

@@ -173,23 +173,29 @@ void ShopPurchases::BuyOffer(const ActiveOfferPtr& offer, Engine::Ref<OfferPane>
     if (!offers) return;
     ILoadingIndicator* loader = _host.State().LoadingIndicator;
     if (loader) loader->ShowLoader();
+    // The offer may be bought once the shop has closed and gone: the loader and the messages go on without it.
+    const std::weak_ptr<const bool> shop = _lifetime;
     offers->PurchaseOffer(
         offer->Info(), offer->ParentGroup().Group(),
-        [this, loader, pane, menus = &_host.Stack()](const QuilloryOfferInfo& bought, const QuilloryOfferGroupInfo&) {
+        [this, shop, loader, pane, menus = &_host.Stack()](const QuilloryOfferInfo& bought,
+                                                           const QuilloryOfferGroupInfo&) {
             if (loader) loader->HideLoader();
             // Once the rewards have flown home, the shop says what they were.
-            const auto told = [this, menus, rewards = RewardsToTellOf(bought)] {
-                _host.OnPostPurchase();
+            const auto told = [this, shop, menus, rewards = RewardsToTellOf(bought)] {
+                if (!shop.expired()) _host.OnPostPurchase();
                 ShowPurchaseRewards(*menus, rewards);
             };
             if (!pane) return told();
             pane->AnimateRewards(told);
         },
-        [this](const PurchaseResult& result) { PurchaseHasFailed(result); },
-        [this, loader](UnfinishedPurchaseReason reason) {
+        [loader, menus = &_host.Stack()](const PurchaseResult& result) {
             if (loader) loader->HideLoader();
-            if (reason != UnfinishedPurchaseReason::Deferred) return _host.OnPostPurchase();
-            ShowOfferPurchaseUnfinished(_host.Stack(), reason);
+            ShowOfferPurchaseFailed(*menus, result);
+        },
+        [this, shop, loader, menus = &_host.Stack()](UnfinishedPurchaseReason reason) {
+            if (loader) loader->HideLoader();
+            if (reason == UnfinishedPurchaseReason::Deferred) return ShowOfferPurchaseUnfinished(*menus, reason);
+            if (!shop.expired()) _host.OnPostPurchase();
         });
 }
 

@@ -2,6 +2,8 @@
 // in a game currency, the message that answers each outcome, and the rewards that fly to the HUD afterwards.
 #pragma once
 
+#include <memory>
+
 #include "client/shop/offers/active_offers.h"
 #include "client/shop/offers/offer_pane.h"
 #include "client/shop/popup/shop_entry_icon.h"
@@ -76,6 +78,8 @@ public:
 
 private:
     IShopPopupHost& _host;
+    /// Ends with the shop, for what is called back after it may have gone.
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
     /// The last real-money cell tapped, from which a completed purchase flies. Never cleared.
     Vantor::InAppProductId _currentProduct;
     Engine::Ref<ShopEntryIcon> _currentIconEntry;

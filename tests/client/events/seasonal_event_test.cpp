@@ -13,6 +13,7 @@
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scroll/scroll_rect.h"
 #include "logic/actions/debug/event_debug_actions.h"
@@ -419,6 +420,31 @@ void JamContestTest::PlayTheContest() {
 
 TEST_F(JamContestTest, GoesFromItsAnnouncementOverItsTrackAndAnExtensionToItsChest) {
     PlayTheContest();
+}
+
+TEST_F(JamContestTest, AnExtensionApprovedOnceItsOfferHasGoneEndsTheWaitWithoutIt) {
+    Restart(VantDuration::FromMinutes(40));
+    SeeTheStartsOfRunningEvents();
+    Restart(VantDuration::FromDays(2));
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventExtendMenuTag); }));
+    auto& store = Engine::Service<Engine::Purchasing::DesktopStore>();
+    store.TellNextPurchase(Engine::Purchasing::PurchaseOutcome::Defer);
+    Click("ExtendBuy");
+    Advance(5);
+    ASSERT_TRUE(IsActive(Find("Spinner")));
+
+    // The buyer is to pay later. The game closes every popup meanwhile, and the offer rests closed until it is
+    // released.
+    const QPointer<QQuickItem> offer = Find("SeasonalEventExtendPopup");
+    MenuController::Instance()->ForceCloseAllPopups();
+    Advance(1);
+    ASSERT_FALSE(MenuController::Instance()->HasMenuOpen()) << OpenTag().value_or("");
+    ASSERT_TRUE(StepUntil([&] { return !offer; },
+                          MenuController::ReleaseAfterRestSeconds + 2 * MenuController::RestCheckSeconds));
+    store.ApproveDeferredPurchases();
+    EXPECT_TRUE(StepUntil([&] { return Player().BoardEvents->IsActive(JamInfo(), Player()); }, 30));
+    EXPECT_TRUE(StepUntil([&] { return !IsActive(Find("Spinner")); }, 5));
 }
 
 TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExtension) {
