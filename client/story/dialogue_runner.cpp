@@ -168,6 +168,7 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
     _bannersUnderPopups = !_stepToPlayback->StealAllSteps;
     _startedUnderPopup = _bannersUnderPopups && menus && menus->HasMenuOpen();
+    _startingPopup = _startedUnderPopup ? menus->GetCurrentMenu() : nullptr;
     PlaceBanners();
     if (_dialoguesToShow.empty()) {
         // Nothing to show: the dialogue is over as soon as it would have begun.
@@ -256,7 +257,10 @@ void DialogueRunner::PlaceBanners() {
     if (!_bannerLayer || !_bannersHome) return;
 
     const bool banner = _dialogMode == DialogMode::CompactDialog || _dialogMode == DialogMode::SMS;
-    QQuickItem* place = _bannersUnderPopups ? _bannerLayer.Get() : _bannersHome;
+    // A line that a popup started speaks of that popup ("Tap it, and its reward is ours"): it is read over it, not
+    // under its dimming, until another popup opens over both.
+    _placedOverItsPopup = LiesOverItsPopup();
+    QQuickItem* place = AreBannersUnderPopups() ? _bannerLayer.Get() : _bannersHome;
     // A line that a popup started stands as low as it can while that popup is open, below the popup's content.
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
     _bannersHome->setProperty("bannersAtFoot", _startedUnderPopup && menus && menus->HasMenuOpen());
@@ -283,6 +287,12 @@ void DialogueRunner::PlaceBanners() {
         QQuickItem* skipPlace = banner ? place : scenePlace;
         if (skip->parentItem() != skipPlace) skip->setParentItem(skipPlace);
     }
+}
+
+bool DialogueRunner::LiesOverItsPopup() const {
+    if (!_startingPopup) return false;
+    const MenuController* menus = MenuController::Existing();
+    return menus && menus->GetCurrentMenu() == _startingPopup;
 }
 
 void DialogueRunner::UpdateCutScene() {
@@ -391,6 +401,8 @@ void DialogueRunner::ScrollingCompleted() {
 }
 
 void DialogueRunner::Update() {
+    // The popup stack tells of the first popup and the last, not of one that closes over the popup of the line.
+    if (_placedOverItsPopup != LiesOverItsPopup()) PlaceBanners();
     if (_moveToNextDialogId && _dialogueHasCompleted) _moveToNextDialogId = false;
     if (_moveToNextDialogId && CurrentDialogueRunner().ReadyForNextEvent()) {
         _moveToNextDialogId = false;

@@ -20,6 +20,8 @@
 
 namespace Client {
 
+class IMenuSection;
+
 class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
                        public IDialogueController,
                        public GameLogic::ISharedDialogueController {
@@ -40,9 +42,9 @@ class DialogueRunner : public SceneBoundSingleton<DialogueRunner>,
     ENGINE_PROPERTY(bool, engineUIDisabled, false)
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, skipButton)
     /// A layer under the popups. The banner and the phone lie there, with their catcher and the skip button, so that a
-    /// popup opened over them covers them; a line started over a popup, or one that takes every tap, stays in this
-    /// layer. The full view goes there, with its catchers and skip button, while a popup opened during its scene is
-    /// open. Without it, they always stay here.
+    /// popup opened over them covers them; a line that takes every tap, and one that a popup started while that popup
+    /// is on top, stay here, over the popups. The full view goes there, with its catchers and skip button, while a
+    /// popup opened during its scene is open. Without it, they always stay here.
     ENGINE_OPTIONAL_REFERENCE(QQuickItem, bannerLayer)
     ENGINE_OPTIONAL_REFERENCE(Client::AnimationRunner, splash)
     /// The skeleton of the cover, with the states "TransitionAppear" and "TransitionDisappear". It catches the taps
@@ -92,7 +94,7 @@ public:
     GameLogic::DialogMode CurrentMode() const { return _dialogMode; }
     bool IsCutSceneShown() const { return _cutSceneShown; }
     /// Whether the banner lies under the popups, which cover it.
-    bool AreBannersUnderPopups() const { return _bannersUnderPopups; }
+    bool AreBannersUnderPopups() const { return _bannersUnderPopups && !LiesOverItsPopup(); }
     DialogState State() const { return _dialogState; }
     int32_t DialogueIndex() const { return _dialogueIndex; }
 
@@ -132,6 +134,8 @@ private:
     bool HotspotsReady() const;
     void WatchPopups();
     void PlaceBanners();
+    /// Whether the line lies over the popup that started it, which is still the one on top.
+    bool LiesOverItsPopup() const;
     void UpdateCutScene();
 
     DialogueInputBlockers _blockers;
@@ -164,6 +168,9 @@ private:
     bool _bannersUnderPopups = false;
     /// Whether a popup was open when the line began: the popup that started it.
     bool _startedUnderPopup = false;
+    /// That popup, which the line speaks of: it lies over it, undimmed, until another popup opens over it.
+    const IMenuSection* _startingPopup = nullptr;
+    bool _placedOverItsPopup = false;
 
     /// Whether a scene of the story is on screen, which the HUD makes way for: a dialogue in the full view, or a
     /// banner that may be skipped.

@@ -3,6 +3,8 @@
 #include "client/map/camera/map_camera.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/tutorial_skip_list.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
@@ -129,8 +131,9 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     EXPECT_TRUE(TapReaches("EstatePlanButton"));
 }
 
-// A popup that takes input covers every banner: one that was there before it, and one that the popup starts.
-TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndTheBannerThatItStarts) {
+// A popup that takes input covers a banner that was there before it. A line that a popup starts speaks of that popup
+// ("Tap it, and its reward is ours"): it is read over it, not under its dimming, until another popup opens over both.
+TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItStartsBeReadOverIt) {
     StartGame();
     DialogueRunner& runner = *DialogueRunner::Instance();
     MenuController& menus = *MenuController::Instance();
@@ -156,9 +159,18 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndTheBannerThatItStarts
     runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
     Advance(1);
     ASSERT_TRUE(runner.IsDialogueShown());
+    EXPECT_FALSE(runner.AreBannersUnderPopups());
+    EXPECT_TRUE(TapReachesTheBanner()) << "the line lies over the popup that started it";
+    ScreenshotEachShape("banner_over_the_popup_that_started_it");
+    ShowMergeGoalsPopupMenu(menus, HotspotId::DrivewayRemoveTrash1);
+    ASSERT_TRUE(
+        StepUntil([&] { return menus.OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag && !menus.IsInTransition(); }));
     EXPECT_TRUE(runner.AreBannersUnderPopups());
-    EXPECT_FALSE(TapReachesTheBanner());
-    ScreenshotEachShape("banner_under_the_popup_that_started_it");
+    EXPECT_FALSE(TapReachesTheBanner()) << "a popup over both covers it";
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
+    EXPECT_FALSE(runner.AreBannersUnderPopups());
+    EXPECT_TRUE(TapReachesTheBanner()) << "over its popup again";
     ASSERT_TRUE(CloseAPopup());
     Advance(1);
     EXPECT_TRUE(TapReachesTheBanner());

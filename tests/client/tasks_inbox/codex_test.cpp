@@ -114,15 +114,15 @@ TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
-// Olvyn's word on the first find that shines lies under the codex, which takes the taps, and ends once the find has
-// been claimed.
+// Olvyn's word on the first find that shines speaks of the codex: it is read over it, not under its dimming, at the
+// screen's foot below its rows, which take the taps, and ends once the find has been claimed.
 TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     StartWithGloves(1);
     OpenTheGarden();
     const DialogueRunner& dialogue = *DialogueRunner::Instance();
     ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("CodexRewardIntro01"));
-    EXPECT_TRUE(dialogue.AreBannersUnderPopups());
+    EXPECT_FALSE(dialogue.AreBannersUnderPopups());
     // As low as it goes, below the rows of the codex, where the codex leaves it in sight.
     QQuickItem* banner = Find("CompactBanner");
     ASSERT_TRUE(StepUntil([&] {
@@ -136,9 +136,9 @@ TEST_F(CodexTest, TheFirstRewardsPromptEndsWithItsClaim) {
     EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::codexCombinedPopup));
 }
 
-// An item's info over the codex covers the prompt, as the codex does. When the codex comes back and starts the prompt
-// again, the prompt stands under it at the screen's foot, and the codex's rows and close button take the taps.
-TEST_F(CodexTest, ThePromptComesBackUnderTheCodexAfterAnItemsInfo) {
+// An item's info over the codex covers the prompt. When the codex comes back and starts the prompt again, the prompt
+// stands over it at the screen's foot, and the codex's rows and close button take the taps.
+TEST_F(CodexTest, ThePromptComesBackOverTheCodexAfterAnItemsInfo) {
     StartOnMap({}, {}, [](PlayerModel& player) {
         player.ProgressState->SetCurrentPlayerLevel(CodexLevel);
         player.ProgressState->SetItemDiscovered(ItemType::GardenGloves_01);
@@ -157,7 +157,7 @@ TEST_F(CodexTest, ThePromptComesBackUnderTheCodexAfterAnItemsInfo) {
     ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
     Advance(1);
     Screenshot("codex_prompt_again");
-    EXPECT_TRUE(dialogue.AreBannersUnderPopups());
+    EXPECT_FALSE(dialogue.AreBannersUnderPopups());
 
     const auto tapReaches = [](QQuickItem* item) {
         for (QQuickItem* hit = Input::HitTest(WorldRect(item).Center()); hit; hit = hit->parentItem())
