@@ -1,6 +1,6 @@
 // The popups that close a timed event: the end of a board event, which leads to its rewards when there are any; the
 // end of a shop event, which turns the leftover currency into coins; and the chest of a board event, which lists the
-// rewards that wait for its end.
+// rewards that wait for its end. The two ends are left only through their buttons.
 #pragma once
 
 #include "client/board/indicators/reward_indicator.h"
@@ -20,6 +20,8 @@ class SeasonalBoardEventEndPopup : public PopupBase<SeasonalBoardEventEndMenuSta
 
 public:
     bool DoesSupportHardwareBackButton() const override { return false; }
+    /// A tap beside it leaves it open: its button is the one way on, to the rewards.
+    Q_INVOKABLE void NegativeActionDone() override {}
     Q_INVOKABLE void ConfirmButtonClicked();
 
 protected:
@@ -36,6 +38,8 @@ class SeasonalShopEventEndPopup : public PopupBase<SeasonalShopEventEndMenuState
 
 public:
     bool DoesSupportHardwareBackButton() const override { return false; }
+    /// A tap beside it leaves it open: its button is the one way on, and it pays.
+    Q_INVOKABLE void NegativeActionDone() override {}
     Q_INVOKABLE void EndConfirmButtonClicked();
 
     /// Throws for a reward that is neither coins nor diamonds.

@@ -23,6 +23,8 @@ public:
     static constexpr double UpdateInterval = 1.0;
 
     bool DoesSupportHardwareBackButton() const override { return false; }
+    /// A tap beside it leaves it open: closed without an answer, the event would neither go on nor end.
+    Q_INVOKABLE void NegativeActionDone() override {}
 
     Q_INVOKABLE void ExtendTimeButtonClicked();
     Q_INVOKABLE void FinalizeRelatedEvents();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "client/board/flights/reward_animation_controller.h"
@@ -229,6 +230,14 @@ TEST_F(EventHudTest, AtItsEndTheStallChangesTheTicketsLeftIntoCoins) {
         EXPECT_EQ(TextOf("ShopEndCoinAmount"), "30");
         EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins) << "nothing is paid before the button";
         Screenshot("shop_event_end");
+        // Its button is the one way on: a tap beside it and the back key leave it open, and pay nothing.
+        const std::function<void()> waysOut[] = {[&] { Click(Engine::Vector2(20, 400)); }, [&] { PressBackKey(); }};
+        for (const auto& tryToLeave : waysOut) {
+            tryToLeave();
+            Advance(0.8);
+            EXPECT_TRUE(IsActive(confirm)) << "the stall's end closed unpaid";
+            EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
+        }
         Click(confirm);
         ended = true;
     }

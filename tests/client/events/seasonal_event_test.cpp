@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
@@ -491,6 +493,47 @@ TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExt
     UntilNoPopup();
     EXPECT_FALSE(JamState()->CanBeResolved);
     EXPECT_EQ(JamState()->ConsumedLevel, 3);
+}
+
+// The offer of more time, the end and the chest each have their buttons as the one way on: a tap beside them and the
+// back key leave them open, so that the chest is not lost until the next start.
+TEST_F(JamContestTest, NeitherATapBesideNorTheBackKeyLeavesItsEndUnpaid) {
+    Restart(VantDuration::FromMinutes(40));
+    SeeTheStartsOfRunningEvents();
+    ASSERT_EQ(Execute(AddEventPoints(Jam, 45)), Vantor::VantActionResult::Success);
+    for (int level = 0; level < 2; ++level) {
+        ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(Jam)), Vantor::VantActionResult::Success);
+    }
+    const auto stays = [&](std::string_view tag) {
+        const std::pair<std::function<void()>, const char*> ways[] = {
+            {[&] { Click(Vector2(20, 400)); }, "a tap beside"},
+            {[&] { PressBackKey(); }, "the back key"},
+        };
+        for (const auto& [tryToLeave, way] : ways) {
+            tryToLeave();
+            Advance(0.8);
+            EXPECT_TRUE(JamOpened(tag)) << way << " closed " << tag;
+            EXPECT_TRUE(JamState()->CanBeResolved || tag == MenuTags::seasonalEventExtendMenuTag) << way;
+        }
+    };
+
+    Restart(VantDuration::FromDays(2));
+    SeeTheStartsOfRunningEvents();
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventExtendMenuTag); }));
+    stays(MenuTags::seasonalEventExtendMenuTag);
+    Click("ExtendDecline");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalBoardEventEndMenuTag); }));
+    stays(MenuTags::seasonalBoardEventEndMenuTag);
+    Click("EndConfirm");
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardClaimPopup); }));
+    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }));
+    stays(MenuTags::seasonalEventRewardClaimPopup);
+    EXPECT_EQ(JamState()->ConsumedLevel, 0);
+
+    Click("ClaimContinue");
+    UntilNoPopup();
+    EXPECT_FALSE(JamState()->CanBeResolved);
+    EXPECT_EQ(JamState()->ConsumedLevel, 2);
 }
 
 TEST_F(JamContestTest, TheTracksPlayButtonLeadsToTheContestsBoard) {
