@@ -93,17 +93,20 @@ Slab {
             TweenAnimation { id: infoPop; from: 0; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
         }
     }
-    // Under the picture, with its dial, which stands out to the left of the pill, over the picture's left edge and
-    // inside the bar; the pill ends where the texts begin.
+    // Under the picture, with its dial, which stands out to the left of the pill, beyond the picture's left edge and
+    // inside the bar's rounded corner; the pill ends where the texts begin. Its time reads at the size of a waiting
+    // chest's beside the button, so that a chest's seconds read alike before and after it starts to open: the low pill
+    // leaves the picture in view and the time nearly the pill's height, and a longer time shrinks to the pill's room.
     TimerBadge {
         id: itemTimer
         objectName: "ItemTimer"
         visible: false
-        x: well.x + clockOverhang
-        y: 126
+        x: 10 + clockOverhang
+        y: 124
         width: title.x - x
-        height: 38
+        height: 40
         showsProgress: true
+        label.fontSize: activationTimer.label.fontSize
     }
 
     // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second

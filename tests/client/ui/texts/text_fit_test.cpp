@@ -542,6 +542,31 @@ TEST_F(BoardTextFitTest, TheItemBarsTextsEndBeforeTheClockOfItsTimerInEveryLangu
     }
 }
 
+// A chest's time reads at one size before its opening starts, beside its button, and while it opens, under its picture;
+// the longest time that the timer under the picture shows, a producer's last ten minutes, stays readable there.
+TEST_F(BoardTextFitTest, AChestsTimeReadsAtOneSizeBeforeAndWhileItOpensInEveryLanguage) {
+    const Coordinate cell{3, 3};
+    Play({{cell, GameLogic::ItemType::BrownChest_01}});
+    Select(cell);
+    QQuickItem* waiting = Find("ActivationTimer");
+    ASSERT_TRUE(Engine::IsActive(waiting));
+    const qreal waitingSize = LabelOf(waiting).ShownPixelSize();
+    Push("ActivationButton");
+    QQuickItem* opening = Find("ItemTimer");
+    ASSERT_TRUE(Engine::IsActive(opening));
+    // The countdown stands still, so that it keeps the texts that the test shows.
+    Engine::RequireComponent<TimerControl>(opening)->Stop();
+    Engine::Label& label = LabelOf(opening);
+    InEveryLanguage([&](const std::string& language) {
+        label.SetText(LocMan::GetFormattedDeltaTime(VantDuration::FromSeconds(43)));
+        Step();
+        EXPECT_NEAR(label.ShownPixelSize(), waitingSize, 0.01) << language << " '" << label.Text().toStdString() << "'";
+        label.SetText(LocMan::GetFormattedDeltaTime(VantDuration::FromSeconds(9 * 60 + 59)));
+        Step();
+        EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << language << " '" << label.Text().toStdString() << "'";
+    });
+}
+
 // A tool that counts its uses says so beside its name: the name stays on one line at a size that reads as a title, the
 // description on two lines at most, and both end before the words of the uses.
 TEST_F(BoardTextFitTest, TheItemBarsTextsKeepClearOfTheUsesLeftInEveryLanguage) {
