@@ -34,15 +34,10 @@ Plate {
         ToDoReward { id: reward1; anchors.verticalCenter: parent.verticalCenter }
         ToDoReward { id: reward2; anchors.verticalCenter: parent.verticalCenter }
     }
-    Button {
+    ToDoActionButton {
         id: action
         objectName: "ToDoTaskAction"
-        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 28 }
-        // Lower than the list's other buttons, for the row's height, and wider, so that a long "Complete" fits at its
-        // size and does not pull every caption of the list, which share one size, down to a small one.
-        width: 270
-        height: 100
 
         onClicked: item.ButtonTapped()
         RedDot { id: dot; x: parent.width - 30; y: -12 }

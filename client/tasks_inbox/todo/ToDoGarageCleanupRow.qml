@@ -45,7 +45,8 @@ Card {
     // As tall as the timer's pill and in its letters, so that it reads as the time below it: at the card's top right,
     // standing out above its edge, where it takes no room from the title's line.
     Badge { id: endingSoon; objectName: "ToDoGarageEndingSoon"; visible: false; anchors { right: badge.right; bottom: badge.top; bottomMargin: row.badgeGap } height: badge.height; label.fontSize: badge.label.fontSize; textKey: "ToDo_EndingSoon" }
-    ProgressBar { id: progress; x: 30; y: 130; width: 380 }
+    // Short enough that its reward and the check after it keep clear of the button.
+    ProgressBar { id: progress; x: 30; y: 130; width: 360 }
     // What the highlighted pattern pays; a tap shows those patterns in the event's popup.
     Pressable {
         id: patternRewardButton
@@ -70,15 +71,10 @@ Card {
     BodyText { id: status; x: 30; y: 110; width: 500; height: 100; fontSize: Theme.captionSize }
     // Between the pattern's reward and the button, a gap clear of each.
     Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 4; y: 122; size: 72; source: "icons/check" }
-    Button {
+    ToDoActionButton {
         id: open
         objectName: "ToDoGarageOpen"
-        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 30 }
-        // As low as an event task's button and wider than the list's others, so that "Continue" and "Start" fit in
-        // the longer languages and do not pull every caption of the list, which share one size, down to a small one.
-        width: 250
-        height: 100
         onClicked: item.OpenEventPopup()
     }
 }

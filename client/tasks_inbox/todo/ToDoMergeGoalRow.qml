@@ -27,12 +27,10 @@ Card {
         ToDoRequirement { id: second; size: 120 }
         ToDoRequirement { id: third; size: 120 }
     }
-    Button {
+    ToDoActionButton {
         id: go
         objectName: "ToDoGo"
-        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
-        width: 230
         onClicked: item.ButtonTapped()
 
         RedDot { id: dot; x: parent.width - 30; y: -12 }

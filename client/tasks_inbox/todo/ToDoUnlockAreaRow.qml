@@ -18,7 +18,7 @@ Card {
         buttonLabelText: go.label
         redDot: dot.indicator
     }
-    BodyText { id: description; x: 36; y: 26; width: row.width - 330; height: 70; alignment: Qt.AlignLeft | Qt.AlignVCenter; fontSize: Theme.captionSize + 4; oneLineShrink: Theme.oneLineShrink }
+    BodyText { id: description; x: 36; y: 26; width: go.x - x - Theme.smallGap; height: 70; alignment: Qt.AlignLeft | Qt.AlignVCenter; fontSize: Theme.captionSize + 4; oneLineShrink: Theme.oneLineShrink }
     Row {
         x: 36
         y: 104
@@ -28,12 +28,10 @@ Card {
         BodyText { id: unlocksAt; anchors.verticalCenter: parent.verticalCenter; wrap: false; color: Theme.softInk }
         Badge { id: level; anchors.verticalCenter: parent.verticalCenter; height: 64; tone: Theme.blue; text: "1" }
     }
-    Button {
+    ToDoActionButton {
         id: go
         objectName: "ToDoGo"
-        sizeGroup: "ToDoActions"
         anchors { right: parent.right; bottom: parent.bottom; margins: 36 }
-        width: 230
         onClicked: item.ButtonTapped()
 
         RedDot { id: dot; x: parent.width - 30; y: -12 }

@@ -66,9 +66,11 @@ protected:
         return found;
     }
 
-    /// A regular of the fair, which has begun, with one strawberry on the garage's board for each given cell.
-    void StartAtTheFair(int strawberries) {
-        StartOnTheMap([strawberries](PlayerModel& player) {
+    /// A regular of the fair, which has begun, with one strawberry on the garage's board for each given cell, and what
+    /// `also` changes.
+    void StartAtTheFair(int strawberries, const std::function<void(PlayerModel&)>& also = {}) {
+        StartOnTheMap([strawberries, &also](PlayerModel& player) {
+            if (also) also(player);
             player.ProgressState->SetCurrentPlayerLevel(FairLevel);
             GenerationContext context(player);
             const ItemDefinition& strawberry = *player.Config().LookupItem(ItemType::SunquillStrawberry_02);
@@ -447,6 +449,31 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsHaveGoneSinceTheListOpenedFliesNothingAndOff
     EXPECT_EQ(Fair().CompletedTaskCount, 0);
     EXPECT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Play") << "the rows are made again";
     EXPECT_TRUE(Menus().HasMenuOpen());
+}
+
+// The list's buttons are of one kind, whatever row they stand in: an event task's "Play", the clean-up's "Start" and a
+// goal's "Go" are of one size, as their captions are.
+TEST_F(ToDoTest, TheListsButtonsAreOfOneSize) {
+    // A goal of the drive and the area that opens at level 5, beside the fair's tasks and the clean-up.
+    StartAtTheFair(0, [](PlayerModel& player) {
+        for (const HotspotId id : {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayUnlockGardenRight}) {
+            player.ProgressState->AddVisibleHotspot(id);
+        }
+    });
+    Click("ToDo");
+    Advance(0.5);
+    std::vector<QQuickItem*> buttons;
+    for (const char* name : {"ToDoTaskAction", "ToDoGarageOpen", "ToDoGo"}) {
+        const std::vector<QQuickItem*> shown = AllShown(Find("ToDoRows"), name);
+        ASSERT_FALSE(shown.empty()) << name;
+        std::ranges::copy(shown, std::back_inserter(buttons));
+    }
+    for (const QQuickItem* button : buttons) {
+        const std::string where =
+            button->objectName().toStdString() + " '" + button->property("text").toString().toStdString() + "'";
+        EXPECT_EQ(button->width(), buttons.front()->width()) << where;
+        EXPECT_EQ(button->height(), buttons.front()->height()) << where;
+    }
 }
 
 // A task ready to complete says so in a longer word than its neighbours' "Play" and "Start": its button has the room
