@@ -24,8 +24,9 @@ Card {
     Heading { id: title; objectName: "MailTitle"; x: 170; y: 24; width: 440; height: 56; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxTitles" }
     // The subtitles of the list read at one size.
     BodyText { id: description; objectName: "MailSubtitle"; x: 170; y: 82; width: 440; height: 50; fontSize: Theme.captionSize; alignment: Qt.AlignLeft | Qt.AlignVCenter; oneLineShrink: Theme.oneLineShrink; sizeGroup: "InboxSubtitles" }
-    Caption { id: date; x: 170; y: 148; width: 200; height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
-    RewardHintBadge { id: hint; x: 380; y: 146 }
+    Caption { id: date; objectName: "MailDate"; x: 170; y: 148; width: Math.min(implicitWidth, 240); height: 40; alignment: Qt.AlignLeft | Qt.AlignVCenter }
+    // After the date, which reads whole at a caption's size in every language.
+    RewardHintBadge { id: hint; x: date.x + date.width + Theme.smallGap; y: 146 }
     // Of the size of every mail's buttons, in the middle of its row.
     Button { id: start; objectName: "SurveyStart"; x: 630; y: 69; width: 200; height: 82; sizeGroup: "InboxButtons"; tone: Theme.blue; onClicked: item.ShowSurvey() }
 }

@@ -89,7 +89,7 @@ TEST_F(DailyTasksTest, AHandInPaysItsItemAndTheLastOneOpensTheChest) {
     StartWithTasks(100);
     ASSERT_GT(Slots(), 1);
     OpenTasks();
-    EXPECT_EQ(TextOf("TimeLeft").find("left") != std::string::npos, true);
+    EXPECT_EQ(TextOf("TimeLeft").rfind("Ends in ", 0), 0u) << TextOf("TimeLeft");
     EXPECT_TRUE(IsActive(FindChild(Row(1), "HandIn")));
     EXPECT_FALSE(IsActive(Find("DailyChestClaim")));
     Screenshot("daily_tasks");

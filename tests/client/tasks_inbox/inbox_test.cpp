@@ -2,6 +2,7 @@
 // sample pages on a loopback server of the test's own.
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <nlohmann/json.hpp>
@@ -185,22 +186,63 @@ TEST_F(InboxTest, TheTitlesAndTheSubtitlesOfTheMailsReadAtOneSizeEach) {
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
-// The time left of a general mail and of a personality survey reads in one style: red letters of one size.
+/// A mail's time left with the time itself as "{0}", whichever of its units the time shows.
+QString WordsAroundTheTime(QString text) {
+    text.replace(QRegularExpression("\\d+"), "#");
+    const std::string times[] = {
+        LocMan::GetFormatted("FormattedTimeDaysHours", "#", "#"),
+        LocMan::GetFormatted("FormattedTimeHoursMinutes", "#", "#"),
+        LocMan::GetFormatted("FormattedTimeMinutesSeconds_Param01", "#", "#"),
+        LocMan::GetFormatted("FormattedTimeDays_Param0", "#"),
+        LocMan::GetFormatted("FormattedTimeHours_Param0", "#"),
+        LocMan::GetFormatted("FormattedTimeMinutes", "#"),
+        LocMan::GetFormatted("FormattedTimeSeconds", "#"),
+    };
+    for (const std::string& time : times) text.replace(QString::fromStdString(time), "{0}");
+    return text;
+}
+
+// The time left of a general mail and of a personality survey reads in one style, in every language: red letters of
+// one size, in the same words around the time, and at the size of the date beside or above it.
 TEST_F(InboxTest, TheTimeLeftOfEveryMailReadsInOneStyle) {
     Start();
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                Engine::CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
     OpenInbox();
-    Step();
-    std::vector<const Label*> ends;
-    for (const Label* label : App().Window().contentItem()->findChildren<Label*>("MailEnds")) {
-        if (IsActive(label) && !label->Text().isEmpty()) ends.push_back(label);
-    }
-    ASSERT_GE(ends.size(), 2u);
-    ASSERT_TRUE(PersonalityRow());
-    EXPECT_TRUE(std::ranges::any_of(ends, [&](const Label* label) { return PersonalityRow()->isAncestorOf(label); }));
-    for (const Label* label : ends) {
-        const std::string where = label->Text().toStdString();
-        EXPECT_EQ(label->property("color").value<QColor>(), ends.front()->property("color").value<QColor>()) << where;
-        EXPECT_NEAR(label->ShownPixelSize(), ends.front()->ShownPixelSize(), 0.01) << where;
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        // The rows are made again, in the new language.
+        FindInScene<InboxPopup>()->PopulateInboxContent(true);
+        Step();
+        std::vector<const Label*> ends;
+        for (const QQuickItem* row : Rows()) {
+            for (const Label* label : row->findChildren<Label*>("MailEnds")) {
+                if (!IsActive(label) || label->Text().isEmpty()) continue;
+                ends.push_back(label);
+                const auto* date = row->findChild<Label*>("MailDate");
+                ASSERT_TRUE(date && IsActive(date)) << language.ToString();
+                EXPECT_NEAR(label->ShownPixelSize(), date->ShownPixelSize(), 0.01)
+                    << language.ToString() << " '" << label->Text().toStdString() << "' beside '"
+                    << date->Text().toStdString() << "'";
+            }
+        }
+        ASSERT_GE(ends.size(), 2u) << language.ToString();
+        ASSERT_TRUE(PersonalityRow());
+        EXPECT_TRUE(
+            std::ranges::any_of(ends, [&](const Label* label) { return PersonalityRow()->isAncestorOf(label); }));
+        const QString words = WordsAroundTheTime(ends.front()->Text());
+        EXPECT_TRUE(words.contains("{0}")) << language.ToString() << " '" << ends.front()->Text().toStdString() << "'";
+        for (const Label* label : ends) {
+            const std::string where = language.ToString() + " '" + label->Text().toStdString() + "' beside '" +
+                                      ends.front()->Text().toStdString() + "'";
+            EXPECT_EQ(label->property("color").value<QColor>(), ends.front()->property("color").value<QColor>())
+                << where;
+            EXPECT_NEAR(label->ShownPixelSize(), ends.front()->ShownPixelSize(), 0.01) << where;
+            EXPECT_EQ(WordsAroundTheTime(label->Text()), words) << where;
+        }
     }
 }
 
