@@ -15,5 +15,5 @@ Item {
     ItemFrame { id: frame; itemRoot: holder }
     ItemHolder { id: holder; anchors.horizontalCenter: parent.horizontalCenter; size: 84 }
     Icon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; size: 84 }
-    OutlinedText { id: amount; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: parent.width; height: 40; fontSize: 34 }
+    OutlinedText { id: amount; objectName: "ToDoRewardAmount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: parent.width; height: 40; fontSize: 34; sizeGroup: "ToDoAmounts" }
 }

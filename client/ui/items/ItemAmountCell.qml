@@ -8,6 +8,11 @@ Pressable {
     id: cell
 
     property real size: 190
+    /// The size of the amount's letters, which a row that shows other amounts beside the cell may set to theirs: the
+    /// amount keeps to the card's foot and grows upwards over the picture's lowest part.
+    property real amountSize: size * 0.21
+    /// The amounts of a row that shows other amounts beside the cell share one size.
+    property alias amountSizeGroup: amount.sizeGroup
     readonly property alias frame: frame
     readonly property alias checkmark: checkmark
 
@@ -26,10 +31,10 @@ Pressable {
         id: amount
         objectName: "Amount"
         x: Theme.smallGap
-        y: cell.size * 0.86
+        y: cell.height - cell.size * 0.09 - height
         width: cell.width - 2 * x
-        height: cell.size * 0.27
-        fontSize: cell.size * 0.21
+        height: Math.max(cell.size * 0.27, Math.ceil(cell.amountSize * 1.25))
+        fontSize: cell.amountSize
     }
     Icon { x: cell.width - 0.8 * size; y: -0.2 * size; size: cell.size * 0.28; source: "icons/info" }
     AnimatedSkeleton {

@@ -476,6 +476,36 @@ TEST_F(ToDoTest, TheListsButtonsAreOfOneSize) {
     }
 }
 
+// The counts under the items that a task asks for read at the size of the amounts of its rewards beside them, and a
+// goal's counts at that size too.
+TEST_F(ToDoTest, TheCountsOfATasksItemsReadAtTheSizeOfItsRewardsAmounts) {
+    StartAtTheFair(
+        0, [](PlayerModel& player) { player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTrash1); });
+    Click("ToDo");
+    Advance(0.5);
+    const auto shown = [](QQuickItem* root, const char* name) {
+        std::vector<const Label*> labels;
+        for (const Label* label : root->findChildren<Label*>(name)) {
+            if (IsActive(label) && !label->Text().isEmpty()) labels.push_back(label);
+        }
+        return labels;
+    };
+    const std::vector<QQuickItem*> tasks = Rows("ToDoBoardEventTaskRow");
+    const std::vector<QQuickItem*> goals = Rows("ToDoMergeGoalRow");
+    ASSERT_FALSE(tasks.empty() || goals.empty());
+    const std::vector<const Label*> amounts = shown(tasks.front(), "ToDoRewardAmount");
+    ASSERT_FALSE(amounts.empty());
+    for (QQuickItem* row : {tasks.front(), goals.front()}) {
+        const std::vector<const Label*> counts = shown(row, "Amount");
+        ASSERT_FALSE(counts.empty()) << row->objectName().toStdString();
+        for (const Label* count : counts) {
+            EXPECT_NEAR(count->ShownPixelSize(), amounts.front()->ShownPixelSize(), 0.01)
+                << row->objectName().toStdString() << " '" << count->Text().toStdString() << "' beside '"
+                << amounts.front()->Text().toStdString() << "'";
+        }
+    }
+}
+
 // A task ready to complete says so in a longer word than its neighbours' "Play" and "Start": its button has the room
 // for it in every language, so that the list's captions, which share the smallest size that one of them needs, are not
 // all pulled down to a small size by it.
