@@ -40,10 +40,12 @@ EngineBoardController* BoardView() {
 }
 
 /// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
-/// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight, and far
-/// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
-/// mirrored hand rests as far to the left, a raised one as far up.
-constexpr Vector2 FingerOnItem{0.25f, -0.25f};
+/// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight; out by the
+/// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it (a raised
+/// finger nearer the middle lay on the tools that stick out of the barrel's top); and far enough from the cell's lower
+/// edge that the finger is seen to point at this item and not at the one below it. A mirrored hand rests as far to the
+/// left, a raised one as far up.
+constexpr Vector2 FingerOnItem{0.33f, -0.25f};
 
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.

@@ -668,13 +668,67 @@ TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
     }
 }
 
+// The finger presses on the item that it taps, beside its middle, where the item's picture is thinnest: on the garage's
+// barrel, whose tools stick out of its top, the hand that lies above it for the words at its foot leaves the tools in
+// sight, as the hand below a plain item leaves the item, and neither hides the tools beside the barrel.
+TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInSight) {
+    using Visibility = ItemVisibility;
+    struct Case {
+        const char* Name;
+        ItemType Tapped;
+        bool Raised;
+    };
+    const Case cases[] = {{"the barrel, with the hint at its foot", ItemType::GardenToolBarrel_04, true},
+                          {"a plain item", ItemType::Wood_02, false}};
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const char* language : {"en", "es"}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message()
+                             << size.width() << "x" << size.height() << " " << language << ", " << c.Name);
+                // The middle rows of the garage as the lesson leaves them: cobwebbed gloves and tools beside the
+                // barrel, and the coins from the crate above it.
+                const std::vector<Placed> board{{{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+                                                {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+                                                {{3, 3}, c.Tapped},
+                                                {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+                                                {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible},
+                                                {{3, 2}, ItemType::BronzeCoin_02},
+                                                {{4, 4}, ItemType::GardenTools_01}};
+                StartOnBoard(board,
+                             [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+                UseLanguage(language);
+                ResizeWindow(size.width(), size.height());
+                Advance(0.5);
+                Hand().StartTapAtItem(c.Tapped, Visibility::Visible, 0);
+                Step();
+                ASSERT_EQ(Hand().IsRaised(), c.Raised);
+                // From the finger's coming down until it has pressed, before the ring shows.
+                for (float from = 0.15f; from < 0.29f; from += 0.02f) {
+                    ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, from + 0.02f); })) << from << " s";
+                    EXPECT_LT(PartHidden(PictureOf({3, 3})), 0.05) << "the item, " << from << " s into the tap";
+                    for (const Placed& other : board)
+                        if (other.Cell != Coordinate{3, 3})
+                            EXPECT_LT(PartHidden(PictureOf(other.Cell)), 0.05)
+                                << "the item on " << other.Cell.X << ", " << other.Cell.Y << ", " << from << " s";
+                }
+                Hand().StopTapAtItem(false);
+                Advance(0.5);
+            }
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // The words "Tap!" beside the badge of a producer that the hand taps tell a new player what to do: they read at the
 // size of the game's small captions in every language, not shrunk to fit a long word into their box.
 TEST_F(TutorialHandTest, TheTapHintBesideTheHandReadsAtTheSizeOfACaptionInEveryLanguage) {
     // In canvas units: the theme's caption, and how far under it the words may be shrunk, as a long caption may be.
     constexpr qreal CaptionSize = 32, SmallestShare = 0.8;
-    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04}},
-                 [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+    StartOnBoard({{{3, 3}, ItemType::GardenToolBarrel_04}}, [](GameLogic::PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(1);
+        if (false) {
+        }
+    });
     Advance(0.5);
     Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, ItemVisibility::Visible, 0);
     Label* words = nullptr;
