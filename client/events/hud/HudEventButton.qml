@@ -11,6 +11,8 @@ Pressable {
     property real marksX: width - 44
     /// A dot for something to do, on the kinds of button that have one.
     property alias redDot: item.redDotIndicator
+    /// Kept above the pill of its time.
+    readonly property alias picture: picture
 
     width: 170
     height: 196
@@ -25,7 +27,17 @@ Pressable {
     }
 
     Slab { id: card; width: 170; height: 170; tone: Theme.cream; radius: 48; gloss: 0.2; shadow: 10 }
-    Icon { x: 13; y: 6; size: 144; source: item.icon }
+    // A time on two lines takes the button's lower third: the picture shrinks into the room above it.
+    Icon {
+        id: picture
+        objectName: "EventPicture"
+        readonly property bool roomy: !timer.visible || !timer.twoLines
+
+        x: (170 - size) / 2
+        y: roomy ? 2 : 6
+        size: roomy ? 144 : 102
+        source: item.icon
+    }
 
     // No wider than the button, as its neighbours stand close: a longer time takes a second line instead.
     TimerBadge {

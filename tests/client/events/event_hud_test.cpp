@@ -1,6 +1,8 @@
 #include <functional>
 #include <limits>
 
+#include "client/app/session/sdk_host.h"
+#include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
@@ -11,6 +13,8 @@
 #include "client/events/hud/shop_event_button_group.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/timers/timer_control.h"
+#include "engine/platform/data_folder.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
@@ -22,6 +26,8 @@
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
+#include "sdk/connection/localization/language_store.h"
+#include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
 
 namespace Client {
@@ -133,6 +139,44 @@ TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
         }
     }
     ScreenshotEachShape("event_button_timers");
+}
+
+// A time too long for one line takes a second one, higher up the button; the event's picture shrinks into the room
+// above it, so that the stall's counter stays in sight behind a Russian "17 ч / 18 мин".
+TEST_F(EventHudTest, AnEventsPictureStaysWholeAboveItsTimeInEveryLanguage) {
+    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
+    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
+                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
+                                CacheFolder());
+    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    std::vector<QQuickItem*> buttons = ShopButtons();
+    for (QQuickItem* cleanup : ShownButtons("GarageCleanupEventButtons")) buttons.push_back(cleanup);
+    ASSERT_GE(buttons.size(), 2U) << "the stall's button and the clean-up's";
+    for (QQuickItem* button : buttons) RequireComponent<TimerControl>(FindChild(button, "EventTimer"))->Stop();
+    int twoLines = 0;
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
+        LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const VantDuration left : {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromMinutes(17 * 60 + 18),
+                                        VantDuration::FromSeconds(59 * 60 + 59), VantDuration::FromSeconds(59)}) {
+            const QString text = QString::fromStdString(LocMan::GetFormattedDeltaTime(left));
+            for (QQuickItem* button : buttons) {
+                QQuickItem* pill = FindChild(button, "EventTimer");
+                RequireComponent<Label>(FindChild(button, "EventTimerText"))->SetText(text);
+                Step();
+                const std::string where =
+                    language.ToString() + " '" + text.toStdString() + "' in " + button->objectName().toStdString();
+                const auto* picture = button->property("picture").value<QQuickItem*>();
+                ASSERT_NE(picture, nullptr) << where;
+                ASSERT_TRUE(IsActive(pill)) << where;
+                twoLines += pill->property("twoLines").toBool();
+                const Rect shown = WorldRect(picture);
+                EXPECT_GE(shown.Min().y(), WorldRect(pill).Max().y()) << where << " covers the picture";
+                EXPECT_GE(shown.Min().x(), WorldRect(button).Min().x()) << where;
+                EXPECT_LE(shown.Max().x(), WorldRect(button).Max().x()) << where;
+            }
+        }
+    }
+    EXPECT_GT(twoLines, 0) << "no time took two lines";
 }
 
 TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneReadableSizeOnUpToTwoLines) {
