@@ -2,21 +2,17 @@
 #include "client/account/notifications/notification_controller.h"
 #include "client/account/notifications/notification_triggers.h"
 #include "client/account/notifications/notifications_popup.h"
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
-#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_notifications.h"
 #include "logic/actions/story/settings_actions.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/player/game_settings.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
+#include "tests/support/client/builtin_languages.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -128,13 +124,10 @@ TEST_F(NotificationsPopupTest, TheMasterSwitchGovernsTheCategoriesAndOnlyTheClos
 
 TEST_F(NotificationsPopupTest, TheRowsNamesShowAtOneSizeOnUpToTwoLinesInEveryLanguage) {
     StartGame();
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    LanguageStore store(LogChannel::Empty(), JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                        Engine::CacheFolder());
-    store.Open(LocalizationStorageFormat::Binary);
-    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
-    for (const LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
+    const BuiltinLanguages languages;
+    ASSERT_EQ(languages.All().size(), 9u);
+    for (const LanguageId language : languages.All()) {
+        languages.Use(language);
         Open();
         std::optional<qreal> rowSize;
         for (const char* row :

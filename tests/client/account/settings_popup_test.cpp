@@ -3,7 +3,6 @@
 #include "client/account/account_popups.h"
 #include "client/account/account_settings.h"
 #include "client/account/terms/terms_popups.h"
-#include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/audio/audio_playback.h"
 #include "client/audio/music/music_manager.h"
@@ -15,14 +14,12 @@
 #include "engine/audio/audio_capture.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/browser.h"
-#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_sign_in.h"
 #include "engine/platform/device.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
 #include "logic/player/game_settings.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
+#include "tests/support/client/builtin_languages.h"
 #include "tests/support/client/game_test.h"
 #include "tests/support/client/mix_probe.h"
 
@@ -131,11 +128,8 @@ TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {
 
 TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowAtOneReadableSizeOnUpToTwoLinesInEveryLanguage) {
     StartGame();
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
-    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    const BuiltinLanguages languages;
+    ASSERT_EQ(languages.All().size(), 9u);
     // A caption may shrink a little to keep to its button, never so far that it reads smaller than body text.
     constexpr qreal SmallestShare = 0.8;
     constexpr qreal OneLineTolerance = 1.02;
@@ -169,8 +163,8 @@ TEST_F(SettingsPopupTest, TheCaptionsOfARowOfButtonsShowAtOneReadableSizeOnUpToT
         }
     };
 
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
+    for (const Vantor::LanguageId language : languages.All()) {
+        languages.Use(language);
         OpenSettings();
         expectOneReadableSize(language.ToString(),
                               {"Language", "Notifications", "Support", "PrivacyPolicy", "Terms", "DeleteAccount"});

@@ -1,8 +1,6 @@
 #include <functional>
 #include <limits>
 
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/board/flights/reward_animation_controller.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
@@ -14,7 +12,6 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
-#include "engine/platform/data_folder.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
@@ -26,9 +23,8 @@
 #include "logic/events/shop_events/shop_event_model.h"
 #include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
+#include "tests/support/client/builtin_languages.h"
 
 namespace Client {
 namespace {
@@ -144,18 +140,14 @@ TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
 // A time too long for one line takes a second one, higher up the button; the event's picture shrinks into the room
 // above it, so that the stall's counter stays in sight behind a Russian "17 ч / 18 мин".
 TEST_F(EventHudTest, AnEventsPictureStaysWholeAboveItsTimeInEveryLanguage) {
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const BuiltinLanguages languages;
     std::vector<QQuickItem*> buttons = ShopButtons();
     for (QQuickItem* cleanup : ShownButtons("GarageCleanupEventButtons")) buttons.push_back(cleanup);
     ASSERT_GE(buttons.size(), 2U) << "the stall's button and the clean-up's";
     for (QQuickItem* button : buttons) RequireComponent<TimerControl>(FindChild(button, "EventTimer"))->Stop();
     int twoLines = 0;
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
+    for (const Vantor::LanguageId language : languages.All()) {
+        languages.Use(language);
         for (const VantDuration left : {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromMinutes(17 * 60 + 18),
                                         VantDuration::FromSeconds(59 * 60 + 59), VantDuration::FromSeconds(59)}) {
             const QString text = QString::fromStdString(LocMan::GetFormattedDeltaTime(left));

@@ -1,5 +1,3 @@
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/cleanup/garage_cleanup_event_button_group.h"
@@ -9,7 +7,6 @@
 #include "client/events/cleanup/garage_cleanup_pattern.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
-#include "engine/platform/data_folder.h"
 #include "engine/scene/geometry.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/garage_cleanup_debug_actions.h"
@@ -17,9 +14,8 @@
 #include "logic/board/items/item_definition.h"
 #include "logic/board/merge_board.h"
 #include "logic/events/garage_cleanup/garage_cleanup_event_model.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
 #include "tests/client/ui/hud/hud_test.h"
+#include "tests/support/client/builtin_languages.h"
 #include "tests/support/sdk/manual_clock.h"
 
 namespace Client {
@@ -283,11 +279,7 @@ TEST_F(GarageCleanupTest, TheHelpAndThePatternPanelTellWhatTheCardAsksAndPays) {
 // The help's title stands on its banner at the banner's full size and on one line, in every language, as the titles
 // of the other events' help pages do.
 TEST_F(GarageCleanupTest, TheHelpsTitleKeepsItsFullSizeOnOneLineInEveryLanguage) {
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const BuiltinLanguages languages;
     ShowGarageCleanupInfoPopup(*MenuController::Instance());
     ASSERT_TRUE(StepUntil([] {
         const auto tag = MenuController::Instance()->OpenMenuTag();
@@ -298,8 +290,8 @@ TEST_F(GarageCleanupTest, TheHelpsTitleKeepsItsFullSizeOnOneLineInEveryLanguage)
     for (const int width : {456, 720}) {
         ResizeWindow(width, width == 456 ? 810 : 960);
         Step(2);
-        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-            LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const Vantor::LanguageId language : languages.All()) {
+            languages.Use(language);
             title->SetText("OK");
             Step();
             const qreal full = title->ShownPixelSize();
@@ -318,11 +310,7 @@ TEST_F(GarageCleanupTest, TheHelpsTitleKeepsItsFullSizeOnOneLineInEveryLanguage)
 TEST_F(GarageCleanupTest, TheHelpsPatternNamesReadAtACaptionsSizeInEveryLanguage) {
     // In canvas units: the theme's caption, and how far under it a name may be shrunk, as a long caption may be.
     constexpr qreal CaptionSize = 32, SmallestShare = 0.8;
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const BuiltinLanguages languages;
     ShowGarageCleanupInfoPopup(*MenuController::Instance());
     ASSERT_TRUE(StepUntil([] {
         const auto tag = MenuController::Instance()->OpenMenuTag();
@@ -335,8 +323,8 @@ TEST_F(GarageCleanupTest, TheHelpsPatternNamesReadAtACaptionsSizeInEveryLanguage
     for (const auto& [width, height] : {std::pair{405, 720}, std::pair{1280, 720}}) {
         ResizeWindow(width, height);
         Step(2);
-        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-            LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const Vantor::LanguageId language : languages.All()) {
+            languages.Use(language);
             // The help names the patterns in the language it opens in.
             dynamic_cast<GarageCleanupInfoMenu*>(
                 MenuController::Instance()->FindMenuWithTag(MenuTags::garageCleanupInfoPopup))

@@ -1,8 +1,6 @@
 #include <functional>
 
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/events/event_popups.h"
 #include "client/events/seasonal/seasonal_announcement_popup.h"
 #include "client/events/seasonal/seasonal_end_popup.h"
@@ -11,10 +9,8 @@
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
 #include "client/ui/popups/menu_controller.h"
-#include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
-#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/scroll/scroll_rect.h"
@@ -28,10 +24,9 @@
 #include "logic/game_logic.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
 #include "tests/client/play/peer_play.h"
 #include "tests/client/ui/hud/hud_test.h"
+#include "tests/support/client/builtin_languages.h"
 
 namespace Client {
 namespace {
@@ -132,11 +127,7 @@ TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
 // the fair's offer and the jam contest's cannot be taken for one another.
 TEST_F(SeasonalEventTest, TheExtensionOfferNamesItsOwnEventInEveryLanguage) {
     StartTheFair();
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const BuiltinLanguages languages;
     const EventId jam = EventId::FromString("JamContest");
     const struct {
         const char* Language;
@@ -153,7 +144,7 @@ TEST_F(SeasonalEventTest, TheExtensionOfferNamesItsOwnEventInEveryLanguage) {
     };
     for (const auto& offer : offers) {
         const std::string where = offer.Event.ToString() + " in " + offer.Language;
-        LocMan::UseLanguage(store.LoadBuiltin(Vantor::LanguageId::FromString(offer.Language)));
+        languages.Use(offer.Language);
         const BoardEventModel* state = Player().BoardEvents->TryGetState(offer.Event);
         ASSERT_TRUE(state) << where;
         ShowExtendGameEventPopup(*MenuController::Instance(), *state, {}, /*automaticShow=*/false, {});
@@ -185,12 +176,8 @@ TEST_F(SeasonalEventTest, TheExtensionOfferNamesItsOwnEventInEveryLanguage) {
 // every language the page shows its own texts, under a title that keeps its full size on one line, and stands whole on
 // the shortest screen as on the usual one.
 TEST_F(SeasonalEventTest, EachInfoPageTellsHowItsOwnEventPlaysInEveryLanguage) {
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
-    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    const BuiltinLanguages languages;
+    ASSERT_EQ(languages.All().size(), 9u);
     const struct {
         EventId Event;
         std::array<const char*, 3> Steps;
@@ -203,8 +190,8 @@ TEST_F(SeasonalEventTest, EachInfoPageTellsHowItsOwnEventPlaysInEveryLanguage) {
     for (const int width : {456, 720}) {
         ResizeWindow(width, width == 456 ? 810 : 960);
         Step(2);
-        for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-            LocMan::UseLanguage(store.LoadBuiltin(language));
+        for (const Vantor::LanguageId language : languages.All()) {
+            languages.Use(language);
             for (const auto& [event, keys] : pages) {
                 const std::string where =
                     event.ToString() + " in " + language.ToString() + " at " + std::to_string(width);

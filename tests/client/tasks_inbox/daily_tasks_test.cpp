@@ -3,14 +3,10 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/board/flights/flight_controller.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
-#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
-#include "engine/platform/data_folder.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/board/merge_board.h"
 #include "logic/board/producers/generation_context.h"
@@ -18,10 +14,9 @@
 #include "logic/player/daily_tasks/daily_task_definition.h"
 #include "logic/player/daily_tasks/daily_task_definitions.h"
 #include "logic/player/daily_tasks/daily_task_status.h"
-#include "sdk/connection/localization/language_store.h"
 #include "sdk/core/enum.h"
-#include "sdk/core/files/file_system.h"
 #include "tests/client/map/map_test.h"
+#include "tests/support/client/builtin_languages.h"
 
 namespace Client {
 namespace {
@@ -162,16 +157,12 @@ TEST_F(DailyTasksTest, ASlotWhoseItemIsNotOnTheBoardCannotBeHandedIn) {
 // one size in every language, though the missing one's take two lines.
 TEST_F(DailyTasksTest, TheHandInAndTheMissingButtonsReadAtOneSizeInEveryLanguage) {
     StartWithTasks(1);
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                Engine::CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
+    const BuiltinLanguages languages;
     const auto caption = [this](int slot, const char* button) {
         return qobject_cast<Label*>(FindChild(Row(slot), button)->property("label").value<QObject*>());
     };
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
+    for (const Vantor::LanguageId language : languages.All()) {
+        languages.Use(language);
         Advance(0.5);
         OpenTasks();
         Advance(0.5);

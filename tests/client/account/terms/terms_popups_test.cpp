@@ -3,17 +3,13 @@
 #include "client/account/settings/settings_popup.h"
 #include "client/account/terms/terms_openers.h"
 #include "client/account/terms/terms_popups.h"
-#include "client/app/session/sdk_host.h"
-#include "client/app/session/vantor_client.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
-#include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_support_chat.h"
 #include "logic/player/player_identity.h"
-#include "sdk/connection/localization/language_store.h"
-#include "sdk/core/files/file_system.h"
+#include "tests/support/client/builtin_languages.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -63,13 +59,9 @@ TEST_F(TermsPopupsTest, TheLinksToTheTermsAndThePolicyShowTheirNamesAtFullSizeIn
     ShowTOSv2PopupMenu(Menus());
     Advance(0.6);
     ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::acceptTermsMenuTag);
-    const std::shared_ptr<void> back(nullptr, [](void*) { LocMan::UseLanguage(VantorClient::ActiveLanguage()); });
-    Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
-                                Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
-                                CacheFolder());
-    store.Open(Vantor::LocalizationStorageFormat::Binary);
-    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
-        LocMan::UseLanguage(store.LoadBuiltin(language));
+    const BuiltinLanguages languages;
+    for (const Vantor::LanguageId language : languages.All()) {
+        languages.Use(language);
         const struct {
             const char* Button;
             const char* Key;
