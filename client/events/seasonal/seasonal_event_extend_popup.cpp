@@ -52,7 +52,7 @@ void TellThatThePurchaseFailed(MenuController& menus, const PurchaseResult& resu
 void SeasonalEventExtendPopup::PopulateContent() {
     const BoardEventInfo* info = InfoOf(MenuState().EventId);
     if (!info) return;
-    // Each event's popup stays in the scene once made, so the name is set at each opening, in the language of the day.
+    // A popup may come back from an earlier opening, so the name is set at each one, in the language of the day.
     _eventNameLabel->SetText(QString::fromStdString(LocMan::Get(info->NameLocalizationId.OrEmpty())));
     if (!info->ExtensionInAppProduct.IsResolved()) return;
     const InAppProductInfo& product = *info->ExtensionInAppProduct;
