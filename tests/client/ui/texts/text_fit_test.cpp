@@ -164,7 +164,8 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableUnderItsButtonApartFromItsCl
                 EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
                 EXPECT_GE(body.Min().y(), button.Min().y()) << where;
                 EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
-                // The offers' present stays whole above the pill, whose time may take a second line.
+                // The button's picture, an offer's present or an event's, stays whole above the pill, whose time may
+                // take a second line.
                 if (const auto* picture = pill->parentItem()->property("picture").value<QQuickItem*>()) {
                     EXPECT_GE(Engine::WorldRect(picture).Min().y(), body.Max().y()) << where << " covers the picture";
                 }
