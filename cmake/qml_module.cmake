@@ -1,7 +1,7 @@
 # Libraries that QML can import. Qt's own AUTOMOC merges a target's generated code into one source file and
 # qt_add_qml_module compiles C++ for every QML file; here an edit recompiles only the generated code of its folder.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg QmlTools)
 
 function(_vellmoor_write_if_changed path text)
     file(CONFIGURE OUTPUT ${path} CONTENT "${text}" @ONLY)
@@ -80,12 +80,36 @@ ${includes_${folder}}}
     endforeach()
 
     _vellmoor_module_files(files "${arg_FOLDERS}" "${arg_EXCLUDE}" *.qml *.js *.json *.svg)
+    set(compiled_paths "")
     foreach(file ${files})
         string(APPEND entries "<file alias=\"${file}\">${PROJECT_SOURCE_DIR}/${file}</file>\n")
         if(file MATCHES "\\.qml$")
             string(APPEND qml_files "\n        \"${file}\",")
         endif()
+        # The engine takes the bytecode of a QML or JavaScript file in the resources from the program rather than
+        # compiling its source at each start, since the resources carry no file times for its own cache to go by.
+        # Each file compiles alone, so that an edit rebuilds only its own.
+        if(file MATCHES "\\.(qml|js)$")
+            set(compiled ${generated}/qmlcache/${file}.cpp)
+            add_custom_command(OUTPUT ${compiled}
+                COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path /vellmoor/${file} -o ${compiled}
+                        ${PROJECT_SOURCE_DIR}/${file}
+                DEPENDS ${PROJECT_SOURCE_DIR}/${file} Qt6::qmlcachegen VERBATIM)
+            target_sources(${target} PRIVATE ${compiled})
+            string(APPEND compiled_paths "/vellmoor/${file}\n")
+        endif()
     endforeach()
+    # The loader tells the engine where the bytecode of each file lies; the tool takes it for a loader by its name.
+    if(compiled_paths)
+        set(loader ${generated}/qmlcache/${target}_qmlcache_loader.cpp)
+        _vellmoor_write_if_changed(${generated}/qmlcache/files.rsp "${compiled_paths}")
+        add_custom_command(OUTPUT ${loader}
+            COMMAND Qt6::qmlcachegen --resource-name qmlcache_${target} -o ${loader} @${generated}/qmlcache/files.rsp
+            DEPENDS ${generated}/qmlcache/files.rsp Qt6::qmlcachegen VERBATIM)
+        target_sources(${target} PRIVATE ${loader})
+        string(APPEND declarations "int qInitResources_qmlcache_${target}();\n")
+        string(APPEND calls "    qInitResources_qmlcache_${target}();\n")
+    endif()
     # An import of the module brings the modules below it, as its qmldir says. The QML engine looks for that file on
     # its own import path, which includes the resources' qt-project.org/imports.
     set(qmldir "")
