@@ -357,6 +357,39 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     return shift;
 }
 
+std::optional<Vector2> MapCamera::ShiftToShowCovered(const Rect& figure, const std::vector<Rect>& markers,
+                                                     const std::vector<Rect>& others, const HudLayout& layout,
+                                                     float reach) {
+    const std::vector<Rect> rooms = layout.Rooms();
+    const auto inOrOff = [&](const Rect& area) {
+        std::vector<ShiftBox> boxes = ShiftsInto(area, rooms);
+        std::ranges::move(ShiftsOff(area, layout.Screen), std::back_inserter(boxes));
+        return boxes;
+    };
+    // What the pan must keep: the markers in sight in sight, and what is in sight or off the screen in sight or off.
+    constexpr float Far = std::numeric_limits<float>::max();
+    std::vector<ShiftBox> keeping{{{-Far, -Far}, {Far, Far}}};
+    for (const Rect& marker : markers) {
+        if (layout.Clear(marker))
+            keeping = InBoth(keeping, ShiftsInto(marker, rooms));
+        else if (!marker.Overlaps(layout.Screen))
+            keeping = InBoth(keeping, inOrOff(marker));
+    }
+    for (const Rect& other : others) {
+        if (layout.Clear(other) || !other.Overlaps(layout.Screen)) keeping = InBoth(keeping, inOrOff(other));
+    }
+    const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
+    const auto shortest = [&](const std::vector<ShiftBox>& wish) -> std::optional<Vector2> {
+        const std::vector<ShiftBox> both = InBoth(keeping, wish);
+        if (both.empty() || length(std::ranges::min(both, {}, length)) > reach) return std::nullopt;
+        return std::ranges::min(both, {}, length).Shortest();
+    };
+    std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms));
+    if (!shift && !Within(layout.Screen, figure)) shift = shortest(ShiftsOff(figure, layout.Screen));
+    if (!shift || (std::abs(shift->x()) < Slack && std::abs(shift->y()) < Slack)) return std::nullopt;
+    return shift;
+}
+
 namespace {
 
 struct SpeakerShift {
@@ -672,18 +705,33 @@ bool MapCamera::BringCoveredCharacterIn() {
         if (layout.Clear(area) || !area.Overlaps(view)) return layout.Clear(moved) || !moved.Overlaps(view);
         return true;
     };
+    const float pixels = ViewportSize().y() / (2 * _size);
     for (const Covered& character : covered) {
-        const std::optional<Vector2> shift =
+        // The pan that would bring her in to speak, her bubble's room over her, where it keeps all else as it is.
+        std::optional<Vector2> shift =
             ShiftToShowSpeaker(character.Body, character.BubblePoint, *room, markers, layout);
-        if (!shift || !layout.Clear(Moved(character.Body, *shift))) continue;
-        const Vector2 move = *shift;
-        const bool keepsTheMarkers = std::ranges::all_of(
-            markers, [&](const Rect& marker) { return !layout.Clear(marker) || layout.Clear(Moved(marker, move)); });
-        const bool bringsNothingHalfIn =
-            std::ranges::all_of(markers, [&](const Rect& marker) { return keeps(marker, move); }) &&
-            std::ranges::all_of(shownBodies, [&](const Rect& body) { return keeps(body, move); });
-        if (!keepsTheMarkers || !bringsNothingHalfIn) continue;
-        const float pixels = ViewportSize().y() / (2 * _size);
+        if (shift && layout.Clear(Moved(character.Body, *shift))) {
+            const Vector2 move = *shift;
+            const bool keepsTheMarkers = std::ranges::all_of(markers, [&](const Rect& marker) {
+                return !layout.Clear(marker) || layout.Clear(Moved(marker, move));
+            });
+            const bool bringsNothingHalfIn =
+                std::ranges::all_of(markers, [&](const Rect& marker) { return keeps(marker, move); }) &&
+                std::ranges::all_of(shownBodies, [&](const Rect& body) { return keeps(body, move); });
+            if (!keepsTheMarkers || !bringsNothingHalfIn) shift.reset();
+        } else {
+            shift.reset();
+        }
+        // Else the shortest gentle pan that brings her into another part in sight, or, across the screen's edge, off
+        // it, with all else kept as it is.
+        if (!shift) {
+            std::vector<Rect> others;
+            for (const Rect& body : shownBodies) {
+                if (body != character.Body) others.push_back(body);
+            }
+            shift = ShiftToShowCovered(character.Body, markers, others, layout, TaskLookReach * pixels);
+        }
+        if (!shift) continue;
         _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
         return true;
     }

@@ -212,6 +212,14 @@ public:
         return ShiftToShowSpeaker(figure, bubblePoint, bubblePointRoom, markers, HudLayout::FreePartOnly(screen, free),
                                   evenOffTheScreen);
     }
+    /// How far the screen must move, at most `reach`, to bring a figure that a button covers into sight, or, where it
+    /// lies across the screen's edge, wholly off the screen, with every marker in sight kept so, every other figure in
+    /// sight kept so or taken off the screen, and nothing off the screen brought half in: the shortest such move, into
+    /// sight before off. None where there is none.
+    static std::optional<Engine::Vector2> ShiftToShowCovered(const Engine::Rect& figure,
+                                                             const std::vector<Engine::Rect>& markers,
+                                                             const std::vector<Engine::Rect>& others,
+                                                             const HudLayout& layout, float reach);
     /// The largest parts of the screen that the `buttons` leave: every spot on it that no button covers lies in one
     /// at least.
     static std::vector<Engine::Rect> RoomsBetween(const Engine::Rect& screen, const std::vector<Engine::Rect>& buttons);
@@ -300,8 +308,8 @@ private:
     /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
     bool BringTheMarkersIn();
     bool BringSpeakerClearOfHud();
-    /// Whether the look found a character on the screen that a button of the HUD covers and can come into sight with
-    /// the markers in sight kept so, and began the pan.
+    /// Whether the look found a character on the screen that a button of the HUD covers and can come into sight, or,
+    /// across the screen's edge, leave it, with the markers in sight kept so, and began the pan.
     bool BringCoveredCharacterIn();
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});

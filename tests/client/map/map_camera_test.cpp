@@ -361,6 +361,58 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
     }
 }
 
+// How far the look at a character whom a button covers pans, where she cannot come in to speak, on the same screen as
+// the look at a task: into another part in sight, or off the screen across whose edge she stands, with what is in sight
+// kept so and nothing brought half in.
+TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreensEdgeKeepingAllElse) {
+    MapCamera::HudLayout layout{{0, 0, 100, 200}, {30, 0, 40, 160}, {0, 0, 100, 200}, {}};
+    layout.Buttons = {{0, 60, 30, 100}, {70, 0, 30, 160}, {0, 160, 100, 40}};
+    struct Case {
+        const char* Name;
+        Rect Figure;
+        std::vector<Rect> Markers;
+        std::vector<Rect> Others;
+        float Reach;
+        std::optional<Vector2> Shift;
+    };
+    const Case cases[] = {
+        {"under the left button, into the free part", {20, 90, 10, 20}, {}, {}, 20, Vector2(9.5f, 0)},
+        {"kept from the free part by a marker in sight, below the button",
+         {20, 90, 10, 20},
+         {{65, 100, 5, 10}},
+         {},
+         60,
+         Vector2(0, -49.5f)},
+        {"nor there beyond the reach", {20, 90, 10, 20}, {{65, 100, 5, 10}}, {}, 20, std::nullopt},
+        {"a marker off the screen is not brought half in",
+         {20, 90, 10, 20},
+         {{-15, 120, 10, 10}},
+         {},
+         60,
+         Vector2(0, -49.5f)},
+        {"none where another figure in sight would go under the column or across the screen's edge",
+         {20, 90, 10, 20},
+         {},
+         {{45, 20, 24, 60}},
+         60,
+         std::nullopt},
+        {"across the screen's edge, off it", {-5, 100, 10, 20}, {}, {}, 20, Vector2(-5, 0)},
+        {"none where that would take a marker out of sight",
+         {-5, 100, 10, 20},
+         {{30.2f, 100, 10, 10}},
+         {},
+         20,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Vector2> shift =
+            MapCamera::ShiftToShowCovered(c.Figure, c.Markers, c.Others, layout, c.Reach);
+        ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
+        if (shift)
+            EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
+    }
+}
+
 // How far a gentle pan moves a character who is to speak, on the same screen: its figure into the free part, and the
 // point that its bubble follows into the room where the bubble stands right over it.
 TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheMarkerLookedAt) {
@@ -667,6 +719,44 @@ TEST_F(MapCameraTest, TheEstateOpensWithTheMarkersBelowTheHouseInSight) {
                 << width << "x" << height << ": " << ToString(id) << " at " << marker.X << ", " << marker.Y;
         }
     }
+}
+
+// The player at the crates and the second bed, with Kestin at the garage's door, in a window that turns from a phone's
+// shape to a wide one at the house: Kestin then stands across the screen's left edge under the settings' button, where
+// no gentle pan brings him in with the markers in sight. The look at that view takes him off the screen instead.
+TEST_F(MapCameraTest, ALookTakesACharacterAcrossTheScreensEdgeUnderAButtonOffTheScreen) {
+    const HotspotId open[] = {HotspotId::DrivewayStatueRemoveWoodClutter, HotspotId::DrivewayPrepareFlowerbed2};
+    const HotspotId later[] = {HotspotId::DrivewayPlantFlower2,  HotspotId::DrivewayStatueRemoveTarpaulin,
+                               HotspotId::DrivewayStatueCleanUp, HotspotId::DrivewayStatuePlantFlowers,
+                               HotspotId::DrivewayFixPavement,   HotspotId::DrivewayUnlockGardenRight};
+    StartGame();
+    ResizeWindow(405, 720);
+    RestartWith([&](PlayerModel& player) {
+        for (const HotspotId id : player.Config().HotspotDefinitions.Keys()) {
+            if (std::ranges::find(open, id) == std::end(open) && std::ranges::find(later, id) == std::end(later))
+                player.ProgressState->AddCompletedHotspot(id);
+        }
+        for (const HotspotId id : open) player.ProgressState->AddVisibleHotspot(id);
+        player.ProgressState->SetCurrentPlayerLevel(3);
+    });
+    if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+    ResizeWindow(1280, 720);
+    Step(2);
+    const MapCharacterEvent* kestin =
+        MapCharacterController::Singleton()->GetActiveMapCharacterEvent(MapCharacterType::Kestin);
+    ASSERT_NE(kestin, nullptr);
+    QQuickItem* figure = MapCharacterController::FigureOf(*kestin);
+
+    Camera().KeepMarkersAndCharactersClearOfHud();
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_FALSE(IsTweening(&Camera()));
+    for (const HotspotId id : open) {
+        const Rect marker = MarkerOf(id)->TapArea();
+        if (marker.Overlaps(Camera().View())) EXPECT_EQ(HiddenBy(marker), "") << ToString(id);
+    }
+    const Rect shown = WorldRect(figure);
+    EXPECT_EQ(ButtonOver(shown), "") << "Kestin from " << shown.X << ", " << shown.Y << " to " << shown.Max().x()
+                                     << ", " << shown.Max().y();
 }
 
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
