@@ -130,6 +130,7 @@ void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, floa
     const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition &&
                            (IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted));
     _lesson = &storyDefinition;
+    _lessonOnBoard = AnyBoardIsVisible();
     if (!alreadyUp) StartPlaybackOf(storyDefinition, startDelay);
 }
 
@@ -139,7 +140,8 @@ bool DialogueRunner::HoldsLine() const {
 }
 
 void DialogueRunner::ShowLessonAgain() {
-    if (!_lesson || IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted) || !AnyBoardIsVisible()) return;
+    if (!_lesson || IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted)) return;
+    if (AnyBoardIsVisible() != _lessonOnBoard) return;
     StartPlaybackOf(*_lesson, TutorialHandController::ResumeDelay);
 }
 

@@ -142,8 +142,10 @@ private:
     DialogueInputBlocking _inputBlocking{_blockers};
 
     Element _stepToPlayback;
-    /// The lesson whose line is to stay up, until its step ends it.
+    /// The lesson whose line is to stay up, until its step ends it, and whether it was started on a board: it comes
+    /// back only where it was begun.
     Element _lesson;
+    bool _lessonOnBoard = false;
     std::vector<Vantor::Ptr<const GameLogic::DialogItemInfo>> _dialoguesToShow;
     int32_t _dialogueIndex = 0;
     GameLogic::DialogMode _dialogMode = GameLogic::DialogMode::None;

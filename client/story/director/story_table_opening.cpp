@@ -39,11 +39,10 @@ constexpr const char* TutorialSpawnSequence = "TutorialGardenToolBarrelSpawn";
 constexpr const char* ToDoLine = "DialogText_Olvyn_UnfoldToDoButton";
 /// The last words of the way to the garage, which the hand at its button goes on showing.
 constexpr const char* GarageLine = "Dialog_MapFromVellmoorToGarage_1";
-/// The hints of the hands on the house view, at the first goal's marker, at the garage for the saw, at the log's
-/// marker and at the garage for the second gloves.
+/// The hints of the hands on the house view, at the first goal's marker, at the garage for the saw and at the garage
+/// for the second gloves.
 constexpr const char* RubbishLine = "DialogText_Olvyn5_0";
 constexpr const char* SawLine = "DialogText_Olvyn6_0";
-constexpr const char* LogLine = "Dialog_GetRidOfTheLog_1";
 constexpr const char* GlovesLine = "DialogText_Olvyn7_0";
 /// The line of the second gloves' lesson, which stays up from the barrel's tap through both merges of the gloves.
 constexpr const char* SecondGlovesLesson = "AnotherPairOfGlovesNeeded_02";
@@ -352,9 +351,10 @@ void AddTheSaw(DirectorEventGroups& table) {
                             },
                             [](Ctx c) {
                                 StopUITap(c);
-                                EndLesson(c, "GetRidOfTheLog");
-                                // The saw's line goes on beside the hand at the log's marker.
-                                SayHandLine(c, LogLine);
+                                // The saw's line goes on beside the hand at the log's marker, in its banner: the
+                                // camera that brings the marker into sight leaves Olvyn far off, and his bubble with
+                                // him. The log's goal ends it.
+                                Lesson(c, "GetRidOfTheLog");
                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
                             })}));
 }
@@ -379,7 +379,7 @@ void AddTheGloves(DirectorEventGroups& table) {
                         BoardShown,
                         [](Ctx c) {
                             c.Camera().SetInputCheckDisabled(false);
-                            EndHandLine(c, LogLine);
+                            EndLesson(c, "GetRidOfTheLog");
                             TapAtGarageButton(c, 2.5f, GlovesLine);
                         },
                         [](Ctx c) {

@@ -582,8 +582,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
 
     Scene.BoardShown = false;
     EXPECT_THAT(Passes(),
-                ElementsAre("hand stops its tap", "end GetRidOfTheLog",
-                            "Olvyn says Dialog_GetRidOfTheLog_1 after 400 ms", "camera to DrivewayRemoveTree"));
+                ElementsAre("hand stops its tap", "lesson GetRidOfTheLog after 0.5", "camera to DrivewayRemoveTree"));
     ASSERT_EQ(Scene.Scrolls.size(), 1u);
     Scene.Scrolls[0]();
     EXPECT_THAT(Scene.TakeCalls(), ElementsAre("hand taps at (7, -43) after 1", "camera takes input"));
@@ -591,7 +590,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     // The log is gone, and the stairs' goal opens.
     Scene.Done.insert(HotspotId::DrivewayRemoveTree);
     Scene.Open.insert(HotspotId::VellmoorStairsRemoveTrash);
-    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "bubble gone", "hand taps at (1, 2) after 2.5",
+    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "end GetRidOfTheLog", "hand taps at (1, 2) after 2.5",
                                       "Olvyn says DialogText_Olvyn7_0 after 400 ms"));
 
     const Step gloves[] = {
