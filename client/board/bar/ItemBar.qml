@@ -12,6 +12,8 @@ Slab {
     readonly property bool showsItem: title.text !== ""
     readonly property real buttonWidth: 204
     readonly property real buttonHeight: 126
+    /// Holds the strip of a seasonal event's board, which stands out above the bar's top edge.
+    readonly property alias eventStrip: seasonalPanel
 
     objectName: "ItemBar"
     // Above the HUD's row of board buttons, which keeps its margin from the screen's edge.

@@ -4,8 +4,10 @@ import Kit
 
 // The layer of a scene in which `MessagingController` shows its alert. An alert speaks of an item that was tapped or
 // dropped or of the board as a whole, and must hide neither the board nor the title bar's counters, which the player
-// watches as the item is used. While the board shows, the alert lies over its item bar, below the board; elsewhere it
-// stands along the top of the screen. Two lines of words fit there, and a longer text shrinks to fit them.
+// watches as the item is used. While the board shows, the alert covers its item bar, below the board, on an opaque
+// box that hides the bar's words whole rather than letting them show through, and leaves the strip of an event's time
+// that stands on the bar's top edge in view; elsewhere it stands along the top of the screen. Two lines of words fit
+// there, and a longer text shrinks to fit them.
 Item {
     id: alert
 
@@ -16,14 +18,21 @@ Item {
 
     anchors.fill: parent
 
-    // Where the banner's middle goes, in the layer's frame: on the item bar's middle while the bar shows.
+    // The room that the banner takes, in the layer's frame: the item bar below the event's strip while the bar shows.
     function place() {
+        let top = Theme.smallGap;
+        let room = 0;
         if (itemBar && itemBar.visible && itemBar.width > 0) {
-            const middle = alert.mapFromItem(itemBar, itemBar.width / 2, itemBar.height / 2);
-            banner.y = middle.y - banner.height / 2;
-        } else {
-            banner.y = Theme.smallGap;
+            top = alert.mapFromItem(itemBar, 0, 0).y;
+            const bottom = alert.mapFromItem(itemBar, 0, itemBar.height).y;
+            const strips = itemBar.eventStrip.children;
+            for (let i = 0; i < strips.length; ++i) {
+                if (strips[i].visible) top = Math.max(top, alert.mapFromItem(strips[i], 0, strips[i].height).y);
+            }
+            room = bottom - top;
         }
+        banner.y = top;
+        banner.height = Math.max(room, words.height + 2 * Theme.smallGap);
     }
     onWidthChanged: place()
     onHeightChanged: place()
@@ -38,12 +47,11 @@ Item {
         width: alert.width - 2 * Theme.smallGap
         height: words.height + 2 * Theme.smallGap
         radius: Theme.radius
-        color: Qt.alpha(Theme.overlay, 0.86)
+        color: Theme.overlay
         borderWidth: Theme.outline
         borderColor: Theme.gold.light
         // An instant show plays nothing, so the banner must be whole whenever it is hidden.
         onVisibleChanged: if (visible) alert.place(); else { opacity = 1; scale = 1 }
-        onHeightChanged: alert.place()
 
         GenericMessage {
             id: message

@@ -1,3 +1,5 @@
+#include <QColor>
+
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/board/controller/board_intents.h"
@@ -113,7 +115,8 @@ TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
 
 // The message speaks of the tapped producer and of the board around it, and hides neither them nor the counters that
 // the player watches: it stands clear of the board and the title bar at every shape of the screen, and a long
-// translation shrinks into its two lines rather than growing.
+// translation shrinks into its two lines rather than growing. It reads on an opaque box that covers the item bar's
+// name and words whole, so that none of them shows through or sticks out beside it.
 TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLanguage) {
     constexpr Coordinate Producer{3, 0};
     StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}}));
@@ -126,6 +129,10 @@ TEST_F(BoardInputTest, TheBoardsMessageHidesNoneOfTheBoardAtAnySizeOrInAnyLangua
         EXPECT_FALSE(shown.intersects(sceneRect(Find("BoardItems"))));
         for (const char* counter : {"Level", "Energy", "Coins", "Diamonds"}) {
             EXPECT_FALSE(shown.intersects(sceneRect(Find(counter)))) << counter;
+        }
+        EXPECT_EQ(Find("Alert")->property("color").value<QColor>().alpha(), 255);
+        for (const char* words : {"ItemTitle", "ItemDescription"}) {
+            EXPECT_TRUE(shown.contains(sceneRect(Find(words)))) << words;
         }
     };
     for (const QSize size : {QSize(432, 960), QSize(540, 960), QSize(720, 960), QSize(600, 800), QSize(768, 1024),
