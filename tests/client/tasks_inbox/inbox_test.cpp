@@ -989,6 +989,33 @@ TEST_F(InboxTest, EveryPageIsLaidOutWholeInEveryLanguage) {
     EXPECT_THAT(AskPage(LayoutFaults, true), testing::HasSubstr("a line ends before \"\uB458\", which fits on it"));
 }
 
+// The button that ends a survey is the page's own, across the page, filled and written larger than the answers, and
+// does not look like one more answer left to pick, also before every question has its answer.
+TEST_F(InboxTest, TheButtonThatEndsASurveyLooksLikeAButtonAndNotLikeAnAnswer) {
+    Start([](PlayerModel&) {});
+    ResizeWindow(405, 720);
+    constexpr const char* ItsLookFaults = R"js((function () {
+  var end = document.getElementById('finish') || document.getElementById('send');
+  var answer = document.querySelector('.question button');
+  var looks = getComputedStyle(end), answerLooks = getComputedStyle(answer);
+  var faults = [];
+  if (looks.backgroundColor === answerLooks.backgroundColor) faults.push('filled as an answer');
+  if (parseFloat(looks.fontSize) <= parseFloat(answerLooks.fontSize)) faults.push('written at an answer\'s size');
+  if (parseFloat(looks.opacity) < 1) faults.push('faded');
+  var question = document.querySelector('.question').getBoundingClientRect();
+  if (end.getBoundingClientRect().width < question.width - 1) faults.push('narrower than a question');
+  return faults.join('; ');
+})())js";
+    for (const char* page : {"survey.html", "personality.html"}) {
+        SCOPED_TRACE(page);
+        ShowWebViewPopup(Menus(), std::make_shared<GenericWebViewTarget>(_pages.BaseUrl() + page, "Page"));
+        ASSERT_TRUE(AwaitWebPage());
+        EXPECT_EQ(AskPage(ItsLookFaults, true), "");
+        Click(FindChild(Find("WebViewPopup"), "CloseButton"));
+        ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen(); }));
+    }
+}
+
 // The page lies on its frame at every shape of window, also after the window has changed its shape under the open
 // page, and its last control then scrolls into view within the window.
 TEST_F(InboxTest, ThePageLiesOnItsFrameAtEveryShapeAndFollowsTheWindow) {
