@@ -16,12 +16,13 @@ PopupFrame {
         alignment: Qt.AlignCenter
         textKey: "Terms_Description"
     }
-    // One over the other, each as wide as the accept button, where the longer names keep their full size.
+    // Three buttons one over the other, of one size and with their names at one size, where the longer names keep
+    // their full size: the pages' two in blue, the accept button below them in green.
     Column {
         spacing: Theme.smallGap
 
-        Button { objectName: "TermsLink"; width: 620; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
-        Button { objectName: "PrivacyLink"; width: 620; height: 100; sizeGroup: "AcceptTermsLinks"; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
+        Button { objectName: "TermsLink"; width: 700; sizeGroup: "AcceptTermsButtons"; tone: Theme.blue; textKey: "Terms_Link_Terms"; onClicked: popup.OpenTerms() }
+        Button { objectName: "PrivacyLink"; width: 700; sizeGroup: "AcceptTermsButtons"; tone: Theme.blue; textKey: "Terms_Link_Privacy"; onClicked: popup.OpenPrivacyPolicy() }
     }
-    Button { objectName: "AcceptTerms"; width: 620; textKey: "Terms_Accept"; onClicked: popup.PositiveActionDone() }
+    Button { objectName: "AcceptTerms"; width: 700; sizeGroup: "AcceptTermsButtons"; textKey: "Terms_Accept"; onClicked: popup.PositiveActionDone() }
 }

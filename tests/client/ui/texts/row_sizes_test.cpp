@@ -117,7 +117,7 @@ TEST_F(RowSizesTest, TheLabelsOfARowShowAtOneSizeInRussian) {
         {"terms",
          [] { Menus().Open(MenuTags::acceptTermsMenuTag, AcceptTermsPopupMenuState{}); },
          MenuTags::acceptTermsMenuTag,
-         {"TermsLink", "PrivacyLink"}},
+         {"TermsLink", "PrivacyLink", "AcceptTerms"}},
         {"rating", [] { ShowRatingPopupMenu(Menus()); }, MenuTags::ratingPopupMenuTag, {"RatingBad", "RatingGood"}},
         {"confirmation",
          [] { PromptSellConfirmation(Menus(), nullptr, [] {}); },
