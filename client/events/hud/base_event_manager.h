@@ -35,6 +35,9 @@ public:
     /// Raised by the poll that finds a listed event extended since the poll before. An extension brings the event
     /// back from its review with the same id, so the visible set does not change for it.
     Vantor::Event<const Row&> OnExtended;
+    /// Raised by the poll that finds a listed event owed its end where the poll before did not. The event stays
+    /// listed, so the visible set does not change for it either.
+    Vantor::Event<const Row&> OnResolvable;
 
     float PollInterval() const { return _pollInterval; }
     /// A null gate lets every poll go on to `CheckEvents`.
@@ -50,6 +53,8 @@ protected:
                                                                const GameLogic::PlayerModel& player) const {
         return nullptr;
     }
+    /// Whether the event waits to be resolved; false for kinds whose buttons do not follow it.
+    virtual bool CanBeResolved(const TRow& row, const GameLogic::PlayerModel& player) const { return false; }
     /// Decides which popups of the events are due. Runs after every poll that the gate lets through.
     virtual void CheckEvents() {}
     /// The gate that the manager sets each time that it is enabled.
@@ -89,6 +94,7 @@ protected:
                 OnChange.Invoke(_addedEvents, _removedEvents);
             }
             NoteExtensions(*VantorClient::PlayerModel());
+            NoteResolvable(*VantorClient::PlayerModel());
             if (!_shouldUpdateEvents || _shouldUpdateEvents()) CheckEvents();
         }
     }
@@ -117,6 +123,17 @@ private:
         }
     }
 
+    void NoteResolvable(const GameLogic::PlayerModel& player) {
+        for (const Row& row : _visibleEvents) {
+            const bool resolvable = CanBeResolved(*row, player);
+            const auto [seen, isFirstSight] = _resolvableSeen.try_emplace(row->ActivableId().ToString(), resolvable);
+            if (!isFirstSight && seen->second == resolvable) continue;
+
+            seen->second = resolvable;
+            if (resolvable) OnResolvable.Invoke(row);
+        }
+    }
+
     Rows _visibleEvents;
     Rows _addedEvents;
     Rows _removedEvents;
@@ -124,6 +141,7 @@ private:
     std::function<bool()> _shouldUpdateEvents;
     Engine::RoutineHandle _poller;
     std::map<std::string, Vantor::Nullable<Vantor::VantTime>> _extensionsSeen;
+    std::map<std::string, bool> _resolvableSeen;
 };
 
 } // namespace Client

@@ -18,6 +18,7 @@ protected:
     bool EventsVisible(const GameLogic::PlayerModel& player) const override;
     Vantor::Nullable<Vantor::VantTime> LastExtensionOf(const GameLogic::BoardEventInfo& row,
                                                        const GameLogic::PlayerModel& player) const override;
+    bool CanBeResolved(const GameLogic::BoardEventInfo& row, const GameLogic::PlayerModel& player) const override;
     bool DefaultGate() const override;
     /// Opens the phase popups that are due, each once.
     void CheckEvents() override;

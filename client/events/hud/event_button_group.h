@@ -48,6 +48,10 @@ public:
         _subscriptions += manager.OnExtended.Subscribe([this](const Row&) {
             if (PassesVisibilityOnChange()) UpdateButtonVisibility();
         });
+        // So does an event that comes to be owed its end in review: its button is the way back to its claim.
+        _subscriptions += manager.OnResolvable.Subscribe([this](const Row&) {
+            if (PassesVisibilityOnChange()) UpdateButtonVisibility();
+        });
         _subscriptions += EngineBoardController::Instance()->OnTransition.Subscribe(
             [this](MenuStatus status) { OnMergeBoardTransition(status); });
         SetVisible(true);

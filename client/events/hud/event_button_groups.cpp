@@ -13,6 +13,10 @@ using Status = Vantor::VantActivableVisibleStatus;
 bool BoardEventButtonGroup::IsShown(const BoardEventInfo& info, const PlayerModel& player) {
     const Vantor::Nullable<Status> status = player.BoardEvents->TryGetVisibleStatus(info, player);
     if (!status) return false;
+    // An event that is owed its end keeps its button in review too: it is the way back to a claim closed unpaid.
+    if (const BoardEventModel* state = player.BoardEvents->TryGetState(info); state && state->CanBeResolved) {
+        return true;
+    }
     if (status->Is<Status::EndingSoon>() || status->Is<Status::InPreview>()) return true;
     return status->Is<Status::Active>() && !GameEventExtensions::HasActiveShop(info, player);
 }

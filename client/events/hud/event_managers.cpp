@@ -42,6 +42,11 @@ Vantor::Nullable<Vantor::VantTime> BoardEventManager::LastExtensionOf(const Boar
     return state ? state->LastExtensionStartedAt : nullptr;
 }
 
+bool BoardEventManager::CanBeResolved(const BoardEventInfo& row, const PlayerModel& player) const {
+    const BoardEventModel* state = player.BoardEvents->TryGetState(row);
+    return state && state->CanBeResolved;
+}
+
 bool BoardEventManager::DefaultGate() const {
     return NoPopupAndNoBoard();
 }

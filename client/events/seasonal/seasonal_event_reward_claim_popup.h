@@ -1,7 +1,7 @@
 // The end of a seasonal event: a chest grows and opens, the rewards that the player has earned and not yet received
 // fly out of it one after another, and the continue button resolves the event. A player who reached the last level
-// sees its reward held back and revealed on its own, enlarged, after a first tap. Only that button leaves it, so that
-// the rewards are not left behind until the next start.
+// sees its reward held back and revealed on its own, enlarged, after a first tap. Closed by the back key or a tap
+// beside it, the event stays unresolved and its HUD button opens the claim again.
 #pragma once
 
 #include "client/board/indicators/reward_indicator.h"
@@ -28,9 +28,6 @@ class SeasonalEventRewardClaimPopup : public PopupBase<SeasonalEventRewardClaimM
     ENGINE_PROPERTY(float, rewardAppearSeconds, 0.45f)
 
 public:
-    /// Neither the back key nor a tap beside it closes it: the continue button is what pays.
-    bool DoesSupportHardwareBackButton() const override { return false; }
-    Q_INVOKABLE void NegativeActionDone() override {}
     Q_INVOKABLE void ClaimRewardsClicked();
 
     bool LastRewardClaimed() const { return _lastRewardClaimed; }

@@ -482,8 +482,8 @@ TEST_F(JamContestTest, AtTheLastLevelTheLastRewardComesOnItsOwnAfterADeclinedExt
     EXPECT_EQ(JamState()->ConsumedLevel, 3);
 }
 
-// The offer of more time, the end and the chest each have their buttons as the one way on: a tap beside them and the
-// back key leave them open, so that the chest is not lost until the next start.
+// The offer of more time and the end have their buttons as the one way on: a tap beside them and the back key leave
+// them open. The chest closes on either and leaves the contest unpaid, and the contest's button opens it again.
 TEST_F(JamContestTest, NeitherATapBesideNorTheBackKeyLeavesItsEndUnpaid) {
     Restart(VantDuration::FromMinutes(40));
     SeeTheStartsOfRunningEvents();
@@ -491,17 +491,20 @@ TEST_F(JamContestTest, NeitherATapBesideNorTheBackKeyLeavesItsEndUnpaid) {
     for (int level = 0; level < 2; ++level) {
         ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(Jam)), Vantor::VantActionResult::Success);
     }
+    const std::pair<std::function<void()>, const char*> ways[] = {
+        {[&] { Click(Vector2(20, 400)); }, "a tap beside"},
+        {[&] { PressBackKey(); }, "the back key"},
+    };
     const auto stays = [&](std::string_view tag) {
-        const std::pair<std::function<void()>, const char*> ways[] = {
-            {[&] { Click(Vector2(20, 400)); }, "a tap beside"},
-            {[&] { PressBackKey(); }, "the back key"},
-        };
         for (const auto& [tryToLeave, way] : ways) {
             tryToLeave();
             Advance(0.8);
             EXPECT_TRUE(JamOpened(tag)) << way << " closed " << tag;
             EXPECT_TRUE(JamState()->CanBeResolved || tag == MenuTags::seasonalEventExtendMenuTag) << way;
         }
+    };
+    const auto claimShown = [&] {
+        return JamOpened(MenuTags::seasonalEventRewardClaimPopup) && IsActive(Find("ClaimContinue"));
     };
 
     Restart(VantDuration::FromDays(2));
@@ -512,10 +515,15 @@ TEST_F(JamContestTest, NeitherATapBesideNorTheBackKeyLeavesItsEndUnpaid) {
     ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalBoardEventEndMenuTag); }));
     stays(MenuTags::seasonalBoardEventEndMenuTag);
     Click("EndConfirm");
-    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardClaimPopup); }));
-    ASSERT_TRUE(StepUntil([&] { return IsActive(Find("ClaimContinue")); }));
-    stays(MenuTags::seasonalEventRewardClaimPopup);
-    EXPECT_EQ(JamState()->ConsumedLevel, 0);
+    ASSERT_TRUE(StepUntil(claimShown));
+    for (const auto& [leave, way] : ways) {
+        leave();
+        UntilNoPopup();
+        EXPECT_TRUE(JamState()->CanBeResolved) << way;
+        EXPECT_EQ(JamState()->ConsumedLevel, 0) << way;
+        TapJamButton();
+        ASSERT_TRUE(StepUntil(claimShown)) << "the contest's button did not open the chest again after " << way;
+    }
 
     Click("ClaimContinue");
     UntilNoPopup();
