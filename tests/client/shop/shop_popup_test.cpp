@@ -507,6 +507,32 @@ TEST_F(ShopPopupTest, LeavingTheShopWhileTheStoreIsBusyTakesTheLoaderAway) {
     EXPECT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 80; }, ValidationSeconds));
 }
 
+// The server orders an in-app offer only after the shop has closed and been released: the purchase goes on, says
+// what it brought and takes the loader away without it.
+TEST_F(ShopPopupTest, AnOfferThatTheServerOrdersOnceTheShopHasGoneIsPaidAndToldOfWithoutIt) {
+    Push("Shop");
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    const QPointer<QQuickItem> shop = Shop();
+    Click(AllShown(AllShown(Find("OffersList"), "OfferPane")[0], "Buy").at(0));
+    Step();
+    // The game closes every popup meanwhile, and the shop goes as the stack releases it after its rest: at once here,
+    // since the server answers within a few frames and the rest is a minute of frames.
+    Menus().ForceCloseAllPopups();
+    Step();
+    ASSERT_TRUE(shop);
+    Engine::DestroyObject(shop.data());
+    Step();
+    ASSERT_FALSE(shop) << "the shop was not released";
+    ASSERT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds) << "bought before the shop had gone";
+
+    ASSERT_TRUE(StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 400; }, ValidationSeconds));
+    EXPECT_THAT(CollectWhatItBrought(), ElementsAre("400", "x2", ""));
+    EXPECT_FALSE(Engine::IsActive(Find("Spinner")));
+    Settle();
+    Push("Shop");
+    EXPECT_EQ(OpenTag(), MenuTags::shopPopupMenuTag) << "the shop is made again";
+}
+
 TEST_F(ShopPopupTest, TheWarningShowsItsTextsAsTheyAreAndGoesBackToWhatItHid) {
     Push("Coins");
     ShowShopWarningOrErrorPopupMenu(Menus(), "Title", "Text", "Fine");
