@@ -304,7 +304,11 @@ void Frame(benchmark::State& state) {
 /// a list of 0.34 million, layers of large pictures down to the board and its backdrop beneath the popup, and misses a
 /// cache of the size of the processor's second level nearly three times as often as the sprites do. So what else runs
 /// on the machine moves the shop's figure more than the sprites', and counting instructions (the profiler's toggle
-/// above) tells a change in the work from a change in the machine.
+/// above) tells a change in the work from a change in the machine. The board's frame is the same way: it runs 7 % more
+/// instructions than the sprites', yet reads more than twice as many lines that its core's own caches miss (code
+/// three times as many), while most of the sprites' misses are writes into the window's picture, which the processor
+/// does not wait for. Those reads go to the cache that all cores share, and the busier the machine, the longer each
+/// takes: the board's figure over the sprites' grows with the load beside the run.
 constexpr int FrameRepetitions = 31;
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
