@@ -435,8 +435,11 @@ protected:
         ASSERT_TRUE(SettlesOnModel());
         ExpectEachPurchaseOnce();
 
-        // A second try, since an item may expire or be pushed aside under the finger.
-        ASSERT_TRUE(AnswersADrag() || AnswersADrag() || !IsBoardInReach()) << "The board is frozen";
+        // A second try, since an item may expire or be pushed aside under the finger. Each try first looks whether
+        // the board is still in reach: the game may take it away between the two, as a fair that ends opens its chest
+        // over it.
+        const auto answers = [this] { return !IsBoardInReach() || AnswersADrag(); };
+        ASSERT_TRUE(answers() || answers() || !IsBoardInReach()) << "The board is frozen";
     }
 
     /// Without the picture cache, which has a limit of its own, and the lines of the log, which the fixture keeps.
