@@ -68,6 +68,12 @@ void TapAtGarageButton(Ctx c, float delay, const char* line) {
     TapAtGarageButton(c, delay);
     SayHandLine(c, line);
 }
+/// The saw's and the second gloves' hints: Olvyn's line on why to go to the garage comes first, then the hand at its
+/// button; the line stays while the hand shows.
+void SayLineThenTapAtGarageButton(Ctx c, const char* line, float delay) {
+    SayHandLine(c, line);
+    TapAtGarageButton(c, delay);
+}
 
 /// The end of a lesson's step: its hand goes, and its line with it.
 DirectorAction EndsLesson(void (*stopHand)(Ctx), const char* dialogue) {
@@ -255,7 +261,7 @@ void AddTheSaw(DirectorEventGroups& table) {
                                                          HotspotVisible(c, HotspotId::DrivewayRemoveTree) &&
                                                          !Has(c, ItemType::GardenTools_04);
                                               },
-                                              BoardShown, [](Ctx c) { TapAtGarageButton(c, 2.5f, SawLine); },
+                                              BoardShown, [](Ctx c) { SayLineThenTapAtGarageButton(c, SawLine, 2.5f); },
                                               [](Ctx c) {
                                                   StopUITap(c);
                                                   EndHandLine(c, SawLine);
@@ -380,7 +386,7 @@ void AddTheGloves(DirectorEventGroups& table) {
                         [](Ctx c) {
                             c.Camera().SetInputCheckDisabled(false);
                             EndLesson(c, "GetRidOfTheLog");
-                            TapAtGarageButton(c, 2.5f, GlovesLine);
+                            SayLineThenTapAtGarageButton(c, GlovesLine, 2.5f);
                         },
                         [](Ctx c) {
                             DirectorEventGroups::ResumeItemSpawning(c.Executor());

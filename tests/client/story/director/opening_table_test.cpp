@@ -517,7 +517,7 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     Scene.Done = {HotspotId::DrivewayRemoveTrash1};
     Scene.Open = {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree};
     Lay({{ItemType::GardenToolBarrel_04, Visible}});
-    EXPECT_THAT(Passes(), ElementsAre("hand taps at (1, 2) after 2.5", "Olvyn says DialogText_Olvyn6_0 after 400 ms"));
+    EXPECT_THAT(Passes(), ElementsAre("Olvyn says DialogText_Olvyn6_0 after 400 ms", "hand taps at (1, 2) after 2.5"));
 
     const auto spawn = [&](int times) {
         for (int index = 0; index < times; ++index) Player().SpawnFactoryState->IncreaseIndexOf(TutorialSpawnSequence);
@@ -590,8 +590,8 @@ TEST_F(OpeningTableTest, TheSawAndTheSecondGlovesLeadToTheGarageAndBackToTheirGo
     // The log is gone, and the stairs' goal opens.
     Scene.Done.insert(HotspotId::DrivewayRemoveTree);
     Scene.Open.insert(HotspotId::VellmoorStairsRemoveTrash);
-    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "end GetRidOfTheLog", "hand taps at (1, 2) after 2.5",
-                                      "Olvyn says DialogText_Olvyn7_0 after 400 ms"));
+    EXPECT_THAT(Passes(), ElementsAre("camera input as usual", "end GetRidOfTheLog",
+                                      "Olvyn says DialogText_Olvyn7_0 after 400 ms", "hand taps at (1, 2) after 2.5"));
 
     const Step gloves[] = {
         {"the garage opens",
