@@ -89,6 +89,7 @@ void DialogueRunner::SwitchOff() {
         if (*root) SetActive(*root, false);
     SetActive(this, false);
     _moveToNextDialogId = false;
+    _startingPopup = nullptr;
     _dialogMode = DialogMode::None;
     _dialogState = DialogState::Hidden;
     UpdateCutScene();
@@ -170,7 +171,7 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
     _bannersUnderPopups = !_stepToPlayback->StealAllSteps;
     _startedUnderPopup = _bannersUnderPopups && menus && menus->HasMenuOpen();
-    _startingPopup = _startedUnderPopup ? menus->GetCurrentMenu() : nullptr;
+    _startingPopup = _startedUnderPopup ? menus->GetCurrentMenu()->GetGameObject() : nullptr;
     PlaceBanners();
     if (_dialoguesToShow.empty()) {
         // Nothing to show: the dialogue is over as soon as it would have begun.
@@ -294,7 +295,8 @@ void DialogueRunner::PlaceBanners() {
 bool DialogueRunner::LiesOverItsPopup() const {
     if (!_startingPopup) return false;
     const MenuController* menus = MenuController::Existing();
-    return menus && menus->GetCurrentMenu() == _startingPopup;
+    const IMenuSection* current = menus ? menus->GetCurrentMenu() : nullptr;
+    return current && current->GetGameObject() == _startingPopup.Get();
 }
 
 void DialogueRunner::UpdateCutScene() {

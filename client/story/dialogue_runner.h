@@ -170,8 +170,10 @@ private:
     bool _bannersUnderPopups = false;
     /// Whether a popup was open when the line began: the popup that started it.
     bool _startedUnderPopup = false;
-    /// That popup, which the line speaks of: it lies over it, undimmed, until another popup opens over it.
-    const IMenuSection* _startingPopup = nullptr;
+    /// The object of that popup, which the line speaks of: it lies over it, undimmed, until another popup opens over
+    /// it. Held until the dialogue is switched off, and lost with the object when the stack releases the popup, so that
+    /// no later popup, one made anew at the same place included, passes for it.
+    Engine::Ref<QQuickItem> _startingPopup;
     bool _placedOverItsPopup = false;
 
     /// Whether a scene of the story is on screen, which the HUD makes way for: a dialogue in the full view, or a

@@ -179,6 +179,37 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItSt
     EXPECT_TRUE(runner.IsDialogCompleted());
 }
 
+// The popup that started a line is its own only while that line plays: opened again once the line is over, and made
+// anew after the stack has released it, it covers the banners as any other popup does.
+TEST_F(DialogueInGameTest, APopupThatStartedALineThatIsOverCoversTheBannersWhenOpenedAgain) {
+    StartGame();
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    MenuController& menus = *MenuController::Instance();
+    const auto open = [&] {
+        ShowMaintenanceModeUpcomingPopupMenu(menus);
+        return StepUntil([&] { return menus.HasMenuOpen() && !menus.IsInTransition(); });
+    };
+    ASSERT_TRUE(open());
+    const QPointer<QQuickItem> starting = menus.GetCurrentMenu()->GetGameObject();
+    runner.StartPlaybackOf(Story("CodexRewardIntro01"), 0);
+    Advance(1);
+    ASSERT_TRUE(runner.IsDialogueShown());
+    ASSERT_FALSE(runner.AreBannersUnderPopups());
+    Click("CompactBanner");
+    ASSERT_TRUE(StepUntil([&] { return runner.IsDialogCompleted() && !IsActive(&runner); }));
+    ASSERT_TRUE(CloseAPopup());
+    Advance(1);
+
+    ASSERT_TRUE(open());
+    ASSERT_EQ(menus.GetCurrentMenu()->GetGameObject(), starting.data()) << "the same popup, kept";
+    EXPECT_TRUE(runner.AreBannersUnderPopups());
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([&] { return !starting; },
+                          MenuController::ReleaseAfterRestSeconds + 2 * MenuController::RestCheckSeconds));
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(runner.AreBannersUnderPopups()) << "made anew";
+}
+
 // The codex starts its prompt again each time its chains slide in, and ends it as it closes: a line that another start
 // replaced and that ends before that start shows leaves nothing behind, and a tap where its banner was reaches what
 // lies below.
