@@ -55,8 +55,9 @@ void SpecialOffersHudButton::Recheck() {
     const bool shown = onHouse && GameLogic::ProgressState::IsShopOffersAvailable(*player) &&
                        OffersExtensions::HasActiveOffers(offers, Placement());
     Engine::SetActive(_button, shown);
-    if (!shown) {
-        // Hiding stops the timer, which must start again once the button is back.
+    // Hiding the button, or the HUD's buttons around it, stops the timer, which cannot count until the button is seen
+    // again and must start once it is.
+    if (!shown || !Engine::IsActive(_button)) {
         _shownDeadline = {};
         return;
     }

@@ -14,8 +14,10 @@
 #include "client/shop/shop_openers.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/art/styling.h"
+#include "client/ui/navigation/hud.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/timers/timer_control.h"
 #include "engine/app/screen.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
@@ -205,6 +207,40 @@ TEST_F(OfferPopupsTest, TheSpecialOffersOpenByThemselvesOnceAndThenFromTheirHudB
 
     Click("MoreOffers");
     ASSERT_TRUE(StepUntil([] { return OpenTag() == "shopPopupMenu"; }, 3)) << "more offers are in the shop";
+}
+
+// A popup that waits for the others to close puts the HUD's buttons away for a while, on the house view or over a board
+// on the way back from it. The special offers' time counts on once they are back, and nothing tries to count meanwhile.
+TEST_F(OfferPopupsTest, TheSpecialOffersTimeCountsOnOnceTheHudsButtonsAreBack) {
+    DismissSpecialOffers();
+    QQuickItem* badge = Engine::FindObject("SpecialOffersTimer");
+    auto* timer = qobject_cast<TimerControl*>(badge->property("timer").value<QObject*>());
+    auto* label = qobject_cast<Engine::Label*>(badge->property("label").value<QObject*>());
+    ASSERT_TRUE(timer && label);
+    ASSERT_TRUE(timer->IsCounting());
+
+    for (const bool fromTheBoard : {false, true}) {
+        if (fromTheBoard) {
+            Hud::Instance()->TransitionToBoard("Garage");
+            Advance(3);
+        }
+        Hud::Instance()->HideAllNavigationElements();
+        if (fromTheBoard) {
+            Hud::Instance()->TransitionFromMergeGrid();
+            Advance(3);
+            Hud::Instance()->HideAllNavigationElements();
+        }
+        Advance(2);
+        Hud::Instance()->ShowHiddenNavigationElements();
+        Advance(1.5);
+        ASSERT_TRUE(Engine::IsActive(badge)) << fromTheBoard;
+        EXPECT_TRUE(timer->IsCounting()) << fromTheBoard;
+        EXPECT_FALSE(TakeError("'SpecialOffersTimer' is inactive")) << fromTheBoard;
+    }
+    // The time shows minutes: it reads otherwise a minute later.
+    const QString shown = label->Text();
+    Advance(61);
+    EXPECT_NE(label->Text(), shown);
 }
 
 TEST_F(OfferPopupsTest, TheOffersTimesStayUnderTheirButtonsInEveryLanguageAndAtEitherShape) {
