@@ -454,8 +454,10 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     // The points are reckoned for the pose that the drag takes, whichever the gesture before it took.
     const HandPose pose = ChooseDragPose(from, to);
     SetPose(pose);
-    // It ends on the middle of the item that it ends on, where the dragged item is to be dropped.
-    const Vector2 fromPoint = HandPointOf(from), toPoint = ToHandsParent(CentreOf(to));
+    // It ends where a tap on the item that it ends on would rest, on that item's cell, so that a drop there is a drop
+    // on it: by its picture's side, where the hand that presses and lifts there leaves the item in sight, as the line
+    // that names it asks. On the middle its body lay over a fifth of the item.
+    const Vector2 fromPoint = HandPointOf(from), toPoint = HandPointOf(to);
     StartDragging(fromPoint, toPoint, startDelay);
     SetPose(pose);
 }
@@ -693,7 +695,7 @@ HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) 
     const HandPose poses[] = {{away, false}, {!away, false}, {away, true}, {!away, true}};
     const auto hidden = [&](HandPose pose) {
         return HiddenBy(pose, from, TipOf(from, pose), to, PartnerWeight) +
-               HiddenBy(pose, to, CentreOf(to), from, PartnerWeight, true);
+               HiddenBy(pose, to, TipOf(to, pose), from, PartnerWeight, true);
     };
     HandPose best = poses[0];
     float least = hidden(best);

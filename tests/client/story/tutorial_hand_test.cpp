@@ -48,7 +48,7 @@ protected:
     /// The finger's tip is on the cell, so that a tap there is a tap on its item; below the item's middle, where the
     /// hand, which lies below and to the side of its tip, leaves most of the item in sight, or as far above it when the
     /// hand lies above; and clear of the cell's edge, so that the finger is seen to point at this item and not at the
-    /// one below or above.
+    /// one below or above. A drag rests so on both of its items, and a drop where it ends is a drop on the second.
     testing::AssertionResult IsOn(Coordinate cell) const {
         const BoardGeometry grid = Controller().ScreenGeometry();
         const Vector2 tip = WorldPosition(HandObject());
@@ -61,14 +61,6 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    /// A drag ends with the finger's tip on the middle of the item that it ends on, where the dragged item is dropped.
-    testing::AssertionResult EndsOn(Coordinate cell) const {
-        const Vector2 off = (WorldPosition(HandObject()) - PointOf(cell)) / Controller().ScreenGeometry().CellSize();
-        if (off.length() < 0.1f) return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << "the finger is " << off.x() << ", " << off.y() << " cells from the middle";
-    }
-
     /// Where an item's picture is drawn, in the window's coordinates: most of its cell.
     QRectF PictureOf(Coordinate cell) const {
         const Vector2 half = Controller().ScreenGeometry().CellSize() * 0.4f;
@@ -79,10 +71,18 @@ protected:
 
     /// The part of the rectangle of the window that the hand covers in this frame; -1 when it shows no hand.
     double PartHidden(const QRectF& rect) const {
-        const std::vector<int> covered = PixelsOfTheHandIn({rect});
-        if (covered.empty()) return -1;
-        const qreal toPixels = App().Window().grabWindow().width() / static_cast<qreal>(App().Window().width());
-        return covered[0] / (rect.width() * rect.height() * toPixels * toPixels);
+        const std::vector<double> parts = PartsHidden({rect});
+        return parts.empty() ? -1 : parts[0];
+    }
+    /// The same for each rectangle, from one picture; empty when it shows no hand.
+    std::vector<double> PartsHidden(const std::vector<QRectF>& rects) const {
+        const std::vector<int> covered = PixelsOfTheHandIn(rects);
+        if (covered.empty()) return {};
+        const qreal toPixels = App().Window().devicePixelRatio();
+        std::vector<double> parts;
+        for (size_t i = 0; i < rects.size(); ++i)
+            parts.push_back(covered[i] / (rects[i].width() * rects[i].height() * toPixels * toPixels));
+        return parts;
     }
 
     /// Where the hand's picture lies from its finger's tip: to the right or left, and below or above.
@@ -218,7 +218,7 @@ TEST_F(TutorialHandTest, ADragIsShownBetweenTheFirstTwoItemsAndFollowedByThePlay
     Advance(1.1);
     EXPECT_EQ(Playing(), "Drag");
     Advance(0.9); // it has pressed, and moved across
-    EXPECT_TRUE(EndsOn({4, 2}));
+    EXPECT_TRUE(IsOn({4, 2}));
     Screenshot("tutorial_hand");
     Advance(0.8); // back at the start of the next pass
     EXPECT_TRUE(IsOn({1, 2}));
@@ -270,7 +270,7 @@ TEST_F(TutorialHandTest, ADragShowsThePairThatLiesClosestTogether) {
         Step();
         EXPECT_TRUE(IsOn(c.From));
         Advance(1.25); // it has pressed, and moved across
-        EXPECT_TRUE(EndsOn(c.To));
+        EXPECT_TRUE(IsOn(c.To));
         Hand().StopDrag(false);
         Advance(0.5);
     }
@@ -289,7 +289,7 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
     Step();
     EXPECT_TRUE(IsOn({3, 3}));
     Advance(1.25); // it has pressed, and moved across
-    EXPECT_TRUE(EndsOn({5, 7}));
+    EXPECT_TRUE(IsOn({5, 7}));
     Hand().StopDrag(false);
 }
 
@@ -315,12 +315,13 @@ TEST_F(TutorialHandTest, ADragAfterATapThatLayOtherwiseRestsItsFingerWhereItsHan
     Hand().StopDrag(false);
 }
 
-// A drag presses on its first item, carries it to the middle of the other and lifts off there. Resting on the first
-// item it leaves the other in sight, which its line names with it ("Shears! One more merge."), also when that one lies
-// in cobwebs beside it as in the garage's lessons; at the end of its path it leaves the first item in sight, and once
-// lifted most of the item that it has ended on. The scissors' lesson ends on an item below one in cobwebs: on its
-// middle, not between the two.
-TEST_F(TutorialHandTest, ADragEndsOnTheMiddleOfItsItemAndLeavesBothInSight) {
+// A drag presses on its first item, carries it onto the other and lifts off there. Resting on the first item it leaves
+// the other in sight, which its line names with it ("Shears! One more merge."), also when that one lies in cobwebs
+// beside it as in the garage's lessons. On the other it rests as a tap on it would, by its picture's side: pressing
+// there and lifting it leaves that item in sight ("One glove, and there is its partner."), the first one and the items
+// around, on a phone's screen and in a wide window. The scissors' lesson ends on an item below one in cobwebs: on the
+// item's own cell, not between the two.
+TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
     using Visibility = ItemVisibility;
     struct Case {
         const char* Name;
@@ -334,10 +335,21 @@ TEST_F(TutorialHandTest, ADragEndsOnTheMiddleOfItsItemAndLeavesBothInSight) {
         {"onto the item to the left",
          {{{4, 3}, ItemType::GardenToolBarrel_01},
           {{3, 3}, ItemType::GardenToolBarrel_01, Visibility::PartiallyVisible}}},
+        {"the new glove below the barrel onto its partner in cobwebs, in the garage's middle rows",
+         {{{3, 4}, ItemType::GardenGloves_01},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+          {{4, 4}, ItemType::GardenTools_01},
+          {{1, 5}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{2, 5}, ItemType::GardenGloves_01, Visibility::PartiallyVisible}}},
         {"the shears beside the barrel onto theirs in cobwebs",
          {{{4, 3}, ItemType::GardenTools_03},
           {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible},
           {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 4}, ItemType::GardenTools_01},
+          {{5, 4}, ItemType::GardenGloves_03},
           {{4, 2}, ItemType::Wood_01, Visibility::PartiallyVisible}}},
         {"the scissors onto the planks below a cobwebbed item",
          {{{2, 3}, ItemType::LevelDownBoosterScissors_01},
@@ -345,22 +357,32 @@ TEST_F(TutorialHandTest, ADragEndsOnTheMiddleOfItsItemAndLeavesBothInSight) {
           {{3, 4}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
           {{4, 6}, ItemType::GardenTools_01, Visibility::PartiallyVisible}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        StartOnBoard(c.Board);
-        const Placed& from = c.Board[0];
-        const Placed& to = c.Board[1];
-        Hand().StartDragging(from.Type, from.Visibility, to.Type, to.Visibility, 0);
-        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.25f, 0.34f); }));
-        EXPECT_TRUE(IsOn(from.Cell));
-        EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.05) << "pressing on the first item";
-        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.98f, 1.04f); }));
-        EXPECT_TRUE(EndsOn(to.Cell));
-        EXPECT_LT(PartHidden(PictureOf(from.Cell)), 0.05) << "at the end of its path";
-        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 1.26f, 1.3f); }));
-        EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.1) << "lifted from the item that it has ended on";
-        Hand().StopDrag(false);
-        Advance(0.5);
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << c.Name);
+            StartOnBoard(c.Board);
+            ResizeWindow(size.width(), size.height());
+            const Placed& from = c.Board[0];
+            const Placed& to = c.Board[1];
+            Hand().StartDragging(from.Type, from.Visibility, to.Type, to.Visibility, 0);
+            ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.25f, 0.34f); }));
+            EXPECT_TRUE(IsOn(from.Cell));
+            EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.05) << "pressing on the first item";
+            std::vector<QRectF> pictures;
+            for (const Placed& item : c.Board) pictures.push_back(PictureOf(item.Cell));
+            // From its coming onto the item, pressing, until it has lifted and begins to fade.
+            for (float at = 0.98f; at < 1.3f; at += 0.04f) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", at, at + 0.04f); })) << at << " s";
+                EXPECT_TRUE(IsOn(to.Cell)) << at << " s";
+                const std::vector<double> hidden = PartsHidden(pictures);
+                ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows, " << at << " s into the drag";
+                for (size_t i = 0; i < hidden.size(); ++i)
+                    EXPECT_LT(hidden[i], 0.05) << "the item on " << c.Board[i].Cell.X << ", " << c.Board[i].Cell.Y
+                                               << ", " << at << " s into the drag";
+            }
+            Hand().StopDrag(false);
+            Advance(0.5);
+        }
     }
 }
 
@@ -395,7 +417,7 @@ TEST_F(TutorialHandTest, TheScissorsDropLeavesThePairThatItsLineSpeaksOfInSight)
             for (const auto& [when, from, to] :
                  {std::tuple{"at the drop", 0.98f, 1.04f}, std::tuple{"lifted", 1.26f, 1.3f}}) {
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", from, to); })) << when;
-                EXPECT_TRUE(EndsOn({3, 5}));
+                EXPECT_TRUE(IsOn({3, 5}));
                 EXPECT_LT(PartHidden(PictureOf(c.Kin)), 0.05) << when;
             }
             Hand().StopDrag(false);
@@ -556,7 +578,7 @@ TEST_F(TutorialHandTest, ADragsHandLeavesBothItemsThatItsLineNamesInSight) {
     for (const Rest& rest : rests) {
         SCOPED_TRACE(rest.Name);
         ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", rest.From, rest.To); }));
-        EXPECT_TRUE(rest.AtTheEnd ? EndsOn(rest.On) : IsOn(rest.On));
+        EXPECT_TRUE(IsOn(rest.On));
         const QRectF other = PictureOf(rest.Other);
         const std::vector<int> covered = PixelsOfTheHandIn({other});
         ASSERT_EQ(covered.size(), 1U) << "the hand shows";
