@@ -20,9 +20,11 @@ Item {
     CharacterPosition { uniqueId: "DrivewayGateOlvynInFrontOfTheGate"; x: 700; y: 1420 }
     CharacterPosition { uniqueId: "DrivewayGateKestinInFrontOfTheGate"; x: 860; y: 1420 }
     CharacterPosition { uniqueId: "DrivewayGateRemoveTree"; x: 1090; y: 1085 }
-    // Along the drive and round the statue.
+    // Along the drive and round the statue. At the statue she waits in front of its ring, left of the crates: near
+    // enough to their marker that a phone's narrow view between the buttons of its two sides holds her beside it and
+    // grandma at the house.
     CharacterPosition { uniqueId: "DrivewayRemoveTrash1"; x: 520; y: 960 }
-    CharacterPosition { uniqueId: "DrivewayStatue"; x: 610; y: 820 }
+    CharacterPosition { uniqueId: "DrivewayStatue"; x: 720; y: 880 }
     CharacterPosition { uniqueId: "DrivewayStatueEventOlvyn"; x: 690; y: 900 }
     CharacterPosition { uniqueId: "DrivewayStatueEventGrandma"; x: 950; y: 830 }
     CharacterPosition { uniqueId: "DrivewayUpperHalf"; x: 880; y: 640 }

@@ -2,7 +2,9 @@
 #include "client/map/camera/camera_sources.h"
 #include "client/map/characters/map_character_controller.h"
 #include "client/map/scene/countryside.h"
+#include "client/shop/offers/offers_popups.h"
 #include "client/story/dialogue/map_dialogue_stage.h"
+#include "client/ui/buttons/tweened_button.h"
 #include "engine/app/screen.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -696,6 +698,55 @@ TEST_F(MapCameraTest, AMoveToATaskLeavesNoCharacterUnderTheTitleBarAtTheScreensE
                                               << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
         }
     }
+}
+
+// The player at level three with the first bed and the statue's crates open, whose special offers and timed events
+// fill the right side with five buttons, on an ordinary phone: the heroine waits at the statue and grandma at the
+// house. The estate opens with both of them in sight, clear of every button, and so does the to-do list's Go to the
+// crates, which leaves little room on a phone between the crates' marker at the middle and the buttons down the left
+// side: neither stands under a button or half off the screen beside one.
+TEST_F(MapCameraTest, TheHeroineAtTheStatueStandsClearOfTheButtonsAsTheEstateOpensAndAfterGoToTheCrates) {
+    const HotspotId crates = HotspotId::DrivewayStatueRemoveWoodClutter;
+    ShowsSpecialOffersAtStart = true;
+    StartGame();
+    RestartWith([&](PlayerModel& player) {
+        for (const HotspotId id :
+             {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
+              HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+              HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign,
+              HotspotId::DrivewayRemoveLeaves1, HotspotId::DrivewayRemoveGrass, HotspotId::DrivewayRemoveLeaves2,
+              HotspotId::DrivewayStatueRemoveBranches})
+            player.ProgressState->AddCompletedHotspot(id);
+        for (const HotspotId id : {HotspotId::DrivewayPrepareFlowerbed1, crates})
+            player.ProgressState->AddVisibleHotspot(id);
+        player.ProgressState->SetCurrentPlayerLevel(3);
+    });
+    SeeTheStartsOfBeginningEvents();
+    // The test's window has the phone's shape, which a restart keeps.
+    ResizeWindow(405, 720);
+    const MenuController& menus = *MenuController::Instance();
+    ASSERT_TRUE(StepUntil([&] { return menus.OpenMenuTag() == MenuTags::shopOffersPopupMenuTag; }, 10));
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([&] { return !menus.HasMenuOpen() && !menus.IsInTransition(); }));
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_EQ(GetComponentsInChildren<TweenedButton>(Find("EventButtons")).size(), 5u);
+
+    const auto expectClear = [&](const std::string& when) {
+        ASSERT_FALSE(IsTweening(&Camera())) << when;
+        for (const MapCharacterType type : {MapCharacterType::Olvyn, MapCharacterType::Grandma}) {
+            const MapCharacterEvent* character = MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+            ASSERT_NE(character, nullptr) << when;
+            const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
+            if (type == MapCharacterType::Olvyn) ASSERT_TRUE(figure.Overlaps(Camera().View())) << when;
+            if (!figure.Overlaps(Camera().View())) continue;
+            EXPECT_EQ(HiddenBy(figure), "") << when << ": " << ToString(type) << " from " << figure.X << ", "
+                                            << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
+        }
+    };
+    expectClear("as the estate opens");
+    Camera().ScrollToHotspot(crates, {});
+    Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds + 1);
+    expectClear("after Go to the crates");
 }
 
 // A player at the gate, whose two goals there lie below the house that a map start shows: one across the screen's
