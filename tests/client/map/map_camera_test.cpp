@@ -709,6 +709,7 @@ TEST_F(MapCameraTest, TheHeroineAtTheStatueStandsClearOfTheButtonsAsTheEstateOpe
     const HotspotId crates = HotspotId::DrivewayStatueRemoveWoodClutter;
     ShowsSpecialOffersAtStart = true;
     StartGame();
+    OpenWindowsAt(405, 720);
     RestartWith([&](PlayerModel& player) {
         for (const HotspotId id :
              {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
@@ -722,8 +723,6 @@ TEST_F(MapCameraTest, TheHeroineAtTheStatueStandsClearOfTheButtonsAsTheEstateOpe
         player.ProgressState->SetCurrentPlayerLevel(3);
     });
     SeeTheStartsOfBeginningEvents();
-    // The test's window has the phone's shape, which a restart keeps.
-    ResizeWindow(405, 720);
     const MenuController& menus = *MenuController::Instance();
     ASSERT_TRUE(StepUntil([&] { return menus.OpenMenuTag() == MenuTags::shopOffersPopupMenuTag; }, 10));
     ASSERT_TRUE(CloseAPopup());
@@ -756,7 +755,7 @@ TEST_F(MapCameraTest, TheEstateOpensWithTheMarkersBelowTheHouseInSight) {
     const HotspotId gate[] = {HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree};
     StartGame();
     for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
-        ResizeWindow(width, height);
+        OpenWindowsAt(width, height);
         RestartWith([&](PlayerModel& player) {
             for (const HotspotId id :
                  {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash})

@@ -153,6 +153,7 @@ struct EngineTest::State {
     std::map<int, Vector2> Fingers;
     std::optional<SteppedAnimations> Animations;
     std::unique_ptr<Application> App;
+    QSize StartingWindowSize = WindowSize;
 
     /// Starts a touch event in which every finger but one stands still.
     template <class Change>
@@ -184,7 +185,7 @@ void EngineTest::StartApplication() {
     _state->App = std::make_unique<Application>(ApplicationOptions{
         .ContentFolders = _state->ContentFolders,
         .DataFolder = QString::fromStdString(_state->Folder.PathOf("data")),
-        .WindowSize = WindowSize,
+        .WindowSize = _state->StartingWindowSize,
     });
     Random::Seed(1);
     Device::Current().Language = QLocale::English;
@@ -346,6 +347,10 @@ void EngineTest::SetMinimized(bool minimized) {
 
 void EngineTest::SetFocused(bool focused) {
     SendToWindow(QFocusEvent(focused ? QEvent::FocusIn : QEvent::FocusOut));
+}
+
+void EngineTest::OpenWindowsAt(int width, int height) {
+    _state->StartingWindowSize = QSize(width, height);
 }
 
 void EngineTest::ResizeWindow(int width, int height) {

@@ -79,7 +79,10 @@ protected:
 
     void SetMinimized(bool minimized);
     void SetFocused(bool focused);
+    /// Resizes this application's window; the next one that `Restart` starts opens at the size that `OpenWindowsAt`
+    /// gave last, the phone's shape of 540 by 960 until then.
     void ResizeWindow(int width, int height);
+    void OpenWindowsAt(int width, int height);
 
     /// Draws the window. With a name, also saves the picture as screenshots/<name>.png in the build folder.
     QImage Screenshot(const QString& name = {});
