@@ -41,11 +41,14 @@ EngineBoardController* BoardView() {
 
 /// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
 /// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight; out by the
-/// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it (a raised
-/// finger nearer the middle lay on the tools that stick out of the barrel's top); and far enough from the cell's lower
-/// edge that the finger is seen to point at this item and not at the one below it. A mirrored hand rests as far to the
-/// left, a raised one as far up.
+/// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it; and far
+/// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
+/// mirrored hand rests as far to the left.
 constexpr Vector2 FingerOnItem{0.33f, -0.25f};
+/// The same for a raised hand, which comes down on the item from above and to the side: at the picture's upper corner,
+/// inside the item's frame. What sticks out of an item's top (the barrel's fork and spade) lies under the end of a
+/// finger that rests lower or nearer the middle, and the item beside it under one that rests lower or further out.
+constexpr Vector2 FingerOnRaisedItem{0.44f, 0.33f};
 
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.
@@ -807,8 +810,8 @@ void TutorialHandController::SetPose(HandPose pose) {
 
 // The board gives the centres of its cells in the space of its items.
 Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose) const {
-    const Vector2 finger(pose.Mirrored ? -FingerOnItem.x() : FingerOnItem.x(),
-                         pose.Raised ? -FingerOnItem.y() : FingerOnItem.y());
+    const Vector2 on = pose.Raised ? FingerOnRaisedItem : FingerOnItem;
+    const Vector2 finger(pose.Mirrored ? -on.x() : on.x(), on.y());
     return CentreOf(cell) + BoardView()->ScreenGeometry().CellSize() * finger;
 }
 

@@ -46,9 +46,9 @@ protected:
     }
 
     /// The finger's tip is on the cell, so that a tap there is a tap on its item; below the item's middle, where the
-    /// hand, which lies below and to the side of its tip, leaves most of the item in sight, or as far above it when the
-    /// hand lies above; and clear of the cell's edge, so that the finger is seen to point at this item and not at the
-    /// one below or above. A drag rests so on both of its items, and a drop where it ends is a drop on the second.
+    /// hand, which lies below and to the side of its tip, leaves most of the item in sight, or in its upper corner when
+    /// the hand lies above; and clear of the cell's edge, so that the finger is seen to point at this item and not at
+    /// the one below or above. A drag rests so on both of its items, and a drop where it ends is a drop on the second.
     testing::AssertionResult IsOn(Coordinate cell) const {
         const BoardGeometry grid = Controller().ScreenGeometry();
         const Vector2 tip = WorldPosition(HandObject());
@@ -57,7 +57,8 @@ protected:
         if (grid.CalculateCoordinateFromScreenPoint(tip) != cell)
             return testing::AssertionFailure() << "the finger is off the cell";
         if (down < 0.2f) return testing::AssertionFailure() << "the hand covers the item";
-        if (down > 0.3f) return testing::AssertionFailure() << "the finger points at the next cell";
+        if (down > (Hand().IsRaised() ? 0.35f : 0.3f))
+            return testing::AssertionFailure() << "the finger points at the next cell";
         return testing::AssertionSuccess();
     }
 
@@ -152,9 +153,19 @@ protected:
         return counts;
     }
 
+    /// How light the letters of a label and the outlines of an item's picture are drawn at most; the ring of an item
+    /// that is selected is lighter than the outlines.
+    static constexpr int LettersLightness = 140, OutlineLightness = 100;
+
     /// The part of the words drawn in these labels that the hand covers in this frame: the dark pixels of their
     /// letters, found in a picture without the hand. -1 when it shows no hand.
     double PartOfWordsHidden(const std::vector<QQuickItem*>& labels) const {
+        std::vector<QRectF> rects;
+        for (QQuickItem* label : labels) rects.push_back(label->mapRectToScene(label->boundingRect()));
+        return PartOfInkHidden(rects, LettersLightness);
+    }
+    /// The same for what is drawn in lines at most so light in these rectangles of the window.
+    double PartOfInkHidden(const std::vector<QRectF>& rects, int lightest) const {
         auto& hand = *Find<Skeleton>("TutorialHand");
         const qreal opacity = hand.opacity();
         hand.setOpacity(0);
@@ -171,13 +182,12 @@ protected:
                 if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230) ++handPixels;
             }
         if (handPixels == 0) return -1;
-        for (QQuickItem* label : labels) {
-            const QRectF rect = label->mapRectToScene(label->boundingRect());
+        for (const QRectF& rect : rects) {
             const QRect pixels =
                 QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect() & bare.rect();
             for (int y = pixels.top(); y <= pixels.bottom(); ++y)
                 for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                    if (bare.pixelColor(x, y).lightness() > 140) continue;
+                    if (bare.pixelColor(x, y).lightness() > lightest) continue;
                     ++ink;
                     const QColor pixel = covered.pixelColor(x, y);
                     if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230) ++hidden;
@@ -692,7 +702,8 @@ TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
 
 // The finger presses on the item that it taps, beside its middle, where the item's picture is thinnest: on the garage's
 // barrel, whose tools stick out of its top, the hand that lies above it for the words at its foot leaves the tools in
-// sight, as the hand below a plain item leaves the item, and neither hides the tools beside the barrel.
+// sight, as it leaves a plain item in the barrel's place, above which it hides nothing, and neither hides the tools
+// beside it.
 TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInSight) {
     using Visibility = ItemVisibility;
     struct Case {
@@ -701,7 +712,7 @@ TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInS
         bool Raised;
     };
     const Case cases[] = {{"the barrel, with the hint at its foot", ItemType::GardenToolBarrel_04, true},
-                          {"a plain item", ItemType::Wood_02, false}};
+                          {"a plain item", ItemType::Wood_02, true}};
     for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
         for (const char* language : {"en", "es"}) {
             for (const Case& c : cases) {
@@ -739,6 +750,66 @@ TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInS
         }
     }
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+// A raised hand comes down on the item from above, where the barrel's fork and spade stick out of its top: its finger
+// rests by the picture's upper corner, clear of them and of the items beside the barrel, through the whole tap, to
+// either side, on a phone's screen and in a wide window.
+TEST_F(TutorialHandTest, ARaisedFingerLeavesWhatSticksOutOfTheItemsTopInSight) {
+    using Visibility = ItemVisibility;
+    struct Case {
+        const char* Name;
+        std::vector<Placed> Board;
+        bool Mirrored;
+    };
+    // The barrel first; the tap's hint at its foot raises the hand.
+    const Case cases[] = {
+        {"forks up and to the right of the barrel",
+         {{{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 3}, ItemType::GardenTools_02},
+          {{4, 2}, ItemType::GardenTools_02},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{4, 4}, ItemType::GardenTools_01}},
+         true},
+        {"a fork in cobwebs beside the barrel, gloves on its other side",
+         {{{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 3}, ItemType::GardenTools_02, Visibility::PartiallyVisible},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{4, 4}, ItemType::GardenTools_01}},
+         false},
+    };
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << c.Name);
+            StartOnBoard(c.Board,
+                         [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+            ResizeWindow(size.width(), size.height());
+            Advance(0.5);
+            Hand().StartTapAtItem(ItemType::GardenToolBarrel_04, Visibility::Visible, 0);
+            Step();
+            ASSERT_TRUE(Hand().IsRaised());
+            EXPECT_EQ(Hand().IsMirrored(), c.Mirrored);
+            EXPECT_TRUE(IsOn({3, 3}));
+            const QRectF barrel = PictureOf({3, 3});
+            const QRectF top(barrel.topLeft(), QSizeF(barrel.width(), barrel.height() * 0.45));
+            std::vector<QRectF> around;
+            for (const Placed& item : c.Board)
+                if (item.Cell != Coordinate{3, 3}) around.push_back(PictureOf(item.Cell));
+            // Lifted, coming down, pressing and going up again.
+            for (float at = 0; at < 1.16f; at += 0.04f) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
+                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness), 0.025)
+                    << "the barrel's top, " << at << " s into the tap";
+                EXPECT_LT(PartOfInkHidden(around, OutlineLightness), 0.01)
+                    << "the items beside it, " << at << " s into the tap";
+            }
+            Hand().StopTapAtItem(false);
+            Advance(0.5);
+        }
+    }
 }
 
 // The words "Tap!" beside the badge of a producer that the hand taps tell a new player what to do: they read at the
