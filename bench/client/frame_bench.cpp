@@ -300,15 +300,21 @@ void Frame(benchmark::State& state) {
 /// bring that down to 5 %, for half as long again.
 ///
 /// The scenes differ less in their work than in their times: under callgrind a frame of the bare sprites, of the board
-/// and of the shop each runs about 3.9 million instructions. A frame of the shop's scroll draws 2.7 million pixels for
-/// a list of 0.34 million, layers of large pictures down to the board and its backdrop beneath the popup, and misses a
-/// cache of the size of the processor's second level nearly three times as often as the sprites do. So what else runs
-/// on the machine moves the shop's figure more than the sprites', and counting instructions (the profiler's toggle
-/// above) tells a change in the work from a change in the machine. The board's frame is the same way: it runs 7 % more
-/// instructions than the sprites', yet reads more than twice as many lines that its core's own caches miss (code
-/// three times as many), while most of the sprites' misses are writes into the window's picture, which the processor
-/// does not wait for. Those reads go to the cache that all cores share, and the busier the machine, the longer each
-/// takes: the board's figure over the sprites' grows with the load beside the run.
+/// and of the shop each runs about 3.9 million instructions. A frame of the shop's scroll has its pictures paint some
+/// 0.9 million pixels for a list of 0.34 million: 0.55 million copied from the opaque middles of the paper and the
+/// cards, 0.27 million blended (pictures, texts, the cards' edges) and 26 thousand filtered (a glow that turns); the
+/// paper hides what lies beneath the popup, which is not painted. Those pixels come from many large pictures, read
+/// anew in every frame, where the sprites' one small picture stays in the core's own cache, and the shop's frame
+/// misses a cache of the size of the processor's second level nearly three times as often as the sprites do. Letting
+/// the cards hide the paper beneath them spares 61 thousand copied pixels a frame and no time. So what else runs on
+/// the machine moves the shop's figure more than the sprites', and counting instructions (the profiler's toggle
+/// above) tells a change in the work from a change in the machine. The board's frame is the same way: it runs as many
+/// instructions as the sprites', about half of them filtering some 83 thousand pixels a frame of items whose size is
+/// being animated (the pop and the squash of a merge), which no kept copy can spare. It reads more than twice as many
+/// lines that its core's own caches miss (code three times as many), while most of the sprites' misses are writes into
+/// the window's picture, which the processor does not wait for. Those reads go to the cache that all cores share, and
+/// the busier the machine, the longer each takes: the board's figure over the sprites' grows with the load beside the
+/// run.
 constexpr int FrameRepetitions = 31;
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
