@@ -29,6 +29,7 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/graphics/launch_pictures.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/deep_links.h"
 #include "engine/platform/web_view.h"
@@ -253,6 +254,9 @@ int Play(const LaunchOptions& options, const QString& assetsFolder) {
     ShowSupportPagesInGame(samplePages);
     ShowMakersPagesInGame(samplePages);
 
+    // What the start paints was kept by the last one; the loading screen closes the store once the game answers.
+    Engine::LaunchPictures::Open(QString::fromStdString(Engine::CacheFolder()) + "/LaunchPictures",
+                                 Engine::LaunchPictures::Stamp({assetsFolder}));
     SceneLoaderHelper::LoadVantorStart();
     if (!MainStateManager::Instance()) throw InvalidOperationException("The game could not start.");
     const std::shared_ptr<DeviceTestRun> tests = StartTestsIfAsked(options);

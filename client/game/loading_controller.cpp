@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/popups/openers/message_openers.h"
 #include "client/ui/texts/loc_man.h"
+#include "engine/graphics/launch_pictures.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/random.h"
@@ -195,6 +196,7 @@ Routine LoadingController::FadeOut() {
     co_await WaitSeconds(_gracefulDisappearTime);
     // The game beneath is ready: a tap while the screen fades reaches it rather than the fading picture.
     SetHitTarget(this, false);
+    LaunchPictures::Close();
     _splashImage->Disappear([this] { Q_EMIT loadingComplete(); });
 }
 

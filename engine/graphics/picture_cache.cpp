@@ -15,6 +15,7 @@
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
 #include "engine/frame/frame_clock.h"
+#include "engine/graphics/launch_pictures.h"
 #include "sdk/core/exceptions.h"
 
 namespace Engine {
@@ -271,7 +272,9 @@ QImage CachedImage(const QString& key, const std::function<QImage()>& paint) {
     RecentImages& cache = Service<Pictures>().Images;
     if (const PlacedImage* cached = cache.Find(key)) return cached->Image;
 
-    const QImage image = paint();
+    const PlacedImage* kept = LaunchPictures::Find(key);
+    const QImage image = kept ? kept->Image : paint();
+    LaunchPictures::Keep(key, {image}, /*paintedAnew=*/!kept);
     cache.Insert(key, {image}, /*text=*/false);
     return image;
 }
@@ -282,7 +285,9 @@ PlacedImage CachedText(const QString& key, const std::function<PlacedImage()>& p
     const QString textKey = QStringLiteral("text|") + key;
     if (const PlacedImage* cached = cache.Find(textKey)) return *cached;
 
-    const PlacedImage placed = paint();
+    const PlacedImage* kept = LaunchPictures::Find(textKey);
+    const PlacedImage placed = kept ? *kept : paint();
+    LaunchPictures::Keep(textKey, placed, /*paintedAnew=*/!kept);
     cache.Insert(textKey, placed, /*text=*/true);
     return placed;
 }

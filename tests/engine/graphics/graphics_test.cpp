@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include "engine/app/screen.h"
 #include "engine/graphics/image_nodes.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/launch_pictures.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/rich_text.h"
 #include "engine/graphics/text_block.h"
@@ -50,6 +52,95 @@ TEST_F(GraphicsTest, PicturesAreRasterizedOncePerSizeAndLook) {
 
     const QColor apple = RasterizePicture("glyph:🍎", {32, 32}).pixelColor(16, 20);
     EXPECT_GT(apple.red(), 2 * apple.green());
+}
+
+/// Half-transparent pixels, which a premultiplied picture keeps exactly only if its bytes are kept as they are.
+QImage FaintGradient() {
+    QImage image = TransparentImage({37, 5});
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, qPremultiply(qRgba(250, 7 * x, 40 * y, 3 * x + y)));
+    }
+    return image;
+}
+
+TEST_F(GraphicsTest, WhatAStartPaintedIsReadBackByTheNextPixelForPixel) {
+    namespace Kept = LaunchPictures;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Cache/LaunchPictures");
+    const QImage faint = FaintGradient();
+    const PlacedImage text{faint.copy(1, 1, 20, 3), QRectF(0.5, -2.25, 10, 1.5)};
+
+    Kept::Open(path, "stamp");
+    int painted = 0;
+    EXPECT_EQ(CachedImage("kept|one", [&] { return ++painted, faint; }), faint);
+    CachedText("kept text", [&] { return ++painted, text; });
+    // Kept without having been asked for in this run, so that only the store can answer for it below.
+    Kept::Keep("kept|only", {faint.mirrored()}, /*paintedAnew=*/true);
+    Kept::Close();
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(Kept::Find("kept|one"), nullptr) << "closed";
+    Kept::Keep("kept|after", {faint}, true);
+
+    Kept::Open(path, "stamp");
+    ASSERT_TRUE(Kept::Find("kept|one"));
+    EXPECT_EQ(Kept::Find("kept|one")->Image.format(), faint.format());
+    EXPECT_EQ(Kept::Find("kept|one")->Image, faint);
+    ASSERT_TRUE(Kept::Find("text|kept text"));
+    EXPECT_EQ(Kept::Find("text|kept text")->Image, text.Image);
+    EXPECT_EQ(Kept::Find("text|kept text")->Rect, text.Rect);
+    EXPECT_EQ(Kept::Find("kept|after"), nullptr);
+    EXPECT_EQ(CachedImage("kept|only", [&] { return ++painted, QImage(); }), faint.mirrored());
+    // Read, or painted anew in a small part such as a countdown's text: nothing is written again.
+    CachedText("a countdown", [&] { return ++painted, PlacedImage{TransparentImage({4, 4}), {}}; });
+    QFile::remove(path);
+    Kept::Close();
+    EXPECT_EQ(painted, 3);
+    Kept::Open(path, "stamp");
+    EXPECT_EQ(Kept::Find("kept|only"), nullptr);
+    Kept::Close();
+}
+
+TEST_F(GraphicsTest, AStoreOfAnotherStampOrDamagedIsNotRead) {
+    namespace Kept = LaunchPictures;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("LaunchPictures");
+    const auto write = [&] {
+        Kept::Open(path, "stamp");
+        Kept::Keep("kept|one", {FaintGradient()}, /*paintedAnew=*/true);
+        Kept::Close();
+        Kept::Open(path, "stamp");
+        Kept::Close();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray whole = write();
+    ASSERT_GT(whole.size(), 37 * 5 * 4);
+
+    const auto damaged = [&](qsizetype at, char byte) { return QByteArray(whole).replace(at, 1, QByteArray(1, byte)); };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"truncated", whole.first(whole.size() - 9)},
+        {"no magic", damaged(0, 'x')},
+        {"a count past the entries", damaged(4 + 4 + 5 + 3, 9)},
+        {"a width beyond any picture",
+         QByteArray(whole).replace(whole.indexOf(QByteArray::fromHex("00000025")), 4, QByteArray::fromHex("7fffffff"))},
+        {"empty", {}},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Kept::Open(path, "stamp");
+        EXPECT_EQ(Kept::Find("kept|one"), nullptr) << damage;
+        Kept::Close();
+    }
+
+    write();
+    Kept::Open(path, "another stamp");
+    EXPECT_EQ(Kept::Find("kept|one"), nullptr);
+    Kept::Close();
 }
 
 TEST_F(GraphicsTest, AFilledPictureKeepsTheRightQuarters) {
