@@ -1,9 +1,14 @@
-// What the map keeps of the player's state: objects that show while a board event runs, and the stored end poses of
-// trigger animations.
+// What the map keeps of the player's state: objects that show while a board event runs, the stored end poses of
+// trigger animations, and all that it shows across the rebuild that a new language brings.
+#include "client/app/session/vantor_client.h"
 #include "client/map/ambient/map_stateful_components.h"
 #include "client/map/ambient/permanent_animation_controller.h"
+#include "client/map/characters/map_character_controller.h"
+#include "client/map/hotspots/hotspot_controller.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/animation/animator_restorer.h"
+#include "client/ui/texts/loc_man.h"
+#include "engine/graphics/graphic.h"
 #include "engine/skeleton/animator.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/board/merge_board.h"
@@ -102,6 +107,67 @@ TEST_F(MapStateTest, AnObjectShowsOnlyWhileEveryOneOfItsConditionsHolds) {
         if (IsActive(Find(name))) shown += std::string(shown.empty() ? "" : " ") + name;
     }
     EXPECT_EQ(shown, "CartAndFair FairOnly");
+}
+
+/// What the estate shows of a drawing's pieces: each named one that is drawn, and drawn not wholly faded out.
+std::set<std::string> ShownPieces(QQuickItem* item, const std::string& path = {}) {
+    std::set<std::string> shown;
+    if (!IsActive(item) || item->opacity() <= 0) return shown;
+    const std::string here = path + "/" + item->objectName().toStdString();
+    const auto* graphic = qobject_cast<const Graphic*>(item);
+    if (graphic && !item->objectName().isEmpty() && graphic->Alpha() > 0) shown.insert(here);
+    for (QQuickItem* child : item->childItems()) shown.merge(ShownPieces(child, here));
+    return shown;
+}
+
+// A player along the drive, with a decoration in its slot, who clears the stairs in this session and then picks
+// German in the settings: the game is rebuilt in German, and the estate shows every piece as it did, the stairs
+// cleared, the decoration in its slot and each character on its spot.
+TEST_F(MapStateTest, ALanguageChosenInTheSettingsLeavesTheEstateAsItWas) {
+    StartOnTheMap([](PlayerModel& player) {
+        ProgressState& progress = *player.ProgressState;
+        for (const HotspotId id : {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree})
+            progress.AddCompletedHotspot(id);
+        progress.AddVisibleHotspot(HotspotId::VellmoorStairsRemoveTrash);
+        progress.AddNewDecoration(DecorationId::FromString("Birdbath"));
+        progress.SetDecorationToSlot(DecorationId::FromString("Birdbath"), 2);
+    });
+    ASSERT_TRUE(HotspotController::Instance()->ForceCompleteHotspot(HotspotId::VellmoorStairsRemoveTrash, true));
+    Advance(5);
+    const auto look = [this] {
+        std::vector<std::string> characters;
+        for (const MapCharacterEvent* character : MapCharacterController::Singleton()->ShownCharacters())
+            characters.push_back(std::to_string(int(character->GameObject()->parentItem()->x())) + "," +
+                                 std::to_string(int(character->GameObject()->parentItem()->y())));
+        std::ranges::sort(characters);
+        // The characters count by their spots: one that has left keeps its figure, which its animation faded out.
+        std::set<std::string> pieces = ShownPieces(Find("Map"));
+        std::erase_if(pieces, [](const std::string& piece) { return piece.ends_with("/Figure"); });
+        return std::pair(pieces, characters);
+    };
+    const auto before = look();
+    const auto shows = [&](const char* name) {
+        return std::ranges::any_of(before.first, [name](const std::string& piece) { return piece.ends_with(name); });
+    };
+    ASSERT_TRUE(shows("/DecorationBirdbath3")) << "the decoration stands in its slot";
+    ASSERT_FALSE(shows("/StairsTrash")) << "the stairs are cleared";
+    ASSERT_FALSE(before.second.empty());
+
+    Click("Settings");
+    ASSERT_TRUE(StepUntil([] { return !Menus().IsInTransition() && Menus().HasMenuOpen(); }));
+    Click("Language");
+    ASSERT_TRUE(StepUntil([] { return !Menus().IsInTransition() && Menus().HasMenuOpen(); }));
+    Advance(0.5);
+    Click("Language_2");
+    ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    ASSERT_TRUE(StepUntil([] { return Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
+    ASSERT_EQ(LocMan::Get("Settings_Title"), "Einstellungen");
+    ASSERT_TRUE(CloseAPopup());
+    Advance(3);
+    const auto after = look();
+    EXPECT_EQ(after.first, before.first);
+    EXPECT_EQ(after.second, before.second);
 }
 
 TEST_F(MapStateTest, AMapStartBringsBackTheStoredPosesOfTheObjectsThatItHas) {
