@@ -43,12 +43,14 @@ EngineBoardController* BoardView() {
 /// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight; out by the
 /// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it; and far
 /// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
-/// mirrored hand rests as far to the left.
+/// mirrored hand rests as far to the left, and a raised hand on a drag's item as far up.
 constexpr Vector2 FingerOnItem{0.33f, -0.25f};
-/// The same for a raised hand, which comes down on the item from above and to the side: at the picture's upper corner,
-/// inside the item's frame. What sticks out of an item's top (the barrel's fork and spade) lies under the end of a
-/// finger that rests lower or nearer the middle, and the item beside it under one that rests lower or further out.
-constexpr Vector2 FingerOnRaisedItem{0.44f, 0.33f};
+/// The same for a raised hand that taps an item, which comes down on it from above and to the side: in the upper corner
+/// of the frame that marks the item as selected. What sticks out of an item's top (the barrel's fork and spade) lies
+/// under the end of a finger that rests lower or nearer the middle, and the item beside it under one that rests lower
+/// or further out. A drag's items have no frame: there a finger so near the cell's corner would seem to point at the
+/// item beside it.
+constexpr Vector2 FingerOnRaisedTappedItem{0.44f, 0.33f};
 
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.
@@ -387,7 +389,7 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
     _itemForTap = {itemType, visibility};
     _shouldTapAnimationContinueAtItemAfterMoves = true;
     SetPose(ChooseTapPose(cell, Coordinate::Invalid));
-    TapAtLocalPoint(HandPointOf(cell), startDelay);
+    TapAtLocalPoint(HandPointOf(cell, true), startDelay);
     SelectInTheNextFrame(cell);
     KeepNewItemsInSight(cell);
 }
@@ -419,7 +421,7 @@ void TutorialHandController::KeepNewItemsInSight(Coordinate cell) {
             const HandPose best = ChooseTapPose(cell, newest);
             if (best == _pose || HiddenBy(_pose, cell, newest) - HiddenBy(best, cell, newest) < TurnMargin) continue;
             SetPose(best);
-            SetLocalPosition(_tutorialHand, HandPointOf(cell));
+            SetLocalPosition(_tutorialHand, HandPointOf(cell, true));
         }
     });
 }
@@ -460,7 +462,7 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     // It ends where a tap on the item that it ends on would rest, on that item's cell, so that a drop there is a drop
     // on it: by its picture's side, where the hand that presses and lifts there leaves the item in sight, as the line
     // that names it asks. On the middle its body lay over a fifth of the item.
-    const Vector2 fromPoint = HandPointOf(from), toPoint = HandPointOf(to);
+    const Vector2 fromPoint = HandPointOf(from, false), toPoint = HandPointOf(to, false);
     StartDragging(fromPoint, toPoint, startDelay);
     SetPose(pose);
 }
@@ -697,8 +699,8 @@ HandPose TutorialHandController::ChooseDragPose(Coordinate from, Coordinate to) 
     const bool away = to.X > from.X;
     const HandPose poses[] = {{away, false}, {!away, false}, {away, true}, {!away, true}};
     const auto hidden = [&](HandPose pose) {
-        return HiddenBy(pose, from, TipOf(from, pose), to, PartnerWeight) +
-               HiddenBy(pose, to, TipOf(to, pose), from, PartnerWeight, true);
+        return HiddenBy(pose, from, TipOf(from, pose, false), to, PartnerWeight) +
+               HiddenBy(pose, to, TipOf(to, pose, false), from, PartnerWeight, true);
     };
     HandPose best = poses[0];
     float least = hidden(best);
@@ -746,7 +748,7 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 t
 }
 
 float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinate newest) const {
-    return HiddenBy(pose, cell, TipOf(cell, pose), newest, NewItemWeight);
+    return HiddenBy(pose, cell, TipOf(cell, pose, true), newest, NewItemWeight);
 }
 
 // A tap on a HUD button, which stands at the window's edge and often in its corner: the finger rests on the button,
@@ -809,8 +811,10 @@ void TutorialHandController::SetPose(HandPose pose) {
 }
 
 // The board gives the centres of its cells in the space of its items.
-Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose) const {
-    const Vector2 on = pose.Raised ? FingerOnRaisedItem : FingerOnItem;
+Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose, bool tap) const {
+    const Vector2 on = !pose.Raised ? FingerOnItem
+                       : tap        ? FingerOnRaisedTappedItem
+                                    : Vector2(FingerOnItem.x(), -FingerOnItem.y());
     const Vector2 finger(pose.Mirrored ? -on.x() : on.x(), on.y());
     return CentreOf(cell) + BoardView()->ScreenGeometry().CellSize() * finger;
 }
@@ -822,8 +826,8 @@ Vector2 TutorialHandController::CentreOf(Coordinate cell) const {
     return items ? LocalToWorld(items, local) : local;
 }
 
-Vector2 TutorialHandController::HandPointOf(Coordinate cell) const {
-    return ToHandsParent(TipOf(cell, _pose));
+Vector2 TutorialHandController::HandPointOf(Coordinate cell, bool tap) const {
+    return ToHandsParent(TipOf(cell, _pose, tap));
 }
 
 Vector2 TutorialHandController::ToHandsParent(Vector2 world) const {

@@ -109,10 +109,10 @@ private:
     /// The cells near the one that the hand taps whose items the player can see, where the hand may lie.
     std::vector<GameLogic::Coordinate> SeenAround(GameLogic::Coordinate cell) const;
     void KeepNewItemsInSight(GameLogic::Coordinate cell);
-    /// Where the finger's tip rests on the cell for a pose, as a world point.
-    Engine::Vector2 TipOf(GameLogic::Coordinate cell, HandPose pose) const;
+    /// Where the finger's tip rests on the cell for a pose, as a world point: for a tap on its item, or for a drag.
+    Engine::Vector2 TipOf(GameLogic::Coordinate cell, HandPose pose, bool tap) const;
     /// The same for the hand's own pose, as a point of its parent.
-    Engine::Vector2 HandPointOf(GameLogic::Coordinate cell) const;
+    Engine::Vector2 HandPointOf(GameLogic::Coordinate cell, bool tap) const;
     /// The middle of the cell, as a world point.
     Engine::Vector2 CentreOf(GameLogic::Coordinate cell) const;
     Engine::Vector2 ToHandsParent(Engine::Vector2 world) const;

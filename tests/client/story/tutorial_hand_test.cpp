@@ -62,6 +62,14 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// The finger's tip lies over the item's picture, not in its cell's corner, where it would seem to point at the
+    /// item beside it: as on a drag's items, which no frame marks.
+    testing::AssertionResult IsWithinItsItem(Coordinate cell) const {
+        const Vector2 off = (WorldPosition(HandObject()) - PointOf(cell)) / Controller().ScreenGeometry().CellSize();
+        if (std::abs(off.x()) < 0.4f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the finger is " << off.x() << " cells beside the item's middle";
+    }
+
     /// Where an item's picture is drawn, in the window's coordinates: most of its cell.
     QRectF PictureOf(Coordinate cell) const {
         const Vector2 half = Controller().ScreenGeometry().CellSize() * 0.4f;
@@ -354,6 +362,19 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
           {{4, 4}, ItemType::GardenTools_01},
           {{1, 5}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
           {{2, 5}, ItemType::GardenGloves_01, Visibility::PartiallyVisible}}},
+        {"the new glove onto its partner, as the garage's board has them with the coins above the barrel",
+         {{{3, 4}, ItemType::GardenGloves_01},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+          {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible},
+          {{4, 4}, ItemType::GardenTools_01},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{2, 2}, ItemType::Toolbox_01, Visibility::PartiallyVisible},
+          {{4, 2}, ItemType::Wood_01, Visibility::PartiallyVisible},
+          {{1, 5}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{2, 5}, ItemType::GardenGloves_01, Visibility::PartiallyVisible}}},
         {"the shears beside the barrel onto theirs in cobwebs",
          {{{4, 3}, ItemType::GardenTools_03},
           {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible},
@@ -377,6 +398,7 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
             Hand().StartDragging(from.Type, from.Visibility, to.Type, to.Visibility, 0);
             ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", 0.25f, 0.34f); }));
             EXPECT_TRUE(IsOn(from.Cell));
+            EXPECT_TRUE(IsWithinItsItem(from.Cell));
             EXPECT_LT(PartHidden(PictureOf(to.Cell)), 0.05) << "pressing on the first item";
             std::vector<QRectF> pictures;
             for (const Placed& item : c.Board) pictures.push_back(PictureOf(item.Cell));
@@ -384,6 +406,7 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
             for (float at = 0.98f; at < 1.3f; at += 0.04f) {
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", at, at + 0.04f); })) << at << " s";
                 EXPECT_TRUE(IsOn(to.Cell)) << at << " s";
+                EXPECT_TRUE(IsWithinItsItem(to.Cell)) << at << " s";
                 const std::vector<double> hidden = PartsHidden(pictures);
                 ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows, " << at << " s into the drag";
                 for (size_t i = 0; i < hidden.size(); ++i)
