@@ -1,6 +1,7 @@
 #include "client/board/board_hud_buttons.h"
 
 #include "client/app/session/vantor_client.h"
+#include "client/board/controller/board_intents.h"
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/supply_openers.h"
 #include "client/ui/links/surroundings.h"
@@ -26,7 +27,11 @@ void EmptyPocket(QQuickItem& pocketButtonGroup) {
     const bool placed = EngineBoardController::Instance()
                             ->TryToMoveItemFromPocketToBoard(Engine::WorldPosition(&pocketButtonGroup))
                             .first;
-    if (!placed) CLog::Log("Item in pocket does not fit the board");
+    if (!placed) {
+        CLog::Log("Item in pocket does not fit the board");
+        // The button would otherwise do nothing at all, where a producer on the same board explains itself.
+        BoardIntents::TellThatTheBoardIsFull();
+    }
     Surroundings::NotifyDirector();
 }
 

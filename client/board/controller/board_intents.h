@@ -49,8 +49,9 @@ public:
 
     static void TravelThrough(const GameLogic::MergeItem& portal);
 
-    /// What a tap on a producer or a chest says when no cell around it is free.
+    /// What a tap on a producer, a chest or the pocket says when no cell is free for what it would give.
     static constexpr const char* NoRoomForProductKey = "Board_NoRoomForProduct";
+    static void TellThatTheBoardIsFull();
 
 private:
     struct Tap {
@@ -63,7 +64,6 @@ private:
     void ProcessSale(Coordinate cell);
     void ProcessPocketEmptying(Coordinate cell);
     bool HasRoomAround(const GameLogic::IPlacement& placement, Coordinate cell) const;
-    static void TellThatTheBoardIsFull();
 
     const ShownBoard& _shown;
     BoardViews& _views;

@@ -84,9 +84,10 @@ TEST_F(BoardInputTest, AProducerWithoutEnergyOffersSome) {
     EXPECT_EQ(ItemCount(), 1u);
 }
 
-TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
+TEST_F(BoardInputTest, AProducerAChestOrThePocketWithNoFreeCellSaysSo) {
     constexpr Coordinate Producer{3, 3}, Chest{6, 8}, Freed{0, 0};
-    StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}, {Chest, PiggyBank_01}}));
+    StartOnBoard(FullBoard({{Producer, GardenToolBarrel_04}, {Chest, PiggyBank_01}}),
+                 [](PlayerModel& player) { player.Wallet->AddItemToPocket(Tools_02, MergeBoardId::Garage); });
     Execute(TryToStartChestOpen(MergeBoardId::Garage, Chest));
     SkipTime(VantDuration::FromSeconds(20));
     ASSERT_TRUE(Board()[Chest]->Chest().IsReadyForOpen(Player().CurrentTime()));
@@ -103,6 +104,14 @@ TEST_F(BoardInputTest, AProducerOrAChestWithNoFreeCellAroundSaysSo) {
         EXPECT_EQ(ItemCount(), full);
     }
     EXPECT_EQ(Player().Wallet->GetAmountOfEnergy(), EnergyAtStart);
+
+    // The pocket's item finds no cell either, and stays where it waits.
+    Advance(3);
+    ASSERT_EQ(ShownMessage(), "");
+    Click("Pocket");
+    EXPECT_EQ(ShownMessage(), noRoom);
+    EXPECT_EQ(ItemCount(), full);
+    EXPECT_EQ(Player().Wallet->GetFirstItemInPocket(MergeBoardId::Garage, nullptr), Tools_02);
 
     // With a free cell the same tap produces, and says nothing.
     Remove(Freed);
