@@ -88,6 +88,24 @@ bool IsWordGap(QChar c) {
     return c.category() == QChar::Separator_Space || c == u'\t';
 }
 
+// A hyphen between two letters joins them into one word, as in "a-t-il" or "peut-être", which readers expect whole on
+// a line.
+bool JoinsAWord(const QString& text, int at) {
+    const QChar c = text[at];
+    const bool hyphen = c == u'-' || c == QChar(0x2010);
+    return hyphen && at > 0 && at + 1 < text.size() && text[at - 1].isLetter() && text[at + 1].isLetter();
+}
+
+// Where a line from `start` that would end at `end`, after such a hyphen, ends instead: at the space before the word,
+// unless the word stands alone on the line and must break somewhere.
+int BeforeAHyphenatedWord(const QString& text, int start, int end) {
+    if (end <= start + 1 || end >= text.size() || !JoinsAWord(text, end - 1)) return end;
+    for (int at = end - 1; at > start; --at) {
+        if (IsWordGap(text[at - 1])) return at;
+    }
+    return end;
+}
+
 // Where the last word of the line before starts, when the last line, which the line before wrapped into at a space,
 // holds a word alone and the line before holds two or more: that word goes down to keep the lone one company.
 std::optional<int> LastWordBefore(const QString& text, int beforeStart, int lastStart) {
@@ -319,7 +337,7 @@ std::vector<int> TextBlock::LayOutLines(std::optional<qreal> wrapWidth, std::opt
         if (wrapWidth) {
             const bool early = earlier && std::ssize(ends) == earlier->Line && earlier->At > start && earlier->At < end;
             const int wanted = early ? earlier->At : end;
-            int at = EastAsianBreak(start, wanted);
+            int at = BeforeAHyphenatedWord(text, start, EastAsianBreak(start, wanted));
             if (at != end && !BreakAllowed(text, at)) at = end;
             if (at != end && IsWordGap(text[at - 1])) {
                 // Qt counts a line's columns in glyphs, of which a ligature such as "fi" makes one of two letters; a

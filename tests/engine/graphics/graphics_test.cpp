@@ -984,6 +984,42 @@ TEST_F(GraphicsTest, AWrappedTextEndsWithTwoWordsWhereTheyFit) {
     }
 }
 
+// Words joined by hyphens, as French asks questions ("a-t-il"), wrap whole at every width where they fit on a line;
+// only a word alone on its line breaks at its hyphens. The text reads as it was.
+TEST_F(GraphicsTest, AHyphenatedWordWrapsWhole) {
+    QFont latin;
+    latin.setFamilies({"Quicksand", "Noto Sans"});
+    latin.setPixelSize(40);
+    latin.setWeight(QFont::Bold);
+    latin.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(latin);
+    struct Case {
+        QString Text;
+        QString Word;
+    };
+    for (const Case& sample : std::vector<Case>{
+             {QStringLiteral("Cet arbre réclame une scie. Qu'y a-t-il d'autre dans le tonneau ?"),
+              QStringLiteral("a-t-il")},
+             {QStringLiteral("Hol die Gartenschere aus der Werkzeug-Kiste, sie liegt ganz oben."),
+              QStringLiteral("Werkzeug-Kiste,")},
+             {QStringLiteral("Vois-tu peut-être"), QStringLiteral("peut-être")},
+         }) {
+        const qreal wordWidth = metrics.horizontalAdvance(sample.Word);
+        for (qreal width = 60; width < 1400; width += 7) {
+            const TextBlock block(RichText::Plain(sample.Text), latin, width, Qt::AlignLeft);
+            QStringList shown;
+            for (int line = 0; line < block.LineCount(); ++line) shown << block.LineText(line);
+            const std::string context = QString::number(width).toStdString() + ": " + shown.join(u'|').toStdString();
+            ASSERT_EQ(shown.join(QString()), sample.Text) << context;
+            for (qsizetype line = 0; line + 1 < shown.size(); ++line) {
+                if (!shown[line].endsWith(u'-') || !shown[line + 1].front().isLetter()) continue;
+                EXPECT_FALSE(shown[line].contains(u' ')) << context;
+                EXPECT_LT(width, wordWidth + 4) << context;
+            }
+        }
+    }
+}
+
 // Japanese lines never start with a small kana, a long vowel mark or a closing stop, nor end on a lone character, and
 // Korean lines break at the spaces between words; at every width, for lines that the game says.
 TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
