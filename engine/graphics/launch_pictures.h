@@ -15,13 +15,15 @@ namespace Engine::LaunchPictures {
 /// that picks among them and the files of the content folders. Kept images of another stamp are not read.
 QByteArray Stamp(const QStringList& contentFolders);
 
-/// Reads what the last start kept in `path` under the same stamp, and from now on keeps what the game paints.
+/// Opens what the last start kept in `path` under the same stamp, and from now on keeps what the game paints. Only the
+/// list of the images is read here; an image is read when it is asked for.
 void Open(const QString& path, const QByteArray& stamp);
 /// Once the game has started: writes what was used since `Open`, if more than an eighth of it had to be painted anew
-/// (on the first start, or in a window of another size), and lets go of everything. Nothing is kept while it is closed.
+/// (on the first start, or in a window of another size), followed by what the file held for other windows, and lets go
+/// of everything. Nothing is kept while it is closed.
 void Close();
 
-/// A kept image painted for that key, if the store is open and has one.
+/// A kept image painted for that key, if the store is open and has one whose bytes are those that were written.
 const PlacedImage* Find(const QString& key);
 /// Keeps the image painted for that key, when the store is open, for the next start.
 void Keep(const QString& key, const PlacedImage& placed, bool paintedAnew);

@@ -119,27 +119,71 @@ TEST_F(GraphicsTest, AStoreOfAnotherStampOrDamagedIsNotRead) {
     ASSERT_GT(whole.size(), 37 * 5 * 4);
 
     const auto damaged = [&](qsizetype at, char byte) { return QByteArray(whole).replace(at, 1, QByteArray(1, byte)); };
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"truncated", whole.first(whole.size() - 9)},
-        {"no magic", damaged(0, 'x')},
-        {"a count past the entries", damaged(4 + 4 + 5 + 3, 9)},
+    const std::tuple<const char*, QByteArray, const char*> cases[] = {
+        {nullptr, whole, "kept|one"},
+        {"truncated", whole.first(whole.size() - 9), "kept|one"},
+        {"longer", whole + "x", "kept|one"},
+        {"no magic", damaged(0, 'x'), "kept|one"},
+        {"a count past the entries", damaged(4 + 4 + 5 + 3, 9), "kept|one"},
         {"a width beyond any picture",
-         QByteArray(whole).replace(whole.indexOf(QByteArray::fromHex("00000025")), 4, QByteArray::fromHex("7fffffff"))},
-        {"empty", {}},
+         QByteArray(whole).replace(whole.indexOf(QByteArray::fromHex("00000025")), 4, QByteArray::fromHex("7fffffff")),
+         "kept|one"},
+        {"a changed pixel", damaged(whole.size() - 2, 'x'), "kept|one"},
+        {"a changed key", QByteArray(whole).replace(QByteArray("\0n\0e", 4), QByteArray("\0n\0f", 4)), "kept|onf"},
+        {"empty", {}, "kept|one"},
     };
-    for (const auto& [damage, bytes] : cases) {
+    for (const auto& [damage, bytes, key] : cases) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
         Kept::Open(path, "stamp");
-        EXPECT_EQ(Kept::Find("kept|one"), nullptr) << damage;
+        if (damage) {
+            EXPECT_EQ(Kept::Find(key), nullptr) << damage;
+        } else {
+            ASSERT_TRUE(Kept::Find(key));
+            EXPECT_EQ(Kept::Find(key)->Image, FaintGradient());
+        }
         Kept::Close();
     }
 
     write();
     Kept::Open(path, "another stamp");
     EXPECT_EQ(Kept::Find("kept|one"), nullptr);
+    Kept::Close();
+}
+
+TEST_F(GraphicsTest, AStoreKeepsWhatEarlierWindowsUsedAndAnImageItCannotHoldSpoilsNothing) {
+    namespace Kept = LaunchPictures;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("LaunchPictures");
+    const QImage faint = FaintGradient();
+
+    Kept::Open(path, "stamp");
+    Kept::Keep("narrow|picture", {faint}, /*paintedAnew=*/true);
+    Kept::Keep("missing", {QImage()}, true);
+    Kept::Keep("grey", {faint.convertToFormat(QImage::Format_Grayscale8)}, true);
+    Kept::Close();
+
+    // In a wider window every picture is painted anew, and the file is written again with the narrow ones kept.
+    Kept::Open(path, "stamp");
+    EXPECT_TRUE(Kept::Find("narrow|picture"));
+    EXPECT_EQ(Kept::Find("missing"), nullptr);
+    EXPECT_EQ(Kept::Find("grey"), nullptr);
+    Kept::Keep("wide|picture", {faint.mirrored()}, true);
+    Kept::Close();
+
+    // Back in the narrow window all is read, so nothing is written; the wide pictures wait for the next wide start.
+    Kept::Open(path, "stamp");
+    ASSERT_TRUE(Kept::Find("narrow|picture"));
+    EXPECT_EQ(Kept::Find("narrow|picture")->Image, faint);
+    ASSERT_TRUE(Kept::Find("wide|picture"));
+    EXPECT_EQ(Kept::Find("wide|picture")->Image, faint.mirrored());
+    Kept::Keep("narrow|picture", *Kept::Find("narrow|picture"), /*paintedAnew=*/false);
+    QFile::remove(path);
+    Kept::Close();
+    Kept::Open(path, "stamp");
+    EXPECT_EQ(Kept::Find("narrow|picture"), nullptr);
     Kept::Close();
 }
 
