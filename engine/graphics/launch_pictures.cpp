@@ -186,22 +186,29 @@ void WriteFile(const Writing& writing) {
     QSaveFile file(writing.Path);
     if (!file.open(QIODevice::WriteOnly)) return;
 
+    // An image of the old file that no longer matches its check is not passed on. The index comes before the pixels,
+    // so each is checked before it is listed, and read again as it is written, to hold no more than one at a time.
+    QList<std::pair<QString, Entry>> kept;
+    for (const auto& [key, entry] : writing.Kept) {
+        if (!ReadImage(*writing.Old, key, entry).isNull()) kept.emplace_back(key, entry);
+    }
+
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_6_4);
-    out << Magic << writing.Stamp << static_cast<qint32>(writing.Used.size() + writing.Kept.size());
+    out << Magic << writing.Stamp << static_cast<qint32>(writing.Used.size() + kept.size());
     const auto writeEntry = [&](const QString& key, const Entry& entry) {
         out << key << entry.Rect << entry.Width << entry.Height << entry.Format << entry.Check;
     };
     for (const auto& [key, placed] : writing.Used) writeEntry(key, EntryOf(key, placed));
-    for (const auto& [key, entry] : writing.Kept) writeEntry(key, entry);
+    for (const auto& [key, entry] : kept) writeEntry(key, entry);
 
     for (const auto& [key, placed] : writing.Used) {
         const QImage& image = placed.Image;
         for (int y = 0; y < image.height(); ++y)
             out.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
     }
-    for (const auto& [key, entry] : writing.Kept) {
-        // An image of the old file that no longer matches its check is not passed on; the file is left as it was.
+    for (const auto& [key, entry] : kept) {
+        // Changed on the disk since it was checked: the file is left as it was.
         const QImage image = ReadImage(*writing.Old, key, entry);
         if (image.isNull()) return file.cancelWriting();
         for (int y = 0; y < image.height(); ++y)

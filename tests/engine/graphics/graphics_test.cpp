@@ -187,6 +187,42 @@ TEST_F(GraphicsTest, AStoreKeepsWhatEarlierWindowsUsedAndAnImageItCannotHoldSpoi
     Kept::Close();
 }
 
+// A picture of another window whose bytes were damaged on the disk is left out when the file is written again, and the
+// rest is written, where it held back the pictures of every later start.
+TEST_F(GraphicsTest, ADamagedPictureOfAnotherWindowIsLeftOutOfTheNextFile) {
+    namespace Kept = LaunchPictures;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("LaunchPictures");
+    const QImage faint = FaintGradient();
+    Kept::Open(path, "stamp");
+    Kept::Keep("narrow|picture", {faint}, /*paintedAnew=*/true);
+    Kept::Keep("narrow|damaged", {faint.mirrored()}, true);
+    Kept::Close();
+    Kept::Open(path, "stamp");
+    Kept::Close();
+    {
+        // The file ends with the pixels of the picture written last.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        ASSERT_FALSE(bytes.isEmpty());
+        bytes.back() = char(bytes.back() ^ 0x55);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // A start in a wider window paints its own pictures, and the file is written again with the narrow ones kept.
+    Kept::Open(path, "stamp");
+    Kept::Keep("wide|picture", {faint.copy(0, 0, 30, 5)}, /*paintedAnew=*/true);
+    Kept::Close();
+    Kept::Open(path, "stamp");
+    EXPECT_TRUE(Kept::Find("wide|picture"));
+    ASSERT_TRUE(Kept::Find("narrow|picture"));
+    EXPECT_EQ(Kept::Find("narrow|picture")->Image, faint);
+    EXPECT_EQ(Kept::Find("narrow|damaged"), nullptr);
+    Kept::Close();
+}
+
 TEST_F(GraphicsTest, AFilledPictureKeepsTheRightQuarters) {
     const std::tuple<FillMethod, qreal, const char*> cases[] = {
         {FillMethod::Horizontal, 0.5, "#.#."}, {FillMethod::Vertical, 0.5, "..##"}, {FillMethod::Radial, 0.25, ".#.."},
