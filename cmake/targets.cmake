@@ -7,9 +7,21 @@ function(vellmoor_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# vellmoor_library(name FOLDERS folder... [USES target...] [PRIVATE target...] [PRECOMPILE header...])
+# The layers' libraries: static, as the game ships, or shared where many programs link them all (the test preset), so
+# that the build holds one copy of the client rather than one in every test program.
+if(VELLMOOR_SHARED_LIBRARIES)
+    set(VELLMOOR_LIBRARY_TYPE SHARED)
+else()
+    set(VELLMOOR_LIBRARY_TYPE STATIC)
+endif()
+
+# vellmoor_library(name [STATIC] FOLDERS folder... [USES target...] [PRIVATE target...]
+#                  [PRECOMPILE header... | PRECOMPILED_LIKE target]);
+# STATIC makes it static in every preset. PRECOMPILED_LIKE takes the precompiled header of a library with the same
+# headers, whose definitions this one's include: the compiler refuses a header built with other code generation or
+# another value of a macro, but a macro defined for the header alone would silently hold here too.
 function(vellmoor_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;PRIVATE;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "PRECOMPILED_LIKE" "FOLDERS;USES;PRIVATE;PRECOMPILE")
     vellmoor_sources(sources ${arg_FOLDERS})
     if(NOT sources)
         add_library(${name} INTERFACE)
@@ -17,7 +29,15 @@ function(vellmoor_library name)
         return()
     endif()
 
-    add_library(${name} STATIC ${sources})
+    set(type ${VELLMOOR_LIBRARY_TYPE})
+    if(arg_STATIC)
+        set(type STATIC)
+    endif()
+    add_library(${name} ${type} ${sources})
     target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled_std.h ${arg_PRECOMPILE})
+    if(arg_PRECOMPILED_LIKE)
+        target_precompile_headers(${name} REUSE_FROM ${arg_PRECOMPILED_LIKE})
+    else()
+        target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled_std.h ${arg_PRECOMPILE})
+    endif()
 endfunction()
