@@ -11,6 +11,10 @@ endfunction()
 # that the build holds one copy of the client rather than one in every test program.
 if(VELLMOOR_SHARED_LIBRARIES)
     set(VELLMOOR_LIBRARY_TYPE SHARED)
+    # A library's calls to its own functions go straight to them, not through the table that lets another library or
+    # the program take a function over, which slowed the sanitized rules by half. Nothing here defines again a function
+    # that a library defines; an inline function's address may differ from one library to the next, its statics do not.
+    string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 else()
     set(VELLMOOR_LIBRARY_TYPE STATIC)
 endif()
