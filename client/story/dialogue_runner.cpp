@@ -128,8 +128,7 @@ void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, fl
 }
 
 void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, float startDelay) {
-    const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition &&
-                           (IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted));
+    const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition && IsDialogueUpOrDue();
     _lesson = &storyDefinition;
     _lessonOnBoard = AnyBoardIsVisible();
     if (!alreadyUp) StartPlaybackOf(storyDefinition, startDelay);
@@ -267,6 +266,10 @@ void DialogueRunner::PlaceBanners() {
     // A line that a popup started stands as low as it can while that popup is open, below the popup's content.
     const MenuController* menus = Engine::FindInScene<MenuController>(Engine::Search::All);
     _bannersHome->setProperty("bannersAtFoot", _startedUnderPopup && menus && menus->HasMenuOpen());
+    // A banner that a popup covers is not read through the popup's dimming: it waits unseen, as the saw's line on the
+    // house view under the log's goal, until the popups over it have closed.
+    const bool bannerCovered = banner && AreBannersUnderPopups() && menus && menus->HasMenuOpen();
+    _bannerLayer->setOpacity(bannerCovered ? 0 : 1);
     // In the order in which they lie over each other.
     for (QQuickItem* item : {_engineUICompactRunner.Get(), _engineUISMSRunner.Get(),
                              _inputBlockerCompactDialog ? _inputBlockerCompactDialog->Object() : nullptr})

@@ -60,6 +60,9 @@ public:
     // The director's.
     bool IsDialogCompleted() const override { return _dialogueHasCompleted; }
     bool IsDialogueShown() const override;
+    bool IsDialogueUpOrDue() const override {
+        return IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted);
+    }
     void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     void StartLessonOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     Q_INVOKABLE void HideDialog() override;

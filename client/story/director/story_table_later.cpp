@@ -114,8 +114,10 @@ void AddTheLevelHint(DirectorEventGroups& table) {
                              StopUITap(c);
                              EndHandLine(c, LevelLine);
                          }),
+               // The tap at the popup's Collect goes while another popup covers it, as a reward's information, and
+               // comes back with the level's popup.
                Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && MenuIs(c, PlayerLevelPopupTag()); },
-                         [](Ctx c) { return !c.Menus().HasMenuOpen() || PlayerLevel(c) > 1; },
+                         [](Ctx c) { return !MenuIs(c, PlayerLevelPopupTag()) || PlayerLevel(c) > 1; },
                          [](Ctx c) { c.Tutorial().StartTapAtUIPosition(0, -230, 0.5f); }, StopUITap)}));
 }
 
@@ -190,9 +192,17 @@ void AddTheFirstChest(DirectorEventGroups& table) {
     table.Add(
         DCGroupId::StartOpeningTheFirstChest,
         Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, chestOpening,
+              // The hand at the pocket has no line of its own: it waits while a line is up, which speaks of
+              // something else (the inventory's shelf, unfolded in the same visit), and comes back once it is closed.
               {Recurring(
-                   [=](Ctx c) { return BoardShown(c) && pocketItem(c) != ItemType::None && !chestOnGarage(c); },
-                   [=](Ctx c) { return !BoardShown(c) || chestOnGarage(c) || pocketItem(c) == ItemType::None; },
+                   [=](Ctx c) {
+                       return BoardShown(c) && pocketItem(c) != ItemType::None && !chestOnGarage(c) &&
+                              !c.Dialogues().IsDialogueUpOrDue();
+                   },
+                   [=](Ctx c) {
+                       return !BoardShown(c) || chestOnGarage(c) || pocketItem(c) == ItemType::None ||
+                              c.Dialogues().IsDialogueUpOrDue();
+                   },
                    [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetPocketButtonPosition(), 0.5f); },
                    StopUITap),
                Recurring([=](Ctx c) { return BoardShown(c) && chestOnGarage(c) && !chestSelected(c); },

@@ -60,19 +60,11 @@ std::unique_ptr<DirectorEventGroup> SpawnWatcher(DCGroupId after, DCGroupId unti
                      [](Ctx c) { DirectorEventGroups::InstantPauseSpawning(c.Executor()); }, true)});
 }
 
-void TapAtGarageButton(Ctx c, float delay) {
-    c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetGarageMergeGridButtonPosition(true), delay);
-}
-/// The hand at the garage's button, and Olvyn's line on why to go there, which stays while the hand shows.
+/// Olvyn's line on why to go to the garage, then the hand at its button: the way's last words, the saw's and the second
+/// gloves' hints. The line stays while the hand shows.
 void TapAtGarageButton(Ctx c, float delay, const char* line) {
-    TapAtGarageButton(c, delay);
     SayHandLine(c, line);
-}
-/// The saw's and the second gloves' hints: Olvyn's line on why to go to the garage comes first, then the hand at its
-/// button; the line stays while the hand shows.
-void SayLineThenTapAtGarageButton(Ctx c, const char* line, float delay) {
-    SayHandLine(c, line);
-    TapAtGarageButton(c, delay);
+    c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetGarageMergeGridButtonPosition(true), delay);
 }
 
 /// The end of a lesson's step: its hand goes, and its line with it.
@@ -261,7 +253,7 @@ void AddTheSaw(DirectorEventGroups& table) {
                                                          HotspotVisible(c, HotspotId::DrivewayRemoveTree) &&
                                                          !Has(c, ItemType::GardenTools_04);
                                               },
-                                              BoardShown, [](Ctx c) { SayLineThenTapAtGarageButton(c, SawLine, 2.5f); },
+                                              BoardShown, [](Ctx c) { TapAtGarageButton(c, 2.5f, SawLine); },
                                               [](Ctx c) {
                                                   StopUITap(c);
                                                   EndHandLine(c, SawLine);
@@ -386,7 +378,7 @@ void AddTheGloves(DirectorEventGroups& table) {
                         [](Ctx c) {
                             c.Camera().SetInputCheckDisabled(false);
                             EndLesson(c, "GetRidOfTheLog");
-                            SayLineThenTapAtGarageButton(c, GlovesLine, 2.5f);
+                            TapAtGarageButton(c, 2.5f, GlovesLine);
                         },
                         [](Ctx c) {
                             DirectorEventGroups::ResumeItemSpawning(c.Executor());

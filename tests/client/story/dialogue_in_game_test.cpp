@@ -37,6 +37,13 @@ protected:
         return false;
     }
     bool TapReachesTheBanner() const { return TapReaches("CompactBanner", "DialogueCompactBlocker"); }
+    /// How much of the banner is drawn: its opacity and that of everything it lies in.
+    qreal BannerSeen() const {
+        qreal seen = 1;
+        for (const QQuickItem* item = Find("CompactBanner"); item; item = item->parentItem())
+            seen *= item->isVisible() ? item->opacity() : 0;
+        return seen;
+    }
     /// The buttons along the house view's sides and foot that are shown, with the names that a failure gives.
     std::vector<std::pair<std::string, QQuickItem*>> SideButtons() const {
         std::vector<std::pair<std::string, QQuickItem*>> buttons;
@@ -131,7 +138,8 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     EXPECT_TRUE(TapReaches("EstatePlanButton"));
 }
 
-// A popup that takes input covers a banner that was there before it. A line that a popup starts speaks of that popup
+// A popup that takes input covers a banner that was there before it, which is not drawn under its dimming. A line that a
+// popup starts speaks of that popup
 // ("Tap it, and its reward is ours"): it is read over it, not under its dimming, until another popup opens over both.
 TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItStartsBeReadOverIt) {
     StartGame();
@@ -146,10 +154,12 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItSt
     Advance(1);
     EXPECT_TRUE(runner.AreBannersUnderPopups());
     EXPECT_FALSE(TapReachesTheBanner());
+    EXPECT_EQ(BannerSeen(), 0) << "read through the popup's dimming";
     ScreenshotEachShape("banner_under_popup");
     ASSERT_TRUE(CloseAPopup());
     Advance(1);
     EXPECT_TRUE(TapReachesTheBanner());
+    EXPECT_EQ(BannerSeen(), 1) << "back once the popup has closed";
     Click("CompactBanner");
     Advance(1);
     ASSERT_TRUE(runner.IsDialogCompleted());
@@ -161,12 +171,14 @@ TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItSt
     ASSERT_TRUE(runner.IsDialogueShown());
     EXPECT_FALSE(runner.AreBannersUnderPopups());
     EXPECT_TRUE(TapReachesTheBanner()) << "the line lies over the popup that started it";
+    EXPECT_EQ(BannerSeen(), 1);
     ScreenshotEachShape("banner_over_the_popup_that_started_it");
     ShowMergeGoalsPopupMenu(menus, HotspotId::DrivewayRemoveTrash1);
     ASSERT_TRUE(
         StepUntil([&] { return menus.OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag && !menus.IsInTransition(); }));
     EXPECT_TRUE(runner.AreBannersUnderPopups());
     EXPECT_FALSE(TapReachesTheBanner()) << "a popup over both covers it";
+    EXPECT_EQ(BannerSeen(), 0);
     ASSERT_TRUE(CloseAPopup());
     Advance(1);
     EXPECT_FALSE(runner.AreBannersUnderPopups());

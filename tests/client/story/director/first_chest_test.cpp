@@ -88,6 +88,33 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     EXPECT_FALSE(Engine::IsActive(Find("CompactBanner")));
 }
 
+TEST_F(FirstChestTest, TheHandAtThePocketWaitsWhileTheLineOnTheInventorysShelfIsUp) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::UnfoldInventoryButton);
+        player.ProgressState->SetCurrentPlayerLevel(2);
+        player.Wallet->AddItemToPocket(ItemType::BrownChest_01, MergeBoardId::Garage);
+    });
+    ASSERT_TRUE(ProgressState::IsInventoryAvailable(Player()));
+    Director::NotifyAboutChange();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("UnfoldInventoryButton"));
+    // The line names the shelf, the first button; the pocket is another button, and its hand has no line to go with.
+    for (int frame = 0; frame < 120; ++frame) {
+        Advance(1.0 / 60);
+        ASSERT_FALSE(Hand() == HandMode::TapUiElement && TutorialHandController::Instance()->IsInstructing())
+            << "frame " << frame;
+    }
+
+    Click("CompactBanner");
+    ASSERT_TRUE(StepUntil([&] { return !dialogue.IsDialogueShown(); }));
+    Advance(1);
+    EXPECT_EQ(RunningEvent(), 0);
+    EXPECT_EQ(Hand(), HandMode::TapUiElement);
+    EXPECT_LT(HandDistanceTo("Pocket"), HandDistanceTo("Inventory"));
+}
+
 TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {
     StartOnBoard({{{3, 3}, ItemType::BrownChest_01}}, [](PlayerModel& player) {
         player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);

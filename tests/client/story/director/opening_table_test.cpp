@@ -125,6 +125,7 @@ public:
     // IDialogueController
     bool IsDialogCompleted() const override { return DialogueDone; }
     bool IsDialogueShown() const override { return !DialogueDone; }
+    bool IsDialogueUpOrDue() const override { return !DialogueDone; }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueDone = false;
         Calls.push_back("dialogue " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
@@ -335,8 +336,8 @@ TEST_F(OpeningTableTest, TheThreeScenesLeadToTheGarageButtonAndItsHand) {
     EXPECT_THAT(Passes(), ElementsAre("dialogue MapFromVellmoorToGarage after 0.2"));
     // The garage's first step waits for the board.
     Scene.DialogueDone = true;
-    EXPECT_THAT(Passes(), ElementsAre("garage button shown", "hand taps at (1, 2) after 1.5",
-                                      "Olvyn says Dialog_MapFromVellmoorToGarage_1 after 400 ms"));
+    EXPECT_THAT(Passes(), ElementsAre("garage button shown", "Olvyn says Dialog_MapFromVellmoorToGarage_1 after 400 ms",
+                                      "hand taps at (1, 2) after 1.5"));
     EXPECT_EQ(StateOf(DCGroupId::StartGame), DirectorGroupState::Ended);
     EXPECT_EQ(StateOf(DCGroupId::GarageTutorialStep01), DirectorGroupState::Running);
     EXPECT_THAT(Passes(), IsEmpty());

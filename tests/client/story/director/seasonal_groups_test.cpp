@@ -88,6 +88,7 @@ public:
     // IDialogueController
     bool IsDialogCompleted() const override { return DialogueCompleted; }
     bool IsDialogueShown() const override { return !DialogueCompleted; }
+    bool IsDialogueUpOrDue() const override { return !DialogueCompleted; }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueCompleted = false;
         Calls.push_back("play " + story.StoryDefinitionId.ToString() + " after " + std::to_string(startDelay));

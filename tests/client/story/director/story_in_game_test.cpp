@@ -359,6 +359,26 @@ TEST_F(LaterStoryInGameTest, TheLevelHintPointsAtTheCollectButtonInsideTheLevelP
     }
     Screenshot("level_hint");
 
+    // A reward's information covers the popup and takes the hand; closing it brings the popup back, and the hand.
+    const auto levelPopupOnTop = [] {
+        return MenuController::Instance()->OpenMenuTag() == MenuTags::playerLevelPopupMenuTag;
+    };
+    bool covered = false;
+    for (const char* reward : {"LevelReward1", "LevelReward2", "LevelReward3", "LevelReward4"}) {
+        if (!IsActive(Find(reward))) continue;
+        Click(reward);
+        Advance(1);
+        if ((covered = MenuController::Instance()->HasMenuOpen() && !levelPopupOnTop())) break;
+    }
+    ASSERT_TRUE(covered) << "no reward of level 2 opens its information";
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil(levelPopupOnTop));
+    Advance(1.5);
+    EXPECT_EQ(events[1].state, DirectorEventState::Running);
+    EXPECT_TRUE(hand.IsInstructing());
+    EXPECT_EQ(playing(), "Tap");
+    EXPECT_TRUE(handOn("LevelUp"));
+
     // Through the hand, where it taps.
     Click(WorldPosition(Find("TutorialHand")));
     Advance(1);
