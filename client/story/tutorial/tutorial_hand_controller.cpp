@@ -60,11 +60,11 @@ constexpr HandPose ButtonPoses[] = {{false, false}, {true, false},       {false,
                                     {true, true},   {true, false, true}, {false, false, true}};
 
 /// The hand's picture (content/art/story/hand.svg) in the units of its 200-unit view box, y down, from the finger's
-/// tip before the picture's tilt: the finger, the palm with the knuckles, the thumb and the cuff, with their outline.
+/// tip before the picture's tilt: the finger, the palm with the knuckles, and the thumb, with their outline.
 struct ArtBox {
     float Left, Top, Right, Bottom;
 };
-constexpr ArtBox HandArt[] = {{-13, -2, 15, 82}, {-20, 48, 62, 124}, {-36, 68, -16, 108}, {-16, 110, 58, 148}};
+constexpr ArtBox HandArt[] = {{-13, -2, 15, 82}, {-20, 48, 62, 112}, {-36, 68, -16, 108}};
 constexpr float ArtViewBox = 200;
 /// The picture turns the hand this far counter-clockwise; the skeleton's bone turns it further.
 constexpr float ArtTilt = 28;
