@@ -70,8 +70,11 @@ Engine::Vector2 TweenedButton::DefaultScale() {
 }
 
 void TweenedButton::TweenPress(float scale) {
-    if (IsInteractable())
-        _interactionTween = Engine::TweenLocalScale(this, DefaultScale() * scale, _pressTweenDurationSec);
+    if (!IsInteractable()) return;
+
+    // A press still shrinking the button when it is let go, or put away, would otherwise run on and leave it small.
+    _interactionTween.Kill();
+    _interactionTween = Engine::TweenLocalScale(this, DefaultScale() * scale, _pressTweenDurationSec);
 }
 
 void TweenedButton::FinishShowing() {

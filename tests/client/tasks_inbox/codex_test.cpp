@@ -98,6 +98,8 @@ TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     EXPECT_EQ(Coins(), before + 1);
     EXPECT_TRUE(Player().ProgressState->IsItemDiscoveryRewardClaimed(ItemType::GardenGloves_01));
     EXPECT_FALSE(IsActive(FindChild(Level(1), "Highlight")));
+    // The row is built again under the finger, and the tapped level stands as large as the others.
+    for (int level = 1; level <= 3; ++level) EXPECT_THAT(LocalScale(Level(level)), IsNear(1, 1)) << level;
 
     Click(Level(1));
     ASSERT_TRUE(AwaitPopup(MenuTags::itemInfoPopupMenuTag));
