@@ -34,8 +34,8 @@ Pressable {
         readonly property bool roomy: !timer.visible || !timer.twoLines
 
         x: (170 - size) / 2
-        y: roomy ? 2 : 6
-        size: roomy ? 144 : 102
+        y: roomy ? 2 : 4
+        size: roomy ? 136 : 96
         source: item.icon
     }
 

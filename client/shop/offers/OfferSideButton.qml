@@ -21,8 +21,8 @@ Pressable {
         id: picture
         objectName: "OfferSidePicture"
         x: (170 - size) / 2
-        y: timer.twoLines ? 10 : 18
-        size: timer.twoLines ? 98 : 120
+        y: timer.twoLines ? 6 : 16
+        size: timer.twoLines ? 94 : 120
         source: "special_offers"
     }
     // No wider than the button, as the buttons of its column: a longer time takes a second line instead.

@@ -23,8 +23,8 @@ Pressable {
         id: picture
         objectName: "SpecialOffersPicture"
         x: (170 - size) / 2
-        y: timer.twoLines ? 6 : 14
-        size: timer.twoLines ? 102 : 126
+        y: timer.twoLines ? 4 : 12
+        size: timer.twoLines ? 96 : 124
         source: "special_offers"
     }
     // No wider than the button, as the buttons of its column: a longer time takes a second line instead.

@@ -14,10 +14,10 @@ Plate {
     /// a longer time shrinks its text, down to `readableSize`, and past that takes a second line, one unit on each, the
     /// pill growing upwards over the button's lower edge.
     property bool hangsUnderParent: false
-    /// Of a hung pill, with one line of time; it sets its own height.
-    property real lineHeight: 44
-    /// The smallest letters that a hung pill's time shrinks to on one line.
-    property real readableSize: 22
+    /// Of a hung pill, with one line of time; it sets its own height. Its time reads near the size of the board's.
+    property real lineHeight: 52
+    /// The smallest letters that a hung pill's time shrinks to on one line, a little under the board's timers.
+    property real readableSize: 28
     /// A hung pill writes its time on two lines.
     readonly property bool twoLines: hangsUnderParent && label.text.length > 0
                                      && label.implicitWidth * readableSize / label.fontSize > widest - textStart - textEnd

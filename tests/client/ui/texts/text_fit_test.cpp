@@ -43,6 +43,9 @@ using Vantor::VantDuration;
 /// In canvas units, where the screen is 1080 wide: about two thirds of the smallest captions, below which the short
 /// words of a pill can no longer be told apart on a phone.
 constexpr qreal MinimumReadableSize = 22;
+/// In canvas units: the least that a side button's time shows at, a little under the item bar's times on the board,
+/// since the buttons' times are read at a glance beside the estate.
+constexpr qreal SideButtonTimeSize = 27;
 /// The theme's share of its size below which a caption takes a second line.
 constexpr qreal OneLineShrink = 0.75;
 
@@ -123,7 +126,8 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
     });
 }
 
-TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
+TEST_F(TextFitTest,
+       EveryCountdownOfTheHudReadsNearTheBoardsSizeUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
     std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
@@ -146,7 +150,7 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudIsReadableUnderItsButtonApartFromItsCl
                 Engine::Label& label = LabelOf(pill, "shown");
                 const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString();
                 ASSERT_TRUE(Engine::IsActive(pill) && Engine::IsActive(&label)) << where;
-                EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << where;
+                EXPECT_GE(label.ShownPixelSize(), SideButtonTimeSize) << where;
                 EXPECT_EQ(label.ShownLineCount(), label.Text().count(u'\n') + 1) << where << ": a unit is split";
                 EXPECT_LE(label.ShownLineCount(), 2) << where;
                 for (QQuickItem* other : pills) {
