@@ -8,6 +8,8 @@ Pressable {
     id: view
 
     property real dotSize: 19
+    /// The side of the reward's picture under the dots.
+    property real rewardSize: 72
     /// The tiers of one row name it here, and show their names at one size.
     property string nameSizeGroup
     readonly property alias pattern: pattern
@@ -63,18 +65,19 @@ Pressable {
             }
         }
         Item {
+            objectName: "PatternReward"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 72
-            height: 72
+            width: view.rewardSize
+            height: view.rewardSize
 
             Item {
                 anchors.fill: parent
 
                 SkeletonInfoItemIndicator { id: rewardItem; visualParent: rewardHolder; image: rewardImage }
-                ItemHolder { id: rewardHolder; anchors.centerIn: parent; size: 70 }
-                Icon { id: rewardImage; anchors.centerIn: parent; size: 56; visible: false }
+                ItemHolder { id: rewardHolder; anchors.centerIn: parent; size: view.rewardSize - 2 }
+                Icon { id: rewardImage; anchors.centerIn: parent; size: 0.78 * view.rewardSize; visible: false }
             }
-            IndicatorIcon { id: rewardIcon; anchors.centerIn: parent; size: 62 }
+            IndicatorIcon { id: rewardIcon; anchors.centerIn: parent; size: 0.86 * view.rewardSize }
         }
     }
 }

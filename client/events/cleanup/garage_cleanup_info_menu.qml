@@ -13,18 +13,19 @@ PopupFrame {
     GarageCleanupInfoMenu {
         id: popup
         patternParent: patterns
-        patternTemplate: GarageCleanupPatternView { nameSizeGroup: "CleanupInfoPatterns" }
+        patternTemplate: GarageCleanupPatternView { nameSizeGroup: "CleanupInfoPatterns"; rewardSize: 124 }
         fillItems: [first.indicator, second.indicator, third.indicator]
     }
 
     BodyText { width: frame.contentWidth; textKey: "GarageCleanup_Info_Items" }
+    // Side by side, with nothing between them: arrows would read as a chain to merge up, where each cell shows the
+    // same kind of item that a slot asks for.
     Row {
-        spacing: Theme.gap
+        objectName: "CleanupInfoExamples"
+        spacing: 2 * Theme.gap
 
         RequirementCell { id: first; size: 170; showsName: false }
-        Icon { anchors.verticalCenter: parent.verticalCenter; size: 80; source: "symbols/forward" }
         RequirementCell { id: second; size: 170; showsName: false }
-        Icon { anchors.verticalCenter: parent.verticalCenter; size: 80; source: "symbols/forward" }
         RequirementCell { id: third; size: 170; showsName: false }
     }
     BodyText { width: frame.contentWidth; textKey: "GarageCleanup_Info_Patterns" }

@@ -253,9 +253,23 @@ TEST_F(GarageCleanupTest, TheHelpAndThePatternPanelTellWhatTheCardAsksAndPays) {
     const auto* info = FindInScene<GarageCleanupInfoMenu>();
     ASSERT_TRUE(info);
     EXPECT_EQ(ChildrenOf(Find("CleanupInfoPatterns")).size(), 4U);
-    const auto* example = GetComponentInChildren<SkeletonInfoItemIndicator>(Find("GarageCleanupInfoPopup"));
-    ASSERT_TRUE(example && example->Definition());
-    EXPECT_EQ(example->Definition()->ConfigKey, ItemType::GardenTools_02);
+    // Every example cell shows that one item, and nothing stands between them that reads as a chain.
+    const std::vector<QQuickItem*> cells = ChildrenOf(Find("CleanupInfoExamples"));
+    ASSERT_EQ(cells.size(), 3U);
+    for (QQuickItem* cell : cells) {
+        const auto* example = GetComponentInChildren<SkeletonInfoItemIndicator>(cell);
+        ASSERT_TRUE(example && example->Definition());
+        EXPECT_EQ(example->Definition()->ConfigKey, ItemType::GardenTools_02);
+    }
+    // Each tier's prize reads at the size of a small item cell, on a phone as on a wide screen.
+    for (const auto& [width, height] : {std::pair{405, 720}, std::pair{1280, 720}}) {
+        ResizeWindow(width, height);
+        Step(2);
+        for (QQuickItem* tier : ChildrenOf(Find("CleanupInfoPatterns"))) {
+            const Rect prize = WorldRect(FindChild(tier, "PatternReward"));
+            EXPECT_GE(std::min(prize.Width, prize.Height), 110) << width << "x" << height;
+        }
+    }
     Screenshot("garage_cleanup_info");
     Click(FindChild(Find("GarageCleanupInfoPopup"), "CloseButton"));
     ASSERT_TRUE(StepUntil([&] { return MenuIsOpen() && !MenuController::Instance()->IsInTransition(); }));
