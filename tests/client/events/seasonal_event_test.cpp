@@ -8,6 +8,7 @@
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
+#include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
@@ -22,6 +23,7 @@
 #include "logic/events/levels/event_level_info.h"
 #include "logic/events/levels/event_levels.h"
 #include "logic/game_logic.h"
+#include "logic/player/rewards/rewards.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/connection_types.h"
 #include "tests/client/play/peer_play.h"
@@ -108,8 +110,8 @@ TEST_F(SeasonalEventTest, TheFairGoesFromItsAnnouncementOverItsTrackAndExtension
 }
 
 // Its first step tells the player to tap the event's button, so it shows that button: the fair's basket, the jam
-// contest's calendar.
-TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
+// contest's calendar. Its second tells of the points that tasks bring, and shows them as the tasks' rewards do.
+TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEventAndThePointsAsTheTasksPayThem) {
     for (const auto& [event, button] : {std::pair{Fair, "events/fair_button"},
                                         std::pair{EventId::FromString("JamContest"), "events/board_event_button"}}) {
         ShowBoardEventInfoPopup(*MenuController::Instance(), event);
@@ -118,6 +120,9 @@ TEST_F(SeasonalEventTest, TheInfoPageShowsTheButtonOfItsOwnEvent) {
                    !MenuController::Instance()->IsInTransition();
         }));
         EXPECT_EQ(Find("InfoStepButton")->property("icon").toString(), button) << event.ToString();
+        EXPECT_EQ(Find("InfoStep2")->property("icon").toString(),
+                  DefaultIconLibrary().GetRewardIcon(RewardEventPoints()))
+            << event.ToString();
         Click("InfoOk");
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
     }
