@@ -304,18 +304,19 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     if (moves.empty()) return std::nullopt;
     const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
     // Each wish is kept only where a move within reach can grant it with all those before.
-    const auto grant = [&](const std::vector<ShiftBox>& wish) {
+    const auto grant = [&](const std::vector<ShiftBox>& wish, float reach) {
         std::vector<ShiftBox> both = InBoth(moves, wish);
-        if (both.empty() || length(std::ranges::min(both, {}, length)) > task.Reach) return false;
+        if (both.empty() || length(std::ranges::min(both, {}, length)) > reach) return false;
         moves = std::move(both);
         return true;
     };
-    const auto alsoShow = [&](const Rect& area) { return grant(ShiftsInto(area, rooms)); };
-    // Into sight, or wholly off the screen: what is not to be seen at least does not lie across the screen's edge.
+    const auto alsoShow = [&](const Rect& area) { return grant(ShiftsInto(area, rooms), task.Reach); };
+    // Into sight, or wholly off the screen: what is not to be seen at least does not lie across the screen's edge or
+    // under a button. Taking it off may need a pan as long as the area itself beyond the reach.
     const auto inSightOrOff = [&](const Rect& area) {
         std::vector<ShiftBox> inOrOff = ShiftsInto(area, rooms);
         std::ranges::move(ShiftsOff(area, layout.Screen), std::back_inserter(inOrOff));
-        grant(inOrOff);
+        grant(inOrOff, task.Reach + std::max(area.Width, area.Height));
     };
     if (task.Target) alsoShow(*task.Target);
     const Vector2 marker = task.Marker.Center();
@@ -327,22 +328,19 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
         std::ranges::stable_sort(onScreen, {}, [&marker](const Rect* r) { return (r->Center() - marker).length(); });
         return onScreen;
     };
-    const auto acrossTheEdge = [&layout](const Rect& area) { return !Within(layout.Screen, area); };
-    // A character that the screen's edge alone cuts stands where the view ends, not under the HUD.
+    // What cannot come into sight with all before it, under a button or across the screen's edge alike, is taken
+    // wholly off the screen below where the pan can.
     std::vector<const Rect*> figures;
     for (const Rect* figure : nearest(task.Characters)) {
-        const bool covered =
-            std::ranges::any_of(layout.Buttons, [figure](const Rect& b) { return b.Overlaps(*figure); });
-        if ((covered || layout.Clear(*figure)) && !alsoShow(*figure) && acrossTheEdge(*figure))
-            figures.push_back(figure);
+        if (!alsoShow(*figure)) figures.push_back(figure);
     }
     std::vector<const Rect*> others;
     for (const Rect* other : nearest(task.OtherMarkers)) {
-        if (!alsoShow(*other) && acrossTheEdge(*other)) others.push_back(other);
+        if (!alsoShow(*other)) others.push_back(other);
     }
     // A marker off the screen does not come to lie across its edge or under a button; nor, after it, does what could
-    // not come into sight stay across the edge, the markers before the characters, nor a character off the screen come
-    // to lie so.
+    // not come into sight stay across the edge or under a button, the markers before the characters, nor a character
+    // off the screen come to lie so.
     for (const Rect& other : task.OtherMarkers) {
         if (!other.Overlaps(layout.Screen)) inSightOrOff(other);
     }

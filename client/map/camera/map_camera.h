@@ -158,10 +158,10 @@ public:
     /// How far the screen must move to bring the task into sight: its marker first; then, each only where all that
     /// comes before stays in sight and the move stays within reach, the pictures that it changes, the characters on the
     /// screen (those that a button covers brought in, those in sight kept so, the nearest the marker first) and the
-    /// other markers on the screen, the nearest first. Of those, what cannot come in but lies across the screen's edge
-    /// then leaves the screen where the move can take it wholly off, the markers before the characters, and what lies
-    /// off the screen stays off or comes wholly in. The shortest move that does so. None when nothing need move, or the
-    /// marker cannot come in.
+    /// other markers on the screen, the nearest first. Of those, what cannot come in, under a button or across the
+    /// screen's edge, then leaves the screen where a move within reach and the area's own length can take it wholly
+    /// off, the markers before the characters, and what lies off the screen stays off or comes wholly in. The shortest
+    /// move that does so. None when nothing need move, or the marker cannot come in.
     static std::optional<Engine::Vector2> ShiftToShowTask(const TaskView& task, const HudLayout& layout);
 
     /// Looks, as for the markers, at a character who is to speak: one whose figure lies under the HUD or across the

@@ -331,11 +331,17 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
         {"the marker under the button", {{20, 90, 10, 10}, {}, {}, {}}, Vector2(9.5f, 0)},
         {"its picture under the button", {{35, 90, 10, 10}, Rect{20, 80, 30, 20}, {}, {}}, Vector2(9.5f, 0)},
         {"a picture larger than any part in sight", {{35, 90, 10, 10}, Rect{0, 0, 90, 20}, {}, {}}, std::nullopt},
-        {"a character under the column before a marker in sight",
+        {"a character under the column before a marker in sight, which goes off the screen rather than under the "
+         "button",
          {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {{31, 100, 10, 10}}},
+         Vector2(-2.5f, 100)},
+        {"a character under the column within reach and her own length comes in",
+         {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {}, 2},
          Vector2(-2.5f, 0)},
-        {"a character beyond the pan's reach", {{40, 50, 10, 10}, {}, {{63, 30, 10, 20}}, {}, 2}, std::nullopt},
-        {"a character that the screen's edge alone cuts", {{40, 50, 10, 10}, {}, {{-5, 20, 10, 10}}, {}}, std::nullopt},
+
+        {"a character that the screen's edge cuts comes wholly in",
+         {{40, 50, 10, 10}, {}, {{-5, 20, 10, 10}}, {}},
+         Vector2(4.5f, 0)},
         {"another marker off the screen comes wholly in rather than half",
          {{72, 20, 10, 10}, {}, {}, {{105, 20, 10, 10}}},
          Vector2(-44.5f, 0)},
@@ -348,9 +354,9 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
         {"a character under the title bar beyond the pan's reach goes off the screen",
          {{40, 50, 10, 10}, {}, {{45, 185, 10, 20}}, {}, 20},
          Vector2(0, 15)},
-        {"a marker's going off before a character's",
+        {"a marker across the edge comes in, and the character under the button leaves the screen for it",
          {{40, 50, 10, 10}, {}, {{-5, 100, 10, 20}}, {{95, 100, 10, 10}}, 20},
-         Vector2(5, 0)},
+         Vector2(-34.5f, 0)},
         {"a character off the screen is not brought half in: the marker comes in below the button",
          {{20, 90, 10, 10}, {}, {{-12, 90, 10, 20}}, {}, 50},
          Vector2(0, -39.5f)},
@@ -696,6 +702,76 @@ TEST_F(MapCameraTest, AMoveToATaskLeavesNoCharacterUnderTheTitleBarAtTheScreensE
             const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
             EXPECT_EQ(ButtonOver(figure), "") << where << ": " << ToString(type) << " from " << figure.X << ", "
                                               << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
+        }
+    }
+}
+
+// The to-do list's Go, from the estate and from a board, on a phone and in a wide window, at the tasks where players
+// found someone or something half hidden: the first saw's tree, with grandma beside the house; the tree on the gate's
+// wall, with grandma under the title bar and the mud's marker at the screen's side; the mud. Whatever the look cannot
+// bring into sight with the task leaves the screen: every marker and character on it is clear of the HUD and of the
+// screen's edge.
+TEST_F(MapCameraTest, GoToATaskLeavesEveryMarkerAndCharacterOnTheScreenInSight) {
+    constexpr HotspotId Gate[] = {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
+                                  HotspotId::VellmoorStairsRemoveTrash, HotspotId::DrivewayGateRemoveLongGrass};
+    struct Case {
+        HotspotId Go;
+        std::vector<HotspotId> Visible;
+        std::vector<HotspotId> Completed;
+    };
+    const Case cases[] = {
+        {HotspotId::DrivewayRemoveTree, {HotspotId::DrivewayRemoveTree}, {HotspotId::DrivewayRemoveTrash1}},
+        {HotspotId::DrivewayGateRemoveFallenTree,
+         {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt},
+         {std::begin(Gate), std::end(Gate)}},
+        {HotspotId::DrivewayGateRemoveGroundDirt,
+         {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt},
+         {std::begin(Gate), std::end(Gate)}},
+    };
+    // Off the screen by less than a pixel is off.
+    const auto onTheScreen = [](const Rect& area) {
+        return Rect{area.X + 1, area.Y + 1, area.Width - 2, area.Height - 2}.Overlaps(Camera().View());
+    };
+    StartGame();
+    for (const Case& c : cases) {
+        RestartWith([&](PlayerModel& player) {
+            for (const HotspotId id : c.Completed) player.ProgressState->AddCompletedHotspot(id);
+            for (const HotspotId id : c.Visible) player.ProgressState->AddVisibleHotspot(id);
+        });
+        if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+        Camera().AllowInputDialogueRunner();
+        for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+            ResizeWindow(width, height);
+            for (const bool fromABoard : {false, true}) {
+                const std::string where = ToString(c.Go) + " at " + std::to_string(width) + "x" +
+                                          std::to_string(height) + (fromABoard ? ", from a board" : "");
+                Camera().MoveToWorldPosition({-2.2f, -11});
+                Advance(1);
+                if (fromABoard) {
+                    Camera().DisableInputMergeBoard();
+                    Camera().MoveToHotspot(c.Go);
+                    Step(2);
+                    Camera().AllowInputMergeBoard();
+                } else {
+                    Camera().ScrollToHotspot(c.Go, {});
+                }
+                Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds + 1);
+                ASSERT_FALSE(IsTweening(&Camera())) << where;
+                EXPECT_EQ(HiddenBy(MarkerOf(c.Go)->TapArea()), "") << where;
+                for (const HotspotId id : c.Visible) {
+                    const Rect marker = MarkerOf(id)->TapArea();
+                    if (onTheScreen(marker))
+                        EXPECT_EQ(HiddenBy(marker), "")
+                            << where << ": " << ToString(id) << " at " << marker.X << ", " << marker.Y;
+                }
+                for (const MapCharacterEvent* character : MapCharacterController::Singleton()->ShownCharacters()) {
+                    const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
+                    if (!onTheScreen(figure)) continue;
+                    EXPECT_EQ(HiddenBy(figure), "")
+                        << where << ": " << character->GameObject()->objectName().toStdString() << " from " << figure.X
+                        << ", " << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
+                }
+            }
         }
     }
 }
