@@ -745,7 +745,8 @@ TEST_F(InboxTest, ASurveyMailOfARunThatServedOnAnotherPortOpensOnThisRunsHost) {
     ASSERT_TRUE(WaitForPage([&] { return !later.Accepted(SampleWebHost::AnswersPath).empty(); }));
     EXPECT_EQ(later.Accepted(SampleWebHost::AnswersPath).front().Authorization,
               std::string("Bearer ") + SampleWebHost::SurveyToken);
-    EXPECT_TRUE(StepUntil([this] { return Player().Surveys->AnsweredCount == 1; }));
+    // The game learns of the answers from the page, which runs on the wall clock.
+    EXPECT_TRUE(WaitForPage([this] { return Player().Surveys->AnsweredCount == 1; }));
     EXPECT_TRUE(_pages.Accepted(SampleWebHost::AnswersPath).empty());
 }
 
