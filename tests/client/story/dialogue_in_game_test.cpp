@@ -138,8 +138,8 @@ TEST_F(DialogueInGameTest, TheHudMakesWayForAFullScene) {
     EXPECT_TRUE(TapReaches("EstatePlanButton"));
 }
 
-// A popup that takes input covers a banner that was there before it, which is not drawn under its dimming. A line that a
-// popup starts speaks of that popup
+// A popup that takes input covers a banner that was there before it, which is not drawn under its dimming. A line that
+// a popup starts speaks of that popup
 // ("Tap it, and its reward is ours"): it is read over it, not under its dimming, until another popup opens over both.
 TEST_F(DialogueInGameTest, APopupCoversTheBannerBeforeItAndLetsTheBannerThatItStartsBeReadOverIt) {
     StartGame();
