@@ -90,7 +90,10 @@ void Director::Update() {
     const bool hasPlayer = MainStateManager::Instance() && MainStateManager::Instance()->PlayerModel();
     if (std::exchange(_checkForNewGroupsAndEvents, false)) {
         // The scene is whole by now; what the story had shown in the one before it is shown again.
-        if (hasPlayer) Guard([this] { StoryTable::ResumeTheWayToTheGarage(*this); });
+        if (hasPlayer) {
+            Guard([this] { StoryTable::ResumeTheWayToTheGarage(*this); });
+            Guard([this] { StoryTable::ResumeTheWayToTheLog(*this); });
+        }
         Pass();
     }
     if (!MainStateManager::Instance() || !MainStateManager::Instance()->PlayerModel()) return;

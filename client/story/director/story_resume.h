@@ -10,4 +10,8 @@ namespace Client::StoryTable {
 /// again.
 void ResumeTheWayToTheGarage(const IDirectorEventContext& context);
 
+/// While the saw's step points at the log's marker on the house view and the log is still there, shows the hand at the
+/// marker again, with the saw's line in its banner.
+void ResumeTheWayToTheLog(const IDirectorEventContext& context);
+
 } // namespace Client::StoryTable

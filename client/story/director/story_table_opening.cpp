@@ -44,6 +44,8 @@ constexpr const char* GarageLine = "Dialog_MapFromVellmoorToGarage_1";
 constexpr const char* RubbishLine = "DialogText_Olvyn5_0";
 constexpr const char* SawLine = "DialogText_Olvyn6_0";
 constexpr const char* GlovesLine = "DialogText_Olvyn7_0";
+/// The saw's line, which goes on in its banner on the house view beside the hand at the log's marker.
+constexpr const char* LogLesson = "GetRidOfTheLog";
 /// The line of the second gloves' lesson, which stays up from the barrel's tap through both merges of the gloves.
 constexpr const char* SecondGlovesLesson = "AnotherPairOfGlovesNeeded_02";
 
@@ -127,6 +129,16 @@ void ResumeTheWayToTheGarage(Ctx c) {
         TapAtGarageButton(c, 1.5f, GarageLine);
         return;
     }
+}
+
+void ResumeTheWayToTheLog(Ctx c) {
+    // The log's step shows its hand and line as the player leaves the board with the saw, and the group ends there: its
+    // hand and line outlive it until the log's goal is done, which the second gloves' step waits for.
+    if (!Completed(DCGroupId::GetRidOfTheLog) || Completed(DCGroupId::AnotherPairOfGlovesNeeded_01) || BoardShown(c))
+        return;
+    if (HotspotDone(c, HotspotId::DrivewayRemoveTree) || !HotspotVisible(c, HotspotId::DrivewayRemoveTree)) return;
+    Lesson(c, LogLesson);
+    ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
 }
 
 namespace {
@@ -344,15 +356,16 @@ void AddTheSaw(DirectorEventGroups& table) {
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_04); },
                             [](Ctx c) { return !BoardShown(c); },
                             [](Ctx c) {
-                                Lesson(c, "GetRidOfTheLog", 0.5f);
+                                Lesson(c, LogLesson, 0.5f);
                                 TapAtBackButton(c, 1);
                             },
                             [](Ctx c) {
                                 StopUITap(c);
                                 // The saw's line goes on beside the hand at the log's marker, in its banner: the
                                 // camera that brings the marker into sight leaves Olvyn far off, and his bubble with
-                                // him. The log's goal ends it.
-                                Lesson(c, "GetRidOfTheLog");
+                                // him. The log's goal ends it. A rebuilt scene shows both again
+                                // (`ResumeTheWayToTheLog`).
+                                Lesson(c, LogLesson);
                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
                             })}));
 }
@@ -377,7 +390,7 @@ void AddTheGloves(DirectorEventGroups& table) {
                         BoardShown,
                         [](Ctx c) {
                             c.Camera().SetInputCheckDisabled(false);
-                            EndLesson(c, "GetRidOfTheLog");
+                            EndLesson(c, LogLesson);
                             TapAtGarageButton(c, 2.5f, GlovesLine);
                         },
                         [](Ctx c) {

@@ -8,6 +8,7 @@
 #include "client/map/characters/speech_bubble_follower.h"
 #include "client/map/characters/speech_bubble_manager.h"
 #include "client/map/hotspots/hotspot_controller.h"
+#include "client/map/hotspots/hotspot_marker.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
@@ -16,6 +17,7 @@
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "client/ui/popups/menu_controller.h"
+#include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/board/drag_actions.h"
@@ -490,6 +492,55 @@ TEST_F(LaterStoryInGameTest, TheToDoButtonsHandKeepsItsLineUpWhileItShowsThrough
     Advance(0.5);
     EXPECT_FALSE(hand.IsInstructing());
     EXPECT_FALSE(characters.ForcedTextId().has_value()) << "the line has gone with its hand";
+}
+
+// The saw's step ends as the player leaves the board with the saw: its hand at the log's marker and its line in the
+// banner go on until the log is cleared. A restart, which opens on the house view, and the rebuild that a language
+// picked in the settings brings show both again, and a tap where the finger points opens the log's goal.
+TEST_F(LaterStoryInGameTest, TheHandAtTheLogsMarkerAndTheSawsLineComeBackAfterARestartAndAfterANewLanguage) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::AnotherPairOfGlovesNeeded_01);
+        player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayRemoveTrash1);
+        player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree);
+    });
+    const auto menus = [] { return MenuController::Instance(); };
+    const auto settled = [&] { return !menus()->IsInTransition() && menus()->HasMenuOpen(); };
+    const auto expectTheWayToTheLog = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const TutorialHandController& hand = *TutorialHandController::Instance();
+        const QQuickItem& marker = *HotspotController::Instance()->GetHotspot(HotspotId::DrivewayRemoveTree)->Object();
+        const auto pointsAtTheLog = [&] {
+            return hand.Mode() == HandMode::TapUiElement && hand.IsInstructing() &&
+                   Find<Skeleton>("TutorialHand")->CurrentEntry(0) &&
+                   Find<Skeleton>("TutorialHand")->CurrentEntry(0)->Animation->Name == u"Tap" &&
+                   (WorldPosition(Find("TutorialHand")) - WorldPosition(&marker)).length() < 150;
+        };
+        EXPECT_TRUE(StepUntil(pointsAtTheLog, 5)) << "the hand at the log's marker";
+        const DialogueRunner& dialogue = *DialogueRunner::Instance();
+        EXPECT_TRUE(dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+                    dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("GetRidOfTheLog"))
+            << "the saw's line";
+    };
+    expectTheWayToTheLog("after a restart");
+
+    Click("Settings");
+    ASSERT_TRUE(StepUntil(settled));
+    Click("Language");
+    ASSERT_TRUE(StepUntil(settled));
+    Advance(0.5);
+    Click("Language_2");
+    ASSERT_TRUE(StepUntil([] { return VantorClient::PlayerModel() == nullptr; }, 30));
+    ASSERT_TRUE(ReachMainScene());
+    ASSERT_TRUE(StepUntil(settled));
+    ASSERT_TRUE(CloseAPopup());
+    ASSERT_TRUE(StepUntil([&] { return !menus()->HasMenuOpen(); }));
+    expectTheWayToTheLog("after the rebuild in another language");
+
+    Click(WorldPosition(Find("TutorialHand")));
+    ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag; }));
+    EXPECT_EQ(GetCurrentlyShownHotspotId(), HotspotId::DrivewayRemoveTree);
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
 // A scene in the full view hides the hand, which would else lie over its words; the to-do list's hand that the story
