@@ -353,14 +353,13 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
         {"onto the item to the left",
          {{{4, 3}, ItemType::GardenToolBarrel_01},
           {{3, 3}, ItemType::GardenToolBarrel_01, Visibility::PartiallyVisible}}},
-        {"the new glove below the barrel onto its partner in cobwebs, in the garage's middle rows",
+        {"the new glove below the barrel onto its partner up to the left in cobwebs, as the garage's lesson has them",
          {{{3, 4}, ItemType::GardenGloves_01},
           {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
           {{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
           {{3, 3}, ItemType::GardenToolBarrel_04},
-          {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
           {{4, 4}, ItemType::GardenTools_01},
-          {{1, 5}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{1, 5}, ItemType::GardenGloves_03, Visibility::PartiallyVisible},
           {{2, 5}, ItemType::GardenGloves_01, Visibility::PartiallyVisible}}},
         {"the new glove onto its partner, as the garage's board has them with the coins above the barrel",
          {{{3, 4}, ItemType::GardenGloves_01},
@@ -587,39 +586,6 @@ TEST_F(TutorialHandTest, TheItemThatTheHandTapsIsSelectedSoThatTheFirstTapDoesWh
 // The hand lies down and to the right of its finger, where a tap on a producer often puts what the story then speaks
 // of: it turns to the left when an item lies there and none lies down to the left, and above the item when items lie
 // below on both sides. A crate shows nothing to hide.
-// The glove lesson as the garage lays it out: a new glove below the barrel, its partner in cobwebs up to the left and
-// a trowel beside it. The line names both gloves, and the hand leaves each in sight while it rests on the other, at
-// the start of its path and at its end, where a hand lying down to the right would cover the new glove.
-TEST_F(TutorialHandTest, ADragsHandLeavesBothItemsThatItsLineNamesInSight) {
-    StartOnBoard({{{3, 4}, ItemType::GardenGloves_01},
-                  {{2, 3}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible},
-                  {{3, 3}, ItemType::GardenToolBarrel_04},
-                  {{4, 4}, ItemType::GardenTools_01},
-                  {{1, 3}, ItemType::GardenGloves_02, ItemVisibility::PartiallyVisible},
-                  {{1, 5}, ItemType::GardenGloves_03, ItemVisibility::PartiallyVisible},
-                  {{2, 5}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible}});
-    Hand().StartDragging(ItemType::GardenGloves_01, ItemVisibility::Visible, ItemType::GardenGloves_01,
-                         ItemVisibility::PartiallyVisible, 0);
-    struct Rest {
-        const char* Name;
-        float From, To;
-        Coordinate On, Other;
-        bool AtTheEnd;
-    };
-    const Rest rests[] = {{"pressing on the new glove", 0.25f, 0.34f, {3, 4}, {2, 3}, false},
-                          {"at the end of its path", 1.1f, 1.5f, {2, 3}, {3, 4}, true}};
-    for (const Rest& rest : rests) {
-        SCOPED_TRACE(rest.Name);
-        ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", rest.From, rest.To); }));
-        EXPECT_TRUE(IsOn(rest.On));
-        const QRectF other = PictureOf(rest.Other);
-        const std::vector<int> covered = PixelsOfTheHandIn({other});
-        ASSERT_EQ(covered.size(), 1U) << "the hand shows";
-        EXPECT_LT(covered[0], other.width() * other.height() * 0.05);
-    }
-    Hand().StopDrag(false);
-}
-
 TEST_F(TutorialHandTest, TheHandLiesWhereItHidesNoItemBesideTheOneThatItTaps) {
     StartOnBoard(
         {{{3, 3}, ItemType::Wood_02}, {{5, 4}, ItemType::Wood_01, ItemVisibility::HiddenWithPartiallyVisibleInside}});
