@@ -135,7 +135,8 @@ void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, floa
 }
 
 bool DialogueRunner::HoldsLine() const {
-    return _lesson && _stepToPlayback == _lesson && IsDialogueShown() &&
+    // While a lesson waits for its start, the line on screen is the one that it replaces.
+    return _lesson && _stepToPlayback == _lesson && IsDialogueShown() && !_waitingForStart &&
            _dialogueIndex == static_cast<int32_t>(_dialoguesToShow.size()) - 1;
 }
 
@@ -420,6 +421,13 @@ void DialogueRunner::Update() {
 }
 
 void DialogueRunner::NextStep() {
+    // A tap on the line that a waiting start replaces is a tap on that line: the new dialogue's first line comes at
+    // once, where an advance would move the new dialogue past a line that it has not shown, or end it unseen.
+    if (_waitingForStart && !_dialogueHasCompleted && IsDialogueShown()) {
+        _startRoutine.Stop();
+        _startRoutine = Component::StartRoutine(StartRoutine(0));
+        return;
+    }
     // A dialogue that is over takes no more steps: they would show lines again or report it twice. A lesson's last
     // line goes with its step.
     if (!_dialogueHasCompleted && !HoldsLine()) _moveToNextDialogId = true;

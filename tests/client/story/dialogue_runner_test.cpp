@@ -176,6 +176,53 @@ TEST_F(DialogueRunnerTest, TheBannerGoesOnWhenItIsTappedAndShowsATransitionsText
     EXPECT_TRUE(Runner().IsDialogCompleted());
 }
 
+// A start replaces the line on screen only once its delay is over, as a lesson's does after half a second: until then
+// the old line stays up, and a tap on it, on the banner's arrow or on the full view's text, brings the new one's first
+// line at once. It neither leaves the arrow dead nor moves the waiting dialogue on past a line that it never showed.
+TEST_F(DialogueRunnerTest, ATapOnTheLineThatAWaitingStartReplacesBringsTheNewFirstLineAtOnce) {
+    const std::vector<Event> appear{Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking};
+    struct Case {
+        const char* Name;
+        DialogMode Mode;
+        const char* Tapped;
+        bool Lesson;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"a banner, then a lesson", DialogMode::CompactDialog, "CompactBanner", true, "CompactText"},
+        {"the full view, then a scene", DialogMode::GenericDialog, "DialogueTextBox", false, "DialogueText"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::vector<Event>& events = c.Mode == DialogMode::CompactDialog ? appear : LeftSpeaks;
+        Runner().StartPlaybackOf(Element("MapFirstView", {{"Dialog_MapFirstView_1", c.Mode, events},
+                                                          {"Dialog_MapFirstView_2", c.Mode, events}}),
+                                 0);
+        Advance(1);
+        const std::string oldLine = Shown(c.Shown.c_str());
+        const StoryElementInfo& next = Element(
+            "MergeIntroFirstMerge", c.Lesson ? std::vector<Line>{{"Dialog_MergeIntroFirstMerge_1", c.Mode, events}}
+                                             : std::vector<Line>{{"Dialog_MergeIntroFirstMerge_1", c.Mode, events},
+                                                                 {"Dialog_MergeIntroSecondMerge_1", c.Mode, events}});
+        if (c.Lesson)
+            Runner().StartLessonOf(next, 0.5f);
+        else
+            Runner().StartPlaybackOf(next, 0.5f);
+        Step();
+        ASSERT_EQ(Shown(c.Shown.c_str()), oldLine) << "the old line waits with the new start";
+        Click(c.Tapped);
+        Step(3); // the banner's press takes two frames
+        EXPECT_EQ(Shown(c.Shown.c_str()), "Two planks, just alike. Drag one onto the other.");
+        EXPECT_EQ(Runner().DialogueIndex(), 0);
+        EXPECT_FALSE(Runner().IsDialogCompleted());
+        EXPECT_TRUE(Runner().IsDialogueShown());
+        Advance(1);
+        EXPECT_EQ(Shown(c.Shown.c_str()), "Two planks, just alike. Drag one onto the other.");
+        Runner().EndIfPlaying("MergeIntroFirstMerge");
+        Advance(1);
+    }
+}
+
 TEST_F(DialogueRunnerTest, ThePhoneAddsAMessageForEachLineOnTheSideThatTheEventsChoose) {
     const auto sms = [](std::string text, std::vector<Event> events) {
         return Line{std::move(text),
