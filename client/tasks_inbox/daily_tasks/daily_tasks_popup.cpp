@@ -77,7 +77,8 @@ void DailyTasksPopupMenuSection::InitializeRow(DailyTask& row, int slot, CanDail
             .Result = status.GetResultItems().at(index),
             .Multiplier = status.GetResultMultipliers().at(index),
         };
-        done = [this, shown](int) { DailyTaskCompleted(shown); };
+        // The reward may fly on after the popup has closed, and the popup be released while it rests closed.
+        done = [popup = Ref<DailyTasksPopupMenuSection>(this), shown](int) { DailyTaskCompleted(popup, shown); };
     }
     row.InitializeTask(Lookup(status.GetWantedItems().at(index)), Lookup(status.GetResultItems().at(index)), slot,
                        state, std::move(done), status.GetWantedAmounts().at(index),
@@ -129,35 +130,39 @@ void DailyTasksPopupMenuSection::RefreshRow(DailyTask& row) {
     InitializeRow(row, row.Index(), StateOf(row.Index()), true);
 }
 
-void DailyTasksPopupMenuSection::DailyTaskCompleted(const ShownSlot& handedIn) {
+void DailyTasksPopupMenuSection::DailyTaskCompleted(DailyTasksPopupMenuSection* popup, const ShownSlot& handedIn) {
     if (IAudioPlayer* audio = SharedAudioPlayer()) AudioExtensions::RewardCollected(*audio);
     const Ptr<DailyTaskStatus> status = PlayerDataManager::DailyTaskStatus();
     if (!status) return;
 
-    const auto index = static_cast<size_t>(handedIn.ZeroBasedIndex);
-    const ItemType wanted = handedIn.Wanted;
     // A new day rolled while the reward flew has other slots, perhaps fewer: its rows are not the hand-in's to change.
-    const bool sameDay = status->GetStartTime() == handedIn.Day && index < status->GetWantedItems().size();
-
-    // Hiding the popup while the reward flew has taken the rows away: only the sound and the record remain.
-    if (sameDay && HasMenuState() && index < _dailyTasksUI.size() && _dailyTasksUI[index]) {
-        InitializeRow(*_dailyTasksUI[index], handedIn.ZeroBasedIndex, CanDailyTaskBeCompleted::AlreadyCompleted, false);
-        const DailyTasksPopupMenuState& state = MenuState();
-        for (size_t other = 0; other < _dailyTasksUI.size(); ++other) {
-            if (other == index || !_dailyTasksUI[other]) continue;
-            if (status->GetWantedItems().at(other) != wanted) continue;
-            if (!state.CheckItemAvailability(wanted) && status->GetWantedAmounts().at(other) > 0) {
-                _dailyTasksUI[other]->DisableButtonInteractionAndDoableIcon();
-            }
-        }
-        CheckIfClaimCompleteShouldBeVisible();
-        SetBar(status->CountCompletedItems(), false);
-    }
+    const bool sameDay = status->GetStartTime() == handedIn.Day &&
+                         static_cast<size_t>(handedIn.ZeroBasedIndex) < status->GetWantedItems().size();
+    if (sameDay && popup) popup->ShowHandIn(handedIn, *status);
 
     // The record tells of the slot that was handed in, one item fewer, whatever day it is now.
     DailyTasksAnalyticsExtensions::DailyTaskCompleted(
-        Analytics(), handedIn.ZeroBasedIndex + 1, Vantor::EnumToString(wanted), std::max(handedIn.WantedAmount - 1, 0),
-        handedIn.Multiplier, Vantor::EnumToString(handedIn.Result));
+        Analytics(), handedIn.ZeroBasedIndex + 1, Vantor::EnumToString(handedIn.Wanted),
+        std::max(handedIn.WantedAmount - 1, 0), handedIn.Multiplier, Vantor::EnumToString(handedIn.Result));
+}
+
+void DailyTasksPopupMenuSection::ShowHandIn(const ShownSlot& handedIn, const DailyTaskStatus& status) {
+    const auto index = static_cast<size_t>(handedIn.ZeroBasedIndex);
+    // Hiding the popup while the reward flew has taken the rows away.
+    if (!HasMenuState() || index >= _dailyTasksUI.size() || !_dailyTasksUI[index]) return;
+
+    InitializeRow(*_dailyTasksUI[index], handedIn.ZeroBasedIndex, CanDailyTaskBeCompleted::AlreadyCompleted, false);
+    const DailyTasksPopupMenuState& state = MenuState();
+    const ItemType wanted = handedIn.Wanted;
+    for (size_t other = 0; other < _dailyTasksUI.size(); ++other) {
+        if (other == index || !_dailyTasksUI[other]) continue;
+        if (status.GetWantedItems().at(other) != wanted) continue;
+        if (!state.CheckItemAvailability(wanted) && status.GetWantedAmounts().at(other) > 0) {
+            _dailyTasksUI[other]->DisableButtonInteractionAndDoableIcon();
+        }
+    }
+    CheckIfClaimCompleteShouldBeVisible();
+    SetBar(status.CountCompletedItems(), false);
 }
 
 void DailyTasksPopupMenuSection::SetBar(int completed, bool instant) {

@@ -57,8 +57,9 @@ public:
         int32_t Multiplier = 0;
     };
 
-    /// A hand-in's reward has landed. The day may have turned while it flew, and taken the slot away.
-    void DailyTaskCompleted(const ShownSlot& handedIn);
+    /// A hand-in's reward has landed. The day may have turned while it flew, and taken the slot away; the popup is
+    /// null when it was released meanwhile, and then only the sound and the record remain.
+    static void DailyTaskCompleted(DailyTasksPopupMenuSection* popup, const ShownSlot& handedIn);
     Q_INVOKABLE void ClaimCompleteReward();
     void ResetProgress();
     /// Shows the row's slot as the status has it now.
@@ -75,6 +76,8 @@ private:
     CanDailyTaskBeCompleted StateOf(int slot) const;
     void SetBar(int completed, bool instant);
     void CheckIfClaimCompleteShouldBeVisible();
+    /// Shows the hand-in's slot as done, and the rows that want the same item as the board has it now.
+    void ShowHandIn(const ShownSlot& handedIn, const GameLogic::DailyTaskStatus& status);
 
     std::vector<Engine::Ref<DailyTask>> _dailyTasksUI;
     Engine::Tween _progressbarTween;

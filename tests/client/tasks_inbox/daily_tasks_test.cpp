@@ -3,7 +3,9 @@
 
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
+#include "client/app/session/player_data_manager.h"
 #include "client/board/flights/flight_controller.h"
+#include "client/board/flights/rewards_animations.h"
 #include "client/tasks_inbox/daily_tasks/daily_tasks_popup.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "engine/graphics/label.h"
@@ -231,6 +233,61 @@ TEST_F(DailyTasksTest, AHandInWhosePopupClosedWhileItsRewardFlewIsStillReported)
     EXPECT_EQ(handIns.front()["required_item_count"], before - 1);
 
     // The next opening shows the slot as the model has it.
+    OpenTasks();
+    EXPECT_EQ(IsActive(FindChild(Row(1), "HandIn")), before > 1);
+}
+
+/// Keeps every reward in the air until the test lets it land.
+class HeldFlights : public IRewardsAnimations {
+public:
+    void AnimateRewardsCollection(Vector2, const RewardList&, std::optional<Vector2>, Callback onCompletion) override {
+        Landings.push_back(std::move(onCompletion));
+    }
+    void AnimateRewardsCollection(const std::vector<PlacedReward>&, Callback onCompletion) override {
+        Landings.push_back(std::move(onCompletion));
+    }
+    void AddEventCurrencyDestination(EventCurrencyId, ObjectArg) override {}
+    void SetEventPointsTarget(ObjectArg, EventId) override {}
+
+    void LandAll() {
+        for (const Callback& land : std::exchange(Landings, {})) {
+            if (land) land();
+        }
+    }
+
+    std::vector<Callback> Landings;
+};
+
+// A reward that flies on for longer than a closed popup is kept lands after the popup has been released: it reports
+// the hand-in and leaves the released popup alone.
+TEST_F(DailyTasksTest, AHandInWhosePopupWasReleasedWhileItsRewardFlewIsStillReported) {
+    StartWithTasks(1);
+    HeldFlights flights;
+    MenuController::Instance()->Open(MenuTags::dailyTasksPopupMenuTag,
+                                     DailyTasksPopupMenuState{
+                                         .DailyTaskStatus = PlayerDataManager::DailyTaskStatus(),
+                                         .CurrentTime = Player().CurrentTime(),
+                                         .CheckItemAvailability = [](ItemType) { return true; },
+                                         .RewardsAnimations = &flights,
+                                     });
+    ASSERT_TRUE(AwaitPopup(MenuTags::dailyTasksPopupMenuTag));
+    const QPointer<QQuickItem> popup = Find("DailyTasksPopup");
+    const int32_t before = Status().GetWantedAmounts().at(0);
+    ReportedHandIns();
+    Click(FindChild(Row(1), "HandIn"));
+    Step();
+    ASSERT_EQ(flights.Landings.size(), 1u);
+    Click("CloseButton");
+    ASSERT_TRUE(StepUntil([&] { return !popup; },
+                          MenuController::ReleaseAfterRestSeconds + 2 * MenuController::RestCheckSeconds));
+
+    flights.LandAll();
+    const std::vector<nlohmann::json> handIns = ReportedHandIns();
+    ASSERT_EQ(handIns.size(), 1u);
+    EXPECT_EQ(handIns.front()["task_index"], 1);
+    EXPECT_EQ(handIns.front()["required_item_count"], before - 1);
+
+    // Made anew, the popup shows the slot as the model has it.
     OpenTasks();
     EXPECT_EQ(IsActive(FindChild(Row(1), "HandIn")), before > 1);
 }
