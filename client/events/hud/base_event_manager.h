@@ -110,28 +110,37 @@ protected:
         }
     }
 
-private:
-    /// An event is first seen silently; a later poll that finds another extension time raises `OnExtended`.
-    void NoteExtensions(const GameLogic::PlayerModel& player) {
-        for (const Row& row : _visibleEvents) {
-            const Vantor::Nullable<Vantor::VantTime> extendedAt = LastExtensionOf(*row, player);
-            const auto [seen, isFirstSight] = _extensionsSeen.try_emplace(row->ActivableId().ToString(), extendedAt);
-            if (isFirstSight || seen->second == extendedAt) continue;
+    /// Whether an event whose value is already true when it is first listed raises the event for it.
+    enum class FirstSight { Silent, Raises };
 
-            seen->second = extendedAt;
-            if (extendedAt) OnExtended.Invoke(row);
+    /// Raises `raised` for each listed event whose `valueOf` became true since the poll before; `seenValues` keeps the
+    /// values from one poll to the next.
+    template <class Value, class ValueOf>
+    static void NoteChanges(const Rows& listed, std::map<std::string, Value>& seenValues, ValueOf valueOf,
+                            FirstSight firstSight, const Vantor::Event<const Row&>& raised) {
+        for (const Row& row : listed) {
+            const Value value = valueOf(*row);
+            const auto [seen, isFirstSight] = seenValues.try_emplace(row->ActivableId().ToString(), value);
+            if (isFirstSight ? firstSight == FirstSight::Silent : seen->second == value) continue;
+
+            seen->second = value;
+            if (value) raised.Invoke(row);
         }
     }
 
-    void NoteResolvable(const GameLogic::PlayerModel& player) {
-        for (const Row& row : _visibleEvents) {
-            const bool resolvable = CanBeResolved(*row, player);
-            const auto [seen, isFirstSight] = _resolvableSeen.try_emplace(row->ActivableId().ToString(), resolvable);
-            if (!isFirstSight && seen->second == resolvable) continue;
+private:
+    /// An event is first seen silently; a later poll that finds another extension time raises `OnExtended`.
+    void NoteExtensions(const GameLogic::PlayerModel& player) {
+        NoteChanges(
+            _visibleEvents, _extensionsSeen, [&](const TRow& row) { return LastExtensionOf(row, player); },
+            FirstSight::Silent, OnExtended);
+    }
 
-            seen->second = resolvable;
-            if (resolvable) OnResolvable.Invoke(row);
-        }
+    /// An event that is owed its end when it is first seen is told of at once: no poll before told of it.
+    void NoteResolvable(const GameLogic::PlayerModel& player) {
+        NoteChanges(
+            _visibleEvents, _resolvableSeen, [&](const TRow& row) { return CanBeResolved(row, player); },
+            FirstSight::Raises, OnResolvable);
     }
 
     Rows _visibleEvents;

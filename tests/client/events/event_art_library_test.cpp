@@ -241,6 +241,8 @@ TEST_F(EventArtLibraryTest, ACurrencyRewardFliesInAPictureOfItsOwnMadeForEachFli
 }
 
 struct Rows : BaseEventManager<Rows, GameLogic::BoardEventInfo> {
+    using BaseEventManager::FirstSight;
+    using BaseEventManager::NoteChanges;
     using BaseEventManager::RefillWithoutRepeats;
 };
 
@@ -255,6 +257,38 @@ TEST(EventManager, AnEventListedTwiceIsKeptOnceInItsFirstPlace) {
     ASSERT_EQ(scratch.size(), 2U);
     EXPECT_EQ(scratch[0].Get(), &fair);
     EXPECT_EQ(scratch[1].Get(), &jam);
+}
+
+// An event is raised at the poll that finds its value turned true, or changed to another true value; one that is true
+// when first seen is raised only where its kind says so, and one that stays as it was is not raised again.
+TEST(EventManager, AnEventIsRaisedAtThePollThatFindsItsValueTurnedTrue) {
+    GameLogic::BoardEventInfo fair;
+    fair.EventId = GameLogic::EventId::FromString("Fair");
+    const auto raisedAt = [&]<class Value>(Rows::FirstSight firstSight, const std::vector<Value>& polls) {
+        std::map<std::string, Value> seen;
+        const Vantor::Event<const Rows::Row&> raised;
+        size_t poll = 0;
+        std::vector<size_t> raisedAt;
+        const Vantor::Subscription subscription = raised.Subscribe([&](const Rows::Row& row) {
+            EXPECT_EQ(row.Get(), &fair);
+            raisedAt.push_back(poll);
+        });
+        for (; poll < polls.size(); ++poll) {
+            Rows::NoteChanges(
+                {&fair}, seen, [&](const GameLogic::BoardEventInfo&) { return polls[poll]; }, firstSight, raised);
+        }
+        return raisedAt;
+    };
+    using Polls = std::vector<size_t>;
+    EXPECT_EQ(raisedAt(Rows::FirstSight::Silent, std::vector{true, true, false, true, true}), Polls{3});
+    EXPECT_EQ(raisedAt(Rows::FirstSight::Raises, std::vector{true, true, false, true, true}), (Polls{0, 3}));
+    EXPECT_EQ(raisedAt(Rows::FirstSight::Raises, std::vector{false, false, true}), Polls{2});
+
+    using Vantor::VantTime;
+    const VantTime first = VantTime::FromMillisecondsSinceEpoch(1'000'000);
+    const VantTime second = first + Vantor::VantDuration::FromHours(1);
+    const std::vector<Vantor::Nullable<VantTime>> extensions{first, first, second, nullptr, second};
+    EXPECT_EQ(raisedAt(Rows::FirstSight::Silent, extensions), (Polls{2, 4}));
 }
 
 TEST_F(EventArtLibraryTest, ACountdownShowsOnlyTimeThatIsLeft) {
