@@ -8,6 +8,7 @@
 #include "client/shop/popup/shop_entry_merge_board_item.h"
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/tasks_inbox/inbox/inbox_item.h"
+#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/texts/localization_extensions.h"
@@ -26,14 +27,6 @@ using namespace Engine;
 using namespace GameLogic;
 
 namespace {
-
-const QuilloryInGameMail* GeneralMail(const MailMessage& mail) {
-    const Shared<const QuilloryMailContents> contents = mail ? mail->Contents() : nullptr;
-    if (!contents) return nullptr;
-    const QuilloryMailContents& kind = *contents;
-    if (typeid(kind) != typeid(QuilloryInGameMail)) return nullptr;
-    return static_cast<const QuilloryInGameMail*>(contents.Get());
-}
 
 bool IsAbsent(const LocalizedString& text) {
     return !text.Localizations() && !text.LocalizationKey;
@@ -55,7 +48,7 @@ void InboxMessagePopup::PopulateContent() {
     const InboxMessagePopupMenuState& state = MenuState();
     SetActive(_headerLabel, true);
     SetActive(_contentText, true);
-    const QuilloryInGameMail* mail = GeneralMail(state.MessageItem);
+    const QuilloryInGameMail* mail = ContentsExactlyOf<QuilloryInGameMail>(state.MessageItem);
     if (!mail) return CLog::Warning("Unknown mail type!");
 
     if (mail->EndDay < 1) {
@@ -153,7 +146,7 @@ void InboxMessagePopup::PositiveButtonAction() {
 
 void InboxMessagePopup::CollectRewardIfNotYetCollected() {
     const InboxMessagePopupMenuState& state = MenuState();
-    if (!GeneralMail(state.MessageItem)) return CLog::Warning("Unknown mail type!");
+    if (!ContentsExactlyOf<QuilloryInGameMail>(state.MessageItem)) return CLog::Warning("Unknown mail type!");
     if (state.MessageItem->Status() == InboxItemStatus::Actioned) return;
 
     const RewardList rewards = state.MessageItem->Rewards();

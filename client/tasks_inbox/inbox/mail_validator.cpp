@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "client/app/helpers/mail_target.h"
+#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/tasks_inbox/web/sample_web_host.h"
 #include "engine/platform/web_request.h"
 #include "logic/mail/quillory_in_game_mail.h"
@@ -16,16 +17,6 @@ using namespace Engine;
 using namespace GameLogic;
 
 namespace {
-
-/// Exactly that class: a derived one does not count.
-template <class T>
-const T* ExactlyOf(const MailMessage& mail) {
-    const Shared<const QuilloryMailContents> contents = mail->Contents();
-    if (!contents) return nullptr;
-    const QuilloryMailContents& kind = *contents;
-    if (typeid(kind) != typeid(T)) return nullptr;
-    return static_cast<const T*>(contents.Get());
-}
 
 bool Matches(const QString& pattern, const QString& text) {
     return QRegularExpression(pattern).match(text).hasMatch();
@@ -46,16 +37,16 @@ bool MailValidator::IsSurveyAddressAllowed(const std::string& address) const {
 
 Routine MailValidator::ValidateMailMessages(MailMessages mails, Vantor::VantTime now, OnFailure onFailure) const {
     for (const MailMessage& mail : mails) {
-        if (ExactlyOf<SurveyInGameMail>(mail)) {
+        if (ContentsExactlyOf<SurveyInGameMail>(mail)) {
             co_await ValidateSurveyMail(mail, now, onFailure);
-        } else if (ExactlyOf<QuilloryInGameMail>(mail)) {
+        } else if (ContentsExactlyOf<QuilloryInGameMail>(mail)) {
             ValidatePlainMail(mail, onFailure);
         }
     }
 }
 
 Routine MailValidator::ValidateSurveyMail(MailMessage mail, Vantor::VantTime now, OnFailure onFailure) const {
-    const SurveyInGameMail* survey = ExactlyOf<SurveyInGameMail>(mail);
+    const SurveyInGameMail* survey = ContentsExactlyOf<SurveyInGameMail>(mail);
     if (!survey) co_return;
     // The patterns judge the address that the server sent; the request goes where this run serves that page.
     if (!IsSurveyAddressAllowed(survey->SurveyDataAddress.OrEmpty())) {
@@ -76,7 +67,7 @@ Routine MailValidator::ValidateSurveyMail(MailMessage mail, Vantor::VantTime now
 }
 
 void MailValidator::ValidatePlainMail(const MailMessage& mail, const OnFailure& onFailure) const {
-    const QuilloryInGameMail* general = ExactlyOf<QuilloryInGameMail>(mail);
+    const QuilloryInGameMail* general = ContentsExactlyOf<QuilloryInGameMail>(mail);
     if (!general || !general->DeliveryFilters || !general->DeliveryFilters->Os) return;
     const auto& systems = *general->DeliveryFilters->Os;
     if (systems.empty()) return;

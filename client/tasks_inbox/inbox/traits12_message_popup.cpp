@@ -2,6 +2,7 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
+#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/sound/audio_player.h"
 #include "client/ui/texts/loc_man.h"
@@ -30,11 +31,7 @@ QString Text(const std::string& text) {
 } // namespace
 
 const Traits12SurveyInGameMail* Traits12InboxMessagePopupMenuState::Mail() const {
-    const Shared<const QuilloryMailContents> contents = MailMessage ? MailMessage->Contents() : nullptr;
-    if (!contents) return nullptr;
-    const QuilloryMailContents& kind = *contents;
-    if (typeid(kind) != typeid(Traits12SurveyInGameMail)) return nullptr;
-    return static_cast<const Traits12SurveyInGameMail*>(contents.Get());
+    return ContentsExactlyOf<Traits12SurveyInGameMail>(MailMessage);
 }
 
 void Traits12InboxMessagePopup::PopulateContent() {
