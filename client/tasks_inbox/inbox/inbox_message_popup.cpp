@@ -28,10 +28,6 @@ using namespace GameLogic;
 
 namespace {
 
-bool IsAbsent(const LocalizedString& text) {
-    return !text.Localizations() && !text.LocalizationKey;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -84,10 +80,8 @@ void InboxMessagePopup::PopulateContent() {
         }
     }
 
-    const LocalizedString& topic = IsAbsent(mail->FullTopic) ? mail->ExcerptTopic : mail->FullTopic;
-    const LocalizedString& content = IsAbsent(mail->FullContent) ? mail->ExcerptContent : mail->FullContent;
-    _headerLabel->SetText(Text(LocMan::ToLocalizedDisplayText(topic)));
-    _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(content)));
+    _headerLabel->SetText(Text(LocMan::ToLocalizedDisplayText(FullOrExcerpt(mail->FullTopic, mail->ExcerptTopic))));
+    _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(FullOrExcerpt(mail->FullContent, mail->ExcerptContent))));
 
     if (state.MessageItem->Status() == InboxItemStatus::Unread && MainStateManager::Instance()) {
         StaticActionExecutor::Instance().ExecuteAction(Vantor::PlayerToggleMailIsRead(state.MessageItem->Id(), true));

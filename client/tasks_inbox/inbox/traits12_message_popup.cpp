@@ -20,10 +20,6 @@ using namespace GameLogic;
 
 namespace {
 
-bool IsAbsent(const LocalizedString& text) {
-    return !text.Localizations() && !text.LocalizationKey;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -41,10 +37,8 @@ void Traits12InboxMessagePopup::PopulateContent() {
     const Traits12SurveyInGameMail* mail = state.Mail();
     if (!mail) return Vantor::CLog::Warning("Unknown mail type!");
 
-    const LocalizedString& topic = IsAbsent(mail->FullTopic) ? mail->ExcerptTopic : mail->FullTopic;
-    const LocalizedString& content = IsAbsent(mail->FullContent) ? mail->ExcerptContent : mail->FullContent;
-    _headerLabel->SetText(Text(LocMan::ToLocalizedDisplayText(topic)));
-    _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(content)));
+    _headerLabel->SetText(Text(LocMan::ToLocalizedDisplayText(FullOrExcerpt(mail->FullTopic, mail->ExcerptTopic))));
+    _contentText->SetText(Text(LocMan::ToLocalizedDisplayText(FullOrExcerpt(mail->FullContent, mail->ExcerptContent))));
     _timer->Initialize(mail->EndDate);
 
     // A survey that was started has paid what starting it pays; only the promise of its end is left.
