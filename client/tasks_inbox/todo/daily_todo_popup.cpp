@@ -159,11 +159,13 @@ void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTa
     for (const Shared<const PlayerReward>& reward : task.VisualisedRewards) {
         placed.emplace_back(taskRow.RewardPosition(*reward), reward);
     }
+    // The rewards may fly on after the list has closed, and the list be released while it rests closed.
+    const Ref<DailyTodoPopup> popup(this);
     const Ref<ToDoProgressBoardEventItem> row(&eventRow);
-    RewardAnimationController::Instance()->AnimateRewardsCollection(placed, [this, task, row] {
+    RewardAnimationController::Instance()->AnimateRewardsCollection(placed, [popup, task, row] {
         if (IAudioPlayer* audio = SharedAudioPlayer()) AudioExtensions::RewardCollected(*audio);
         // A task that was not given leaves the count where an earlier task put it.
-        const bool given = DelayedGive(task);
+        const bool given = DelayedGive(popup, task);
         const Ptr<PlayerModel> player = VantorClient::PlayerModel();
         if (given && player && task.EventModel->CompletedTaskCount == 1) {
             GameEventsAnalyticsExtensions::RegisterAnalyticsEventGameEventStateChange(
@@ -174,7 +176,7 @@ void DailyTodoPopup::ProcessCompleteBoardEventTaskTap(const ToDoTaskBoardEventTa
     });
 }
 
-bool DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
+bool DailyTodoPopup::DelayedGive(DailyTodoPopup* popup, const ToDoTaskBoardEventTaskState& task) {
     const BoardEventInfo& info = *task.EventModel->Info();
     const Ptr<const EventTaskInfo> found = info.TryGetTask(task.TaskInfo->EventTaskId);
     if (!found) return false;
@@ -190,8 +192,9 @@ bool DailyTodoPopup::DelayedGive(const ToDoTaskBoardEventTaskState& task) {
     for (const EventTaskId unlocked : found->UnlockTasks.OrEmpty()) {
         GenericAnalyticsExtensions::UnlockedBoardEventTask(Analytics(), info.EventId, unlocked);
     }
-    if (HasMenuState()) {
-        if (const Ptr<PlayerModel> player = VantorClient::PlayerModel()) MenuState().UpdateBoardEventStates(*player);
+    if (popup && popup->HasMenuState()) {
+        if (const Ptr<PlayerModel> player = VantorClient::PlayerModel())
+            popup->MenuState().UpdateBoardEventStates(*player);
     }
     return true;
 }

@@ -35,8 +35,8 @@ protected:
     void DisposeContent() override;
 
 private:
-    /// False when the task was not given.
-    bool DelayedGive(const ToDoTaskBoardEventTaskState& task);
+    /// False when the task was not given. The list is null when it was released while the rewards flew.
+    static bool DelayedGive(DailyTodoPopup* popup, const ToDoTaskBoardEventTaskState& task);
     ToDoItemFactory::Actions RowActions();
     void ShowEventCurrencies();
     void HideEventCurrencies();

@@ -262,6 +262,30 @@ TEST_F(ToDoTest, AFairTaskWhoseItemsAreAtHandIsCompletedOnceItsRewardsHaveLanded
     EXPECT_EQ(Rows("ToDoBoardEventTaskRow").size(), 2u) << "the tasks that it opened";
 }
 
+// The stack releases a list that has rested closed, and a task's rewards may still be in the air then: they land on
+// no list, and the task is completed all the same.
+TEST_F(ToDoTest, AFairTaskWhoseListIsReleasedWhileItsRewardsFlyIsCompletedOnceTheyLand) {
+    StartAtTheFair(1);
+    Click("ToDo");
+    Advance(0.5);
+    ASSERT_EQ(Find("ToDoTaskAction")->property("text").toString(), "Complete");
+    Click("ToDoTaskAction");
+    Click(FindChild(Find("DailyTodoPopup"), "CloseButton"));
+    ASSERT_TRUE(StepUntil([] { return !Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
+    ASSERT_EQ(Fair().CompletedTaskCount, 0) << "the rewards are still in the air";
+    // As the stack releases a popup that has rested closed.
+    const QPointer<QQuickItem> list = Find("DailyTodoPopup");
+    DestroyObject(list);
+    ASSERT_TRUE(StepUntil([&] { return !list; }, 1));
+
+    Advance(3);
+    EXPECT_EQ(Fair().CompletedTaskCount, 1);
+    EXPECT_EQ(MasterFunctions::CountVisibleItemTypes(Player().GetMergeBoards(), ItemType::SunquillStrawberry_02), 0);
+    Click("ToDo");
+    Advance(0.5);
+    EXPECT_EQ(Rows("ToDoBoardEventTaskRow").size(), 2u) << "the list made anew shows the tasks that it opened";
+}
+
 TEST_F(ToDoTest, AFairItemAtHandWearsTheFairsCheckmarkInPlaceOfTheStandardOne) {
     StartAtTheFair(0);
     const auto firstCell = [this]() -> ToDoRequirementCell* {
