@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/texts/localization_extensions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/game_event_extensions.h"
 #include "logic/player/hotspots/hotspot_definition.h"
@@ -16,10 +17,6 @@ namespace Client {
 using namespace GameLogic;
 
 namespace {
-
-std::string TextOf(const Nullable<std::string>& key) {
-    return key ? LocMan::Get(*key) : std::string();
-}
 
 bool AllMatch(const auto& requirements, const PlayerModel& player) {
     return std::ranges::all_of(requirements, [&](const auto& requirement) { return requirement->Matches(player); });
@@ -35,7 +32,7 @@ void AddBoardEvents(DailyToDoMenuState& state, const PlayerModel& player) {
         if (!event->IsPlayable) continue;
 
         auto entry = std::make_shared<ToDoProgressBoardEventState>();
-        entry->Description = TextOf(event->Info()->NameLocalizationId);
+        entry->Description = Localized(event->Info()->NameLocalizationId);
         entry->BoardEvent = event;
         entry->EndAt = EndOf(*event);
         entry->Tasks = BuildBoardEventTasks(*event, player);
@@ -105,7 +102,7 @@ std::vector<ToDoTaskBoardEventTaskState> BuildBoardEventTasks(const BoardEventMo
         ToDoTaskBoardEventTaskState& task = tasks.emplace_back();
         task.EventModel = const_cast<BoardEventModel*>(&event);
         task.TaskInfo = taskInfo;
-        task.Description = TextOf(taskInfo->TaskTitleLocId);
+        task.Description = Localized(taskInfo->TaskTitleLocId);
         task.Requirements = taskInfo->Requirements.OrEmpty();
         task.IsNotSeen = !event.IsEventSeen;
         for (const Shared<const PlayerReward>& reward : taskInfo->Rewards.OrEmpty()) {
