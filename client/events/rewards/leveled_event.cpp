@@ -31,65 +31,57 @@ const TState* FindState(TSet PlayerModel::* set, EventId id) {
     return ((*player).*set)->TryGetState(id);
 }
 
-} // namespace
-
-LeveledEvent LeveledEvent::ForBoardEvent(const BoardEventModel& state) {
+/// What the records of both kinds share: the event's track in `infos`, the player's state of it in `states`, and the
+/// actions that claim a level and note what was seen. The chest, the points and the bar are each kind's own.
+template <class TClaim, class TNoteSeen, class TState, class TStates, class TInfo>
+LeveledEvent Record(const TState& state, TStates PlayerModel::* states,
+                    GameConfigLibrary<EventId, TInfo> SharedGameConfig::* infos) {
     const GameLogic::EventId id = state.ActivableId;
     const int32_t seenPoints = state.LastSeenPoints;
     const int32_t seenLevel = state.LastSeenLevel;
-    const auto find = [id] { return FindState<BoardEventModel>(&PlayerModel::BoardEvents, id); };
-    const auto levels = [id]() -> const EventLevels& { return *Player().Config().BoardEvents[id].Levels; };
+    const auto find = [id, states] { return FindState<TState>(states, id); };
+    const auto levels = [id, infos]() -> const EventLevels& { return *(Player().Config().*infos)[id].Levels; };
 
     return {
         .EventId = id,
         .claimLevelAction =
             [id, levels](int32_t level) {
                 GenericAnalyticsExtensions::ClaimedEventLevel(Analytics(), id, levels(), level);
-                StaticActionExecutor::Instance().ExecuteAction(TryClaimBoardEventLevelReward(id, true));
+                StaticActionExecutor::Instance().ExecuteAction(TClaim(id, true));
             },
-        .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(UpdateBoardEventLastSeenState(id)); },
-        .chestClicked =
-            [id](MenuController& menus) {
-                EventPopupLinks::Open(EventPopupLinks::Get().BoardEventChestInfo, "chest info", menus, id);
-            },
+        .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(TNoteSeen(id)); },
         .getLevels = levels,
         .getLevel = [find, seenLevel] { return find() ? find()->Level : seenLevel; },
         .getPoints = [find, seenPoints] { return find() ? find()->Points : seenPoints; },
-        .getShowPoints = [id] { return Player().Config().BoardEvents[id].VisualiseEventPoints; },
-        .showProgressBar =
-            [find, levels](int32_t level) {
-                const BoardEventModel* now = find();
-                return !levels().MaxLevelReached(level) || (now && !now->AvailableTaskIds.OrEmpty().empty());
-            },
         .seenPoints = seenPoints,
         .seenLevel = seenLevel,
     };
 }
 
-LeveledEvent LeveledEvent::ForShopEvent(const ShopEventModel& state) {
-    const GameLogic::EventId id = state.ActivableId;
-    const int32_t seenPoints = state.LastSeenPoints;
-    const int32_t seenLevel = state.LastSeenLevel;
-    const auto find = [id] { return FindState<ShopEventModel>(&PlayerModel::ShopEvents, id); };
-    const auto levels = [id]() -> const EventLevels& { return *Player().Config().ShopEvents[id].Levels; };
+} // namespace
 
-    return {
-        .EventId = id,
-        .claimLevelAction =
-            [id, levels](int32_t level) {
-                GenericAnalyticsExtensions::ClaimedEventLevel(Analytics(), id, levels(), level);
-                StaticActionExecutor::Instance().ExecuteAction(TryClaimShopEventLevelReward(id, true));
-            },
-        .setSeenAction = [id] { StaticActionExecutor::Instance().ExecuteAction(UpdateShopEventLastSeenState(id)); },
-        .chestClicked = [](MenuController&) { CLog::Warning("Action not implemented for shop events"); },
-        .getLevels = levels,
-        .getLevel = [find, seenLevel] { return find() ? find()->Level : seenLevel; },
-        .getPoints = [find, seenPoints] { return find() ? find()->Points : seenPoints; },
-        .getShowPoints = [] { return false; },
-        .showProgressBar = [levels](int32_t level) { return !levels().MaxLevelReached(level); },
-        .seenPoints = seenPoints,
-        .seenLevel = seenLevel,
+LeveledEvent LeveledEvent::ForBoardEvent(const BoardEventModel& state) {
+    LeveledEvent event = Record<TryClaimBoardEventLevelReward, UpdateBoardEventLastSeenState>(
+        state, &PlayerModel::BoardEvents, &SharedGameConfig::BoardEvents);
+    const GameLogic::EventId id = state.ActivableId;
+    event.chestClicked = [id](MenuController& menus) {
+        EventPopupLinks::Open(EventPopupLinks::Get().BoardEventChestInfo, "chest info", menus, id);
     };
+    event.getShowPoints = [id] { return Player().Config().BoardEvents[id].VisualiseEventPoints; };
+    event.showProgressBar = [id, levels = event.getLevels](int32_t level) {
+        const BoardEventModel* now = FindState<BoardEventModel>(&PlayerModel::BoardEvents, id);
+        return !levels().MaxLevelReached(level) || (now && !now->AvailableTaskIds.OrEmpty().empty());
+    };
+    return event;
+}
+
+LeveledEvent LeveledEvent::ForShopEvent(const ShopEventModel& state) {
+    LeveledEvent event = Record<TryClaimShopEventLevelReward, UpdateShopEventLastSeenState>(
+        state, &PlayerModel::ShopEvents, &SharedGameConfig::ShopEvents);
+    event.chestClicked = [](MenuController&) { CLog::Warning("Action not implemented for shop events"); };
+    event.getShowPoints = [] { return false; };
+    event.showProgressBar = [levels = event.getLevels](int32_t level) { return !levels().MaxLevelReached(level); };
+    return event;
 }
 
 Vantor::Nullable<int32_t> LeveledEvent::VisibleLevels() const {
