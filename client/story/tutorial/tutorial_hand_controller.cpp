@@ -51,6 +51,9 @@ constexpr Vector2 FingerOnItem{0.33f, -0.25f};
 /// or further out. A drag's items have no frame: there a finger so near the cell's corner would seem to point at the
 /// item beside it.
 constexpr Vector2 FingerOnRaisedTappedItem{0.44f, 0.33f};
+/// How far inside its item's cell the tip of a tapping finger stays as the hand lifts, in parts of the cell, where
+/// lifting from its resting point it would come down on the item beside it.
+constexpr float LiftInsideCell = 0.02f;
 
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.
@@ -163,6 +166,14 @@ public:
             }
         }
         return static_cast<float>(outside) / static_cast<float>(corners);
+    }
+
+    /// Where the finger's tip is while the hand is lifted.
+    Vector2 LiftedTip() const {
+        Vector2 local = _lift;
+        if (_pose.Mirrored) local.setX(-local.x());
+        if (_pose.Raised) local.setY(-local.y());
+        return _tip + Turned(local, _turn) * _worldPerUnit;
     }
 
     /// The middles of the parts of the body, pressing at the tip.
@@ -816,7 +827,35 @@ Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose, bool tap) 
                        : tap        ? FingerOnRaisedTappedItem
                                     : Vector2(FingerOnItem.x(), -FingerOnItem.y());
     const Vector2 finger(pose.Mirrored ? -on.x() : on.x(), on.y());
-    return CentreOf(cell) + BoardView()->ScreenGeometry().CellSize() * finger;
+    const Vector2 centre = CentreOf(cell);
+    const BoardGeometry grid = BoardView()->ScreenGeometry();
+    const Vector2 tip = centre + grid.CellSize() * finger;
+    return tap ? KeepLiftOnItem(cell, pose, tip) : tip;
+}
+
+// A tap lifts the hand away from its item, out along the hand, and the finger's tip goes with it, a third of a cell
+// or so. Where it would come down on the item beside it there, as on the crate next to the first chest on
+// a full board, the finger seems to point at that item: it rests further in on its own, by as much as the lift
+// carries it, so that it lifts within its item's cell. Elsewhere it keeps its place by the picture's side or in the
+// frame's corner, clear of what sticks out of the item's top.
+Vector2 TutorialHandController::KeepLiftOnItem(Coordinate cell, HandPose pose, Vector2 tip) const {
+    const EngineBoardController* board = BoardView();
+    auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
+    const std::optional<HandShape> shape = skeleton ? ShapeOf(*skeleton, tip, pose) : std::nullopt;
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
+    if (!shape || !merge) return tip;
+    const BoardGeometry grid = board->ScreenGeometry();
+    const Vector2 lifted = shape->LiftedTip();
+    const Coordinate under = grid.CalculateCoordinateFromScreenPoint(lifted);
+    if (under == cell || !merge->IsValid(under) || !merge->GetItemAtPosition(under)) return tip;
+
+    const Vector2 cellSize = grid.CellSize();
+    const Vector2 centre = CentreOf(cell);
+    const Vector2 at = (tip - centre) / cellSize, lift = (lifted - tip) / cellSize;
+    const float limit = 0.5f - LiftInsideCell;
+    const Vector2 inside(std::clamp(at.x(), -limit - lift.x(), limit - lift.x()),
+                         std::clamp(at.y(), -limit - lift.y(), limit - lift.y()));
+    return centre + cellSize * inside;
 }
 
 Vector2 TutorialHandController::CentreOf(Coordinate cell) const {

@@ -94,6 +94,13 @@ protected:
         return parts;
     }
 
+    /// Where the tip of the hand's finger is in this frame, as the tap's loop presses and lifts it, as a world point.
+    Vector2 FingerTip() const {
+        auto& hand = *Find<Skeleton>("TutorialHand");
+        const Vector2 bone = hand.FindBone("hand").WorldPosition();
+        return ItemToWorld(&hand, QPointF(hand.width() / 2 + bone.x(), hand.height() / 2 - bone.y()));
+    }
+
     /// Where the hand's picture lies from its finger's tip: to the right or left, and below or above.
     std::pair<bool, bool> BodyLiesLeftAndUp() const {
         const QQuickItem& hand = *HandObject();
@@ -932,6 +939,88 @@ TEST_F(TutorialHandTest, TheHandAtTheBackButtonLeavesTheItemBarsWordsInSight) {
         }
     }
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+// On a full board, as when the first chest comes out of the pocket, a shut crate lies up to one side of the chest, a
+// cobwebbed toolbox above it and the chest's key at its foot. The hand lies over the crate, which hides least of what
+// matters, and its finger rests far enough in on the chest that it lifts within the chest's cell, where from the
+// frame's corner it came down on the crate; the key and the other items around stay in sight.
+TEST_F(TutorialHandTest, OnAFullBoardTheTappingFingerLiftsWithinItsItemsCell) {
+    using Visibility = ItemVisibility;
+    constexpr Visibility Crate = Visibility::HiddenWithPartiallyVisibleInside;
+    // Around the chest on 2, 3; the crates are the ones that the other side of the chest holds, mirrored.
+    const std::vector<Placed> around{
+        {{1, 2}, ItemType::Wood_01, Crate},
+        {{2, 2}, ItemType::Toolbox_01, Visibility::PartiallyVisible},
+        {{3, 2}, ItemType::BronzeCoin_02},
+        {{1, 3}, ItemType::Wood_01, Visibility::PartiallyVisible},
+        {{3, 3}, ItemType::GardenToolBarrel_04},
+        {{1, 4}, ItemType::GardenTools_01},
+        {{2, 4}, ItemType::GardenGloves_03},
+        {{3, 4}, ItemType::Wood_02},
+        {{0, 2}, ItemType::Energy_03, Visibility::HiddenWithVisibleInside},
+        {{0, 3}, ItemType::Wood_01, Crate},
+        {{0, 4}, ItemType::Flowerpot_01, Crate},
+        {{4, 2}, ItemType::Wood_01, Crate},
+        {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+        {{4, 4}, ItemType::GardenToolBarrel_01},
+        {{1, 1}, ItemType::Wood_02, Crate},
+        {{2, 1}, ItemType::Toolbox_02, Crate},
+        {{3, 1}, ItemType::Toolbox_03, Crate},
+        {{1, 5}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+        {{2, 5}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+        {{3, 5}, ItemType::GardenToolBarrel_02},
+    };
+    const Coordinate chest{2, 3};
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width() << "x" << size.height()
+                         << (mirrored ? ", the crate up to the right" : ", the crate up to the left"));
+            std::vector<Placed> board{{chest, ItemType::BrownChest_01}};
+            for (Placed item : around) {
+                if (mirrored) item.Cell.X = 2 * chest.X - item.Cell.X;
+                board.push_back(item);
+            }
+            StartOnBoard(board);
+            ResizeWindow(size.width(), size.height());
+            Advance(0.5);
+            Hand().StartTapAtItem(ItemType::BrownChest_01, Visibility::Visible, 0);
+            Step();
+            EXPECT_TRUE(IsOn(chest));
+            QQuickItem* window = App().Window().contentItem();
+            std::vector<QRectF> key;
+            for (const Rect& mark : Controller().MarksAt(chest))
+                key.push_back(QRectF(WorldToItem(window, mark.Min()), WorldToItem(window, mark.Max())).normalized());
+            ASSERT_FALSE(key.empty()) << "the chest shows its key";
+            std::vector<Coordinate> seen;
+            std::vector<QRectF> pictures;
+            for (const Placed& item : board) {
+                if (item.Cell == chest || item.Visibility == Crate ||
+                    item.Visibility == Visibility::HiddenWithVisibleInside)
+                    continue;
+                seen.push_back(item.Cell);
+                pictures.push_back(PictureOf(item.Cell));
+            }
+            const QRectF picture = PictureOf(chest);
+            const QRectF top(picture.topLeft(), QSizeF(picture.width(), picture.height() * 0.45));
+            // Lifted, coming down, pressing and going up again.
+            for (float at = 0; at < 1.16f; at += 0.04f) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
+                EXPECT_EQ(Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(FingerTip()), chest)
+                    << "the finger's tip, " << at << " s into the tap";
+                EXPECT_EQ(PixelsOfTheHandIn(key), std::vector<int>(key.size(), 0)) << "the key, " << at << " s";
+                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness), 0.025) << "the chest's top, " << at << " s";
+                const std::vector<double> hidden = PartsHidden(pictures);
+                ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows";
+                for (size_t i = 0; i < hidden.size(); ++i)
+                    EXPECT_LT(hidden[i], 0.05)
+                        << "the item on " << seen[i].X << ", " << seen[i].Y << ", " << at << " s";
+            }
+            Hand().StopTapAtItem(false);
+            Advance(0.5);
+        }
+    }
 }
 
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
