@@ -68,9 +68,10 @@ Card {
         }
         ToDoReward { id: patternReward; objectName: "ToDoGarageRewardOther"; visible: false }
     }
-    BodyText { id: status; x: 30; y: 110; width: 500; height: 100; fontSize: Theme.captionSize }
+    // It ends a gap before the check, where that shows beside it.
+    BodyText { id: status; objectName: "ToDoGarageStatus"; x: 30; y: 110; width: (check.visible ? check.x - Theme.smallGap : 530) - x; height: 100; fontSize: Theme.captionSize }
     // Between the pattern's reward and the button, a gap clear of each.
-    Icon { id: check; x: patternRewardButton.x + patternRewardButton.width + 4; y: 122; size: 72; source: "icons/check" }
+    Icon { id: check; objectName: "ToDoGarageCheck"; x: patternRewardButton.x + patternRewardButton.width + 4; y: 122; size: 72; source: "icons/check" }
     ToDoActionButton {
         id: open
         objectName: "ToDoGarageOpen"

@@ -253,6 +253,38 @@ TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersI
     }
 }
 
+// The clean-up's row says what comes next beside a check that it may be done now: the words end before the check, in
+// every language, on a phone's screen and on a wide one.
+TEST_F(TextFitTest, TheToDoListsCleanUpStatusEndsBeforeItsCheckInEveryLanguageAtEverySize) {
+    Click("CloseButton");
+    Advance(1);
+    Click("ToDo");
+    Advance(1);
+    auto* status = Find<Engine::Label>("ToDoGarageStatus");
+    QQuickItem* check = Find("ToDoGarageCheck");
+    ASSERT_TRUE(Engine::IsActive(status) && Engine::IsActive(check)) << "a clean-up waits to be started";
+    // Apart by at least this, in canvas units, or the last letter reads as ticked.
+    constexpr float Gap = 10;
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        InEveryLanguage([&](const std::string& language) {
+            status->SetText(LocMan::Get("GarageCleanup_Task_Start"));
+            Step();
+            const std::string where = language + " '" + status->Text().toStdString() + "' at " +
+                                      std::to_string(window.width()) + "x" + std::to_string(window.height());
+            EXPECT_GE(status->ShownPixelSize(), MinimumReadableSize) << where;
+            // The words are centred in their room, and shrink to fill it.
+            const Engine::Rect room = Engine::WorldRect(status);
+            const float shown =
+                std::min<float>(room.Width, room.Width / status->width() * status->implicitWidth() *
+                                                status->ShownPixelSize() / status->property("fontSize").toReal());
+            const float wordsEnd = room.Min().x() + (room.Width + shown) / 2;
+            EXPECT_GE(Engine::WorldRect(check).Min().x() - wordsEnd, Gap * room.Width / status->width()) << where;
+        });
+    }
+}
+
 TEST_F(TextFitTest, TheRewardTracksEventNameKeepsClearOfItsTimerInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
