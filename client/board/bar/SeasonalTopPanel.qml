@@ -3,7 +3,8 @@ import Engine
 import Client
 
 // The strip over the board of a running seasonal event: its time left on a dark pill, a badge while it ends soon,
-// and its info button. It sits on the top edge of the item bar, which shows no item while the strip is there.
+// and its info button. It sits on the top edge of the item bar, which shows no item while the strip is there: a
+// selection hides it, and the bar that shows nothing again brings it back.
 Slab {
     id: panel
 

@@ -95,6 +95,7 @@ public:
     void SetChargeState(const Item& selectedItem);
     void SetTimeStorageState(const Item& selectedItem);
     void ShowStandardSpawnerOrActivationItemInfo(const Item& selectedItem);
+    /// Also hides the strip of a seasonal event's board.
     void SetUndoState(bool commonItem);
     /// Also hides the strip of a seasonal event's board.
     void DeselectItem();

@@ -237,6 +237,8 @@ void ItemInfoArea::ShowDecayCountdown() {
 
 void ItemInfoArea::SetUndoState(bool commonItem) {
     _currentItem = nullptr;
+    // The undo's title stands where the strip of an event's board would.
+    DisableSeasonalInfo();
     ShowOnlyGroup(FeatureGroup::Undo);
     const UndoContent content(commonItem);
     SetTitle(content.Title(), /*animate=*/true);

@@ -6,6 +6,7 @@
 #include "client/board/controller/board_intents.h"
 #include "client/board/controller/board_views.h"
 #include "client/board/controller/shown_board.h"
+#include "client/board/merge_board_library.h"
 #include "client/ui/animation/animation_runner.h"
 #include "client/ui/links/surroundings.h"
 #include "logic/actions/board/tap_actions.h"
@@ -14,6 +15,8 @@
 #include "logic/board/item_kinds.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
+#include "logic/events/board_events/board_event_model.h"
+#include "logic/player/player_extensions.h"
 
 namespace Client {
 
@@ -21,8 +24,8 @@ using namespace Engine;
 using namespace GameLogic;
 
 BoardSelection::BoardSelection(const ShownBoard& shown, const BoardViews& views, const ReturnList<MergeBoardAct>& acts,
-                               const Ref<QQuickItem>& selectionIndicator)
-    : _shown(shown), _views(views), _acts(acts), _selectionIndicator(selectionIndicator) {}
+                               const Ref<QQuickItem>& selectionIndicator, const Ref<MergeBoardLibrary>& library)
+    : _shown(shown), _views(views), _acts(acts), _selectionIndicator(selectionIndicator), _library(library) {}
 
 void BoardSelection::SetItemBar(ItemInfoArea* itemBar) {
     _itemInfoArea = itemBar;
@@ -47,7 +50,21 @@ void BoardSelection::SelectItemAt(Coordinate cell) {
 void BoardSelection::DeselectItem() {
     HideSelectionIndicator();
     if (_itemInfoArea) _itemInfoArea->DeselectItem();
+    // The strip is the board's way to the page that explains its event, and it stands over the bar's title, so it
+    // goes with a selection and comes back when the bar shows none. A board that is being left keeps it hidden.
+    if (_shown.ReadyForUpdates) ShowEventStrip();
     Forget();
+}
+
+void BoardSelection::ShowEventStrip() {
+    if (!_itemInfoArea) return;
+
+    const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(ShownBoard::Player(), _shown.Id);
+    if (event && _library) {
+        _itemInfoArea->SetupSeasonalInfo(*event, *_library);
+    } else {
+        _itemInfoArea->ClearSeasonalInfo();
+    }
 }
 
 void BoardSelection::Forget() {

@@ -3,7 +3,6 @@
 #include "client/analytics/analytics_collector.h"
 #include "client/app/session/static_action_executor.h"
 #include "client/app/session/vantor_client.h"
-#include "client/board/bar/item_info_area.h"
 #include "client/board/board_links.h"
 #include "client/board/controller/board_intents.h"
 #include "client/board/controller/board_playback.h"
@@ -92,12 +91,7 @@ void BoardShowing::MakeReadyToPlay() {
     PlayerModel& player = ShownBoard::Player();
     const BoardEventModel* event = PlayerExtensions::FindActiveEventOfBoard(player, _shown.Id);
     if (event) _currentBoardEventId = event->ActivableId;
-    if (ItemInfoArea* bar = _selection.ItemBar()) {
-        if (event)
-            bar->SetupSeasonalInfo(*event, *_scene.Library);
-        else
-            bar->ClearSeasonalInfo();
-    }
+    _selection.ShowEventStrip();
 
     _status.Hint().Stop();
     _shown.ReadyForUpdates = true;

@@ -32,7 +32,7 @@ bool IsSessionRunning() {
 EngineBoardController::EngineBoardController()
     : _views(_shown, _status, _itemCanvas, _topLeftMarker, _bottomRightMarker),
       _playback(_shown, _views, _status, *this),
-      _selection(_shown, _views, _playback.Acts(), _selectionIndicator),
+      _selection(_shown, _views, _playback.Acts(), _selectionIndicator, _library),
       _drops(_shown, _views, _selection, _status, _playback.Acts()),
       _intents(_shown, _views, _selection, _status, _drops, _playback.Acts()),
       _input(_shown, _views, _selection, _intents, _drops,

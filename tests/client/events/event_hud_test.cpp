@@ -16,6 +16,7 @@
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
 #include "logic/board/board_query.h"
+#include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -239,6 +240,55 @@ TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
     LeaveGarage();
     EXPECT_FALSE(counter->Visible());
     EXPECT_EQ(ShopButtons().size(), 1U);
+}
+
+// The strip over the fair's board holds its time left and the way to its help. It gives way to a selected item's name,
+// and to the undo of a sale, and comes back whenever the bar shows no item again: here as a task takes the item.
+TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem) {
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    const auto stripShown = [] {
+        QQuickItem* strip = FindObject("SeasonalInfoPanel");
+        return strip && IsActive(strip);
+    };
+    ASSERT_TRUE(stripShown());
+
+    const MergeBoard& board = *EngineBoardController::Instance()->CurrentBoard();
+    Coordinate cell = Coordinate::Invalid;
+    for (int32_t index = 0; index < board.GetBoardSize().Width * board.GetBoardSize().Height; ++index) {
+        if (board.IsEmpty(board.GetCoord(index))) cell = board.GetCoord(index);
+    }
+    ASSERT_NE(cell, Coordinate::Invalid) << "the fair's board is full";
+    ASSERT_EQ(Execute(AddItemToBoardDebug(board.GetBoardIdentifier(), cell, ItemType::Wood_03, ItemVisibility::Visible,
+                                          false)),
+              Vantor::VantActionResult::Success);
+    Advance(0.5);
+    const auto tap = [&](auto&& target) {
+        Click(target);
+        Advance(0.7);
+    };
+    tap(EngineBoardController::Instance()->ScreenGeometry().CenterOf(cell));
+    for (const char* next : {"PriceButton", "UndoButton"}) {
+        EXPECT_FALSE(stripShown()) << "before " << next;
+        tap(next);
+    }
+    EXPECT_FALSE(stripShown()) << "beside the item that the undo selects";
+    ASSERT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), cell);
+    ASSERT_EQ(board.GetItemAtPosition(cell)->ItemType(), ItemType::Wood_03) << "the sale is undone";
+
+    ASSERT_EQ(Execute(RemoveItemFromBoardDebug(board.GetBoardIdentifier(), cell)), Vantor::VantActionResult::Success);
+    Advance(0.7);
+    EXPECT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), Coordinate::Invalid);
+    EXPECT_EQ(TextOf("ItemDescription"), LocMan::Get("StatusBar_DefaultDescription"));
+    ASSERT_TRUE(stripShown()) << "the bar shows no item";
+    Screenshot("event_board_strip_back");
+    Click("SeasonalInfoButton");
+    EXPECT_TRUE(StepUntil([] {
+        return MenuController::Instance()->OpenMenuTag() ==
+               std::string(MenuTags::seasonalEventInfoTag) + Fair.ToString();
+    }));
 }
 
 TEST_F(EventHudTest, AtItsEndTheStallChangesTheTicketsLeftIntoCoins) {
