@@ -68,7 +68,9 @@ void SeasonalShopEventEndPopup::EndConfirmButtonClicked() {
 void SeasonalEventChestInfoPopup::PopulateContent() {
     ClearRewards();
     const RewardList& rewards = MenuState().Rewards;
-    if (!rewards.empty()) SetActive(_chestEmptyText, false);
+    // An empty chest says so in words, with no empty list above them.
+    SetActive(_chestEmptyText, rewards.empty());
+    SetActive(_rewardsScrollRect, !rewards.empty());
 
     const Vantor::Ptr<PlayerModel> player = VantorClient::PlayerModel();
     if (!player) return;

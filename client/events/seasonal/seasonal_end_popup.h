@@ -53,6 +53,8 @@ protected:
 class SeasonalEventChestInfoPopup : public PopupBase<SeasonalEventChestInfoMenuState> {
     Q_OBJECT
     QML_ELEMENT
+    /// The list of the rewards, which an empty chest leaves out.
+    ENGINE_REFERENCE(QQuickItem, rewardsScrollRect)
     ENGINE_REFERENCE(QQuickItem, rewardsParent)
     ENGINE_REFERENCE(Engine::Template, rewardTemplate)
     ENGINE_REFERENCE(QQuickItem, chestEmptyText)

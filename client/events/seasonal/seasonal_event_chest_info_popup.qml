@@ -14,6 +14,7 @@ PopupFrame {
 
     SeasonalEventChestInfoPopup {
         id: popup
+        rewardsScrollRect: list
         rewardsParent: list.grid
         rewardTemplate: RewardCell { size: 170; nameLines: 2; nameSizeGroup: "SeasonalChestRewards" }
         chestEmptyText: empty

@@ -348,6 +348,16 @@ void JamContestTest::PlayTheContest() {
     Click("StartGo");
     UntilNoPopup();
 
+    // Before its first level the chest holds nothing, and says so with no empty list above the words.
+    ShowBoardEventChestInfoPopup(*MenuController::Instance(), Jam);
+    ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventChestInfoPopup); }));
+    EXPECT_TRUE(FindInScene<SeasonalEventChestInfoPopup>()->Cells().empty());
+    EXPECT_TRUE(IsActive(Find("ChestEmpty")));
+    EXPECT_FALSE(IsActive(Find("ChestRewards")));
+    Screenshot("seasonal_chest_empty");
+    Click(FindChild(Find("SeasonalEventChestInfoPopup"), "CloseButton"));
+    UntilNoPopup();
+
     // Two levels of points; the track's bar takes them into the chest, and its rows follow.
     ASSERT_EQ(Execute(AddEventPoints(Jam, 45)), Vantor::VantActionResult::Success);
     TapJamButton();
@@ -372,6 +382,7 @@ void JamContestTest::PlayTheContest() {
     ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventChestInfoPopup); }));
     EXPECT_EQ(FindInScene<SeasonalEventChestInfoPopup>()->Cells().size(), 2U);
     EXPECT_FALSE(IsActive(Find("ChestEmpty")));
+    EXPECT_TRUE(IsActive(Find("ChestRewards")));
     Screenshot("seasonal_chest_info");
     Click(FindChild(Find("SeasonalEventChestInfoPopup"), "CloseButton"));
     ASSERT_TRUE(StepUntil([&] { return JamOpened(MenuTags::seasonalEventRewardInfoPopup); }));
