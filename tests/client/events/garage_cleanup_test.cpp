@@ -6,6 +6,7 @@
 #include "client/events/cleanup/garage_cleanup_openers.h"
 #include "client/events/cleanup/garage_cleanup_pattern.h"
 #include "client/ui/texts/loc_man.h"
+#include "client/ui/timers/timer_control.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/geometry.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -288,6 +289,41 @@ TEST_F(GarageCleanupTest, TheHelpAndThePatternPanelTellWhatTheCardAsksAndPays) {
     EXPECT_TRUE(entries[0]->RewardItem());
     EXPECT_FALSE(entries[1]->RewardItem());
     Screenshot("garage_cleanup_pattern_panel");
+}
+
+// The card's time left reads as the estate's side buttons read theirs, on one line, beside the card's level and its
+// help button, in every language and on a phone as on a wide window.
+TEST_F(GarageCleanupTest, TheCardsTimeReadsAtTheSideButtonsSizeInEveryLanguage) {
+    // In canvas units, where the screen is 1080 wide.
+    constexpr qreal SideButtonTimeSize = 27;
+    const BuiltinLanguages languages;
+    OpenFromTheHud();
+    QQuickItem* pill = Find("CleanupTimer");
+    auto* time = qobject_cast<Label*>(pill->property("shown").value<QObject*>());
+    auto* countdown = qobject_cast<TimerControl*>(pill->property("timer").value<QObject*>());
+    ASSERT_TRUE(time && countdown);
+    // The longest times of each unit are written in by hand.
+    countdown->Stop();
+    for (const auto& [width, height] : {std::pair{405, 720}, std::pair{1280, 720}}) {
+        ResizeWindow(width, height);
+        Step(2);
+        for (const Vantor::LanguageId language : languages.All()) {
+            languages.Use(language);
+            using Vantor::VantDuration;
+            for (const VantDuration left :
+                 {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromMinutes(23 * 60 + 59),
+                  VantDuration::FromSeconds(59 * 60 + 59)}) {
+                time->SetText(QString::fromStdString(LocMan::GetFormattedDeltaTime(left)));
+                Step();
+                const std::string where = language.ToString() + " at " + std::to_string(width) + "x" +
+                                          std::to_string(height) + ": '" + time->Text().toStdString() + "'";
+                const qreal toCanvas = WorldRect(time).Size().x() / time->width();
+                EXPECT_GE(time->ShownPixelSize() * toCanvas, SideButtonTimeSize) << where;
+                EXPECT_EQ(time->ShownLineCount(), 1) << where;
+                EXPECT_FALSE(WorldRect(pill).Overlaps(WorldRect(Find("CleanupInfo")))) << where;
+            }
+        }
+    }
 }
 
 // The help's title stands on its banner at the banner's full size and on one line, in every language, as the titles
