@@ -20,6 +20,8 @@ public:
     virtual bool IsDialogueShown() const = 0;
     /// A dialogue is on screen or waits for its start delay, and is not yet completed.
     virtual bool IsDialogueUpOrDue() const = 0;
+    /// The dialogue that is up or due, as `IsDialogueUpOrDue` says, is this one.
+    virtual bool IsUpOrDue(std::string_view storyDefinitionId) const = 0;
     /// Replaces a dialogue that is running or waiting, without reporting it.
     virtual void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) = 0;
     /// A lesson's line, which speaks of what the hand beside it shows: its last line stays up, with no arrow to tap it

@@ -63,6 +63,10 @@ public:
     bool IsDialogueUpOrDue() const override {
         return IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted);
     }
+    bool IsUpOrDue(std::string_view storyDefinitionId) const override {
+        return IsDialogueUpOrDue() && _stepToPlayback &&
+               _stepToPlayback->StoryDefinitionId.ToString() == storyDefinitionId;
+    }
     void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     void StartLessonOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
     Q_INVOKABLE void HideDialog() override;

@@ -30,6 +30,8 @@ static_assert(static_cast<int32_t>(HotspotId::DrivewayGateRemoveLongGrass) == 20
 static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 203);
 
 constexpr const char* FirstChestPrompt = "StartOpeningTheFirstChest";
+/// Names the pocket while the hand points at it, until what it holds is out on the board.
+constexpr const char* PocketLesson = "FirstChestInThePocket";
 /// Says why the hand points at the level in the top bar.
 constexpr const char* LevelLine = "DialogText_Olvyn_HighlightCanLevelUp";
 
@@ -184,6 +186,10 @@ void AddTheFirstChest(DirectorEventGroups& table) {
         StopUITap(c);
         endPromptOnceOpening(c);
     };
+    // A line that speaks of something else, as the inventory's shelf that the same visit to the board unfolds.
+    const auto otherLineUp = [](Ctx c) {
+        return c.Dialogues().IsDialogueUpOrDue() && !c.Dialogues().IsUpOrDue(PocketLesson);
+    };
     // At the item bar's button that opens the chest, which the banner names, and never at the banner.
     const auto tapAtChestButton = [](Ctx c) {
         c.Tutorial().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0.5f);
@@ -192,19 +198,23 @@ void AddTheFirstChest(DirectorEventGroups& table) {
     table.Add(
         DCGroupId::StartOpeningTheFirstChest,
         Group([](Ctx) { return Completed(DCGroupId::KestinAppearsFirstTime); }, chestOpening,
-              // The hand at the pocket has no line of its own: it waits while a line is up, which speaks of
-              // something else (the inventory's shelf, unfolded in the same visit), and comes back once it is closed.
+              // The hand at the pocket comes with the line that names the pocket: both wait while another line is
+              // up, and go while one comes, to come back once it is closed.
               {Recurring(
                    [=](Ctx c) {
-                       return BoardShown(c) && pocketItem(c) != ItemType::None && !chestOnGarage(c) &&
-                              !c.Dialogues().IsDialogueUpOrDue();
+                       return BoardShown(c) && pocketItem(c) != ItemType::None && !chestOnGarage(c) && !otherLineUp(c);
                    },
                    [=](Ctx c) {
-                       return !BoardShown(c) || chestOnGarage(c) || pocketItem(c) == ItemType::None ||
-                              c.Dialogues().IsDialogueUpOrDue();
+                       return !BoardShown(c) || chestOnGarage(c) || pocketItem(c) == ItemType::None || otherLineUp(c);
                    },
-                   [](Ctx c) { c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetPocketButtonPosition(), 0.5f); },
-                   StopUITap),
+                   [](Ctx c) {
+                       Lesson(c, PocketLesson);
+                       c.Tutorial().StartTapAtWorldPosition(c.Navigation().GetPocketButtonPosition(), 0.5f);
+                   },
+                   [](Ctx c) {
+                       StopUITap(c);
+                       EndLesson(c, PocketLesson);
+                   }),
                Recurring([=](Ctx c) { return BoardShown(c) && chestOnGarage(c) && !chestSelected(c); },
                          [=](Ctx c) { return !BoardShown(c) || chestSelected(c); },
                          [](Ctx c) {

@@ -88,7 +88,7 @@ TEST_F(FirstChestTest, TheHandLeadsFromThePocketToTheChestItsBannerAndItsButtonU
     EXPECT_FALSE(Engine::IsActive(Find("CompactBanner")));
 }
 
-TEST_F(FirstChestTest, TheHandAtThePocketWaitsWhileTheLineOnTheInventorysShelfIsUp) {
+TEST_F(FirstChestTest, TheHandAtThePocketWaitsWhileTheLineOnTheInventorysShelfIsUpAndComesWithTheLineOnThePocket) {
     StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](PlayerModel& player) {
         player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
         player.ProgressState->ForgetDirectorEventGroup(DCGroupId::UnfoldInventoryButton);
@@ -108,11 +108,25 @@ TEST_F(FirstChestTest, TheHandAtThePocketWaitsWhileTheLineOnTheInventorysShelfIs
     }
 
     Click("CompactBanner");
-    ASSERT_TRUE(StepUntil([&] { return !dialogue.IsDialogueShown(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return dialogue.IsDialogueShown() &&
+               dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("FirstChestInThePocket");
+    }));
     Advance(1);
     EXPECT_EQ(RunningEvent(), 0);
     EXPECT_EQ(Hand(), HandMode::TapUiElement);
     EXPECT_LT(HandDistanceTo("Pocket"), HandDistanceTo("Inventory"));
+    // The pocket's line stays with the hand, with no arrow to tap it away, until the chest is out of the pocket.
+    EXPECT_TRUE(dialogue.HoldsLine());
+    Click("CompactBanner");
+    Advance(2);
+    EXPECT_TRUE(dialogue.IsUpOrDue("FirstChestInThePocket"));
+    EXPECT_EQ(Hand(), HandMode::TapUiElement);
+
+    Click("Pocket");
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("StartOpeningTheFirstChest"));
 }
 
 TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {

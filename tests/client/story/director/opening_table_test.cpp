@@ -66,6 +66,7 @@ public:
     std::vector<std::string> Calls;
     bool BoardShown = false;
     bool DialogueDone = false;
+    std::string LastDialogue;
     std::optional<std::string> OpenPopup;
     std::set<HotspotId> Done;
     std::set<HotspotId> Open;
@@ -126,12 +127,15 @@ public:
     bool IsDialogCompleted() const override { return DialogueDone; }
     bool IsDialogueShown() const override { return !DialogueDone; }
     bool IsDialogueUpOrDue() const override { return !DialogueDone; }
+    bool IsUpOrDue(std::string_view story) const override { return !DialogueDone && story == LastDialogue; }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueDone = false;
+        LastDialogue = story.StoryDefinitionId.ToString();
         Calls.push_back("dialogue " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
     }
     void StartLessonOf(const StoryElementInfo& story, float startDelay) override {
         DialogueDone = false;
+        LastDialogue = story.StoryDefinitionId.ToString();
         Calls.push_back("lesson " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
     }
     void HideDialog() override { Calls.push_back("hide dialogue"); }

@@ -89,6 +89,7 @@ public:
     bool IsDialogCompleted() const override { return DialogueCompleted; }
     bool IsDialogueShown() const override { return !DialogueCompleted; }
     bool IsDialogueUpOrDue() const override { return !DialogueCompleted; }
+    bool IsUpOrDue(std::string_view) const override { throw Missing(); }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueCompleted = false;
         Calls.push_back("play " + story.StoryDefinitionId.ToString() + " after " + std::to_string(startDelay));
