@@ -53,6 +53,7 @@ Item {
         itemBar: board.itemBar
         bannerLayer: storyBanners
         bannerFloor: hud.bannerFloor
+        alertOnItemBar: alert.coversItemBar
     }
     // What stands at the screen's sides would stand in a full scene's picture, which shows through it: the HUD, and
     // the house view's offers and plan button. They fade out of its way, rather than being switched off, which would
@@ -65,7 +66,7 @@ Item {
             item.enabled = Qt.binding(() => !story.cutSceneShown && !hud.givesWayToBanner(item));
     }
     // Over the story too: what it says may concern the scene that plays.
-    AlertMessage { itemBar: board.itemBar }
+    AlertMessage { id: alert; itemBar: board.itemBar }
     ScreenOverlays {}
     DeveloperMenu {}
 }

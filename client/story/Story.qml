@@ -14,6 +14,8 @@ Item {
     property Item bannerLayer: null
     /// How high above the screen's foot the banner stands clear of the buttons along it; 0 for its own place.
     property real bannerFloor: 0
+    /// An alert stands over the board's item bar, which the banner then leaves to it.
+    property bool alertOnItemBar: false
     /// What the banner shows while it is up: its strip and its skip button.
     readonly property list<Item> bannerParts: dialogues.bannerParts
     // A scene of the story, in the full view or in a banner that may be skipped, which the HUD makes way for.
@@ -29,6 +31,7 @@ Item {
         itemBar: root.itemBar
         bannerLayer: root.bannerLayer
         bannerFloor: root.bannerFloor
+        alertOnItemBar: root.alertOnItemBar
         screenTransition: transition.runner
     }
     TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }

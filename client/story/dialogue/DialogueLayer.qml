@@ -17,8 +17,10 @@ Item {
     readonly property alias compactCloseButton: compact.closeButton
     readonly property real boxHeight: 380
     // The banner hides the bar while it shows nothing; once the player has selected an item, the banner stands above it,
-    // so that a hint about the item's buttons can be read beside them.
-    readonly property bool barInUse: itemBar !== null && itemBar.visible && itemBar.showsItem
+    // so that a hint about the item's buttons can be read beside them. So it does while an alert lies over the bar (that
+    // the board is full), which would else cover the line.
+    property bool alertOnItemBar: false
+    readonly property bool barInUse: itemBar !== null && itemBar.visible && (itemBar.showsItem || alertOnItemBar)
     /// How high above the screen's foot the banner stands clear of the house view's buttons; 0 for its own place.
     property real bannerFloor: 0
     readonly property real footBottom: 168

@@ -15,6 +15,8 @@ Item {
     property alias hideDelay: message.hideDelay
     /// The board's item bar, when the scene has a board.
     property Item itemBar: null
+    /// The alert is shown over the item bar, where a story banner stands while the bar shows nothing.
+    readonly property bool coversItemBar: banner.visible && itemBar !== null && itemBar.visible && itemBar.width > 0
 
     anchors.fill: parent
 

@@ -129,6 +129,34 @@ TEST_F(FirstChestTest, TheHandAtThePocketWaitsWhileTheLineOnTheInventorysShelfIs
     EXPECT_EQ(dialogue.StepToPlayback()->StoryDefinitionId, StoryDefinitionId::FromString("StartOpeningTheFirstChest"));
 }
 
+// On a full board the pocket's button says that the board is full, in an alert over the item bar, where the banner
+// stands: the banner makes way above the bar while the alert is up, so that both read, and comes back after it.
+TEST_F(FirstChestTest, TheAlertThatTheBoardIsFullLeavesThePocketsLineInSight) {
+    std::vector<Placed> full;
+    for (int32_t x = 0; x < 7; ++x)
+        for (int32_t y = 0; y < 9; ++y) full.push_back({{x, y}, x % 2 ? ItemType::Wood_01 : ItemType::Flower_01});
+    StartOnBoard(full, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
+        player.Wallet->AddItemToPocket(ItemType::BrownChest_01, MergeBoardId::Garage);
+    });
+    Director::NotifyAboutChange();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsUpOrDue("FirstChestInThePocket") && dialogue.IsDialogueShown(); }));
+    Advance(1);
+    const QRectF atRest = SceneRect("CompactBanner");
+    ASSERT_GT(atRest.bottom(), SceneRect("ItemBar").top()) << "the banner stands over the empty item bar";
+
+    Click("Pocket");
+    Step(2);
+    ASSERT_TRUE(Engine::IsActive(Find("Alert")));
+    EXPECT_FALSE(SceneRect("Alert").intersects(SceneRect("CompactBanner")));
+    EXPECT_TRUE(dialogue.IsUpOrDue("FirstChestInThePocket"));
+
+    ASSERT_TRUE(StepUntil([this] { return !Engine::IsActive(Find("Alert")); }));
+    Step(2);
+    EXPECT_EQ(SceneRect("CompactBanner"), atRest);
+}
+
 TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {
     StartOnBoard({{{3, 3}, ItemType::BrownChest_01}}, [](PlayerModel& player) {
         player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
