@@ -32,9 +32,10 @@ Item {
         bannerLayer: root.bannerLayer
         bannerFloor: root.bannerFloor
         alertOnItemBar: root.alertOnItemBar
+        handOverItemBar: hand.comesDownOnAButton
         screenTransition: transition.runner
     }
-    TutorialHand { topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }
+    TutorialHand { id: hand; topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }
     // A slide show or a film fills the screen, over a hand that the story may already show for what comes after it.
     SlideShowLayer {}
     VideoLayer {}

@@ -20,7 +20,10 @@ Item {
     // so that a hint about the item's buttons can be read beside them. So it does while an alert lies over the bar (that
     // the board is full), which would else cover the line.
     property bool alertOnItemBar: false
-    readonly property bool barInUse: itemBar !== null && itemBar.visible && (itemBar.showsItem || alertOnItemBar)
+    // And while the hand comes down on a button below the bar, lying over the bar, where it would hide the line.
+    property bool handOverItemBar: false
+    readonly property bool barInUse: itemBar !== null && itemBar.visible &&
+        (itemBar.showsItem || alertOnItemBar || handOverItemBar)
     /// How high above the screen's foot the banner stands clear of the house view's buttons; 0 for its own place.
     property real bannerFloor: 0
     readonly property real footBottom: 168

@@ -9,6 +9,9 @@ Item {
     // Where the story may point: the banner's close button and the item bar's chest button.
     property Item topDialogue: null
     property Item topChestButton: null
+    /// The hand comes down from above on a HUD button, over what lies above the button: on a board, the item bar,
+    /// where the story's banner stands unless it makes way.
+    readonly property bool comesDownOnAButton: hand.visible && hand.raised && hand.skin === "OnButton"
 
     anchors.fill: parent
     SceneObject.ignoresPointer: true

@@ -93,6 +93,10 @@ constexpr int32_t HandReach = 2;
 constexpr float FingerInsideButton = 0.2f;
 /// A hand that reaches out of the area that the game draws in is cut off: any other place is better.
 constexpr float OffWindowWeight = 1000;
+/// Beside a HUD button, another button that the hand would lie over is hidden as a mark would be: a place that leaves
+/// it in sight is better, also where the hand lies over words instead, for the line makes way for a hand that comes
+/// down on a button at the board's foot (`TutorialHand.qml`).
+constexpr float OtherButtonWeight = MarkWeight;
 
 /// The hand's shape for one pose at one tip, in world units.
 class HandShape {
@@ -802,7 +806,7 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
             if (!hand) return;
             float hidden = OffWindowWeight * hand->Outside(window) + PictureWeight * hand->Hides(*button, true);
             for (const Rect& other : buttons)
-                if (!(other == *button)) hidden += SeenItemWeight * hand->Hides(other, false);
+                if (!(other == *button)) hidden += OtherButtonWeight * hand->Hides(other, false);
             for (const Rect& words : texts) hidden += PictureWeight * hand->Hides(words, false);
             if (hidden >= least) continue;
             least = hidden;

@@ -4,6 +4,7 @@
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
 #include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/popups/menu_controller.h"
@@ -17,6 +18,7 @@
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/wallet/wallet.h"
 #include "sdk/connection/localization/language_store.h"
 #include "sdk/core/files/file_system.h"
 #include "tests/support/client/board_test.h"
@@ -933,6 +935,55 @@ TEST_F(TutorialHandTest, TheHandAtTheBackButtonLeavesTheItemBarsWordsInSight) {
                 const double hidden = PartOfWordsHidden(words);
                 ASSERT_GE(hidden, 0) << "the hand shows";
                 EXPECT_LT(hidden, 0.02) << when;
+            }
+            Hand().StopUITap(false);
+            Advance(0.5);
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+// The first chest waits in the pocket, between the to-do list's button and the shop's at the board's foot, and Olvyn's
+// line names the pocket. The hand comes down on the pocket from above, which hides neither button beside it, and the
+// line makes way above the item bar, so that the hand hides none of its words either, pressing and lifted, on a phone's
+// screen as in a wide window and in a long language.
+TEST_F(TutorialHandTest, TheHandAtThePocketHidesNeitherTheButtonsBesideItNorTheLineThatNamesIt) {
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const char* language : {"en", "de"}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << language);
+            // As the chest comes at level 2, with the shelf's line, which the player taps away.
+            StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](GameLogic::PlayerModel& player) {
+                player.ProgressState->ForgetDirectorEventGroup(GameLogic::DCGroupId::StartOpeningTheFirstChest);
+                player.ProgressState->ForgetDirectorEventGroup(GameLogic::DCGroupId::UnfoldInventoryButton);
+                player.ProgressState->SetCurrentPlayerLevel(2);
+                player.Wallet->AddItemToPocket(ItemType::BrownChest_01, GameLogic::MergeBoardId::Garage);
+            });
+            UseLanguage(language);
+            ResizeWindow(size.width(), size.height());
+            NavigationController* navigation = NavigationController::Instance();
+            navigation->SetToDoButtonVisible(true);
+            navigation->SetMergeGridShopButtonVisible(true);
+            Director::NotifyAboutChange();
+            const DialogueRunner& dialogue = *DialogueRunner::Instance();
+            ASSERT_TRUE(
+                StepUntil([&] { return dialogue.IsUpOrDue("UnfoldInventoryButton") && dialogue.IsDialogueShown(); }));
+            Advance(1);
+            Click("CompactBanner");
+            ASSERT_TRUE(
+                StepUntil([&] { return dialogue.IsUpOrDue("FirstChestInThePocket") && dialogue.IsDialogueShown(); }));
+            ASSERT_EQ(Hand().Mode(), HandMode::TapUiElement);
+            for (const auto& [when, from, to] :
+                 {std::tuple{"pressing", 0.5f, 0.6f}, std::tuple{"lifted", 0.95f, 1.1f}}) {
+                SCOPED_TRACE(when);
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); }));
+                EXPECT_TRUE(ContainsWorldPoint(Find("Pocket"), WorldPosition(HandObject())))
+                    << "the finger rests on the pocket";
+                for (const char* beside : {"ToDo", "Shop", "Inventory", "Back"}) {
+                    QQuickItem* button = Find(beside);
+                    ASSERT_TRUE(IsActive(button)) << beside;
+                    EXPECT_LT(PartHidden(button->mapRectToScene(button->boundingRect())), 0.05) << beside;
+                }
+                EXPECT_LT(PartOfWordsHidden({Find("CompactText")}), 0.02);
             }
             Hand().StopUITap(false);
             Advance(0.5);
