@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 
+#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/ui/texts/loc_man.h"
+#include "logic/mail/quillory_in_game_mail.h"
 #include "logic/player/player_local_calendar.h"
 #include "logic/player/player_model.h"
 
@@ -17,7 +19,12 @@ QString SentDate(const GameLogic::IMailMessage& mail) {
 Vantor::VantDuration UntilLocalDay(const GameLogic::PlayerModel& player, int64_t endDay) {
     const Vantor::VantTime start =
         GameLogic::PlayerLocalCalendar::GetTimeOfLocalDayStart(player.CurrentLocalTime().UtcOffset, endDay);
-    return start - player.CurrentTime();
+    return std::max(start - player.CurrentTime(), Vantor::VantDuration::Zero);
+}
+
+bool HasEnded(const GameLogic::PlayerModel& player, const MailMessage& mail) {
+    const auto* general = ContentsExactlyOf<GameLogic::QuilloryInGameMail>(mail);
+    return general && general->EndDay >= 1 && UntilLocalDay(player, general->EndDay) == Vantor::VantDuration::Zero;
 }
 
 } // namespace Client::InboxTexts

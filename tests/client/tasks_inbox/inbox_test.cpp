@@ -18,6 +18,7 @@
 #include "client/shop/popup/shop_reward_cells.h"
 #include "client/tasks_inbox/inbox/inbox_openers.h"
 #include "client/tasks_inbox/inbox/inbox_popup.h"
+#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/tasks_inbox/inbox/mail_controller.h"
 #include "client/tasks_inbox/inbox/sample_mails.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
@@ -33,6 +34,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/web_request.h"
 #include "engine/scroll/scroll_rect.h"
+#include "logic/mail/inbox_item_status.h"
 #include "logic/mail/quillory_in_game_mail.h"
 #include "logic/mail/quillory_player_mail_item.h"
 #include "logic/mail/survey_mail.h"
@@ -402,6 +404,41 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     EXPECT_EQ(WorldRect(Find("InboxPopup")), inbox);
     EXPECT_EQ(WorldRect(Rows().front()), firstRow);
     Screenshot("inbox_after_claim");
+}
+
+// Three days on, the weekly diamonds' mail has run out on its last day, hours before the game deletes it: it is no
+// longer listed, its popup counts down to zero and not below, and its button pays nothing.
+TEST_F(InboxTest, AMailWhoseTimeHasRunOutLeavesTheListAndPaysNothing) {
+    Start();
+    const auto limited = [this] {
+        for (const Shared<Vantor::PlayerMailItem>& entry : Player().MailInbox) {
+            MailMessage mail = entry.ShareAs<QuilloryPlayerMailItem>();
+            const auto* general = ContentsExactlyOf<QuilloryInGameMail>(mail);
+            if (general && general->EndDay >= 1) return mail;
+        }
+        return MailMessage();
+    };
+    ASSERT_TRUE(limited());
+    Restart(Vantor::VantDuration::FromDays(3));
+    const MailMessage mail = limited();
+    ASSERT_TRUE(mail) << "deleted before its countdown's end";
+    ASSERT_TRUE(
+        WaitForPage([] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 3; }));
+    Advance(2);
+    EXPECT_TRUE(std::ranges::none_of(MailController::Instance()->Messages(),
+                                     [&](const MailMessage& shown) { return shown->Id() == mail->Id(); }));
+
+    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+    ShowInboxItem(Menus(), mail);
+    ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
+    Advance(0.5);
+    for (const Label* label : Find("MailExpires")->findChildren<Label*>()) {
+        EXPECT_FALSE(label->Text().contains('-')) << label->Text().toStdString();
+    }
+    Click("MailAction");
+    Advance(1);
+    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    EXPECT_NE(mail->Status(), InboxItemStatus::Actioned);
 }
 
 // Opened again while it shows, a mail's popup fills itself anew before its hiding has cleared it, and must not keep
