@@ -191,6 +191,12 @@ Rect Moved(const Rect& r, Vector2 shift) {
     return {r.X + shift.x(), r.Y + shift.y(), r.Width, r.Height};
 }
 
+/// Whether any of the area shows on the screen: a sliver thinner than a pixel does not.
+bool OnTheScreen(const Rect& area, const Rect& screen) {
+    constexpr float Sliver = 2;
+    return area.Overlaps({screen.X + Sliver, screen.Y + Sliver, screen.Width - 2 * Sliver, screen.Height - 2 * Sliver});
+}
+
 } // namespace
 
 MapCamera::HudLayout MapCamera::HudLayout::FreePartOnly(const Rect& screen, const Rect& free) {
@@ -220,7 +226,7 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
 
     std::vector<const Rect*> hidden;
     for (const Rect& marker : markers) {
-        if (marker.Overlaps(layout.Screen) && !layout.Clear(marker)) hidden.push_back(&marker);
+        if (OnTheScreen(marker, layout.Screen) && !layout.Clear(marker)) hidden.push_back(&marker);
     }
     const Vector2 middle = layout.Free.Center();
     std::ranges::stable_sort(hidden, {}, [&middle](const Rect* r) { return (r->Center() - middle).length(); });
@@ -370,20 +376,22 @@ std::optional<Vector2> MapCamera::ShiftToShowCovered(const Rect& figure, const s
     for (const Rect& marker : markers) {
         if (layout.Clear(marker))
             keeping = InBoth(keeping, ShiftsInto(marker, rooms));
-        else if (!marker.Overlaps(layout.Screen))
+        else if (!OnTheScreen(marker, layout.Screen))
             keeping = InBoth(keeping, inOrOff(marker));
     }
     for (const Rect& other : others) {
-        if (layout.Clear(other) || !other.Overlaps(layout.Screen)) keeping = InBoth(keeping, inOrOff(other));
+        if (layout.Clear(other) || !OnTheScreen(other, layout.Screen)) keeping = InBoth(keeping, inOrOff(other));
     }
     const auto length = [](const ShiftBox& box) { return box.Shortest().length(); };
-    const auto shortest = [&](const std::vector<ShiftBox>& wish) -> std::optional<Vector2> {
+    const auto shortest = [&](const std::vector<ShiftBox>& wish, float within) -> std::optional<Vector2> {
         const std::vector<ShiftBox> both = InBoth(keeping, wish);
-        if (both.empty() || length(std::ranges::min(both, {}, length)) > reach) return std::nullopt;
+        if (both.empty() || length(std::ranges::min(both, {}, length)) > within) return std::nullopt;
         return std::ranges::min(both, {}, length).Shortest();
     };
-    std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms));
-    if (!shift && !Within(layout.Screen, figure)) shift = shortest(ShiftsOff(figure, layout.Screen));
+    // One who cannot come into sight, under a button or across the screen's edge alike, leaves the screen wholly,
+    // for which the pan may go as far beyond its reach as she is long.
+    std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms), reach);
+    if (!shift) shift = shortest(ShiftsOff(figure, layout.Screen), reach + std::max(figure.Width, figure.Height));
     if (!shift || (std::abs(shift->x()) < Slack && std::abs(shift->y()) < Slack)) return std::nullopt;
     return shift;
 }
@@ -539,9 +547,13 @@ void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoin
     _speakerLeftForTheMarker = false;
 }
 
-void MapCamera::KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint) {
-    if (!figure || !bubblePoint || _speaker) return;
-    _speaker = Speaker{figure, bubblePoint, false};
+void MapCamera::KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool byALook) {
+    // One whom a look brought takes the place of another such, who may have gone since.
+    if (!figure || !bubblePoint || (_speaker && !(byALook && _speaker->MayLeave))) return;
+    // A character whom a look's own pan brings to another spot may be brought to another by the next: the looks for
+    // such characters end after a few.
+    if (byALook && _characterLooks >= MaxCharacterLooks) return;
+    _speaker = Speaker{figure, bubblePoint, false, byALook};
     _speakerLeftForTheMarker = false;
 }
 
@@ -612,6 +624,13 @@ MapCamera::HudLayout MapCamera::Layout() const {
 bool MapCamera::BringSpeakerClearOfHud() {
     const std::optional<Speaker> speaker = std::exchange(_speaker, std::nullopt);
     if (!speaker || !speaker->Figure || !speaker->BubblePoint || !IsActive(speaker->Figure)) return false;
+    // One whom a look's own pan brought to another spot is looked at as one that a button covers where the view that
+    // the game chose shows her.
+    if (speaker->MayLeave) {
+        if (!BringCoveredCharacterIn(speaker->Figure)) return false;
+        ++_characterLooks;
+        return true;
+    }
     SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
     const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
     if (!room) return false;
@@ -666,12 +685,11 @@ void MapCamera::BringMarkersClearOfHud() {
 // The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked
 // for once the markers have come clear, where they then stand, and brought in only by a pan that keeps every marker in
 // sight so: of those that can be, the one nearest the middle.
-bool MapCamera::BringCoveredCharacterIn() {
+bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
     const MapCharacterController* characters = MapCharacterController::Singleton();
     SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
     const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
     if (!characters || !room || !Object()) return false;
-    const std::vector<Rect> buttons = HudButtonAreas();
     const HudLayout layout = Layout();
     const Rect view = View();
     const HotspotController* hotspots = HotspotController::Instance();
@@ -690,9 +708,7 @@ bool MapCamera::BringCoveredCharacterIn() {
         if (!figure || !anchor || !IsActive(figure)) continue;
         const Rect body = WorldRect(figure);
         shownBodies.push_back(body);
-        if (!body.Overlaps(view) || layout.Clear(body)) continue;
-        // One that the screen's edge alone cuts stands where the view ends, not under the HUD.
-        if (std::ranges::none_of(buttons, [&body](const Rect& button) { return button.Overlaps(body); })) continue;
+        if ((only && figure != only) || !OnTheScreen(body, view) || layout.Clear(body)) continue;
         covered.push_back({body, WorldPosition(anchor), (body.Center() - view.Center()).length()});
     }
     std::ranges::stable_sort(covered, {}, &Covered::Away);
@@ -700,14 +716,14 @@ bool MapCamera::BringCoveredCharacterIn() {
     // the pan brings nothing to lie across the edge or under a button.
     const auto keeps = [&](const Rect& area, Vector2 move) {
         const Rect moved = Moved(area, move);
-        if (layout.Clear(area) || !area.Overlaps(view)) return layout.Clear(moved) || !moved.Overlaps(view);
+        if (layout.Clear(area) || !OnTheScreen(area, view)) return layout.Clear(moved) || !OnTheScreen(moved, view);
         return true;
     };
     const float pixels = ViewportSize().y() / (2 * _size);
     for (const Covered& character : covered) {
         // The pan that would bring her in to speak, her bubble's room over her, where it keeps all else as it is.
         std::optional<Vector2> shift =
-            ShiftToShowSpeaker(character.Body, character.BubblePoint, *room, markers, layout);
+            only ? std::nullopt : ShiftToShowSpeaker(character.Body, character.BubblePoint, *room, markers, layout);
         if (shift && layout.Clear(Moved(character.Body, *shift))) {
             const Vector2 move = *shift;
             const bool keepsTheMarkers = std::ranges::all_of(markers, [&](const Rect& marker) {
@@ -906,6 +922,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
     if (touch.TouchPhase == Phase::Began) {
         if (!BeganOnMap(touch.Id)) return;
         StopKeepingMarkersClear();
+        MovedBy(Mover::Other);
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _panFingerId = touch.Id;
@@ -924,6 +941,7 @@ void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
     if (button == MouseButton::Pressed) {
         if (!BeganOnMap(MousePointerId)) return;
         StopKeepingMarkersClear();
+        MovedBy(Mover::Other);
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _mouseOrTouchStarted = true;
@@ -1043,7 +1061,13 @@ void MapCamera::ZoomToDefault() {
 
 void MapCamera::MoveToWorldPosition(Vector2 position) {
     StopKeepingMarkersClear();
+    MovedBy(Mover::Other);
     SetPosition(position);
+}
+
+void MapCamera::MovedBy(Mover mover) {
+    _restsWhereItLooked = mover == Mover::Scroll;
+    _characterLooks = 0;
 }
 
 void MapCamera::MoveToWorldPositionAndDelayBeforeContinue(Vector2 position, float delaySeconds, Callback callback) {
@@ -1066,6 +1090,7 @@ void MapCamera::MoveToHotspot(HotspotId hotspotId) {
 
 Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback callback, float seconds) {
     StopKeepingMarkersClear();
+    _restsWhereItLooked = true;
     const Timing timing = [&] {
         Timing t(seconds);
         t.Curve = ease;
@@ -1079,6 +1104,7 @@ Tween MapCamera::ScrollTo(Vector2 position, const QEasingCurve& ease, Callback c
 }
 
 void MapCamera::ScrollToWorldPosition(Vector2 position, Callback callback) {
+    MovedBy(Mover::Scroll);
     ScrollTo(position, DefaultEase, std::move(callback));
 }
 
@@ -1096,6 +1122,7 @@ void MapCamera::ScrollToDecorationSlot(int slot, Callback callback) {
 void MapCamera::ScrollToClosestDecorationSlot(bool onlySlotsWithDecoration, Callback callback) {
     const IDecorationSlotPositions* slots = FindInScene<IDecorationSlotPositions>();
     if (!slots) return;
+    MovedBy(Mover::Scroll);
     ScrollTo(slots->GetClosestDropletPosition(_position, onlySlotsWithDecoration), Ease::InOutSine,
              std::move(callback));
 }

@@ -171,8 +171,10 @@ public:
     /// say, which no one would read were she left out of sight.
     void KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen = false);
     /// The same look at a character that has come to stand where the camera leaves it under a button or across the
-    /// screen's edge, unless a look at the one who is to speak waits already.
-    void KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint);
+    /// screen's edge, unless a look at the one who is to speak waits already. One who came `byALook`, chosen anew for
+    /// a camera that a scroll or a look moved, is looked at as one that a button covers on a view that the game chose,
+    /// and may be taken off the screen.
+    void KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool byALook = false);
     bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
     /// Asked as the player comes back from a board: on the first frame that the story, the popups and the player
     /// leave the camera alone, where no marker of an open task is on the screen at all, it scrolls to one, the
@@ -238,6 +240,8 @@ public:
     Engine::Vector2 GetCameraPosition() const { return _position; }
     float OrthographicSize() const { return _size; }
     bool IsCameraStill() const { return !_mouseOrTouchStarted && !_isVelocityPanning; }
+    /// Whether the camera's last move was a scroll or one of its own looks, rather than the player's finger or a jump.
+    bool RestsWhereItLooked() const { return _restsWhereItLooked; }
     bool MouseOrTouchStarted() const { return _mouseOrTouchStarted; }
     bool IsVelocityPanning() const { return _isVelocityPanning; }
     float XSpeedFactor() const { return _xSpeedFactor; }
@@ -308,9 +312,10 @@ private:
     /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
     bool BringTheMarkersIn();
     bool BringSpeakerClearOfHud();
-    /// Whether the look found a character on the screen that a button of the HUD covers and can come into sight, or,
-    /// across the screen's edge, leave it, with the markers in sight kept so, and began the pan.
-    bool BringCoveredCharacterIn();
+    /// Whether the look found a character on the screen, or `only` that one, whom a button of the HUD covers or the
+    /// screen's edge cuts and who can come into sight, or else leave the screen wholly, with the markers in sight kept
+    /// so, and began the pan.
+    bool BringCoveredCharacterIn(const QQuickItem* only = nullptr);
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
     /// How many of the markers shown lie in sight.
@@ -324,6 +329,10 @@ private:
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
     void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
+    enum class Mover { Scroll, Other };
+    /// A move that is not one of the camera's own looks: a scroll that the game asks for, or the player's finger or
+    /// a jump.
+    void MovedBy(Mover mover);
 
     Engine::Vector2 _position;
     float _size = 4.9f;
@@ -335,6 +344,7 @@ private:
     QVector3D _panVelocity;
     bool _disableInput = true;
     std::array<bool, 4> _disabledFor{true, false, false, false};
+    bool _restsWhereItLooked = false;
     /// Whether a dialogue has blocked or freed the camera since the start, which ends the wait for the story.
     bool _storyHeldInput = false;
     bool _mouseOrTouchStarted = false;
@@ -356,7 +366,13 @@ private:
         Engine::Ref<QQuickItem> Figure;
         Engine::Ref<QQuickItem> BubblePoint;
         bool EvenOffTheScreen = false;
+        /// Whether a look's own pan brought her there, and she may leave the screen where she cannot come into sight.
+        bool MayLeave = false;
     };
+    /// How many looks for a character who came to stand under a button or across the screen's edge the camera
+    /// has made since the last move that was not such a look.
+    int _characterLooks = 0;
+    static constexpr int MaxCharacterLooks = 2;
     std::optional<Speaker> _speaker;
     bool _speakerLeftForTheMarker = false;
     Engine::Tween _clearOfHud;

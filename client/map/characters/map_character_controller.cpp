@@ -136,9 +136,11 @@ bool MapCharacterController::UpdateCharacters() {
     if (!changed && !cameraMoved && !_temporaryMapCharactersChanged) return false;
 
     bool anyTypeChanged = false;
-    const bool byTheStory = changed || _temporaryMapCharactersChanged;
+    const Chooser chooser = changed || _temporaryMapCharactersChanged ? Chooser::Story
+                            : camera && camera->RestsWhereItLooked()  ? Chooser::CamerasLook
+                                                                      : Chooser::Player;
     for (const MapCharacterType type : CharacterTypes)
-        anyTypeChanged |= UpdateCharacterType(type, cameraPosition, byTheStory);
+        anyTypeChanged |= UpdateCharacterType(type, cameraPosition, chooser);
 
     _lastCameraPosition = cameraPosition;
     _temporaryMapCharactersChanged = false;
@@ -177,7 +179,7 @@ MapCharacterController::Row MapCharacterController::ChooseRow(MapCharacterType c
 }
 
 bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType, Vector2 cameraPosition,
-                                                 bool byTheStory) {
+                                                 Chooser chooser) {
     const Row chosen = ChooseRow(characterType, cameraPosition);
     const Row shownRow = _activeMapCharacterTypeToEventDefinition[characterType];
     MapCharacterEvent* shown = _activeMapCharacterTypeToEvent[characterType];
@@ -209,20 +211,22 @@ bool MapCharacterController::UpdateCharacterType(MapCharacterType characterType,
     _activeMapCharacterTypeToEventDefinition[characterType] = chosen;
     _activeMapCharacterTypeToEvent[characterType] = instance.get();
     // One that the player's own look brought in is where the player chose to look.
-    if (byTheStory) KeepClearOfTheHud(*instance);
+    if (chooser != Chooser::Player) KeepClearOfTheHud(*instance, chooser == Chooser::CamerasLook);
     _pools[characterType].Used.push_back(std::move(instance));
     return true;
 }
 
 // A character that comes to its spot where the camera leaves it under a button, or cut by the screen's edge, would
 // stand half hidden: the camera brings it clear once it rests, as it does the markers. One off the screen is left.
-void MapCharacterController::KeepClearOfTheHud(const MapCharacterEvent& character) {
+// One chosen anew while a scroll or a look still moves the camera is judged where it comes to rest.
+void MapCharacterController::KeepClearOfTheHud(const MapCharacterEvent& character, bool byALook) {
     MapCamera* camera = MapCamera::Instance();
     QQuickItem* figure = FigureOf(character);
     QQuickItem* anchor = BubbleAnchorOf(character);
     if (!camera || !figure || !anchor) return;
     const Rect body = WorldRect(figure);
-    if (body.Overlaps(camera->View()) && !camera->IsClearOfHud(body)) camera->KeepCharacterClearOfHud(figure, anchor);
+    if ((byALook && IsTweening(camera)) || (body.Overlaps(camera->View()) && !camera->IsClearOfHud(body)))
+        camera->KeepCharacterClearOfHud(figure, anchor, byALook);
 }
 
 std::unique_ptr<MapCharacterEvent> MapCharacterController::TakeInstance(MapCharacterType characterType) {

@@ -123,15 +123,17 @@ private:
     void ResolveActiveRows();
     void AddOpeningRows(GameLogic::HotspotId hotspot, bool skipClosed);
     bool UpdateCharacters();
-    /// `byTheStory` when the story's progress or a dialogue chose anew, not the camera's coming to rest.
+    /// Why the characters are chosen anew: the story's progress or a dialogue, the camera's coming to rest where a
+    /// scroll or one of its own looks moved it, or where the player's finger or a jump left it.
+    enum class Chooser { Story, CamerasLook, Player };
     bool UpdateCharacterType(GameLogic::MapCharacterType characterType, Engine::Vector2 cameraPosition,
-                             bool byTheStory);
+                             Chooser chooser);
     Row ChooseRow(GameLogic::MapCharacterType characterType, Engine::Vector2 cameraPosition) const;
     std::unique_ptr<MapCharacterEvent> TakeInstance(GameLogic::MapCharacterType characterType);
     void ReturnToPool(GameLogic::MapCharacterType characterType, MapCharacterEvent* instance);
     Engine::Template* TemplateOf(GameLogic::MapCharacterType characterType) const;
     void MeasureHighestDrawOrder();
-    static void KeepClearOfTheHud(const MapCharacterEvent& character);
+    static void KeepClearOfTheHud(const MapCharacterEvent& character, bool byALook);
 
     void UpdateSpeechBubble(bool allowed);
     void RemoveSpeechBubble();

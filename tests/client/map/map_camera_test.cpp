@@ -370,9 +370,9 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
 }
 
 // How far the look at a character whom a button covers pans, where she cannot come in to speak, on the same screen as
-// the look at a task: into another part in sight, or off the screen across whose edge she stands, with what is in sight
-// kept so and nothing brought half in.
-TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreensEdgeKeepingAllElse) {
+// the look at a task: into another part in sight, or else wholly off the screen, under a button as across its edge,
+// with what is in sight kept so and nothing brought half in.
+TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreenKeepingAllElse) {
     MapCamera::HudLayout layout{{0, 0, 100, 200}, {30, 0, 40, 160}, {0, 0, 100, 200}, {}};
     layout.Buttons = {{0, 60, 30, 100}, {70, 0, 30, 160}, {0, 160, 100, 40}};
     struct Case {
@@ -391,18 +391,31 @@ TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreensE
          {},
          60,
          Vector2(0, -49.5f)},
-        {"nor there beyond the reach", {20, 90, 10, 20}, {{65, 100, 5, 10}}, {}, 20, std::nullopt},
+        {"nor there beyond the reach: off the screen, as far beyond it as she is long",
+         {20, 90, 10, 20},
+         {{65, 100, 5, 10}},
+         {},
+         20,
+         Vector2(-30, 0)},
+        {"nor off it beyond that", {20, 90, 10, 20}, {{65, 100, 5, 10}}, {}, 5, std::nullopt},
         {"a marker off the screen is not brought half in",
          {20, 90, 10, 20},
          {{-15, 120, 10, 10}},
          {},
          60,
          Vector2(0, -49.5f)},
-        {"none where another figure in sight would go under the column or across the screen's edge",
+        {"where another figure in sight would go under the column or across the screen's edge, off the screen, the "
+         "other going below the button",
          {20, 90, 10, 20},
          {},
          {{45, 20, 24, 60}},
          60,
+         Vector2(-30, -19.5f)},
+        {"none where that is beyond the reach and her length",
+         {20, 90, 10, 20},
+         {},
+         {{45, 20, 24, 60}},
+         10,
          std::nullopt},
         {"across the screen's edge, off it", {-5, 100, 10, 20}, {}, {}, 20, Vector2(-5, 0)},
         {"none where that would take a marker out of sight",
@@ -708,16 +721,25 @@ TEST_F(MapCameraTest, AMoveToATaskLeavesNoCharacterUnderTheTitleBarAtTheScreensE
 
 // The to-do list's Go, from the estate and from a board, on a phone and in a wide window, at the tasks where players
 // found someone or something half hidden: the first saw's tree, with grandma beside the house; the tree on the gate's
-// wall, with grandma under the title bar and the mud's marker at the screen's side; the mud. Whatever the look cannot
+// wall, with grandma under the title bar and the mud's marker at the screen's side; the mud; the statue's crates, where
+// the look's own pan brings Kestin from the gate to the garage's door, at the screen's corner. Whatever the look cannot
 // bring into sight with the task leaves the screen: every marker and character on it is clear of the HUD and of the
 // screen's edge.
 TEST_F(MapCameraTest, GoToATaskLeavesEveryMarkerAndCharacterOnTheScreenInSight) {
     constexpr HotspotId Gate[] = {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
                                   HotspotId::VellmoorStairsRemoveTrash, HotspotId::DrivewayGateRemoveLongGrass};
+    constexpr HotspotId Level3[] = {HotspotId::DrivewayRemoveTrash1,          HotspotId::DrivewayRemoveTree,
+                                    HotspotId::VellmoorStairsRemoveTrash,     HotspotId::DrivewayGateRemoveLongGrass,
+                                    HotspotId::DrivewayGateRemoveFallenTree,  HotspotId::DrivewayGateRemoveGroundDirt,
+                                    HotspotId::DrivewayGateClearVellmoorSign, HotspotId::DrivewayRemoveLeaves1,
+                                    HotspotId::DrivewayRemoveGrass,           HotspotId::DrivewayRemoveLeaves2,
+                                    HotspotId::DrivewayStatueRemoveBranches};
     struct Case {
         HotspotId Go;
         std::vector<HotspotId> Visible;
         std::vector<HotspotId> Completed;
+        int Level = 1;
+        std::vector<std::pair<int, int>> Sizes{{405, 720}, {1280, 720}};
     };
     const Case cases[] = {
         {HotspotId::DrivewayRemoveTree, {HotspotId::DrivewayRemoveTree}, {HotspotId::DrivewayRemoveTrash1}},
@@ -727,6 +749,13 @@ TEST_F(MapCameraTest, GoToATaskLeavesEveryMarkerAndCharacterOnTheScreenInSight) 
         {HotspotId::DrivewayGateRemoveGroundDirt,
          {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt},
          {std::begin(Gate), std::end(Gate)}},
+        {HotspotId::DrivewayStatueRemoveWoodClutter,
+         {HotspotId::DrivewayPrepareFlowerbed1, HotspotId::DrivewayStatueRemoveWoodClutter},
+         {std::begin(Level3), std::end(Level3)},
+         3,
+         // On the phone no pan within the look's reach keeps the heroine, grandma and the crates' debris in sight
+         // and the first bed's marker, a sliver at the screen's side, off it.
+         {{1280, 720}}},
     };
     // Off the screen by less than a pixel is off.
     const auto onTheScreen = [](const Rect& area) {
@@ -737,10 +766,11 @@ TEST_F(MapCameraTest, GoToATaskLeavesEveryMarkerAndCharacterOnTheScreenInSight) 
         RestartWith([&](PlayerModel& player) {
             for (const HotspotId id : c.Completed) player.ProgressState->AddCompletedHotspot(id);
             for (const HotspotId id : c.Visible) player.ProgressState->AddVisibleHotspot(id);
+            player.ProgressState->SetCurrentPlayerLevel(c.Level);
         });
         if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
         Camera().AllowInputDialogueRunner();
-        for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        for (const auto& [width, height] : c.Sizes) {
             ResizeWindow(width, height);
             for (const bool fromABoard : {false, true}) {
                 const std::string where = ToString(c.Go) + " at " + std::to_string(width) + "x" +
@@ -856,7 +886,6 @@ TEST_F(MapCameraTest, ALookTakesACharacterAcrossTheScreensEdgeUnderAButtonOffThe
                                HotspotId::DrivewayStatueCleanUp, HotspotId::DrivewayStatuePlantFlowers,
                                HotspotId::DrivewayFixPavement,   HotspotId::DrivewayUnlockGardenRight};
     StartGame();
-    ResizeWindow(405, 720);
     RestartWith([&](PlayerModel& player) {
         for (const HotspotId id : player.Config().HotspotDefinitions.Keys()) {
             if (std::ranges::find(open, id) == std::end(open) && std::ranges::find(later, id) == std::end(later))
