@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client/map/hotspots/hotspot_controller.h"
 #include "engine/app/screen.h"
 
 namespace Client {
@@ -13,6 +14,8 @@ namespace {
 
 // Far less than a pixel: the label is only moved again when the camera has moved it.
 constexpr float Unmoved = 1e-4f;
+// What a label keeps between itself and a marker that it slides out from under, on the screen.
+constexpr float MarkerGap = 4;
 
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vector2 min(std::max(a.X, b.X), std::max(a.Y, b.Y));
@@ -29,7 +32,8 @@ float ShiftInto(float start, float length, float roomStart, float roomLength) {
 
 } // namespace
 
-FreeAreaKeeper::Placement FreeAreaKeeper::Place(const Rect& label, Vector2 pivot, const Rect& place, const Rect& free) {
+FreeAreaKeeper::Placement FreeAreaKeeper::Place(const Rect& label, Vector2 pivot, const Rect& place, const Rect& free,
+                                                const std::vector<Rect>& markers) {
     const Rect room = Intersection(place, free);
     if (room.Width <= 0 || room.Height <= 0 || label.Width <= 0 || label.Height <= 0) return {};
 
@@ -38,9 +42,33 @@ FreeAreaKeeper::Placement FreeAreaKeeper::Place(const Rect& label, Vector2 pivot
     if (size.x() > room.Width + Unmoved || size.y() > room.Height + Unmoved) return {};
 
     const Vector2 min = label.Min() + pivot * (label.Size() - size);
-    return {true,
-            {ShiftInto(min.x(), size.x(), room.X, room.Width), ShiftInto(min.y(), size.y(), room.Y, room.Height)},
-            scale};
+    const Vector2 shift(ShiftInto(min.x(), size.x(), room.X, room.Width),
+                        ShiftInto(min.y(), size.y(), room.Y, room.Height));
+    const auto covered = [&](Vector2 by) {
+        const Rect at{min.x() + by.x(), min.y() + by.y(), size.x(), size.y()};
+        return std::ranges::any_of(markers, [&at](const Rect& marker) { return marker.Overlaps(at); });
+    };
+    if (!covered(shift)) return {true, shift, scale};
+
+    // Beside the markers or against the room's sides, within the room: the nearest such spot that no marker covers.
+    std::vector<float> xs{shift.x(), room.X - min.x(), room.Max().x() - size.x() - min.x()};
+    std::vector<float> ys{shift.y(), room.Y - min.y(), room.Max().y() - size.y() - min.y()};
+    for (const Rect& marker : markers) {
+        xs.insert(xs.end(), {marker.X - MarkerGap - size.x() - min.x(), marker.Max().x() + MarkerGap - min.x()});
+        ys.insert(ys.end(), {marker.Y - MarkerGap - size.y() - min.y(), marker.Max().y() + MarkerGap - min.y()});
+    }
+    std::optional<Vector2> nearest;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Vector2 by(x, y);
+            const bool inRoom = min.x() + x >= room.X - Unmoved && min.y() + y >= room.Y - Unmoved &&
+                                min.x() + x + size.x() <= room.Max().x() + Unmoved &&
+                                min.y() + y + size.y() <= room.Max().y() + Unmoved;
+            if (!inRoom || covered(by)) continue;
+            if (!nearest || (by - shift).length() < (*nearest - shift).length()) nearest = by;
+        }
+    }
+    return {true, nearest.value_or(shift), scale};
 }
 
 void FreeAreaKeeper::Start() {
@@ -70,6 +98,8 @@ FreeAreaKeeper::Inputs FreeAreaKeeper::ReadInputs(const QQuickItem& parent) cons
                   .LabelOpacity = label->opacity(),
                   .CanvasHeight = canvas->height(),
                   .Place = _place};
+    if (const HotspotController* hotspots = HotspotController::Instance())
+        inputs.Markers = hotspots->ShownMarkerAreas();
     if (_freeArea) {
         inputs.Free = _freeArea->itemTransform(canvas, nullptr);
         inputs.FreeSize = _freeArea->size();
@@ -95,7 +125,8 @@ void FreeAreaKeeper::PlaceLabel(QQuickItem& label, const QQuickItem& parent) {
                 : Rect::FromCorners(
                       {std::min(corner.x(), oppositeCorner.x()), std::min(corner.y(), oppositeCorner.y())},
                       {std::max(corner.x(), oppositeCorner.x()), std::max(corner.y(), oppositeCorner.y())});
-        placement = Place(natural, pivot, place, free);
+        const HotspotController* hotspots = HotspotController::Instance();
+        placement = Place(natural, pivot, place, free, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{});
     }
 
     const Vector2 local = WorldToLocal(&parent, home + placement.Shift);

@@ -1,12 +1,15 @@
 // Keeps a label that lies on the map, such as an area's name on the estate's plan, within the part of the screen that
 // the buttons leave free, while the camera moves and zooms the map under it. The label never leaves the place that it
 // names: it slides within the part of that place that lies in the free part of the screen, and is hidden while that
-// part is too small to hold it. A label wider or taller than the free part shrinks to fit it.
+// part is too small to hold it. A label wider or taller than the free part shrinks to fit it. Where a task's marker,
+// which stands over everything on the map, would cover it, it slides the least way beside the markers, if its room
+// has space there.
 #pragma once
 
 #include <QRectF>
 #include <QTransform>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/geometry.h"
@@ -30,7 +33,7 @@ public:
         float Scale = 1;
     };
     static Placement Place(const Engine::Rect& label, Engine::Vector2 pivot, const Engine::Rect& place,
-                           const Engine::Rect& free);
+                           const Engine::Rect& free, const std::vector<Engine::Rect>& markers = {});
 
     /// How often the label has been placed again. A frame in which neither the map, the free part nor the label
     /// moved places nothing.
@@ -54,6 +57,7 @@ private:
         qreal LabelOpacity = 0;
         qreal CanvasHeight = 0;
         QRectF Place;
+        std::vector<Engine::Rect> Markers;
         bool operator==(const Inputs&) const = default;
     };
     Inputs ReadInputs(const QQuickItem& parent) const;

@@ -181,6 +181,37 @@ TEST_F(MapTest, WhatLivesOnTheEstatePassesUnderThePlansNames) {
     }
 }
 
+// Where a marker would cover a name of the plan, the name slides the least way beside the markers within its room, and
+// stays where no such spot is.
+TEST(FreeAreaKeeperTest, ANameSlidesOutFromUnderTheMarkersWithinItsRoom) {
+    const Rect free{0, 0, 100, 100};
+    const Rect label{40, 40, 20, 10};
+    struct Case {
+        const char* Name;
+        Rect Place;
+        std::vector<Rect> Markers;
+        Vector2 Shift;
+    };
+    const Case cases[] = {
+        {"no marker", free, {}, {0, 0}},
+        {"a marker beside it", free, {{61, 40, 10, 10}}, {0, 0}},
+        {"a marker over its right end, the least way left", free, {{55, 35, 10, 30}}, {-9, 0}},
+        {"a marker over its middle, above it", free, {{45, 37, 8, 14}}, {0, 15}},
+        {"two markers, below both", free, {{55, 35, 10, 30}, {28, 35, 10, 30}}, {0, -19}},
+        {"markers above, below and over it, against the room's side",
+         {20, 20, 60, 60},
+         {{35, 35, 22, 20}, {20, 20, 60, 12}, {20, 58, 45, 22}},
+         {20, 0}},
+        {"no room beside it: it stays", {30, 35, 35, 20}, {{45, 30, 10, 30}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const FreeAreaKeeper::Placement placed = FreeAreaKeeper::Place(label, {0.5f, 0.5f}, c.Place, free, c.Markers);
+        EXPECT_TRUE(placed.Shown) << c.Name;
+        EXPECT_LT(placed.Shift.distanceToPoint(c.Shift), 1e-4)
+            << c.Name << ": " << placed.Shift.x() << ", " << placed.Shift.y();
+    }
+}
+
 // Wherever the camera stands and however far it zooms, on a tall phone and on a tablet, a name of the plan shows wholly
 // in the part of the screen that the buttons leave free and within the place that it names, or not at all.
 TEST_F(MapTest, ThePlansNamesKeepToTheFreePartOfTheScreen) {
@@ -243,6 +274,41 @@ TEST_F(MapTest, ThePlansNamesKeepToTheFreePartOfTheScreen) {
     Camera().MoveToWorldPosition(Camera().GetCameraPosition() + Vector2(0.5f, 0));
     Step(2);
     EXPECT_GT(keeper.Placements(), placed);
+}
+
+// With the gate's goals open and the plan shown, the markers there stand over the drive's name in a phone's window and
+// a wide one, wherever the camera looks at them: the name slides out from under them and reads whole.
+TEST_F(MapTest, NoMarkerCoversANameOfThePlan) {
+    const GameLogic::HotspotId gate[] = {GameLogic::HotspotId::DrivewayGateRemoveFallenTree,
+                                         GameLogic::HotspotId::DrivewayGateRemoveGroundDirt,
+                                         GameLogic::HotspotId::DrivewayGateClearVellmoorSign};
+    StartOnMap({gate[0], gate[1], gate[2]});
+    Click("EstatePlanButton");
+    Advance(0.7);
+    const char* names[] = {"PlanGarageYard", "PlanOldWell", "PlanHouse", "PlanGarden", "PlanDriveway", "PlanLane"};
+    int shown = 0;
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        for (const GameLogic::HotspotId id : gate) {
+            for (const Vector2 aside : {Vector2(0, 0), Vector2(-1, 0), Vector2(1, 0.5f), Vector2(0, -1)}) {
+                Camera().MoveToHotspot(id);
+                Camera().MoveToWorldPosition(Camera().GetCameraPosition() + aside);
+                Step(2);
+                for (const char* name : names) {
+                    if (Find(name)->opacity() == 0) continue;
+                    ++shown;
+                    const Rect tag = WorldRect(Find(name));
+                    for (const GameLogic::HotspotId marker : gate) {
+                        const Rect area = MarkerOf(marker)->TapArea();
+                        EXPECT_FALSE(tag.Overlaps(area))
+                            << name << " under " << ToString(marker) << " at " << width << "x" << height << ", "
+                            << ToString(id) << " + " << aside.x() << ", " << aside.y();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 10);
 }
 
 } // namespace
