@@ -15,7 +15,8 @@ Pressable {
     readonly property alias picture: picture
 
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: 196 + timer.secondLine
     onClicked: item.ActionButtonClicked()
 
     EventButtonItem {
@@ -27,19 +28,17 @@ Pressable {
     }
 
     Slab { id: card; width: 170; height: 170; tone: Theme.cream; radius: 48; gloss: 0.2; shadow: 10 }
-    // A time on two lines takes the button's lower third: the picture shrinks into the room above it.
     Icon {
         id: picture
         objectName: "EventPicture"
-        readonly property bool roomy: !timer.visible || !timer.twoLines
-
         x: (170 - size) / 2
-        y: roomy ? 2 : 4
-        size: roomy ? 136 : 96
+        y: 2
+        size: 136
         source: item.icon
     }
 
-    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead.
+    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead, and so do the
+    // times of the other buttons of its column.
     TimerBadge {
         id: timer
         objectName: "EventTimer"
@@ -48,6 +47,8 @@ Pressable {
         label.objectName: "EventTimerText"
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
+        // The buttons down the right side take their second lines together.
+        lineGroup: "HudEventButtons"
     }
     Plate {
         id: endingSoon

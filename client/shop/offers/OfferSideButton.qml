@@ -8,7 +8,8 @@ Pressable {
 
     objectName: "OfferSideButton"
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: 196 + timer.secondLine
     /// Kept above the pill of its time.
     readonly property alias picture: picture
 
@@ -16,21 +17,23 @@ Pressable {
 
     OfferButton { id: offer; buttonTimer: timer.timer }
     Picture { width: 170; height: 170; source: "offer_button_frame" }
-    // A time on two lines takes the button's lower third: the present shrinks into the room above it.
     Icon {
         id: picture
         objectName: "OfferSidePicture"
         x: (170 - size) / 2
-        y: timer.twoLines ? 6 : 16
-        size: timer.twoLines ? 94 : 120
+        y: 16
+        size: 120
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead, and so do the
+    // times of the other buttons of its column.
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"
         hangsUnderParent: true
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
+        // The offers' buttons down the left side take their second lines together.
+        lineGroup: "OfferSideButtons"
     }
 }

@@ -15,25 +15,28 @@ Pressable {
     objectName: "SpecialOffers"
     visible: false
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: 196 + timer.secondLine
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
-    // A time on two lines takes the button's lower third: the present shrinks into the room above it.
     Icon {
         id: picture
         objectName: "SpecialOffersPicture"
         x: (170 - size) / 2
-        y: timer.twoLines ? 4 : 12
-        size: timer.twoLines ? 96 : 124
+        y: 12
+        size: 124
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead, and so do the
+    // times of the other buttons of its column.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
         hangsUnderParent: true
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
+        // The buttons down the right side take their second lines together.
+        lineGroup: "HudEventButtons"
     }
     RedDot { id: dot; x: parent.width - 36; y: -6 }
 }

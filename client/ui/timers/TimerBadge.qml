@@ -12,15 +12,20 @@ Plate {
     property bool showsProgress: false
     /// Hung under its parent, a button: the pill takes the button's width, its clock included, and keeps to its foot;
     /// a longer time shrinks its text, down to `readableSize`, and past that takes a second line, one unit on each, the
-    /// pill growing upwards over the button's lower edge.
+    /// pill growing downwards below the button's foot: the button grows by `secondLine`, so that the pill covers no more
+    /// of it than with one line.
     property bool hangsUnderParent: false
     /// Of a hung pill, with one line of time; it sets its own height. Its time reads near the size of the board's.
     property real lineHeight: 52
     /// The smallest letters that a hung pill's time shrinks to on one line, a little under the board's timers.
     property real readableSize: 28
-    /// A hung pill writes its time on two lines.
-    readonly property bool twoLines: hangsUnderParent && label.text.length > 0
-                                     && label.implicitWidth * readableSize / label.fontSize > widest - textStart - textEnd
+    /// The column of hung pills that this one stands in, by name: they take their second lines together.
+    property string lineGroup: ""
+    /// A hung pill writes its time on two lines, as do all the hung pills of its `lineGroup` once one of them needs a
+    /// second line, so that the pills of a column keep one layout.
+    readonly property bool twoLines: hangsUnderParent && lines.together
+    /// How much taller a hung pill is with its second line, by which its button grows.
+    readonly property real secondLine: twoLines ? height - lineHeight : 0
     /// How far the clock stands out to the left of the pill, which a row must leave free before it.
     readonly property real clockOverhang: 0.5 * oneLine
     /// The width that the pill takes with its clock: from the clock's left edge to the pill's right end.
@@ -31,7 +36,7 @@ Plate {
     /// The label that C++ writes the time into.
     readonly property alias label: label
     /// The label that shows the time: `label` itself, or its two lines.
-    readonly property Label shown: twoLines ? lines : label
+    readonly property Label shown: twoLines ? twoLineLabel : label
 
     // The height of one line; a hung pill's own, or the whole pill's.
     readonly property real oneLine: hangsUnderParent ? lineHeight : height
@@ -41,9 +46,10 @@ Plate {
     // The widest that a hung pill may be, its clock within its button.
     readonly property real widest: parent ? parent.width - clockOverhang : 0
 
-    // The text before the second number and the rest, on two lines: "23 h 29 min" as "23 h" over "29 min".
+    // The text before the second number and the rest, on two lines: "23 h 29 min" as "23 h" over "29 min". A time of
+    // one unit, "11 h", stays whole on one line.
     function unitPerLine(text) {
-        const parts = /^(\D*\d+\D*?)\s*(\d[\s\S]*)$/.exec(text);
+        const parts = /^(\D*\d+(?!\d)\D*?)\s*(\d[\s\S]*)$/.exec(text);
         return parts ? parts[1] + "\n" + parts[2] : text;
     }
 
@@ -57,6 +63,12 @@ Plate {
     color: Theme.track
 
     TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
+    LineGroup {
+        id: lines
+        name: badge.hangsUnderParent ? badge.lineGroup : ""
+        wanted: badge.hangsUnderParent && badge.visible && label.text.length > 0
+                && label.implicitWidth * badge.readableSize / label.fontSize > badge.widest - badge.textStart - badge.textEnd
+    }
     Icon { id: clockIcon; visible: !badge.showsProgress; anchors.centerIn: face; size: face.width; source: "icons/clock" }
     Plate {
         id: face
@@ -81,7 +93,7 @@ Plate {
         fontSize: badge.oneLine * 0.58
     }
     Label {
-        id: lines
+        id: twoLineLabel
         objectName: label.objectName === "" ? "" : label.objectName + "Lines"
         visible: badge.twoLines
         x: badge.textStart

@@ -3,6 +3,9 @@
 // player can read, break onto a second line where one has no room, or crowd what stands beside it.
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+#include <map>
+
 #include "client/account/account_popups.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
@@ -126,62 +129,111 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
     });
 }
 
+// The side buttons of the house view stand in columns, one above the other, each with its time on a pill over its foot.
+// The times show at one size, and those of a column in one layout: a time too long for one line takes two, and so do
+// the others of its column, whose pills hang their second lines below their buttons, which make room for them, so that
+// no pill covers more of its button than one line does. This holds on a phone's screen and on a wide one.
 TEST_F(TextFitTest,
        EveryCountdownOfTheHudReadsNearTheBoardsSizeUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
     std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
     for (Engine::Label* label : Engine::FindAllInScene<Engine::Label>()) {
-        if (label->objectName() == "EventTimerText" && Engine::IsActive(label)) pills.push_back(label->parentItem());
+        // A pill shows its time on one of its two labels.
+        const QString name = label->objectName();
+        if (name == "EventTimerText" || name == "EventTimerTextLines") pills.push_back(label->parentItem());
     }
     ASSERT_GE(pills.size(), 4U) << "both offer buttons and at least two event buttons";
     // The countdowns stand still, so that they keep the texts that the test shows.
     for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
     // In canvas units: a pill's time keeps this far from its clock.
     constexpr float ClockGap = 4;
-    InEveryLanguage([&](const std::string& language) {
-        const std::string shortest = Countdowns().back();
-        for (const std::string& text : Countdowns()) {
+    // A line that ends on a digit.
+    static const QRegularExpression NumberBroken(R"(\d\s*\n)");
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
+        InEveryLanguage([&](const std::string& language) {
+            const std::string shortest = Countdowns().back();
+            // How far below its button's top each pill begins with one line, the most of its button that it may cover.
+            for (QQuickItem* pill : pills) LabelOf(pill).SetText(shortest);
+            Step();
+            std::map<QQuickItem*, float> oneLineTop;
             for (QQuickItem* pill : pills) {
-                // The longest time on one pill, a short one on the others, which take the long one's size.
-                for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : shortest);
-                Step();
-                // A time too long for one line at a readable size shows one unit on each of two lines.
-                Engine::Label& label = LabelOf(pill, "shown");
-                const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString();
-                ASSERT_TRUE(Engine::IsActive(pill) && Engine::IsActive(&label)) << where;
-                EXPECT_GE(label.ShownPixelSize(), SideButtonTimeSize) << where;
-                EXPECT_EQ(label.ShownLineCount(), label.Text().count(u'\n') + 1) << where << ": a unit is split";
-                EXPECT_LE(label.ShownLineCount(), 2) << where;
-                for (QQuickItem* other : pills) {
-                    EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), label.ShownPixelSize(), 0.01)
-                        << where << " beside " << other->objectName().toStdString();
-                }
-
-                const auto* clockItem = pill->property("clock").value<QQuickItem*>();
-                ASSERT_NE(clockItem, nullptr) << where;
-                const Engine::Rect clock = Engine::WorldRect(clockItem);
-                const Engine::Rect body = Engine::WorldRect(pill);
-                const Engine::Rect button = Engine::WorldRect(pill->parentItem());
-                // The pill, its clock included, keeps within its button.
-                EXPECT_GE(std::min(clock.Min().x(), body.Min().x()), button.Min().x() - 0.5f) << where;
-                EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
-                EXPECT_GE(body.Min().y(), button.Min().y()) << where;
-                EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
-                // The button's picture, an offer's present or an event's, stays whole above the pill, whose time may
-                // take a second line.
-                if (const auto* picture = pill->parentItem()->property("picture").value<QQuickItem*>()) {
-                    EXPECT_GE(Engine::WorldRect(picture).Min().y(), body.Max().y()) << where << " covers the picture";
-                }
-                // The time is centred in its room and shrinks to fill it.
-                const Engine::Rect room = Engine::WorldRect(&label);
-                const float shown =
-                    std::min<float>(room.Width, room.Width / label.width() * label.implicitWidth() *
-                                                    label.ShownPixelSize() / label.property("fontSize").toReal());
-                EXPECT_GE(room.Min().x() + (room.Width - shown) / 2 - clock.Max().x(), ClockGap) << where;
+                ASSERT_EQ(LabelOf(pill, "shown").ShownLineCount(), 1) << language << " '" << shortest << "'";
+                oneLineTop[pill] = Engine::WorldRect(pill->parentItem()).Max().y() - Engine::WorldRect(pill).Max().y();
             }
-        }
-    });
+            for (const std::string& text : Countdowns()) {
+                for (QQuickItem* pill : pills) {
+                    // The longest time on one pill, a short one on the others, which take the long one's size.
+                    for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : shortest);
+                    Step();
+                    // A time too long for one line at a readable size shows one unit on each of two lines.
+                    Engine::Label& label = LabelOf(pill, "shown");
+                    const std::string where =
+                        language + " '" + text + "' in " + pill->objectName().toStdString() + " at " + size;
+                    ASSERT_TRUE(Engine::IsActive(pill) && Engine::IsActive(&label)) << where;
+                    EXPECT_GE(label.ShownPixelSize(), SideButtonTimeSize) << where;
+                    EXPECT_EQ(label.ShownLineCount(), label.Text().count(u'\n') + 1) << where << ": a unit is split";
+                    EXPECT_LE(label.ShownLineCount(), 2) << where;
+                    for (QQuickItem* other : pills) {
+                        EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), label.ShownPixelSize(), 0.01)
+                            << where << " beside " << other->objectName().toStdString();
+                        // A line ends after a unit's name, never inside a number or between it and its unit, also
+                        // where the pill is of two lines and its time of one unit.
+                        const QString shownText = LabelOf(other, "shown").Text();
+                        EXPECT_FALSE(NumberBroken.match(shownText).hasMatch())
+                            << where << " beside '" << shownText.toStdString() << "' in "
+                            << other->objectName().toStdString();
+                        // The pills of one column keep one layout.
+                        if (other->property("lineGroup") == pill->property("lineGroup")) {
+                            EXPECT_EQ(other->property("twoLines").toBool(), pill->property("twoLines").toBool())
+                                << where << " beside " << other->objectName().toStdString();
+                            EXPECT_NEAR(other->height(), pill->height(), 0.01)
+                                << where << " beside " << other->objectName().toStdString();
+                        }
+                        // Side buttons, their pills included, keep apart.
+                        if (other != pill) {
+                            const Engine::Rect mine = Engine::WorldRect(pill->parentItem());
+                            const Engine::Rect theirs = Engine::WorldRect(other->parentItem());
+                            const bool apart = mine.Max().x() <= theirs.Min().x() ||
+                                               theirs.Max().x() <= mine.Min().x() ||
+                                               mine.Max().y() <= theirs.Min().y() || theirs.Max().y() <= mine.Min().y();
+                            EXPECT_TRUE(apart) << where << " runs into " << other->objectName().toStdString();
+                        }
+                    }
+
+                    const auto* clockItem = pill->property("clock").value<QQuickItem*>();
+                    ASSERT_NE(clockItem, nullptr) << where;
+                    const Engine::Rect clock = Engine::WorldRect(clockItem);
+                    const Engine::Rect body = Engine::WorldRect(pill);
+                    const Engine::Rect button = Engine::WorldRect(pill->parentItem());
+                    // The pill, its clock included, keeps within its button.
+                    EXPECT_GE(std::min(clock.Min().x(), body.Min().x()), button.Min().x() - 0.5f) << where;
+                    EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
+                    EXPECT_GE(body.Min().y(), button.Min().y()) << where;
+                    EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
+                    // With a second line the pill covers no more of its button than with one. The world's y grows
+                    // upwards.
+                    EXPECT_GE(button.Max().y() - body.Max().y(), oneLineTop[pill] - 0.5f)
+                        << where << " covers more of its button";
+                    // The button's picture, an offer's present or an event's, stays whole above the pill, whose time
+                    // may take a second line.
+                    if (const auto* picture = pill->parentItem()->property("picture").value<QQuickItem*>()) {
+                        EXPECT_GE(Engine::WorldRect(picture).Min().y(), body.Max().y())
+                            << where << " covers the picture";
+                    }
+                    // The time is centred in its room and shrinks to fill it.
+                    const Engine::Rect room = Engine::WorldRect(&label);
+                    const float shown =
+                        std::min<float>(room.Width, room.Width / label.width() * label.implicitWidth() *
+                                                        label.ShownPixelSize() / label.property("fontSize").toReal());
+                    EXPECT_GE(room.Min().x() + (room.Width - shown) / 2 - clock.Max().x(), ClockGap) << where;
+                }
+            }
+        });
+    }
 }
 
 TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersInEveryLanguage) {
