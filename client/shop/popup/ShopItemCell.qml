@@ -27,14 +27,14 @@ Item {
         id: hit
         objectName: "ItemInfoArea"
         x: 38
-        y: 18
+        y: 14
         width: 220
-        height: 200
+        height: 176
         onClicked: entry.ShowItemInfo()
 
         Plate { anchors.fill: parent; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
         ItemFrame { id: frame; itemRoot: holder }
-        ItemHolder { id: holder; anchors { centerIn: parent; verticalCenterOffset: -4 } size: 168 }
+        ItemHolder { id: holder; anchors { centerIn: parent; verticalCenterOffset: -4 } size: 148 }
     }
     Pressable {
         id: info
@@ -48,8 +48,9 @@ Item {
         Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
     }
     RedDot { id: dot; x: 10; y: 8 }
-    Label { id: name; objectName: "ItemName"; x: 14; y: 222; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: sizes.names }
-    Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 268; width: cell.width - 2 * x; height: 38 }
+    // A long name takes a second line before it would read smaller than the count under it.
+    Label { id: name; objectName: "ItemName"; x: 14; y: 192; width: cell.width - 2 * x; height: 80; fontSize: 34; color: Theme.ink; wrap: true; sizeGroup: sizes.names }
+    Caption { id: left; objectName: "ItemsLeft"; x: 14; y: 272; width: cell.width - 2 * x; height: 38 }
     Caption { id: tomorrow; visible: false; x: 14; y: 330; width: cell.width - 2 * x; height: 60 }
     CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; onClicked: entry.OnButtonPress(); label.sizeGroup: sizes.prices }
 }

@@ -259,7 +259,7 @@ TEST_F(ShopPopupTest, TheNamesOfTheShopShowAtOneSize) {
     const qreal full = piggy->ShownPixelSize();
     ASSERT_EQ(item->ShownPixelSize(), full);
 
-    item->SetText("A name far too long for its cell");
+    item->SetText("A name far too long for its cell, even on two lines");
     Step();
     EXPECT_LT(item->ShownPixelSize(), full);
     EXPECT_EQ(piggy->ShownPixelSize(), item->ShownPixelSize());
@@ -270,7 +270,7 @@ TEST_F(ShopPopupTest, TheNamesOfTheShopShowAtOneSize) {
     const std::vector<QQuickItem*> rotating = Cells("ShopRotatingOffers");
     ASSERT_THAT(rotating, Not(IsEmpty()));
     auto* offer = Engine::RequireComponent<Engine::Label>(Child(rotating[0], "ItemName"));
-    offer->SetText("A name far too long for its cell");
+    offer->SetText("A name far too long for its cell, even on two lines");
     Step();
     EXPECT_LT(offer->ShownPixelSize(), full);
     EXPECT_EQ(piggy->ShownPixelSize(), offer->ShownPixelSize()) << "the daily deals' names beside the offers' below";

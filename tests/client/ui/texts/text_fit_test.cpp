@@ -24,6 +24,7 @@
 #include "engine/scene/templates.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -764,6 +765,56 @@ TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
         EXPECT_LE(text->x() + text->width(), rest->Left - GapToBadge) << where << " touches the badge";
         EXPECT_LE(text->x() + text->width(), largest->Left + TuckUnder) << where << " runs under the badge";
     });
+}
+
+// The shop's names of items read at least at the size of the count of those left under them, on a second line where
+// one is too narrow, in every language, on a phone's screen and on a wide one.
+TEST_F(BoardTextFitTest, TheShopsItemNamesReadAtLeastAsLargeAsTheCountUnderThemInEveryLanguageAtEverySize) {
+    Play({});
+    // The flash offers sell discovered items only.
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        InEveryLanguage([&](const std::string& language) {
+            // The cells take their names as the shop opens.
+            Push("Shop");
+            Advance(1);
+            std::vector<QQuickItem*> cells;
+            for (const char* section : {"ShopEventSale", "ShopDailyDeals", "ShopRotatingOffers"}) {
+                std::ranges::copy(AllShown(Find(section), "ShopItemCell"), std::back_inserter(cells));
+            }
+            ASSERT_GE(cells.size(), 3U) << "the piggy bank, a daily deal and the rotating offers";
+            // The counts are of one size; the piggy bank's cell has none.
+            qreal countSize = 0;
+            for (QQuickItem* cell : cells) {
+                auto* left = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemsLeft").at(0));
+                if (!left->Text().isEmpty()) countSize = std::max(countSize, left->ShownPixelSize());
+            }
+            ASSERT_GT(countSize, 0) << "a daily deal counts those left";
+            // A name of one word that is wider than its line at that size cannot wrap, and the names share its size.
+            qreal least = countSize;
+            for (QQuickItem* cell : cells) {
+                auto* name = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemName").at(0));
+                if (name->Text().contains(' ')) continue;
+                least = std::min(least, name->property("fontSize").toReal() * name->width() / name->implicitWidth());
+            }
+            for (QQuickItem* cell : cells) {
+                auto* name = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemName").at(0));
+                auto* left = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemsLeft").at(0));
+                const std::string where = language + " '" + name->Text().toStdString() + "' over '" +
+                                          left->Text().toStdString() + "' at " + std::to_string(window.width()) + "x" +
+                                          std::to_string(window.height());
+                ASSERT_FALSE(name->Text().isEmpty()) << where;
+                EXPECT_GE(name->ShownPixelSize(), least) << where << ", counts at " << countSize;
+                EXPECT_LE(name->ShownLineCount(), 2) << where;
+                // The world's y grows upwards.
+                EXPECT_LE(Engine::WorldRect(left).Max().y(), Engine::WorldRect(name).Y) << where;
+            }
+            Push("CloseButton");
+            Advance(1);
+        });
+    }
 }
 
 } // namespace
