@@ -2,9 +2,7 @@
 
 #include <QDateTime>
 
-#include "client/tasks_inbox/inbox/mail_contents.h"
 #include "client/ui/texts/loc_man.h"
-#include "logic/mail/quillory_in_game_mail.h"
 #include "logic/player/player_local_calendar.h"
 #include "logic/player/player_model.h"
 
@@ -20,11 +18,6 @@ Vantor::VantDuration UntilLocalDay(const GameLogic::PlayerModel& player, int64_t
     const Vantor::VantTime start =
         GameLogic::PlayerLocalCalendar::GetTimeOfLocalDayStart(player.CurrentLocalTime().UtcOffset, endDay);
     return std::max(start - player.CurrentTime(), Vantor::VantDuration::Zero);
-}
-
-bool HasEnded(const GameLogic::PlayerModel& player, const MailMessage& mail) {
-    const auto* general = ContentsExactlyOf<GameLogic::QuilloryInGameMail>(mail);
-    return general && general->EndDay >= 1 && UntilLocalDay(player, general->EndDay) == Vantor::VantDuration::Zero;
 }
 
 } // namespace Client::InboxTexts

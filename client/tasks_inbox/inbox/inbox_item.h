@@ -24,11 +24,8 @@ namespace InboxTexts {
 /// The day on which the mail was sent, in the device's short date format.
 QString SentDate(const GameLogic::IMailMessage& mail);
 /// What is left until local day `endDay` begins, at the player's present offset from UTC; nothing once it has begun,
-/// so that a countdown stops at zero.
+/// so that a countdown stops at zero. The mail stays valid through that day, its last, and is deleted after it.
 Vantor::VantDuration UntilLocalDay(const GameLogic::PlayerModel& player, int64_t endDay);
-/// Whether a general mail's time has run out: its countdown has reached zero. It then pays nothing and is no longer
-/// listed, until the game deletes it. Any other mail, and one without an end day, never runs out here.
-bool HasEnded(const GameLogic::PlayerModel& player, const MailMessage& mail);
 
 } // namespace InboxTexts
 

@@ -2,7 +2,6 @@
 
 #include "client/app/session/main_state_manager.h"
 #include "client/app/session/static_action_executor.h"
-#include "client/app/session/vantor_client.h"
 #include "client/board/flights/rewards_animations.h"
 #include "client/board/popups/item_info_openers.h"
 #include "client/shop/popup/shop_entry_icon.h"
@@ -61,8 +60,7 @@ void InboxMessagePopup::PopulateContent() {
 
     const RewardList& rewards = state.MessageItem->Rewards();
     const bool actioned = state.MessageItem->Status() == InboxItemStatus::Actioned;
-    const bool ended = state.Player && InboxTexts::HasEnded(*state.Player, state.MessageItem);
-    if (!rewards.empty() && !actioned && !ended) {
+    if (!rewards.empty() && !actioned) {
         const bool link = rewards.front().As<LinkWithNoReward>() != nullptr;
         _labelButtonText->SetText(Text(LocMan::Get(link ? "Inbox_OpenLink" : "GameResetOrUpdate_Button_Claim")));
     } else {
@@ -144,9 +142,6 @@ void InboxMessagePopup::CollectRewardIfNotYetCollected() {
     const InboxMessagePopupMenuState& state = MenuState();
     if (!ContentsExactlyOf<QuilloryInGameMail>(state.MessageItem)) return CLog::Warning("Unknown mail type!");
     if (state.MessageItem->Status() == InboxItemStatus::Actioned) return;
-    // A mail whose time ran out while its popup showed pays nothing: the game deletes it unclaimed.
-    const Ptr<PlayerModel> player = VantorClient::PlayerModel();
-    if (player && InboxTexts::HasEnded(*player, state.MessageItem)) return;
 
     const RewardList rewards = state.MessageItem->Rewards();
     if (!rewards.empty()) {

@@ -1,7 +1,6 @@
 #include "client/tasks_inbox/inbox/mail_controller.h"
 
 #include "client/app/session/vantor_client.h"
-#include "client/tasks_inbox/inbox/inbox_item.h"
 #include "logic/player/player_model.h"
 
 namespace Client {
@@ -54,10 +53,8 @@ Routine MailController::PollMail() {
             continue;
         }
         inbox.clear();
-        // A mail whose time has run out leaves the list at once, as if it were gone; the game deletes it later.
         for (const Shared<Vantor::PlayerMailItem>& entry : player->MailInbox) {
-            MailMessage mail = entry.ShareAs<QuilloryPlayerMailItem>();
-            if (mail && !InboxTexts::HasEnded(*player, mail)) inbox.push_back(std::move(mail));
+            if (MailMessage mail = entry.ShareAs<QuilloryPlayerMailItem>()) inbox.push_back(std::move(mail));
         }
         tracker.Update(inbox);
         if (!tracker.HasChanges()) {

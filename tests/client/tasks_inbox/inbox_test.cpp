@@ -406,9 +406,10 @@ TEST_F(InboxTest, AMailWithRewardsIsClaimedAndItsRewardsFly) {
     Screenshot("inbox_after_claim");
 }
 
-// Three days on, the weekly diamonds' mail has run out on its last day, hours before the game deletes it: it is no
-// longer listed, its popup counts down to zero and not below, and its button pays nothing.
-TEST_F(InboxTest, AMailWhoseTimeHasRunOutLeavesTheListAndPaysNothing) {
+// Three days on, the weekly diamonds' mail is on its last day, whose start its countdown runs to: the countdown
+// stops at zero, not below, and the mail is still listed with its button to claim, as it is valid through that day.
+// A day later the game has deleted it.
+TEST_F(InboxTest, AMailOnItsLastDayCountsNoLowerThanZeroAndGoesTheDayAfter) {
     Start();
     const auto limited = [this] {
         for (const Shared<Vantor::PlayerMailItem>& entry : Player().MailInbox) {
@@ -421,24 +422,24 @@ TEST_F(InboxTest, AMailWhoseTimeHasRunOutLeavesTheListAndPaysNothing) {
     ASSERT_TRUE(limited());
     Restart(Vantor::VantDuration::FromDays(3));
     const MailMessage mail = limited();
-    ASSERT_TRUE(mail) << "deleted before its countdown's end";
+    ASSERT_TRUE(mail) << "deleted on its last day";
     ASSERT_TRUE(
         WaitForPage([] { return MailController::Instance() && MailController::Instance()->Messages().size() >= 3; }));
     Advance(2);
-    EXPECT_TRUE(std::ranges::none_of(MailController::Instance()->Messages(),
-                                     [&](const MailMessage& shown) { return shown->Id() == mail->Id(); }));
+    EXPECT_TRUE(std::ranges::any_of(MailController::Instance()->Messages(),
+                                    [&](const MailMessage& shown) { return shown->Id() == mail->Id(); }));
 
-    const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
     ShowInboxItem(Menus(), mail);
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxMessagePopupMenuTag));
     Advance(0.5);
-    for (const Label* label : Find("MailExpires")->findChildren<Label*>()) {
-        EXPECT_FALSE(label->Text().contains('-')) << label->Text().toStdString();
-    }
-    Click("MailAction");
-    Advance(1);
-    EXPECT_EQ(Player().Wallet->GetAmountOfDiamonds(), diamonds);
+    const QList<Label*> expiry = Find("MailExpires")->findChildren<Label*>();
+    ASSERT_FALSE(expiry.isEmpty());
+    for (const Label* label : expiry) EXPECT_FALSE(label->Text().contains('-')) << label->Text().toStdString();
     EXPECT_NE(mail->Status(), InboxItemStatus::Actioned);
+
+    Restart(Vantor::VantDuration::FromDays(1));
+    Advance(2);
+    EXPECT_FALSE(limited()) << "kept after its last day";
 }
 
 // Opened again while it shows, a mail's popup fills itself anew before its hiding has cleared it, and must not keep
