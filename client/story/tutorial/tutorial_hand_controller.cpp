@@ -51,9 +51,8 @@ constexpr Vector2 FingerOnItem{0.33f, -0.25f};
 /// or further out. A drag's items have no frame: there a finger so near the cell's corner would seem to point at the
 /// item beside it.
 constexpr Vector2 FingerOnRaisedTappedItem{0.44f, 0.33f};
-/// How far inside its item's cell the tip of a tapping finger stays as the hand lifts, in parts of the cell, where
-/// lifting from its resting point it would come down on the item beside it.
-constexpr float LiftInsideCell = 0.02f;
+/// How far inside its item's cell the tip of a tapping finger stays, pressed and lifted, in parts of the cell.
+constexpr float TapInsideCell = 0.02f;
 
 /// The poses of a tap on an item, the one that is tried first first: below the item, where a new item does not
 /// cover its foot, and above it where the item's marks or the items around it would be hidden below.
@@ -834,32 +833,39 @@ Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose, bool tap) 
     const Vector2 centre = CentreOf(cell);
     const BoardGeometry grid = BoardView()->ScreenGeometry();
     const Vector2 tip = centre + grid.CellSize() * finger;
-    return tap ? KeepLiftOnItem(cell, pose, tip) : tip;
+    return tap ? KeepTapOnItem(cell, pose, tip) : tip;
 }
 
 // A tap lifts the hand away from its item, out along the hand, and the finger's tip goes with it, a third of a cell
-// or so. Where it would come down on the item beside it there, as on the crate next to the first chest on
-// a full board, the finger seems to point at that item: it rests further in on its own, by as much as the lift
-// carries it, so that it lifts within its item's cell. Elsewhere it keeps its place by the picture's side or in the
-// frame's corner, clear of what sticks out of the item's top.
-Vector2 TutorialHandController::KeepLiftOnItem(Coordinate cell, HandPose pose, Vector2 tip) const {
+// or so. From the picture's side below the item's middle it would come down beside the item, on an empty cell or on
+// the badge of a producer there, and the finger would seem to point there: a hand that lies below its item rests
+// further in on it, by as much as the lift carries it out, so that it presses and lifts within its item's cell on any
+// board. A raised hand rests in the frame's upper corner, clear of what sticks out of the item's top, which a finger
+// further in would hide: it moves in only where it would come down on the item beside it, as on the crate next to the
+// first chest on a full board. Where the tip lifts within the cell from its place already, it keeps it.
+Vector2 TutorialHandController::KeepTapOnItem(Coordinate cell, HandPose pose, Vector2 tip) const {
     const EngineBoardController* board = BoardView();
     auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
     const std::optional<HandShape> shape = skeleton ? ShapeOf(*skeleton, tip, pose) : std::nullopt;
     const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
     if (!shape || !merge) return tip;
     const BoardGeometry grid = board->ScreenGeometry();
+    const Vector2 cellSize = grid.CellSize();
+    if (cellSize.x() <= 0 || cellSize.y() <= 0) return tip;
     const Vector2 lifted = shape->LiftedTip();
     const Coordinate under = grid.CalculateCoordinateFromScreenPoint(lifted);
-    if (under == cell || !merge->IsValid(under) || !merge->GetItemAtPosition(under)) return tip;
-
-    const Vector2 cellSize = grid.CellSize();
+    if (under == cell) return tip;
+    if (pose.Raised && (!merge->IsValid(under) || !merge->GetItemAtPosition(under))) return tip;
     const Vector2 centre = CentreOf(cell);
     const Vector2 at = (tip - centre) / cellSize, lift = (lifted - tip) / cellSize;
-    const float limit = 0.5f - LiftInsideCell;
-    const Vector2 inside(std::clamp(at.x(), -limit - lift.x(), limit - lift.x()),
-                         std::clamp(at.y(), -limit - lift.y(), limit - lift.y()));
-    return centre + cellSize * inside;
+    const float limit = 0.5f - TapInsideCell;
+    // Along each axis the tip keeps within the cell both where it presses and where it is lifted; a lift longer than
+    // the cell leaves the middle of the two in the middle of the cell.
+    const auto keep = [limit](float place, float out) {
+        const float low = std::max(-limit, -limit - out), high = std::min(limit, limit - out);
+        return low <= high ? std::clamp(place, low, high) : -out / 2;
+    };
+    return centre + cellSize * Vector2(keep(at.x(), lift.x()), keep(at.y(), lift.y()));
 }
 
 Vector2 TutorialHandController::CentreOf(Coordinate cell) const {

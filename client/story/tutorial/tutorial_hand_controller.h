@@ -111,9 +111,9 @@ private:
     void KeepNewItemsInSight(GameLogic::Coordinate cell);
     /// Where the finger's tip rests on the cell for a pose, as a world point: for a tap on its item, or for a drag.
     Engine::Vector2 TipOf(GameLogic::Coordinate cell, HandPose pose, bool tap) const;
-    /// The tip of a tap, moved further in on its item where lifting from it the finger would come down on the item
-    /// beside it.
-    Engine::Vector2 KeepLiftOnItem(GameLogic::Coordinate cell, HandPose pose, Engine::Vector2 tip) const;
+    /// The tip of a tap, moved further in on its item where lifting from it the finger would come down outside the
+    /// item's cell.
+    Engine::Vector2 KeepTapOnItem(GameLogic::Coordinate cell, HandPose pose, Engine::Vector2 tip) const;
     /// The same for the hand's own pose, as a point of its parent.
     Engine::Vector2 HandPointOf(GameLogic::Coordinate cell, bool tap) const;
     /// The middle of the cell, as a world point.

@@ -1074,6 +1074,51 @@ TEST_F(TutorialHandTest, OnAFullBoardTheTappingFingerLiftsWithinItsItemsCell) {
     }
 }
 
+// The finger of a hand that lies below the item that it taps stays in the item's cell through the whole tap, pressed
+// and lifted, on any board: lifting from beside the item's picture it went out onto the empty cell beside the item and
+// seemed to point at that. The marks of the tapped item (a chest's key, a producer's badge) stay in
+// sight.
+TEST_F(TutorialHandTest, AFingerTappingFromBelowStaysOnItsItemsCellOnEveryBoard) {
+    using Visibility = ItemVisibility;
+    struct Case {
+        const char* Name;
+        std::vector<Placed> Board;
+    };
+    // The tapped item first.
+    const Case cases[] = {
+        {"an item at the left edge, a crate beside it",
+         {{{0, 4}, ItemType::Wood_02}, {{1, 4}, ItemType::Wood_01, Visibility::HiddenWithPartiallyVisibleInside}}},
+        {"a lone item", {{{3, 4}, ItemType::Wood_02}}},
+        {"a chest in the top left corner", {{{0, 0}, ItemType::BrownChest_01}, {{1, 0}, ItemType::Wood_02}}},
+    };
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << c.Name);
+            const Placed& tapped = c.Board.front();
+            StartOnBoard(c.Board,
+                         [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+            ResizeWindow(size.width(), size.height());
+            Advance(0.5);
+            Hand().StartTapAtItem(tapped.Type, tapped.Visibility, 0);
+            Step();
+            ASSERT_FALSE(Hand().IsRaised());
+            QQuickItem* window = App().Window().contentItem();
+            std::vector<QRectF> marks;
+            for (const Rect& mark : Controller().MarksAt(tapped.Cell))
+                marks.push_back(QRectF(WorldToItem(window, mark.Min()), WorldToItem(window, mark.Max())).normalized());
+            // Lifted, coming down, pressing and going up again.
+            for (float at = 0; at < 1.16f; at += 0.04f) {
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
+                EXPECT_EQ(Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(FingerTip()), tapped.Cell)
+                    << "the finger's tip, " << at << " s into the tap";
+                EXPECT_EQ(PixelsOfTheHandIn(marks), std::vector<int>(marks.size(), 0)) << "the marks, " << at << " s";
+            }
+            Hand().StopTapAtItem(false);
+            Advance(0.5);
+        }
+    }
+}
+
 TEST_F(TutorialHandTest, TheHudCanDarkenEverythingButTheButtonThatTheHandTaps) {
     StartGame();
     Advance(0.5);
