@@ -81,9 +81,14 @@ void FreeAreaKeeper::LateUpdate() {
     if (!parent) return;
 
     // The map rests far more often than it moves.
-    if (_placedFor && *_placedFor == ReadInputs(*parent)) return;
-    PlaceLabel(*label, *parent);
-    _placedFor = ReadInputs(*parent);
+    Inputs inputs = ReadInputs(*parent);
+    if (_placedFor && *_placedFor == inputs) return;
+    PlaceLabel(*label, *parent, inputs.Markers);
+    // The placement moves, scales and fades the label itself, and nothing else that it reads.
+    inputs.LabelPosition = label->position();
+    inputs.LabelScale = label->scale();
+    inputs.LabelOpacity = label->opacity();
+    _placedFor = std::move(inputs);
 }
 
 FreeAreaKeeper::Inputs FreeAreaKeeper::ReadInputs(const QQuickItem& parent) const {
@@ -107,7 +112,7 @@ FreeAreaKeeper::Inputs FreeAreaKeeper::ReadInputs(const QQuickItem& parent) cons
     return inputs;
 }
 
-void FreeAreaKeeper::PlaceLabel(QQuickItem& label, const QQuickItem& parent) {
+void FreeAreaKeeper::PlaceLabel(QQuickItem& label, const QQuickItem& parent, const std::vector<Rect>& markers) {
     ++_placements;
     const Vector2 pivot = PivotOf(&label);
     const Vector2 size = SizeOf(&label) * WorldScale(&parent);
@@ -125,8 +130,7 @@ void FreeAreaKeeper::PlaceLabel(QQuickItem& label, const QQuickItem& parent) {
                 : Rect::FromCorners(
                       {std::min(corner.x(), oppositeCorner.x()), std::min(corner.y(), oppositeCorner.y())},
                       {std::max(corner.x(), oppositeCorner.x()), std::max(corner.y(), oppositeCorner.y())});
-        const HotspotController* hotspots = HotspotController::Instance();
-        placement = Place(natural, pivot, place, free, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{});
+        placement = Place(natural, pivot, place, free, markers);
     }
 
     const Vector2 local = WorldToLocal(&parent, home + placement.Shift);

@@ -61,7 +61,8 @@ private:
         bool operator==(const Inputs&) const = default;
     };
     Inputs ReadInputs(const QQuickItem& parent) const;
-    void PlaceLabel(QQuickItem& label, const QQuickItem& parent);
+    /// Beside the tasks' markers as they stood when the inputs were read.
+    void PlaceLabel(QQuickItem& label, const QQuickItem& parent, const std::vector<Engine::Rect>& markers);
 
     /// The label's own position, from which each frame starts.
     Engine::Vector2 _home;
