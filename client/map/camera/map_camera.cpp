@@ -191,13 +191,12 @@ Rect Moved(const Rect& r, Vector2 shift) {
     return {r.X + shift.x(), r.Y + shift.y(), r.Width, r.Height};
 }
 
-/// Whether any of the area shows on the screen: a sliver thinner than a pixel does not.
-bool OnTheScreen(const Rect& area, const Rect& screen) {
-    constexpr float Sliver = 2;
-    return area.Overlaps({screen.X + Sliver, screen.Y + Sliver, screen.Width - 2 * Sliver, screen.Height - 2 * Sliver});
-}
-
 } // namespace
+
+bool MapCamera::OnTheScreen(const Rect& area, const Rect& screen) {
+    return area.Overlaps(
+        {screen.X + EdgeSliver, screen.Y + EdgeSliver, screen.Width - 2 * EdgeSliver, screen.Height - 2 * EdgeSliver});
+}
 
 MapCamera::HudLayout MapCamera::HudLayout::FreePartOnly(const Rect& screen, const Rect& free) {
     return {screen, free, free, {}};
@@ -329,7 +328,7 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     const auto nearest = [&](const std::vector<Rect>& areas) {
         std::vector<const Rect*> onScreen;
         for (const Rect& area : areas) {
-            if (area.Overlaps(layout.Screen)) onScreen.push_back(&area);
+            if (OnTheScreen(area, layout.Screen)) onScreen.push_back(&area);
         }
         std::ranges::stable_sort(onScreen, {}, [&marker](const Rect* r) { return (r->Center() - marker).length(); });
         return onScreen;
@@ -348,12 +347,12 @@ std::optional<Vector2> MapCamera::ShiftToShowTask(const TaskView& task, const Hu
     // not come into sight stay across the edge or under a button, the markers before the characters, nor a character
     // off the screen come to lie so.
     for (const Rect& other : task.OtherMarkers) {
-        if (!other.Overlaps(layout.Screen)) inSightOrOff(other);
+        if (!OnTheScreen(other, layout.Screen)) inSightOrOff(other);
     }
     for (const Rect* other : others) inSightOrOff(*other);
     for (const Rect* figure : figures) inSightOrOff(*figure);
     for (const Rect& figure : task.Characters) {
-        if (!figure.Overlaps(layout.Screen)) inSightOrOff(figure);
+        if (!OnTheScreen(figure, layout.Screen)) inSightOrOff(figure);
     }
 
     const Vector2 shift = std::ranges::min(moves, {}, length).Shortest();
@@ -460,7 +459,7 @@ std::optional<Vector2> MapCamera::ShiftToShowSpeaker(const Rect& figure, Vector2
                                                      const HudLayout& layout, bool evenOffTheScreen) {
     // One whom the player does not see at all is not looked for, as the game's own move went elsewhere, unless she
     // has a line to say.
-    if (!evenOffTheScreen && !figure.Overlaps(layout.Screen)) return std::nullopt;
+    if (!evenOffTheScreen && !OnTheScreen(figure, layout.Screen)) return std::nullopt;
     // The marker that the camera looks at, of those in sight the one nearest the middle, stays in sight: the pan may
     // go only as far as that allows, within one of the parts in sight that can hold it.
     const Rect* looked = nullptr;
@@ -856,7 +855,7 @@ void MapCamera::PanGentlyBy(Vector2 shift, Callback done) {
 
 std::optional<HotspotId> MapCamera::TaskToLookFor(const std::vector<TaskMarker>& markers, const Rect& screen,
                                                   Vector2 cameraPosition) {
-    if (std::ranges::any_of(markers, [&screen](const TaskMarker& m) { return m.OnScreen.Overlaps(screen); }))
+    if (std::ranges::any_of(markers, [&screen](const TaskMarker& m) { return OnTheScreen(m.OnScreen, screen); }))
         return std::nullopt;
     const TaskMarker* best = nullptr;
     for (const TaskMarker& marker : markers) {

@@ -225,6 +225,11 @@ public:
     /// The largest parts of the screen that the `buttons` leave: every spot on it that no button covers lies in one
     /// at least.
     static std::vector<Engine::Rect> RoomsBetween(const Engine::Rect& screen, const std::vector<Engine::Rect>& buttons);
+    /// How deep into the screen an area must reach to count as on it: a sliver at its edge no deeper than this, less
+    /// than a pixel on a phone, is not seen, and what lies so is off the screen to every look.
+    static constexpr float EdgeSliver = 2;
+    /// Whether any of the area shows on the screen, more than a sliver at its edge.
+    static bool OnTheScreen(const Engine::Rect& area, const Engine::Rect& screen);
     /// The part of the screen that the HUD leaves free; the whole view without a HUD.
     Engine::Rect FreeArea() const;
     /// Where the HUD's buttons and its title bar stand, and the house view's side buttons, each with the badges over

@@ -225,7 +225,8 @@ void MapCharacterController::KeepClearOfTheHud(const MapCharacterEvent& characte
     QQuickItem* anchor = BubbleAnchorOf(character);
     if (!camera || !figure || !anchor) return;
     const Rect body = WorldRect(figure);
-    if ((byALook && IsTweening(camera)) || (body.Overlaps(camera->View()) && !camera->IsClearOfHud(body)))
+    if ((byALook && IsTweening(camera)) ||
+        (MapCamera::OnTheScreen(body, camera->View()) && !camera->IsClearOfHud(body)))
         camera->KeepCharacterClearOfHud(figure, anchor, byALook);
 }
 

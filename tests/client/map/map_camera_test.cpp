@@ -302,6 +302,7 @@ TEST(TaskToLookForTest, NoneWhileAMarkerShowsElseTheNearestReadyOneElseTheNeares
     const TaskMarker farReady{HotspotId::DrivewayGateRemoveGroundDirt, {-90, 50, 10, 10}, {-8, 0}, true};
     const TaskMarker fartherReady{HotspotId::DrivewayGateRemoveFallenTree, {300, 50, 10, 10}, {12, 0}, true};
     const TaskMarker shown{HotspotId::DrivewayRemoveTrash1, {95, 50, 10, 10}, {1, 0}, false};
+    const TaskMarker sliver{HotspotId::DrivewayRemoveTrash1, {-9, 50, 10, 10}, {-1, 0}, false};
     struct Case {
         const char* Name;
         std::vector<TaskMarker> Markers;
@@ -312,6 +313,7 @@ TEST(TaskToLookForTest, NoneWhileAMarkerShowsElseTheNearestReadyOneElseTheNeares
         {"the nearest", {near}, near.Id},
         {"a ready one before a nearer one", {near, fartherReady, farReady}, farReady.Id},
         {"none while one is on the screen, even at its edge", {near, farReady, shown}, std::nullopt},
+        {"one that shows no more than a sliver at the edge is off the screen", {near, sliver}, sliver.Id},
     };
     for (const Case& c : cases) EXPECT_EQ(MapCamera::TaskToLookFor(c.Markers, screen, {0, 0}), c.Task) << c.Name;
 }
@@ -357,6 +359,10 @@ TEST(TaskClearOfHudTest, BringsTheMarkerInFirstAndTheRestOnlyWhereAllBeforeStays
         {"a marker across the edge comes in, and the character under the button leaves the screen for it",
          {{40, 50, 10, 10}, {}, {{-5, 100, 10, 20}}, {{95, 100, 10, 10}}, 20},
          Vector2(-34.5f, 0)},
+        {"a character that shows no more than a sliver at the screen's edge is off it, and leaves it wholly rather "
+         "than coming in",
+         {{40, 50, 10, 10}, {}, {{-9, 20, 10, 10}}, {}},
+         Vector2(-1, 0)},
         {"a character off the screen is not brought half in: the marker comes in below the button",
          {{20, 90, 10, 10}, {}, {{-12, 90, 10, 20}}, {}, 50},
          Vector2(0, -39.5f)},
