@@ -894,6 +894,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
     if (touches.size() == 2) {
         const std::array<Vector2, 2> now{touches[0].Position, touches[1].Position};
         if (!_wasZoomingLastFrame) {
+            PlayersOwnMove();
             _lastZoomPositions = now;
             const Vector2 middle = (now[0] + now[1]) / 2;
             _lastPanPosition = QVector3D(middle.x(), middle.y(), 0);
@@ -920,8 +921,7 @@ void MapCamera::HandleTouch(const std::vector<Touch>& touches) {
     const QVector3D position(touch.Position.x(), touch.Position.y(), 0);
     if (touch.TouchPhase == Phase::Began) {
         if (!BeganOnMap(touch.Id)) return;
-        StopKeepingMarkersClear();
-        MovedBy(Mover::Other);
+        PlayersOwnMove();
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _panFingerId = touch.Id;
@@ -939,8 +939,7 @@ void MapCamera::HandleMouse(MouseButton button, Vector2 at) {
     const QVector3D position(at.x(), at.y(), 0);
     if (button == MouseButton::Pressed) {
         if (!BeganOnMap(MousePointerId)) return;
-        StopKeepingMarkersClear();
-        MovedBy(Mover::Other);
+        PlayersOwnMove();
         _isVelocityPanning = false;
         _lastPanPosition = position;
         _mouseOrTouchStarted = true;
@@ -975,6 +974,8 @@ void MapCamera::PanTo(QVector3D position) {
 
 void MapCamera::Zoom(float offset, float speed) {
     if (offset == 0) return;
+    // By the wheel, or by two fingers that may have touched the map together.
+    PlayersOwnMove();
     _size = std::clamp(_size - offset * speed, ZoomBounds[0], ZoomBounds[1]);
     ClampToBounds();
     RecomputeSpeedFactors();
@@ -1050,6 +1051,7 @@ Vector2 MapCamera::MapPositionOf(ObjectArg object, Vector2 localPoint) const {
 }
 
 void MapCamera::MoveToDefault() {
+    MovedBy(Mover::Other);
     SetPosition(DefaultPosition);
 }
 
@@ -1062,6 +1064,11 @@ void MapCamera::MoveToWorldPosition(Vector2 position) {
     StopKeepingMarkersClear();
     MovedBy(Mover::Other);
     SetPosition(position);
+}
+
+void MapCamera::PlayersOwnMove() {
+    StopKeepingMarkersClear();
+    MovedBy(Mover::Other);
 }
 
 void MapCamera::MovedBy(Mover mover) {

@@ -338,6 +338,9 @@ private:
     /// A move that is not one of the camera's own looks: a scroll that the game asks for, or the player's finger or
     /// a jump.
     void MovedBy(Mover mover);
+    /// A finger or the mouse pressed on the map, two fingers put on it, or a zoom by the wheel or a pinch: what the
+    /// player does takes over from every look, and the camera then rests where the player left it.
+    void PlayersOwnMove();
 
     Engine::Vector2 _position;
     float _size = 4.9f;

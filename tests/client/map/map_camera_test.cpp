@@ -564,6 +564,57 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
     EXPECT_FALSE(inSight(gate[0]));
 }
 
+// A zoom of the player's own, by the wheel or by two fingers, is the player's look, as a finger put on the map is: the
+// look that a scroll asked for is given up, the marker left under the mail button, and the camera no longer rests where
+// the game's scroll put it, so that the characters chosen anew where the zoom leaves it are not looked for either.
+TEST_F(MapCameraTest, AZoomOfThePlayersOwnGivesUpTheLooksAsAFingerOnTheMapDoes) {
+    const HotspotId tree = HotspotId::DrivewayGateRemoveFallenTree;
+    StartOnMap({tree, HotspotId::DrivewayGateRemoveGroundDirt});
+    ResizeWindow(456, 810);
+    Step(2);
+    const auto underTheMail = [&] {
+        const Vector2 mail = WorldRect(Find("InboxButtonGroup")).Center();
+        const Vector2 marker = MarkerOf(tree)->TapArea().Center();
+        return Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(mail);
+    };
+    const std::function<void()> zooms[] = {
+        [&] {
+            TurnWheel(Middle(), 1);
+            Step();
+        },
+        [&] {
+            TouchDown(0, Middle() - Vector2(100, 0));
+            TouchDown(1, Middle() + Vector2(100, 0));
+            Step();
+            TouchMove(0, Middle() - Vector2(120, 0));
+            TouchMove(1, Middle() + Vector2(120, 0));
+            Step();
+            TouchUp(0);
+            TouchUp(1);
+            Step();
+        },
+    };
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        const char* by = zoom ? "by two fingers" : "by the wheel";
+        Camera().ZoomToDefault();
+        bool scrolled = false;
+        Camera().ScrollToWorldPosition(underTheMail(), [&] {
+            Camera().KeepMarkersClearOfHud();
+            scrolled = true;
+        });
+        ASSERT_TRUE(StepUntil([&] { return scrolled; }));
+        ASSERT_TRUE(Camera().RestsWhereItLooked());
+        ASSERT_NE(HiddenBy(MarkerOf(tree)->TapArea()), "");
+        const float size = Camera().OrthographicSize();
+        zooms[zoom]();
+        ASSERT_LT(Camera().OrthographicSize(), size) << by;
+        EXPECT_FALSE(Camera().RestsWhereItLooked()) << by;
+        const Vector2 zoomed = Where();
+        Advance(MapCamera::ClearOfHudSeconds + 1);
+        EXPECT_EQ(Where(), zoomed) << by;
+    }
+}
+
 // More timed events than one column of buttons holds on an ordinary phone begin a second column, further into the
 // screen than the garage's button reaches: the free part ends before it, and a marker that a move to a hotspot leaves
 // under that column is brought out.
