@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <map>
+#include <set>
 
 #include "client/account/account_popups.h"
 #include "client/app/session/sdk_host.h"
@@ -34,6 +35,8 @@
 #include "logic/player/story/slide_show.h"
 #include "logic/player/story/story_element_info.h"
 #include "logic/player/story/video.h"
+#include "logic/shop/items/shop_item_info.h"
+#include "logic/shop/rotating/rotating_offer_definition.h"
 #include "sdk/connection/localization/language_store.h"
 #include "sdk/core/files/file_system.h"
 #include "tests/client/board/board_panels_test.h"
@@ -767,8 +770,28 @@ TEST_F(BoardTextFitTest, TheProducersTapHintKeepsInsideItsCellInEveryLanguage) {
     });
 }
 
-// The shop's names of items read at least at the size of the count of those left under them, on a second line where
-// one is too narrow, in every language, on a phone's screen and on a wide one.
+/// The names of the items that the shop can sell: on its tabs, the boards' own shops among them, and in its rotating
+/// stock.
+std::vector<std::string> ShopItemNames(const GameLogic::SharedGameConfig& config) {
+    std::set<GameLogic::ItemType> items;
+    for (const GameLogic::ShopItemInfo& info : config.ShopItems.Values()) {
+        if (info.ActualItem) items.insert(info.ActualItem->GetShopItemType());
+    }
+    for (const GameLogic::RotatingOfferGroupDefinition& group : config.RotatingOffers.Values()) {
+        for (const auto& [id, offer] : group.Offers.OrEmpty()) {
+            if (offer) items.insert(offer->SoldItemType());
+        }
+    }
+    items.erase(GameLogic::ItemType::None);
+    std::vector<std::string> names;
+    for (const GameLogic::ItemType item : items) names.push_back(LocMan::GetItemName(item));
+    return names;
+}
+
+// The count of those left under a name in the shop reads at the size of the shop's other small texts, and every name
+// that the shop can show reads at least at the count's size, each held to it by itself: a long name takes a second
+// line, breaking where its language allows, as between the characters of Japanese. This holds in every language, on a
+// phone's screen and on a wide one.
 TEST_F(BoardTextFitTest, TheShopsItemNamesReadAtLeastAsLargeAsTheCountUnderThemInEveryLanguageAtEverySize) {
     Play({});
     // The flash offers sell discovered items only.
@@ -776,6 +799,7 @@ TEST_F(BoardTextFitTest, TheShopsItemNamesReadAtLeastAsLargeAsTheCountUnderThemI
     for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
         ResizeWindow(window.width(), window.height());
         Step(2);
+        const std::string size = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height());
         InEveryLanguage([&](const std::string& language) {
             // The cells take their names as the shop opens.
             Push("Shop");
@@ -785,31 +809,42 @@ TEST_F(BoardTextFitTest, TheShopsItemNamesReadAtLeastAsLargeAsTheCountUnderThemI
                 std::ranges::copy(AllShown(Find(section), "ShopItemCell"), std::back_inserter(cells));
             }
             ASSERT_GE(cells.size(), 3U) << "the piggy bank, a daily deal and the rotating offers";
-            // The counts are of one size; the piggy bank's cell has none.
-            qreal countSize = 0;
+            std::vector<Engine::Label*> names;
+            std::vector<Engine::Label*> counts;
             for (QQuickItem* cell : cells) {
-                auto* left = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemsLeft").at(0));
-                if (!left->Text().isEmpty()) countSize = std::max(countSize, left->ShownPixelSize());
+                names.push_back(Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemName").at(0)));
+                counts.push_back(Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemsLeft").at(0)));
             }
-            ASSERT_GT(countSize, 0) << "a daily deal counts those left";
-            // A name of one word that is wider than its line at that size cannot wrap, and the names share its size.
-            qreal least = countSize;
-            for (QQuickItem* cell : cells) {
-                auto* name = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemName").at(0));
-                if (name->Text().contains(' ')) continue;
-                least = std::min(least, name->property("fontSize").toReal() * name->width() / name->implicitWidth());
+            // The piggy bank's cell counts none.
+            const auto counting =
+                std::ranges::find_if(counts, [](Engine::Label* count) { return !count->Text().isEmpty(); });
+            ASSERT_NE(counting, counts.end()) << "a daily deal counts those left";
+            Engine::Label& count = **counting;
+            const QString shownCount = count.Text();
+            const qreal countSize = count.property("fontSize").toReal();
+            for (const std::string& text :
+                 {shownCount.toStdString(), LocMan::GetFormatted("MergeGridShop_ItemsLeft", 30),
+                  LocMan::Get("MergeGridShop_OutOfStock")}) {
+                count.SetText(text);
+                EXPECT_EQ(count.ShownPixelSize(), countSize) << language << " '" << text << "'" << size;
             }
-            for (QQuickItem* cell : cells) {
-                auto* name = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemName").at(0));
-                auto* left = Engine::RequireComponent<Engine::Label>(AllShown(cell, "ItemsLeft").at(0));
-                const std::string where = language + " '" + name->Text().toStdString() + "' over '" +
-                                          left->Text().toStdString() + "' at " + std::to_string(window.width()) + "x" +
-                                          std::to_string(window.height());
-                ASSERT_FALSE(name->Text().isEmpty()) << where;
-                EXPECT_GE(name->ShownPixelSize(), least) << where << ", counts at " << countSize;
-                EXPECT_LE(name->ShownLineCount(), 2) << where;
-                // The world's y grows upwards.
-                EXPECT_LE(Engine::WorldRect(left).Max().y(), Engine::WorldRect(name).Y) << where;
+            count.SetText(shownCount);
+
+            const auto check = [&](const std::string& where) {
+                for (std::size_t at = 0; at < cells.size(); ++at) {
+                    ASSERT_FALSE(names[at]->Text().isEmpty()) << where;
+                    EXPECT_GE(names[at]->ShownPixelSize(), countSize) << where;
+                    EXPECT_LE(names[at]->ShownLineCount(), 2) << where;
+                    // The world's y grows upwards.
+                    EXPECT_LE(Engine::WorldRect(counts[at]).Max().y(), Engine::WorldRect(names[at]).Y) << where;
+                }
+            };
+            check(language + " as the shop opens" + size);
+            // The names share one size, so each is shown in every cell at once to be held to the count by itself.
+            for (const std::string& text : ShopItemNames(Player().Config())) {
+                for (Engine::Label* name : names) name->SetText(text);
+                Step();
+                check(language + " '" + text + "'" + size);
             }
             Push("CloseButton");
             Advance(1);
