@@ -4,6 +4,11 @@
 // through the kit (client/ui/links/surroundings.h), as every screen below the story does.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "logic/player/decorations/map_character_event.h"
 #include "logic/player/hotspots/hotspot_id.h"
 
 namespace Client {
@@ -17,6 +22,18 @@ namespace StoryFromMap {
 bool IsDialogueShown();
 /// Whether a dialogue that holds the screen takes the taps that its layer lets through to the map; false without one.
 bool IsWorldInputBlocked();
+
+/// A scene of the story in its full view, with the banners over the top and the foot of the screen.
+struct Scene {
+    /// Which of its lines shows, counted from 0.
+    int Line = 0;
+    /// Where its banners stand on the screen.
+    std::vector<Engine::Rect> Banners;
+    /// The characters of the estate who say the line.
+    std::vector<GameLogic::MapCharacterType> Speakers;
+};
+/// None while no scene shows its banners.
+std::optional<Scene> SceneShown();
 
 } // namespace StoryFromMap
 

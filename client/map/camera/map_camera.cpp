@@ -158,6 +158,8 @@ void MapCamera::Update() {
     _mouseWasDown = mouseDown;
     const float wheel = std::exchange(_wheelNotches, 0.0f);
 
+    // The story holds the camera's input in its scenes, in which the camera still looks at who speaks.
+    KeepTheScenesSpeakerInSight();
     if (_disableInput) return;
 
     if (_isVelocityPanning) {
@@ -648,6 +650,69 @@ bool MapCamera::BringSpeakerClearOfHud() {
     const float pixels = ViewportSize().y() / (2 * _size);
     _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
     return true;
+}
+
+// A scene of the story in its full view covers the top and the foot of the screen with its banners, and its line is
+// said by a character who may stand on the estate right there: once the scene's own moves of the camera have ended,
+// a gentle pan brings her between the banners, whole, as a speaker is brought clear of the HUD, and keeps another who
+// speaks with her there in sight. The looks that wait for the scene to end wait still.
+void MapCamera::KeepTheScenesSpeakerInSight() {
+    const std::optional<StoryFromMap::Scene> scene = StoryFromMap::SceneShown();
+    if (!scene) {
+        _sceneLine = -1;
+        return;
+    }
+    if (scene->Line != _sceneLine) {
+        _sceneLine = scene->Line;
+        _sceneLooks = 0;
+    }
+    const MapCharacterController* characters = MapCharacterController::Singleton();
+    if (!characters || !Object() || IsTweening(this) || _sceneLooks >= MaxSceneLooks) return;
+
+    // The banners lie across the screen, at its foot and at its top.
+    const Rect screen = View();
+    float bottom = screen.Y;
+    float top = screen.Max().y();
+    for (const Rect& banner : scene->Banners) {
+        if (!banner.Overlaps(screen)) continue;
+        if (banner.Center().y() < screen.Center().y())
+            bottom = std::max(bottom, banner.Max().y());
+        else
+            top = std::min(top, banner.Y);
+    }
+    if (top <= bottom) return;
+    const Rect between{screen.X, bottom, screen.Width, top - bottom};
+    const HudLayout layout = HudLayout::FreePartOnly(screen, between);
+
+    std::vector<Rect> figures;
+    for (const GameLogic::MapCharacterType type : scene->Speakers) {
+        const MapCharacterEvent* character = characters->GetActiveMapCharacterEvent(type);
+        QQuickItem* figure = character ? MapCharacterController::FigureOf(*character) : nullptr;
+        if (figure && IsActive(figure)) figures.push_back(WorldRect(figure));
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const Rect& figure = figures[i];
+        if (layout.Clear(figure) || !OnTheScreen(figure, screen)) continue;
+        std::vector<Rect> others = figures;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::optional<Vector2> shift =
+            ShiftToShowSpeaker(figure, {figure.Center().x(), figure.Max().y()}, between, others, layout);
+        if (!shift) continue;
+        ++_sceneLooks;
+        const bool keepMarkersClear = _keepMarkersClear;
+        const bool keepCharacterClear = _keepCharacterClear;
+        const bool lookForTask = _lookForTask;
+        const std::optional<HotspotId> task = _task;
+        const std::optional<Speaker> speaker = _speaker;
+        const float pixels = ViewportSize().y() / (2 * _size);
+        _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+        _keepMarkersClear = keepMarkersClear;
+        _keepCharacterClear = keepCharacterClear;
+        _lookForTask = lookForTask;
+        _task = task;
+        _speaker = speaker;
+        return;
+    }
 }
 
 void MapCamera::StopKeepingMarkersClear() {

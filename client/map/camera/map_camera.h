@@ -338,6 +338,8 @@ private:
     /// A move that is not one of the camera's own looks: a scroll that the game asks for, or the player's finger or
     /// a jump.
     void MovedBy(Mover mover);
+    /// Brings a character who says the line of a scene in its full view between the scene's banners, whole.
+    void KeepTheScenesSpeakerInSight();
     /// A finger or the mouse pressed on the map, two fingers put on it, or a zoom by the wheel or a pinch: what the
     /// player does takes over from every look, and the camera then rests where the player left it.
     void PlayersOwnMove();
@@ -383,6 +385,11 @@ private:
     static constexpr int MaxCharacterLooks = 2;
     std::optional<Speaker> _speaker;
     bool _speakerLeftForTheMarker = false;
+    /// The line of the scene on the screen, and how many looks at its speakers the camera has made: a pan may bring
+    /// a character to another spot, and the looks end after a few.
+    int _sceneLine = -1;
+    int _sceneLooks = 0;
+    static constexpr int MaxSceneLooks = 2;
     Engine::Tween _clearOfHud;
 };
 

@@ -20,7 +20,13 @@ void BlackOverlayTweener::Awake() {
     for (Graphic* banner : {_topBanner, _bottomBanner}) SetHitTarget(banner, false);
 }
 
+std::vector<Rect> BlackOverlayTweener::Covered() const {
+    if (!_in) return {};
+    return {WorldRect(_topBanner), WorldRect(_bottomBanner)};
+}
+
 void BlackOverlayTweener::Fade(bool in) {
+    _in = in;
     KillTweens(this);
     for (Graphic* banner : {_topBanner, _bottomBanner}) {
         SetHitTarget(banner, in);

@@ -1,9 +1,12 @@
 // Small pieces that several views share: the mark of a touch, the banners around a dialogue, and a plain progress bar.
 #pragma once
 
+#include <vector>
+
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
 #include "engine/tween/easing.h"
 
 namespace Client {
@@ -34,12 +37,17 @@ class BlackOverlayTweener : public Engine::Component {
 public:
     void FadeIn() { Fade(true); }
     void FadeOut() { Fade(false); }
+    /// Where the banners stand on the screen from the start of their fading in to the start of their fading out; none
+    /// otherwise.
+    std::vector<Engine::Rect> Covered() const;
 
 protected:
     void Awake() override;
 
 private:
     void Fade(bool in);
+
+    bool _in = false;
 };
 
 /// Drives whichever of its three parts it is given. The kit has a `ProgressBar` too, hence the other name in QML.

@@ -4,6 +4,7 @@
 #include "client/map/scene/countryside.h"
 #include "client/shop/offers/offers_popups.h"
 #include "client/story/dialogue/map_dialogue_stage.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/buttons/tweened_button.h"
 #include "engine/app/screen.h"
 #include "logic/actions/debug/board_debug_actions.h"
@@ -969,6 +970,72 @@ TEST_F(MapCameraTest, ALookTakesACharacterAcrossTheScreensEdgeUnderAButtonOffThe
     const Rect shown = WorldRect(figure);
     EXPECT_EQ(ButtonOver(shown), "") << "Kestin from " << shown.X << ", " << shown.Y << " to " << shown.Max().x()
                                      << ", " << shown.Max().y();
+}
+
+// The scene at the gate's sign once its goal is done, in the full view, with the camera where the top banner would
+// cut the heroine's head: each line's speaker on the estate stands whole between the banners, and the one who spoke
+// before her stays there, on a phone and in a wide window.
+TEST_F(MapCameraTest, WhoSpeaksInASceneStandsWholeBetweenItsBanners) {
+    const HotspotId sign = HotspotId::DrivewayGateClearVellmoorSign;
+    StartOnMap({sign},
+               {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
+                HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                HotspotId::DrivewayGateRemoveGroundDirt},
+               [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(2); });
+    ASSERT_TRUE(Hotspots().ForceCompleteHotspot(sign, false));
+    Advance(2);
+    const StoryElementInfo& scene =
+        Player().Config().StoryElements[StoryDefinitionId::FromString("DrivewayGateClearedVellmoorSign")];
+    QQuickItem* banners = Find("BlackOverlay");
+    const auto figureOf = [](MapCharacterType type) {
+        const MapCharacterEvent* character = MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+        return character ? MapCharacterController::FigureOf(*character) : nullptr;
+    };
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        Step(2);
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        QQuickItem* olvyn = figureOf(MapCharacterType::Olvyn);
+        ASSERT_NE(olvyn, nullptr) << where;
+        // Her head under the top banner's lower edge.
+        const Rect top = WorldRect(banners->childItems().front());
+        const Rect figure = WorldRect(olvyn);
+        const Vector2 head(figure.Center().x(), figure.Max().y() - figure.Height / 4);
+        Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(head) -
+                                     Camera().ScreenToWorld({head.x(), top.Y}));
+        Step();
+        ASSERT_TRUE(WorldRect(olvyn).Overlaps(top)) << where;
+
+        DialogueRunner& runner = *DialogueRunner::Instance();
+        runner.StartPlaybackOf(scene, 0);
+        const auto between = [&](QQuickItem* item, const std::string& who) {
+            const Rect shown = WorldRect(item);
+            float bottom = 0;
+            float ceiling = Screen::Height();
+            for (QQuickItem* banner : banners->childItems()) {
+                const Rect r = WorldRect(banner);
+                if (r.Y > 0)
+                    ceiling = std::min(ceiling, r.Y);
+                else
+                    bottom = std::max(bottom, r.Max().y());
+            }
+            EXPECT_GE(shown.Y, bottom - 1) << where << ": " << who;
+            EXPECT_LE(shown.Max().y(), ceiling + 1) << where << ": " << who;
+        };
+        Advance(1 + MapCamera::ClearOfHudSeconds);
+        ASSERT_TRUE(runner.IsCutSceneShown()) << where;
+        between(olvyn, "the heroine saying the first line");
+        // Grandma says the second, and the heroine is still in sight.
+        Click("DialogueTextBox");
+        Advance(1 + MapCamera::ClearOfHudSeconds);
+        ASSERT_EQ(runner.DialogueIndex(), 1) << where;
+        QQuickItem* grandma = figureOf(MapCharacterType::Grandma);
+        ASSERT_NE(grandma, nullptr) << where;
+        if (MapCamera::OnTheScreen(WorldRect(grandma), Camera().View())) between(grandma, "grandma saying the second");
+        between(olvyn, "the heroine beside her");
+        Click("DialogueTextBox");
+        ASSERT_TRUE(StepUntil([&] { return !runner.IsDialogueShown(); })) << where;
+    }
 }
 
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
