@@ -97,6 +97,8 @@ public:
     void ShowStandardSpawnerOrActivationItemInfo(const Item& selectedItem);
     /// Also hides the strip of a seasonal event's board.
     void SetUndoState(bool commonItem);
+    /// Shows the undo of a sale, and no item.
+    bool OffersUndo() const;
     /// Also hides the strip of a seasonal event's board.
     void DeselectItem();
     /// Shows the strip of the event whose board is shown, made once from the board's top panel.

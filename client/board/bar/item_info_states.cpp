@@ -246,6 +246,10 @@ void ItemInfoArea::SetUndoState(bool commonItem) {
     _itemTimer->Hide();
 }
 
+bool ItemInfoArea::OffersUndo() const {
+    return !_currentItem && IsActiveSelf(_undoGroup);
+}
+
 void ItemInfoArea::DeselectItem() {
     ClearSelection();
     DisableSeasonalInfo();

@@ -77,6 +77,7 @@ void BoardIntents::ProcessIntents() {
     if (const auto cell = Take(_pocketEmptying)) ProcessPocketEmptying(*cell);
     if (touched) ClearUndoSellState();
     _drops.ResolvePending();
+    WithdrawAnUndoThatCannotBeDone();
 }
 
 void BoardIntents::Abandon() {
@@ -182,15 +183,28 @@ void BoardIntents::ProcessPocketEmptying(Coordinate cell) {
     Hud::Instance()->RecheckPocketItemIcon();
 }
 
-void BoardIntents::UndoSell() {
+bool BoardIntents::CanUndoSell() const {
     const Ptr<MergeBoard> board = _shown.CurrentBoard();
-    if (!board || !ShownBoard::Player().ProgressState->CanUndoSell()) return;
+    const PlayerModel& player = ShownBoard::Player();
+    if (!board || !player.ProgressState->CanUndoSell()) return false;
+
+    const UndoableSale sale = player.ProgressState->GetUndoSellItem();
+    const auto [currency, price] = board->SellPrice(*sale.Item, player.Config());
+    return static_cast<bool>(player.Wallet->CanAfford(currency, price));
+}
+
+// An item taken out of the inventory makes the sale forgotten, and coins spent since may no longer pay its price back:
+// the bar's undo would do nothing, so the bar shows nothing instead, with the strip of an event's board.
+void BoardIntents::WithdrawAnUndoThatCannotBeDone() {
+    ItemInfoArea* bar = _selection.ItemBar();
+    if (bar && bar->OffersUndo() && !CanUndoSell()) _selection.DeselectItem();
+}
+
+void BoardIntents::UndoSell() {
+    if (!CanUndoSell()) return;
 
     PlayerModel& player = ShownBoard::Player();
     const UndoableSale sale = player.ProgressState->GetUndoSellItem();
-    const auto [currency, price] = board->SellPrice(*sale.Item, player.Config());
-    if (!player.Wallet->CanAfford(currency, price)) return;
-
     const std::size_t actsBefore = _acts->size();
     Actions().ExecuteAction(TryMasterFunctionsUndoSellItem(_shown.Id, _acts));
     if (_acts->size() == actsBefore) return;

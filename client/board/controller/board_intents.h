@@ -37,13 +37,16 @@ public:
     void RecordSpeedUp(Coordinate cell) { _speedUp = cell; }
     void RecordPocketEmptying(Coordinate cell) { _pocketEmptying = cell; }
 
-    /// Tap, selection, sale, speed-up, pocket, the end of the chance to undo a sale, and the drop.
+    /// Tap, selection, sale, speed-up, pocket, the end of the chance to undo a sale, and the drop; then the bar's offer
+    /// of an undo that can no longer be done is taken back.
     void ProcessIntents();
     /// An intent names only a cell, and would otherwise hit whatever the next board holds there.
     void Abandon();
     void ForgetTapAndSelection();
 
     // The item bar's undo acts at once.
+    /// The sale is remembered and the wallet can pay its price back.
+    bool CanUndoSell() const;
     void UndoSell();
     void ClearUndoSellState();
 
@@ -63,6 +66,7 @@ private:
     void ProcessSelection(Coordinate cell);
     void ProcessSale(Coordinate cell);
     void ProcessPocketEmptying(Coordinate cell);
+    void WithdrawAnUndoThatCannotBeDone();
     bool HasRoomAround(const GameLogic::IPlacement& placement, Coordinate cell) const;
 
     const ShownBoard& _shown;

@@ -43,7 +43,8 @@ void BoardSelection::SelectItemAt(Coordinate cell) {
     _selectedItem = item->ItemType();
     ShowSelectionIndicator(cell);
     SetSelectionText(item, cell);
-    if (_itemInfoArea) _itemInfoArea->ClearSeasonalInfo();
+    // The strip is kept for the deselection: made anew each time, it made selecting an item a quarter slower.
+    if (_itemInfoArea) _itemInfoArea->DisableSeasonalInfo();
     Surroundings::NotifyDirector();
 }
 

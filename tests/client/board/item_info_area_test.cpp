@@ -4,10 +4,13 @@
 #include "client/board/bar/seasonal_event_info_panel.h"
 #include "client/board/popups/board_popups.h"
 #include "client/shop/popup/shop_popups.h"
+#include "logic/actions/board/storage_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/chest.h"
 #include "logic/board/behaviours/collectable.h"
 #include "logic/events/board_events/board_event_info.h"
+#include "logic/player/inventory/board_inventory.h"
 #include "tests/client/board/board_panels_test.h"
 
 namespace Client {
@@ -57,6 +60,41 @@ TEST_F(ItemBarTest, SellsAndUndoes) {
     EXPECT_EQ(TypeAt({0, 0}), ItemType::Wood_03);
     EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
     EXPECT_FALSE(Shows("UndoButton"));
+}
+
+// The bar offers the undo of a sale only while it can be done. An item taken out of the inventory makes the sale
+// forgotten, and a wallet emptied since cannot pay its price back; the bar then shows nothing, where its undo did
+// nothing.
+TEST_F(ItemBarTest, TakesBackTheUndoOfASaleThatCanNoLongerBeDone) {
+    const struct {
+        const char* End;
+        Coordinate Sold;
+        std::function<Vantor::VantActionResult()> Execute;
+    } ends[] = {
+        {"an item out of the inventory",
+         {0, 0},
+         [&] {
+             return Execute(TryMasterFunctionsMoveItemFromInventoryToBoard(MergeBoardId::Garage, ItemType::Tools_01));
+         }},
+        {"the coins spent", {1, 0}, [&] { return Execute(RemoveAllCurrencyDebug(Currencies::Coins, nullptr)); }},
+    };
+    Play({{{0, 0}, ItemType::Wood_03}, {{1, 0}, ItemType::Wood_03}}, [](PlayerModel& player) {
+        const VantTime now = player.CurrentTime();
+        player.GarageBoardInventory->AddItemToInventory(
+            MakeShared<MergeItem>(player.Config().Items[ItemType::Tools_01], now), now);
+    });
+    for (const auto& [end, sold, execute] : ends) {
+        Select(sold);
+        Push("PriceButton");
+        ASSERT_EQ(TypeAt(sold), ItemType::None) << end;
+        ASSERT_TRUE(Shows("UndoButton")) << end;
+
+        ASSERT_EQ(execute(), Vantor::VantActionResult::Success) << end;
+        Advance(0.5);
+        EXPECT_FALSE(Shows("UndoButton")) << end;
+        EXPECT_TRUE(Says("StatusBar_DefaultDescription")) << end;
+        EXPECT_EQ(TextOf("ItemTitle"), "") << end;
+    }
 }
 
 TEST_F(ItemBarTest, LetsGoOfADraggedItemThatLeavesTheBoardAndOfTheSelectionBeforeIt) {

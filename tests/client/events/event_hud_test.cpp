@@ -15,6 +15,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
+#include "logic/actions/debug/player_debug_actions.h"
 #include "logic/board/board_query.h"
 #include "logic/board/items/merge_item.h"
 #include "logic/board/merge_board.h"
@@ -243,7 +244,8 @@ TEST_F(EventHudTest, TheStallsShopLeadsToTheFairsBoardAndItsTickets) {
 }
 
 // The strip over the fair's board holds its time left and the way to its help. It gives way to a selected item's name,
-// and to the undo of a sale, and comes back whenever the bar shows no item again: here as a task takes the item.
+// and to the undo of a sale, and comes back whenever the bar shows no item again: here as a task takes the item, and as
+// a sale can no longer be undone, its price spent. The strip is hidden rather than made anew each time.
 TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem) {
     OpenTheStall();
     Click("EventShopPlay");
@@ -254,6 +256,7 @@ TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem
         return strip && IsActive(strip);
     };
     ASSERT_TRUE(stripShown());
+    const QPointer<QQuickItem> strip = FindObject("SeasonalInfoPanel");
 
     const MergeBoard& board = *EngineBoardController::Instance()->CurrentBoard();
     Coordinate cell = Coordinate::Invalid;
@@ -283,7 +286,21 @@ TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem
     EXPECT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), Coordinate::Invalid);
     EXPECT_EQ(TextOf("ItemDescription"), LocMan::Get("StatusBar_DefaultDescription"));
     ASSERT_TRUE(stripShown()) << "the bar shows no item";
+    EXPECT_EQ(FindObject("SeasonalInfoPanel"), strip.data()) << "the strip that gave way";
     Screenshot("event_board_strip_back");
+
+    ASSERT_EQ(Execute(AddItemToBoardDebug(board.GetBoardIdentifier(), cell, ItemType::Wood_03, ItemVisibility::Visible,
+                                          false)),
+              Vantor::VantActionResult::Success);
+    Advance(0.5);
+    tap(EngineBoardController::Instance()->ScreenGeometry().CenterOf(cell));
+    tap("PriceButton");
+    ASSERT_TRUE(IsActive(Find("UndoButton")));
+    EXPECT_FALSE(stripShown()) << "beside the undo";
+    ASSERT_EQ(Execute(RemoveAllCurrencyDebug(Currencies::Coins, nullptr)), Vantor::VantActionResult::Success);
+    Advance(0.7);
+    EXPECT_FALSE(IsActive(Find("UndoButton"))) << "an undo that cannot be paid for";
+    ASSERT_TRUE(stripShown()) << "the bar shows no undo";
     Click("SeasonalInfoButton");
     EXPECT_TRUE(StepUntil([] {
         return MenuController::Instance()->OpenMenuTag() ==
