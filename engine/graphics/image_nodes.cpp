@@ -99,9 +99,11 @@ QImage WithoutAlphaIfOpaque(QImage image) {
     return image;
 }
 
+/// How far in from its sides an image's soft or rounded edge may reach.
+constexpr int WidestEdge = 64;
+
 /// The pixels within an image's soft or rounded edge, if nothing shows through them.
 QRect OpaqueCore(const QImage& image) {
-    constexpr int WidestEdge = 64;
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return {};
 
     for (int edge = 0; edge <= WidestEdge; edge += 4) {
@@ -109,6 +111,90 @@ QRect OpaqueCore(const QImage& image) {
         if (!core.isEmpty() && IsOpaque(image, core)) return core;
     }
     return {};
+}
+
+/// A stretch of rows of an image's opaque middle that are all one colour, as a panel shaded from top to bottom has.
+struct FlatRows {
+    int Top = 0;
+    int Rows = 0;
+    QRgb Colour = 0;
+};
+
+/// The stretches of `core`'s rows that are one colour each, top to bottom. Filling one writes the same pixels as
+/// copying it, without reading a large picture anew in every frame; a short one is not worth a call of its own.
+std::vector<FlatRows> FlatRowsOf(const QImage& image, const QRect& core) {
+    constexpr int FewestRows = 8;
+    std::vector<FlatRows> stretches;
+    const auto colourOf = [&](int y) -> std::optional<QRgb> {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + core.left(), core.width());
+        if (std::ranges::any_of(row, [&](QRgb pixel) { return pixel != row.front(); })) return {};
+        return row.front();
+    };
+    for (int y = core.top(); y <= core.bottom();) {
+        const std::optional<QRgb> colour = colourOf(y);
+        int end = y + 1;
+        while (colour && end <= core.bottom() && colourOf(end) == colour) ++end;
+        if (colour && end - y >= FewestRows) stretches.push_back({y, end - y, *colour});
+        y = end;
+    }
+    return stretches;
+}
+
+/// Of each row of an image, or each column, the least distance from both of its ends within which all its pixels are
+/// opaque; its length where no such stretch is.
+std::vector<int> OpaqueInsets(const QImage& image, Qt::Orientation lines) {
+    const bool rows = lines == Qt::Horizontal;
+    const int count = rows ? image.height() : image.width();
+    const int length = rows ? image.width() : image.height();
+    std::vector<int> insets(count, length);
+    std::vector<QRgb> line(length);
+    for (int index = 0; index < count; ++index) {
+        for (int at = 0; at < length; ++at) {
+            line[at] = reinterpret_cast<const QRgb*>(image.constScanLine(rows ? index : at))[rows ? at : index];
+        }
+        const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+        const auto first = std::ranges::find_if(line, opaque);
+        if (first == line.end()) continue;
+        const auto last = std::ranges::find_if(line.rbegin(), line.rend(), opaque);
+        const int inset = std::max<int>(first - line.begin(), last - line.rbegin());
+        if (std::all_of(line.begin() + inset, line.end() - inset, opaque)) insets[index] = inset;
+    }
+    return insets;
+}
+
+/// The rectangle of opaque pixels that reaches nearest to the image's sides, either those left and right
+/// (`Qt::Horizontal`) or those at the top and bottom, while it keeps at most the widest edge from the other two: of a
+/// panel with rounded corners, the part between the corners.
+QRect OpaqueBetweenCorners(const QImage& image, Qt::Orientation reach) {
+    const std::vector<int> insets = OpaqueInsets(image, reach);
+    const int count = static_cast<int>(insets.size());
+    const int deepest = std::min(WidestEdge, (count - 1) / 2);
+    // How near the sides a rectangle that keeps `edge` from the other two comes, as the edge grows.
+    int nearest = 0;
+    for (int line = deepest; line < count - deepest; ++line) nearest = std::max(nearest, insets[line]);
+    int edge = deepest;
+    while (edge > 0 && std::max(insets[edge - 1], insets[count - edge]) <= nearest) --edge;
+
+    const QSize size = image.size();
+    const QRect opaque = reach == Qt::Horizontal ? QRect(nearest, edge, size.width() - 2 * nearest, count - 2 * edge)
+                                                 : QRect(edge, nearest, count - 2 * edge, size.height() - 2 * nearest);
+    return opaque.isEmpty() ? QRect() : opaque;
+}
+
+/// The rectangles of a large image's opaque pixels that its cover tells the renderer of: its opaque middle, and where
+/// they reach further, the parts between its corners, so that little of a view that lies near its sides is left to be
+/// painted beneath it.
+std::vector<QRect> OpaqueCovers(const QImage& image) {
+    std::vector<QRect> covers;
+    const QRect core = OpaqueCore(image);
+    if (core.isEmpty()) return covers;
+
+    covers.push_back(core);
+    for (const Qt::Orientation reach : {Qt::Horizontal, Qt::Vertical}) {
+        const QRect between = OpaqueBetweenCorners(image, reach);
+        if (!between.isEmpty() && !core.contains(between)) covers.push_back(between);
+    }
+    return covers;
 }
 
 /// The copies that the nodes below keep of their images, which keep together to a budget of a few screens: a copy
@@ -198,6 +284,8 @@ struct CopiedImage {
     /// Of an image at its own size whose middle is opaque, that middle, and the same pixels seen without alpha.
     QRect Core;
     const QImage* Opaque = nullptr;
+    /// The stretches of the middle's rows that are one colour each, in the image's pixels.
+    std::span<const FlatRows> Flat;
 
     struct Piece {
         QRect Area;
@@ -274,6 +362,7 @@ public:
         _core = other._core;
         _withoutAlpha = std::move(other._withoutAlpha);
         _source = std::move(other._source);
+        _flat = std::move(other._flat);
         return *this;
     }
 
@@ -300,7 +389,8 @@ public:
             }
             if (_withoutAlpha.isNull()) return {&image, image.rect()};
             if (_core == image.rect()) return {&_withoutAlpha, _withoutAlpha.rect()};
-            return {&image, image.rect(), _core, &_withoutAlpha};
+            if (!_flat) _flat = FlatRowsOf(image, _core);
+            return {&image, image.rect(), _core, &_withoutAlpha, *_flat};
         }
         const std::optional<QSize> largest = LargestPart(image.size(), size, screen);
         if (size.isEmpty() || (!largest && qint64(size.width()) * size.height() > LargestPixels)) {
@@ -430,6 +520,7 @@ private:
         _core = {};
         _withoutAlpha = {};
         _source = {};
+        _flat.reset();
         _copy->Image = {};
     }
 
@@ -447,6 +538,8 @@ private:
     /// That image seen as one without alpha, and the image whose pixels those are.
     QImage _withoutAlpha;
     QImage _source;
+    /// Of that middle, the stretches of rows that are one colour each, once it was drawn.
+    std::optional<std::vector<FlatRows>> _flat;
 };
 
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
@@ -537,7 +630,7 @@ private:
     }
 
     /// Draws the part of a whole image at its own size that lies in `clip`, its opaque `middle` from its pixels
-    /// without alpha.
+    /// without alpha, filling its stretches of rows of one colour.
     static void DrawAroundCore(QPainter& painter, const CopiedImage& copied, QPoint origin, const QRect& clip,
                                const QRect& middle) {
         const QRect edges[] = {
@@ -551,8 +644,21 @@ private:
             painter.setClipRect(edge);
             painter.drawImage(origin, *copied.Image);
         }
-        painter.setClipRect(middle);
-        painter.drawImage(origin + copied.Core.topLeft(), *copied.Opaque, copied.Core);
+        const auto copyRows = [&](int top, int bottom) {
+            if (top > bottom) return;
+            painter.setClipRect(QRect(middle.left(), top, middle.width(), bottom - top + 1));
+            painter.drawImage(origin + copied.Core.topLeft(), *copied.Opaque, copied.Core);
+        };
+        int next = middle.top();
+        for (const FlatRows& flat : copied.Flat) {
+            const QRect filled = QRect(middle.left(), origin.y() + flat.Top, middle.width(), flat.Rows) & middle;
+            if (filled.isEmpty()) continue;
+            copyRows(next, filled.top() - 1);
+            painter.setClipRect(filled);
+            painter.fillRect(filled, QColor::fromRgb(flat.Colour));
+            next = filled.bottom() + 1;
+        }
+        copyRows(next, middle.bottom());
     }
 
     QQuickWindow& _window;
@@ -575,13 +681,12 @@ public:
                std::min(placed.Image.width(), placed.Image.height()) >= SmallestSide;
     }
 
-    void Show(const PlacedImage& placed) {
-        const QImage& image = placed.Image;
-        if (std::exchange(_imageKey, image.cacheKey()) != image.cacheKey()) _core = OpaqueCore(image);
-
+    /// `opaque` is a rectangle of the image's pixels that are all opaque.
+    void Show(const PlacedImage& placed, const QRect& opaque) {
         // The image may be snapped or filtered, and the renderer rounds outwards.
         constexpr int Margin = 4;
-        const QRectF sure = _core.adjusted(Margin, Margin, -Margin, -Margin);
+        const QImage& image = placed.Image;
+        const QRectF sure = opaque.adjusted(Margin, Margin, -Margin, -Margin);
         const QTransform pixelsToRect(placed.Rect.width() / image.width(), 0, 0, placed.Rect.height() / image.height(),
                                       placed.Rect.x(), placed.Rect.y());
         _hidden = sure.isEmpty() ? QRectF() : (pixelsToRect * placed.Transform).mapRect(sure);
@@ -593,8 +698,6 @@ public:
     void render(const RenderState*) override {}
 
 private:
-    qint64 _imageKey = 0;
-    QRect _core;
     QRectF _hidden;
 };
 
@@ -605,16 +708,34 @@ public:
     void Show(const std::vector<PlacedImage>& images, qreal alpha, bool mayCover) {
         _painter->Show(images, alpha);
         if (!mayCover || !CoverNode::IsWorthwhile(images, alpha)) {
-            delete std::exchange(_cover, nullptr);
+            Cover({});
+            _imageKey = 0;
             return;
         }
-        if (!_cover) prependChildNode(_cover = new CoverNode);
-        _cover->Show(images.front());
+        const PlacedImage& placed = images.front();
+        if (std::exchange(_imageKey, placed.Image.cacheKey()) != placed.Image.cacheKey())
+            _opaque = OpaqueCovers(placed.Image);
+        Cover(_opaque);
+        for (size_t index = 0; index < _opaque.size(); ++index) _covers[index]->Show(placed, _opaque[index]);
     }
 
 private:
+    /// Has one cover for each rectangle.
+    void Cover(std::span<const QRect> opaque) {
+        while (_covers.size() > opaque.size()) {
+            delete _covers.back();
+            _covers.pop_back();
+        }
+        while (_covers.size() < opaque.size()) {
+            _covers.push_back(new CoverNode);
+            prependChildNode(_covers.back());
+        }
+    }
+
     PainterNode* _painter;
-    CoverNode* _cover = nullptr;
+    std::vector<CoverNode*> _covers;
+    qint64 _imageKey = 0;
+    std::vector<QRect> _opaque;
 };
 
 } // namespace

@@ -260,6 +260,33 @@ TEST_F(GraphicsTest, ALargeImageHidesOnlyWhatItReallyCovers) {
     EXPECT_NEAR(redAt(200, 200), 128, 3);
 }
 
+// Between its rounded corners a panel hides what lies beneath it right up to its sides, where the edge of a list that
+// scrolls on it comes: a picture there is not drawn, and so never copied at the size at which it is shown, until the
+// panel lets it show through.
+TEST_F(GraphicsTest, APanelHidesWhatLiesBeneathItBetweenItsCornersUpToItsSides) {
+    QQuickItem* beneath = Make(R"(Item {
+        transformOrigin: Item.TopLeft
+        x: 12; y: 380; scale: 1.5
+        Picture { source: "white"; width: 20; height: 20 }
+    })");
+    QQuickItem* lid = Make(R"(Plate { width: 800; height: 800; radius: 100; color: "blue" })");
+    const auto moveBeneath = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            beneath->setY(beneath->y() + 2);
+            Step();
+            Draw();
+        }
+    };
+    const qsizetype before = ResizedCopyBytes();
+    moveBeneath();
+    EXPECT_EQ(ResizedCopyBytes(), before);
+    EXPECT_EQ(Screenshot().pixelColor(12, 200), QColor(Qt::blue));
+
+    lid->setOpacity(0.5);
+    moveBeneath();
+    EXPECT_GT(ResizedCopyBytes(), before) << "drawn where it shows through";
+}
+
 TEST_F(GraphicsTest, ATextThatWasPaintedBeforeFollowsEveryChangeOfItsLook) {
     QQuickItem* label =
         Make(R"(Label { text: "<i>Old</i> oak"; width: 300; height: 200; outlineColor: "red"; outlineWidth: 3 })");
@@ -756,49 +783,61 @@ TEST_F(GraphicsTest, RedrawingOnlyWhatMovedLeavesNoTrailsAndRespectsClipping) {
     EXPECT_EQ(whole.pixelColor(405, 25), Qt::black);
 }
 
-// The opaque middle of a large picture at its own size is copied rather than blended, and its rounded edge blended
-// around it: over black, every pixel shows the picture's own premultiplied colour, also after a part of it was drawn
-// again where something moved over it.
+// The opaque middle of a large picture at its own size is copied rather than blended, its stretches of rows of one
+// colour filled, and its rounded edge blended around it: over black, every pixel shows the picture's own premultiplied
+// colour, also after a part of it was drawn again where something moved over it.
 TEST_F(GraphicsTest, APanelWithAnOpaqueMiddleShowsItsOwnPixelsWherePartsOfItAreDrawnAgain) {
-    AddAsset("panel.svg", R"svg(<svg viewBox="0 0 60 40">
-        <linearGradient id="shade" x2="1" y2="1"><stop offset="0" stop-color="#258"/><stop offset="1" stop-color="#fc7"/></linearGradient>
-        <rect width="60" height="40" rx="8" fill="url(#shade)"/></svg>)svg");
-    QQuickItem* scene = Make(R"(Item {
-        id: scene
-        property real t
-        Picture { source: "panel"; x: 20; y: 40; width: 600; height: 400 }
-        Picture { source: "white"; x: 60 * scene.t; y: 30 * scene.t; width: 50; height: 50; opacity: 0.5 }
-    })");
-    QQuickItem* panel = scene->childItems().front();
-    QQuickItem* mover = scene->childItems().back();
-    QQuickWindow& window = App().Window();
-    const auto drawFrame = [&] {
-        Step();
-        QEvent draw(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&window, &draw);
+    const std::pair<const char*, const char*> panels[] = {
+        {"diagonal", R"svg(<svg viewBox="0 0 60 40">
+            <linearGradient id="shade" x2="1" y2="1"><stop offset="0" stop-color="#258"/><stop offset="1" stop-color="#fc7"/></linearGradient>
+            <rect width="60" height="40" rx="8" fill="url(#shade)"/></svg>)svg"},
+        // Plain at the top and shaded below in a few steps, with a mark across some of its rows.
+        {"downwards", R"svg(<svg viewBox="0 0 60 40">
+            <linearGradient id="shade" x2="0" y2="1"><stop offset="0" stop-color="#fff6e2"/><stop offset="0.4" stop-color="#fff6e2"/><stop offset="1" stop-color="#fbf0dc"/></linearGradient>
+            <rect width="60" height="40" rx="8" fill="url(#shade)"/><rect x="30" y="15" width="3" height="7" fill="#c33"/></svg>)svg"},
     };
-    QCoreApplication::processEvents();
-    for (int t = 0; t < 12; ++t) {
-        scene->setProperty("t", t);
-        drawFrame();
-    }
-    mover->setVisible(false);
-    drawFrame();
-
-    const QImage image = RasterizePicture("panel", PixelsFor(panel->size(), Screen::PixelsPerUnit()));
-    const QPoint at = panel->mapToScene({0, 0}).toPoint();
-    const QImage patched = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
-    int differing = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            // Over black, blending leaves the picture's premultiplied colour.
-            const QRgb own = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xff000000;
-            differing += patched.pixel(at + QPoint(x, y)) != own || whole.pixel(at + QPoint(x, y)) != own;
+    for (const auto& [name, svg] : panels) {
+        AddAsset(QString("%1.svg").arg(name), svg);
+        QQuickItem* scene = Make(QString(R"(Item {
+            id: scene
+            property real t
+            Picture { source: "%1"; x: 20; y: 40; width: 600; height: 400 }
+            Picture { source: "white"; x: 60 * scene.t; y: 30 * scene.t; width: 50; height: 50; opacity: 0.5 }
+        })")
+                                     .arg(name));
+        QQuickItem* panel = scene->childItems().front();
+        QQuickItem* mover = scene->childItems().back();
+        QQuickWindow& window = App().Window();
+        const auto drawFrame = [&] {
+            Step();
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &draw);
+        };
+        QCoreApplication::processEvents();
+        for (int t = 0; t < 12; ++t) {
+            scene->setProperty("t", t);
+            drawFrame();
         }
+        mover->setVisible(false);
+        drawFrame();
+
+        const QImage image = RasterizePicture(name, PixelsFor(panel->size(), Screen::PixelsPerUnit()));
+        const QPoint at = panel->mapToScene({0, 0}).toPoint();
+        const QImage patched =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                // Over black, blending leaves the picture's premultiplied colour.
+                const QRgb own = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xff000000;
+                differing += patched.pixel(at + QPoint(x, y)) != own || whole.pixel(at + QPoint(x, y)) != own;
+            }
+        }
+        EXPECT_EQ(differing, 0) << name;
+        EXPECT_NE(qAlpha(image.pixel(0, 0)), 255) << name << ": the corner is to be blended";
+        delete scene;
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_NE(qAlpha(image.pixel(0, 0)), 255) << "the corner is to be blended";
 }
 
 TEST_F(GraphicsTest, MarkupStylesSpansAndLeavesOtherBracketsAlone) {
