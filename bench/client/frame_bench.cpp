@@ -301,20 +301,25 @@ void Frame(benchmark::State& state) {
 ///
 /// The scenes differ less in their work than in their times: under callgrind a frame of the bare sprites, of the board
 /// and of the shop each runs about 3.9 million instructions. A frame of the shop's scroll has its pictures paint some
-/// 0.9 million pixels for a list of 0.34 million: 0.55 million copied from the opaque middles of the paper and the
-/// cards, 0.27 million blended (pictures, texts, the cards' edges) and 26 thousand filtered (a glow that turns); the
-/// paper hides what lies beneath the popup, which is not painted. Those pixels come from many large pictures, read
-/// anew in every frame, where the sprites' one small picture stays in the core's own cache, and the shop's frame
-/// misses a cache of the size of the processor's second level nearly three times as often as the sprites do. Letting
-/// the cards hide the paper beneath them spares 61 thousand copied pixels a frame and no time. So what else runs on
-/// the machine moves the shop's figure more than the sprites', and counting instructions (the profiler's toggle
-/// above) tells a change in the work from a change in the machine. The board's frame is the same way: it runs as many
-/// instructions as the sprites', about half of them filtering some 83 thousand pixels a frame of items whose size is
-/// being animated (the pop and the squash of a merge), which no kept copy can spare. It reads more than twice as many
-/// lines that its core's own caches miss (code three times as many), while most of the sprites' misses are writes into
-/// the window's picture, which the processor does not wait for. Those reads go to the cache that all cores share, and
-/// the busier the machine, the longer each takes: the board's figure over the sprites' grows with the load beside the
-/// run.
+/// 0.9 million pixels for a list of 0.34 million: 0.55 million from the opaque middles of the paper and the cards, 0.27
+/// million blended (pictures, texts, the cards' edges) and 26 thousand filtered (a glow that turns). The paper is
+/// shaded from top to bottom, so its rows are filled with their colour rather than copied, in half the time; the cards'
+/// colours change every few rows, and are copied. The paper hides what lies beneath the popup, which is not painted,
+/// right up to the list's sides: where only its middle within its rounded corners did, a column of one pixel and one of
+/// two beside the list had the overlay, the frame and the board beneath drawn in them in every frame, a call into Qt's
+/// blending for each row, which took a third of the time that all the frame's pictures took. The pixels that are left
+/// come from many large pictures, read anew in every frame, where the sprites' one small picture stays in the core's
+/// own cache, and the shop's frame misses a cache of the size of the processor's second level nearly three times as
+/// often as the sprites do. Letting the cards hide the paper beneath them spares 61 thousand copied pixels a frame and
+/// no time. So what else runs on the machine moves the shop's figure more than the sprites', and counting instructions
+/// (the profiler's toggle above) tells a change in the work from a change in the machine. The board's frame is the same
+/// way: it runs as many instructions as the sprites', about half of them filtering some 83 thousand pixels a frame of
+/// items whose size is being animated (the pop and the squash of a merge), which no kept copy can spare, and the
+/// sparkles of a merge that turn, some 30 small pictures a frame, are filtered at 4 to 8 microseconds each, mostly Qt's
+/// setting up of a turned drawing. It reads more than twice as many lines that its core's own caches miss (code three
+/// times as many), while most of the sprites' misses are writes into the window's picture, which the processor does not
+/// wait for. Those reads go to the cache that all cores share, and the busier the machine, the longer each takes: the
+/// board's figure over the sprites' grows with the load beside the run.
 constexpr int FrameRepetitions = 31;
 
 void FrameFigure(benchmark::internal::Benchmark* benchmark) {
