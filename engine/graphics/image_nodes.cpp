@@ -157,7 +157,7 @@ std::vector<int> OpaqueInsets(const QImage& image, Qt::Orientation lines) {
         if (first == line.end()) continue;
         const auto last = std::ranges::find_if(line.rbegin(), line.rend(), opaque);
         const int inset = std::max<int>(first - line.begin(), last - line.rbegin());
-        if (std::all_of(line.begin() + inset, line.end() - inset, opaque)) insets[index] = inset;
+        if (2 * inset < length && std::all_of(line.begin() + inset, line.end() - inset, opaque)) insets[index] = inset;
     }
     return insets;
 }
