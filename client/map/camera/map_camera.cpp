@@ -810,10 +810,29 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
             shift = ShiftToShowCovered(character.Body, markers, others, layout, TaskLookReach * pixels);
         }
         if (!shift) continue;
-        _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+        // A look brings one character in, or off the screen; another follows for the rest, as long as each leaves one
+        // fewer half hidden.
+        const auto followUp = [this, before = CharactersHalfHidden()] {
+            if (CharactersHalfHidden() < before) _keepCharacterClear = true;
+        };
+        _clearOfHud =
+            ScrollTo(_position - *shift / pixels, Ease::InOutSine, only ? Callback() : followUp, ClearOfHudSeconds);
         return true;
     }
     return false;
+}
+
+int MapCamera::CharactersHalfHidden() const {
+    const MapCharacterController* characters = MapCharacterController::Singleton();
+    if (!characters) return 0;
+    const HudLayout layout = Layout();
+    const Rect view = View();
+    return static_cast<int>(std::ranges::count_if(characters->ShownCharacters(), [&](const MapCharacterEvent* shown) {
+        QQuickItem* figure = MapCharacterController::FigureOf(*shown);
+        if (!figure || !IsActive(figure)) return false;
+        const Rect body = WorldRect(figure);
+        return OnTheScreen(body, view) && !layout.Clear(body);
+    }));
 }
 
 namespace {
@@ -942,12 +961,9 @@ bool MapCamera::ScrollToAnOpenTask() {
     HotspotMarker* marker = task ? hotspots->GetHotspot(*task) : nullptr;
     auto* identifier = marker ? GetComponentInChildren<HotspotMapIdentifier>(marker->Object(), Search::All) : nullptr;
     if (!identifier) return false;
-    // As a scroll to the hotspot goes, but one that the story's own move, or a finger, takes over from. The view that
-    // it comes to is the game's choice, as a map start's is: a character that a button covers there is looked at too.
-    _clearOfHud = ScrollTo(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop), DefaultEase, [this, task] {
-        LookAtTask(*task);
-        _keepCharacterClear = true;
-    });
+    // As a scroll to the hotspot goes, but one that the story's own move, or a finger, takes over from.
+    _clearOfHud = ScrollTo(identifier->GetCenterPosition() - Vector2(0, HotspotScrollDrop), DefaultEase,
+                           [this, task] { LookAtTask(*task); });
     return true;
 }
 

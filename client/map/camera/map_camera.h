@@ -137,10 +137,13 @@ public:
         return ShiftClearOfHud(markers, HudLayout::FreePartOnly(screen, free));
     }
 
-    /// The look at the markers after a move to a task: that task's marker and what lies around it come first.
+    /// The look at the markers after a move to a task: that task's marker and what lies around it come first. The view
+    /// that the move comes to is the game's choice, as a map start's is: a character that its look leaves under a
+    /// button or across the screen's edge is looked for after it.
     void LookAtTask(GameLogic::HotspotId hotspotId) {
         _keepMarkersClear = true;
         _task = hotspotId;
+        _keepCharacterClear = true;
     }
     /// What a move to a task shows, on the screen as it stands.
     struct TaskView {
@@ -325,6 +328,8 @@ private:
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
     /// How many of the markers shown lie in sight.
     int MarkersInSight() const;
+    /// How many of the characters shown lie on the screen but not in sight, under a button or across its edge.
+    int CharactersHalfHidden() const;
     /// Whether a button of the HUD, or a side button, is still growing in, shrinking away or pressed.
     bool HudButtonsMove() const;
     /// Whether the look found the marker of the task that the last move went to, and then whether it began a pan.

@@ -864,6 +864,49 @@ TEST_F(MapCameraTest, GoToATaskLeavesEveryMarkerAndCharacterOnTheScreenInSight) 
     }
 }
 
+// A player at level three who has done the tasks up to the gate's long grass, in a wide window, goes by the to-do list
+// to the gate's fallen tree and then to its dirt, from the estate and from a board. The look at the dirt's task leaves
+// a character under the mail button; the look for a character that follows it brings her clear.
+TEST_F(MapCameraTest, GoToATaskIsFollowedByALookForACharacterThatItLeavesHalfHidden) {
+    StartGame();
+    OpenWindowsAt(1280, 720);
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTrash1);
+        player.ProgressState->SetCurrentPlayerLevel(3);
+    });
+    if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+    Camera().AllowInputDialogueRunner();
+    Advance(2);
+    for (const HotspotId done : {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
+                                 HotspotId::VellmoorStairsRemoveTrash, HotspotId::DrivewayGateRemoveLongGrass}) {
+        ASSERT_TRUE(Hotspots().ForceCompleteHotspot(done, false)) << ToString(done);
+        Advance(3);
+    }
+    for (const HotspotId go : {HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt}) {
+        for (const bool fromABoard : {false, true}) {
+            const std::string where = ToString(go) + (fromABoard ? ", from a board" : "");
+            Camera().MoveToWorldPosition({-2.2f, -11});
+            Advance(1);
+            if (fromABoard) {
+                Camera().DisableInputMergeBoard();
+                Camera().MoveToHotspot(go);
+                Step(2);
+                Camera().AllowInputMergeBoard();
+            } else {
+                Camera().ScrollToHotspot(go, {});
+            }
+            Advance(MapCamera::ScrollSeconds + 3 * MapCamera::ClearOfHudSeconds + 1);
+            ASSERT_FALSE(IsTweening(&Camera())) << where;
+            for (const MapCharacterEvent* character : MapCharacterController::Singleton()->ShownCharacters()) {
+                const Rect figure = WorldRect(MapCharacterController::FigureOf(*character));
+                if (!MapCamera::OnTheScreen(figure, Camera().View())) continue;
+                EXPECT_EQ(HiddenBy(figure), "") << where << ": from " << figure.X << ", " << figure.Y << " to "
+                                                << figure.Max().x() << ", " << figure.Max().y();
+            }
+        }
+    }
+}
+
 // The player at level three with the first bed and the statue's crates open, whose special offers and timed events
 // fill the right side with five buttons, on an ordinary phone: the heroine waits at the statue and grandma at the
 // house. The estate opens with both of them in sight, clear of every button, and so does the to-do list's Go to the
