@@ -46,10 +46,10 @@ EngineBoardController* BoardView() {
 /// mirrored hand rests as far to the left, and a raised hand on a drag's item as far up.
 constexpr Vector2 FingerOnItem{0.33f, -0.25f};
 /// The same for a raised hand that taps an item, which comes down on it from above and to the side: in the upper corner
-/// of the frame that marks the item as selected. What sticks out of an item's top (the barrel's fork and spade) lies
-/// under the end of a finger that rests lower or nearer the middle, and the item beside it under one that rests lower
-/// or further out. A drag's items have no frame: there a finger so near the cell's corner would seem to point at the
-/// item beside it.
+/// of the frame that marks the item as selected, low enough that the tap lifts it within the item's cell. What sticks
+/// out of an item's top (the barrel's fork and spade) lies under the end of a finger that rests lower or nearer the
+/// middle, and the item beside it under one that rests lower or further out. A drag's items have no frame: there a
+/// finger so near the cell's corner would seem to point at the item beside it.
 constexpr Vector2 FingerOnRaisedTappedItem{0.44f, 0.33f};
 /// How far inside its item's cell the tip of a tapping finger stays, pressed and lifted, in parts of the cell.
 constexpr float TapInsideCell = 0.02f;
@@ -73,8 +73,10 @@ constexpr float ArtTilt = 28;
 /// The end of the finger, which may rest on the item that it points at; the rest of the hand is its body.
 constexpr float FingerEnd = 30;
 /// Where the tap's loop holds the hand most of the time, before and after it presses at the tip, in the skeleton's
-/// units (tutorial_hand.skeleton.json).
-constexpr Vector2 TapLift{18, -22};
+/// units (tutorial_hand.skeleton.json): straight off the item, away from its middle (up for a raised hand), and short,
+/// so that a finger in the frame's upper corner lifts within the item's cell. Lifting along the hand, a third of a
+/// cell, it went out sideways too, into the cell above and beside the item, and seemed to point there.
+constexpr Vector2 TapLift{0, -12};
 /// An item's picture fills this part of its cell.
 constexpr float PictureInCell = 0.8f;
 /// How many points across and up a rectangle is looked at, to tell how much of it the hand hides.
@@ -836,13 +838,12 @@ Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose, bool tap) 
     return tap ? KeepTapOnItem(cell, pose, tip) : tip;
 }
 
-// A tap lifts the hand away from its item, out along the hand, and the finger's tip goes with it, a third of a cell
-// or so. From the picture's side below the item's middle it would come down beside the item, on an empty cell or on
-// the badge of a producer there, and the finger would seem to point there: a hand that lies below its item rests
-// further in on it, by as much as the lift carries it out, so that it presses and lifts within its item's cell on any
-// board. A raised hand rests in the frame's upper corner, clear of what sticks out of the item's top, which a finger
-// further in would hide: it moves in only where it would come down on the item beside it, as on the crate next to the
-// first chest on a full board. Where the tip lifts within the cell from its place already, it keeps it.
+// A tap lifts the hand off its item, away from the item's middle, and the finger's tip goes with it. Lifted out of the
+// item's cell it would come down beside the item, on an empty cell, on the item there or on the badge of a producer
+// there, and the finger would seem to point there: the tip rests further in on its item, by as much as the lift
+// carries it out, so that it presses and lifts within its item's cell on any board, in every pose. Where the tip lifts
+// within the cell from its place already, as in the frame's upper corner of an item in the board's middle, it keeps
+// it.
 Vector2 TutorialHandController::KeepTapOnItem(Coordinate cell, HandPose pose, Vector2 tip) const {
     const EngineBoardController* board = BoardView();
     auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
@@ -855,7 +856,6 @@ Vector2 TutorialHandController::KeepTapOnItem(Coordinate cell, HandPose pose, Ve
     const Vector2 lifted = shape->LiftedTip();
     const Coordinate under = grid.CalculateCoordinateFromScreenPoint(lifted);
     if (under == cell) return tip;
-    if (pose.Raised && (!merge->IsValid(under) || !merge->GetItemAtPosition(under))) return tip;
     const Vector2 centre = CentreOf(cell);
     const Vector2 at = (tip - centre) / cellSize, lift = (lifted - tip) / cellSize;
     const float limit = 0.5f - TapInsideCell;

@@ -1074,22 +1074,43 @@ TEST_F(TutorialHandTest, OnAFullBoardTheTappingFingerLiftsWithinItsItemsCell) {
     }
 }
 
-// The finger of a hand that lies below the item that it taps stays in the item's cell through the whole tap, pressed
-// and lifted, on any board: lifting from beside the item's picture it went out onto the empty cell beside the item and
-// seemed to point at that. The marks of the tapped item (a chest's key, a producer's badge) stay in
-// sight.
-TEST_F(TutorialHandTest, AFingerTappingFromBelowStaysOnItsItemsCellOnEveryBoard) {
+// The finger of a hand that taps an item stays in the item's cell through the whole tap, pressed and lifted, on any
+// board: lifting from beside the item's picture below it went out onto the empty cell beside the item and seemed to
+// point at that, and lifting from the frame's upper corner above it went out into the cell above and beside it, which
+// the hand lies over where it is empty, beside the lesson's barrel and the first chest. The marks of the tapped item
+// (a chest's key, a producer's badge and "Tap!") stay in sight.
+TEST_F(TutorialHandTest, ATappingFingerStaysOnItsItemsCellOnEveryBoardFromBelowAndFromAbove) {
     using Visibility = ItemVisibility;
+    constexpr Visibility Crate = Visibility::HiddenWithPartiallyVisibleInside;
     struct Case {
         const char* Name;
         std::vector<Placed> Board;
+        bool Raised;
     };
     // The tapped item first.
     const Case cases[] = {
         {"an item at the left edge, a crate beside it",
-         {{{0, 4}, ItemType::Wood_02}, {{1, 4}, ItemType::Wood_01, Visibility::HiddenWithPartiallyVisibleInside}}},
-        {"a lone item", {{{3, 4}, ItemType::Wood_02}}},
-        {"a chest in the top left corner", {{{0, 0}, ItemType::BrownChest_01}, {{1, 0}, ItemType::Wood_02}}},
+         {{{0, 4}, ItemType::Wood_02}, {{1, 4}, ItemType::Wood_01, Crate}},
+         false},
+        {"a lone item", {{{3, 4}, ItemType::Wood_02}}, false},
+        {"a chest in the top left corner", {{{0, 0}, ItemType::BrownChest_01}, {{1, 0}, ItemType::Wood_02}}, false},
+        {"the lesson's barrel, with cobwebbed tools beside it and an empty cell up to the right",
+         {{{3, 3}, ItemType::GardenToolBarrel_04},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{2, 2}, ItemType::Toolbox_01, Visibility::PartiallyVisible},
+          {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{5, 2}, ItemType::Wood_01, Crate}},
+         true},
+        {"the first chest, with empty cells to its right and up to the right",
+         {{{3, 3}, ItemType::BrownChest_01},
+          {{2, 3}, ItemType::GardenToolBarrel_04},
+          {{3, 2}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+          {{2, 2}, ItemType::Wood_01, Crate},
+          {{2, 4}, ItemType::GardenGloves_02},
+          {{3, 4}, ItemType::Wood_02},
+          {{4, 4}, ItemType::GardenTools_01}},
+         true},
     };
     for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
         for (const Case& c : cases) {
@@ -1101,7 +1122,7 @@ TEST_F(TutorialHandTest, AFingerTappingFromBelowStaysOnItsItemsCellOnEveryBoard)
             Advance(0.5);
             Hand().StartTapAtItem(tapped.Type, tapped.Visibility, 0);
             Step();
-            ASSERT_FALSE(Hand().IsRaised());
+            ASSERT_EQ(Hand().IsRaised(), c.Raised);
             QQuickItem* window = App().Window().contentItem();
             std::vector<QRectF> marks;
             for (const Rect& mark : Controller().MarksAt(tapped.Cell))
