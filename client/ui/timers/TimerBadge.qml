@@ -22,8 +22,11 @@ Plate {
     /// The column of hung pills that this one stands in, by name: they take their second lines together.
     property string lineGroup: ""
     /// A hung pill writes its time on two lines, as do all the hung pills of its `lineGroup` once one of them needs a
-    /// second line, so that the pills of a column keep one layout.
-    readonly property bool twoLines: hangsUnderParent && lines.together
+    /// second line, so that the pills of a column keep one layout. A pill that shows no time, hidden or empty, keeps
+    /// to one line and does not count.
+    readonly property bool twoLines: hangsUnderParent && showsTime && lines.together
+    /// The pill is seen with a time in it.
+    readonly property bool showsTime: visible && label.text.length > 0
     /// How much taller a hung pill is with its second line, by which its button grows.
     readonly property real secondLine: twoLines ? height - lineHeight : 0
     /// How far the clock stands out to the left of the pill, which a row must leave free before it.
@@ -66,7 +69,7 @@ Plate {
     LineGroup {
         id: lines
         name: badge.hangsUnderParent ? badge.lineGroup : ""
-        wanted: badge.hangsUnderParent && badge.visible && label.text.length > 0
+        wanted: badge.hangsUnderParent && badge.showsTime
                 && label.implicitWidth * badge.readableSize / label.fontSize > badge.widest - badge.textStart - badge.textEnd
     }
     Icon { id: clockIcon; visible: !badge.showsProgress; anchors.centerIn: face; size: face.width; source: "icons/clock" }

@@ -240,6 +240,65 @@ TEST_F(TextFitTest,
     }
 }
 
+// A side button whose pill shows no time, hidden as an event's without a start or an end is, or with an empty text,
+// keeps its one-line height beside a neighbour whose time takes two lines, and does not itself put its column on two.
+TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGrowsWithItsColumn) {
+    Click("CloseButton");
+    Advance(1);
+    std::vector<QQuickItem*> pills{Find("SpecialOffersTimer")};
+    for (Engine::Label* label : Engine::FindAllInScene<Engine::Label>(Engine::Search::All)) {
+        if (label->objectName() == "EventTimerText" && Engine::IsActive(label->parentItem()->parentItem())) {
+            pills.push_back(label->parentItem());
+        }
+    }
+    ASSERT_GE(pills.size(), 3U) << "the special offers' button and at least two event buttons";
+    for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
+    // Far too long for one line in any language, and short enough for one in every one.
+    const std::string longTime = "9999 d 23 h";
+    const std::string shortTime = "5 s";
+
+    struct Blank {
+        const char* How;
+        std::function<void(QQuickItem* pill)> Apply;
+    };
+    const Blank blanks[] = {
+        {"hidden", [](QQuickItem* pill) { Engine::SetActive(pill, false); }},
+        {"empty", [](QQuickItem* pill) { LabelOf(pill).SetText(""); }},
+    };
+    for (QQuickItem* blank : pills) {
+        QQuickItem* button = blank->parentItem();
+        for (const Blank& how : blanks) {
+            const std::string where = std::string(how.How) + " in " + button->objectName().toStdString();
+            for (QQuickItem* pill : pills) {
+                Engine::SetActive(pill, true);
+                LabelOf(pill).SetText(shortTime);
+            }
+            Step();
+            ASSERT_FALSE(blank->property("twoLines").toBool()) << where;
+            const qreal oneLine = button->height();
+
+            // Its own long time would need two lines, but it does not show.
+            LabelOf(blank).SetText(longTime);
+            how.Apply(blank);
+            Step();
+            for (QQuickItem* pill : pills) {
+                EXPECT_FALSE(pill->property("twoLines").toBool())
+                    << where << " puts " << pill->parentItem()->objectName().toStdString() << " on two lines";
+            }
+
+            // A neighbour's long time puts the column on two lines, but not a pill that shows nothing.
+            QQuickItem* neighbour = pills[blank == pills.front() ? 1 : 0];
+            LabelOf(neighbour).SetText(longTime);
+            Step();
+            EXPECT_TRUE(neighbour->property("twoLines").toBool()) << where;
+            EXPECT_GT(neighbour->parentItem()->height(), oneLine + 1) << where;
+            EXPECT_FALSE(blank->property("twoLines").toBool()) << where;
+            EXPECT_NEAR(blank->property("secondLine").toReal(), 0, 0.01) << where;
+            EXPECT_NEAR(button->height(), oneLine, 0.01) << where << " grows under an empty pill";
+        }
+    }
+}
+
 TEST_F(TextFitTest, TheToDoListsEventTitlesKeepClearOfTheirInfoButtonsAndTimersInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
