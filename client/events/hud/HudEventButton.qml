@@ -16,7 +16,10 @@ Pressable {
 
     width: 170
     // A time on two lines hangs its second below the button's foot.
-    height: 196 + timer.secondLine
+    height: shortest + timer.secondLine
+    /// As tall as the button is with its time on one line, and on two.
+    readonly property real shortest: 196
+    readonly property real tallest: shortest + timer.secondLineRoom
     onClicked: item.ActionButtonClicked()
 
     EventButtonItem {
@@ -47,8 +50,9 @@ Pressable {
         label.objectName: "EventTimerText"
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
-        // The buttons down the right side take their second lines together.
-        lineGroup: "HudEventButtons"
+        // The buttons of a column down the right side take their second lines together: the column of buttons that
+        // this one stands in names theirs.
+        lineGroup: button.parent && button.parent.lineGroup !== undefined ? button.parent.lineGroup : ""
     }
     Plate {
         id: endingSoon

@@ -16,7 +16,12 @@ Pressable {
     visible: false
     width: 170
     // A time on two lines hangs its second below the button's foot.
-    height: 196 + timer.secondLine
+    height: shortest + timer.secondLine
+    /// As tall as the button is with its time on one line, and on two.
+    readonly property real shortest: 196
+    readonly property real tallest: shortest + timer.secondLineRoom
+    /// The buttons of a column down the right side take their second lines together: the side names the column.
+    property string lineGroup
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon {
@@ -35,8 +40,7 @@ Pressable {
         hangsUnderParent: true
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
-        // The buttons down the right side take their second lines together.
-        lineGroup: "HudEventButtons"
+        lineGroup: button.lineGroup
     }
     RedDot { id: dot; x: parent.width - 36; y: -6 }
 }

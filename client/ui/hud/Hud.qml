@@ -92,7 +92,13 @@ Item {
     BannerClearance {
         id: clearance
         banner: hud.banner
-        buttons: [leftButtons, garage, eventButtons]
+        // Each of the buttons down the right side for itself, as the side places them.
+        buttons: {
+            const items = [leftButtons, garage];
+            for (let i = 0; i < eventButtons.children.length; ++i)
+                items.push(eventButtons.children[i]);
+            return items;
+        }
         others: [hud.planButton]
         watching: !leftButtons.onBoard
     }
@@ -155,25 +161,118 @@ Item {
         }
 
         // The buttons of the timed events that are on, down the right side of the house view. When more are on than
-        // the side holds above the estate plan's button, the rest begin a second column to the left.
-        Flow {
+        // the side holds above the estate plan's button, the rest begin a second column to the left. The times of a
+        // column take their second lines together (`lineGroup`), which makes its buttons taller, and they then stand
+        // closer, down to a small gap, to keep within the side. A column holds a button while that leaves the buttons
+        // the side's gap apart with their times on one line and the small gap apart with them on two, so that no
+        // button changes column as a time ticks.
+        Item {
             id: eventButtons
+
+            readonly property real spacing: Theme.gap
+            /// Of each button, or column of buttons, that shows, in order: its column, 0 the rightmost, and how far
+            /// that column stands from the right edge. It follows from the buttons that show and not from their times.
+            readonly property var columns: {
+                const columns = [];
+                let column = 0;
+                let count = 0;
+                let oneLine = 0;
+                let twoLines = 0;
+                let right = 0;
+                let widest = 0;
+                for (let i = 0; i < children.length; ++i) {
+                    const child = children[i];
+                    const shortest = extent(child, false);
+                    const tallest = extent(child, true);
+                    if (!child.visible || child.width <= 0 || tallest <= 0)
+                        continue;
+                    if (count > 0 && (oneLine + shortest + count * spacing > height
+                                      || twoLines + tallest + count * Theme.smallGap > height)) {
+                        ++column;
+                        right += widest + spacing;
+                        count = 0;
+                        oneLine = 0;
+                        twoLines = 0;
+                        widest = 0;
+                    }
+                    columns.push({ item: child, column: column, right: right });
+                    ++count;
+                    oneLine += shortest;
+                    twoLines += tallest;
+                    widest = Math.max(widest, child.width);
+                }
+                return columns;
+            }
+            /// Where each of them stands, at its height now.
+            readonly property var places: {
+                const heights = {};
+                const counts = {};
+                for (const entry of columns) {
+                    heights[entry.column] = (heights[entry.column] || 0) + entry.item.height;
+                    counts[entry.column] = (counts[entry.column] || 0) + 1;
+                }
+                const places = [];
+                let top = 0;
+                for (let i = 0; i < columns.length; ++i) {
+                    const entry = columns[i];
+                    if (i > 0 && entry.column !== columns[i - 1].column)
+                        top = 0;
+                    places.push({ item: entry.item, x: width - entry.right - entry.item.width, y: top });
+                    const count = counts[entry.column];
+                    const room = count > 1 ? (height - heights[entry.column]) / (count - 1) : spacing;
+                    top += entry.item.height + Math.max(Theme.smallGap, Math.min(spacing, room));
+                }
+                return places;
+            }
+
+            // How tall it is with every time in it on one line, or on two.
+            function extent(item, twoLines) {
+                if (item.tallest !== undefined)
+                    return !item.visible ? 0 : twoLines ? item.tallest : item.shortest;
+                if (!(item instanceof Column))
+                    return item.height;
+                let height = 0;
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i];
+                    const own = extent(child, twoLines);
+                    if (child.visible && child.width > 0 && own > 0)
+                        height += (height > 0 ? item.spacing : 0) + own;
+                }
+                return height;
+            }
+            function place() {
+                for (const place of places) {
+                    place.item.x = place.x;
+                    place.item.y = place.y;
+                }
+            }
+            function nameColumns() {
+                for (const entry of columns) {
+                    if (entry.item.lineGroup !== undefined)
+                        entry.item.lineGroup = "HudEventButtons" + entry.column;
+                }
+            }
+
             objectName: "EventButtons"
             anchors { right: parent.right; rightMargin: 40 }
             y: titleBar.height + Theme.gap
             width: 2 * 196 + Theme.gap
             height: parent.height - y - 454
-            flow: Flow.TopToBottom
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.gap
+            onColumnsChanged: nameColumns()
+            onPlacesChanged: place()
+            Component.onCompleted: {
+                nameColumns();
+                place();
+            }
 
             SpecialOffersButton { id: specialOffers; tweened.onPressed: navigation.SpecialOffersButtonTapped() }
             BoardEventButtonGroup { id: boardEventButtons; targetParent: boardEventButtonParent }
             ShopEventButtonGroup { id: shopEventButtons; targetParent: shopEventButtonParent }
             GarageCleanupEventButtonGroup { id: cleanupEventButtons; targetParent: cleanupEventButtonParent }
-            Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap }
-            Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
-            Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
+            // The buttons of one kind of event stand together. Each names their column for their times.
+            Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap; property string lineGroup }
+            Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap; property string lineGroup }
+            Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap; property string lineGroup }
             EventCalendarButton {}
             StoryEventBoardButton { id: storyEventBoard; tweened.onPressed: navigation.TransitionToEventBoard() }
         }

@@ -27,8 +27,10 @@ Plate {
     readonly property bool twoLines: hangsUnderParent && showsTime && lines.together
     /// The pill is seen with a time in it.
     readonly property bool showsTime: visible && label.text.length > 0
+    /// How much taller a hung pill that shows a time would be with a second line.
+    readonly property real secondLineRoom: hangsUnderParent && showsTime ? 0.7 * lineHeight : 0
     /// How much taller a hung pill is with its second line, by which its button grows.
-    readonly property real secondLine: twoLines ? height - lineHeight : 0
+    readonly property real secondLine: twoLines ? secondLineRoom : 0
     /// How far the clock stands out to the left of the pill, which a row must leave free before it.
     readonly property real clockOverhang: 0.5 * oneLine
     /// The width that the pill takes with its clock: from the clock's left edge to the pill's right end.
@@ -59,7 +61,7 @@ Plate {
     implicitWidth: shown.implicitWidth + textStart + textEnd
     implicitHeight: 56
     width: hangsUnderParent && parent ? Math.min(implicitWidth, widest) : implicitWidth
-    height: hangsUnderParent ? (twoLines ? 1.7 * lineHeight : lineHeight) : implicitHeight
+    height: hangsUnderParent ? lineHeight + secondLine : implicitHeight
     x: hangsUnderParent && parent ? (parent.width - footprint) / 2 + clockOverhang : 0
     y: hangsUnderParent && parent ? parent.height - height - 4 : 0
     radius: Math.min(height, oneLine) / 2

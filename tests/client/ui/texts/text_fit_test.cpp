@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "client/account/account_popups.h"
@@ -295,6 +296,107 @@ TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGro
             EXPECT_FALSE(blank->property("twoLines").toBool()) << where;
             EXPECT_NEAR(blank->property("secondLine").toReal(), 0, 0.01) << where;
             EXPECT_NEAR(button->height(), oneLine, 0.01) << where << " grows under an empty pill";
+        }
+    }
+}
+
+// The buttons down the right side stand in one column while it holds them, and the times of a column take two lines
+// together; more buttons begin a second column to the left, whose times keep their own layout. A button keeps its
+// column as a time takes or gives up its second line, and every button keeps above the estate plan's button.
+TEST_F(TextFitTest, TheRightSideButtonsKeepTheirColumnsAsATimeTakesASecondLineAndEachColumnItsOwnLayout) {
+    Click("CloseButton");
+    Advance(1);
+    QQuickItem* side = Find("EventButtons");
+    // The events' own buttons would write their times anew each second, so buttons of no event stand in.
+    for (const char* kind : {"ShopEventButtons", "BoardEventButtons", "GarageCleanupEventButtons"}) {
+        for (QQuickItem* button : Engine::ChildrenOf(Find(kind))) Engine::SetActive(button, false);
+    }
+    const auto addEvents = [&](const char* kind, int count) {
+        for (int added = 0; added < count; ++added) Engine::Instantiate("event_hud_button", Find(kind));
+    };
+    const auto hungPills = [&] {
+        std::vector<QQuickItem*> pills;
+        for (Engine::Label* label : Engine::FindAllInScene<Engine::Label>(Engine::Search::All)) {
+            QQuickItem* pill = label->parentItem();
+            const bool hung = pill->objectName() == "EventTimer" || pill->objectName() == "SpecialOffersTimer";
+            if (!hung || &LabelOf(pill) != label || !Engine::IsActive(pill->parentItem())) continue;
+            Engine::SetActive(pill, true);
+            Engine::RequireComponent<TimerControl>(pill)->Stop();
+            pills.push_back(pill);
+        }
+        return pills;
+    };
+    const std::string longTime = "9999 d 23 h";
+    const std::string shortTime = "5 s";
+    const auto columnOf = [](QQuickItem* button) { return std::lround(Engine::WorldRect(button).Min().x()); };
+
+    // The most events that run at once, a stall, two boards and a clean-up, with the special offers: one column holds
+    // them with their times on one line, as the buttons stand closer with them on two.
+    addEvents("ShopEventButtons", 1);
+    addEvents("BoardEventButtons", 2);
+    addEvents("GarageCleanupEventButtons", 1);
+    std::vector<QQuickItem*> pills = hungPills();
+    ASSERT_EQ(pills.size(), 5U) << "the special offers' and four events'";
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        for (const bool twoLines : {false, true}) {
+            for (QQuickItem* pill : pills) LabelOf(pill).SetText(twoLines ? longTime : shortTime);
+            Step(2);
+            for (QQuickItem* pill : pills) {
+                const std::string where =
+                    std::to_string(window.width()) + " " + pill->parentItem()->objectName().toStdString();
+                EXPECT_EQ(pill->property("twoLines").toBool(), twoLines) << where;
+                EXPECT_EQ(columnOf(pill->parentItem()), columnOf(pills.front()->parentItem())) << where;
+                EXPECT_GE(Engine::WorldRect(pill->parentItem()).Min().y(), Engine::WorldRect(side).Min().y() - 0.5f)
+                    << where << " reaches below the side";
+            }
+        }
+    }
+
+    // The story's buttons and one more stall begin a second column.
+    for (const char* button : {"EventCalendar", "StoryEventBoard"}) Engine::SetActive(Find(button), true);
+    addEvents("ShopEventButtons", 1);
+    pills = hungPills();
+    ASSERT_EQ(pills.size(), 6U);
+    std::vector<QQuickItem*> buttons{Find("EventCalendar"), Find("StoryEventBoard")};
+    for (QQuickItem* pill : pills) buttons.push_back(pill->parentItem());
+
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        for (QQuickItem* pill : pills) LabelOf(pill).SetText(shortTime);
+        Step(2);
+        const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
+        std::map<QQuickItem*, long> columns;
+        for (QQuickItem* button : buttons) columns[button] = columnOf(button);
+        ASSERT_TRUE(std::ranges::any_of(
+            pills,
+            [&](QQuickItem* pill) { return columns[pill->parentItem()] != columns[pills.front()->parentItem()]; }))
+            << size << ": times in both columns";
+        const auto named = [&](QQuickItem* button) {
+            return button->objectName().toStdString() + " at " + std::to_string(columns[button]);
+        };
+
+        for (QQuickItem* longOne : pills) {
+            for (QQuickItem* pill : pills) LabelOf(pill).SetText(pill == longOne ? longTime : shortTime);
+            // A few frames, in which the layout must come to rest.
+            Step(3);
+            std::map<QQuickItem*, float> tops;
+            for (QQuickItem* button : buttons) tops[button] = Engine::WorldRect(button).Max().y();
+            Step(2);
+            const std::string where = size + " with the long time in " + named(longOne->parentItem());
+            for (QQuickItem* button : buttons) {
+                const std::string which = where + ", " + named(button);
+                EXPECT_EQ(columnOf(button), columns[button]) << which << " moves to another column";
+                EXPECT_FLOAT_EQ(Engine::WorldRect(button).Max().y(), tops[button]) << which << " moves on";
+                // The world's y grows upwards.
+                EXPECT_GE(Engine::WorldRect(button).Min().y(), Engine::WorldRect(side).Min().y() - 0.5f)
+                    << which << " reaches below the side";
+            }
+            for (QQuickItem* pill : pills) {
+                EXPECT_EQ(pill->property("twoLines").toBool(),
+                          columns[pill->parentItem()] == columns[longOne->parentItem()])
+                    << where << ", " << named(pill->parentItem());
+            }
         }
     }
 }
