@@ -2,9 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <map>
 
 #include "engine/app/service.h"
+#include "engine/app/shared_by_name.h"
 #include "engine/graphics/picture_cache.h"
 #include "engine/graphics/text_block.h"
 #include "engine/graphics/writing_language.h"
@@ -91,15 +91,11 @@ struct Label::Placement {
 };
 
 std::shared_ptr<LabelSizeGroup> LabelSizeGroup::Named(const QString& name) {
-    auto& groups = Service<std::map<QString, std::weak_ptr<LabelSizeGroup>>>();
-    std::erase_if(groups, [](const auto& entry) { return entry.second.expired(); });
-    std::shared_ptr<LabelSizeGroup> group = groups[name].lock();
-    if (!group) {
-        group = std::make_shared<LabelSizeGroup>();
+    return SharedByName<LabelSizeGroup>(name, [&] {
+        auto group = std::make_shared<LabelSizeGroup>();
         group->_name = name;
-        groups[name] = group;
-    }
-    return group;
+        return group;
+    });
 }
 
 std::optional<qreal> LabelSizeGroup::SharedPixelSize() const {

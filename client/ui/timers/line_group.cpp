@@ -1,56 +1,54 @@
 #include "client/ui/timers/line_group.h"
 
-#include <QMultiHash>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "engine/app/shared_by_name.h"
+
 namespace Client {
 
-namespace {
-
-/// The named members by their column; a member leaves it as it is destroyed or renamed.
-QMultiHash<QString, LineGroup*>& Columns() {
-    static QMultiHash<QString, LineGroup*> columns;
-    return columns;
-}
-
-} // namespace
+/// The members of one name.
+struct LineGroupColumn {
+    std::vector<LineGroup*> Members;
+};
 
 LineGroup::LineGroup(QObject* parent) : QObject(parent) {}
 
 LineGroup::~LineGroup() {
-    if (_name.isEmpty()) return;
-    Columns().remove(_name, this);
-    Refresh(_name);
+    Leave();
 }
 
 void LineGroup::SetName(const QString& name) {
     if (name == _name) return;
-    const QString old = std::exchange(_name, name);
-    if (!old.isEmpty()) Columns().remove(old, this);
-    if (!_name.isEmpty()) Columns().insert(_name, this);
+    _name = name;
+    Leave();
+    if (!_name.isEmpty()) {
+        _column = Engine::SharedByName<LineGroupColumn>(_name, [] { return std::make_shared<LineGroupColumn>(); });
+        _column->Members.push_back(this);
+    }
     Q_EMIT nameChanged();
-    if (!old.isEmpty()) Refresh(old);
-    Refresh(_name);
+    Refresh(_column.get());
 }
 
 void LineGroup::SetWanted(bool wanted) {
     if (wanted == _wanted) return;
     _wanted = wanted;
     Q_EMIT wantedChanged();
-    Refresh(_name);
+    Refresh(_column.get());
 }
 
-void LineGroup::Refresh(const QString& name) {
+void LineGroup::Leave() {
+    const std::shared_ptr<LineGroupColumn> column = std::exchange(_column, nullptr);
+    if (!column) return;
+    std::erase(column->Members, this);
+    Refresh(column.get());
+}
+
+void LineGroup::Refresh(const LineGroupColumn* column) {
     // Every member takes its value before any is told, as a listener may change what another member wants.
-    std::vector<LineGroup*> members;
-    if (name.isEmpty()) {
-        members.push_back(this);
-    } else {
-        const auto column = Columns().equal_range(name);
-        members.assign(column.first, column.second);
-    }
+    std::vector<LineGroup*> members = column ? column->Members : std::vector<LineGroup*>();
+    if (!column) members.push_back(this);
     const bool together = std::ranges::any_of(members, &LineGroup::_wanted);
     std::vector<LineGroup*> changed;
     for (LineGroup* member : members) {

@@ -6,13 +6,17 @@
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
+#include <memory>
 
 namespace Client {
+
+struct LineGroupColumn;
 
 class LineGroup : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The column's name, shared by its pills also from different files; without one a pill goes alone.
+    /// The column's name, shared by its pills also from different files; without one a pill goes alone. Each
+    /// application has its own columns.
     Q_PROPERTY(QString name READ Name WRITE SetName NOTIFY nameChanged)
     /// This pill shows a text that needs a second line; a hidden pill needs none.
     Q_PROPERTY(bool wanted READ Wanted WRITE SetWanted NOTIFY wantedChanged)
@@ -35,10 +39,12 @@ Q_SIGNALS:
     void togetherChanged();
 
 private:
-    /// Sets `together` of every member of the column of that name, and of this one.
-    void Refresh(const QString& name);
+    /// Sets `together` of every member of the column, or of this one alone.
+    void Refresh(const LineGroupColumn* column);
+    void Leave();
 
     QString _name;
+    std::shared_ptr<LineGroupColumn> _column;
     bool _wanted = false;
     bool _together = false;
 };
