@@ -240,13 +240,16 @@ void AddTheFirstChest(DirectorEventGroups& table) {
 }
 
 void AddTheDriveway(DirectorEventGroups& table) {
-    table.Add(
-        DCGroupId::DrivewayGateClearedVellmoorSign,
-        Group([](Ctx) { return Completed(DCGroupId::DrivewayGateRemoveGroundDirt); }, Never,
-              {Ending([](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateClearVellmoorSign); }, MergeGoalsOpen,
-                      [](Ctx c) {
-                          PlayDialogue(c, "DrivewayGateClearedVellmoorSign", DirectorEventGroups::DialogStartDelay);
-                      })}));
+    table.Add(DCGroupId::DrivewayGateClearedVellmoorSign,
+              Group([](Ctx) { return Completed(DCGroupId::DrivewayGateRemoveGroundDirt); }, Never,
+                    // The scene is seen once it has been played to its end, also when the merge goals are not opened
+                    // before the game is left: it never plays again.
+                    {Ending([](Ctx c) { return HotspotDone(c, HotspotId::DrivewayGateClearVellmoorSign); },
+                            [](Ctx c) { return MergeGoalsOpen(c) || DialogueCompleted(c); },
+                            [](Ctx c) {
+                                PlayDialogue(c, "DrivewayGateClearedVellmoorSign",
+                                             DirectorEventGroups::DialogStartDelay);
+                            })}));
     table.Add(DCGroupId::DrivewayRemoveLeaves2,
               NextHotspotHint(
                   DCGroupId::DrivewayGateClearedVellmoorSign,

@@ -49,6 +49,15 @@ constexpr const char* LogLesson = "GetRidOfTheLog";
 /// The line of the second gloves' lesson, which stays up from the barrel's tap through both merges of the gloves.
 constexpr const char* SecondGlovesLesson = "AnotherPairOfGlovesNeeded_02";
 
+bool LogCleared(Ctx c) {
+    return HotspotDone(c, HotspotId::DrivewayRemoveTree);
+}
+
+/// Whether the garage's board holds the saw, also while another board or none is shown.
+bool SawOnTheGarageBoard(Ctx c) {
+    return c.Player().GarageMergeBoard->HasAtLeastOneVisibleItem(ItemType::GardenTools_04, false);
+}
+
 int32_t TutorialSpawnIndex(Ctx c) {
     return c.Player().SpawnFactoryState->GetIndexOf(TutorialSpawnSequence);
 }
@@ -133,10 +142,13 @@ void ResumeTheWayToTheGarage(Ctx c) {
 
 void ResumeTheWayToTheLog(Ctx c) {
     // The log's step shows its hand and line as the player leaves the board with the saw, and the group ends there: its
-    // hand and line outlive it until the log's goal is done, which the second gloves' step waits for.
-    if (!Completed(DCGroupId::GetRidOfTheLog) || Completed(DCGroupId::AnotherPairOfGlovesNeeded_01) || BoardShown(c))
-        return;
-    if (HotspotDone(c, HotspotId::DrivewayRemoveTree) || !HotspotVisible(c, HotspotId::DrivewayRemoveTree)) return;
+    // hand and line outlive it until the log's goal is done, which the second gloves' step waits for. A quit on the
+    // board once the saw is made, before the player has left it, leaves the step to come with the saw on the board:
+    // the way to the log is shown all the same, for the player may go there from the house view.
+    const bool stepReached =
+        Completed(DCGroupId::GetRidOfTheLog) || (Completed(DCGroupId::GetSaw_05) && SawOnTheGarageBoard(c));
+    if (!stepReached || Completed(DCGroupId::AnotherPairOfGlovesNeeded_01) || BoardShown(c)) return;
+    if (LogCleared(c) || !HotspotVisible(c, HotspotId::DrivewayRemoveTree)) return;
     Lesson(c, LogLesson);
     ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
 }
@@ -351,23 +363,28 @@ void AddTheSaw(DirectorEventGroups& table) {
                                                      ItemType::GardenTools_03, ItemVisibility::PartiallyVisible, 1);
                       },
                       EndsLesson(StopDrag, "GetSawMergeTools4"), true)}));
+    // The log's goal, done from its marker after a restart that came before the step, ends the step unplayed: a saw
+    // made later, for another goal, says nothing of the log. Its end is looked at every frame, as the goal is done on
+    // the house view, where none of the step's events runs.
     table.Add(DCGroupId::GetRidOfTheLog,
-              Group([](Ctx) { return Completed(DCGroupId::GetSaw_05); }, Never,
-                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_04); },
-                            [](Ctx c) { return !BoardShown(c); },
-                            [](Ctx c) {
-                                Lesson(c, LogLesson, 0.5f);
-                                TapAtBackButton(c, 1);
-                            },
-                            [](Ctx c) {
-                                StopUITap(c);
-                                // The saw's line goes on beside the hand at the log's marker, in its banner: the
-                                // camera that brings the marker into sight leaves Olvyn far off, and his bubble with
-                                // him. The log's goal ends it. A rebuilt scene shows both again
-                                // (`ResumeTheWayToTheLog`).
-                                Lesson(c, LogLesson);
-                                ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
-                            })}));
+              std::make_unique<DirectorEventGroup>(
+                  [](Ctx) { return Completed(DCGroupId::GetSaw_05); }, LogCleared, nullptr, 0.0f, 0.0f, true, false,
+                  std::vector<DirectorEvent>{
+                      Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::GardenTools_04) && !LogCleared(c); },
+                             [](Ctx c) { return !BoardShown(c); },
+                             [](Ctx c) {
+                                 Lesson(c, LogLesson, 0.5f);
+                                 TapAtBackButton(c, 1);
+                             },
+                             [](Ctx c) {
+                                 StopUITap(c);
+                                 // The saw's line goes on beside the hand at the log's marker, in its banner: the
+                                 // camera that brings the marker into sight leaves Olvyn far off, and his bubble with
+                                 // him. The log's goal ends it. A rebuilt scene shows both again
+                                 // (`ResumeTheWayToTheLog`).
+                                 Lesson(c, LogLesson);
+                                 ScrollToHotspotAndTap(c, HotspotId::DrivewayRemoveTree);
+                             })}));
 }
 
 /// The second gloves' line stays up from the barrel's tap through the gloves' first merge, whose steps have no line of

@@ -108,7 +108,8 @@ TEST(DirectorEventGroupsTest, TheSecondSawStepAsksItsEndEveryFrameSoThatItCannot
     std::vector<int32_t> constantGroups;
     for (const auto& [id, group] : table.Rows())
         if (group->requiresConstantEndChecks) constantGroups.push_back(static_cast<int32_t>(id));
-    EXPECT_THAT(constantGroups, ElementsAreArray({212}));
+    // The log's step as well: its goal, done on the house view, ends it also when none of its events has run.
+    EXPECT_THAT(constantGroups, ElementsAreArray({212, 215}));
 
     const DirectorEventGroup& saw = *table.FindRow(DCGroupId::GetSaw_03);
     EXPECT_FALSE(saw.directorEvents[0].completionEndsWholeGroup);

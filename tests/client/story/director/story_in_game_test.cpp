@@ -182,6 +182,38 @@ TEST_F(StoryInGameTest, SkippingTheFirstSceneEndsTheOpeningsThreeGroupsAndLeadsT
     EXPECT_TRUE(IsActive(Find("Garage")));
 }
 
+// A player past the opening, whose scenes are played by taps as a person would.
+class SeenSceneTest : public StoryInGameTest {
+protected:
+    SeenSceneTest() { TellsTheStory = false; }
+};
+
+// The sign's scene waits for the merge goals to end its group; a scene tapped through to its last line is seen at
+// once, and neither a quit before the merge goals open nor the next start plays it again.
+TEST_F(SeenSceneTest, AStorySceneTappedToItsEndIsStoredAtOnceAndNeverPlaysAgain) {
+    constexpr const char* scene = "DrivewayGateClearedVellmoorSign";
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::DrivewayGateClearedVellmoorSign);
+    });
+    HotspotController& hotspots = *HotspotController::Instance();
+    Advance(1);
+    for (const HotspotId goal : {HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                                 HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign})
+        ASSERT_TRUE(hotspots.ForceCompleteHotspot(goal, false)) << static_cast<int32_t>(goal);
+    ASSERT_TRUE(StepUntil([&] { return Shows(scene); }));
+    TapThrough(scene);
+    Advance(1);
+    EXPECT_NE(MenuController::Instance()->OpenMenuTag(), MenuTags::mergeGoalsPopupMenuTag);
+    EXPECT_TRUE(Stored(DCGroupId::DrivewayGateClearedVellmoorSign));
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        EXPECT_FALSE(StepUntil([&] { return Shows(scene); }, 5)) << "the seen scene plays again";
+    }
+}
+
 using LaterStoryInGameTest = GameTest;
 
 // Cutting the long grass opens the fallen tree, whose hint Olvyn gives; the same goal brings Kestin to the gate, and
@@ -541,6 +573,54 @@ TEST_F(LaterStoryInGameTest, TheHandAtTheLogsMarkerAndTheSawsLineComeBackAfterAR
     ASSERT_TRUE(StepUntil([&] { return menus()->OpenMenuTag() == MenuTags::mergeGoalsPopupMenuTag; }));
     EXPECT_EQ(GetCurrentlyShownHotspotId(), HotspotId::DrivewayRemoveTree);
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
+// A quit on the board once the saw is made, before the player has left it, leaves the log's step to come. The restart
+// shows the way to the log all the same; the log's goal, done from its marker, ends the step unplayed, so that a saw
+// made later for another goal brings back neither the saw's line on the board nor its banner on the house view, which
+// nothing would take away and which would keep the HUD's buttons out of reach.
+TEST_F(LaterStoryInGameTest, TheLogsStepCutShortByAQuitShowsTheWayToTheLogAndEndsWithTheLogsGoal) {
+    StartGame();
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::GardenTools_04,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    RestartWith([](PlayerModel& player) {
+        for (const DCGroupId step : {DCGroupId::GetRidOfTheLog, DCGroupId::AnotherPairOfGlovesNeeded_01})
+            player.ProgressState->ForgetDirectorEventGroup(step);
+        player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayRemoveTrash1);
+        player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree);
+    });
+    SeeTheStartsOfRunningEvents();
+    const TutorialHandController& hand = *TutorialHandController::Instance();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    const auto sawsLine = [&] {
+        return dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+               dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("GetRidOfTheLog");
+    };
+    const QQuickItem& marker = *HotspotController::Instance()->GetHotspot(HotspotId::DrivewayRemoveTree)->Object();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return hand.Mode() == HandMode::TapUiElement && hand.IsInstructing() &&
+                   (WorldPosition(Find("TutorialHand")) - WorldPosition(&marker)).length() < 150;
+        },
+        5))
+        << "the hand at the log's marker";
+    EXPECT_TRUE(sawsLine());
+
+    ASSERT_TRUE(HotspotController::Instance()->ForceCompleteHotspot(HotspotId::DrivewayRemoveTree, false));
+    EXPECT_TRUE(StepUntil(
+        [&] { return Player().ProgressState->CheckIfDirectorEventGroupIsCompleted(DCGroupId::GetRidOfTheLog); }));
+    ASSERT_TRUE(StepUntil([&] { return !sawsLine(); }, 5));
+
+    // The saw still lies on the board, as a second one made there would.
+    ASSERT_TRUE(StepUntil([&] { return !MenuController::Instance()->HasMenuOpen(); }));
+    Click("Garage");
+    ASSERT_TRUE(StepUntil([] { return EngineBoardController::Instance()->BoardIsVisible({}); }));
+    EXPECT_FALSE(StepUntil(sawsLine, 3)) << "the saw's line on the board";
+    Click("Back");
+    ASSERT_TRUE(StepUntil([] { return !EngineBoardController::Instance()->BoardIsVisible({}); }));
+    EXPECT_FALSE(StepUntil(sawsLine, 3)) << "the saw's line on the house view";
+    EXPECT_TRUE(IsActive(Find("Garage")));
 }
 
 // A scene in the full view hides the hand, which would else lie over its words; the to-do list's hand that the story
