@@ -19,6 +19,8 @@
 #include "logic/actions/story/directing_actions.h"
 #include "logic/actions/story/playback_actions.h"
 #include "logic/game_state_flags.h"
+#include "logic/player/player_model.h"
+#include "logic/player/progress/progress_state.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -51,6 +53,14 @@ bool HasText(const DialogItemInfo& line) {
 void ExecuteIfInSession(Vantor::Shared<Vantor::PlayerActionBase> action) {
     const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
     if (manager && manager->PlayerModel()) StaticActionExecutor::Instance().ExecuteAction(std::move(action));
+}
+
+/// Whether the step is the one that the player has reached last, as reported: a lesson's line that comes back with its
+/// step, as on each return to the board, reports nothing new, and the report would count the step twice.
+bool IsStepReached(const StoryElementInfo& step) {
+    const Vantor::Ptr<MainStateManager> manager = MainStateManager::Instance();
+    const Vantor::Ptr<PlayerModel> player = manager ? manager->PlayerModel() : nullptr;
+    return player && player->ProgressState->LastCompletedStory == step.StoryDefinitionId;
 }
 
 } // namespace
@@ -104,14 +114,20 @@ void DialogueRunner::ShowDialog() {
 }
 
 void DialogueRunner::StartPlaybackOf(const StoryElementInfo& storyDefinition, float startDelay) {
+    Play(storyDefinition, startDelay, true);
+}
+
+void DialogueRunner::Play(const StoryElementInfo& storyDefinition, float startDelay, bool reportStep) {
     if (GameStateFlags::DontShowDialogue) return;
     if (!IsActive(this)) SetActive(this, true);
     if (_startRoutine.IsRunning()) {
         _startRoutine.Stop();
         _waitingForStart = false;
     }
-    DialoguesAnalyticsExtensions::TutorialStepCompleted(Analytics(), storyDefinition.StoryDefinitionId);
-    ExecuteIfInSession(Vantor::MakeShared<ReportCurrentTutorialStep>(storyDefinition.StoryDefinitionId));
+    if (reportStep) {
+        DialoguesAnalyticsExtensions::TutorialStepCompleted(Analytics(), storyDefinition.StoryDefinitionId);
+        ExecuteIfInSession(Vantor::MakeShared<ReportCurrentTutorialStep>(storyDefinition.StoryDefinitionId));
+    }
 
     // What a start changes, it changes before returning: a pass of the director may ask at once. The skip button is
     // the new step's to show, with its first line.
@@ -131,7 +147,7 @@ void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, floa
     const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition && IsDialogueUpOrDue();
     _lesson = &storyDefinition;
     _lessonOnBoard = AnyBoardIsVisible();
-    if (!alreadyUp) StartPlaybackOf(storyDefinition, startDelay);
+    if (!alreadyUp) Play(storyDefinition, startDelay, !IsStepReached(storyDefinition));
 }
 
 bool DialogueRunner::HoldsLine() const {
@@ -143,7 +159,8 @@ bool DialogueRunner::HoldsLine() const {
 void DialogueRunner::ShowLessonAgain() {
     if (!_lesson || IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted)) return;
     if (AnyBoardIsVisible() != _lessonOnBoard) return;
-    StartPlaybackOf(*_lesson, TutorialHandController::ResumeDelay);
+    // Its step was reported as the lesson began.
+    Play(*_lesson, TutorialHandController::ResumeDelay, false);
 }
 
 Engine::Routine DialogueRunner::StartRoutine(float startDelay) {

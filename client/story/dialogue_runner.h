@@ -128,6 +128,8 @@ private:
     void SendLayoutEvents(const GameLogic::DialogItemInfo& line);
     void RecordVisibility(GameLogic::DialogLayoutEvent sent);
     void MoveCamera(const GameLogic::DialogItemInfo& line);
+    /// Starts the dialogue; `reportStep` reports it as the tutorial step that the player has reached.
+    void Play(const GameLogic::StoryElementInfo& storyDefinition, float startDelay, bool reportStep);
     void PlayMapSteps(const GameLogic::DialogItemInfo& line);
     void Advance();
     void Complete();

@@ -1,5 +1,9 @@
 // The story's first chest on the real board: the hand goes from the pocket to the chest and to the chest's button, in
 // turn, until the chest is opening, and the banner that explains it ends then.
+#include <nlohmann/json.hpp>
+
+#include "client/analytics/sinks/debug_analytics_sink.h"
+#include "client/app/deployment/deployment_config.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
@@ -155,6 +159,58 @@ TEST_F(FirstChestTest, TheAlertThatTheBoardIsFullLeavesThePocketsLineInSight) {
     ASSERT_TRUE(StepUntil([this] { return !Engine::IsActive(Find("Alert")); }));
     Step(2);
     EXPECT_EQ(SceneRect("CompactBanner"), atRest);
+}
+
+class FirstChestReportTest : public FirstChestTest {
+protected:
+    void Configure(DeploymentSpec& deployment, SdkEnvironment& environment) override {
+        FirstChestTest::Configure(deployment, environment);
+        deployment.Analytics.InternalEnabled = true;
+    }
+
+    /// How often the step has been reported as reached since the last call.
+    int ReportsOfStep(std::string_view step) {
+        Step();
+        Engine::FindInScene<DebugAnalyticsSink>()->DumpStats();
+        const std::string line = LogLines().back();
+        const nlohmann::json dump = nlohmann::json::parse(line.substr(line.find('{')));
+        int reports = 0;
+        for (const nlohmann::json& event : dump["Events"])
+            if (event["EventType"] == "TutorialStepCompleted" && event["EventName"] == std::string(step) + "_reached")
+                ++reports;
+        return reports;
+    }
+};
+
+// The pocket's line comes back with its hand on every visit to the board until the chest is out; the step that it
+// stands for is reported once, when it is first reached, and not again on each return.
+TEST_F(FirstChestReportTest, ThePocketsLineReportsItsStepOnceThoughItComesBackOnEachVisit) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::StartOpeningTheFirstChest);
+        player.Wallet->AddItemToPocket(ItemType::BrownChest_01, MergeBoardId::Garage);
+    });
+    Director::NotifyAboutChange();
+    const DialogueRunner& dialogue = *DialogueRunner::Instance();
+    const auto lineUp = [&] { return dialogue.IsUpOrDue("FirstChestInThePocket") && dialogue.IsDialogueShown(); };
+    ASSERT_TRUE(StepUntil(lineUp));
+    EXPECT_EQ(ReportsOfStep("FirstChestInThePocket"), 1);
+    EXPECT_EQ(Player().ProgressState->LastCompletedStory, StoryDefinitionId::FromString("FirstChestInThePocket"));
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(testing::Message() << "return " << visit + 1);
+        LeaveBoard();
+        ASSERT_FALSE(dialogue.IsDialogueShown());
+        EnterGarage();
+        ASSERT_TRUE(StepUntil(lineUp)) << "the line comes back with the hand";
+        EXPECT_EQ(Hand(), HandMode::TapUiElement);
+        EXPECT_EQ(ReportsOfStep("FirstChestInThePocket"), 0);
+    }
+
+    // The next step is reported as it comes.
+    Click("Pocket");
+    ASSERT_TRUE(StepUntil([] { return RunningEvent() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    EXPECT_EQ(ReportsOfStep("StartOpeningTheFirstChest"), 1);
 }
 
 TEST_F(FirstChestTest, AChestSelectedAfterItsBannerHasBeenReadIsOpenedByATapWhereTheHandPoints) {
