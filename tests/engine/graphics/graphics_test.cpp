@@ -840,6 +840,67 @@ TEST_F(GraphicsTest, APanelWithAnOpaqueMiddleShowsItsOwnPixelsWherePartsOfItAreD
     }
 }
 
+// A picture large enough to be given covers, with an opaque middle whose edge holds rows (or columns) that are clear
+// for more than half their length and opaque to their end, as a panel with a tab at one side has: where something moves
+// over it, what lies beneath its clear part is drawn again, and every pixel shows either the picture or what lies
+// beneath it.
+TEST_F(GraphicsTest, APictureWithATabAtOneSideHidesOnlyWhatItsOpaquePixelsCover) {
+    const std::pair<const char*, const char*> pictures[] = {
+        // The top rows are opaque on their right only.
+        {"tabRight", R"svg(<svg viewBox="0 0 50 30">
+            <rect y="3" width="50" height="27" fill="#258"/><rect x="30" width="20" height="3" fill="#fc7"/></svg>)svg"},
+        // The left columns are opaque below only.
+        {"tabBelow", R"svg(<svg viewBox="0 0 50 30">
+            <rect x="3" width="47" height="30" fill="#258"/><rect y="18" width="3" height="12" fill="#fc7"/></svg>)svg"},
+    };
+    for (const auto& [name, svg] : pictures) {
+        AddAsset(QString("%1.svg").arg(name), svg);
+        QQuickItem* scene = Make(QString(R"(Item {
+            id: scene
+            property real t
+            Rectangle { width: 1040; height: 700; color: "red" }
+            Picture { source: "%1"; x: 20; y: 40; width: 1000; height: 600 }
+            Picture { source: "white"; x: 20 + 10 * scene.t; y: 40 + 10 * scene.t; width: 40; height: 40; opacity: 0.5 }
+        })")
+                                     .arg(name));
+        QQuickItem* picture = scene->childItems().at(1);
+        QQuickItem* mover = scene->childItems().back();
+        QQuickWindow& window = App().Window();
+        const auto drawFrame = [&] {
+            Step();
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &draw);
+        };
+        QCoreApplication::processEvents();
+        for (int t = 0; t < 8; ++t) {
+            scene->setProperty("t", t);
+            drawFrame();
+        }
+        mover->setVisible(false);
+        drawFrame();
+
+        const QImage image = RasterizePicture(name, PixelsFor(picture->size(), Screen::PixelsPerUnit()));
+        const QPoint at = picture->mapToScene({0, 0}).toPoint();
+        const QImage patched =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = Screenshot().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        int clear = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                // The picture's edges fall on whole pixels: each is opaque or shows the red beneath it.
+                const QRgb pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+                clear += qAlpha(pixel) == 0;
+                const QRgb expected = qAlpha(pixel) == 255 ? pixel : qRgb(255, 0, 0);
+                differing += patched.pixel(at + QPoint(x, y)) != expected || whole.pixel(at + QPoint(x, y)) != expected;
+            }
+        }
+        EXPECT_EQ(differing, 0) << name;
+        EXPECT_GT(clear, 0) << name;
+        delete scene;
+    }
+}
+
 TEST_F(GraphicsTest, MarkupStylesSpansAndLeavesOtherBracketsAlone) {
     const RichText text =
         RichText::Parse(R"(a<b><color=#ff000080>b</b>c</color><sprite="Icons" name="Gold"><sprite=3>)");
