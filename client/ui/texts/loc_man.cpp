@@ -311,11 +311,19 @@ std::string_view PluralForm(int64_t count) {
 } // namespace
 
 std::string GetDurationInWords(VantDuration duration) {
+    // The same two largest units, cut by the same truncating division, as the short form: a week less a minute
+    // reads "6 days 23 hours", never "6 days" beside a week's "7 days".
     const int64_t minutes = std::max<int64_t>(duration.Milliseconds / 60'000, 0);
-    const auto [count, unit] = minutes >= 24 * 60 ? std::pair{minutes / (24 * 60), std::string_view("Days")}
-                               : minutes >= 60    ? std::pair{minutes / 60, std::string_view("Hours")}
-                                                  : std::pair{minutes, std::string_view("Minutes")};
-    return GetFormatted(Format("Duration_{0}_{1}", unit, PluralForm(count)), count);
+    const auto words = [](int64_t count, std::string_view unit) {
+        return GetFormatted(Format("Duration_{0}_{1}", unit, PluralForm(count)), count);
+    };
+    const auto both = [&](int64_t large, std::string_view largeUnit, int64_t small, std::string_view smallUnit) {
+        if (small == 0) return words(large, largeUnit);
+        return GetFormatted("Duration_Two_Param01", words(large, largeUnit), words(small, smallUnit));
+    };
+    if (minutes >= 24 * 60) return both(minutes / (24 * 60), "Days", minutes / 60 % 24, "Hours");
+    if (minutes >= 60) return both(minutes / 60, "Hours", minutes % 60, "Minutes");
+    return words(minutes, "Minutes");
 }
 
 std::string CurrencyToIconString(Currencies currency) {

@@ -124,9 +124,10 @@ TEST_F(TermsPopupsTest, TheLoadingScreenTellsTheTimeLeftOrThatTheDeletionIsDue) 
         VantDuration Away;
         const char* Status;
     };
-    for (const Case& row : {Case{VantDuration::FromHours(4 * 24 + 20) + VantDuration::FromMinutes(30),
-                                 "Your account and all your progress will be deleted in 2\u00A0days."},
-                            Case{VantDuration::FromDays(3), "Your account is about to be deleted."}}) {
+    for (const Case& row :
+         {Case{VantDuration::FromHours(4 * 24 + 20) + VantDuration::FromMinutes(30),
+               "Your account and all your progress will be deleted in 2\u00A0days\u00A03\u00A0hours."},
+          Case{VantDuration::FromDays(3), "Your account is about to be deleted."}}) {
         ViewTest::Restart();
         Scheduler().Advance(row.Away);
         LoadStartScene();

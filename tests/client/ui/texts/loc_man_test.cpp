@@ -76,9 +76,9 @@ TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
                                                                                  {21, "21 день"},
                                                                                  {22, "22 дня"},
                                                                                  {111, "111 дней"}}) {
-        EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(days) + VantDuration::FromHours(5)), text);
+        EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(days) + VantDuration::FromMinutes(59)), text);
     }
-    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromMinutes(61)), "1 час");
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(3659)), "1 час");
     EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(59)), "0 минут");
     EXPECT_EQ(LocMan::CurrentLocale().language(), QLocale::Russian);
 
@@ -86,6 +86,28 @@ TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
     EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(1)), "1 day");
     EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(2)), "2 days");
     EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(21)), "21 days");
+}
+
+// A sentence names the same two units, cut the same way, as the short form: a week just begun and a week less a
+// minute must not both read as whole days.
+TEST_F(LocManTest, ADurationInWordsNamesTheTwoLargestUnitsOfTheShortForm) {
+    UseTexts({{"Duration_Days_One", "{0} day"},
+              {"Duration_Days_Many", "{0} days"},
+              {"Duration_Hours_One", "{0} hour"},
+              {"Duration_Hours_Many", "{0} hours"},
+              {"Duration_Minutes_One", "{0} minute"},
+              {"Duration_Minutes_Many", "{0} minutes"},
+              {"Duration_Two_Param01", "{0} {1}"}});
+    const std::pair<VantDuration, std::string> cases[] = {
+        {VantDuration::FromDays(7), "7 days"},
+        {VantDuration::FromDays(7) - VantDuration::FromMinutes(1), "6 days 23 hours"},
+        {VantDuration::FromDays(2) + VantDuration::FromHours(3) + VantDuration::FromMinutes(30), "2 days 3 hours"},
+        {VantDuration::FromDays(1) + VantDuration::FromHours(1), "1 day 1 hour"},
+        {VantDuration::FromMinutes(61), "1 hour 1 minute"},
+        {VantDuration::FromHours(5) + VantDuration::FromSeconds(59), "5 hours"},
+        {VantDuration::FromSeconds(-5), "0 minutes"},
+    };
+    for (const auto& [duration, text] : cases) EXPECT_EQ(LocMan::GetDurationInWords(duration), text);
 }
 
 TEST_F(LocManTest, AnUnknownDeviceLanguageStartsInEnglish) {
