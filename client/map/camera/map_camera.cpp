@@ -268,12 +268,13 @@ struct ShiftBox {
     Vector2 Shortest() const { return {std::clamp(0.f, Low.x(), High.x()), std::clamp(0.f, Low.y(), High.y())}; }
 };
 
-/// The moves that bring the area into one of the rooms, a box for each room that can hold it.
-std::vector<ShiftBox> ShiftsInto(const Rect& area, const std::vector<Rect>& rooms) {
+/// The moves that bring the area into one of the rooms, a box for each room that can hold it. What must stay in sight
+/// may end up to `slack` beyond a room's side, as it counts as in sight there; what is brought in comes wholly in.
+std::vector<ShiftBox> ShiftsInto(const Rect& area, const std::vector<Rect>& rooms, float slack = Slack) {
     std::vector<ShiftBox> boxes;
     for (const Rect& room : rooms) {
-        const ShiftBox box{{room.X - area.X - Slack, room.Y - area.Y - Slack},
-                           {room.Max().x() - area.Max().x() + Slack, room.Max().y() - area.Max().y() + Slack}};
+        const ShiftBox box{{room.X - area.X - slack, room.Y - area.Y - slack},
+                           {room.Max().x() - area.Max().x() + slack, room.Max().y() - area.Max().y() + slack}};
         if (!box.Empty()) boxes.push_back(box);
     }
     return boxes;
@@ -391,7 +392,10 @@ std::optional<Vector2> MapCamera::ShiftToShowCovered(const Rect& figure, const s
     };
     // One who cannot come into sight, under a button or across the screen's edge alike, leaves the screen wholly,
     // for which the pan may go as far beyond its reach as she is long.
-    std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms), reach);
+    // She comes wholly into the room rather than onto the edge of what counts as in sight, which a pan's last step
+    // may leave her a hair beyond, still half hidden to the look that follows.
+    std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms, 0), reach);
+    if (!shift) shift = shortest(ShiftsInto(figure, rooms), reach);
     if (!shift) shift = shortest(ShiftsOff(figure, layout.Screen), reach + std::max(figure.Width, figure.Height));
     if (!shift || (std::abs(shift->x()) < Slack && std::abs(shift->y()) < Slack)) return std::nullopt;
     return shift;

@@ -391,13 +391,13 @@ TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreenKe
         std::optional<Vector2> Shift;
     };
     const Case cases[] = {
-        {"under the left button, into the free part", {20, 90, 10, 20}, {}, {}, 20, Vector2(9.5f, 0)},
+        {"under the left button, into the free part", {20, 90, 10, 20}, {}, {}, 20, Vector2(10, 0)},
         {"kept from the free part by a marker in sight, below the button",
          {20, 90, 10, 20},
          {{65, 100, 5, 10}},
          {},
          60,
-         Vector2(0, -49.5f)},
+         Vector2(0, -50)},
         {"nor there beyond the reach: off the screen, as far beyond it as she is long",
          {20, 90, 10, 20},
          {{65, 100, 5, 10}},
@@ -410,7 +410,7 @@ TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreenKe
          {{-15, 120, 10, 10}},
          {},
          60,
-         Vector2(0, -49.5f)},
+         Vector2(0, -50)},
         {"where another figure in sight would go under the column or across the screen's edge, off the screen, the "
          "other going below the button",
          {20, 90, 10, 20},
@@ -436,8 +436,14 @@ TEST(CoveredCharacterClearOfHudTest, BringsHerIntoAnyPartInSightOrOffTheScreenKe
         const std::optional<Vector2> shift =
             MapCamera::ShiftToShowCovered(c.Figure, c.Markers, c.Others, layout, c.Reach);
         ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
-        if (shift)
-            EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
+        if (!shift) continue;
+        EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name << ": " << shift->x() << ", " << shift->y();
+        // One brought into sight stays there where the pan's last step falls a little short of it.
+        const Rect moved{c.Figure.X + shift->x(), c.Figure.Y + shift->y(), c.Figure.Width, c.Figure.Height};
+        if (!layout.Clear(moved)) continue;
+        const Vector2 shortOf = *shift - shift->normalized() * 0.3f;
+        EXPECT_TRUE(layout.Clear({c.Figure.X + shortOf.x(), c.Figure.Y + shortOf.y(), c.Figure.Width, c.Figure.Height}))
+            << c.Name;
     }
 }
 
