@@ -117,6 +117,7 @@ void BoardShowing::MakeReadyToPlay() {
 
 void BoardShowing::Hide(bool instantHide) {
     if (instantHide) {
+        StoryFromBoard::BoardGoesHidden();
         SetActive(_scene.BoardCanvas, false);
         SetMenuStatus(MenuStatus::Hidden);
         return;
@@ -129,6 +130,9 @@ void BoardShowing::Hide(bool instantHide) {
 }
 
 void BoardShowing::StopPlay(bool transitionToVellmoorView) {
+    // Whichever way the board is left, for the house view or for another board, what the story shows on it goes with
+    // it, also where a popup that closed as the board went had asked for it again.
+    StoryFromBoard::BoardGoesHidden();
     Input::SetMultiTouchEnabled(true);
     _shown.ReadyForUpdates = false;
     // Without a session the start scene is about to take over.

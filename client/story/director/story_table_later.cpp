@@ -74,18 +74,42 @@ bool GameEventsUnlocked(Ctx c) {
     return setting && setting->IsFeatureUnlocked(c.Player());
 }
 
+/// A lesson whose hand points at the items of a board, and whose end reads what lies on the view's board. The view
+/// holds another board once the player has gone on to one, which holds none of what the lesson shows: there its end is
+/// not judged, and the lesson waits, with its hand, for its own board, unless that board is gone for good.
+class OnItsBoard {
+public:
+    /// Notes the board as the lesson begins.
+    DirectorAction Begins(DirectorAction afterStart) const {
+        return [board = _board, afterStart = std::move(afterStart)](Ctx c) {
+            *board = HasBoard(c) ? std::optional(CurrentBoard(c).GetBoardIdentifier()) : std::nullopt;
+            afterStart(c);
+        };
+    }
+    DirectorCheck Ends(DirectorCheck end) const {
+        return [board = _board, end = std::move(end)](Ctx c) {
+            if (!*board || !HasBoard(c) || CurrentBoard(c).GetBoardIdentifier() == **board) return end(c);
+            const Vantor::Ptr<MergeBoard> own = c.Player().TryGetMergeBoard(**board);
+            return !own || own->HasEnded();
+        };
+    }
+
+private:
+    std::shared_ptr<std::optional<MergeBoardId>> _board = std::make_shared<std::optional<MergeBoardId>>();
+};
+
 /// The door, stair or portal of a seasonal board: a hint and a tap at its entry, and a second scene at its exit.
 std::unique_ptr<DirectorEventGroup> EventEntry(DirectorCheck start, ItemType entry, const char* entryDialogue,
                                                ItemType exit, const char* exitDialogue) {
+    const OnItsBoard lesson;
     return Group(
         std::move(start), Never,
         {DirectorEvent(
              false, [entry](Ctx c) { return BoardShown(c) && Has(c, entry); },
-             [entry](Ctx c) { return !Has(c, entry); },
-             [entry, entryDialogue](Ctx c) {
+             lesson.Ends([entry](Ctx c) { return !Has(c, entry); }), lesson.Begins([entry, entryDialogue](Ctx c) {
                  PlayDialogue(c, entryDialogue, DirectorEventGroups::DialogStartDelay);
                  c.Tutorial().StartTapAtItem(entry, ItemVisibility::Visible, 1);
-             },
+             }),
              StopTapAtItem),
          Ending([exit](Ctx c) { return BoardShown(c) && Has(c, exit); }, DialogueCompleted,
                 [exitDialogue](Ctx c) { PlayDialogue(c, exitDialogue, DirectorEventGroups::DialogStartDelay); })});
@@ -323,28 +347,28 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
     table.Add(DCGroupId::AskForReview1,
               SoloGroup([](Ctx c) { return PlayerLevel(c) >= 6 && !c.Menus().HasMenuOpen(); }, Never, 0.75f,
                         {Ending(Always, [](Ctx) { return PlayerHasClosedRating(); }, ShowRatingPopupMenu)}));
+    const OnItsBoard sink;
     table.Add(DCGroupId::QuessaAndVinthaSinkTutorial1,
               Group(Always, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::Watermelon_04); },
-                            [](Ctx c) { return !Has(c, ItemType::FoodMixer_01); },
-                            [](Ctx c) {
+                            sink.Ends([](Ctx c) { return !Has(c, ItemType::FoodMixer_01); }), sink.Begins([](Ctx c) {
                                 PlayDialogue(c, "QuessaAndVinthaSinkTutorial1", DirectorEventGroups::DialogStartDelay);
                                 c.Tutorial().StartDragging(ItemType::Watermelon_04, ItemVisibility::Visible,
                                                            ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
-                            },
+                            }),
                             StopDragAndPrompt("QuessaAndVinthaSinkTutorial1"))}));
-    table.Add(DCGroupId::QuessaAndVinthaDustRemoverTutorial,
-              Group(Always, Never,
-                    {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
-                            [](Ctx c) { return !Has(c, ItemType::DustRemover_01); },
-                            [](Ctx c) {
-                                PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial",
-                                             DirectorEventGroups::DialogStartDelay);
-                                if (const std::optional<ItemType> target = DustyTarget(c))
-                                    c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible,
-                                                               *target, ItemVisibility::PartiallyVisible, 1);
-                            },
-                            StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
+    const OnItsBoard duster;
+    table.Add(
+        DCGroupId::QuessaAndVinthaDustRemoverTutorial,
+        Group(Always, Never,
+              {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
+                      duster.Ends([](Ctx c) { return !Has(c, ItemType::DustRemover_01); }), duster.Begins([](Ctx c) {
+                          PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial", DirectorEventGroups::DialogStartDelay);
+                          if (const std::optional<ItemType> target = DustyTarget(c))
+                              c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible, *target,
+                                                         ItemVisibility::PartiallyVisible, 1);
+                      }),
+                      StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
 }
 
 void AddTheOldWell(DirectorEventGroups& table) {

@@ -39,6 +39,13 @@ EngineBoardController* BoardView() {
     return FindInScene<EngineBoardController>();
 }
 
+/// None while the board view holds no board.
+GameLogic::MergeBoardId ShownBoardId() {
+    const EngineBoardController* board = BoardView();
+    const Vantor::Ptr<GameLogic::MergeBoard> merge = board ? board->CurrentBoard() : nullptr;
+    return merge ? merge->GetBoardIdentifier() : GameLogic::MergeBoardId{};
+}
+
 /// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
 /// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight; out by the
 /// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it; and far
@@ -403,6 +410,7 @@ void TutorialHandController::StartTapAtItem(ItemType itemType, ItemVisibility vi
         return;
     }
     _itemForTap = {itemType, visibility};
+    _gestureBoard = ShownBoardId();
     _shouldTapAnimationContinueAtItemAfterMoves = true;
     SetPose(ChooseTapPose(cell, Coordinate::Invalid));
     TapAtLocalPoint(HandPointOf(cell, true), startDelay);
@@ -472,6 +480,7 @@ void TutorialHandController::StartDragging(ItemType itemType1, ItemVisibility vi
     }
     _itemForDragStart = {itemType1, visibility1};
     _itemForDragEnd = {itemType2, visibility2};
+    _gestureBoard = ShownBoardId();
     // The points are reckoned for the pose that the drag takes, whichever the gesture before it took.
     const HandPose pose = ChooseDragPose(from, to);
     SetPose(pose);
@@ -573,21 +582,29 @@ void TutorialHandController::StopDragAndTaps(bool) {
 void TutorialHandController::ContinueDragAndTaps(bool) {
     const bool anyFlag = _shouldDragAnimationContinueAfterMoves || _shouldTapAnimationContinueAtItemAfterMoves ||
                          _shouldTapAnimationContinueAtUIElementAfterMoves;
-    // Every drop on the board comes here, and most have no gesture to resume: the search of the scene waits for one.
-    const EngineBoardController* board = anyFlag ? BoardView() : nullptr;
-    const bool boardShown = board && board->BoardIsVisible();
-    // A gesture comes back where it was shown: on the board, or on the house view for a tap placed there (the garage's
-    // button), which a popup would otherwise leave with nothing that tells the player what to do.
-    const bool houseTap =
-        !_shouldDragAnimationContinueAfterMoves && !_shouldTapAnimationContinueAtItemAfterMoves && _uiTapIsOffBoard;
-    if (!anyFlag || (houseTap ? boardShown : !boardShown)) {
-        Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
-        return;
-    }
     const HandMode gesture = _shouldDragAnimationContinueAfterMoves        ? HandMode::DragItem
                              : _shouldTapAnimationContinueAtItemAfterMoves ? HandMode::TapItem
                                                                            : HandMode::TapUiElement;
+    // Every drop on the board comes here, and most have no gesture to resume: the search of the scene waits for one.
+    if (!anyFlag || !CanComeBack(gesture)) {
+        Vantor::CLog::Log("Tutorial Hand not Displayed, Conditions NOT met.");
+        return;
+    }
     StartRoutine(Continuation(gesture, _commandId));
+}
+
+// A popup that closes as the board goes (the to-do list's Go), or a drag that ends then, asks for the hand while the
+// board is still in sight under the doors that close over it: shown then, the hand would play on over the house view.
+// A board that is going, or one that is not the gesture's own, waits for the gesture's board to be shown, which asks
+// again.
+bool TutorialHandController::CanComeBack(HandMode gesture) const {
+    const EngineBoardController* board = BoardView();
+    const bool boardShown = board && board->BoardIsVisible();
+    // A gesture comes back where it was shown: on the board, or on the house view for a tap placed there (the garage's
+    // button), which a popup would otherwise leave with nothing that tells the player what to do.
+    if (gesture == HandMode::TapUiElement && _uiTapIsOffBoard) return !boardShown;
+    if (!boardShown || board->VisualStatus() != MenuStatus::Visible) return false;
+    return gesture == HandMode::TapUiElement || ShownBoardId() == _gestureBoard;
 }
 
 // Every command raises the id, so of several resumes in one frame only the first shows anything, and a command of the
@@ -600,7 +617,7 @@ Routine TutorialHandController::Continuation(HandMode gesture, int capturedComma
     const bool stillShown = gesture == HandMode::DragItem  ? _shouldDragAnimationContinueAfterMoves
                             : gesture == HandMode::TapItem ? _shouldTapAnimationContinueAtItemAfterMoves
                                                            : _shouldTapAnimationContinueAtUIElementAfterMoves;
-    if (!stillShown) co_return;
+    if (!stillShown || !CanComeBack(gesture)) co_return;
 
     if (gesture == HandMode::DragItem)
         StartDragging(_itemForDragStart.first, _itemForDragStart.second, _itemForDragEnd.first, _itemForDragEnd.second,

@@ -11,6 +11,7 @@
 #include "engine/tween/easing.h"
 #include "engine/tween/tween.h"
 #include "logic/board/board_query.h"
+#include "logic/board/merge_board_id.h"
 #include "sdk/core/events/subscription.h"
 
 namespace Client {
@@ -100,6 +101,9 @@ private:
     bool StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller);
     void HandleAnimationEvent(const QString& eventName);
     Engine::Routine Continuation(HandMode gesture, int capturedCommandId);
+    /// Whether the gesture may come back now: on the house view for a tap placed there, else on a board that is in
+    /// sight and staying, and for an item's gesture only on the board whose items it points at.
+    bool CanComeBack(HandMode gesture) const;
     /// Invalid when the board has no such item.
     GameLogic::Coordinate FindItem(ItemKind kind, GameLogic::Coordinate start = GameLogic::Coordinate::Zero) const;
     /// Row by row.
@@ -145,6 +149,8 @@ private:
     ItemKind _itemForTap{};
     ItemKind _itemForDragStart{};
     ItemKind _itemForDragEnd{};
+    /// The board whose items the drag or the tap at an item was last found on.
+    GameLogic::MergeBoardId _gestureBoard;
     Engine::Vector2 _pointForUIElementTap;
     /// The point that the tap at a world position follows; empty for one that stands still.
     MovingPoint _followedPoint;

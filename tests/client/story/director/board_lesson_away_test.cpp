@@ -1,0 +1,147 @@
+// A lesson whose hand points at the board's items, and which ends only with what lies on the board, stays the board's:
+// every way off the board takes its hand away, and it comes back with the hand once the player is on that board again.
+#include "client/board/controller/engine_board_controller.h"
+#include "client/story/dialogue_runner.h"
+#include "client/story/director/director_event_groups.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
+#include "client/tasks_inbox/tasks_inbox_popups.h"
+#include "client/ui/popups/menu_controller.h"
+#include "engine/skeleton/skeleton.h"
+#include "logic/player/hotspots/hotspot_id.h"
+#include "logic/player/progress/progress_state.h"
+#include "logic/player/story/story_element_info.h"
+#include "tests/support/client/board_test.h"
+
+namespace Client {
+namespace {
+
+using namespace Engine;
+using namespace GameLogic;
+
+constexpr const char* DusterLine = "QuessaAndVinthaDustRemoverTutorial";
+
+class BoardLessonAwayTest : public BoardTest {
+protected:
+    /// A duster beside a log under cobwebs, and a goal on the estate that the to-do list leads to; with `atTheFair`,
+    /// a regular of the fair, which has begun.
+    void StartWithTheDustersLesson(bool atTheFair = false) {
+        StartOnBoard(
+            {{{0, 0}, ItemType::DustRemover_01}, {{1, 0}, ItemType::Wood_01, ItemVisibility::PartiallyVisible}},
+            [atTheFair](PlayerModel& player) {
+                player.ProgressState->ForgetDirectorEventGroup(DCGroupId::QuessaAndVinthaDustRemoverTutorial);
+                player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTrash1);
+                if (atTheFair) player.ProgressState->SetCurrentPlayerLevel(FairLevel);
+            });
+        if (atTheFair) {
+            // The test's clock starts on a Monday at midnight, and the fair opens at four.
+            Restart(Vantor::VantDuration::FromHours(4) + Vantor::VantDuration::FromMinutes(1));
+            SeeTheStartsOfRunningEvents();
+            DeclineTheExtensionsOfEndedEvents();
+            SkipTime(Vantor::VantDuration::FromSeconds(2));
+            EnterGarage();
+        }
+        ASSERT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 5)) << "the lesson's hand is shown";
+    }
+
+    static constexpr int32_t FairLevel = 3;
+
+    QString HandPlays() const {
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return entry && entry->Animation ? entry->Animation->Name : QString();
+    }
+
+    bool DragsTheDuster() const {
+        const TutorialHandController& hand = *TutorialHandController::Instance();
+        return hand.Mode() == HandMode::DragItem && hand.IsInstructing() &&
+               hand.DragTargets().first.first == ItemType::DustRemover_01 && HandPlays() == "Drag";
+    }
+
+    static bool SaysTheDustersLine() {
+        const DialogueRunner& runner = *DialogueRunner::Instance();
+        return runner.IsDialogueShown() && runner.StepToPlayback() &&
+               runner.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString(DusterLine);
+    }
+
+    /// The to-do list's Go on the estate's goal.
+    void GoToTheGoal() {
+        Advance(0.3);
+        Click("ToDo");
+        ASSERT_TRUE(StepUntil([] {
+            const MenuController& menus = *MenuController::Instance();
+            return menus.OpenMenuTag() == MenuTags::dailyTodoPopupMenuTag && !menus.IsInTransition();
+        }));
+        QQuickItem* row = FindObject("ToDoMergeGoalRow", Search::Active);
+        ASSERT_NE(row, nullptr);
+        Click(FindChild(row, "ToDoGo"));
+    }
+
+    /// The to-do list's Play on the fair's first task, which leads to the fair's board.
+    void PlayTheFairsTask() {
+        Advance(0.3);
+        Click("ToDo");
+        ASSERT_TRUE(StepUntil([] {
+            const MenuController& menus = *MenuController::Instance();
+            return menus.OpenMenuTag() == MenuTags::dailyTodoPopupMenuTag && !menus.IsInTransition();
+        }));
+        Click("ToDoTaskAction");
+    }
+
+    /// Long past the moment at which a paused hand comes back, nothing of the lesson is on the estate.
+    void ExpectNothingOfTheLessonOnTheEstate() {
+        ASSERT_TRUE(StepUntil([this] {
+            return !EngineBoardController::Instance()->BoardIsVisible() && !IsActive(Find("ScreenTransition"));
+        }));
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            Step();
+            if (HandPlays() != "Hidden") {
+                ADD_FAILURE() << "the hand plays '" << HandPlays().toStdString() << "' " << frame / 60.0 << " s on";
+                break;
+            }
+            if (SaysTheDustersLine()) {
+                ADD_FAILURE() << "the duster's line is up " << frame / 60.0 << " s on";
+                break;
+            }
+        }
+        EXPECT_FALSE(DirectorEventGroups::IsCompleted(DCGroupId::QuessaAndVinthaDustRemoverTutorial));
+    }
+};
+
+TEST_F(BoardLessonAwayTest, EveryWayOffTheBoardTakesTheHandAwayAndTheBoardBringsItBack) {
+    StartWithTheDustersLesson();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Home", [this] { LeaveBoard(); }},
+        {"Go from the to-do list", [this] { GoToTheGoal(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        leave();
+        ExpectNothingOfTheLessonOnTheEstate();
+        if (HasFatalFailure()) return;
+
+        EnterGarage();
+        EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the board";
+    }
+}
+
+// The fair's board holds no duster: there the lesson shows nothing and waits, for it is the garage's, and it comes back
+// there.
+TEST_F(BoardLessonAwayTest, OnAnotherBoardTheLessonWaitsForItsOwnBoard) {
+    StartWithTheDustersLesson(true);
+    const MergeBoardId garage = EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier();
+    PlayTheFairsTask();
+    ASSERT_TRUE(StepUntil([&] {
+        const EngineBoardController& view = *EngineBoardController::Instance();
+        return view.VisualStatus() == MenuStatus::Visible && view.CurrentBoard()->GetBoardIdentifier() != garage;
+    }));
+    Advance(TutorialHandController::ResumeDelay + 2);
+    EXPECT_EQ(HandPlays(), "Hidden");
+    EXPECT_FALSE(SaysTheDustersLine());
+    EXPECT_FALSE(DirectorEventGroups::IsCompleted(DCGroupId::QuessaAndVinthaDustRemoverTutorial));
+
+    LeaveBoard();
+    EnterGarage();
+    EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
+}
+
+} // namespace
+} // namespace Client
