@@ -75,6 +75,9 @@ std::string Icon(std::string_view name) {
     return Format(R"(<sprite="Icons" name="{0}">)", name);
 }
 
+/// Below ten minutes a duration also names its seconds.
+constexpr int64_t MaxMinutesWithSeconds = 9;
+
 } // namespace
 
 void UseLanguage(Shared<const LocalizationLanguage> language) {
@@ -276,7 +279,6 @@ std::string GetSeconds(int64_t count) {
 }
 
 std::string GetFormattedDeltaTime(VantDuration duration) {
-    constexpr int64_t MaxMinutesWithSeconds = 9;
     const int64_t total = duration.Milliseconds / 1000;
     const int64_t days = total / 86'400;
     const int64_t hours = total / 3600 % 24;
@@ -311,9 +313,13 @@ std::string_view PluralForm(int64_t count) {
 } // namespace
 
 std::string GetDurationInWords(VantDuration duration) {
-    // The same two largest units, cut by the same truncating division, as the short form: a week less a minute
-    // reads "6 days 23 hours", never "6 days" beside a week's "7 days".
-    const int64_t minutes = std::max<int64_t>(duration.Milliseconds / 60'000, 0);
+    // The units of the short form, cut by the same truncating division: a week less a minute reads "6 days 23 hours"
+    // beside a week's "7 days", and four and a half minutes "4 minutes 30 seconds" beside "4m 30s".
+    const int64_t total = std::max<int64_t>(duration.Milliseconds / 1000, 0);
+    const int64_t days = total / 86'400;
+    const int64_t hours = total / 3600 % 24;
+    const int64_t minutes = total / 60 % 60;
+    const int64_t seconds = total % 60;
     const auto words = [](int64_t count, std::string_view unit) {
         return GetFormatted(Format("Duration_{0}_{1}", unit, PluralForm(count)), count);
     };
@@ -321,9 +327,11 @@ std::string GetDurationInWords(VantDuration duration) {
         if (small == 0) return words(large, largeUnit);
         return GetFormatted("Duration_Two_Param01", words(large, largeUnit), words(small, smallUnit));
     };
-    if (minutes >= 24 * 60) return both(minutes / (24 * 60), "Days", minutes / 60 % 24, "Hours");
-    if (minutes >= 60) return both(minutes / 60, "Hours", minutes % 60, "Minutes");
-    return words(minutes, "Minutes");
+    if (days > 0) return both(days, "Days", hours, "Hours");
+    if (hours > 0) return both(hours, "Hours", minutes, "Minutes");
+    if (minutes < 1) return words(seconds, "Seconds");
+    if (minutes > MaxMinutesWithSeconds) return words(minutes, "Minutes");
+    return both(minutes, "Minutes", seconds, "Seconds");
 }
 
 std::string CurrencyToIconString(Currencies currency) {

@@ -101,8 +101,9 @@ std::string GetMinutes(int64_t count);
 std::string GetSeconds(int64_t count);
 /// The two largest units; seconds only below ten minutes.
 std::string GetFormattedDeltaTime(Vantor::VantDuration duration);
-/// The duration in words, for a sentence: "7 days", "6 days 23 hours", or hours and minutes when it is shorter: the
-/// two largest units of the short form, each in the grammatical number that its count takes in the current language.
+/// The duration in words, for a sentence, in the units of the short form: "7 days", "6 days 23 hours", "1 hour 1
+/// minute", "4 minutes 30 seconds", "45 seconds", each in the grammatical number that its count takes in the current
+/// language.
 std::string GetDurationInWords(Vantor::VantDuration duration);
 
 // Currencies. Icons are tags that a label draws as pictures.

@@ -3,6 +3,8 @@
 #include "engine/platform/device.h"
 #include "logic/board/item_type.h"
 #include "logic/player/story/dialog_enums.h"
+#include "tests/support/client/builtin_languages.h"
+#include "tests/support/client/game_test.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -63,7 +65,8 @@ TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
                                                           {"Duration_Days_Few", "{0} дня"},
                                                           {"Duration_Days_Many", "{0} дней"},
                                                           {"Duration_Hours_One", "{0} час"},
-                                                          {"Duration_Minutes_Many", "{0} минут"}}) {
+                                                          {"Duration_Minutes_Many", "{0} минут"},
+                                                          {"Duration_Seconds_Many", "{0} секунд"}}) {
         russian->Translations.Add(TranslationId::FromString(key), text);
     }
     LocMan::UseLanguage(russian);
@@ -79,7 +82,7 @@ TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
         EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromDays(days) + VantDuration::FromMinutes(59)), text);
     }
     EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(3659)), "1 час");
-    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(59)), "0 минут");
+    EXPECT_EQ(LocMan::GetDurationInWords(VantDuration::FromSeconds(59)), "59 секунд");
     EXPECT_EQ(LocMan::CurrentLocale().language(), QLocale::Russian);
 
     UseTexts({{"Duration_Days_One", "{0} day"}, {"Duration_Days_Many", "{0} days"}});
@@ -97,6 +100,7 @@ TEST_F(LocManTest, ADurationInWordsNamesTheTwoLargestUnitsOfTheShortForm) {
               {"Duration_Hours_Many", "{0} hours"},
               {"Duration_Minutes_One", "{0} minute"},
               {"Duration_Minutes_Many", "{0} minutes"},
+              {"Duration_Seconds_Many", "{0} seconds"},
               {"Duration_Two_Param01", "{0} {1}"}});
     const std::pair<VantDuration, std::string> cases[] = {
         {VantDuration::FromDays(7), "7 days"},
@@ -105,7 +109,7 @@ TEST_F(LocManTest, ADurationInWordsNamesTheTwoLargestUnitsOfTheShortForm) {
         {VantDuration::FromDays(1) + VantDuration::FromHours(1), "1 day 1 hour"},
         {VantDuration::FromMinutes(61), "1 hour 1 minute"},
         {VantDuration::FromHours(5) + VantDuration::FromSeconds(59), "5 hours"},
-        {VantDuration::FromSeconds(-5), "0 minutes"},
+        {VantDuration::FromSeconds(-5), "0 seconds"},
     };
     for (const auto& [duration, text] : cases) EXPECT_EQ(LocMan::GetDurationInWords(duration), text);
 }
@@ -115,6 +119,46 @@ TEST_F(LocManTest, AnUnknownDeviceLanguageStartsInEnglish) {
     EXPECT_EQ(LocMan::DetectLanguage(), LocalizationLanguageKelvane::Korean);
     Engine::Device::Current().Language = QLocale::Polish;
     EXPECT_EQ(LocMan::DetectLanguage(), LocalizationLanguageKelvane::English);
+}
+
+/// With the game's own texts, which a session reads.
+class LocManInGameTest : public GameTest {};
+
+// In every range the words name the units that the short form shows, in the game's own texts: here in English and in
+// Russian, whose counts take three forms.
+TEST_F(LocManInGameTest, ADurationInWordsNamesTheUnitsOfTheShortFormInEveryRange) {
+    StartGame();
+    const BuiltinLanguages languages;
+    const auto days = VantDuration::FromDays(1);
+    const auto hours = VantDuration::FromHours(1);
+    const auto minutes = VantDuration::FromMinutes(1);
+    const auto seconds = VantDuration::FromSeconds(1);
+    const struct {
+        VantDuration Duration;
+        const char* Short;
+        const char* English;
+        const char* Russian;
+    } cases[] = {
+        {6 * days + 23 * hours + 59 * minutes, "6d 23h", "6 days 23 hours", "6 дней 23 часа"},
+        {2 * days + 59 * minutes, "2d", "2 days", "2 дня"},
+        {2 * hours + 21 * minutes + 59 * seconds, "2h 21m", "2 hours 21 minutes", "2 часа 21 минуту"},
+        {hours + 59 * seconds, "1h", "1 hour", "1 час"},
+        {10 * minutes + 30 * seconds, "10m", "10 minutes", "10 минут"},
+        {4 * minutes + 30 * seconds, "4m 30s", "4 minutes 30 seconds", "4 минуты 30 секунд"},
+        {minutes + seconds, "1m 1s", "1 minute 1 second", "1 минуту 1 секунду"},
+        {3 * minutes, "3m", "3 minutes", "3 минуты"},
+        {45 * seconds, "45s", "45 seconds", "45 секунд"},
+        {22 * seconds, "22s", "22 seconds", "22 секунды"},
+        {VantDuration::Zero, "0s", "0 seconds", "0 секунд"},
+    };
+    for (const auto& [language, column] : {std::pair{"en", 0}, std::pair{"ru", 1}}) {
+        languages.Use(language);
+        for (const auto& row : cases) {
+            if (column == 0) EXPECT_EQ(LocMan::GetFormattedDeltaTime(row.Duration), row.Short);
+            EXPECT_EQ(LocMan::GetDurationInWords(row.Duration), column == 0 ? row.English : row.Russian)
+                << language << ", " << row.Short;
+        }
+    }
 }
 
 } // namespace
