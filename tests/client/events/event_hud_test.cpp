@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "client/board/flights/reward_animation_controller.h"
+#include "client/board/merge_board_library.h"
 #include "client/board/popups/board_popups.h"
 #include "client/events/cleanup/cleanup_popups.h"
 #include "client/events/event_popups.h"
@@ -305,6 +306,62 @@ TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem
     EXPECT_TRUE(StepUntil([] {
         return MenuController::Instance()->OpenMenuTag() ==
                std::string(MenuTags::seasonalEventInfoTag) + Fair.ToString();
+    }));
+}
+
+// Two board events run at once where one has been bought a day more over the other's start: the contest's over the
+// fair's, or the fair's over the contest's weekend. The strip that the first board leaves is kept for the second's,
+// which takes the same one from the board library; there it counts down to its own event's end and leads to its own
+// event's help.
+TEST_F(EventHudTest, TheStripKeptFromOneEventsBoardTellsOfTheEventOfTheNext) {
+    const EventId jam = EventId::FromString("JamContest");
+    const BoardEventInfo& jamInfo = Player().Config().BoardEvents[jam];
+    ASSERT_EQ(Execute(StartBoardEvent(jam)), Vantor::VantActionResult::Success);
+    SeeTheStartsOfRunningEvents();
+    Advance(1);
+    ASSERT_TRUE(Player().BoardEvents->IsActive(FairInfo(), Player()));
+    ASSERT_TRUE(Player().BoardEvents->IsActive(jamInfo, Player()));
+    const BoardEventModel& fair = *Player().BoardEvents->TryGetState(Fair);
+    const BoardEventModel& contest = *Player().BoardEvents->TryGetState(jam);
+    const MergeBoardLibrary& library = EngineBoardController::Instance()->Library();
+    ASSERT_EQ(library.GetTopPanelPrefab(fair.GetBoardIdentifier(), Player()),
+              library.GetTopPanelPrefab(contest.GetBoardIdentifier(), Player()))
+        << "a strip kept from one board would stand over the other";
+
+    const auto timeLeft = [&](const BoardEventModel& event) {
+        return QString::fromStdString(
+            LocMan::GetFormattedDeltaTime(*event.LatestActivation->EndAt - Player().CurrentTime()));
+    };
+    const auto stripTime = [&] { return RequireComponent<Label>(Find("SeasonalInfoTime"))->Text(); };
+    ASSERT_NE(timeLeft(fair), timeLeft(contest));
+
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    ASSERT_TRUE(IsActive(Find("SeasonalInfoPanel")));
+    EXPECT_EQ(stripTime(), timeLeft(fair));
+    const QPointer<QQuickItem> strip = FindObject("SeasonalInfoPanel");
+    LeaveGarage();
+
+    ASSERT_EQ(BoardButtons().size(), 1U) << "the contest's button, beside the fair's stall";
+    Click(BoardButtons().front());
+    ASSERT_TRUE(StepUntil([&] {
+        return MenuController::Instance()->OpenMenuTag() ==
+                   std::string(MenuTags::seasonalEventRewardInfoPopup) + jam.ToString() &&
+               !MenuController::Instance()->IsInTransition();
+    }));
+    Click("RewardTrackPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    ASSERT_EQ(EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier(), contest.GetBoardIdentifier());
+    ASSERT_TRUE(IsActive(Find("SeasonalInfoPanel")));
+    EXPECT_EQ(FindObject("SeasonalInfoPanel"), strip.data()) << "the strip is made once";
+    EXPECT_EQ(stripTime(), timeLeft(contest));
+    Click("SeasonalInfoButton");
+    EXPECT_TRUE(StepUntil([&] {
+        return MenuController::Instance()->OpenMenuTag() ==
+               std::string(MenuTags::seasonalEventInfoTag) + jam.ToString();
     }));
 }
 
