@@ -12,9 +12,9 @@ Item {
     ShopItemFrame { id: entry; buyButton: buy.currencyButton; itemIcon: frame; itemName: name; infoButton: info; canNotBuyDescription: tomorrow }
     ShopSectionSizes { id: sizes; cell: cell }
     Card { anchors.fill: parent }
-    Plate { x: 38; y: 18; width: 220; height: 200; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
+    Plate { x: 38; y: 12; width: 220; height: 164; radius: Theme.radius; color: Theme.hollow; lip: -5; lipColor: Theme.hollowShade }
     ItemFrame { id: frame; itemRoot: holder }
-    ItemHolder { id: holder; x: 98; y: 68; size: 168 }
+    ItemHolder { id: holder; x: 98; y: 40; size: 138 }
     Pressable {
         id: info
         objectName: "ItemInfo"
@@ -26,7 +26,8 @@ Item {
 
         Icon { anchors.centerIn: parent; size: 58; source: "icons/info" }
     }
-    Label { id: name; objectName: "ItemName"; x: 14; y: 230; width: cell.width - 2 * x; height: 48; fontSize: 34; color: Theme.ink; sizeGroup: sizes.names }
+    // The name as a shop's item cell writes it, on up to two lines at the size of the shop's captions.
+    Label { id: name; objectName: "ItemName"; x: 14; y: 176; width: cell.width - 2 * x; height: 93; fontSize: Theme.captionSize; color: Theme.ink; wrap: true; sizeGroup: sizes.names }
     Caption { id: tomorrow; objectName: "NextAvailable"; x: 14; y: 300; width: cell.width - 2 * x; height: 90; wrap: true }
-    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 312; width: 250; height: 92; label.sizeGroup: sizes.prices }
+    CostButton { id: buy; objectName: "Buy"; anchors.horizontalCenter: parent.horizontalCenter; y: 316; width: 250; height: 92; label.sizeGroup: sizes.prices }
 }
