@@ -548,17 +548,17 @@ std::vector<Rect> MapCamera::RoomsBetween(const Rect& screen, const std::vector<
 
 void MapCamera::KeepSpeakerClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool evenOffTheScreen) {
     if (!figure || !bubblePoint) return;
-    _speaker = Speaker{figure, bubblePoint, evenOffTheScreen};
+    _toCome.Speaking = Speaker{figure, bubblePoint, evenOffTheScreen};
     _speakerLeftForTheMarker = false;
 }
 
 void MapCamera::KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool byALook) {
     // One whom a look brought takes the place of another such, who may have gone since.
-    if (!figure || !bubblePoint || (_speaker && !(byALook && _speaker->MayLeave))) return;
+    if (!figure || !bubblePoint || (_toCome.Speaking && !(byALook && _toCome.Speaking->MayLeave))) return;
     // A character whom a look's own pan brings to another spot may be brought to another by the next: the looks for
     // such characters end after a few.
     if (byALook && _characterLooks >= MaxCharacterLooks) return;
-    _speaker = Speaker{figure, bubblePoint, false, byALook};
+    _toCome.Speaking = Speaker{figure, bubblePoint, false, byALook};
     _speakerLeftForTheMarker = false;
 }
 
@@ -627,7 +627,7 @@ MapCamera::HudLayout MapCamera::Layout() const {
 }
 
 bool MapCamera::BringSpeakerClearOfHud() {
-    const std::optional<Speaker> speaker = std::exchange(_speaker, std::nullopt);
+    const std::optional<Speaker> speaker = std::exchange(_toCome.Speaking, std::nullopt);
     if (!speaker || !speaker->Figure || !speaker->BubblePoint || !IsActive(speaker->Figure)) return false;
     // One whom a look's own pan brought to another spot is looked at as one that a button covers where the view that
     // the game chose shows her.
@@ -703,34 +703,23 @@ void MapCamera::KeepTheScenesSpeakerInSight() {
             ShiftToShowSpeaker(figure, {figure.Center().x(), figure.Max().y()}, between, others, layout);
         if (!shift) continue;
         ++_sceneLooks;
-        const bool keepMarkersClear = _keepMarkersClear;
-        const bool keepCharacterClear = _keepCharacterClear;
-        const bool lookForTask = _lookForTask;
-        const std::optional<HotspotId> task = _task;
-        const std::optional<Speaker> speaker = _speaker;
+        // The looks that wait for the scene to end still wait.
+        const LooksToCome waiting = _toCome;
         const float pixels = ViewportSize().y() / (2 * _size);
         _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
-        _keepMarkersClear = keepMarkersClear;
-        _keepCharacterClear = keepCharacterClear;
-        _lookForTask = lookForTask;
-        _task = task;
-        _speaker = speaker;
+        _toCome = waiting;
         return;
     }
 }
 
 void MapCamera::StopKeepingMarkersClear() {
-    _keepMarkersClear = false;
-    _task.reset();
-    _keepCharacterClear = false;
-    _lookForTask = false;
-    _speaker.reset();
+    _toCome = {};
     _clearOfHud.Kill();
 }
 
 // A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
 void MapCamera::BringMarkersClearOfHud() {
-    if ((!_keepMarkersClear && !_speaker && !_lookForTask && !_keepCharacterClear) || !IsCameraStill() ||
+    if ((!_toCome.Markers && !_toCome.Speaking && !_toCome.OpenTask && !_toCome.Character) || !IsCameraStill() ||
         IsTweening(this))
         return;
     const MenuController* menus = MenuController::Existing();
@@ -739,15 +728,15 @@ void MapCamera::BringMarkersClearOfHud() {
     // will cover the map.
     if (HudButtonsMove()) return;
     // Back from a board, with no task on the screen, the player is shown one; one that is on it comes clear below.
-    if (std::exchange(_lookForTask, false)) {
+    if (std::exchange(_toCome.OpenTask, false)) {
         if (ScrollToAnOpenTask()) return;
-        _keepMarkersClear = true;
+        _toCome.Markers = true;
     }
     // The markers first, which the game's own move went to show; a speaker is looked at once the camera rests again,
     // and brought in only where the marker looked at stays on the screen; then a character that a button covers.
-    if (std::exchange(_keepMarkersClear, false) && BringTheMarkersIn()) return;
+    if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
     if (BringSpeakerClearOfHud()) return;
-    if (std::exchange(_keepCharacterClear, false)) BringCoveredCharacterIn();
+    if (std::exchange(_toCome.Character, false)) BringCoveredCharacterIn();
 }
 
 // The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked
@@ -817,7 +806,7 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
         // A look brings one character in, or off the screen; another follows for the rest, as long as each leaves one
         // fewer half hidden.
         const auto followUp = [this, before = CharactersHalfHidden()] {
-            if (CharactersHalfHidden() < before) _keepCharacterClear = true;
+            if (CharactersHalfHidden() < before) _toCome.Character = true;
         };
         _clearOfHud =
             ScrollTo(_position - *shift / pixels, Ease::InOutSine, only ? Callback() : followUp, ClearOfHudSeconds);
@@ -896,7 +885,7 @@ bool MapCamera::BringTheMarkersIn() {
     const HotspotController* hotspots = HotspotController::Instance();
     if (!_freeArea || !hotspots || !Object()) return false;
     // After a move to a task, its marker and what lies around it come first.
-    if (const std::optional<HotspotId> task = std::exchange(_task, std::nullopt)) {
+    if (const std::optional<HotspotId> task = std::exchange(_toCome.Task, std::nullopt)) {
         if (const std::optional<bool> panned = BringTheTaskIn(*task)) return *panned;
     }
     const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
@@ -934,11 +923,10 @@ bool MapCamera::HudButtonsMove() const {
 void MapCamera::PanGentlyBy(Vector2 shift, Callback done) {
     const float pixels = ViewportSize().y() / (2 * _size);
     // The pan gives up the looks still to come, save the speaker's and the covered character's, which wait for it.
-    const std::optional<Speaker> speaker = _speaker;
-    const bool keepCharacterClear = _keepCharacterClear;
+    const LooksToCome before = _toCome;
     _clearOfHud = ScrollTo(_position - shift / pixels, Ease::InOutSine, std::move(done), ClearOfHudSeconds);
-    _speaker = speaker;
-    _keepCharacterClear = keepCharacterClear;
+    _toCome.Speaking = before.Speaking;
+    _toCome.Character = before.Character;
 }
 
 std::optional<HotspotId> MapCamera::TaskToLookFor(const std::vector<TaskMarker>& markers, const Rect& screen,

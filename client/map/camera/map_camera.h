@@ -103,13 +103,13 @@ public:
     /// Looks at the markers on the first frame that the story, the popups and the player leave the camera alone: one
     /// that lies under the HUD is brought into sight by a gentle pan. The moves to a hotspot ask for it when
     /// they end, the story's moves of the camera in its scenes, and the hotspot controller when new markers appear.
-    void KeepMarkersClearOfHud() { _keepMarkersClear = true; }
-    bool KeepsMarkersClearOfHud() const { return _keepMarkersClear; }
+    void KeepMarkersClearOfHud() { _toCome.Markers = true; }
+    bool KeepsMarkersClearOfHud() const { return _toCome.Markers; }
     /// The same look, followed by one for a character that a button covers, for a view that the game chose or shows
     /// anew: a map start's, the way back from a board's, the one that the decorating leaves.
     void KeepMarkersAndCharactersClearOfHud() {
-        _keepMarkersClear = true;
-        _keepCharacterClear = true;
+        _toCome.Markers = true;
+        _toCome.Character = true;
     }
     /// What the HUD leaves of the screen for the map to be seen in: its free part, below the title bar and between
     /// the side buttons, and, where the buttons are told, the gaps between them as well: a spot within `Open` that
@@ -141,9 +141,9 @@ public:
     /// that the move comes to is the game's choice, as a map start's is: a character that its look leaves under a
     /// button or across the screen's edge is looked for after it.
     void LookAtTask(GameLogic::HotspotId hotspotId) {
-        _keepMarkersClear = true;
-        _task = hotspotId;
-        _keepCharacterClear = true;
+        _toCome.Markers = true;
+        _toCome.Task = hotspotId;
+        _toCome.Character = true;
     }
     /// What a move to a task shows, on the screen as it stands.
     struct TaskView {
@@ -178,12 +178,12 @@ public:
     /// a camera that a scroll or a look moved, is looked at as one that a button covers on a view that the game chose,
     /// and may be taken off the screen.
     void KeepCharacterClearOfHud(QQuickItem* figure, QQuickItem* bubblePoint, bool byALook = false);
-    bool KeepsSpeakerClearOfHud() const { return _speaker.has_value(); }
+    bool KeepsSpeakerClearOfHud() const { return _toCome.Speaking.has_value(); }
     /// Asked as the player comes back from a board: on the first frame that the story, the popups and the player
     /// leave the camera alone, where no marker of an open task is on the screen at all, it scrolls to one, the
     /// nearest of those that can be done now, else the nearest; a marker on the screen is brought clear of the HUD.
-    void LookForAnOpenTask() { _lookForTask = true; }
-    bool LooksForAnOpenTask() const { return _lookForTask; }
+    void LookForAnOpenTask() { _toCome.OpenTask = true; }
+    bool LooksForAnOpenTask() const { return _toCome.OpenTask; }
     /// The task that a look from `cameraPosition` goes to, given each marker's place in the map's world and whether
     /// it can be done now: none while any marker lies on the `screen`.
     struct TaskMarker {
@@ -370,13 +370,6 @@ private:
     std::vector<Pointer> _lastPointers;
     bool _mouseWasDown = false;
     float _wheelNotches = 0;
-    bool _keepMarkersClear = false;
-    bool _lookForTask = false;
-    /// The task that the last move went to, whose marker the look at the markers puts first.
-    std::optional<GameLogic::HotspotId> _task;
-    /// Whether the look at the markers turns to a character whom a button covers, as on the house that a map start
-    /// shows.
-    bool _keepCharacterClear = false;
     struct Speaker {
         Engine::Ref<QQuickItem> Figure;
         Engine::Ref<QQuickItem> BubblePoint;
@@ -384,11 +377,24 @@ private:
         /// Whether a look's own pan brought her there, and she may leave the screen where she cannot come into sight.
         bool MayLeave = false;
     };
+    /// The looks that wait for the camera to rest, all of which a move that someone asks for gives up at once.
+    struct LooksToCome {
+        bool Markers = false;
+        /// Back from a board: the look for an open task.
+        bool OpenTask = false;
+        /// The task that the last move went to, whose marker the look at the markers puts first.
+        std::optional<GameLogic::HotspotId> Task;
+        /// Whether the look at the markers turns to a character whom a button covers, as on the house that a map
+        /// start shows.
+        bool Character = false;
+        /// One who is to speak, or who came to stand under a button or across the screen's edge.
+        std::optional<Speaker> Speaking;
+    };
+    LooksToCome _toCome;
     /// How many looks for a character who came to stand under a button or across the screen's edge the camera
     /// has made since the last move that was not such a look.
     int _characterLooks = 0;
     static constexpr int MaxCharacterLooks = 2;
-    std::optional<Speaker> _speaker;
     bool _speakerLeftForTheMarker = false;
     /// The line of the scene on the screen, and how many looks at its speakers the camera has made: a pan may bring
     /// a character to another spot, and the looks end after a few.
