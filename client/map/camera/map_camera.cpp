@@ -171,6 +171,8 @@ void MapCamera::Update() {
     if (!touches.empty()) {
         HandleTouch(touches);
     } else {
+        // No finger on the screen: a two-finger gesture whose fingers left it together has ended.
+        _wasZoomingLastFrame = false;
         HandleMouse(button, MouseTap().Position);
     }
     // The wheel's axis moves a tenth for each notch.

@@ -96,6 +96,20 @@ TEST_F(MapCameraTest, PinchesToZoomAndPansWithTwoFingersThatMoveAlike) {
     TouchUp(0);
     TouchUp(1);
     Step();
+
+    // Both fingers left the map together; the next two that touch it begin a gesture of their own, whose first frame
+    // moves nothing, rather than zooming by how far they stand from where the last two were lifted.
+    Step();
+    const float lifted = Camera().OrthographicSize();
+    const Vector2 there = Where();
+    TouchDown(0, Middle() - Vector2(50, 0));
+    TouchDown(1, Middle() + Vector2(50, 0));
+    Step();
+    EXPECT_EQ(Camera().OrthographicSize(), lifted);
+    EXPECT_EQ(Where(), there);
+    TouchUp(0);
+    TouchUp(1);
+    Step();
 }
 
 TEST_F(MapCameraTest, ClampsToTheLowerLimitFirstAndLeavesRequestedMovesUnclamped) {
