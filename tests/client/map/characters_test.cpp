@@ -551,6 +551,89 @@ TEST_F(CharactersTest, ACharacterThatTheScrollBackFromABoardLeavesUnderAButtonIs
     EXPECT_LT(camera.GetCameraPosition().distanceToPoint(arrival), 2) << "a gentle pan after the scroll";
 }
 
+// A view that the game shows anew, with Kestin under the mail button and grandma's head under the title bar: the look
+// brings Kestin, nearer the middle, in beside the button, which leaves one fewer half hidden, so that another look
+// follows for grandma.
+TEST_F(CharactersTest, ALookThatBringsOneCharacterIntoSightIsFollowedByOneForTheNext) {
+    StartOnTheMap();
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const std::pair<MapCharacterType, MapCharacterPositionId> placed[] = {
+        {MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf},
+        {MapCharacterType::Grandma, MapCharacterPositionId::DrivewayStatue},
+    };
+    for (const auto& [type, position] : placed)
+        Characters().AddTemporaryMapCharacterEventDefinition(Row(ToString(type).c_str(), type, position, 50));
+    Advance(2);
+    const auto figureOf = [&](MapCharacterType type) {
+        const MapCharacterEvent* character = Characters().GetActiveMapCharacterEvent(type);
+        return character ? FindChild(character->GameObject(), "Figure") : nullptr;
+    };
+    QQuickItem* kestin = figureOf(MapCharacterType::Kestin);
+    QQuickItem* grandma = figureOf(MapCharacterType::Grandma);
+    ASSERT_NE(kestin, nullptr);
+    ASSERT_NE(grandma, nullptr);
+    const auto place = [&](QQuickItem* figure, MapCharacterPositionId position, Vector2 middle) {
+        QQuickItem* spot = Characters().GetMapCharacterPosition(position)->Object();
+        const Vector2 offset = camera.ScreenToWorld(middle) - camera.ScreenToWorld(WorldRect(figure).Center());
+        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+    };
+    const Rect bar = WorldRect(Find("TitleBar"));
+    place(kestin, placed[0].second, WorldRect(Find("InboxButtonGroup")).Center());
+    place(grandma, placed[1].second, {camera.View().Center().x(), bar.Y});
+    Step(2);
+    ASSERT_EQ(Hiding(WorldRect(kestin)), "InboxButtonGroup") << "Kestin " << Where(WorldRect(kestin));
+    ASSERT_EQ(Hiding(WorldRect(grandma)), "TitleBar") << "grandma " << Where(WorldRect(grandma));
+
+    camera.KeepMarkersAndCharactersClearOfHud();
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_FALSE(IsTweening(&camera));
+    EXPECT_EQ(Hiding(WorldRect(kestin)), "") << "Kestin " << Where(WorldRect(kestin));
+    EXPECT_EQ(Hiding(WorldRect(grandma)), "") << "grandma " << Where(WorldRect(grandma));
+}
+
+// A character who comes to her spot where no more than a sliver of her shows at the screen's edge is off the screen,
+// as she is to every look, and is not looked for; one who comes further in, across the edge, is.
+TEST_F(CharactersTest, ACharacterWhoComesWithASliverAtTheScreensEdgeIsNotLookedFor) {
+    StartOnTheMap();
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    QQuickItem* spot = Characters().GetMapCharacterPosition(MapCharacterPositionId::DrivewayUpperHalf)->Object();
+    const auto comeWith = [&](float showing) {
+        Characters().AddTemporaryMapCharacterEventDefinition(
+            Row("AtTheEdge", MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf, 50));
+        Advance(2);
+        QQuickItem* figure =
+            FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin)->GameObject(), "Figure");
+        // Her right side `showing` units into the screen from its left edge, and she comes there anew.
+        const Rect shown = WorldRect(figure);
+        const Vector2 offset = camera.ScreenToWorld({camera.View().X + showing, shown.Center().y()}) -
+                               camera.ScreenToWorld({shown.Max().x(), shown.Center().y()});
+        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+        Characters().RemoveTemporaryMapCharacterEventDefinitionForCharacterType(MapCharacterType::Kestin);
+        Advance(2);
+        ASSERT_EQ(Shown(MapCharacterType::Kestin), "nobody");
+        // The camera holds its looks, so that the one asked for stays to be seen.
+        camera.DisableInputCheck();
+        Characters().AddTemporaryMapCharacterEventDefinition(
+            Row("AtTheEdge", MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf, 50));
+        Step(2);
+        ASSERT_EQ(Shown(MapCharacterType::Kestin), "AtTheEdge");
+        const Rect arrived = WorldRect(
+            FindChild(Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin)->GameObject(), "Figure"));
+        ASSERT_NEAR(arrived.Max().x(), camera.View().X + showing, 0.5f);
+    };
+    comeWith(MapCamera::EdgeSliver / 2);
+    EXPECT_FALSE(camera.KeepsSpeakerClearOfHud()) << "a sliver";
+    camera.AllowInputCheck();
+    Characters().RemoveTemporaryMapCharacterEventDefinitionForCharacterType(MapCharacterType::Kestin);
+    Advance(2);
+    comeWith(20);
+    EXPECT_TRUE(camera.KeepsSpeakerClearOfHud()) << "across the edge";
+}
+
 // The view that the decorating leaves shows Kestin under the mail button, with a task's marker just beyond the screen's
 // left edge: a pan that brought him in would drag the marker in across the edge. It stays off the screen.
 TEST_F(CharactersTest, ACharacterIsNotBroughtInWhereThePanWouldDragAMarkerAcrossTheEdge) {

@@ -479,6 +479,11 @@ TEST(SpeakerClearOfHudTest, BringsTheFigureAndItsBubblesPointInWithoutLosingTheM
         {"under the left column", {10, 50, 10, 10}, room, {}, Vector2(20, 0)},
         {"across the screen's edge", {-5, 50, 10, 10}, room, {}, Vector2(35, 0)},
         {"off the screen, where the player does not see it", {-40, 50, 10, 10}, room, {}, std::nullopt},
+        {"no more than a sliver at the screen's edge, which the player does not see either",
+         {-9, 50, 10, 10},
+         room,
+         {},
+         std::nullopt},
         {"too high for the bubble over it", {50, 140, 10, 10}, {0, 0, 100, 130}, {}, Vector2(0, -22)},
         {"under the column and too high", {10, 50, 10, 10}, {0, 0, 100, 40}, {}, Vector2(20, -22)},
         {"the figure alone where the bubble's room is out of its reach",
@@ -587,7 +592,8 @@ TEST_F(MapCameraTest, AMarkerLeftUnderAButtonIsPannedGentlyIntoTheFreePart) {
 
 // A zoom of the player's own, by the wheel or by two fingers, is the player's look, as a finger put on the map is: the
 // look that a scroll asked for is given up, the marker left under the mail button, and the camera no longer rests where
-// the game's scroll put it, so that the characters chosen anew where the zoom leaves it are not looked for either.
+// the game's scroll put it, so that the characters chosen anew where the zoom leaves it are not looked for either. Two
+// fingers put on the map together are the player's as soon as they touch it, whether they zoom or not.
 TEST_F(MapCameraTest, AZoomOfThePlayersOwnGivesUpTheLooksAsAFingerOnTheMapDoes) {
     const HotspotId tree = HotspotId::DrivewayGateRemoveFallenTree;
     StartOnMap({tree, HotspotId::DrivewayGateRemoveGroundDirt});
@@ -598,42 +604,64 @@ TEST_F(MapCameraTest, AZoomOfThePlayersOwnGivesUpTheLooksAsAFingerOnTheMapDoes) 
         const Vector2 marker = MarkerOf(tree)->TapArea().Center();
         return Where() + Camera().ScreenToWorld(marker) - Camera().ScreenToWorld(mail);
     };
-    const std::function<void()> zooms[] = {
-        [&] {
-            TurnWheel(Middle(), 1);
-            Step();
-        },
-        [&] {
-            TouchDown(0, Middle() - Vector2(100, 0));
-            TouchDown(1, Middle() + Vector2(100, 0));
-            Step();
-            TouchMove(0, Middle() - Vector2(120, 0));
-            TouchMove(1, Middle() + Vector2(120, 0));
-            Step();
-            TouchUp(0);
-            TouchUp(1);
-            Step();
-        },
-    };
-    for (int zoom = 0; zoom < 2; ++zoom) {
-        const char* by = zoom ? "by two fingers" : "by the wheel";
-        Camera().ZoomToDefault();
+    const auto scrollUnderTheMail = [&] {
         bool scrolled = false;
         Camera().ScrollToWorldPosition(underTheMail(), [&] {
             Camera().KeepMarkersClearOfHud();
             scrolled = true;
         });
-        ASSERT_TRUE(StepUntil([&] { return scrolled; }));
+        return StepUntil([&] { return scrolled; });
+    };
+    const auto twoFingers = [&](float spread) {
+        TouchDown(0, Middle() - Vector2(100, 0));
+        TouchDown(1, Middle() + Vector2(100, 0));
+        Step();
+        if (spread != 0) {
+            TouchMove(0, Middle() - Vector2(100 + spread, 0));
+            TouchMove(1, Middle() + Vector2(100 + spread, 0));
+            Step();
+        }
+        TouchUp(0);
+        TouchUp(1);
+        Step();
+    };
+    struct Move {
+        const char* By;
+        std::function<void()> Make;
+        bool Zooms;
+    };
+    const Move moves[] = {
+        {"by the wheel",
+         [&] {
+             TurnWheel(Middle(), 1);
+             Step();
+         },
+         true},
+        {"by two fingers", [&] { twoFingers(20); }, true},
+        {"by two fingers put on the map together and lifted without a zoom", [&] { twoFingers(0); }, false},
+    };
+    for (const Move& move : moves) {
+        Camera().ZoomToDefault();
+        ASSERT_TRUE(scrollUnderTheMail()) << move.By;
         ASSERT_TRUE(Camera().RestsWhereItLooked());
         ASSERT_NE(HiddenBy(MarkerOf(tree)->TapArea()), "");
         const float size = Camera().OrthographicSize();
-        zooms[zoom]();
-        ASSERT_LT(Camera().OrthographicSize(), size) << by;
-        EXPECT_FALSE(Camera().RestsWhereItLooked()) << by;
+        move.Make();
+        if (move.Zooms)
+            ASSERT_LT(Camera().OrthographicSize(), size) << move.By;
+        else
+            ASSERT_EQ(Camera().OrthographicSize(), size) << move.By;
+        EXPECT_FALSE(Camera().RestsWhereItLooked()) << move.By;
         const Vector2 zoomed = Where();
         Advance(MapCamera::ClearOfHudSeconds + 1);
-        EXPECT_EQ(Where(), zoomed) << by;
+        EXPECT_EQ(Where(), zoomed) << move.By;
     }
+
+    // The jump off the estate at a map start is a move of its own, not one that rests where a scroll left the camera.
+    ASSERT_TRUE(scrollUnderTheMail());
+    ASSERT_TRUE(Camera().RestsWhereItLooked());
+    Camera().MoveToDefault();
+    EXPECT_FALSE(Camera().RestsWhereItLooked());
 }
 
 // More timed events than one column of buttons holds on an ordinary phone begin a second column, further into the
@@ -1094,7 +1122,8 @@ TEST_F(MapCameraTest, WhoSpeaksInASceneStandsWholeBetweenItsBanners) {
         ASSERT_EQ(runner.DialogueIndex(), 1) << where;
         QQuickItem* grandma = figureOf(MapCharacterType::Grandma);
         ASSERT_NE(grandma, nullptr) << where;
-        if (MapCamera::OnTheScreen(WorldRect(grandma), Camera().View())) between(grandma, "grandma saying the second");
+        ASSERT_TRUE(MapCamera::OnTheScreen(WorldRect(grandma), Camera().View())) << where;
+        between(grandma, "grandma saying the second");
         between(olvyn, "the heroine beside her");
         Click("DialogueTextBox");
         ASSERT_TRUE(StepUntil([&] { return !runner.IsDialogueShown(); })) << where;
