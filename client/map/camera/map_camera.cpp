@@ -195,6 +195,11 @@ Rect Moved(const Rect& r, Vector2 shift) {
     return {r.X + shift.x(), r.Y + shift.y(), r.Width, r.Height};
 }
 
+/// The shortest move, at most `within`, that takes the area wholly off the screen, with the other markers in sight kept
+/// so and those off the screen kept off or brought wholly in.
+std::optional<Vector2> ShiftOffTheScreen(const Rect& area, const std::vector<Rect>& markers,
+                                         const MapCamera::HudLayout& layout, float within);
+
 } // namespace
 
 bool MapCamera::OnTheScreen(const Rect& area, const Rect& screen) {
@@ -219,7 +224,8 @@ std::vector<Rect> MapCamera::HudLayout::Rooms() const {
     return rooms;
 }
 
-std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& markers, const HudLayout& layout) {
+std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& markers, const HudLayout& layout,
+                                                  std::optional<float> reach) {
     /// How far a span must move to lie within a room that is at least as long.
     const auto shiftInto = [](float start, float length, float roomStart, float roomLength) {
         if (start < roomStart) return roomStart - start;
@@ -247,6 +253,15 @@ std::optional<Vector2> MapCamera::ShiftClearOfHud(const std::vector<Rect>& marke
             if (keepsTheOthers) best = shift;
         }
         if (best) return best;
+    }
+    // One that no pan brings in would stay cut by the screen's edge: it leaves the screen instead, for which the pan
+    // may go as far beyond its reach as the marker is long. One under a button stays where it is.
+    if (!reach) return std::nullopt;
+    for (const Rect* marker : hidden) {
+        if (Within(layout.Screen, *marker)) continue;
+        if (const std::optional<Vector2> off =
+                ShiftOffTheScreen(*marker, markers, layout, *reach + std::max(marker->Width, marker->Height)))
+            return off;
     }
     return std::nullopt;
 }
@@ -304,6 +319,29 @@ std::vector<ShiftBox> InBoth(const std::vector<ShiftBox>& a, const std::vector<S
         }
     }
     return both;
+}
+
+std::optional<Vector2> ShiftOffTheScreen(const Rect& area, const std::vector<Rect>& markers,
+                                         const MapCamera::HudLayout& layout, float within) {
+    const std::vector<Rect> rooms = layout.Rooms();
+    constexpr float Far = std::numeric_limits<float>::max();
+    std::vector<ShiftBox> keeping{{{-Far, -Far}, {Far, Far}}};
+    for (const Rect& other : markers) {
+        if (&other == &area) continue;
+        if (layout.Clear(other)) {
+            keeping = InBoth(keeping, ShiftsInto(other, rooms));
+        } else if (!MapCamera::OnTheScreen(other, layout.Screen)) {
+            std::vector<ShiftBox> inOrOff = ShiftsInto(other, rooms);
+            std::ranges::move(ShiftsOff(other, layout.Screen), std::back_inserter(inOrOff));
+            keeping = InBoth(keeping, inOrOff);
+        }
+    }
+    const std::vector<ShiftBox> both = InBoth(keeping, ShiftsOff(area, layout.Screen));
+    if (both.empty()) return std::nullopt;
+    const Vector2 shift =
+        std::ranges::min(both, {}, [](const ShiftBox& box) { return box.Shortest().length(); }).Shortest();
+    if (shift.length() > within) return std::nullopt;
+    return shift;
 }
 
 } // namespace
@@ -890,7 +928,9 @@ bool MapCamera::BringTheMarkersIn() {
     if (const std::optional<HotspotId> task = std::exchange(_toCome.Task, std::nullopt)) {
         if (const std::optional<bool> panned = BringTheTaskIn(*task)) return *panned;
     }
-    const std::optional<Vector2> shift = ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout());
+    const float pixels = ViewportSize().y() / (2 * _size);
+    const std::optional<Vector2> shift =
+        ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout(), TaskLookReach * pixels);
     if (!shift) return false;
     // A look brings one marker in; another follows for the rest, as long as each brings one more into sight.
     PanGentlyBy(*shift, [this, before = MarkersInSight()] {

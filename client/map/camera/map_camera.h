@@ -129,9 +129,13 @@ public:
     };
     /// How far the screen must move to bring a marker that lies partly on it, but not wholly in sight, into sight
     /// without taking another marker out of it; the marker nearest the free part's middle first, and for it the
-    /// shortest move. None when every marker on the screen is clear, or none can be brought in.
+    /// shortest move. Where none can come in and a `reach` is given, one that lies across the screen's edge leaves the
+    /// screen wholly instead, by the shortest move within the reach and its own length that keeps every marker in
+    /// sight so and brings none off the screen half in. None when every marker on the screen is clear, or none can be
+    /// brought in or off.
     static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
-                                                          const HudLayout& layout);
+                                                          const HudLayout& layout,
+                                                          std::optional<float> reach = std::nullopt);
     static std::optional<Engine::Vector2> ShiftClearOfHud(const std::vector<Engine::Rect>& markers,
                                                           const Engine::Rect& screen, const Engine::Rect& free) {
         return ShiftClearOfHud(markers, HudLayout::FreePartOnly(screen, free));

@@ -242,6 +242,7 @@ TEST(MarkersClearOfHudTest, BringsTheMarkerNearestTheMiddleInWithoutTakingAnothe
         const char* Name;
         std::vector<Rect> Markers;
         std::optional<Vector2> Shift;
+        std::optional<float> Reach;
     };
     const Case cases[] = {
         {"all clear", {{40, 50, 10, 10}, {80, 140, 10, 10}}, std::nullopt},
@@ -254,9 +255,19 @@ TEST(MarkersClearOfHudTest, BringsTheMarkerNearestTheMiddleInWithoutTakingAnothe
          Vector2(0, -15)},
         {"none where every pan would", {{25, 80, 10, 10}, {92, 120, 8, 10}}, std::nullopt},
         {"larger than the free part", {{0, 0, 90, 190}}, std::nullopt},
+        {"across the edge, where bringing it in would take a clear one out: left as it is without a reach",
+         {{-5, 50, 10, 10}, {92, 120, 8, 10}},
+         std::nullopt},
+        {"and taken wholly off the screen with one", {{-5, 50, 10, 10}, {92, 120, 8, 10}}, Vector2(-5, 0), 20},
+        {"nor taken off where that would take another clear one out",
+         {{-5, 50, 10, 10}, {92, 120, 8, 10}, {30.2f, 60, 10, 10}},
+         std::nullopt,
+         20},
+        {"under a button, it stays on the screen", {{10, 50, 10, 10}, {92, 120, 8, 10}}, std::nullopt, 20},
     };
     for (const Case& c : cases) {
-        const std::optional<Vector2> shift = MapCamera::ShiftClearOfHud(c.Markers, screen, free);
+        const std::optional<Vector2> shift =
+            MapCamera::ShiftClearOfHud(c.Markers, MapCamera::HudLayout::FreePartOnly(screen, free), c.Reach);
         ASSERT_EQ(shift.has_value(), c.Shift.has_value()) << c.Name;
         if (shift) EXPECT_LT(shift->distanceToPoint(*c.Shift), 1e-4) << c.Name;
     }
@@ -1128,6 +1139,49 @@ TEST_F(MapCameraTest, WhoSpeaksInASceneStandsWholeBetweenItsBanners) {
         Click("DialogueTextBox");
         ASSERT_TRUE(StepUntil([&] { return !runner.IsDialogueShown(); })) << where;
     }
+}
+
+// The scene at the gate's sign in a wide window, once its goal is done and the two goals that follow have come: the
+// look at who speaks leaves the camera where the leaves' goal lies across the screen's left edge and the grass's
+// stands in sight at the right, too far apart for a pan to bring both in. Once the scene has ended the leaves' marker
+// leaves the screen wholly rather than staying cut by its edge, and the grass's stays in sight.
+TEST_F(MapCameraTest, AMarkerThatNoPanBringsInBesideAnotherLeavesTheScreenRatherThanStayCutByItsEdge) {
+    const HotspotId sign = HotspotId::DrivewayGateClearVellmoorSign;
+    StartGame();
+    OpenWindowsAt(1280, 720);
+    RestartWith([&](PlayerModel& player) {
+        for (const HotspotId id : {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
+                                   HotspotId::VellmoorStairsRemoveTrash, HotspotId::DrivewayGateRemoveLongGrass,
+                                   HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt})
+            player.ProgressState->AddCompletedHotspot(id);
+        player.ProgressState->AddVisibleHotspot(sign);
+        player.ProgressState->SetCurrentPlayerLevel(2);
+    });
+    if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_TRUE(Hotspots().ForceCompleteHotspot(sign, true));
+    Advance(MapCamera::ScrollSeconds + 6);
+    ASSERT_EQ(Hotspots().ShownMarkerAreas().size(), 2u) << "the leaves' and the grass's";
+
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    runner.StartPlaybackOf(
+        Player().Config().StoryElements[StoryDefinitionId::FromString("DrivewayGateClearedVellmoorSign")], 0);
+    Advance(2);
+    ASSERT_TRUE(runner.IsCutSceneShown());
+    for (int line = 0; line < 4 && runner.IsDialogueShown(); ++line) {
+        Click("DialogueTextBox");
+        Advance(1.5);
+    }
+    ASSERT_FALSE(runner.IsDialogueShown());
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_FALSE(IsTweening(&Camera()));
+    int inSight = 0;
+    for (const Rect& marker : Hotspots().ShownMarkerAreas()) {
+        if (!MapCamera::OnTheScreen(marker, Camera().View())) continue;
+        EXPECT_EQ(HiddenBy(marker), "") << "a marker from " << marker.X << ", " << marker.Y;
+        ++inSight;
+    }
+    EXPECT_EQ(inSight, 1);
 }
 
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
