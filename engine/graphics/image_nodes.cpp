@@ -200,12 +200,21 @@ std::vector<QRect> OpaqueCovers(const QImage& image) {
 /// The copies that the nodes below keep of their images, which keep together to a budget of a few screens: a copy
 /// that has not been drawn for longest goes first when another is made, and is made again should it be drawn again.
 /// Those drawn in this frame or the last stay, so that a scene that draws more than the budget in every frame only
-/// keeps more for as long as it does.
+/// keeps more for as long as it does. What they take is counted as they change: there are thousands of them, one for
+/// each image of every node, and the cache of pictures asks for their total at the end of a frame in which one changed.
 class ResizedCopies {
 public:
-    struct Copy {
-        QImage Image;
+    class Copy {
+    public:
+        const QImage& Image() const { return _image; }
+        /// To paint into, keeping its size.
+        QImage& Pixels() { return _image; }
+
         int64_t DrawnInFrame = 0;
+
+    private:
+        friend class ResizedCopies;
+        QImage _image;
     };
 
     static constexpr qint64 ScreensKept = 4;
@@ -215,37 +224,41 @@ public:
         return copies;
     }
 
-    qsizetype Bytes() const {
-        qsizetype total = 0;
-        for (const Copy* copy : _copies) total += copy->Image.sizeInBytes();
-        return total;
+    qsizetype Bytes() const { return _bytes; }
+
+    void Add(Copy& copy) {
+        _copies.insert(&copy);
+        _bytes += copy._image.sizeInBytes();
+    }
+    void Remove(Copy& copy) {
+        if (_copies.erase(&copy)) _bytes -= copy._image.sizeInBytes();
     }
 
-    void Add(Copy& copy) { _copies.insert(&copy); }
-    void Remove(Copy& copy) { _copies.erase(&copy); }
+    void Set(Copy& copy, QImage image) {
+        _bytes += image.sizeInBytes() - copy._image.sizeInBytes();
+        copy._image = std::move(image);
+    }
 
     /// After `made` has got its image, for a window of that many pixels.
     void MakeRoom(const Copy& made, QSize screen) {
         const qint64 budget = ScreensKept * screen.width() * screen.height() * 4;
-        qint64 total = 0;
+        if (_bytes <= budget) return;
+
         std::vector<Copy*> evictable;
         for (Copy* copy : _copies) {
-            total += copy->Image.sizeInBytes();
-            if (copy != &made && !copy->Image.isNull() && copy->DrawnInFrame < made.DrawnInFrame - 1)
+            if (copy != &made && !copy->_image.isNull() && copy->DrawnInFrame < made.DrawnInFrame - 1)
                 evictable.push_back(copy);
         }
-        if (total <= budget) return;
-
         std::ranges::sort(evictable, {}, &Copy::DrawnInFrame);
         for (Copy* copy : evictable) {
-            if (total <= budget) return;
-            total -= copy->Image.sizeInBytes();
-            copy->Image = {};
+            if (_bytes <= budget) return;
+            Set(*copy, {});
         }
     }
 
 private:
     std::unordered_set<Copy*> _copies;
+    qsizetype _bytes = 0;
 };
 
 /// The whole copies made lately, by image and size. A label whose text changes back, or an effect that plays again,
@@ -404,19 +417,19 @@ public:
             return {};
         }
         if (!largest) {
-            if (_copy->Image.isNull()) Keep(RecentCopies::Of(image, size), screen);
-            return {&_copy->Image, _copy->Image.rect()};
+            if (_copy->Image().isNull()) Keep(RecentCopies::Of(image, size), screen);
+            return {&_copy->Image(), _copy->Image().rect()};
         }
 
         const QSize part = PartSize(onScreen.size(), *largest, screen);
-        if (_copy->Image.size() != part) {
+        if (_copy->Image().size() != part) {
             Reshape(image, QRect(Around(onScreen, part), part), screen);
         } else if (!onScreen.isEmpty() && !_part.contains(onScreen)) {
             const QRect before = std::exchange(_part, QRect(Around(onScreen, part), part));
             const QRegion fresh = QRegion(_part).subtracted(before);
-            Paint(_copy->Image, image, {fresh.begin(), fresh.end()});
+            Paint(_copy->Pixels(), image, {fresh.begin(), fresh.end()});
         }
-        return {&_copy->Image, _part};
+        return {&_copy->Image(), _part};
     }
 
 private:
@@ -442,7 +455,7 @@ private:
             if (now >= needed && now <= 2 * needed) return std::min(now, most);
             return std::min(now < needed ? std::max(needed, 2 * now) : needed, most);
         };
-        const QSize now = _copy->Image.size();
+        const QSize now = _copy->Image().size();
         return {extent(now.width(), onScreen.width() + 2 * margin, largest.width()),
                 extent(now.height(), onScreen.height() + 2 * margin, largest.height())};
     }
@@ -453,7 +466,7 @@ private:
             _opaque = image.format() == QImage::Format_RGB32 ||
                       (image.format() == QImage::Format_ARGB32_Premultiplied && IsOpaque(image, image.rect()));
         QImage store(part.size(), *_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-        const QImage& before = _copy->Image;
+        const QImage& before = _copy->Image();
         const QRect kept = before.format() == store.format() ? _part & part : QRect();
         const CopiedImage::Pieces held =
             kept.isEmpty() ? CopiedImage::Pieces() : CopiedImage{&before, _part}.PiecesOf(kept);
@@ -505,7 +518,7 @@ private:
     }
 
     void Keep(QImage copy, QSize screen) {
-        _copy->Image = std::move(copy);
+        ResizedCopies::Instance().Set(*_copy, std::move(copy));
         ResizedCopies::Instance().MakeRoom(*_copy, screen);
         // The cache of pictures gives way to the copies.
         NoteImagesLetGo();
@@ -521,7 +534,7 @@ private:
         _withoutAlpha = {};
         _source = {};
         _flat.reset();
-        _copy->Image = {};
+        ResizedCopies::Instance().Set(*_copy, {});
     }
 
     /// On the heap, where the list of all copies finds it while the nodes' lists of images grow and shrink.
@@ -607,7 +620,6 @@ private:
         // Blending an opaque pixel over another at full opacity just copies it, which Qt does faster for an image
         // without alpha.
         const QRect core = copied.Opaque && opacity >= 1 && ratio == 1 ? copied.Core.translated(origin) : QRect();
-
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
                 painter.resetTransform();
