@@ -82,7 +82,9 @@ constexpr float FingerEnd = 30;
 /// Where the tap's loop holds the hand most of the time, before and after it presses at the tip, in the skeleton's
 /// units (tutorial_hand.skeleton.json): straight off the item, away from its middle (up for a raised hand), and short,
 /// so that a finger in the frame's upper corner lifts within the item's cell. Lifting along the hand, a third of a
-/// cell, it went out sideways too, into the cell above and beside the item, and seemed to point there.
+/// cell, it went out sideways too, into the cell above and beside the item, and seemed to point there. A drag lifts
+/// so as well, as it comes down on its first item and off its second: lifting along the hand, its finger ended in the
+/// corner between the item and the cells beside it.
 constexpr Vector2 TapLift{0, -12};
 /// An item's picture fills this part of its cell.
 constexpr float PictureInCell = 0.8f;
@@ -245,6 +247,12 @@ Rect RestingRect(const QQuickItem& button) {
     const Vector2 pivot = WorldPosition(&button);
     return {pivot.x() + local.X * scale.x(), pivot.y() + local.Y * scale.y(), local.Width * scale.x(),
             local.Height * scale.y()};
+}
+
+/// What the game draws in: a column of the window's middle where the window is wider than a phone, which cuts off what
+/// reaches out of it.
+Rect DrawnArea(const QQuickWindow& window) {
+    return WorldRect(Screen::HasCanvas() ? Screen::Canvas() : window.contentItem());
 }
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
@@ -777,6 +785,9 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 t
     const std::vector<Vector2> middles = hand.Middles();
     for (const Vector2 middle : middles)
         if (!onBoard.Contains(middle)) hidden += OffBoardWeight / static_cast<float>(middles.size());
+    // Beside an item in the board's outer columns on a phone's screen, a hand that lies beyond the board's edge reaches
+    // out of the screen and is cut off.
+    if (skeleton->window()) hidden += OffWindowWeight * hand.Outside(DrawnArea(*skeleton->window()));
     return hidden;
 }
 
@@ -808,9 +819,7 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
     for (const Label* label : FindAllInScene<Label>())
         if (!label->Text().isEmpty()) texts.push_back(WorldRect(label));
 
-    // The game draws in a column of the window's middle where the window is wider than a phone, and cuts off what
-    // reaches out of it.
-    const Rect window = WorldRect(Screen::HasCanvas() ? Screen::Canvas() : skeleton->window()->contentItem());
+    const Rect window = DrawnArea(*skeleton->window());
     const float inset = FingerInsideButton * std::min(button->Width, button->Height);
     const float left = button->X + inset, right = button->X + button->Width - inset;
     const float bottom = button->Y + inset, top = button->Y + button->Height - inset;
@@ -851,8 +860,8 @@ Vector2 TutorialHandController::TipOf(Coordinate cell, HandPose pose, bool tap) 
     const Vector2 finger(pose.Mirrored ? -on.x() : on.x(), on.y());
     const Vector2 centre = CentreOf(cell);
     const BoardGeometry grid = BoardView()->ScreenGeometry();
-    const Vector2 tip = centre + grid.CellSize() * finger;
-    return tap ? KeepTapOnItem(cell, pose, tip) : tip;
+    // A drag presses and lifts on its items as a tap does.
+    return KeepTapOnItem(cell, pose, centre + grid.CellSize() * finger);
 }
 
 // A tap lifts the hand off its item, away from the item's middle, and the finger's tip goes with it. Lifted out of the

@@ -16,7 +16,9 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "logic/actions/debug/board_debug_actions.h"
+#include "logic/actions/progress/level_up_action.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/progress/player_level_data.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/wallet/wallet.h"
 #include "sdk/connection/localization/language_store.h"
@@ -70,6 +72,15 @@ protected:
         const Vector2 off = (WorldPosition(HandObject()) - PointOf(cell)) / Controller().ScreenGeometry().CellSize();
         if (std::abs(off.x()) < 0.4f) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "the finger is " << off.x() << " cells beside the item's middle";
+    }
+
+    /// The tip of the finger, as the gesture's loop presses and lifts it, lies on the cell, so that it is seen to point
+    /// at this item and at none beside it.
+    testing::AssertionResult FingerTipIsOn(Coordinate cell) const {
+        const Vector2 off = (FingerTip() - PointOf(cell)) / Controller().ScreenGeometry().CellSize();
+        if (std::abs(off.x()) < 0.49f && std::abs(off.y()) < 0.49f) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the finger's tip is " << off.x() << ", " << off.y() << " cells from the item's middle";
     }
 
     /// Where an item's picture is drawn, in the window's coordinates: most of its cell.
@@ -415,6 +426,7 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Drag", at, at + 0.04f); })) << at << " s";
                 EXPECT_TRUE(IsOn(to.Cell)) << at << " s";
                 EXPECT_TRUE(IsWithinItsItem(to.Cell)) << at << " s";
+                EXPECT_TRUE(FingerTipIsOn(to.Cell)) << at << " s";
                 const std::vector<double> hidden = PartsHidden(pictures);
                 ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows, " << at << " s into the drag";
                 for (size_t i = 0; i < hidden.size(); ++i)
@@ -1074,6 +1086,42 @@ TEST_F(TutorialHandTest, OnAFullBoardTheTappingFingerLiftsWithinItsItemsCell) {
     }
 }
 
+// On a phone's screen the board reaches nearly to the screen's sides, and a hand that lies beyond an item in its outer
+// columns reaches out of the screen and is cut off: as above the first chest beside the board's left edge, where the
+// hand kept clear of the key at the chest's foot. The hand lies clear of the screen's sides, and its finger on the
+// chest.
+TEST_F(TutorialHandTest, TheHandAtAnItemBesideTheBoardsEdgeStaysOnTheScreen) {
+    using Visibility = ItemVisibility;
+    constexpr Visibility Crate = Visibility::HiddenWithPartiallyVisibleInside;
+    // Around the chest on 1, 3, as the garage's board had them, and in the board's first column among items.
+    const std::vector<Placed> second{{{1, 3}, ItemType::BrownChest_01},
+                                     {{0, 2}, ItemType::Energy_03, Crate},
+                                     {{1, 2}, ItemType::Wood_01, Visibility::PartiallyVisible},
+                                     {{2, 2}, ItemType::Toolbox_01, Visibility::PartiallyVisible},
+                                     {{0, 3}, ItemType::Wood_01, Visibility::PartiallyVisible},
+                                     {{2, 3}, ItemType::Wood_01},
+                                     {{3, 3}, ItemType::GardenToolBarrel_04},
+                                     {{0, 4}, ItemType::Flowerpot_01, Crate}};
+    const std::vector<Placed> first{
+        {{0, 3}, ItemType::BrownChest_01},   {{0, 2}, ItemType::Wood_01},
+        {{1, 2}, ItemType::GardenTools_01},  {{1, 3}, ItemType::Wood_02},
+        {{0, 4}, ItemType::GardenGloves_01}, {{1, 4}, ItemType::Wood_01, Visibility::PartiallyVisible}};
+    for (const auto& [name, board] : {std::pair{"second column", second}, std::pair{"first column", first}}) {
+        SCOPED_TRACE(name);
+        StartOnBoard(board);
+        ResizeWindow(405, 720);
+        Hand().StartTapAtItem(ItemType::BrownChest_01, Visibility::Visible, 0);
+        for (const auto& [when, from, to] : {std::tuple{"pressed", 0.55f, 0.6f}, std::tuple{"lifted", 1.0f, 1.2f}}) {
+            ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); })) << when;
+            EXPECT_TRUE(FingerTipIsOn(board[0].Cell)) << when;
+            // A strip of the screen's sides, a hundredth of its width.
+            for (const QRectF side : {QRectF(0, 0, 4, 720), QRectF(401, 0, 4, 720)})
+                EXPECT_EQ(PartHidden(side), 0) << "the hand reaches to the screen's side, " << when;
+        }
+        Hand().StopTapAtItem(false);
+    }
+}
+
 // The finger of a hand that taps an item stays in the item's cell through the whole tap, pressed and lifted, on any
 // board: lifting from beside the item's picture below it went out onto the empty cell beside the item and seemed to
 // point at that, and lifting from the frame's upper corner above it went out into the cell above and beside it, which
@@ -1093,7 +1141,10 @@ TEST_F(TutorialHandTest, ATappingFingerStaysOnItsItemsCellOnEveryBoardFromBelowA
          {{{0, 4}, ItemType::Wood_02}, {{1, 4}, ItemType::Wood_01, Crate}},
          false},
         {"a lone item", {{{3, 4}, ItemType::Wood_02}}, false},
-        {"a chest in the top left corner", {{{0, 0}, ItemType::BrownChest_01}, {{1, 0}, ItemType::Wood_02}}, false},
+        // In the corner itself the hand that lies below would reach out of a phone's screen, and it lies above.
+        {"a chest in the top row beside the left corner",
+         {{{1, 0}, ItemType::BrownChest_01}, {{2, 0}, ItemType::Wood_02}},
+         false},
         {"the lesson's barrel, with cobwebbed tools beside it and an empty cell up to the right",
          {{{3, 3}, ItemType::GardenToolBarrel_04},
           {{3, 2}, ItemType::BronzeCoin_02},
