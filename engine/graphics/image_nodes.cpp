@@ -99,6 +99,21 @@ QImage WithoutAlphaIfOpaque(QImage image) {
     return image;
 }
 
+/// The rectangle of an image's pixels that are not clear, all of it for an image without alpha.
+QRect UnclearPixels(const QImage& image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) return image.rect();
+
+    QRect unclear;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        const auto first = std::ranges::find_if(row, [](QRgb pixel) { return pixel != 0; });
+        if (first == row.end()) continue;
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), [](QRgb pixel) { return pixel != 0; });
+        unclear |= QRect(int(first - row.begin()), y, int(row.rend() - last - (first - row.begin())), 1);
+    }
+    return unclear;
+}
+
 /// How far in from its sides an image's soft or rounded edge may reach.
 constexpr int WidestEdge = 64;
 
@@ -376,7 +391,15 @@ public:
         _withoutAlpha = std::move(other._withoutAlpha);
         _source = std::move(other._source);
         _flat = std::move(other._flat);
+        _unclearKey = other._unclearKey;
+        _unclear = other._unclear;
         return *this;
+    }
+
+    /// Of the image, the pixels that are not clear.
+    const QRect& Unclear(const QImage& image) {
+        if (std::exchange(_unclearKey, image.cacheKey()) != image.cacheKey()) _unclear = UnclearPixels(image);
+        return _unclear;
     }
 
     /// The copy to draw at that size in a window of `screen` pixels, where `onScreen` is the part of the whole image
@@ -553,6 +576,9 @@ private:
     QImage _source;
     /// Of that middle, the stretches of rows that are one colour each, once it was drawn.
     std::optional<std::vector<FlatRows>> _flat;
+    /// The image whose pixels that are not clear those are.
+    qint64 _unclearKey = 0;
+    QRect _unclear;
 };
 
 // The software renderer's own image node filters every pixel whenever the canvas is scaled, and hands even small
@@ -620,6 +646,24 @@ private:
         // Blending an opaque pixel over another at full opacity just copies it, which Qt does faster for an image
         // without alpha.
         const QRect core = copied.Opaque && opacity >= 1 && ratio == 1 ? copied.Core.translated(origin) : QRect();
+        // Filtered, a pixel that samples only clear pixels of the image blends nothing over the window. Of an image
+        // scaled upright, the rows above and below what it shows and the columns to its right are left out: each row
+        // is filtered on its own, as is each pixel of a row from the row's left end, which stays where it was, so what
+        // is drawn is the same to the bit. A turned image goes through Qt's rasterizer instead, and is drawn whole.
+        const bool scaledUpright = !copied.Image && upright && toWindow.type() == QTransform::TxScale;
+        QRect shows;
+        if (scaledUpright) {
+            const QRect unclear = resized.Unclear(placed.Image);
+            if (unclear.isEmpty()) return;
+            // Two of the image's pixels beyond it for the filter's reach, and one of the window's for the rounding.
+            const QSizeF pixel(placed.Rect.width() / placed.Image.width(),
+                               placed.Rect.height() / placed.Image.height());
+            const QTransform pixelsToWindow =
+                QTransform(pixel.width(), 0, 0, pixel.height(), placed.Rect.x(), placed.Rect.y()) * toWindow;
+            shows =
+                pixelsToWindow.mapRect(QRectF(unclear.adjusted(-2, -2, 2, 2))).toAlignedRect().adjusted(-1, -1, 1, 1);
+        }
+
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
                 painter.resetTransform();
@@ -628,7 +672,15 @@ private:
                     DrawAroundCore(painter, copied, origin, clip, clip & core);
                     continue;
                 }
-                painter.setClipRect(clip);
+                if (scaledUpright) {
+                    const QRect kept(clip.left(), std::max(clip.top(), shows.top()),
+                                     std::min(clip.right(), shows.right()) - clip.left() + 1,
+                                     std::min(clip.bottom(), shows.bottom()) - std::max(clip.top(), shows.top()) + 1);
+                    if (kept.isEmpty()) continue;
+                    painter.setClipRect(kept);
+                } else {
+                    painter.setClipRect(clip);
+                }
                 if (!copied.Image) {
                     painter.setTransform(toWindow);
                     painter.drawImage(placed.Rect, placed.Image);

@@ -1,5 +1,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QMatrix4x4>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/app/screen.h"
+#include "engine/graphics/graphic.h"
 #include "engine/graphics/image_nodes.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/launch_pictures.h"
@@ -695,6 +697,69 @@ TEST_F(GraphicsTest, APictureUnderATransparentParentIsNotDrawnUntilThatFadesIn) 
     drawTwiceAt(1.2);
     EXPECT_EQ(Ink(), QRect(0, 6, 60, 60));
     EXPECT_NE(ResizedCopyBytes(), copied);
+}
+
+/// Shows one image as it is given.
+class ShownImage : public Graphic {
+public:
+    ShownImage(QImage image, const QRectF& rect, QQuickItem* parent)
+        : Graphic(parent), _image(std::move(image)), _rect(rect) {}
+
+protected:
+    void Compose(std::vector<PlacedImage>& images, qreal) override { images.push_back({_image, _rect}); }
+
+private:
+    QImage _image;
+    QRectF _rect;
+};
+
+// A picture scaled on its way is filtered where its pixels show, and the rest is left alone: every pixel of the window
+// is what Qt makes of the whole picture, up and down, at fractions of a pixel, seen faded as well.
+TEST_F(GraphicsTest, APictureFilteredAtAScaleIsDrawnToTheBitWhereItsClearPixelsAreLeftOut) {
+    QImage image(60, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QPointF(34, 22), 14);
+        glow.setColorAt(0, QColor(255, 220, 90));
+        glow.setColorAt(1, QColor(255, 60, 0, 0));
+        painter.fillRect(QRectF(19.5, 8.5, 29, 27), glow);
+        painter.fillRect(QRect(30, 30, 3, 1), QColor(40, 200, 255));
+    }
+    QQuickItem* holder = Make("Item {}");
+    auto* shown = new ShownImage(image, QRectF(0, 0, 30, 25), holder);
+    shown->setSize({30, 25});
+    shown->setTransformOrigin(QQuickItem::TopLeft);
+
+    const std::tuple<QPointF, qreal, qreal> cases[] = {
+        {{13.3, 7.6}, 1.37, 1},
+        {{101.7, 40.2}, 0.61, 1},
+        {{200.25, 10.5}, 3.3, 1},
+        {{52.9, 120.45}, 2.07, 0.6},
+    };
+    for (const auto& [at, scale, opacity] : cases) {
+        shown->setPosition(at);
+        shown->setScale(scale);
+        shown->setOpacity(opacity);
+        const QImage drawn = Screenshot();
+
+        QImage expected(drawn.size(), drawn.format());
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setOpacity(opacity);
+        // As the scene graph holds it, in single precision.
+        painter.setTransform(QMatrix4x4(shown->itemTransform(nullptr, nullptr)).toTransform());
+        painter.drawImage(QRectF(0, 0, 30, 25), image);
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "at " << scale;
+        EXPECT_NE(drawn.pixel(shown->mapToScene(QPointF(17, 11)).toPoint()), QColor(Qt::black).rgb());
+    }
 }
 
 TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
