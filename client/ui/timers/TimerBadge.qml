@@ -68,11 +68,12 @@ Plate {
     color: Theme.track
 
     TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
+    // A hung pill needs its second line when its time, alone on one line across the widest that the pill may be, would
+    // show below `readableSize`. Its button is laid out before it takes its width, which says nothing of the need yet.
     LineGroup {
         id: lines
         name: badge.hangsUnderParent ? badge.lineGroup : ""
-        wanted: badge.hangsUnderParent && badge.showsTime
-                && label.implicitWidth * badge.readableSize / label.fontSize > badge.widest - badge.textStart - badge.textEnd
+        wanted: badge.hangsUnderParent && badge.showsTime && badge.widest > 0 && oneLineFit.shownSize < badge.readableSize
     }
     Icon { id: clockIcon; visible: !badge.showsProgress; anchors.centerIn: face; size: face.width; source: "icons/clock" }
     Plate {
@@ -108,4 +109,16 @@ Plate {
         text: badge.twoLines ? badge.unitPerLine(label.text) : ""
         sizeGroup: label.sizeGroup
     }
+    // A hung pill's time alone on one line across the widest that the pill may be, never shown: it tells `lines` whether
+    // the time needs a second line, as the label's own width is rounded up to whole units, which would put a time that
+    // fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
+    Label {
+        id: oneLineLabel
+        visible: false
+        width: Math.max(0, badge.widest - badge.textStart - badge.textEnd)
+        height: badge.lineHeight
+        fontSize: label.fontSize
+        text: badge.hangsUnderParent ? label.text : ""
+    }
+    LineFit { id: oneLineFit; label: oneLineLabel }
 }
