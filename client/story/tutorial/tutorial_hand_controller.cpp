@@ -10,6 +10,7 @@
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
 #include "engine/controls/button.h"
+#include "engine/frame/frame_clock.h"
 #include "engine/graphics/label.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -107,6 +108,12 @@ constexpr float OffWindowWeight = 1000;
 /// it in sight is better, also where the hand lies over words instead, for the line makes way for a hand that comes
 /// down on a button at the board's foot (`TutorialHand.qml`).
 constexpr float OtherButtonWeight = MarkWeight;
+/// How far beyond a button's edge a point still lies on it, in parts of its smaller side: the HUD gives the point of a
+/// small button on its top edge, which the reckoning may put a hair above it.
+constexpr float ButtonEdge = 0.05f;
+/// How long a tap at a HUD button waits unseen for the button to show, as the pocket, which grows in a moment after
+/// rewards have come to it.
+constexpr double ButtonWaitSeconds = 3;
 
 /// The hand's shape for one pose at one tip, in world units.
 class HandShape {
@@ -255,6 +262,34 @@ Rect DrawnArea(const QQuickWindow& window) {
     return WorldRect(Screen::HasCanvas() ? Screen::Canvas() : window.contentItem());
 }
 
+/// Where a button will stand once it is wholly shown, also while it or what holds it still has no size, as the pocket's
+/// group that grows from nothing.
+Rect FullRect(const QQuickItem& button) {
+    Vector2 scale(1, 1);
+    for (const QQuickItem* item = button.parentItem(); item; item = item->parentItem()) {
+        const Vector2 local = LocalScale(item);
+        for (const int axis : {0, 1})
+            if (!qFuzzyIsNull(local[axis])) scale[axis] *= local[axis];
+    }
+    const Rect local = LocalRect(&button);
+    const Vector2 pivot = WorldPosition(&button);
+    return {pivot.x() + local.X * scale.x(), pivot.y() + local.Y * scale.y(), local.Width * scale.x(),
+            local.Height * scale.y()};
+}
+
+/// Whether the point lies on the button or on its edge.
+bool Holds(const Rect& button, Vector2 point) {
+    const float edge = ButtonEdge * std::min(button.Width, button.Height);
+    return point.x() >= button.X - edge && point.x() <= button.X + button.Width + edge &&
+           point.y() >= button.Y - edge && point.y() <= button.Y + button.Height + edge;
+}
+
+/// Whether the button is drawn: it and what holds it are visible, and none of them has shrunk to nothing.
+bool IsShown(const QQuickItem& button) {
+    const Vector2 scale = WorldScale(&button);
+    return button.isVisible() && !qFuzzyIsNull(scale.x()) && !qFuzzyIsNull(scale.y());
+}
+
 void LogCommand(std::string_view command, const std::source_location& caller) {
     Vantor::CLog::Log("Tutorial hand: {0} from {1} ({2}:{3})", command, caller.function_name(), caller.file_name(),
                       static_cast<int32_t>(caller.line()));
@@ -312,6 +347,7 @@ void TutorialHandController::Preamble(HandMode mode) {
     _uiTapIsOffBoard = mode == HandMode::TapUiElement && !(board && board->BoardIsVisible());
     _followedPoint = {};
     _watchRoutine.Stop();
+    _waitRoutine.Stop();
     // Where it is: a new gesture does not finish the old one's movement.
     _tweener.Kill();
     _tweener = {};
@@ -330,10 +366,49 @@ void TutorialHandController::TapAtWorldPosition(Vector2 pos, float startDelay, b
     ++_commandId;
     if (!_tutorialHand) return;
 
+    if (besideButton && ButtonToComeAt(pos)) return WaitForButtonAt(pos, startDelay);
     SetActive(_tutorialHand, true);
     SetWorldPosition(_tutorialHand, pos);
     if (besideButton) LayBesideButtonAt(pos);
     RestartRoutine(TapStartEvent, startDelay);
+}
+
+// The story may point at a button before the HUD shows it, as at the pocket when rewards come to it while the board is
+// open: the pocket grows in a moment later. Shown at once, the hand pointed at nothing and lay as in the open, down
+// across the screen's foot. It waits unseen until the button is there.
+void TutorialHandController::WaitForButtonAt(Vector2 pos, float startDelay) {
+    _delayRoutine.Stop();
+    if (HandIsShown()) SendToHand(HideEvent);
+    _waitRoutine = StartRoutine([this, pos, startDelay]() -> Routine {
+        const double until = Time::Now() + ButtonWaitSeconds;
+        do {
+            co_await NextFrame();
+            if (!_tutorialHand) co_return;
+        } while (Time::Now() < until && ButtonToComeAt(pos));
+        SetActive(_tutorialHand, true);
+        SetWorldPosition(_tutorialHand, pos);
+        LayBesideButtonAt(pos);
+        RestartRoutine(TapStartEvent, startDelay);
+    });
+}
+
+bool TutorialHandController::ButtonToComeAt(Vector2 point) const {
+    bool toCome = false;
+    for (const Engine::Button* button : FindAllInScene<Engine::Button>(Search::All)) {
+        const Rect rect = FullRect(*button);
+        if (rect.Width <= 0 || rect.Height <= 0 || !Holds(rect, point)) continue;
+        // One that is shown already is the one that the story points at.
+        if (IsShown(*button)) return false;
+        toCome = true;
+    }
+    return toCome;
+}
+
+bool TutorialHandController::HandIsShown() const {
+    if (!IsActive(_tutorialHand)) return false;
+    auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
+    const TrackEntry* entry = skeleton ? skeleton->CurrentEntry(0) : nullptr;
+    return !entry || !entry->Animation || (entry->Animation->Name != u"Hidden" && entry->Animation->Name != u"Hide");
 }
 
 void TutorialHandController::StartTapFollowing(MovingPoint point, float startDelay, Caller caller) {
@@ -539,6 +614,8 @@ bool TutorialHandController::StopIfMode(HandMode mode, bool continueLater, bool&
 
     LogCommand(continueLater ? "pause" : "stop", caller);
     _delayRoutine.Stop();
+    // A tap that waits for its button is paused or ended before it shows; a resume waits again.
+    if (mode == HandMode::TapUiElement) _waitRoutine.Stop();
     if (!continueLater) flag = false;
     SendToHand(HideEvent);
     return true;

@@ -96,6 +96,12 @@ private:
     void TapAtWorldPosition(Engine::Vector2 pos, float startDelay, bool besideButton, Caller caller);
     /// Turns and moves the hand of a tap at the point so that it lies beside the button that holds the point, if any.
     void LayBesideButtonAt(Engine::Vector2 point);
+    /// Whether no button that is shown holds the point, but one that is not shown yet, or still has no size, does.
+    bool ButtonToComeAt(Engine::Vector2 point) const;
+    /// Keeps the hand of a tap at the point unseen until the button that holds the point shows, for a while at most.
+    void WaitForButtonAt(Engine::Vector2 pos, float startDelay);
+    /// Whether the hand is drawn, or is fading.
+    bool HandIsShown() const;
     void RestartRoutine(const char* event, float startDelay);
     void SendToHand(const char* event);
     bool StopIfMode(HandMode mode, bool continueLater, bool& flag, Caller caller);
@@ -162,6 +168,8 @@ private:
     Engine::RoutineHandle _delayRoutine;
     Engine::RoutineHandle _selectRoutine;
     Engine::RoutineHandle _watchRoutine;
+    /// A tap at a button that is not shown yet.
+    Engine::RoutineHandle _waitRoutine;
     int _commandId = 1;
     HandMode _handMode = HandMode::None;
     HandPose _pose;

@@ -1004,6 +1004,40 @@ TEST_F(TutorialHandTest, TheHandAtThePocketHidesNeitherTheButtonsBesideItNorTheL
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
+// Rewards may come to the pocket while the board is open, as the first chest with the level that a merge has reached:
+// the story points at the pocket at once, and the HUD brings the pocket up a moment later, growing from nothing. The
+// hand shows only once the pocket is there, and its finger rests on the pocket.
+TEST_F(TutorialHandTest, TheHandAtThePocketWaitsForThePocketToShow) {
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        StartOnBoard({{{3, 3}, ItemType::Wood_01}}, [](GameLogic::PlayerModel& player) {
+            player.ProgressState->ForgetDirectorEventGroup(GameLogic::DCGroupId::StartOpeningTheFirstChest);
+            player.ProgressState->SetCurrentPlayerLevel(1);
+            player.Wallet->SetAmountOfExperience(player.ProgressState->CurrentLevelData(player)->NextLevelExperience);
+            while (player.Wallet->RemoveFirstItemFromPocket(GameLogic::MergeBoardId::Garage) != ItemType::None) {
+            }
+        });
+        ResizeWindow(size.width(), size.height());
+        Advance(1);
+        QQuickItem* pocket = Find("Pocket");
+        ASSERT_FALSE(IsActive(pocket));
+        ASSERT_NE(Hand().Mode(), HandMode::TapUiElement);
+
+        ASSERT_TRUE(Execute(GameLogic::TryToDoPlayerLevelUp()).IsSuccess());
+        ASSERT_NE(Player().Wallet->GetFirstItemInPocket(GameLogic::MergeBoardId::Garage), ItemType::None);
+        Director::NotifyAboutChange();
+        const QRectF screen(QPointF(0, 0), size);
+        bool shownBeforeThePocket = false;
+        ASSERT_TRUE(StepUntil([&] {
+            if (!(IsActive(pocket) && pocket->scale() > 0) && PartHidden(screen) > 0) shownBeforeThePocket = true;
+            return Hand().Mode() == HandMode::TapUiElement && PassIsBetween(u"Tap", 0.55f, 0.6f);
+        }));
+        EXPECT_FALSE(shownBeforeThePocket);
+        EXPECT_TRUE(ContainsWorldPoint(pocket, WorldPosition(HandObject()))) << "the finger rests on the pocket";
+        Hand().StopUITap(false);
+    }
+}
+
 // On a full board, as when the first chest comes out of the pocket, a shut crate lies up to one side of the chest, a
 // cobwebbed toolbox above it and the chest's key at its foot. The hand lies over the crate, which hides least of what
 // matters, and its finger rests far enough in on the chest that it lifts within the chest's cell, where from the
