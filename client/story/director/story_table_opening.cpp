@@ -516,7 +516,8 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
 }
 
 /// Once that many small stars have been collected below level 4, a line that asks to merge them instead. It speaks of
-/// the stars on the board: it waits for one to be shown there, and ends when none is left.
+/// the stars on the board: it waits for one to be shown there, and ends when none is left, or once the player has
+/// read it to its end, so that a star still lying there does not bring it back at the next start.
 std::unique_ptr<DirectorEventGroup> ExperiencePrompt(int64_t collected, const char* dialogue) {
     const auto starShown = [](Ctx c) { return BoardShown(c) && Has(c, ItemType::Experience_01); };
     return Group(
@@ -526,8 +527,8 @@ std::unique_ptr<DirectorEventGroup> ExperiencePrompt(int64_t collected, const ch
                 return PlayerLevel(c) < 4 && c.Player().Statistics->GetLevel1ExperienceCollectedAmount() >= collected &&
                        starShown(c);
             },
-            [](Ctx c) { return !Has(c, ItemType::Experience_01); }, [=](Ctx c) { PlayDialogue(c, dialogue, 0.5f); },
-            [=](Ctx c) { c.Dialogues().EndIfPlaying(dialogue); })});
+            [=](Ctx c) { return !Has(c, ItemType::Experience_01) || !c.Dialogues().IsUpOrDue(dialogue); },
+            [=](Ctx c) { PlayDialogue(c, dialogue, 0.5f); }, [=](Ctx c) { c.Dialogues().EndIfPlaying(dialogue); })});
 }
 
 void AddTheFirstButtons(DirectorEventGroups& table) {

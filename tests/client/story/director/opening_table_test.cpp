@@ -686,6 +686,31 @@ TEST_F(OpeningTableTest, TheExperiencePromptsComeWithTheCollectedStarsAndEndWith
     EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1), DirectorGroupState::NotStarted);
 }
 
+// A prompt read to its end is stored as done though a star is still on the board: the next start, on the same
+// player and board, does not say it again.
+TEST_F(OpeningTableTest, AnExperiencePromptReadToItsEndStaysDoneAtTheNextStartWithAStarStillOnTheBoard) {
+    Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
+    Player().ProgressState->SetCurrentPlayerLevel(3);
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    Scene.BoardShown = true;
+    Lay({{ItemType::Experience_01, Visible}, {ItemType::Experience_01, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("dialogue PromptToMergeExperienceInsteadOfCollecting2 after 0.5"));
+    Lay({{ItemType::Experience_01, Visible}});
+    EXPECT_THAT(Passes(), IsEmpty());
+    Scene.DialogueDone = true;
+    EXPECT_THAT(Passes(), ElementsAre("end PromptToMergeExperienceInsteadOfCollecting2"));
+    EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
+
+    std::vector<DCGroupId> stored;
+    for (const auto& [id, group] : Table().Rows())
+        if (StateOf(id) == DirectorGroupState::Ended) stored.push_back(id);
+    Table().ResetAll();
+    Runner.StartUp(stored);
+    EXPECT_THAT(Passes(), IsEmpty());
+    EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
+}
+
 // The shop's and the inventory's buttons unfold on a board that is shown once the player's level has opened them.
 TEST_F(OpeningTableTest, TheShopsAndTheInventorysButtonsUnfoldOnTheBoardOnceTheirLevelHasOpenedThem) {
     Play({DCGroupId::UnfoldShopButton, DCGroupId::UnfoldInventoryButton});
