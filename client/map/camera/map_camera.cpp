@@ -160,7 +160,10 @@ void MapCamera::Update() {
 
     // The story holds the camera's input in its scenes, in which the camera still looks at who speaks.
     KeepTheScenesSpeakerInSight();
-    if (_disableInput) return;
+    if (_disableInput) {
+        BringTheTaskViewInAsTheStoryHolds();
+        return;
+    }
 
     if (_isVelocityPanning) {
         PanTo(_lastPanPosition + _panVelocity);
@@ -691,8 +694,12 @@ bool MapCamera::BringSpeakerClearOfHud() {
         _speakerLeftForTheMarker = ShiftToShowSpeaker(figure, point, *room, {}, layout, offScreen).has_value();
         return false;
     }
-    const float pixels = ViewportSize().y() / (2 * _size);
-    _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
+    // Where the pan leaves the camera, another character may stand half hidden: she is looked for next, with the one
+    // who speaks kept where the pan brought her.
+    PanGentlyBy(*shift, [this, figure = speaker->Figure, point = speaker->BubblePoint] {
+        _toCome.Character = true;
+        _toCome.Subject = Speaker{figure, point};
+    });
     return true;
 }
 
@@ -748,6 +755,8 @@ void MapCamera::KeepTheScenesSpeakerInSight() {
         const float pixels = ViewportSize().y() / (2 * _size);
         _clearOfHud = ScrollTo(_position - *shift / pixels, Ease::InOutSine, {}, ClearOfHudSeconds);
         _toCome = waiting;
+        // The scene gives the camera back where its looks leave it: a character half hidden there is looked for then.
+        _toCome.Character = true;
         return;
     }
 }
@@ -776,13 +785,32 @@ void MapCamera::BringMarkersClearOfHud() {
     // and brought in only where the marker looked at stays on the screen; then a character that a button covers.
     if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
     if (BringSpeakerClearOfHud()) return;
+    if (std::exchange(_toCome.Character, false)) {
+        const std::optional<Speaker> subject = std::exchange(_toCome.Subject, std::nullopt);
+        BringCoveredCharacterIn(nullptr, subject ? subject->Figure.Get() : nullptr,
+                                subject ? subject->BubblePoint.Get() : nullptr);
+    }
+}
+
+// The story's hand may wait at a task's marker, to which its scroll went, with the camera held until the player taps
+// it: at a restart amid a lesson that may last long. The hand follows the marker, so the looks at what that view leaves
+// under a button or across the screen's edge run all the same once the camera rests; a board, a popup or a scene in its
+// full view still holds them back, and so does a finger on the screen.
+void MapCamera::BringTheTaskViewInAsTheStoryHolds() {
+    if (!_toCome.EvenAsTheStoryHolds || (!_toCome.Markers && !_toCome.Character)) return;
+    if (IsDisabledFor(Holder::Board) || IsDisabledFor(Holder::Menus) || IsDisabledFor(Holder::DebugItemList)) return;
+    if (!Input::PressedPointers().empty() || IsTweening(this) || StoryFromMap::SceneShown()) return;
+    const MenuController* menus = MenuController::Existing();
+    if ((menus && menus->HasMenuOpen()) || HudButtonsMove()) return;
+    if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
     if (std::exchange(_toCome.Character, false)) BringCoveredCharacterIn();
 }
 
 // The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked
 // for once the markers have come clear, where they then stand, and brought in only by a pan that keeps every marker in
 // sight so: of those that can be, the one nearest the middle.
-bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
+bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, const QQuickItem* speaker,
+                                        const QQuickItem* speakersPoint) {
     const MapCharacterController* characters = MapCharacterController::Singleton();
     SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
     const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
@@ -790,7 +818,15 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
     const HudLayout layout = Layout();
     const Rect view = View();
     const HotspotController* hotspots = HotspotController::Instance();
-    const std::vector<Rect> markers = hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+    std::vector<Rect> markers = hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+    // The one whom the look at a speaker brought in stays as a marker does: her figure where it lies in sight, else the
+    // point that her bubble follows.
+    if (speaker && IsActive(speaker)) {
+        if (layout.Clear(WorldRect(speaker)))
+            markers.push_back(WorldRect(speaker));
+        else if (speakersPoint)
+            markers.push_back(Rect::Around(WorldPosition(speakersPoint), {1, 1}));
+    }
 
     struct Covered {
         Rect Body;
@@ -805,7 +841,7 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
         if (!figure || !anchor || !IsActive(figure)) continue;
         const Rect body = WorldRect(figure);
         shownBodies.push_back(body);
-        if ((only && figure != only) || !OnTheScreen(body, view) || layout.Clear(body)) continue;
+        if ((only && figure != only) || figure == speaker || !OnTheScreen(body, view) || layout.Clear(body)) continue;
         covered.push_back({body, WorldPosition(anchor), (body.Center() - view.Center()).length()});
     }
     std::ranges::stable_sort(covered, {}, &Covered::Away);
@@ -845,8 +881,10 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only) {
         if (!shift) continue;
         // A look brings one character in, or off the screen; another follows for the rest, as long as each leaves one
         // fewer half hidden.
-        const auto followUp = [this, before = CharactersHalfHidden()] {
-            if (CharactersHalfHidden() < before) _toCome.Character = true;
+        const auto followUp = [this, before = CharactersHalfHidden(), held = _toCome.EvenAsTheStoryHolds] {
+            if (CharactersHalfHidden() >= before) return;
+            _toCome.Character = true;
+            _toCome.EvenAsTheStoryHolds = held;
         };
         _clearOfHud =
             ScrollTo(_position - *shift / pixels, Ease::InOutSine, only ? Callback() : followUp, ClearOfHudSeconds);
@@ -969,6 +1007,7 @@ void MapCamera::PanGentlyBy(Vector2 shift, Callback done) {
     _clearOfHud = ScrollTo(_position - shift / pixels, Ease::InOutSine, std::move(done), ClearOfHudSeconds);
     _toCome.Speaking = before.Speaking;
     _toCome.Character = before.Character;
+    _toCome.EvenAsTheStoryHolds = before.EvenAsTheStoryHolds;
 }
 
 std::optional<HotspotId> MapCamera::TaskToLookFor(const std::vector<TaskMarker>& markers, const Rect& screen,

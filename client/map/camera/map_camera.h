@@ -144,10 +144,13 @@ public:
     /// The look at the markers after a move to a task: that task's marker and what lies around it come first. The view
     /// that the move comes to is the game's choice, as a map start's is: a character that its look leaves under a
     /// button or across the screen's edge is looked for after it.
+    /// The story may hold the camera at that view while its hand points at the marker, which the hand follows: the
+    /// look then runs all the same, as soon as nothing else holds the camera.
     void LookAtTask(GameLogic::HotspotId hotspotId) {
         _toCome.Markers = true;
         _toCome.Task = hotspotId;
         _toCome.Character = true;
+        _toCome.EvenAsTheStoryHolds = true;
     }
     /// What a move to a task shows, on the screen as it stands.
     struct TaskView {
@@ -321,13 +324,18 @@ private:
     Engine::Tween ScrollTo(Engine::Vector2 position, const QEasingCurve& ease, Callback callback,
                            float seconds = ScrollSeconds);
     void BringMarkersClearOfHud();
+    /// The looks at a task's view that run while the story holds the camera there.
+    void BringTheTaskViewInAsTheStoryHolds();
     /// Whether the look found a marker, or a speaker, to bring in, and began the pan.
     bool BringTheMarkersIn();
     bool BringSpeakerClearOfHud();
     /// Whether the look found a character on the screen, or `only` that one, whom a button of the HUD covers or the
     /// screen's edge cuts and who can come into sight, or else leave the screen wholly, with the markers in sight kept
     /// so, and began the pan.
-    bool BringCoveredCharacterIn(const QQuickItem* only = nullptr);
+    /// The `speaker` whom a look has just brought in is kept in sight as the markers are, or, where only the point
+    /// that her bubble follows came in, that point.
+    bool BringCoveredCharacterIn(const QQuickItem* only = nullptr, const QQuickItem* speaker = nullptr,
+                                 const QQuickItem* speakersPoint = nullptr);
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
     /// How many of the markers shown lie in sight.
@@ -393,6 +401,11 @@ private:
         bool Character = false;
         /// One who is to speak, or who came to stand under a button or across the screen's edge.
         std::optional<Speaker> Speaking;
+        /// The speaker whom the last look brought in, whom the look for a character then keeps in sight.
+        std::optional<Speaker> Subject;
+        /// Whether the looks at the markers and at a character run while the story alone holds the camera, outside a
+        /// scene in its full view, as after a move to a task.
+        bool EvenAsTheStoryHolds = false;
     };
     LooksToCome _toCome;
     /// How many looks for a character who came to stand under a button or across the screen's edge the camera

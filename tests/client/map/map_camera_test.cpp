@@ -9,6 +9,7 @@
 #include "engine/app/screen.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/story/dc_group_id.h"
 #include "logic/player/story/dialog_item_info.h"
 #include "tests/client/map/hidden_by.h"
 #include "tests/client/map/map_test.h"
@@ -30,6 +31,24 @@ protected:
             Rect::FromCorners({std::max(area.X, screen.X), std::max(area.Y, screen.Y)},
                               {std::min(area.Max().x(), screen.Max().x()), std::min(area.Max().y(), screen.Max().y())});
         return shown.Width > 2 && shown.Height > 2 ? HiddenBy(shown) : std::string();
+    }
+    /// Every character on the screen stands wholly on it and under no button, and the camera rests.
+    static void ExpectNoCharacterHalfHidden(const std::string& where) {
+        ASSERT_FALSE(IsTweening(&Camera())) << where;
+        const Rect view = Camera().View();
+        for (const MapCharacterType type :
+             {MapCharacterType::Olvyn, MapCharacterType::Grandma, MapCharacterType::Kestin}) {
+            const MapCharacterEvent* character = MapCharacterController::Singleton()->GetActiveMapCharacterEvent(type);
+            QQuickItem* shown = character ? MapCharacterController::FigureOf(*character) : nullptr;
+            if (!shown || !IsActive(shown)) continue;
+            const Rect figure = WorldRect(shown);
+            if (!MapCamera::OnTheScreen(figure, view)) continue;
+            const bool whole = figure.X >= view.X - 1 && figure.Max().x() <= view.Max().x() + 1 &&
+                               figure.Y >= view.Y - 1 && figure.Max().y() <= view.Max().y() + 1;
+            EXPECT_TRUE(whole && ButtonOver(figure).empty())
+                << where << ": " << ToString(type) << " under " << (whole ? ButtonOver(figure) : "the screen's edge")
+                << " from " << figure.X << ", " << figure.Y << " to " << figure.Max().x() << ", " << figure.Max().y();
+        }
     }
 };
 
@@ -1182,6 +1201,63 @@ TEST_F(MapCameraTest, AMarkerThatNoPanBringsInBesideAnotherLeavesTheScreenRather
         ++inSight;
     }
     EXPECT_EQ(inSight, 1);
+}
+
+// The long grass at the gate done, whose completion scrolls there and has a character say her line, which the look at
+// her brings in: on a phone that look used to leave grandma under the title bar. Once the camera has settled, no
+// character on the screen stands partly under a button or cut by its edge, on a phone and in a wide window.
+TEST_F(MapCameraTest, NoCharacterStaysHalfHiddenOnceACompletionHasSettled) {
+    const HotspotId grass = HotspotId::DrivewayGateRemoveLongGrass;
+    const std::vector<HotspotId> beforeTheGate{HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
+                                               HotspotId::VellmoorStairsRemoveTrash};
+    StartGame();
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        OpenWindowsAt(width, height);
+        RestartWith([&](PlayerModel& player) {
+            for (const HotspotId id : beforeTheGate) player.ProgressState->AddCompletedHotspot(id);
+            player.ProgressState->AddVisibleHotspot(grass);
+        });
+        if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+        Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+        ASSERT_TRUE(Hotspots().ForceCompleteHotspot(grass, true)) << size;
+        Advance(MapCamera::ScrollSeconds + 10);
+        ExpectNoCharacterHalfHidden(size + ", the long grass done");
+    }
+}
+
+// A quit on the board once the saw is made: the restart opens on the house view with the saw's line and the hand at
+// the log's marker, which the story's scroll to it leaves there while it holds the camera. On a phone that view used to
+// leave grandma cut by the screen's left edge for as long as the line stood. The look at the log's view runs while
+// the hand waits, the hand still pointing at the marker.
+TEST_F(MapCameraTest, TheRestartAtTheSawsStepLeavesNoCharacterHalfHiddenBesideTheHand) {
+    StartGame();
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::GardenTools_04,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        OpenWindowsAt(width, height);
+        RestartWith([](PlayerModel& player) {
+            for (const DCGroupId step : {DCGroupId::GetRidOfTheLog, DCGroupId::AnotherPairOfGlovesNeeded_01})
+                player.ProgressState->ForgetDirectorEventGroup(step);
+            player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayRemoveTrash1);
+            player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree);
+        });
+        Advance(MapCamera::ScrollSeconds + 4 + 3 * MapCamera::ClearOfHudSeconds);
+        const DialogueRunner& dialogue = *DialogueRunner::Instance();
+        ASSERT_TRUE(dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+                    dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("GetRidOfTheLog"))
+            << size << ": the saw's line";
+        ExpectNoCharacterHalfHidden(size);
+        const Rect marker = MarkerOf(HotspotId::DrivewayRemoveTree)->TapArea();
+        EXPECT_EQ(HiddenBy(marker), "") << size << ": the log's marker";
+        EXPECT_LT((WorldPosition(Find("TutorialHand")) -
+                   WorldPosition(Hotspots().GetHotspot(HotspotId::DrivewayRemoveTree)->Object()))
+                      .length(),
+                  150)
+            << size << ": the hand";
+    }
 }
 
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
