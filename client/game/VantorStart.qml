@@ -11,4 +11,6 @@ Item {
     VantorParent {}
     LoadingScreen {}
     PopupStack { allowDirectorAccess: false }
+    // The help that its popups offer is a page.
+    GameWebView {}
 }

@@ -85,6 +85,8 @@ void RequestUnreadMessagesCount(bool fetchFromServer) {
 
 void SubmitSaveFiles(bool fromSeparateSupportScene, std::string_view context, const IssueFields& extraFields) {
     Init();
+    // The chat may have been installed in another language than the game's now, whichever screen opens it.
+    RefreshLanguage();
 
     Engine::Support::RequestConfig config;
     config.CustomPlayerData = GetOurConfigMap(fromSeparateSupportScene);

@@ -29,7 +29,8 @@ bool IsInstalled();
 void RefreshLanguage();
 /// The answer goes to the receiver. Does nothing until the chat is installed.
 void RequestUnreadMessagesCount(bool fetchFromServer);
-/// From the support screen a conversation opens, from anywhere else the questions. Installs the chat first.
+/// From the support screen a conversation opens, from anywhere else the questions, each in the game's language.
+/// Installs the chat first.
 void SubmitSaveFiles(bool fromSeparateSupportScene, std::string_view context, const IssueFields& extraFields = {});
 
 /// The player's details; from the support screen only the note that the saves are broken.

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Client
 
-// The scene's mail box and in-app web view, with the addresses that the sample game's pages may have.
+// The scene's mail box and in-app web view, with the addresses that the sample game's mails may have.
 Item {
     MailController {
         mailValidator: MailValidator {
@@ -11,8 +11,5 @@ Item {
         }
     }
     WebRequestController {}
-    WebViewGlobal {
-        allowPattern: "^http://127\\.0\\.0\\.1:[0-9]+/"
-        denyPattern: "^http://127\\.0\\.0\\.1:[0-9]+/(analytics|survey/answers)"
-    }
+    GameWebView {}
 }

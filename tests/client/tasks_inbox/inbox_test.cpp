@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client/account/account_popups.h"
+#include "client/account/terms/terms_popups.h"
 #include "client/analytics/sinks/debug_analytics_sink.h"
 #include "client/app/deployment/deployment_config.h"
 #include "client/app/session/sdk_host.h"
@@ -27,12 +28,14 @@
 #include "client/tasks_inbox/web/web_view_popup.h"
 #include "client/tasks_inbox/web/web_view_target.h"
 #include "client/ui/popups/message_popups.h"
+#include "client/ui/texts/loc_common.h"
 #include "client/ui/texts/loc_man.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/picture.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/web_request.h"
+#include "engine/scene/scenes.h"
 #include "engine/scroll/scroll_rect.h"
 #include "logic/mail/inbox_item_status.h"
 #include "logic/mail/quillory_in_game_mail.h"
@@ -865,6 +868,67 @@ TEST_F(InboxTest, TheHelpShowsTheSampleGamesOwnPagesInTheGame) {
     EXPECT_EQ(AskPage(thanksShown), "false");
     Click(FindChild(Find("WebViewPopup"), "CloseButton"));
     EXPECT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+}
+
+// A player whose account is to be deleted reads the settings' help page, in the game's language, from the deletion's
+// popup in the game and from the loading screen that waits while the deletion is due, where no other service runs.
+TEST_F(InboxTest, TheHelpOfADeletionIsTheSettingsPageInTheGamesLanguageOnTheLoadingScreenToo) {
+    Start([](PlayerModel&) {});
+    ShowSupportPagesInGame(_pages.BaseUrl());
+    const std::shared_ptr<void> backToTheService(nullptr, [](void*) { ShowSupportPagesInGame({}); });
+    const auto closeAll = [this] {
+        while (Menus().HasMenuOpen() && Menus().OpenMenuTag() != MenuTags::accountDeleteScheduledPopup) {
+            ASSERT_TRUE(CloseAPopup());
+            ASSERT_TRUE(StepUntil([] { return !Menus().IsInTransition(); }));
+        }
+    };
+    const auto showsThePage = [this](const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(AwaitWebPage());
+        EXPECT_EQ(AskPage("location.pathname"), "/support/faq/de");
+    };
+
+    // The settings bring the help in the language of the start, and the player chooses another.
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("Language");
+    ASSERT_TRUE(AwaitPopup(MenuTags::chooseLanguagePopupMenuTag));
+    const auto german = std::ranges::find(LocCommon::LanguageConfigs, Vantor::LanguageId::FromString("de"),
+                                          &LocCommon::LanguageConfig::Id);
+    ASSERT_NE(german, LocCommon::LanguageConfigs.end());
+    Click(("Language_" + std::to_string(german - LocCommon::LanguageConfigs.begin())).c_str());
+    ASSERT_TRUE(ReachTheNextSession());
+    ASSERT_EQ(VantorClient::ActiveLanguage()->LanguageId.ToString(), "de");
+
+    // The new session opens on the settings, where the choice was made.
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("DeleteAccount");
+    ASSERT_TRUE(AwaitPopup(MenuTags::accountDeleteConfirmPopup));
+    Click("DeletionSupport");
+    showsThePage("the deletion's popup");
+    closeAll();
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("Support");
+    showsThePage("the settings");
+    closeAll();
+
+    Click("Settings");
+    ASSERT_TRUE(AwaitPopup(MenuTags::settingsPopupMenuTag));
+    Click("DeleteAccount");
+    ASSERT_TRUE(AwaitPopup(MenuTags::accountDeleteConfirmPopup));
+    Click("ConfirmDeletion");
+    ASSERT_TRUE(AwaitPopup(MenuTags::accountDeleteScheduledPopup));
+    Click("DeletionDone");
+    ASSERT_TRUE(StepUntil([] {
+        return Scenes::CurrentName() == "VantorStart" &&
+               Menus().OpenMenuTag() == MenuTags::accountDeleteScheduledPopup && !Menus().IsInTransition();
+    }));
+    Click("DeletionSupport");
+    showsThePage("the loading screen");
+    Screenshot("deletion_help_on_the_loading_screen");
+    closeAll();
+    ASSERT_TRUE(ReachTheNextSession());
 }
 
 // The settings' privacy policy and terms are the sample game's own pages, in the player's language, in the game's web
