@@ -710,7 +710,11 @@ bool MapCamera::BringSpeakerClearOfHud() {
 void MapCamera::KeepTheScenesSpeakerInSight() {
     const std::optional<StoryFromMap::Scene> scene = StoryFromMap::SceneShown();
     if (!scene) {
-        _sceneLine = -1;
+        // The title bar, which the scene took away, comes back a moment after it: the looks wait for it.
+        if (std::exchange(_sceneLine, -1) != -1) {
+            _hudComingBack = true;
+            CallAfter(HudBackAfterSceneSeconds, [this] { _hudComingBack = false; });
+        }
         return;
     }
     if (scene->Line != _sceneLine) {
@@ -774,8 +778,8 @@ void MapCamera::BringMarkersClearOfHud() {
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
     // A button that grows in as the HUD shows, at a map start or as the decorating ends, does not yet stand where it
-    // will cover the map.
-    if (HudButtonsMove()) return;
+    // will cover the map, nor does the title bar that comes back after a scene.
+    if (HudButtonsMove() || _hudComingBack) return;
     // Back from a board, with no task on the screen, the player is shown one; one that is on it comes clear below.
     if (std::exchange(_toCome.OpenTask, false)) {
         if (ScrollToAnOpenTask()) return;

@@ -418,6 +418,9 @@ private:
     int _sceneLine = -1;
     int _sceneLooks = 0;
     static constexpr int MaxSceneLooks = 2;
+    /// How long after a scene its title bar takes to come back, with a frame to spare.
+    static constexpr float HudBackAfterSceneSeconds = 0.3f;
+    bool _hudComingBack = false;
     Engine::Tween _clearOfHud;
 };
 

@@ -1260,6 +1260,50 @@ TEST_F(MapCameraTest, TheRestartAtTheSawsStepLeavesNoCharacterHalfHiddenBesideTh
     }
 }
 
+// The scene at the gate's sign tapped to its end, with the camera where its top banner cut the heroine's head as it
+// began: its looks bring who speaks between the banners, and the characters then come to their spots where the scene
+// leaves the camera. Once it has settled, none of them stands under the title bar, on a phone or in a wide window.
+TEST_F(MapCameraTest, NoCharacterStaysHalfHiddenOnceASceneHasGivenTheCameraBack) {
+    const HotspotId sign = HotspotId::DrivewayGateClearVellmoorSign;
+    StartGame();
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        OpenWindowsAt(width, height);
+        RestartWith([&](PlayerModel& player) {
+            for (const HotspotId id :
+                 {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
+                  HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                  HotspotId::DrivewayGateRemoveGroundDirt})
+                player.ProgressState->AddCompletedHotspot(id);
+            player.ProgressState->AddVisibleHotspot(sign);
+            player.ProgressState->SetCurrentPlayerLevel(2);
+        });
+        if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+        Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+        const MapCharacterEvent* olvyn =
+            MapCharacterController::Singleton()->GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+        ASSERT_NE(olvyn, nullptr) << size;
+        const Rect top = WorldRect(Find("BlackOverlay")->childItems().front());
+        const Rect figure = WorldRect(MapCharacterController::FigureOf(*olvyn));
+        const Vector2 head(figure.Center().x(), figure.Max().y() - figure.Height / 4);
+        Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(head) -
+                                     Camera().ScreenToWorld({head.x(), top.Y}));
+        Step();
+        DialogueRunner& runner = *DialogueRunner::Instance();
+        runner.StartPlaybackOf(
+            Player().Config().StoryElements[StoryDefinitionId::FromString("DrivewayGateClearedVellmoorSign")], 0);
+        Advance(2);
+        ASSERT_TRUE(runner.IsCutSceneShown()) << size;
+        for (int line = 0; line < 6 && runner.IsDialogueShown(); ++line) {
+            Click("DialogueTextBox");
+            Advance(1.5);
+        }
+        ASSERT_FALSE(runner.IsDialogueShown()) << size;
+        Advance(1 + 4 * MapCamera::ClearOfHudSeconds);
+        ExpectNoCharacterHalfHidden(size + ", the scene ended");
+    }
+}
+
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
 // screen's edge comes into sight.
 TEST_F(MapCameraTest, AMarkerAtTheScreensEdgeAsTheDecoratingEndsComesIntoSight) {
