@@ -75,8 +75,9 @@ bool GameEventsUnlocked(Ctx c) {
 }
 
 /// A lesson whose hand points at the items of a board, and whose end reads what lies on the view's board. The view
-/// holds another board once the player has gone on to one, which holds none of what the lesson shows: there its end is
-/// not judged, and the lesson waits, with its hand, for its own board, unless that board is gone for good.
+/// holds another board once the player has gone on to one, and none once the board last shown is gone (an event's board
+/// after its end); neither holds what the lesson shows: there its end is not judged, and the lesson waits, with its
+/// hand, for its own board, unless that board is gone for good.
 class OnItsBoard {
 public:
     /// Notes the board as the lesson begins.
@@ -88,7 +89,7 @@ public:
     }
     DirectorCheck Ends(DirectorCheck end) const {
         return [board = _board, end = std::move(end)](Ctx c) {
-            if (!*board || !HasBoard(c) || CurrentBoard(c).GetBoardIdentifier() == **board) return end(c);
+            if (!*board || (HasBoard(c) && CurrentBoard(c).GetBoardIdentifier() == **board)) return end(c);
             const Vantor::Ptr<MergeBoard> own = c.Player().TryGetMergeBoard(**board);
             return !own || own->HasEnded();
         };

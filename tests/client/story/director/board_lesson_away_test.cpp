@@ -2,11 +2,13 @@
 // every way off the board takes its hand away, and it comes back with the hand once the player is on that board again.
 #include "client/board/controller/engine_board_controller.h"
 #include "client/story/dialogue_runner.h"
+#include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
 #include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/skeleton/skeleton.h"
+#include "logic/actions/debug/event_debug_actions.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/story/story_element_info.h"
@@ -139,6 +141,31 @@ TEST_F(BoardLessonAwayTest, OnAnotherBoardTheLessonWaitsForItsOwnBoard) {
     EXPECT_FALSE(DirectorEventGroups::IsCompleted(DCGroupId::QuessaAndVinthaDustRemoverTutorial));
 
     LeaveBoard();
+    EnterGarage();
+    EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
+}
+
+// Once the fair is over, its board is gone and the view holds no board at all: the duster was never used, so the
+// lesson still waits for the garage.
+TEST_F(BoardLessonAwayTest, WithTheOtherBoardGoneTheLessonStillWaitsForItsOwn) {
+    StartWithTheDustersLesson(true);
+    const MergeBoardId garage = EngineBoardController::Instance()->CurrentBoard()->GetBoardIdentifier();
+    PlayTheFairsTask();
+    ASSERT_TRUE(StepUntil([&] {
+        const EngineBoardController& view = *EngineBoardController::Instance();
+        return view.VisualStatus() == MenuStatus::Visible && view.CurrentBoard()->GetBoardIdentifier() != garage;
+    }));
+    LeaveBoard();
+    ASSERT_EQ(Execute(EndBoardEvent(EventId::FromString("StrawberryFair"))), Vantor::VantActionResult::Success);
+    DeclineTheExtensionsOfEndedEvents();
+    Advance(TutorialHandController::ResumeDelay + 2);
+    ASSERT_EQ(EngineBoardController::Instance()->CurrentBoard(), nullptr) << "the view still holds the fair's board";
+    // Whatever changes next on the estate has the story judge its lessons again.
+    Director::NotifyAboutChange();
+    Advance(1);
+    EXPECT_FALSE(DirectorEventGroups::IsCompleted(DCGroupId::QuessaAndVinthaDustRemoverTutorial));
+    EXPECT_EQ(HandPlays(), "Hidden");
+
     EnterGarage();
     EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
 }
