@@ -191,10 +191,10 @@ std::string StoryPlayTest::PlayOn() {
         // Where nothing points, a goal that can be completed is found by its marker, or through the list.
         if (const HotspotId goal = CompletableGoal(); goal != HotspotId::None) {
             QQuickItem* marker = FindChild(HotspotController::Instance()->GetHotspot(goal), "HotspotTapArea");
-            // The player sees a marker that stands on the screen with no button over it, wherever that is.
-            if (InSight(marker)) {
+            // The player taps a marker where it shows on the screen, under no button nor another marker.
+            if (const std::optional<Vector2> point = ShownPoint(marker)) {
                 _listFollowed = false;
-                Click(WorldRect(marker).Center());
+                Click(*point);
                 Advance(1);
                 return "tapped the marker of " + ToString(goal);
             }
@@ -237,12 +237,19 @@ std::string StoryPlayTest::PlayOn() {
     return "waited";
 }
 
-bool StoryPlayTest::InSight(QQuickItem* marker) {
+std::optional<Vector2> StoryPlayTest::ShownPoint(QQuickItem* marker) {
     // A goal whose marker is not on the map yet is not in sight either.
-    if (!marker || !IsActive(marker)) return false;
-    const QQuickItem* hit = Input::HitTest(WorldRect(marker).Center());
-    while (hit && hit != marker) hit = hit->parentItem();
-    return hit == marker;
+    if (!marker || !IsActive(marker)) return std::nullopt;
+    const Rect rect = WorldRect(marker);
+    // Its middle first, then the middles of the ninths around it, where a marker in front may leave a part of it.
+    for (const float across : {0.5f, 1.0f / 6, 5.0f / 6})
+        for (const float down : {0.5f, 1.0f / 6, 5.0f / 6}) {
+            const Vector2 point = rect.Min() + rect.Size() * Vector2(across, down);
+            const QQuickItem* hit = Input::HitTest(point);
+            while (hit && hit != marker) hit = hit->parentItem();
+            if (hit == marker) return point;
+        }
+    return std::nullopt;
 }
 
 HotspotId StoryPlayTest::CompletableGoal() {

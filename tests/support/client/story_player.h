@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ private:
     std::string PlayOn();
     /// A goal on the map whose marker shows and whose items are at hand; `None` when there is none.
     static GameLogic::HotspotId CompletableGoal();
-    /// On the screen, and not under a button: a tap on its middle reaches it.
-    static bool InSight(QQuickItem* marker);
+    /// A point of the marker on the screen that a tap reaches, under no button nor another marker; none when it
+    /// shows nowhere.
+    static std::optional<Engine::Vector2> ShownPoint(QQuickItem* marker);
     /// The first such item after `after` in the board's order, or else before it; invalid when there is none.
     static Coordinate FindCell(const TutorialHandController::ItemKind& kind, Coordinate after = Coordinate::Invalid);
 
