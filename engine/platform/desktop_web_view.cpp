@@ -2,11 +2,13 @@
 // script talks to the game.
 #include <unistd.h>
 
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QtWebEngineCore/QWebEngineCookieStore>
 #include <QtWebEngineCore/QWebEngineNavigationRequest>
@@ -18,6 +20,7 @@
 #include "engine/app/service.h"
 #include "engine/graphics/writing_language.h"
 #include "engine/platform/desktop_web_view.h"
+#include "engine/platform/library_pages.h"
 #include "engine/platform/web_address.h"
 #include "sdk/core/logging/clog.h"
 
@@ -102,6 +105,22 @@ constexpr int LoadSucceeded = 2;
 constexpr int LoadFailed = 3;
 constexpr int HttpStatusCodeDomain = 5;
 
+/// The page's process and the view's own objects end over the moments after the view goes, still running the
+/// browser's code.
+constexpr std::chrono::milliseconds BrowserSettleTime{5000};
+
+int LiveViews = 0;
+
+/// The browser's library holds some 150 MB of code and data; a page runs some 40 MB of it in the game's own process,
+/// on the browser's threads, and the loader reads another 11 MB of it (its symbols and relocations, bound once at
+/// load) before any page is shown. Once no page is open, the game lets those pages go; they stay in the system's file
+/// cache, and the next page reads them again from there.
+void ReleaseIdleBrowserCode() {
+    if (LiveViews > 0) return;
+    const size_t released = LibraryPages::ReleaseUnchanged(reinterpret_cast<const void*>(&qWebEngineVersion));
+    Vantor::CLog::Log("The idle web browser gave back {0} KB of its code", released / 1024);
+}
+
 /// Where the page's address is shown in the log: the query may carry a token.
 std::string Shown(const QUrl& address) {
     return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
@@ -140,6 +159,7 @@ DesktopWebView::DesktopWebView() {
     component.setData(ViewSource, QUrl(QStringLiteral("file:///vellmoor/web_view.qml")));
     _view.reset(qobject_cast<QQuickItem*>(component.create()));
     if (!_view) throw std::runtime_error("The web view could not be made: " + component.errorString().toStdString());
+    ++LiveViews;
     _view->setParentItem(Screen::Canvas());
     connect(_view.get(), SIGNAL(scriptMessage(QString)), this, SLOT(OnScriptMessage(QString)));
     connect(_view.get(), SIGNAL(loadReport(int, QString, int, int, QString)), this,
@@ -159,6 +179,8 @@ DesktopWebView::DesktopWebView() {
 DesktopWebView::~DesktopWebView() {
     // The view goes first: the browser may still ask the guard while it closes.
     _view.reset();
+    if (--LiveViews > 0 || !QCoreApplication::instance()) return;
+    QTimer::singleShot(BrowserSettleTime, QCoreApplication::instance(), ReleaseIdleBrowserCode);
 }
 
 void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& deny) {
@@ -284,6 +306,7 @@ void PrepareWebViewsBeforeQt() {
         qputenv(BrowserFlagsVariable, flags.isEmpty() ? QByteArray(NoZygoteFlag) : flags + ' ' + NoZygoteFlag);
     }
     QtWebEngineQuick::initialize();
+    ReleaseIdleBrowserCode();
 }
 
 } // namespace Engine

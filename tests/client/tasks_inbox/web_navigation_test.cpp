@@ -84,6 +84,23 @@ int BrowserProcesses() {
     }));
 }
 
+/// What of the browser's code is resident in this process.
+size_t BrowserCodeBytes() {
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly)) return 0;
+    size_t kb = 0;
+    bool inCode = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 6 && words[0].contains('-')) {
+            inCode = words[1].contains('x') && words[5].contains("libQt6WebEngineCore");
+        } else if (inCode && words.size() >= 2 && words[0] == "Rss:") {
+            kb += words[1].toULong();
+        }
+    }
+    return kb * 1024;
+}
+
 class WebNavigationTest : public MapTest {
 protected:
     [[nodiscard]] bool WaitForPage(const std::function<bool()>& condition, int seconds = 300) {
@@ -161,8 +178,9 @@ TEST_F(WebNavigationTest, NoWayOfLeavingAnAllowedPageReachesAnotherHost) {
     static_cast<void>(TakeError("WebView reported"));
 }
 
-// A page takes a process of the browser's with tens of megabytes: it lives only while the page is shown.
-TEST_F(WebNavigationTest, AClosedPageLetsItsBrowserAndItsProcessesGoAndAnotherMakesThemAgain) {
+// A page takes a process of the browser's with tens of megabytes, and runs tens of megabytes of the browser's code in
+// the game's own: they stay only while the page is shown.
+TEST_F(WebNavigationTest, AClosedPageLetsItsBrowserItsProcessesAndItsCodeGoAndAnotherMakesThemAgain) {
     PageServer home;
     home.Answer = [](const QByteArray&) { return Page("<p>Thank you</p>"); };
     StartGame();
@@ -181,6 +199,7 @@ TEST_F(WebNavigationTest, AClosedPageLetsItsBrowserAndItsProcessesGoAndAnotherMa
             [&] { return web.ActiveTarget() == target && popup->State() == WebViewPopup::LoadingState::Idle; }));
         EXPECT_FALSE(BrowserAddress().isEmpty());
         EXPECT_GT(BrowserProcesses(), 0);
+        const size_t codeWhileShown = BrowserCodeBytes();
 
         Click("CloseButton");
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
@@ -188,6 +207,8 @@ TEST_F(WebNavigationTest, AClosedPageLetsItsBrowserAndItsProcessesGoAndAnotherMa
         EXPECT_EQ(web.WebView(), nullptr);
         EXPECT_TRUE(BrowserAddress().isEmpty());
         EXPECT_TRUE(WaitForPage([] { return BrowserProcesses() == 0; }, 30)) << BrowserProcesses() << " still run";
+        EXPECT_TRUE(WaitForPage([&] { return BrowserCodeBytes() < codeWhileShown / 4; }, 30))
+            << (BrowserCodeBytes() >> 20) << " MB of code stay of " << (codeWhileShown >> 20) << " MB";
     }
 }
 
