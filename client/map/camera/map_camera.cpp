@@ -772,9 +772,10 @@ void MapCamera::StopKeepingMarkersClear() {
 
 // A marker that the game's own moves leave under a button would be out of the player's reach, or seem so.
 void MapCamera::BringMarkersClearOfHud() {
-    if ((!_toCome.Markers && !_toCome.Speaking && !_toCome.OpenTask && !_toCome.Character) || !IsCameraStill() ||
-        IsTweening(this))
-        return;
+    const bool toCome = _toCome.Markers || _toCome.Speaking || _toCome.OpenTask || _toCome.Character;
+    // Once the looks at a task's view have all run, a later look waits until the story lets the camera go.
+    if (!toCome && !IsTweening(this)) _toCome.EvenAsTheStoryHolds = false;
+    if (!toCome || !IsCameraStill() || IsTweening(this)) return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || StoryFromMap::IsDialogueShown()) return;
     // A button that grows in as the HUD shows, at a map start or as the decorating ends, does not yet stand where it
@@ -791,9 +792,12 @@ void MapCamera::BringMarkersClearOfHud() {
     if (BringSpeakerClearOfHud()) return;
     if (std::exchange(_toCome.Character, false)) {
         const std::optional<Speaker> subject = std::exchange(_toCome.Subject, std::nullopt);
-        BringCoveredCharacterIn(nullptr, subject ? subject->Figure.Get() : nullptr,
-                                subject ? subject->BubblePoint.Get() : nullptr);
+        if (BringCoveredCharacterIn(nullptr, subject ? subject->Figure.Get() : nullptr,
+                                    subject ? subject->BubblePoint.Get() : nullptr))
+            return;
     }
+    // The looks at the view that the last move to a task came to have run.
+    _toCome.EvenAsTheStoryHolds = false;
 }
 
 // The story's hand may wait at a task's marker, to which its scroll went, with the camera held until the player taps
@@ -801,20 +805,26 @@ void MapCamera::BringMarkersClearOfHud() {
 // under a button or across the screen's edge run all the same once the camera rests; a board, a popup or a scene in its
 // full view still holds them back, and so does a finger on the screen.
 void MapCamera::BringTheTaskViewInAsTheStoryHolds() {
-    if (!_toCome.EvenAsTheStoryHolds || (!_toCome.Markers && !_toCome.Character)) return;
+    if (!_toCome.EvenAsTheStoryHolds) return;
+    if (!_toCome.Markers && !_toCome.Character) {
+        // That view's looks have run: one asked later, for another view or for a line that the story holds the camera
+        // for, waits until the story lets the camera go.
+        if (!IsTweening(this)) _toCome.EvenAsTheStoryHolds = false;
+        return;
+    }
     if (IsDisabledFor(Holder::Board) || IsDisabledFor(Holder::Menus) || IsDisabledFor(Holder::DebugItemList)) return;
     if (!Input::PressedPointers().empty() || IsTweening(this) || StoryFromMap::SceneShown()) return;
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || HudButtonsMove()) return;
     if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
-    if (std::exchange(_toCome.Character, false)) BringCoveredCharacterIn();
+    if (std::exchange(_toCome.Character, false) && BringCoveredCharacterIn()) return;
+    _toCome.EvenAsTheStoryHolds = false;
 }
 
 // The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked
 // for once the markers have come clear, where they then stand, and brought in only by a pan that keeps every marker in
 // sight so: of those that can be, the one nearest the middle.
-bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, const QQuickItem* speaker,
-                                        const QQuickItem* speakersPoint) {
+bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, QQuickItem* speaker, QQuickItem* speakersPoint) {
     const MapCharacterController* characters = MapCharacterController::Singleton();
     SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
     const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
@@ -885,9 +895,15 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, const QQuickItem
         if (!shift) continue;
         // A look brings one character in, or off the screen; another follows for the rest, as long as each leaves one
         // fewer half hidden.
-        const auto followUp = [this, before = CharactersHalfHidden(), held = _toCome.EvenAsTheStoryHolds] {
+        // The one whom the look at a speaker brought in is kept in sight by the looks that follow too: her line
+        // stands, and a pan for another character must not take her off the screen.
+        std::optional<Speaker> subject;
+        if (speaker) subject = Speaker{speaker, speakersPoint};
+        const auto followUp = [this, before = CharactersHalfHidden(), held = _toCome.EvenAsTheStoryHolds,
+                               subject = std::move(subject)] {
             if (CharactersHalfHidden() >= before) return;
             _toCome.Character = true;
+            _toCome.Subject = subject;
             _toCome.EvenAsTheStoryHolds = held;
         };
         _clearOfHud =
@@ -1337,7 +1353,21 @@ void MapCamera::AllowInput(Holder holder) {
 void MapCamera::AllowInputCheck() {
     if (std::ranges::any_of(_disabledFor, std::identity{})) return;
     _mouseOrTouchStarted = false;
+    LetGo();
+}
+
+void MapCamera::SetInputCheckDisabled(bool disabled) {
+    if (disabled)
+        _disableInput = true;
+    else
+        LetGo();
+}
+
+// The looks at a task's view that were to run while the story held the camera there run now as any other look does;
+// a hold that comes later is one for something else, through which no look runs.
+void MapCamera::LetGo() {
     _disableInput = false;
+    _toCome.EvenAsTheStoryHolds = false;
 }
 
 } // namespace Client

@@ -83,7 +83,7 @@ public:
     // IMapCamera
     void ScrollToHotspot(GameLogic::HotspotId hotspotId, std::function<void()> callback) override;
     std::optional<QVector3D> GetHotspotScreenPosition(GameLogic::HotspotId hotspotId) override;
-    void SetInputCheckDisabled(bool disabled) override { _disableInput = disabled; }
+    void SetInputCheckDisabled(bool disabled) override;
 
     // Jumps, none of them clamped.
     void MoveToDefault();
@@ -334,8 +334,8 @@ private:
     /// so, and began the pan.
     /// The `speaker` whom a look has just brought in is kept in sight as the markers are, or, where only the point
     /// that her bubble follows came in, that point.
-    bool BringCoveredCharacterIn(const QQuickItem* only = nullptr, const QQuickItem* speaker = nullptr,
-                                 const QQuickItem* speakersPoint = nullptr);
+    bool BringCoveredCharacterIn(const QQuickItem* only = nullptr, QQuickItem* speaker = nullptr,
+                                 QQuickItem* speakersPoint = nullptr);
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
     /// How many of the markers shown lie in sight.
@@ -348,6 +348,8 @@ private:
     std::optional<bool> BringTheTaskIn(GameLogic::HotspotId task);
     /// Whether the look found a task to scroll to and began the scroll.
     bool ScrollToAnOpenTask();
+    /// Frees the camera's input.
+    void LetGo();
     /// A press on the map, or a move that someone asks for, takes over from the pan and from a look still to come.
     void StopKeepingMarkersClear();
     Engine::Routine ShowTheEstateUnlessTheStoryDoes();
@@ -404,7 +406,8 @@ private:
         /// The speaker whom the last look brought in, whom the look for a character then keeps in sight.
         std::optional<Speaker> Subject;
         /// Whether the looks at the markers and at a character run while the story alone holds the camera, outside a
-        /// scene in its full view, as after a move to a task.
+        /// scene in its full view, as after a move to a task: only those of that task's view, until they have run or
+        /// the story lets the camera go.
         bool EvenAsTheStoryHolds = false;
     };
     LooksToCome _toCome;

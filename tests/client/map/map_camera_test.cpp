@@ -1226,6 +1226,44 @@ TEST_F(MapCameraTest, NoCharacterStaysHalfHiddenOnceACompletionHasSettled) {
     }
 }
 
+// The long grass done on a phone, and the heroine's line about the next level standing as the completion's looks run:
+// after the look that brought her in to speak, the look for the next character half hidden panned from the gate up to
+// the house and took her off the screen, and her line with her, while the hand waited at the level's star.
+TEST_F(MapCameraTest, TheLooksAfterACompletionKeepTheHeroineWhoseLineStandsInSight) {
+    const HotspotId grass = HotspotId::DrivewayGateRemoveLongGrass;
+    StartGame();
+    OpenWindowsAt(405, 720);
+    RestartWith([&](PlayerModel& player) {
+        for (const HotspotId id :
+             {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash})
+            player.ProgressState->AddCompletedHotspot(id);
+        player.ProgressState->AddVisibleHotspot(grass);
+    });
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_TRUE(Hotspots().ForceCompleteHotspot(grass, true));
+    MapCharacterController& characters = *MapCharacterController::Singleton();
+    const MapCharacterEvent* olvyn = characters.GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    bool spoke = false;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        // The story keeps the hand's line up, and says it again where something else took the bubble away.
+        if (!characters.ForcedTextId()) {
+            characters.ForceSpeechBubbleText(MapCharacterType::Olvyn, "DialogText_Olvyn_HighlightCanLevelUp", 0);
+            characters.HoldSpeechBubbleText(true);
+        }
+        Step();
+        const bool shown = characters.BubbleState() == SpeechBubbleState::Visible;
+        if (spoke && !shown) {
+            ADD_FAILURE() << "her line went after " << frame << " frames, the camera at " << Where().x() << ", "
+                          << Where().y();
+            break;
+        }
+        spoke = spoke || shown;
+    }
+    EXPECT_TRUE(spoke);
+    EXPECT_TRUE(Camera().IsClearOfHud(WorldRect(MapCharacterController::FigureOf(*olvyn))));
+}
+
 // A quit on the board once the saw is made: the restart opens on the house view with the saw's line and the hand at
 // the log's marker, which the story's scroll to it leaves there while it holds the camera. On a phone that view used to
 // leave grandma cut by the screen's left edge for as long as the line stood. The look at the log's view runs while
