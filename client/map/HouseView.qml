@@ -349,7 +349,7 @@ Item {
             HotspotAnchor { hotspot: "DrivewayGateRemoveFallenTree"; x: 890; y: 1050 }
             HotspotAnchor { hotspot: "DrivewayGateRemoveGroundDirt"; x: 1060; y: 1200 }
             HotspotAnchor { hotspot: "DrivewayGateClearVellmoorSign"; x: 740; y: 1115 }
-            HotspotAnchor { hotspot: "DrivewayRemoveLeaves1"; x: 490; y: 650 }
+            HotspotAnchor { hotspot: "DrivewayRemoveLeaves1"; x: 440; y: 650 }
             HotspotAnchor { hotspot: "DrivewayRemoveGrass"; x: 1140; y: 770 }
             HotspotAnchor { hotspot: "DrivewayRemoveLeaves2"; x: 1080; y: 630 }
             HotspotAnchor { hotspot: "DrivewayPrepareFlowerbed1"; x: 525; y: 610 }

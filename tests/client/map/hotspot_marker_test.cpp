@@ -3,11 +3,13 @@
 #include "client/map/map_popups.h"
 #include "client/story/director.h"
 #include "client/story/director/story_table.h"
+#include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/hud/hud_popups.h"
 #include "engine/skeleton/skeleton.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_definition.h"
+#include "logic/player/progress/progress_state.h"
 #include "logic/player/requirements/requirements.h"
 #include "logic/player/wallet/wallet.h"
 #include "tests/client/map/map_test.h"
@@ -106,6 +108,27 @@ TEST_F(HotspotMarkerTest, ATapWhereTheStorysHandPointsOpensTheGoalAtEveryZoom) {
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
         Advance(1);
         SetActive(hand, false);
+    }
+}
+
+// At the second level the leaves' goal and the flowerbed's stand side by side at the drive: a tap at the middle of
+// either marker opens that goal, not the other's, which once lay half over it.
+TEST_F(HotspotMarkerTest, ATapAtTheMiddleOfEitherMarkerBesideTheFlowerbedOpensItsOwnGoal) {
+    const std::vector<HotspotId> beside{HotspotId::DrivewayRemoveLeaves1, HotspotId::DrivewayPrepareFlowerbed1};
+    StartOnMap(beside,
+               {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash,
+                HotspotId::DrivewayGateRemoveLongGrass, HotspotId::DrivewayGateRemoveFallenTree,
+                HotspotId::DrivewayGateRemoveGroundDirt, HotspotId::DrivewayGateClearVellmoorSign,
+                HotspotId::DrivewayRemoveGrass},
+               [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(2); });
+    Advance(3 * MapCamera::ClearOfHudSeconds);
+    for (const HotspotId goal : beside) {
+        Click(MarkerOf(goal)->TapArea().Center());
+        ASSERT_TRUE(AwaitPopup(MenuTags::mergeGoalsPopupMenuTag)) << ToString(goal);
+        EXPECT_EQ(ToString(GetCurrentlyShownHotspotId()), ToString(goal));
+        Click("CloseButton");
+        ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); }));
+        Advance(1);
     }
 }
 

@@ -1,4 +1,8 @@
 // The estate as the game shows it: the scene's start, its camera and its hotspots, in the real main scene.
+#include <functional>
+#include <map>
+#include <set>
+
 #include "client/map/camera/map_camera.h"
 #include "client/map/debris/debris_controller.h"
 #include "client/map/hotspots/hotspot_controller.h"
@@ -7,6 +11,7 @@
 #include "client/map/scene/vellmoor_handler.h"
 #include "engine/app/screen.h"
 #include "logic/config/shared_game_config.h"
+#include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
@@ -150,6 +155,47 @@ TEST_F(MapSceneTest, NothingBehindTheEstateShowsBetweenThePiecesOfItsGround) {
         EXPECT_LE(strongest, 12) << "at step " << step << ", at " << where.x() << ", " << where.y();
     }
     behind->setProperty("color", countryside);
+}
+
+// Two goals that may be open together stand their markers apart: where one lay half under the other, a tap at its
+// middle opened the other goal.
+TEST_F(MapSceneTest, NoMarkerLiesOverAnotherThatMayShowBesideIt) {
+    StartGame();
+    RestartWith([](PlayerModel& player) {
+        for (const auto& row : player.Config().HotspotDefinitions.Values())
+            player.ProgressState->AddVisibleHotspot(row.Id);
+    });
+    const auto& definitions = Player().Config().HotspotDefinitions;
+    // A goal opens only once every goal before it is done: those never show together.
+    std::map<HotspotId, std::set<HotspotId>> after;
+    const std::function<const std::set<HotspotId>&(HotspotId)> opened =
+        [&](HotspotId id) -> const std::set<HotspotId>& {
+        if (const auto known = after.find(id); known != after.end()) return known->second;
+        std::set<HotspotId> all;
+        const HotspotDefinition* row = definitions.TryGetValue(id);
+        if (row && row->OpensAfterCompletion) {
+            for (const HotspotId next : *row->OpensAfterCompletion) {
+                all.insert(next);
+                const std::set<HotspotId>& further = opened(next);
+                all.insert(further.begin(), further.end());
+            }
+        }
+        return after[id] = std::move(all);
+    };
+    std::vector<std::pair<HotspotId, Rect>> markers;
+    for (const auto& row : definitions.Values()) {
+        const HotspotMapIdentifier* marker = MarkerOf(row.Id);
+        ASSERT_NE(marker, nullptr) << ToString(row.Id);
+        markers.emplace_back(row.Id, marker->TapArea());
+    }
+    for (size_t i = 0; i < markers.size(); ++i) {
+        for (size_t j = i + 1; j < markers.size(); ++j) {
+            const auto& [a, aArea] = markers[i];
+            const auto& [b, bArea] = markers[j];
+            if (opened(a).contains(b) || opened(b).contains(a)) continue;
+            EXPECT_FALSE(aArea.Overlaps(bArea)) << ToString(a) << " and " << ToString(b);
+        }
+    }
 }
 
 } // namespace
