@@ -1264,6 +1264,31 @@ TEST_F(MapCameraTest, TheLooksAfterACompletionKeepTheHeroineWhoseLineStandsInSig
     EXPECT_TRUE(Camera().IsClearOfHud(WorldRect(MapCharacterController::FigureOf(*olvyn))));
 }
 
+// The looks at a task's view may run while the story holds the camera there with its hand on the marker; once they
+// have run, a look asked later waits while the story holds the camera for a line of its own, and runs once it lets go.
+TEST_F(MapCameraTest, NoLookMovesTheCameraWhileTheStoryHoldsItOnceTheTasksViewHasBeenLookedAt) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash});
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_FALSE(IsTweening(&Camera()));
+
+    Camera().DisableInputDialogueRunner();
+    // A marker comes to stand half off the top of the screen, under the title bar, and asks for a look.
+    QQuickItem* anchor = Hotspots().GetHotspot(trash)->Object();
+    SetWorldPosition(anchor, WorldPosition(anchor) - Vector2(0, MarkerOf(trash)->TapArea().Center().y()));
+    Step();
+    ASSERT_NE(HiddenBy(MarkerOf(trash)->TapArea()), "");
+    Camera().KeepMarkersClearOfHud();
+    const Vector2 held = Where();
+    Advance(1 + 2 * MapCamera::ClearOfHudSeconds);
+    EXPECT_EQ(Where(), held) << "the camera moved while the story held it";
+
+    Camera().AllowInputDialogueRunner();
+    Advance(1 + 2 * MapCamera::ClearOfHudSeconds);
+    EXPECT_NE(Where(), held) << "the look waited for the story to let the camera go";
+    EXPECT_EQ(HiddenBy(MarkerOf(trash)->TapArea()), "");
+}
+
 // A quit on the board once the saw is made: the restart opens on the house view with the saw's line and the hand at
 // the log's marker, which the story's scroll to it leaves there while it holds the camera. On a phone that view used to
 // leave grandma cut by the screen's left edge for as long as the line stood. The look at the log's view runs while
