@@ -325,19 +325,21 @@ void Frame(benchmark::State& state) {
 /// longer each takes: the board's figure over the sprites' grows with the load beside the run.
 constexpr int FrameRepetitions = 31;
 
-void FrameFigure(benchmark::internal::Benchmark* benchmark) {
-    Vantor::RepeatedFigure(benchmark, FrameRepetitions)->Unit(benchmark::kMillisecond);
+template <class Scene>
+benchmark::internal::Benchmark* FrameFigure(const char* name, int frames) {
+    return Vantor::RepeatedFigure(name, Frame<Scene>, FrameRepetitions)
+        ->Iterations(frames)
+        ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(Frame<BareSprites>)->Name("Frame/BareSprites")->Iterations(BareSprites::Frames)->Apply(FrameFigure);
-BENCHMARK(Frame<PanningMap>)->Name("Frame/Map")->Iterations(10 * PanningMap::FramesPerSweep)->Apply(FrameFigure);
-BENCHMARK(Frame<EventPopup>)->Name("Frame/EventPopup")->Iterations(EventPopup::Frames)->Apply(FrameFigure);
-BENCHMARK(Frame<ScrollingShop>)
-    ->Name("Frame/ShopScroll")
-    ->Iterations(10 * ScrollingShop::FramesPerSweep)
-    ->Apply(FrameFigure);
-BENCHMARK(Frame<IdleMap>)->Name("Frame/IdleMap")->Iterations(600)->Apply(FrameFigure);
-BENCHMARK(Frame<MergingBoard>)->Name("Frame/Board")->Iterations(MergingBoard::TimedFrames)->Apply(FrameFigure);
+[[maybe_unused]] benchmark::internal::Benchmark* const Figures[] = {
+    FrameFigure<BareSprites>("Frame/BareSprites", BareSprites::Frames),
+    FrameFigure<PanningMap>("Frame/Map", 10 * PanningMap::FramesPerSweep),
+    FrameFigure<EventPopup>("Frame/EventPopup", EventPopup::Frames),
+    FrameFigure<ScrollingShop>("Frame/ShopScroll", 10 * ScrollingShop::FramesPerSweep),
+    FrameFigure<IdleMap>("Frame/IdleMap", 600),
+    FrameFigure<MergingBoard>("Frame/Board", MergingBoard::TimedFrames),
+};
 
 } // namespace
 } // namespace Client
