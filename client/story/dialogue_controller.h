@@ -22,6 +22,9 @@ public:
     virtual bool IsDialogueUpOrDue() const = 0;
     /// The dialogue that is up or due, as `IsDialogueUpOrDue` says, is this one.
     virtual bool IsUpOrDue(std::string_view storyDefinitionId) const = 0;
+    /// This dialogue is the one last started, and the player has read it to its end: its last line was left, or it was
+    /// skipped. One that another dialogue replaced, that the board's change cut or that its step ended was not read.
+    virtual bool WasReadToItsEnd(std::string_view storyDefinitionId) const = 0;
     /// Replaces a dialogue that is running or waiting, without reporting it.
     virtual void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) = 0;
     /// A lesson's line, which speaks of what the hand beside it shows: its last line stays up, with no arrow to tap it

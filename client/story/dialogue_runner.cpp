@@ -138,6 +138,7 @@ void DialogueRunner::Play(const StoryElementInfo& storyDefinition, float startDe
     for (const auto& line : storyDefinition.DialogItems.OrEmpty()) _dialoguesToShow.emplace_back(&line.Value.Ref());
     _dialogueIndex = 0;
     _dialogueHasCompleted = false;
+    _readToItsEnd = false;
     _moveToNextDialogId = false;
     _moveToNextDialogIdAtEndOfScrolling = false;
     _startRoutine = Component::StartRoutine(StartRoutine(startDelay));
@@ -146,7 +147,7 @@ void DialogueRunner::Play(const StoryElementInfo& storyDefinition, float startDe
 void DialogueRunner::StartLessonOf(const StoryElementInfo& storyDefinition, float startDelay) {
     const bool alreadyUp = _lesson == &storyDefinition && _stepToPlayback == &storyDefinition && IsDialogueUpOrDue();
     _lesson = &storyDefinition;
-    _lessonOnBoard = AnyBoardIsVisible();
+    _lessonBoard = VisibleBoardId();
     if (!alreadyUp) Play(storyDefinition, startDelay, !IsStepReached(storyDefinition));
 }
 
@@ -158,7 +159,9 @@ bool DialogueRunner::HoldsLine() const {
 
 void DialogueRunner::ShowLessonAgain() {
     if (!_lesson || IsDialogueShown() || (_waitingForStart && !_dialogueHasCompleted)) return;
-    if (AnyBoardIsVisible() != _lessonOnBoard) return;
+    // On the board that it was begun on, or on the house view: a board lesson that waits while the player is on
+    // another board says nothing there, where nothing that it speaks of lies.
+    if (VisibleBoardId() != _lessonBoard) return;
     // Its step was reported as the lesson began.
     Play(*_lesson, TutorialHandController::ResumeDelay, false);
 }
@@ -483,6 +486,8 @@ void DialogueRunner::Advance() {
             MusicRequests::OnMusicEntryRequest().Invoke(_stepToPlayback->Music);
         return;
     }
+    // The player has left its last line: the director's pass in the completion may ask.
+    _readToItsEnd = true;
     Complete();
 }
 
@@ -544,6 +549,8 @@ void DialogueRunner::SkipButtonAction() {
     if (_dialogueHasCompleted) return;
 
     const StoryDefinitionId step = _stepToPlayback->StoryDefinitionId;
+    // Skipped by the player, it counts as read, also for the pass that the skip's end of it runs.
+    _readToItsEnd = true;
     TutorialSkipList::CallCorrectSkipBasedOnTutorialStep(step);
     DialoguesAnalyticsExtensions::DialogSkipped(Analytics(), step);
     SendViewAnalytics(_dialogueIndex, true, StampTime());

@@ -14,6 +14,7 @@
 #include "client/story/dialogue/sms_dialogue_runner.h"
 #include "client/story/dialogue_controller.h"
 #include "client/ui/animation/animation_runner.h"
+#include "logic/board/merge_board_id.h"
 #include "logic/player/story/scripted_event_context.h"
 #include "logic/player/story/story_element_info.h"
 #include "sdk/core/events/event.h"
@@ -65,6 +66,10 @@ public:
     }
     bool IsUpOrDue(std::string_view storyDefinitionId) const override {
         return IsDialogueUpOrDue() && _stepToPlayback &&
+               _stepToPlayback->StoryDefinitionId.ToString() == storyDefinitionId;
+    }
+    bool WasReadToItsEnd(std::string_view storyDefinitionId) const override {
+        return _readToItsEnd && _dialogueHasCompleted && _stepToPlayback &&
                _stepToPlayback->StoryDefinitionId.ToString() == storyDefinitionId;
     }
     void StartPlaybackOf(const GameLogic::StoryElementInfo& storyDefinition, float startDelay) override;
@@ -151,10 +156,10 @@ private:
     DialogueInputBlocking _inputBlocking{_blockers};
 
     Element _stepToPlayback;
-    /// The lesson whose line is to stay up, until its step ends it, and whether it was started on a board: it comes
-    /// back only where it was begun.
+    /// The lesson whose line is to stay up, until its step ends it, and the board that it was started on, if any: it
+    /// comes back only where it was begun, on the house view or on that board.
     Element _lesson;
-    bool _lessonOnBoard = false;
+    std::optional<GameLogic::MergeBoardId> _lessonBoard;
     std::vector<Vantor::Ptr<const GameLogic::DialogItemInfo>> _dialoguesToShow;
     int32_t _dialogueIndex = 0;
     GameLogic::DialogMode _dialogMode = GameLogic::DialogMode::None;
@@ -167,6 +172,8 @@ private:
     /// Once set, it stays set until the next start.
     bool _moveToNextDialogIdAtEndOfScrolling = false;
     bool _dialogueHasCompleted = false;
+    /// Whether the dialogue last started was ended by the player: its last line left, or a skip.
+    bool _readToItsEnd = false;
     Vantor::VantTime _lastTime;
     std::function<void()> _callAfterScreenTransitionIsHalfDone;
     Engine::RoutineHandle _startRoutine;

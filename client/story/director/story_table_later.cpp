@@ -77,7 +77,8 @@ bool GameEventsUnlocked(Ctx c) {
 /// A lesson whose hand points at the items of a board, and whose end reads what lies on the view's board. The view
 /// holds another board once the player has gone on to one, and none once the board last shown is gone (an event's board
 /// after its end); neither holds what the lesson shows: there its end is not judged, and the lesson waits, with its
-/// hand, for its own board, unless that board is gone for good.
+/// hand and its line, for its own board, unless that board is gone for good. Its line is a lesson's (`Lesson`), which
+/// comes back with the hand there, and after any line that came over it.
 class OnItsBoard {
 public:
     /// Notes the board as the lesson begins.
@@ -108,10 +109,13 @@ std::unique_ptr<DirectorEventGroup> EventEntry(DirectorCheck start, ItemType ent
         {DirectorEvent(
              false, [entry](Ctx c) { return BoardShown(c) && Has(c, entry); },
              lesson.Ends([entry](Ctx c) { return !Has(c, entry); }), lesson.Begins([entry, entryDialogue](Ctx c) {
-                 PlayDialogue(c, entryDialogue, DirectorEventGroups::DialogStartDelay);
+                 Lesson(c, entryDialogue);
                  c.Tutorial().StartTapAtItem(entry, ItemVisibility::Visible, 1);
              }),
-             StopTapAtItem),
+             [entryDialogue](Ctx c) {
+                 StopTapAtItem(c);
+                 EndLesson(c, entryDialogue);
+             }),
          Ending([exit](Ctx c) { return BoardShown(c) && Has(c, exit); }, DialogueCompleted,
                 [exitDialogue](Ctx c) { PlayDialogue(c, exitDialogue, DirectorEventGroups::DialogStartDelay); })});
 }
@@ -353,7 +357,7 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
               Group(Always, Never,
                     {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::Watermelon_04); },
                             sink.Ends([](Ctx c) { return !Has(c, ItemType::FoodMixer_01); }), sink.Begins([](Ctx c) {
-                                PlayDialogue(c, "QuessaAndVinthaSinkTutorial1", DirectorEventGroups::DialogStartDelay);
+                                Lesson(c, "QuessaAndVinthaSinkTutorial1");
                                 c.Tutorial().StartDragging(ItemType::Watermelon_04, ItemVisibility::Visible,
                                                            ItemType::FoodMixer_01, ItemVisibility::Visible, 1);
                             }),
@@ -364,7 +368,7 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
         Group(Always, Never,
               {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
                       duster.Ends([](Ctx c) { return !Has(c, ItemType::DustRemover_01); }), duster.Begins([](Ctx c) {
-                          PlayDialogue(c, "QuessaAndVinthaDustRemoverTutorial", DirectorEventGroups::DialogStartDelay);
+                          Lesson(c, "QuessaAndVinthaDustRemoverTutorial");
                           if (const std::optional<ItemType> target = DustyTarget(c))
                               c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible, *target,
                                                          ItemVisibility::PartiallyVisible, 1);

@@ -517,18 +517,26 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
 
 /// Once that many small stars have been collected below level 4, a line that asks to merge them instead. It speaks of
 /// the stars on the board: it waits for one to be shown there, and ends when none is left, or once the player has
-/// read it to its end, so that a star still lying there does not bring it back at the next start.
-std::unique_ptr<DirectorEventGroup> ExperiencePrompt(int64_t collected, const char* dialogue) {
-    const auto starShown = [](Ctx c) { return BoardShown(c) && Has(c, ItemType::Experience_01); };
+/// read it to its end, so that a star still lying there does not bring it back at the next start. A line that another
+/// replaced, or that the board's change cut, was not read: it comes again once a star is shown and no other line is up.
+std::unique_ptr<DirectorEventGroup> ExperiencePrompt(DCGroupId id, int64_t collected, const char* dialogue) {
+    const auto due = [=](Ctx c) {
+        return PlayerLevel(c) < 4 && c.Player().Statistics->GetLevel1ExperienceCollectedAmount() >= collected &&
+               BoardShown(c) && Has(c, ItemType::Experience_01);
+    };
+    const auto gone = [=](Ctx c) { return !Has(c, ItemType::Experience_01) || !c.Dialogues().IsUpOrDue(dialogue); };
+    const auto say = [=](Ctx c) { PlayDialogue(c, dialogue, 0.5f); };
+    const auto end = [=](Ctx c) { c.Dialogues().EndIfPlaying(dialogue); };
+    // Its first showing has gone by, and the group is still on: the line was not read.
+    const auto missed = [id](Ctx) {
+        const DirectorEventGroup* group = DirectorEventGroups::Find(id);
+        return group && group->directorEvents.front().state == DirectorEventState::Ended;
+    };
     return Group(
-        [](Ctx c) { return PlayerLevel(c) < 4; }, Never,
-        {Ending(
-            [=](Ctx c) {
-                return PlayerLevel(c) < 4 && c.Player().Statistics->GetLevel1ExperienceCollectedAmount() >= collected &&
-                       starShown(c);
-            },
-            [=](Ctx c) { return !Has(c, ItemType::Experience_01) || !c.Dialogues().IsUpOrDue(dialogue); },
-            [=](Ctx c) { PlayDialogue(c, dialogue, 0.5f); }, [=](Ctx c) { c.Dialogues().EndIfPlaying(dialogue); })});
+        [](Ctx c) { return PlayerLevel(c) < 4; },
+        [=](Ctx c) { return !Has(c, ItemType::Experience_01) || c.Dialogues().WasReadToItsEnd(dialogue); },
+        {DirectorEvent(false, due, gone, say, end),
+         Recurring([=](Ctx c) { return missed(c) && due(c) && !c.Dialogues().IsDialogueUpOrDue(); }, gone, say, end)});
 }
 
 void AddTheFirstButtons(DirectorEventGroups& table) {
@@ -558,9 +566,11 @@ void AddTheFirstButtons(DirectorEventGroups& table) {
                                    EndHandLine(c, ToDoLine);
                                })}));
     table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1,
-              ExperiencePrompt(1, "PromptToMergeExperienceInsteadOfCollecting1"));
+              ExperiencePrompt(DCGroupId::PromptToMergeExperienceInsteadOfCollecting1, 1,
+                               "PromptToMergeExperienceInsteadOfCollecting1"));
     table.Add(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2,
-              ExperiencePrompt(2, "PromptToMergeExperienceInsteadOfCollecting2"));
+              ExperiencePrompt(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2, 2,
+                               "PromptToMergeExperienceInsteadOfCollecting2"));
     table.Add(DCGroupId::UnfoldShopButton,
               Group([](Ctx c) { return ProgressState::IsShopAvailable(c.Player()) && BoardShown(c); }, Never,
                     {Ending(Always, Always, [](Ctx c) {

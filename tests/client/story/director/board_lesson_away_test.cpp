@@ -8,9 +8,12 @@
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/skeleton/skeleton.h"
+#include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/statistics.h"
 #include "logic/player/story/story_element_info.h"
 #include "tests/support/client/board_test.h"
 
@@ -25,14 +28,15 @@ constexpr const char* DusterLine = "QuessaAndVinthaDustRemoverTutorial";
 class BoardLessonAwayTest : public BoardTest {
 protected:
     /// A duster beside a log under cobwebs, and a goal on the estate that the to-do list leads to; with `atTheFair`,
-    /// a regular of the fair, which has begun.
-    void StartWithTheDustersLesson(bool atTheFair = false) {
+    /// a regular of the fair, which has begun. `change` changes the player further.
+    void StartWithTheDustersLesson(bool atTheFair = false, const std::function<void(PlayerModel&)>& change = {}) {
         StartOnBoard(
             {{{0, 0}, ItemType::DustRemover_01}, {{1, 0}, ItemType::Wood_01, ItemVisibility::PartiallyVisible}},
-            [atTheFair](PlayerModel& player) {
+            [atTheFair, change](PlayerModel& player) {
                 player.ProgressState->ForgetDirectorEventGroup(DCGroupId::QuessaAndVinthaDustRemoverTutorial);
                 player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTrash1);
                 if (atTheFair) player.ProgressState->SetCurrentPlayerLevel(FairLevel);
+                if (change) change(player);
             });
         if (atTheFair) {
             // The test's clock starts on a Monday at midnight, and the fair opens at four.
@@ -122,6 +126,7 @@ TEST_F(BoardLessonAwayTest, EveryWayOffTheBoardTakesTheHandAwayAndTheBoardBrings
 
         EnterGarage();
         EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the board";
+        EXPECT_TRUE(StepUntil(SaysTheDustersLine, 3)) << "and its line with it";
     }
 }
 
@@ -139,10 +144,55 @@ TEST_F(BoardLessonAwayTest, OnAnotherBoardTheLessonWaitsForItsOwnBoard) {
     EXPECT_EQ(HandPlays(), "Hidden");
     EXPECT_FALSE(SaysTheDustersLine());
     EXPECT_FALSE(DirectorEventGroups::IsCompleted(DCGroupId::QuessaAndVinthaDustRemoverTutorial));
+    // Nor does a line read there bring it back, as it would on the garage.
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    const StoryElementInfo& line =
+        Player().Config().StoryElements[StoryDefinitionId::FromString("PromptToMergeExperienceInsteadOfCollecting1")];
+    runner.StartPlaybackOf(line, 0);
+    const auto saysIt = [&] { return runner.IsDialogueShown() && runner.StepToPlayback() == &line; };
+    ASSERT_TRUE(StepUntil(saysIt));
+    for (int tap = 0; tap < 5 && saysIt(); ++tap) {
+        Advance(0.8);
+        if (saysIt()) Click("CompactBanner");
+    }
+    ASSERT_FALSE(saysIt());
+    Advance(TutorialHandController::ResumeDelay + 1);
+    EXPECT_FALSE(SaysTheDustersLine()) << "the duster's line is up on the fair's board";
 
     LeaveBoard();
     EnterGarage();
     EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
+    EXPECT_TRUE(StepUntil(SaysTheDustersLine, 3)) << "and its line with it";
+}
+
+// The stars' prompt comes over the duster's line when a small star lands on the board; once the player has read it,
+// the duster's line is back beside its hand, which never stays alone.
+TEST_F(BoardLessonAwayTest, TheDustersLineComesBackAfterALineThatCameOverIt) {
+    constexpr const char* StarsLine = "PromptToMergeExperienceInsteadOfCollecting2";
+    StartWithTheDustersLesson(false, [](PlayerModel& player) {
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2);
+        player.Statistics->IncreaseCollectedLevel1ExperienceAmount();
+        player.Statistics->IncreaseCollectedLevel1ExperienceAmount();
+    });
+    ASSERT_TRUE(StepUntil(SaysTheDustersLine, 3));
+
+    ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {2, 0}, ItemType::Experience_01,
+                                            ItemVisibility::Visible, false))
+                    .IsSuccess());
+    const DialogueRunner& runner = *DialogueRunner::Instance();
+    const auto saysTheStarsLine = [&] {
+        return runner.IsDialogueShown() &&
+               runner.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString(StarsLine);
+    };
+    ASSERT_TRUE(StepUntil(saysTheStarsLine, 3)) << "the stars' line comes";
+    for (int tap = 0; tap < 5 && saysTheStarsLine(); ++tap) {
+        Advance(0.8);
+        if (saysTheStarsLine()) Click("CompactBanner");
+    }
+    ASSERT_FALSE(saysTheStarsLine());
+    EXPECT_TRUE(StepUntil([this] { return SaysTheDustersLine() && DragsTheDuster(); }, 3))
+        << "the duster's line is back with its hand";
+    EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2));
 }
 
 // Once the fair is over, its board is gone and the view holds no board at all: the duster was never used, so the

@@ -96,8 +96,17 @@ TEST(DirectorEventGroupsTest, TheGroupsWithMoreThanOneEventAndTheirWaits) {
         if (group->directorEvents.size() != 1)
             longer.emplace_back(static_cast<int32_t>(id), group->directorEvents.size());
 
-    EXPECT_THAT(longer, ElementsAreArray(std::vector<std::pair<int32_t, size_t>>{
-                            {212, 2}, {6, 2}, {7, 2}, {5, 4}, {2005, 2}, {2027, 2}, {2042, 2}, {2072, 2}, {2077, 2}}));
+    EXPECT_THAT(longer, ElementsAreArray(std::vector<std::pair<int32_t, size_t>>{{212, 2},
+                                                                                 {6, 2},
+                                                                                 {10, 2},
+                                                                                 {11, 2},
+                                                                                 {7, 2},
+                                                                                 {5, 4},
+                                                                                 {2005, 2},
+                                                                                 {2027, 2},
+                                                                                 {2042, 2},
+                                                                                 {2072, 2},
+                                                                                 {2077, 2}}));
     EXPECT_EQ(table.FindRow(DCGroupId::TOSVersion2)->startDelay, 0.5f);
     EXPECT_EQ(table.FindRow(DCGroupId::RemoteNotifications)->startDelay, 0.5f);
     EXPECT_EQ(table.FindRow(DCGroupId::AskForReview1)->startDelay, 0.75f);
@@ -135,6 +144,10 @@ TEST(DirectorEventGroupsTest, TheEventsThatDoNotEndTheirGroupOrAskTheirEndEveryF
     using Events = std::vector<std::pair<int32_t, size_t>>;
     EXPECT_THAT(notEnding, ElementsAreArray(Events{{212, 0},
                                                    {6, 1},
+                                                   {10, 0},
+                                                   {10, 1},
+                                                   {11, 0},
+                                                   {11, 1},
                                                    {7, 0},
                                                    {7, 1},
                                                    {5, 0},
@@ -147,7 +160,8 @@ TEST(DirectorEventGroupsTest, TheEventsThatDoNotEndTheirGroupOrAskTheirEndEveryF
                                                    {2072, 0},
                                                    {2077, 0},
                                                    {2093, 0}}));
-    EXPECT_THAT(recurring, ElementsAreArray(Events{{6, 1}, {7, 0}, {7, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}}));
+    EXPECT_THAT(recurring,
+                ElementsAreArray(Events{{6, 1}, {10, 1}, {11, 1}, {7, 0}, {7, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}}));
     EXPECT_THAT(constant, ElementsAreArray(Events{{100005, 0},
                                                   {204, 0},
                                                   {100006, 0},

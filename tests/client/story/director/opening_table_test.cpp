@@ -66,6 +66,8 @@ public:
     std::vector<std::string> Calls;
     bool BoardShown = false;
     bool DialogueDone = false;
+    /// Whether the player left the last dialogue's last line, once it is done; else another replaced it or it was cut.
+    bool Read = false;
     std::string LastDialogue;
     std::optional<std::string> OpenPopup;
     std::set<HotspotId> Done;
@@ -128,13 +130,18 @@ public:
     bool IsDialogueShown() const override { return !DialogueDone; }
     bool IsDialogueUpOrDue() const override { return !DialogueDone; }
     bool IsUpOrDue(std::string_view story) const override { return !DialogueDone && story == LastDialogue; }
+    bool WasReadToItsEnd(std::string_view story) const override {
+        return DialogueDone && Read && story == LastDialogue;
+    }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueDone = false;
+        Read = false;
         LastDialogue = story.StoryDefinitionId.ToString();
         Calls.push_back("dialogue " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
     }
     void StartLessonOf(const StoryElementInfo& story, float startDelay) override {
         DialogueDone = false;
+        Read = false;
         LastDialogue = story.StoryDefinitionId.ToString();
         Calls.push_back("lesson " + story.StoryDefinitionId.ToString() + " after " + Seconds(startDelay));
     }
@@ -468,18 +475,18 @@ TEST_F(OpeningTableTest, ALessonsLineEndsWithItsStepOnceItsItemIsUsed) {
     const Lesson lessons[] = {
         {DCGroupId::QuessaAndVinthaDustRemoverTutorial,
          {{ItemType::DustRemover_01, Visible}, {ItemType::TropicalFish_01, Partly}},
-         {"dialogue QuessaAndVinthaDustRemoverTutorial after 0.5",
+         {"lesson QuessaAndVinthaDustRemoverTutorial after 0.5",
           "hand drags DustRemover_01 onto TropicalFish_01 PartiallyVisible after 1"},
          "end QuessaAndVinthaDustRemoverTutorial"},
         // Found on another board, the duster is shown onto the first dusty item there.
         {DCGroupId::QuessaAndVinthaDustRemoverTutorial,
          {{ItemType::DustRemover_01, Visible}, {ItemType::Wood_02, Visible}, {ItemType::Wood_01, Partly}},
-         {"dialogue QuessaAndVinthaDustRemoverTutorial after 0.5",
+         {"lesson QuessaAndVinthaDustRemoverTutorial after 0.5",
           "hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"},
          "end QuessaAndVinthaDustRemoverTutorial"},
         {DCGroupId::QuessaAndVinthaSinkTutorial1,
          {{ItemType::Watermelon_04, Visible}, {ItemType::FoodMixer_01, Visible}},
-         {"dialogue QuessaAndVinthaSinkTutorial1 after 0.5", "hand drags Watermelon_04 onto FoodMixer_01 after 1"},
+         {"lesson QuessaAndVinthaSinkTutorial1 after 0.5", "hand drags Watermelon_04 onto FoodMixer_01 after 1"},
          "end QuessaAndVinthaSinkTutorial1"},
     };
     for (const Lesson& lesson : lessons) {
@@ -699,6 +706,7 @@ TEST_F(OpeningTableTest, AnExperiencePromptReadToItsEndStaysDoneAtTheNextStartWi
     Lay({{ItemType::Experience_01, Visible}});
     EXPECT_THAT(Passes(), IsEmpty());
     Scene.DialogueDone = true;
+    Scene.Read = true;
     EXPECT_THAT(Passes(), ElementsAre("end PromptToMergeExperienceInsteadOfCollecting2"));
     EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
 
@@ -709,6 +717,54 @@ TEST_F(OpeningTableTest, AnExperiencePromptReadToItsEndStaysDoneAtTheNextStartWi
     Runner.StartUp(stored);
     EXPECT_THAT(Passes(), IsEmpty());
     EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
+}
+
+// A prompt that the player did not read to its end is not done: replaced by another line, or cut as the board went,
+// it waits with the star still there, and comes again once that line is closed, or the board is back.
+TEST_F(OpeningTableTest, AnExperiencePromptThatWasNotReadToItsEndComesAgain) {
+    constexpr const char* Prompt = "PromptToMergeExperienceInsteadOfCollecting2";
+    const std::string shown = std::string("dialogue ") + Prompt + " after 0.5";
+    struct Loss {
+        const char* Way;
+        std::function<void(OpeningScene&)> Lose, Restore;
+    };
+    const Loss losses[] = {
+        {"replaced by another line",
+         [](OpeningScene& scene) { scene.LastDialogue = "QuessaAndVinthaDustRemoverTutorial"; },
+         [](OpeningScene& scene) {
+             scene.DialogueDone = true;
+             scene.Read = true;
+         }},
+        {"cut as the board goes",
+         [](OpeningScene& scene) {
+             scene.BoardShown = false;
+             scene.DialogueDone = true;
+         },
+         [](OpeningScene& scene) { scene.BoardShown = true; }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.Way);
+        Play({DCGroupId::PromptToMergeExperienceInsteadOfCollecting2});
+        Player().ProgressState->SetCurrentPlayerLevel(3);
+        Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+        Player().Statistics->IncreaseCollectedLevel1ExperienceAmount();
+        Scene.BoardShown = true;
+        Lay({{ItemType::Experience_01, Visible}, {ItemType::Experience_01, Visible}});
+        EXPECT_THAT(Passes(), ElementsAre(shown));
+
+        loss.Lose(Scene);
+        EXPECT_THAT(Passes(), ElementsAre(std::string("end ") + Prompt));
+        EXPECT_NE(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
+        EXPECT_THAT(Passes(), IsEmpty()) << "it waits while the other line is up or the board is away";
+
+        loss.Restore(Scene);
+        EXPECT_THAT(Passes(), ElementsAre(shown));
+        Scene.DialogueDone = true;
+        Scene.Read = true;
+        EXPECT_THAT(Passes(), ElementsAre(std::string("end ") + Prompt));
+        EXPECT_EQ(StateOf(DCGroupId::PromptToMergeExperienceInsteadOfCollecting2), DirectorGroupState::Ended);
+        Scene.Read = false;
+    }
 }
 
 // The shop's and the inventory's buttons unfold on a board that is shown once the player's level has opened them.

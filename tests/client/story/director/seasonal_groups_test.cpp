@@ -90,6 +90,7 @@ public:
     bool IsDialogueShown() const override { return !DialogueCompleted; }
     bool IsDialogueUpOrDue() const override { return !DialogueCompleted; }
     bool IsUpOrDue(std::string_view) const override { throw Missing(); }
+    bool WasReadToItsEnd(std::string_view) const override { throw Missing(); }
     void StartPlaybackOf(const StoryElementInfo& story, float startDelay) override {
         DialogueCompleted = false;
         Calls.push_back("play " + story.StoryDefinitionId.ToString() + " after " + std::to_string(startDelay));
