@@ -165,6 +165,38 @@ TEST_F(MapTest, EachPressOfThePlanButtonChangesItsLookAtOnce) {
     EXPECT_EQ(looks.back(), looks.front());
 }
 
+// Each step of the plan reads plainly against the one before it: the press from half seen to whole changes about as
+// much of the screen as the first press and the last. The plan's places are washed with paper, which shows the step
+// where the drawing's lines alone changed too little of the screen to be seen as a press at all.
+TEST_F(MapTest, EachStepOfThePlanChangesMuchOfTheScreen) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    // The share of the pixels that change at a glance: by more than a quarter of the range in one colour, or as much
+    // spread over the three.
+    const auto changedShare = [](const QImage& before, const QImage& after) {
+        const QImage a = before.convertToFormat(QImage::Format_RGB32);
+        const QImage b = after.convertToFormat(QImage::Format_RGB32);
+        qint64 changed = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                const int difference =
+                    std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                if (difference > 72) ++changed;
+            }
+        }
+        return static_cast<double>(changed) / (static_cast<double>(a.width()) * a.height());
+    };
+    QImage before = Screenshot();
+    for (const char* step : {"half seen", "whole", "gone"}) {
+        Click("EstatePlanButton");
+        Advance(0.7);
+        const QImage after = Screenshot();
+        EXPECT_GT(changedShare(before, after), 0.3) << "to " << step;
+        before = after;
+    }
+}
+
 // The butterflies and the characters of the estate pass under the names that the plan shows, as under the HUD.
 TEST_F(MapTest, WhatLivesOnTheEstatePassesUnderThePlansNames) {
     StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
