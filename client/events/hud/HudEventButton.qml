@@ -40,8 +40,7 @@ Pressable {
         source: item.icon
     }
 
-    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead, and so do the
-    // times of the other buttons of its column.
+    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "EventTimer"
@@ -50,9 +49,6 @@ Pressable {
         label.objectName: "EventTimerText"
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
-        // The buttons of a column down the right side take their second lines together: the column of buttons that
-        // this one stands in names theirs.
-        lineGroup: button.parent && button.parent.lineGroup !== undefined ? button.parent.lineGroup : ""
     }
     Plate {
         id: endingSoon

@@ -25,15 +25,12 @@ Pressable {
         size: 120
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time takes a second line instead, and so do the
-    // times of the other buttons of its column.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"
         hangsUnderParent: true
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
-        // The offers' buttons down the left side take their second lines together.
-        lineGroup: "OfferSideButtons"
     }
 }

@@ -20,8 +20,6 @@ Pressable {
     /// As tall as the button is with its time on one line, and on two.
     readonly property real shortest: 196
     readonly property real tallest: shortest + timer.secondLineRoom
-    /// The buttons of a column down the right side take their second lines together: the side names the column.
-    property string lineGroup
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon {
@@ -32,15 +30,13 @@ Pressable {
         size: 124
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time takes a second line instead, and so do the
-    // times of the other buttons of its column.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
         hangsUnderParent: true
         // The timers of the house view's side buttons at one size.
         label.sizeGroup: "HudButtonTimers"
-        lineGroup: button.lineGroup
     }
     RedDot { id: dot; x: parent.width - 36; y: -6 }
 }

@@ -161,11 +161,11 @@ Item {
         }
 
         // The buttons of the timed events that are on, down the right side of the house view. When more are on than
-        // the side holds above the estate plan's button, the rest begin a second column to the left. The times of a
-        // column take their second lines together (`lineGroup`), which makes its buttons taller, and they then stand
-        // closer, down to a small gap, to keep within the side. A column holds a button while that leaves the buttons
-        // the side's gap apart with their times on one line and the small gap apart with them on two, so that no
-        // button changes column as a time ticks.
+        // the side holds above the estate plan's button, the rest begin a second column to the left. A time that takes
+        // a second line makes its button taller, and the buttons of its column then stand closer, down to a small gap,
+        // to keep within the side. A column holds a button while that leaves the buttons the side's gap apart with
+        // their times on one line and the small gap apart with them on two, so that no button changes column as a time
+        // ticks.
         Item {
             id: eventButtons
 
@@ -246,33 +246,23 @@ Item {
                     place.item.y = place.y;
                 }
             }
-            function nameColumns() {
-                for (const entry of columns) {
-                    if (entry.item.lineGroup !== undefined)
-                        entry.item.lineGroup = "HudEventButtons" + entry.column;
-                }
-            }
 
             objectName: "EventButtons"
             anchors { right: parent.right; rightMargin: 40 }
             y: titleBar.height + Theme.gap
             width: 2 * 196 + Theme.gap
             height: parent.height - y - 454
-            onColumnsChanged: nameColumns()
             onPlacesChanged: place()
-            Component.onCompleted: {
-                nameColumns();
-                place();
-            }
+            Component.onCompleted: place()
 
             SpecialOffersButton { id: specialOffers; tweened.onPressed: navigation.SpecialOffersButtonTapped() }
             BoardEventButtonGroup { id: boardEventButtons; targetParent: boardEventButtonParent }
             ShopEventButtonGroup { id: shopEventButtons; targetParent: shopEventButtonParent }
             GarageCleanupEventButtonGroup { id: cleanupEventButtons; targetParent: cleanupEventButtonParent }
-            // The buttons of one kind of event stand together. Each names their column for their times.
-            Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap; property string lineGroup }
-            Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap; property string lineGroup }
-            Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap; property string lineGroup }
+            // The buttons of one kind of event stand together.
+            Column { id: shopEventButtonParent; objectName: "ShopEventButtons"; spacing: Theme.gap }
+            Column { id: boardEventButtonParent; objectName: "BoardEventButtons"; spacing: Theme.gap }
+            Column { id: cleanupEventButtonParent; objectName: "GarageCleanupEventButtons"; spacing: Theme.gap }
             EventCalendarButton {}
             StoryEventBoardButton { id: storyEventBoard; tweened.onPressed: navigation.TransitionToEventBoard() }
         }

@@ -13,18 +13,17 @@ Plate {
     /// Hung under its parent, a button: the pill takes the button's width, its clock included, and keeps to its foot;
     /// a longer time shrinks its text, down to `readableSize`, and past that takes a second line, one unit on each, the
     /// pill growing downwards below the button's foot: the button grows by `secondLine`, so that the pill covers no more
-    /// of it than with one line.
+    /// of it than with one line. Each hung pill takes its second line for its own time alone: a neighbour's long time
+    /// leaves a time that fits on one line there.
     property bool hangsUnderParent: false
     /// Of a hung pill, with one line of time; it sets its own height. Its time reads near the size of the board's.
     property real lineHeight: 52
     /// The smallest letters that a hung pill's time shrinks to on one line, a little under the board's timers.
     property real readableSize: 28
-    /// The column of hung pills that this one stands in, by name: they take their second lines together.
-    property string lineGroup: ""
-    /// A hung pill writes its time on two lines, as do all the hung pills of its `lineGroup` once one of them needs a
-    /// second line, so that the pills of a column keep one layout. A pill that shows no time, hidden or empty, keeps
-    /// to one line and does not count.
-    readonly property bool twoLines: hangsUnderParent && showsTime && lines.together
+    /// A hung pill writes its time on two lines when its time, alone on one line across the widest that the pill may
+    /// be, would show below `readableSize`. A pill that shows no time, hidden or empty, keeps to one line, and so does
+    /// one whose button is laid out before it takes its width, which says nothing of the need yet.
+    readonly property bool twoLines: hangsUnderParent && showsTime && widest > 0 && oneLineFit.shownSize < readableSize
     /// The pill is seen with a time in it.
     readonly property bool showsTime: visible && label.text.length > 0
     /// How much taller a hung pill that shows a time would be with a second line.
@@ -68,13 +67,6 @@ Plate {
     color: Theme.track
 
     TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
-    // A hung pill needs its second line when its time, alone on one line across the widest that the pill may be, would
-    // show below `readableSize`. Its button is laid out before it takes its width, which says nothing of the need yet.
-    LineGroup {
-        id: lines
-        name: badge.hangsUnderParent ? badge.lineGroup : ""
-        wanted: badge.hangsUnderParent && badge.showsTime && badge.widest > 0 && oneLineFit.shownSize < badge.readableSize
-    }
     Icon { id: clockIcon; visible: !badge.showsProgress; anchors.centerIn: face; size: face.width; source: "icons/clock" }
     Plate {
         id: face
@@ -110,8 +102,8 @@ Plate {
         sizeGroup: label.sizeGroup
     }
     // A hung pill's time alone on one line across the widest that the pill may be, never shown: it tells `lines` whether
-    // the time needs a second line, as the label's own width is rounded up to whole units, which would put a time that
-    // fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
+    // the time needs a second line (`twoLines`), as the label's own width is rounded up to whole units, which would put
+    // a time that fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
     Label {
         id: oneLineLabel
         visible: false

@@ -191,12 +191,12 @@ TEST_F(TextFitTest,
                         EXPECT_FALSE(NumberBroken.match(shownText).hasMatch())
                             << where << " beside '" << shownText.toStdString() << "' in "
                             << other->objectName().toStdString();
-                        // The pills of one column keep one layout.
-                        if (other->property("lineGroup") == pill->property("lineGroup")) {
-                            EXPECT_EQ(other->property("twoLines").toBool(), pill->property("twoLines").toBool())
-                                << where << " beside " << other->objectName().toStdString();
-                            EXPECT_NEAR(other->height(), pill->height(), 0.01)
-                                << where << " beside " << other->objectName().toStdString();
+                        // A neighbour's short time keeps to one line beside a long one. (An event's button may
+                        // have written its own time since.)
+                        if (other != pill && LabelOf(other).Text().toStdString() == shortest) {
+                            EXPECT_FALSE(other->property("twoLines").toBool())
+                                << where << " beside '" << LabelOf(other).Text().toStdString() << "' in "
+                                << other->objectName().toStdString();
                         }
                         // Side buttons, their pills included, keep apart.
                         if (other != pill) {
@@ -287,7 +287,7 @@ TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGro
                     << where << " puts " << pill->parentItem()->objectName().toStdString() << " on two lines";
             }
 
-            // A neighbour's long time puts the column on two lines, but not a pill that shows nothing.
+            // A neighbour's long time takes two lines, and a pill that shows nothing keeps its one.
             QQuickItem* neighbour = pills[blank == pills.front() ? 1 : 0];
             LabelOf(neighbour).SetText(longTime);
             Step();
@@ -300,10 +300,69 @@ TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGro
     }
 }
 
-// The buttons down the right side stand in one column while it holds them, and the times of a column take two lines
-// together; more buttons begin a second column to the left, whose times keep their own layout. A button keeps its
-// column as a time takes or gives up its second line, and every button keeps above the estate plan's button.
-TEST_F(TextFitTest, TheRightSideButtonsKeepTheirColumnsAsATimeTakesASecondLineAndEachColumnItsOwnLayout) {
+// A side button's time takes a second line for its own length alone: beside a neighbour whose time needs two, in its
+// own column or the other side's, a time that one line shows at a readable size keeps to one, at every size of the
+// window, and the letters of all the side buttons' times stay at one size. Where a language writes a unit as wide as
+// a letter of its own, two units no longer fit one line of a pill at that size.
+TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideItsNeighbours) {
+    Click("CloseButton");
+    Advance(1);
+    // The events' own buttons would write their times anew each second, so buttons of no event stand in.
+    std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
+    for (const char* kind : {"ShopEventButtons", "BoardEventButtons"}) {
+        for (QQuickItem* button : Engine::ChildrenOf(Find(kind))) Engine::SetActive(button, false);
+        QQuickItem* button = Engine::Instantiate("event_hud_button", Find(kind));
+        pills.push_back(Engine::FindChild(button, "EventTimer"));
+    }
+    for (QQuickItem* pill : pills) {
+        ASSERT_NE(pill, nullptr);
+        Engine::SetActive(pill, true);
+        Engine::RequireComponent<TimerControl>(pill)->Stop();
+    }
+    struct Case {
+        const char* Language;
+        VantDuration Time;
+        bool OneLine;
+    };
+    const Case cases[] = {
+        {"pt", VantDuration::FromHours(2 * 24 + 3), true},     {"pt", VantDuration::FromHours(6 * 24 + 5), true},
+        {"pt", VantDuration::FromMinutes(3 * 60 + 14), false}, {"fr", VantDuration::FromHours(24 + 3), true},
+        {"en", VantDuration::FromMinutes(3 * 60 + 14), true},  {"ja", VantDuration::FromDays(6), true},
+        {"ja", VantDuration::FromHours(24 + 3), false},        {"ko", VantDuration::FromHours(3), true},
+        {"ko", VantDuration::FromMinutes(3 * 60 + 20), false},
+    };
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        InEveryLanguage([&](const std::string& language) {
+            // Two lines in the languages of the table.
+            const std::string longTime = LocMan::GetFormattedDeltaTime(VantDuration::FromMinutes(23 * 60 + 59));
+            for (const Case& test : cases) {
+                if (language != test.Language) continue;
+                const std::string text = LocMan::GetFormattedDeltaTime(test.Time);
+                for (QQuickItem* pill : pills) {
+                    for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : longTime);
+                    Step(2);
+                    const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString() +
+                                              " at " + std::to_string(window.width());
+                    EXPECT_EQ(pill->property("twoLines").toBool(), !test.OneLine) << where;
+                    EXPECT_EQ(LabelOf(pill, "shown").ShownLineCount(), test.OneLine ? 1 : 2) << where;
+                    EXPECT_GE(LabelOf(pill, "shown").ShownPixelSize(), SideButtonTimeSize) << where;
+                    for (QQuickItem* other : pills) {
+                        EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), LabelOf(pill, "shown").ShownPixelSize(),
+                                    0.01)
+                            << where << " beside " << other->objectName().toStdString();
+                    }
+                }
+            }
+        });
+    }
+}
+
+// The buttons down the right side stand in one column while it holds them; more buttons begin a second column to the
+// left. A button keeps its column as a time takes or gives up its second line, which only that time takes, and every
+// button keeps above the estate plan's button.
+TEST_F(TextFitTest, TheRightSideButtonsKeepTheirColumnsAsATimeTakesASecondLine) {
     Click("CloseButton");
     Advance(1);
     QQuickItem* side = Find("EventButtons");
@@ -393,8 +452,7 @@ TEST_F(TextFitTest, TheRightSideButtonsKeepTheirColumnsAsATimeTakesASecondLineAn
                     << which << " reaches below the side";
             }
             for (QQuickItem* pill : pills) {
-                EXPECT_EQ(pill->property("twoLines").toBool(),
-                          columns[pill->parentItem()] == columns[longOne->parentItem()])
+                EXPECT_EQ(pill->property("twoLines").toBool(), pill == longOne)
                     << where << ", " << named(pill->parentItem());
             }
         }
