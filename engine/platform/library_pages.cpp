@@ -25,6 +25,8 @@ struct Mapping {
     std::string Path;
     size_t ResidentKb = 0;
     size_t AnonymousKb = 0;
+    /// The process's own pages of the mapping that the system put out to swap, which "Anonymous" no longer counts.
+    size_t SwappedKb = 0;
 
     bool Holds(uintptr_t address) const { return Start <= address && address < End; }
 };
@@ -51,6 +53,7 @@ std::vector<Mapping> ReadMappings() {
             if (mappings.empty()) continue;
             if (line.starts_with("Rss:")) mappings.back().ResidentKb = FieldKb(line);
             if (line.starts_with("Anonymous:")) mappings.back().AnonymousKb = FieldKb(line);
+            if (line.starts_with("Swap:")) mappings.back().SwappedKb = FieldKb(line);
             continue;
         }
         Mapping mapping;
@@ -68,9 +71,10 @@ std::vector<Mapping> ReadMappings() {
     return mappings;
 }
 
-/// Only a file's own bytes come back as they were: a page that the process changed would be lost.
+/// Only a file's own bytes come back as they were: a page that the process changed would be lost, whether it is
+/// resident or swapped out (the relocated tables that the loader made read-only afterwards, once memory ran short).
 bool HoldsOnlyTheFile(const Mapping& mapping) {
-    return mapping.Private && !mapping.Writable && mapping.AnonymousKb == 0;
+    return mapping.Private && !mapping.Writable && mapping.AnonymousKb == 0 && mapping.SwappedKb == 0;
 }
 
 } // namespace
