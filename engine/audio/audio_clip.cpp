@@ -1,10 +1,18 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cstring>
 #include <list>
+#include <utility>
 
 #include "engine/app/service.h"
 #include "engine/assets/assets.h"
@@ -54,6 +62,41 @@ private:
     int64_t _bytes = 0;
 };
 
+struct Unmap {
+    std::size_t Bytes = 0;
+    void operator()(void* address) const { munmap(address, Bytes); }
+};
+using Mapping = std::unique_ptr<void, Unmap>;
+
+/// A file on disk, open for reading; none for an asset compiled into the program, which is read whole.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path) : _file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status{};
+        if (_file >= 0 && (fstat(_file, &status) != 0 || !S_ISREG(status.st_mode))) Close();
+        if (_file >= 0) _bytes = static_cast<std::size_t>(status.st_size);
+    }
+    ~OpenFile() { Close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    /// Mapped only to find the chunks, so that what is read of it is their headers.
+    Mapping Map() const {
+        if (_file < 0 || _bytes == 0) return Mapping(nullptr, Unmap{});
+        void* address = mmap(nullptr, _bytes, PROT_READ, MAP_PRIVATE, _file, 0);
+        return address == MAP_FAILED ? Mapping(nullptr, Unmap{}) : Mapping(address, Unmap{_bytes});
+    }
+    int Release() { return std::exchange(_file, -1); }
+
+private:
+    void Close() {
+        if (_file >= 0) ::close(std::exchange(_file, -1));
+    }
+
+    int _file = -1;
+    std::size_t _bytes = 0;
+};
+
 [[noreturn]] void Refuse(const QString& path, const char* why) {
     throw Vantor::IOException(
         Vantor::Format("'{0}' is no sound that the game can play: {1}.", path.toStdString(), why));
@@ -62,12 +105,22 @@ private:
 } // namespace
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : _name(std::move(name)), _sampleRate(sampleRate), _samples(std::move(samples)) {}
+    : _name(std::move(name)),
+      _sampleRate(sampleRate),
+      _count(static_cast<int64_t>(samples.size())),
+      _samples(std::move(samples)),
+      _windowCount(_count) {}
+
+AudioClip::~AudioClip() {
+    if (_file >= 0) ::close(_file);
+}
 
 AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseName().toStdString()) {
-    const QByteArray bytes = Assets::ReadFile(path);
-    const char* data = bytes.constData();
-    const auto size = static_cast<std::size_t>(bytes.size());
+    OpenFile file(path);
+    const Mapping mapping = file.Map();
+    const QByteArray read = mapping ? QByteArray() : Assets::ReadFile(path);
+    const char* data = mapping ? static_cast<const char*>(mapping.get()) : read.constData();
+    const auto size = mapping ? mapping.get_deleter().Bytes : static_cast<std::size_t>(read.size());
     if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
         Refuse(path, "it is not a WAV file");
     }
@@ -97,6 +150,17 @@ AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseNa
     if (!samples) Refuse(path, "it has no samples");
 
     const std::size_t frames = sampleBytes / (2 * static_cast<std::size_t>(channels));
+    _count = static_cast<int64_t>(frames);
+    // A track of music that is stored as it is mixed is read from its file as it plays, so that the tracks that play
+    // at once, both versions of one and the next one fading in, are not held decoded whole.
+    const bool asMixed = channels == 1 && std::endian::native == std::endian::little;
+    if (mapping && asMixed && sampleBytes > static_cast<std::size_t>(KeptClipBytes)) {
+        _samplesAt = samples - data;
+        _file = file.Release();
+        _samples.resize(static_cast<std::size_t>(std::min(StreamedSamples, _count)));
+        return;
+    }
+
     _samples.resize(frames);
     for (std::size_t frame = 0; frame < frames; ++frame) {
         int sum = 0;
@@ -106,6 +170,27 @@ AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseNa
         }
         _samples[frame] = static_cast<int16_t>(sum / channels);
     }
+    _windowCount = _count;
+}
+
+void AudioClip::ReadWindowAt(int64_t index) const {
+    // From the sample before, which a play that steps between two samples reads with it.
+    const int64_t start = std::max<int64_t>(index - 1, 0);
+    const int64_t count = std::min(StreamedSamples, _count - start);
+    auto* into = reinterpret_cast<char*>(_samples.data());
+    const auto bytes = static_cast<std::size_t>(count) * sizeof(int16_t);
+    std::size_t done = 0;
+    while (done < bytes) {
+        const ssize_t got = pread(_file, into + done, bytes - done,
+                                  static_cast<off_t>(_samplesAt + start * 2 + static_cast<int64_t>(done)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    // A file that became unreadable plays on in silence.
+    std::fill(into + done, into + bytes, '\0');
+    _windowStart = start;
+    _windowCount = count;
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const QString& path) {

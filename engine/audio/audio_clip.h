@@ -1,4 +1,6 @@
-// A sound in memory: mono 16-bit samples at the clip's own rate. Clips are read from WAV files, or made by a test.
+// A sound: mono 16-bit samples at the clip's own rate. Clips are read from WAV files, or made by a test. A long mono
+// sound, a track of music, is read from its file as it plays rather than held whole: only a window of it is in memory.
+// Clips are read on the game's thread, which mixes the sound.
 #pragma once
 
 #include <QString>
@@ -17,6 +19,9 @@ public:
     /// Reads a PCM WAV file of 16-bit samples; stereo is mixed down. A file of another kind throws.
     explicit AudioClip(const QString& path);
     AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
 
     /// Shares the copy that somebody still holds, as assets do. The sounds read last also stay decoded while nobody
     /// holds them, up to `KeptClipBytes` in all, so that an effect that plays again and again is read once; the one
@@ -30,12 +35,15 @@ public:
     /// The file's base name, which is how the game names a clip.
     const std::string& Name() const { return _name; }
     int SampleRate() const { return _sampleRate; }
-    int64_t SampleCount() const { return static_cast<int64_t>(_samples.size()); }
+    int64_t SampleCount() const { return _count; }
+    /// Samples that a clip read from its file as it plays holds at a time.
+    static constexpr int64_t StreamedSamples = 1 << 15;
     int64_t Bytes() const { return SampleCount() * static_cast<int64_t>(sizeof(int16_t)); }
     /// From -1 to 1; 0 outside the clip.
     float Sample(int64_t index) const {
         if (index < 0 || index >= SampleCount()) return 0;
-        return static_cast<float>(_samples[static_cast<std::size_t>(index)]) * (1.0f / 32768);
+        if (static_cast<uint64_t>(index - _windowStart) >= static_cast<uint64_t>(_windowCount)) ReadWindowAt(index);
+        return static_cast<float>(_samples[static_cast<std::size_t>(index - _windowStart)]) * (1.0f / 32768);
     }
     /// Between two samples, on the straight line that joins them; a looping clip joins its last one to its first.
     float Interpolated(double position, bool loop) const {
@@ -46,10 +54,23 @@ public:
         return Sample(index) + (Sample(following) - Sample(index)) * fraction;
     }
 
+    /// Whether the samples are read from the file as they play, rather than held decoded.
+    bool IsStreamed() const { return _file >= 0; }
+
 private:
+    /// Reads the window of a streamed clip that holds the sample.
+    void ReadWindowAt(int64_t index) const;
+
     std::string _name;
     int _sampleRate = 0;
-    std::vector<int16_t> _samples;
+    int64_t _count = 0;
+    /// Decoded, every sample from `_windowStart` on, which is 0; streamed, the window last read from the file.
+    mutable std::vector<int16_t> _samples;
+    mutable int64_t _windowStart = 0;
+    mutable int64_t _windowCount = 0;
+    /// The file, open for as long as a streamed clip lives, and where its samples begin.
+    int _file = -1;
+    int64_t _samplesAt = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_capture.h"
@@ -7,6 +8,7 @@
 #include "engine/audio/audio_engine.h"
 #include "sdk/core/exceptions.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/sdk/allocations.h"
 
 namespace Engine {
 namespace {
@@ -218,6 +220,82 @@ TEST_F(AudioMixTest, TheSoundsReadLastStayDecodedWithinTheirBudgetTheLeastLately
     const auto again = AudioClip::Load(second);
     EXPECT_EQ(again->SampleCount(), ClipBytes / 2);
     EXPECT_TRUE(thirdRead.expired());
+}
+
+/// A 16-bit WAV file of the samples, `channels` to a frame.
+QByteArray Wav(int rate, int channels, std::span<const int16_t> samples) {
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt ", 16);
+    const auto put = [&](uint32_t value, int bytes) {
+        for (int b = 0; b < bytes; ++b) wav.append(static_cast<char>(value >> (8 * b)));
+    };
+    const auto frameBytes = static_cast<uint32_t>(2 * channels);
+    put(16, 4), put(1, 2), put(static_cast<uint32_t>(channels), 2), put(static_cast<uint32_t>(rate), 4);
+    put(static_cast<uint32_t>(rate) * frameBytes, 4), put(frameBytes, 2), put(16, 2);
+    wav.append("data", 4);
+    put(static_cast<uint32_t>(2 * samples.size()), 4);
+    for (const int16_t sample : samples) put(static_cast<uint16_t>(sample), 2);
+    return wav;
+}
+
+// A long play must not hold every track that plays at once: a track is read from its file as it plays, and the mix
+// stays what the decoded samples give, to the bit, through its loop and with two channels reading it far apart.
+TEST_F(AudioMixTest, ATrackIsReadFromItsFileAsItPlaysAndSoundsAsDecoded) {
+    constexpr int Rate = 22050;
+    constexpr int Seconds = 30;
+    std::vector<int16_t> mono(static_cast<std::size_t>(Seconds * Rate));
+    for (std::size_t index = 0; index < mono.size(); ++index) {
+        const double t = static_cast<double>(index) / Rate;
+        mono[index] = static_cast<int16_t>(20000 * std::sin(2 * 3.14159265 * 330 * t) + 300 * std::fmod(t, 1.0));
+    }
+    std::vector<int16_t> stereo;
+    for (const int16_t sample : mono) stereo.insert(stereo.end(), {sample, sample});
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return folder.filePath(name);
+    };
+    const QString trackFile = write("track.wav", Wav(Rate, 1, mono));
+    ASSERT_GT(static_cast<int64_t>(mono.size() * sizeof(int16_t)), AudioClip::KeptClipBytes);
+
+    // An effect within the budget, and a sound that must be mixed down, are decoded as before.
+    EXPECT_FALSE(AudioClip(write("effect.wav", Wav(Rate, 1, std::span(mono).first(Rate)))).IsStreamed());
+    const AudioClip stereoTrack(write("stereo.wav", Wav(Rate, 2, stereo)));
+    EXPECT_FALSE(stereoTrack.IsStreamed());
+    EXPECT_EQ(stereoTrack.SampleCount(), Seconds * Rate);
+
+    const auto heapBefore = Vantor::AllocatedBytes();
+    const auto track = AudioClip::Load(trackFile);
+    ASSERT_TRUE(track->IsStreamed());
+    ASSERT_EQ(track->SampleCount(), Seconds * Rate);
+    EXPECT_EQ(track->Sample(Seconds * Rate - 1), mono.back() / 32768.0f);
+    if (heapBefore) {
+        EXPECT_LT(*Vantor::AllocatedBytes() - *heapBefore, AudioClip::StreamedSamples * 4) << "holds a window alone";
+    }
+
+    // Round the loop once and a quarter in the device's blocks of 10 ms, a second channel starting halfway through.
+    const auto mix = [](const std::shared_ptr<const AudioClip>& clip) {
+        AudioChannel first;
+        AudioChannel second;
+        for (AudioChannel* channel : {&first, &second}) {
+            channel->Clip = clip;
+            channel->Loop = true;
+            channel->Volume = 0.4f;
+        }
+        first.Play();
+        std::vector<float> all;
+        std::vector<float> block(static_cast<std::size_t>(AudioEngine::SampleRate / 100 * AudioEngine::Channels));
+        for (int blocks = 0; blocks < Seconds * 125; ++blocks) {
+            if (blocks == Seconds * 50) second.Play();
+            AudioEngine::Instance().Render(block);
+            all.insert(all.end(), block.begin(), block.end());
+        }
+        return all;
+    };
+    const std::vector<float> streamed = mix(track);
+    EXPECT_TRUE(streamed == mix(std::make_shared<const AudioClip>("decoded", Rate, mono)));
+    EXPECT_GT(*std::ranges::max_element(streamed), 0.3f);
 }
 
 } // namespace
