@@ -204,11 +204,18 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
     }
     ShowLine(_dialogueIndex);
     ShowDialog();
-    if (_stepToPlayback->StealAllSteps)
+    TakeInput();
+    _waitingForStart = false;
+}
+
+void DialogueRunner::TakeInput() {
+    // A scene takes every tap while it plays, as a dialogue that steals all steps does: a tap anywhere moves it on, and
+    // nothing of the house or the board under it, a marker, a character or a decoration, takes one. Only its own skip
+    // button does, and a popup that opens over it.
+    if (_stepToPlayback->StealAllSteps || _cutSceneShown)
         _inputBlocking.LimitInputsToDialog();
     else
         _inputBlocking.AllowInputToOtherParts(_dialogMode);
-    _waitingForStart = false;
 }
 
 bool DialogueRunner::OpensInTheFullView() const {
@@ -301,13 +308,17 @@ void DialogueRunner::PlaceBanners() {
     QQuickItem* scenePlace = sceneUnderPopups ? _bannerLayer.Get() : _bannersHome;
     QQuickItem* fullscreen = _inputBlockerFullscreen ? _inputBlockerFullscreen->Object() : nullptr;
     QQuickItem* generic = _engineUIGenericRunner.Get();
-    for (QQuickItem* item : {fullscreen, generic, _inputBlockerSkip ? _inputBlockerSkip->Object() : nullptr})
+    for (QQuickItem* item : {generic, _inputBlockerSkip ? _inputBlockerSkip->Object() : nullptr})
         if (item && item->parentItem() != scenePlace) item->setParentItem(scenePlace);
-    // Back home, the catcher of every tap lies under everything of the dialogue again, and the full view next above it.
-    if (!sceneUnderPopups && fullscreen && generic && fullscreen->parentItem() == _bannersHome) {
-        const QList<QQuickItem*> children = _bannersHome->childItems();
+    // The catcher of every tap goes with the view: under the popups with a banner that they cover, so that a banner
+    // scene's own skip button, above it, still takes its taps.
+    QQuickItem* catcherPlace = banner ? place : scenePlace;
+    if (fullscreen && fullscreen->parentItem() != catcherPlace) fullscreen->setParentItem(catcherPlace);
+    // It lies under everything of the dialogue where it is, and the full view next above it.
+    if (fullscreen) {
+        const QList<QQuickItem*> children = catcherPlace->childItems();
         if (children.front() != fullscreen) fullscreen->stackBefore(children.front());
-        if (generic->parentItem() == _bannersHome) generic->stackAfter(fullscreen);
+        if (generic && generic->parentItem() == catcherPlace) generic->stackAfter(fullscreen);
     }
     // The skip button goes with the banner, and with the full view.
     if (QQuickItem* skip = _skipButton.Get()) {
@@ -334,6 +345,9 @@ void DialogueRunner::UpdateCutScene() {
                             DirectorEventGroups::IsDecorationScene(_stepToPlayback->StoryDefinitionId.ToString()));
     const bool wasShown = _cutSceneShown;
     _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && scene));
+    // A dialogue that turns into a scene, or out of one, as its view changes; a start chooses once its first line is
+    // up.
+    if (_cutSceneShown != wasShown && shown && !_waitingForStart && _stepToPlayback) TakeInput();
     // The hand would lie over the scene's words, and point at buttons that have made way for it: it steps aside for
     // the scene, and comes back after it.
     if (_cutSceneShown == wasShown) return;

@@ -151,6 +151,8 @@ private:
     /// Whether the line lies over the popup that started it, which is still the one on top.
     bool LiesOverItsPopup() const;
     void UpdateCutScene();
+    /// Chooses which catchers take the taps for the dialogue on screen.
+    void TakeInput();
 
     DialogueInputBlockers _blockers;
     DialogueInputBlocking _inputBlocking{_blockers};

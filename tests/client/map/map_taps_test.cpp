@@ -6,8 +6,10 @@
 #include "client/map/decorations/decoration_controller.h"
 #include "client/map/decorations/decoration_spot_clickable.h"
 #include "client/map/scene/map_tap_handler.h"
+#include "client/story/dialogue_runner.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/popups/openers/message_openers.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/player/decorations/decoration_info.h"
 #include "tests/client/map/map_test.h"
 
@@ -85,6 +87,56 @@ TEST_F(MapTapsTest, ATapIsAnsweredButNotTheEndOfAPanNorOneThatAPopupOvertakes) {
         Tappable tap = use.Show();
         PressAndRelease(tap.Area, MapTapHandler::MaxCameraMoveForClick / 2);
         EXPECT_TRUE(tap.Answered());
+    }
+}
+
+// While a scene of the story plays over the estate, in the full view or in a banner that may be skipped, it takes every
+// tap: one on a character, a droplet or a marker moves the scene on and is not answered, whatever part of the screen
+// the object shows in. Else the marker's goal would open over the scene, and its Play cut the scene short.
+TEST_F(MapTapsTest, AScenePlayingOverTheEstateTakesTheTapsOfWhatShowsThrough) {
+    StartOnMap({HotspotId::DrivewayRemoveTrash1}, {}, [](PlayerModel& player) {
+        player.ProgressState->AddNewDecoration(DecorationId::FromString("StrawberryCart"));
+    });
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    struct Use {
+        const char* Name;
+        std::function<Tappable()> Show;
+    };
+    for (const char* scene : {"FairOpens", "MapGateOpen"}) {
+        for (const Use& use :
+             {Use{"character", [this] { return Character(); }}, Use{"droplet", [this] { return Droplet(); }},
+              Use{"marker", [this] { return Marker(); }}}) {
+            SCOPED_TRACE(std::string(scene) + ", " + use.Name);
+            runner.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString(scene)], 0);
+            Advance(2); // past the camera's scroll to the scene's place
+            ASSERT_TRUE(runner.IsCutSceneShown());
+            const int32_t line = runner.DialogueIndex();
+            const bool lastLine = line + 1 == static_cast<int32_t>(runner.StepToPlayback()->DialogItems->size());
+
+            // Near the top of the screen, far above the scene's own words.
+            Tappable tap = use.Show();
+            const Rect screen = WorldRect(Find("DialogSystem"));
+            const Vector2 target{screen.Center().x(), screen.Y + screen.Height * 0.75f};
+            Camera().MoveToWorldPosition(Camera().GetCameraPosition() +
+                                         Camera().ScreenToWorld(WorldRect(tap.Area).Center()) -
+                                         Camera().ScreenToWorld(target));
+            Advance(0.5);
+            const Vector2 point = WorldRect(tap.Area).Center();
+            ASSERT_TRUE(screen.Contains(point));
+            ASSERT_GT(point.y(), screen.Center().y());
+            Click(point);
+            Step(3);
+            EXPECT_FALSE(tap.Answered());
+            EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
+            if (lastLine)
+                EXPECT_TRUE(runner.IsDialogCompleted());
+            else
+                EXPECT_EQ(runner.DialogueIndex(), line + 1);
+            runner.ForceHideDialog();
+            Step(2);
+            MenuController::Instance()->ForceCloseAllPopups();
+            ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->IsInTransition(); }));
+        }
     }
 }
 

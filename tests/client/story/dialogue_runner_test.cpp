@@ -132,20 +132,34 @@ TEST_F(DialogueRunnerTest, TheFullViewGoesOnAtEachTapOnItsTextAndEndsAfterTheLas
     EXPECT_EQ(Runner().CurrentMode(), DialogMode::None);
 }
 
-TEST_F(DialogueRunnerTest, OnlyADialogueThatStealsAllStepsTakesTapsFarFromIt) {
-    for (const bool steals : {false, true}) {
-        SCOPED_TRACE(steals);
+// A tap far from the dialogue moves it on, and the map under it takes none, in a scene (the full view, or a banner that
+// may be skipped) and in a dialogue that steals all steps; a banner that gives a hint leaves the map usable.
+TEST_F(DialogueRunnerTest, AScenesOrADialogueThatStealsAllStepsTakesTapsFarFromIt) {
+    const std::vector<Event> banner{Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking};
+    struct Case {
+        const char* Name;
+        const char* Id;
+        DialogMode Mode;
+        bool Steals;
+        bool TakesAll;
+    };
+    for (const Case& use : {Case{"full view", "Taps", DialogMode::GenericDialog, false, true},
+                            Case{"full view that steals", "Taps", DialogMode::GenericDialog, true, true},
+                            Case{"hint", "Taps", DialogMode::CompactDialog, false, false},
+                            Case{"hint that steals", "Taps", DialogMode::CompactDialog, true, true},
+                            Case{"banner scene", "MapGateOpen", DialogMode::CompactDialog, false, true}}) {
+        SCOPED_TRACE(use.Name);
+        const std::vector<Event> events = use.Mode == DialogMode::GenericDialog ? LeftSpeaks : banner;
         Runner().StartPlaybackOf(
-            Element("Taps", {{"Dialog_SignCleared_1", DialogMode::GenericDialog, LeftSpeaks}, {"Dialog_SignCleared_2"}},
-                    steals),
-            0);
+            Element(use.Id, {{"Dialog_SignCleared_1", use.Mode, events}, {"Dialog_SignCleared_2"}}, use.Steals), 0);
         Advance(0.5);
-        EXPECT_EQ(Runner().IsWorldInputBlocked(), steals);
+        EXPECT_EQ(Runner().IsWorldInputBlocked(), use.TakesAll);
         Click(Vector2{540, 1500}); // near the top of the screen
-        Step();
-        EXPECT_EQ(Runner().DialogueIndex(), steals ? 1 : 0);
+        Step(3);
+        EXPECT_EQ(Runner().DialogueIndex(), use.TakesAll ? 1 : 0);
         Runner().ForceHideDialog();
         Step(2);
+        EXPECT_FALSE(Runner().IsWorldInputBlocked());
     }
 }
 
