@@ -194,8 +194,8 @@ private:
     Engine::Ref<QQuickItem> _startingPopup;
     bool _placedOverItsPopup = false;
 
-    /// Whether a scene of the story is on screen, which the HUD makes way for: a dialogue in the full view, or a
-    /// banner that may be skipped.
+    /// Whether a scene of the story is on screen, which the HUD makes way for and which takes every tap: a dialogue in
+    /// the full view, or a banner that may be skipped.
     ENGINE_OBSERVABLE(bool, cutSceneShown, false)
     /// Whether a banner or the phone is on screen, whose skip button stands above it, clear of the title bar.
     ENGINE_OBSERVABLE(bool, bannerShown, false)

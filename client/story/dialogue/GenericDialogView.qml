@@ -56,7 +56,8 @@ Item {
         }
     }
 
-    // Taps below the characters move the dialogue on while the rest of the screen stays usable.
+    // Taps below the characters move the dialogue on while it lets the rest of the screen be used; a scene in this view
+    // takes every tap through the catcher under the whole dialogue instead.
     Item {
         objectName: "DialogueLowerBlocker"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
