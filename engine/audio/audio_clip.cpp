@@ -173,6 +173,12 @@ AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseNa
     _windowCount = _count;
 }
 
+float AudioClip::SampleOutsideWindow(int64_t index) const {
+    if (index < 0 || index >= _count || _file < 0) return 0;
+    ReadWindowAt(index);
+    return static_cast<float>(_samples[static_cast<std::size_t>(index - _windowStart)]) * (1.0f / 32768);
+}
+
 void AudioClip::ReadWindowAt(int64_t index) const {
     // From the sample before, which a play that steps between two samples reads with it.
     const int64_t start = std::max<int64_t>(index - 1, 0);

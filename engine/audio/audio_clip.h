@@ -41,9 +41,11 @@ public:
     int64_t Bytes() const { return SampleCount() * static_cast<int64_t>(sizeof(int16_t)); }
     /// From -1 to 1; 0 outside the clip.
     float Sample(int64_t index) const {
-        if (index < 0 || index >= SampleCount()) return 0;
-        if (static_cast<uint64_t>(index - _windowStart) >= static_cast<uint64_t>(_windowCount)) ReadWindowAt(index);
-        return static_cast<float>(_samples[static_cast<std::size_t>(index - _windowStart)]) * (1.0f / 32768);
+        // One test for a decoded clip, whose window is the whole clip: an index before it comes out as a large one.
+        const auto at = static_cast<uint64_t>(index - _windowStart);
+        if (at >= static_cast<uint64_t>(_windowCount)) [[unlikely]]
+            return SampleOutsideWindow(index);
+        return static_cast<float>(_samples[at]) * (1.0f / 32768);
     }
     /// Between two samples, on the straight line that joins them; a looping clip joins its last one to its first.
     float Interpolated(double position, bool loop) const {
@@ -58,7 +60,8 @@ public:
     bool IsStreamed() const { return _file >= 0; }
 
 private:
-    /// Reads the window of a streamed clip that holds the sample.
+    /// 0 outside the clip; of a streamed clip, the sample once the window that holds it is read.
+    float SampleOutsideWindow(int64_t index) const;
     void ReadWindowAt(int64_t index) const;
 
     std::string _name;
