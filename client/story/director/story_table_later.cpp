@@ -32,8 +32,10 @@ static_assert(static_cast<int32_t>(HotspotId::DrivewayGateClearVellmoorSign) == 
 constexpr const char* FirstChestPrompt = "StartOpeningTheFirstChest";
 /// Names the pocket while the hand points at it, until what it holds is out on the board.
 constexpr const char* PocketLesson = "FirstChestInThePocket";
-/// Says why the hand points at the level in the top bar.
+/// Says why the hand points at the level in the top bar: Olvyn's bubble on the house view, and a lesson's line in the
+/// banner on a board, where she is not in sight.
 constexpr const char* LevelLine = "DialogText_Olvyn_HighlightCanLevelUp";
+constexpr const char* LevelLesson = "HighlightCanLevelUp";
 
 bool MergeGoalsOpen(Ctx c) {
     return MenuIs(c, MergeGoalsPopupTag());
@@ -132,18 +134,32 @@ void AddTheLevelHint(DirectorEventGroups& table) {
     const auto canLevelUpAtOne = [](Ctx c) {
         return MasterFunctions::CanPlayerLevelUp(c.Player()) && PlayerLevel(c) == 1;
     };
+    // The board that the hand was shown over, if any. The hand comes with its line wherever it is shown: the bubble
+    // is the house view's, the banner a board's. It starts anew as a board comes or goes, with the line of where it
+    // is, so that it never stands on a board with its line left on the house view.
+    const auto shownOver = std::make_shared<std::optional<MergeBoardId>>();
+    const auto boardInView = [](Ctx c) {
+        return BoardShown(c) && HasBoard(c) ? std::optional(CurrentBoard(c).GetBoardIdentifier()) : std::nullopt;
+    };
     table.Add(
         DCGroupId::HighlightCanLevelUp,
         Group(Always, [](Ctx c) { return PlayerLevel(c) > 1; },
               {Recurring([canLevelUpAtOne](Ctx c) { return canLevelUpAtOne(c) && !c.Menus().HasMenuOpen(); },
-                         [](Ctx c) { return c.Menus().HasMenuOpen(); },
-                         [](Ctx c) {
+                         [=](Ctx c) { return c.Menus().HasMenuOpen() || boardInView(c) != *shownOver; },
+                         [=](Ctx c) {
+                             *shownOver = boardInView(c);
                              c.Tutorial().StartTapAtWorldPosition(c.TopBarLevelPosition(), 0.5f);
-                             SayHandLine(c, LevelLine);
+                             if (*shownOver)
+                                 Lesson(c, LevelLesson);
+                             else
+                                 SayHandLine(c, LevelLine);
                          },
-                         [](Ctx c) {
+                         [=](Ctx c) {
                              StopUITap(c);
-                             EndHandLine(c, LevelLine);
+                             if (*shownOver)
+                                 EndLesson(c, LevelLesson);
+                             else
+                                 EndHandLine(c, LevelLine);
                          }),
                // The tap at the popup's Collect goes while another popup covers it, as a reward's information, and
                // comes back with the level's popup.

@@ -1,6 +1,7 @@
 // A lesson whose hand points at the board's items, and which ends only with what lies on the board, stays the board's:
 // every way off the board takes its hand away, and it comes back with the hand once the player is on that board again.
 #include "client/board/controller/engine_board_controller.h"
+#include "client/map/characters/map_character_controller.h"
 #include "client/story/dialogue_runner.h"
 #include "client/story/director.h"
 #include "client/story/director/director_event_groups.h"
@@ -10,11 +11,13 @@
 #include "engine/skeleton/skeleton.h"
 #include "logic/actions/debug/board_debug_actions.h"
 #include "logic/actions/debug/event_debug_actions.h"
+#include "logic/actions/operations/level_operations.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/player/hotspots/hotspot_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/statistics.h"
 #include "logic/player/story/story_element_info.h"
+#include "logic/player/wallet/wallet.h"
 #include "tests/support/client/board_test.h"
 
 namespace Client {
@@ -218,6 +221,50 @@ TEST_F(BoardLessonAwayTest, WithTheOtherBoardGoneTheLessonStillWaitsForItsOwn) {
 
     EnterGarage();
     EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
+}
+
+// The star that fills the level's bar on a board brings the hand at the level there, with its line in the banner, where
+// Olvyn is not in sight; back on the house view, her bubble says it beside the hand.
+using LevelHandOnTheBoardTest = BoardTest;
+
+TEST_F(LevelHandOnTheBoardTest, TheStarThatFillsTheBarBringsTheHandAtTheLevelWithItsLine) {
+    StartOnBoard({{{0, 0}, ItemType::Experience_01}}, [](PlayerModel& player) {
+        player.ProgressState->SetCurrentPlayerLevel(1);
+        player.Wallet->SetAmountOfExperience(9);
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::HighlightCanLevelUp);
+    });
+    const auto handAtTheLevel = [this] {
+        const TutorialHandController& hand = *TutorialHandController::Instance();
+        const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
+        return hand.IsInstructing() && entry && entry->Animation && entry->Animation->Name == "Tap" &&
+               WorldRect(Find("Level")).Contains(WorldPosition(Find("TutorialHand")));
+    };
+    const auto saysItInTheBanner = [] {
+        const DialogueRunner& runner = *DialogueRunner::Instance();
+        return runner.IsDialogueShown() && runner.StepToPlayback() &&
+               runner.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("HighlightCanLevelUp");
+    };
+    const auto bubble = [] { return MapCharacterController::Singleton()->ForcedTextId().value_or("none"); };
+    Advance(1.5);
+    ASSERT_FALSE(handAtTheLevel());
+
+    for (int tap = 0; tap < 3 && TypeAt({0, 0}) != ItemType::None; ++tap) {
+        Tap({0, 0});
+        Advance(0.5);
+    }
+    ASSERT_EQ(TypeAt({0, 0}), ItemType::None) << "the star is collected";
+    ASSERT_TRUE(MasterFunctions::CanPlayerLevelUp(Player()));
+    EXPECT_TRUE(StepUntil([&] { return handAtTheLevel() && saysItInTheBanner(); }, 4))
+        << "the hand at the level and its line on the board";
+    Advance(5);
+    EXPECT_TRUE(handAtTheLevel());
+    EXPECT_TRUE(saysItInTheBanner()) << "the line stays up beside the hand";
+
+    LeaveBoard();
+    EXPECT_TRUE(StepUntil(
+        [&] { return handAtTheLevel() && !saysItInTheBanner() && bubble() == "DialogText_Olvyn_HighlightCanLevelUp"; },
+        4))
+        << "the hand and Olvyn's bubble on the house view";
 }
 
 } // namespace

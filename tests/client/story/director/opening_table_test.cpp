@@ -12,6 +12,7 @@
 #include "client/story/director/director_event_groups.h"
 #include "client/story/director/director_group_runner.h"
 #include "client/story/director/story_table.h"
+#include "client/story/story_links.h"
 #include "client/story/tutorial/tutorial_controller.h"
 #include "client/tasks_inbox/tasks_inbox_popups.h"
 #include "client/ui/navigation/hud.h"
@@ -24,6 +25,7 @@
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/statistics.h"
 #include "logic/player/story/story_element_info.h"
+#include "logic/player/wallet/wallet.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/text/format.h"
 #include "sdk/core/text/type_name.h"
@@ -462,6 +464,35 @@ TEST_F(OpeningTableTest, TheToDoButtonsHandComesBackWithItsLineAfterEveryPopupAn
     Scene.OpenPopup = std::string(MenuTags::dailyTodoPopupMenuTag);
     EXPECT_THAT(Passes(), ElementsAre("bubble gone", "hand stops its tap", "hand stops its tap", "bubble gone"));
     EXPECT_EQ(StateOf(DCGroupId::UnfoldToDoButton), DirectorGroupState::Ended);
+}
+
+// The hand at the level in the top bar comes with its line wherever it is shown: Olvyn's bubble on the house view, and
+// the banner on a board, where she is not in sight. Going to a board or back shows the hand again with the line of
+// where it is, and a popup takes both away.
+TEST_F(OpeningTableTest, TheLevelsHandComesWithItsLineOnTheHouseViewAndOnABoard) {
+    constexpr const char* Bubble = "Olvyn says DialogText_Olvyn_HighlightCanLevelUp after 400 ms";
+    constexpr const char* Tap = "hand taps at (9, 9) after 0.5";
+    const std::string lesson = "lesson HighlightCanLevelUp after " + Seconds(DirectorEventGroups::DialogStartDelay);
+    Player().ProgressState->SetCurrentPlayerLevel(1);
+    Player().Wallet->SetAmountOfExperience(100);
+    Play({DCGroupId::HighlightCanLevelUp});
+    EXPECT_THAT(Passes(), ElementsAre(Tap, Bubble));
+
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone", Tap, lesson));
+    EXPECT_THAT(Passes(), IsEmpty()) << "the line stays up beside the hand";
+    Scene.OpenPopup = "settingsPopupMenu";
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "end HighlightCanLevelUp"));
+    Scene.OpenPopup.reset();
+    EXPECT_THAT(Passes(), ElementsAre(Tap, lesson));
+
+    Scene.BoardShown = false;
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "end HighlightCanLevelUp", Tap, Bubble));
+    Scene.OpenPopup = std::string(HudFromStory::PlayerLevelPopupTag());
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap", "bubble gone", "hand taps at (0, -230) after 0.5"));
+    Player().ProgressState->SetCurrentPlayerLevel(2);
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its tap"));
+    EXPECT_EQ(StateOf(DCGroupId::HighlightCanLevelUp), DirectorGroupState::Ended);
 }
 
 // A lesson's line speaks of the item that it teaches; once that item has been used, the line goes with the hand.
