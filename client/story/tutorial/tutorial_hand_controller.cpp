@@ -47,18 +47,17 @@ GameLogic::MergeBoardId ShownBoardId() {
     return merge ? merge->GetBoardIdentifier() : GameLogic::MergeBoardId{};
 }
 
-/// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the lower right of the
-/// item, so that the hand, which points up and to the left, lies below it and leaves most of it in sight; out by the
-/// picture's side, where the end of the finger, which lies on the item as it presses, covers the least of it; and far
-/// enough from the cell's lower edge that the finger is seen to point at this item and not at the one below it. A
-/// mirrored hand rests as far to the left, and a raised hand on a drag's item as far up.
-constexpr Vector2 FingerOnItem{0.33f, -0.25f};
-/// The same for a raised hand that taps an item, which comes down on it from above and to the side: in the upper corner
-/// of the frame that marks the item as selected, low enough that the tap lifts it within the item's cell. What sticks
-/// out of an item's top (the barrel's fork and spade) lies under the end of a finger that rests lower or nearer the
-/// middle, and the item beside it under one that rests lower or further out. A drag's items have no frame: there a
-/// finger so near the cell's corner would seem to point at the item beside it.
-constexpr Vector2 FingerOnRaisedTappedItem{0.44f, 0.33f};
+/// Where the finger's tip rests on an item's cell, from its centre, in parts of the cell: on the item's middle part,
+/// a little below and beside its middle, so that the finger is seen to point at this item and at none beside it; and
+/// so far out that only the end of the finger lies on the item, where it presses, and the hand, which points up and
+/// to the left, lies below it and leaves the rest in sight. A mirrored hand rests as far to the left, and a raised hand
+/// as far up, coming down on the item from above. Out by the picture's side, or in the upper corner of the frame that
+/// marks a selected item, the finger covered less of the item, but seemed to point at the border between two cells.
+constexpr Vector2 FingerOnItem{0.08f, -0.23f};
+/// The same for a raised hand that taps an item, which comes down on it from above and to the side: further out to
+/// the side, where its finger passes between the item above, toward which the tap lifts it, and the one beside. A
+/// drag's raised hand rests as its lowered one does, mirrored.
+constexpr Vector2 FingerOnRaisedTappedItem{0.1f, 0.22f};
 /// How far inside its item's cell the tip of a tapping finger stays, pressed and lifted, in parts of the cell.
 constexpr float TapInsideCell = 0.02f;
 
@@ -81,12 +80,11 @@ constexpr float ArtTilt = 28;
 /// The end of the finger, which may rest on the item that it points at; the rest of the hand is its body.
 constexpr float FingerEnd = 30;
 /// Where the tap's loop holds the hand most of the time, before and after it presses at the tip, in the skeleton's
-/// units (tutorial_hand.skeleton.json): straight off the item, away from its middle (up for a raised hand), and short,
-/// so that a finger in the frame's upper corner lifts within the item's cell. Lifting along the hand, a third of a
-/// cell, it went out sideways too, into the cell above and beside the item, and seemed to point there. A drag lifts
-/// so as well, as it comes down on its first item and off its second: lifting along the hand, its finger ended in the
-/// corner between the item and the cells beside it.
-constexpr Vector2 TapLift{0, -12};
+/// units (tutorial_hand.skeleton.json): a short way back along the finger, away from the item, as a hand lifts off
+/// what it has pressed, so that the finger stays on the line on which it came down, between the items beside its own,
+/// and its tip within its item's cell. A drag lifts so as well, as it comes down on its first item and off its second.
+/// Lifted straight off the item, the finger of a hand that comes down from above swung onto the item above its own.
+constexpr Vector2 TapLift{8, -9};
 /// An item's picture fills this part of its cell.
 constexpr float PictureInCell = 0.8f;
 /// How many points across and up a rectangle is looked at, to tell how much of it the hand hides.
@@ -96,6 +94,8 @@ constexpr int Samples = 5;
 /// board (over the bars, whose words speak of the item).
 constexpr float MarkWeight = 100, PictureWeight = 10, PartnerWeight = 10, NewItemWeight = 4, SeenItemWeight = 1,
                 OffBoardWeight = 2;
+/// How far around an item's marks the hand keeps clear, in parts of a cell.
+constexpr float MarkClearance = 0.05f;
 /// How much better another pose must be before a shown tap turns to it, so that small movements leave it still.
 constexpr float TurnMargin = 0.5f;
 /// How far from the tapped cell, in cells, items may lie under the hand.
@@ -843,7 +843,10 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Vector2 t
     const auto pictureOf = [&](Coordinate at) { return Rect::Around(grid.CenterOf(at), cellSize * PictureInCell); };
 
     float hidden = 0;
-    for (const Rect& mark : board->MarksAt(cell)) hidden += MarkWeight * hand.Hides(mark, false);
+    // With a margin: the finger that comes near a small mark, as the chest's key, passes over its edge.
+    const Vector2 margin(std::abs(cellSize.x()) * MarkClearance, std::abs(cellSize.y()) * MarkClearance);
+    for (const Rect& mark : board->MarksAt(cell))
+        hidden += MarkWeight * hand.Hides(Rect::Around(mark.Center(), mark.Size() + 2 * margin), false);
     hidden += PictureWeight * hand.Hides(pictureOf(cell), true);
     // An item of the chain of the one that a drag ends on makes the pair that the step is about, as where scissors
     // take an item down beside one of the level below ("where two would make a pair").

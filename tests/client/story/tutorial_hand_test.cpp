@@ -49,20 +49,18 @@ protected:
         return testing::AssertionFailure() << "the hand is at " << at.x() << ", " << at.y();
     }
 
-    /// The finger's tip is on the cell, so that a tap there is a tap on its item; below the item's middle, where the
-    /// hand, which lies below and to the side of its tip, leaves most of the item in sight, or in its upper corner when
-    /// the hand lies above; and clear of the cell's edge, so that the finger is seen to point at this item and not at
-    /// the one below or above. A drag rests so on both of its items, and a drop where it ends is a drop on the second.
+    /// The finger's tip is on the cell's middle part, within a quarter of a cell of the item's middle, so that a tap
+    /// there is a tap on its item and the finger is seen to point at this item and at none beside it: the ring of a tap
+    /// is drawn around it too. A drag rests so on both of its items, and a drop where it ends is a drop on the second.
     testing::AssertionResult IsOn(Coordinate cell) const {
         const BoardGeometry grid = Controller().ScreenGeometry();
         const Vector2 tip = WorldPosition(HandObject());
         const Vector2 fromCentre = (tip - PointOf(cell)) / grid.CellSize();
-        const float down = Hand().IsRaised() ? fromCentre.y() : -fromCentre.y();
         if (grid.CalculateCoordinateFromScreenPoint(tip) != cell)
             return testing::AssertionFailure() << "the finger is off the cell";
-        if (down < 0.2f) return testing::AssertionFailure() << "the hand covers the item";
-        if (down > (Hand().IsRaised() ? 0.35f : 0.3f))
-            return testing::AssertionFailure() << "the finger points at the next cell";
+        if (fromCentre.length() > 0.25f)
+            return testing::AssertionFailure() << "the finger rests " << fromCentre.x() << ", " << fromCentre.y()
+                                               << " cells from the item's middle, near the cell's edge";
         return testing::AssertionSuccess();
     }
 
@@ -91,14 +89,15 @@ protected:
             .normalized();
     }
 
-    /// The part of the rectangle of the window that the hand covers in this frame; -1 when it shows no hand.
-    double PartHidden(const QRectF& rect) const {
-        const std::vector<double> parts = PartsHidden({rect});
+    /// The part of the rectangle of the window that the hand covers in this frame; -1 when it shows no hand. With
+    /// `bodyOnly`, the end of the finger, which lies on the item that it presses, does not count.
+    double PartHidden(const QRectF& rect, bool bodyOnly = false) const {
+        const std::vector<double> parts = PartsHidden({rect}, bodyOnly);
         return parts.empty() ? -1 : parts[0];
     }
     /// The same for each rectangle, from one picture; empty when it shows no hand.
-    std::vector<double> PartsHidden(const std::vector<QRectF>& rects) const {
-        const std::vector<int> covered = PixelsOfTheHandIn(rects);
+    std::vector<double> PartsHidden(const std::vector<QRectF>& rects, bool bodyOnly = false) const {
+        const std::vector<int> covered = PixelsOfTheHandIn(rects, bodyOnly);
         if (covered.empty()) return {};
         const qreal toPixels = App().Window().devicePixelRatio();
         std::vector<double> parts;
@@ -108,10 +107,17 @@ protected:
     }
 
     /// Where the tip of the hand's finger is in this frame, as the tap's loop presses and lifts it, as a world point.
-    Vector2 FingerTip() const {
+    Vector2 FingerTip() const { return BoneOfTheHand("hand"); }
+    /// Where the middle of the tap's ring is in this frame, as a world point.
+    Vector2 RingsMiddle() const { return BoneOfTheHand("ring"); }
+    Vector2 BoneOfTheHand(const QString& name) const {
         auto& hand = *Find<Skeleton>("TutorialHand");
-        const Vector2 bone = hand.FindBone("hand").WorldPosition();
+        const Vector2 bone = hand.FindBone(name).WorldPosition();
         return ItemToWorld(&hand, QPointF(hand.width() / 2 + bone.x(), hand.height() / 2 - bone.y()));
+    }
+    /// How far the point lies from the middle of the cell, in cells.
+    float CellsFromTheMiddleOf(Coordinate cell, Vector2 point) const {
+        return ((point - PointOf(cell)) / Controller().ScreenGeometry().CellSize()).length();
     }
 
     /// Where the hand's picture lies from its finger's tip: to the right or left, and below or above.
@@ -145,6 +151,9 @@ protected:
         return rects;
     }
 
+    /// Whether the ring of a tap is drawn around the finger's tip in this frame.
+    bool RingIsShown() const { return Find<Skeleton>("TutorialHand")->FindBone("ring").Alpha() > 0; }
+
     /// Whether the hand's gesture has come so far into its pass, in seconds.
     bool PassIsBetween(QStringView gesture, float from, float to) const {
         const TrackEntry* entry = Find<Skeleton>("TutorialHand")->CurrentEntry(0);
@@ -153,17 +162,36 @@ protected:
         return time >= from && time <= to;
     }
 
+    /// Whether a pixel of the window's picture lies on the end of the finger, from its tip as far as the finger may
+    /// rest on the item that it presses, in the hand's own units (content/art/story/hand.svg's view box): the palm
+    /// and the thumb lie further from the tip.
+    std::function<bool(int, int)> FingerEndInPicture(const QImage& picture) const {
+        constexpr qreal FingerEndReach = 36, ArtViewBox = 200;
+        auto& hand = *Find<Skeleton>("TutorialHand");
+        const SkeletonData& data = hand.Data();
+        const qreal artScale = std::min(hand.width() / data.Size.width(), hand.height() / data.Size.height()) *
+                               data.Bones[data.FindBone("hand")].PictureRect.width() / ArtViewBox;
+        const qreal toPixels = picture.width() / static_cast<qreal>(App().Window().width());
+        const qreal sceneScale = QLineF(hand.mapToScene(QPointF(0, 0)), hand.mapToScene(QPointF(1, 0))).length();
+        const qreal reach = FingerEndReach * artScale * sceneScale * toPixels;
+        const QPointF tip = WorldToItem(App().Window().contentItem(), FingerTip()) * toPixels;
+        return [tip, reach](int x, int y) { return QLineF(tip, QPointF(x + 0.5, y + 0.5)).length() < reach; };
+    }
+
     /// How many pixels of each rectangle of the window the hand covers in this frame; the hand is drawn in one colour
-    /// of its own for it. Empty when the picture shows no hand at all.
-    std::vector<int> PixelsOfTheHandIn(const std::vector<QRectF>& rects) const {
+    /// of its own for it. Empty when the picture shows no hand at all. With `bodyOnly`, the end of the finger does not
+    /// count.
+    std::vector<int> PixelsOfTheHandIn(const std::vector<QRectF>& rects, bool bodyOnly = false) const {
         const QColor flat(255, 0, 255);
         auto& hand = *Find<Skeleton>("TutorialHand");
         hand.SetFlatFill(flat);
         const QImage picture = App().Window().grabWindow();
         hand.SetFlatFill(std::nullopt);
+        const std::function<bool(int, int)> fingerEnd =
+            bodyOnly ? FingerEndInPicture(picture) : [](int, int) { return false; };
         const auto isHand = [&](int x, int y) {
             const QColor pixel = picture.pixelColor(x, y);
-            return pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230;
+            return pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230 && !fingerEnd(x, y);
         };
         const auto count = [&](const QRect& pixels) {
             int covered = 0;
@@ -192,8 +220,9 @@ protected:
         for (QQuickItem* label : labels) rects.push_back(label->mapRectToScene(label->boundingRect()));
         return PartOfInkHidden(rects, LettersLightness);
     }
-    /// The same for what is drawn in lines at most so light in these rectangles of the window.
-    double PartOfInkHidden(const std::vector<QRectF>& rects, int lightest) const {
+    /// The same for what is drawn in lines at most so light in these rectangles of the window; with `bodyOnly`, what
+    /// the end of the finger covers, as it presses on the item, does not count.
+    double PartOfInkHidden(const std::vector<QRectF>& rects, int lightest, bool bodyOnly = false) const {
         auto& hand = *Find<Skeleton>("TutorialHand");
         const qreal opacity = hand.opacity();
         hand.setOpacity(0);
@@ -202,6 +231,8 @@ protected:
         hand.SetFlatFill(QColor(255, 0, 255));
         const QImage covered = App().Window().grabWindow();
         hand.SetFlatFill(std::nullopt);
+        const std::function<bool(int, int)> fingerEnd =
+            bodyOnly ? FingerEndInPicture(covered) : [](int, int) { return false; };
         const qreal toPixels = bare.width() / static_cast<qreal>(App().Window().width());
         int ink = 0, hidden = 0, handPixels = 0;
         for (int y = 0; y < covered.height(); ++y)
@@ -218,7 +249,7 @@ protected:
                     if (bare.pixelColor(x, y).lightness() > lightest) continue;
                     ++ink;
                     const QColor pixel = covered.pixelColor(x, y);
-                    if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230) ++hidden;
+                    if (pixel.red() > 230 && pixel.green() < 30 && pixel.blue() > 230 && !fingerEnd(x, y)) ++hidden;
                 }
         }
         return ink ? static_cast<double>(hidden) / ink : 0;
@@ -348,7 +379,7 @@ TEST_F(TutorialHandTest, ADragAfterATapThatLayOtherwiseRestsItsFingerWhereItsHan
     EXPECT_FALSE(Hand().IsRaised());
     const float right =
         (WorldPosition(HandObject()) - PointOf({5, 6})).x() / Controller().ScreenGeometry().CellSize().x();
-    EXPECT_GT(right, 0.1f);
+    EXPECT_GT(right, 0.05f);
     EXPECT_TRUE(IsOn({5, 6}));
     Hand().StopDrag(false);
 }
@@ -427,12 +458,95 @@ TEST_F(TutorialHandTest, ADragEndsOnItsItemAndLeavesBothInSight) {
                 EXPECT_TRUE(IsOn(to.Cell)) << at << " s";
                 EXPECT_TRUE(IsWithinItsItem(to.Cell)) << at << " s";
                 EXPECT_TRUE(FingerTipIsOn(to.Cell)) << at << " s";
-                const std::vector<double> hidden = PartsHidden(pictures);
+                std::vector<double> hidden = PartsHidden(pictures);
                 ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows, " << at << " s into the drag";
+                // The end of the finger lies on the item that it presses; the rest of the hand leaves it in sight.
+                hidden[1] = PartHidden(pictures[1], true);
                 for (size_t i = 0; i < hidden.size(); ++i)
                     EXPECT_LT(hidden[i], 0.05) << "the item on " << c.Board[i].Cell.X << ", " << c.Board[i].Cell.Y
                                                << ", " << at << " s into the drag";
             }
+            Hand().StopDrag(false);
+            Advance(0.5);
+        }
+    }
+}
+
+// In the garage's lessons the finger's tip and the ring of its tap lie on the item's middle part, within a quarter of a
+// cell of its middle, on a phone's screen and in a wide window: by the picture's side, or in the upper corner of the
+// frame of a selected item, both sat a few pixels inside the cell's edge and seemed to point at the border between two
+// cells.
+TEST_F(TutorialHandTest, TheFingerAndTheRingOfALessonLieOnTheItemsMiddle) {
+    using Visibility = ItemVisibility;
+    constexpr Visibility Crate = Visibility::HiddenWithPartiallyVisibleInside;
+    struct Case {
+        const char* Name;
+        /// The tapped item, or the drag's two, first.
+        std::vector<Placed> Board;
+        bool Drag;
+    };
+    const Case cases[] = {
+        {"the first chest among crates and cobwebs",
+         {{{2, 3}, ItemType::BrownChest_01},
+          {{1, 2}, ItemType::Wood_01, Crate},
+          {{2, 2}, ItemType::Toolbox_01, Visibility::PartiallyVisible},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{1, 3}, ItemType::Wood_01, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{2, 4}, ItemType::GardenGloves_03}},
+         false},
+        {"the barrel with the hint at its foot",
+         {{{3, 3}, ItemType::GardenToolBarrel_04},
+          {{4, 3}, ItemType::GardenTools_02, Visibility::PartiallyVisible},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{3, 2}, ItemType::BronzeCoin_02},
+          {{4, 4}, ItemType::GardenTools_01}},
+         false},
+        {"the new glove onto its partner in cobwebs",
+         {{{3, 4}, ItemType::GardenGloves_01},
+          {{2, 3}, ItemType::GardenGloves_01, Visibility::PartiallyVisible},
+          {{1, 3}, ItemType::GardenGloves_02, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04}},
+         true},
+        {"the trowel onto the one in cobwebs beside the barrel",
+         {{{4, 4}, ItemType::GardenTools_01},
+          {{4, 3}, ItemType::GardenTools_01, Visibility::PartiallyVisible},
+          {{3, 3}, ItemType::GardenToolBarrel_04},
+          {{5, 3}, ItemType::GardenTools_03, Visibility::PartiallyVisible}},
+         true},
+    };
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << c.Name);
+            StartOnBoard(c.Board,
+                         [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(1); });
+            ResizeWindow(size.width(), size.height());
+            Advance(0.5);
+            const Placed& first = c.Board[0];
+            struct Rest {
+                const char* When;
+                Coordinate Cell;
+                float From, To;
+                bool Ring;
+            };
+            std::vector<Rest> rests;
+            if (c.Drag) {
+                Hand().StartDragging(first.Type, first.Visibility, c.Board[1].Type, c.Board[1].Visibility, 0);
+                rests = {{"pressing on the first item", first.Cell, 0.3f, 0.34f, true},
+                         {"at the drop", c.Board[1].Cell, 1.0f, 1.05f, false}};
+            } else {
+                Hand().StartTapAtItem(first.Type, first.Visibility, 0);
+                rests = {{"pressing", first.Cell, 0.34f, 0.5f, true}};
+            }
+            for (const Rest& rest : rests) {
+                SCOPED_TRACE(rest.When);
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(c.Drag ? u"Drag" : u"Tap", rest.From, rest.To); }));
+                EXPECT_LE(CellsFromTheMiddleOf(rest.Cell, FingerTip()), 0.25f) << "the finger's tip";
+                if (!rest.Ring) continue;
+                ASSERT_TRUE(RingIsShown());
+                EXPECT_LE(CellsFromTheMiddleOf(rest.Cell, RingsMiddle()), 0.25f) << "the ring";
+            }
+            Hand().StopTapAtItem(false);
             Hand().StopDrag(false);
             Advance(0.5);
         }
@@ -710,9 +824,9 @@ TEST_F(TutorialHandTest, TheHandLeavesTheTapHintOfTheItemThatItTapsInSight) {
     }
 }
 
-// The finger presses on the item that it taps, beside its middle, where the item's picture is thinnest: on the garage's
-// barrel, whose tools stick out of its top, the hand that lies above it for the words at its foot leaves the tools in
-// sight, as it leaves a plain item in the barrel's place, above which it hides nothing, and neither hides the tools
+// The finger presses on the item that it taps, near its middle, and only the end of the finger lies on it: on the
+// garage's barrel, whose tools stick out of its top, the hand that lies above it for the words at its foot leaves the
+// tools in sight, as the hand below a plain item in the barrel's place leaves that item, and neither hides the tools
 // beside it.
 TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInSight) {
     using Visibility = ItemVisibility;
@@ -722,7 +836,7 @@ TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInS
         bool Raised;
     };
     const Case cases[] = {{"the barrel, with the hint at its foot", ItemType::GardenToolBarrel_04, true},
-                          {"a plain item", ItemType::Wood_02, true}};
+                          {"a plain item", ItemType::Wood_02, false}};
     for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
         for (const char* language : {"en", "es"}) {
             for (const Case& c : cases) {
@@ -748,7 +862,7 @@ TEST_F(TutorialHandTest, TheFingerPressingOnAnItemLeavesItAndTheItemsBesideItInS
                 // From the finger's coming down until it has pressed, before the ring shows.
                 for (float from = 0.15f; from < 0.29f; from += 0.02f) {
                     ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, from + 0.02f); })) << from << " s";
-                    EXPECT_LT(PartHidden(PictureOf({3, 3})), 0.05) << "the item, " << from << " s into the tap";
+                    EXPECT_LT(PartHidden(PictureOf({3, 3}), true), 0.05) << "the item, " << from << " s into the tap";
                     for (const Placed& other : board)
                         if (other.Cell != Coordinate{3, 3})
                             EXPECT_LT(PartHidden(PictureOf(other.Cell)), 0.05)
@@ -811,7 +925,7 @@ TEST_F(TutorialHandTest, ARaisedFingerLeavesWhatSticksOutOfTheItemsTopInSight) {
             // Lifted, coming down, pressing and going up again.
             for (float at = 0; at < 1.16f; at += 0.04f) {
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
-                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness), 0.025)
+                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness, true), 0.025)
                     << "the barrel's top, " << at << " s into the tap";
                 EXPECT_LT(PartOfInkHidden(around, OutlineLightness), 0.01)
                     << "the items beside it, " << at << " s into the tap";
@@ -1106,8 +1220,9 @@ TEST_F(TutorialHandTest, OnAFullBoardTheTappingFingerLiftsWithinItsItemsCell) {
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
                 EXPECT_EQ(Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(FingerTip()), chest)
                     << "the finger's tip, " << at << " s into the tap";
-                EXPECT_EQ(PixelsOfTheHandIn(key), std::vector<int>(key.size(), 0)) << "the key, " << at << " s";
-                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness), 0.025) << "the chest's top, " << at << " s";
+                if (!RingIsShown())
+                    EXPECT_EQ(PixelsOfTheHandIn(key), std::vector<int>(key.size(), 0)) << "the key, " << at << " s";
+                EXPECT_LT(PartOfInkHidden({top}, OutlineLightness, true), 0.025) << "the chest's top, " << at << " s";
                 const std::vector<double> hidden = PartsHidden(pictures);
                 ASSERT_EQ(hidden.size(), pictures.size()) << "the hand shows";
                 for (size_t i = 0; i < hidden.size(); ++i)
@@ -1217,7 +1332,11 @@ TEST_F(TutorialHandTest, ATappingFingerStaysOnItsItemsCellOnEveryBoardFromBelowA
                 ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", at, at + 0.04f); })) << at << " s";
                 EXPECT_EQ(Controller().ScreenGeometry().CalculateCoordinateFromScreenPoint(FingerTip()), tapped.Cell)
                     << "the finger's tip, " << at << " s into the tap";
-                EXPECT_EQ(PixelsOfTheHandIn(marks), std::vector<int>(marks.size(), 0)) << "the marks, " << at << " s";
+                // The ring that spreads from the finger's tip as it presses frames the item and crosses its marks
+                // for a moment; the hand itself stays clear of them.
+                if (!RingIsShown())
+                    EXPECT_EQ(PixelsOfTheHandIn(marks), std::vector<int>(marks.size(), 0))
+                        << "the marks, " << at << " s";
             }
             Hand().StopTapAtItem(false);
             Advance(0.5);
