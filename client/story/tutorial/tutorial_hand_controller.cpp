@@ -395,6 +395,9 @@ void TutorialHandController::WaitForButtonAt(Vector2 pos, float startDelay) {
 bool TutorialHandController::ButtonToComeAt(Vector2 point) const {
     bool toCome = false;
     for (const Engine::Button* button : FindAllInScene<Engine::Button>(Search::All)) {
+        // A button that is switched off itself, as the back button on the house view or the codex's before it has
+        // opened, does not come: only one that its row or group is about to bring in, as the pocket's, is waited for.
+        if (!IsActiveSelf(button)) continue;
         const Rect rect = FullRect(*button);
         if (rect.Width <= 0 || rect.Height <= 0 || !Holds(rect, point)) continue;
         // One that is shown already is the one that the story points at.

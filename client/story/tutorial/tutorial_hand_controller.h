@@ -96,7 +96,8 @@ private:
     void TapAtWorldPosition(Engine::Vector2 pos, float startDelay, bool besideButton, Caller caller);
     /// Turns and moves the hand of a tap at the point so that it lies beside the button that holds the point, if any.
     void LayBesideButtonAt(Engine::Vector2 point);
-    /// Whether no button that is shown holds the point, but one that is not shown yet, or still has no size, does.
+    /// Whether no button that is shown holds the point, but one that is switched on and not shown yet, or still has no
+    /// size, does.
     bool ButtonToComeAt(Engine::Vector2 point) const;
     /// Keeps the hand of a tap at the point unseen until the button that holds the point shows, for a while at most.
     void WaitForButtonAt(Engine::Vector2 pos, float startDelay);

@@ -1152,6 +1152,27 @@ TEST_F(TutorialHandTest, TheHandAtThePocketWaitsForThePocketToShow) {
     }
 }
 
+// The hand waits only for a button that is to show: one that is switched off itself, as the back button on the house
+// view or the codex's before it has opened, is not brought in by its row, and a tap at its place shows at once, as at
+// any other point, rather than after the wait. The pocket's button, whose group comes a frame after the story points at
+// it, is waited for (above).
+TEST_F(TutorialHandTest, TheHandWaitsForNoButtonThatIsSwitchedOff) {
+    StartGame();
+    Advance(0.5);
+    NavigationController& navigation = *NavigationController::Instance();
+    ASSERT_FALSE(IsActive(Find("Back")));
+    ASSERT_FALSE(IsActive(Find("Codex")));
+    for (const auto& [name, point] : {std::pair{"the back button", navigation.GetMergeGridBackButtonPosition()},
+                                      std::pair{"the codex", navigation.GetCodexButtonPosition()}}) {
+        SCOPED_TRACE(name);
+        Hand().StartTapAtWorldPosition(point, 0);
+        Advance(0.6);
+        EXPECT_EQ(Playing(), "Tap");
+        Hand().StopUITap(false);
+        Advance(0.5);
+    }
+}
+
 // On a full board, as when the first chest comes out of the pocket, a shut crate lies up to one side of the chest, a
 // cobwebbed toolbox above it and the chest's key at its foot. The hand lies over the crate, which hides least of what
 // matters, and its finger rests far enough in on the chest that it lifts within the chest's cell, where from the
