@@ -2,6 +2,7 @@
 #include "client/map/map_links.h"
 
 #include "client/story/dialogue_runner.h"
+#include "client/story/tutorial/tutorial_hand_controller.h"
 #include "client/tasks_inbox/merge_goals/merge_goals_popup.h"
 #include "client/ui/kit/widgets.h"
 #include "engine/scene/lookup.h"
@@ -61,6 +62,11 @@ std::optional<Scene> SceneShown() {
         break;
     }
     return scene;
+}
+
+std::optional<Engine::Vector2> HandsStillTapPoint() {
+    const TutorialHandController* hand = TutorialHandController::Instance();
+    return hand ? hand->StillTapPoint() : std::nullopt;
 }
 
 } // namespace StoryFromMap

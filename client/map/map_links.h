@@ -34,6 +34,9 @@ struct Scene {
 };
 /// None while no scene shows its banners.
 std::optional<Scene> SceneShown();
+/// Where on the screen the story's hand taps, while it taps at a point that stands still, such as a button of the
+/// HUD; none for a hand that follows a marker on the map, or for none at all.
+std::optional<Engine::Vector2> HandsStillTapPoint();
 
 } // namespace StoryFromMap
 

@@ -688,8 +688,13 @@ bool MapCamera::BringSpeakerClearOfHud() {
     const Vector2 point = WorldPosition(speaker->BubblePoint);
     const bool offScreen = speaker->EvenOffTheScreen;
     const HudLayout layout = Layout();
-    const std::optional<Vector2> shift = ShiftToShowSpeaker(
-        figure, point, *room, hotspots ? hotspots->ShownMarkerAreas() : std::vector<Rect>{}, layout, offScreen);
+    // A line whose hand taps a button of the HUD speaks of that button, not of a marker on the map: she who says it
+    // comes wholly into sight, though the marker looked at may then leave it.
+    const std::optional<Vector2> tap = StoryFromMap::HandsStillTapPoint();
+    const bool handAtTheHud =
+        tap && std::ranges::any_of(HudButtonAreas(), [&tap](const Rect& button) { return button.Contains(*tap); });
+    const std::vector<Rect> markers = hotspots && !handAtTheHud ? hotspots->ShownMarkerAreas() : std::vector<Rect>{};
+    const std::optional<Vector2> shift = ShiftToShowSpeaker(figure, point, *room, markers, layout, offScreen);
     if (!shift) {
         _speakerLeftForTheMarker = ShiftToShowSpeaker(figure, point, *room, {}, layout, offScreen).has_value();
         return false;
@@ -710,9 +715,12 @@ bool MapCamera::BringSpeakerClearOfHud() {
 void MapCamera::KeepTheScenesSpeakerInSight() {
     const std::optional<StoryFromMap::Scene> scene = StoryFromMap::SceneShown();
     if (!scene) {
-        // The title bar, which the scene took away, comes back a moment after it: the looks wait for it.
+        // The title bar, which the scene took away, comes back a moment after it: the looks wait for it. The HUD then
+        // stands again over a view that the scene chose without it, where a character may now stand under a button:
+        // she is looked for once it is back, whether or not the scene's looks moved the camera.
         if (std::exchange(_sceneLine, -1) != -1) {
             _hudComingBack = true;
+            _toCome.Character = true;
             CallAfter(HudBackAfterSceneSeconds, [this] { _hudComingBack = false; });
         }
         return;
@@ -990,9 +998,11 @@ bool MapCamera::BringTheMarkersIn() {
     const std::optional<Vector2> shift =
         ShiftClearOfHud(hotspots->ShownMarkerAreas(), Layout(), TaskLookReach * pixels);
     if (!shift) return false;
-    // A look brings one marker in; another follows for the rest, as long as each brings one more into sight.
-    PanGentlyBy(*shift, [this, before = MarkersInSight()] {
+    // A look brings one marker in; another follows for the rest, as long as each brings one more into sight. Its pan
+    // may take a character who stood in sight under a button or across the screen's edge: she is looked for then.
+    PanGentlyBy(*shift, [this, before = MarkersInSight(), hidden = CharactersHalfHidden()] {
         if (MarkersInSight() > before) KeepMarkersClearOfHud();
+        if (CharactersHalfHidden() > hidden) _toCome.Character = true;
     });
     return true;
 }

@@ -79,6 +79,13 @@ public:
     /// Whether the gesture of the mode is still what the story shows, though a popup or a drag may hide it for now:
     /// its stop has not come.
     bool IsInstructing() const;
+    /// The point of the screen that a tap there stands at, such as a button of the HUD, while its gesture is what the
+    /// story shows; none for any other gesture, and for a tap that follows a point on the map.
+    std::optional<Engine::Vector2> StillTapPoint() const {
+        if (_handMode != HandMode::TapUiElement || !IsInstructing() || !_uiTapIsInWorldPosition || _followedPoint)
+            return std::nullopt;
+        return _pointForUIElementTap;
+    }
 
     /// What the gesture that is shown points at, for whoever follows the hand: the item of a tap, or the two of a drag.
     using ItemKind = std::pair<GameLogic::ItemType, GameLogic::ItemVisibility>;

@@ -1367,6 +1367,117 @@ TEST_F(MapCameraTest, NoCharacterStaysHalfHiddenOnceASceneHasGivenTheCameraBack)
     }
 }
 
+// A restart at the garage's step, the saw not yet made: the heroine's line stands with the hand at the garage's button.
+// On a phone her figure and the log's marker beside her did not fit in together, and only the point of her bubble was
+// brought in, leaving her cut by the screen's left edge for as long as the line stood. The line speaks of the button
+// that the hand taps, not of the marker: she comes wholly into sight.
+TEST_F(MapCameraTest, TheSpeakerOfALineWhoseHandTapsAHudButtonComesWhollyIntoSight) {
+    StartGame();
+    for (const auto& [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        OpenWindowsAt(width, height);
+        RestartWith([](PlayerModel& player) {
+            player.ProgressState->ForgetDirectorEventGroup(DCGroupId::GetSaw_01);
+            player.ProgressState->AddCompletedHotspot(HotspotId::DrivewayRemoveTrash1);
+            player.ProgressState->AddVisibleHotspot(HotspotId::DrivewayRemoveTree);
+        });
+        Advance(MapCamera::ScrollSeconds + 4 + 3 * MapCamera::ClearOfHudSeconds);
+        MapCharacterController& characters = *MapCharacterController::Singleton();
+        ASSERT_EQ(characters.ForcedTextId().value_or(""), "DialogText_Olvyn6_0") << size << ": the saw's line";
+        ASSERT_EQ(characters.BubbleState(), SpeechBubbleState::Visible) << size;
+        ExpectNoCharacterHalfHidden(size);
+        EXPECT_LT((WorldPosition(Find("TutorialHand")) - WorldRect(Find("Garage")).Center()).length(), 300)
+            << size << ": the hand";
+    }
+}
+
+// A scene that leaves the camera where it stood hands back a view that it chose while the HUD was away: a character
+// whole between its banners may stand under a side button once the HUD is back. After the strawberry fair's opening
+// scene on a phone grandma stood behind the clean-up card's button from her face to her feet; she is looked for as the
+// HUD comes back, whether or not the scene's own looks moved the camera.
+TEST_F(MapCameraTest, ACharacterUnderASideButtonAsASceneEndsIsBroughtClearOfIt) {
+    const HotspotId sign = HotspotId::DrivewayGateClearVellmoorSign;
+    OpenWindowsAt(405, 720);
+    StartGame();
+    RestartWith([&](PlayerModel& player) {
+        for (const HotspotId id : {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree,
+                                   HotspotId::VellmoorStairsRemoveTrash, HotspotId::DrivewayGateRemoveLongGrass,
+                                   HotspotId::DrivewayGateRemoveFallenTree, HotspotId::DrivewayGateRemoveGroundDirt})
+            player.ProgressState->AddCompletedHotspot(id);
+        player.ProgressState->AddVisibleHotspot(sign);
+        player.ProgressState->SetCurrentPlayerLevel(2);
+    });
+    if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    DialogueRunner& runner = *DialogueRunner::Instance();
+    runner.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString("FairOpens")], 0);
+    Advance(2);
+    ASSERT_TRUE(runner.IsCutSceneShown());
+    // On to its last line, once its own moves of the camera have ended.
+    const int lines = static_cast<int>(runner.StepToPlayback()->DialogItems.OrEmpty().size());
+    for (int line = 0; line < lines && runner.DialogueIndex() < lines - 1; ++line) {
+        Click("DialogueTextBox");
+        Advance(1.5);
+    }
+    Advance(MapCamera::ScrollSeconds + 2 * MapCamera::ClearOfHudSeconds);
+    ASSERT_TRUE(runner.IsCutSceneShown());
+
+    // Grandma, who says nothing in it, between the banners where the inbox's button stands once the HUD is back.
+    const MapCharacterEvent* grandma =
+        MapCharacterController::Singleton()->GetActiveMapCharacterEvent(MapCharacterType::Grandma);
+    ASSERT_NE(grandma, nullptr);
+    QQuickItem* figure = MapCharacterController::FigureOf(*grandma);
+    const Rect inbox = WorldRect(Find("InboxButtonGroup"));
+    const Rect body = WorldRect(figure);
+    Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld({body.X, body.Y}) -
+                                 Camera().ScreenToWorld({inbox.X, inbox.Y}));
+    Step();
+    ASSERT_EQ(HiddenBy(WorldRect(figure)), "InboxButtonGroup");
+    Click("DialogueTextBox");
+    Advance(1.5);
+    ASSERT_FALSE(runner.IsDialogueShown());
+    Advance(1 + 4 * MapCamera::ClearOfHudSeconds);
+    ExpectNoCharacterHalfHidden("the scene ended");
+}
+
+// A look at the markers pans the whole view: a character who stood in sight beside a button may come to stand under
+// it. After the level-up on a phone the look at the gate's new markers left Kestin behind the garage's button, with
+// only his cap showing, for as long as the heroine's line stood. The look for a covered character follows such a pan.
+TEST_F(MapCameraTest, ALookAtTheMarkersWhosePanPutsACharacterUnderAButtonIsFollowedByALookForHer) {
+    const HotspotId trash = HotspotId::DrivewayRemoveTrash1;
+    StartOnMap({trash});
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    const MapCharacterEvent* olvyn =
+        MapCharacterController::Singleton()->GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+    ASSERT_NE(olvyn, nullptr);
+    QQuickItem* figure = MapCharacterController::FigureOf(*olvyn);
+    const Rect inbox = WorldRect(Find("InboxButtonGroup"));
+    const float margin = Find("FreeArea")->property("margin").toFloat();
+
+    // The marker half under the title bar, whose look pans the view down; the heroine just above the inbox's button,
+    // reaching a little beyond the buttons' column, in sight until that pan.
+    QQuickItem* anchor = Hotspots().GetHotspot(trash)->Object();
+    const Rect marker = MarkerOf(trash)->TapArea();
+    SetWorldPosition(anchor, WorldPosition(anchor) +
+                                 Vector2(Middle().x() - marker.Center().x(), Screen::Height() - marker.Center().y()));
+    const Rect body = WorldRect(figure);
+    SetWorldPosition(figure, WorldPosition(figure) + Vector2(inbox.Max().x() - body.Width / 2 - body.X,
+                                                             inbox.Max().y() + 2 * margin - body.Y));
+    Step();
+    ASSERT_NE(HiddenBy(MarkerOf(trash)->TapArea()), "");
+    ASSERT_EQ(HiddenBy(WorldRect(figure)), "");
+
+    Camera().KeepMarkersClearOfHud();
+    bool underTheButton = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Step();
+        underTheButton = underTheButton || HiddenBy(WorldRect(figure)) == "InboxButtonGroup";
+    }
+    ASSERT_TRUE(underTheButton) << "the markers' pan took her under the inbox's button";
+    EXPECT_EQ(HiddenBy(MarkerOf(trash)->TapArea()), "");
+    ExpectNoCharacterHalfHidden("after the markers' look");
+}
+
 // The decorating hides the markers and the HUD; as it ends, a marker that the view chosen for it leaves across the
 // screen's edge comes into sight.
 TEST_F(MapCameraTest, AMarkerAtTheScreensEdgeAsTheDecoratingEndsComesIntoSight) {
