@@ -115,10 +115,12 @@ int LiveViews = 0;
 /// on the browser's threads, and the loader reads another 11 MB of it (its symbols and relocations, bound once at
 /// load) before any page is shown. Once no page is open, the game lets those pages go; they stay in the system's file
 /// cache, and the next page reads them again from there.
-void ReleaseIdleBrowserCode() {
+/// At the start, before the game's own log is set up, the release goes unsaid: what the program writes then is only
+/// what it has to say to whoever started it.
+void ReleaseIdleBrowserCode(bool said = true) {
     if (LiveViews > 0) return;
     const size_t released = LibraryPages::ReleaseUnchanged(reinterpret_cast<const void*>(&qWebEngineVersion));
-    Vantor::CLog::Log("The idle web browser gave back {0} KB of its code", released / 1024);
+    if (said) Vantor::CLog::Log("The idle web browser gave back {0} KB of its code", released / 1024);
 }
 
 /// Where the page's address is shown in the log: the query may carry a token.
@@ -180,7 +182,7 @@ DesktopWebView::~DesktopWebView() {
     // The view goes first: the browser may still ask the guard while it closes.
     _view.reset();
     if (--LiveViews > 0 || !QCoreApplication::instance()) return;
-    QTimer::singleShot(BrowserSettleTime, QCoreApplication::instance(), ReleaseIdleBrowserCode);
+    QTimer::singleShot(BrowserSettleTime, QCoreApplication::instance(), [] { ReleaseIdleBrowserCode(); });
 }
 
 void DesktopWebView::SetUrlPattern(const std::string& allow, const std::string& deny) {
@@ -306,7 +308,7 @@ void PrepareWebViewsBeforeQt() {
         qputenv(BrowserFlagsVariable, flags.isEmpty() ? QByteArray(NoZygoteFlag) : flags + ' ' + NoZygoteFlag);
     }
     QtWebEngineQuick::initialize();
-    ReleaseIdleBrowserCode();
+    ReleaseIdleBrowserCode(false);
 }
 
 } // namespace Engine
