@@ -381,10 +381,19 @@ void TutorialHandController::WaitForButtonAt(Vector2 pos, float startDelay) {
     if (HandIsShown()) SendToHand(HideEvent);
     _waitRoutine = StartRoutine([this, pos, startDelay]() -> Routine {
         const double until = Time::Now() + ButtonWaitSeconds;
-        do {
+        // A button that has come grows in, as the pocket does with a bounce: the hand is laid beside it once it stands
+        // at its size. Laid beside it in its first frame, it found no button of that size at the point and lay as in
+        // the open, across the screen's foot.
+        std::optional<Vector2> size;
+        for (;;) {
             co_await NextFrame();
             if (!_tutorialHand) co_return;
-        } while (Time::Now() < until && ButtonToComeAt(pos));
+            if (Time::Now() >= until) break;
+            if (ButtonToComeAt(pos)) continue;
+            const std::optional<Vector2> now = ShownSizeOfButtonAt(pos);
+            if (!now || (size && qFuzzyCompare(*now, *size))) break;
+            size = now;
+        }
         SetActive(_tutorialHand, true);
         SetWorldPosition(_tutorialHand, pos);
         LayBesideButtonAt(pos);
@@ -405,6 +414,17 @@ bool TutorialHandController::ButtonToComeAt(Vector2 point) const {
         toCome = true;
     }
     return toCome;
+}
+
+std::optional<Vector2> TutorialHandController::ShownSizeOfButtonAt(Vector2 point) const {
+    std::optional<Rect> smallest;
+    for (const Engine::Button* button : FindAllInScene<Engine::Button>()) {
+        if (!IsShown(*button) || !Holds(FullRect(*button), point)) continue;
+        const Rect drawn = WorldRect(button);
+        if (!smallest || drawn.Width * drawn.Height < smallest->Width * smallest->Height) smallest = drawn;
+    }
+    if (!smallest) return std::nullopt;
+    return smallest->Size();
 }
 
 bool TutorialHandController::HandIsShown() const {
@@ -892,9 +912,9 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
         const Rect rect = RestingRect(*shown);
         if (rect.Width <= 0 || rect.Height <= 0) continue;
         buttons.push_back(rect);
-        // The smallest button that holds the point, as a button within a larger one.
-        if (rect.Contains(point) && (!button || rect.Width * rect.Height < button->Width * button->Height))
-            button = rect;
+        // The smallest button that holds the point, as a button within a larger one; the HUD gives a small button's
+        // point on its top edge.
+        if (Holds(rect, point) && (!button || rect.Width * rect.Height < button->Width * button->Height)) button = rect;
     }
     if (!button) return;
     // The words on the screen, as the line of the step in its banner, and those of the button itself.

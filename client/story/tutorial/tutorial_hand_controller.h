@@ -106,7 +106,10 @@ private:
     /// Whether no button that is shown holds the point, but one that is switched on and not shown yet, or still has no
     /// size, does.
     bool ButtonToComeAt(Engine::Vector2 point) const;
-    /// Keeps the hand of a tap at the point unseen until the button that holds the point shows, for a while at most.
+    /// The size that the smallest shown button that holds the point is drawn at in this frame; none without one.
+    std::optional<Engine::Vector2> ShownSizeOfButtonAt(Engine::Vector2 point) const;
+    /// Keeps the hand of a tap at the point unseen until the button that holds the point shows, for a while at most,
+    /// and has grown in.
     void WaitForButtonAt(Engine::Vector2 pos, float startDelay);
     /// Whether the hand is drawn, or is fading.
     bool HandIsShown() const;

@@ -1148,6 +1148,9 @@ TEST_F(TutorialHandTest, TheHandAtThePocketWaitsForThePocketToShow) {
         }));
         EXPECT_FALSE(shownBeforeThePocket);
         EXPECT_TRUE(ContainsWorldPoint(pocket, WorldPosition(HandObject()))) << "the finger rests on the pocket";
+        // Laid beside the pocket once it has grown in, not as in the open at a point beyond the pocket's edge: clear of
+        // the screen's foot.
+        EXPECT_EQ(PartHidden(QRectF(0, size.height() - 4, size.width(), 4)), 0) << "the screen's foot";
         Hand().StopUITap(false);
     }
 }
