@@ -67,6 +67,8 @@ Item {
             height: tray.gridHeight
             scale: tray.scale
 
+            // A tap between the items ends the selection.
+            EmptyCellTaps {}
             Item { id: topLeft }
             Item { id: bottomRight; x: items.width; y: items.height }
             SelectionFrame { id: selection; objectName: "SelectionFrame" }

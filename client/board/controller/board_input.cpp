@@ -54,6 +54,11 @@ void BoardInput::SelectionAttempt(Coordinate cell) {
     if (item && !item->IsItemInBox()) _intents.RecordSelection(cell);
 }
 
+void BoardInput::DeselectionAttempt(Coordinate cell) {
+    if (_selection.SelectedCoordinate() == Coordinate::Invalid || _shown.ItemAt(cell)) return;
+    _selection.DeselectItem();
+}
+
 void BoardInput::ActionAttempt(Coordinate cell) {
     const Shared<MergeItem> item = _shown.ItemAt(cell);
     if (!item || item->IsItemInBox()) return;

@@ -34,6 +34,9 @@ public:
 
     void ActionAttempt(Coordinate cell);
     void SelectionAttempt(Coordinate cell);
+    /// A tap on a cell without an item: the bar shows no item again, and an event's board its strip. The undo of a
+    /// sale, which stands in the bar without a selection, stays.
+    void DeselectionAttempt(Coordinate cell);
 
     bool IsItemUsingDragSafeArea(Coordinate cell) const;
     /// False when there is nothing to drag, or the board takes no drag just now.

@@ -100,4 +100,10 @@ void Actionable::OnPointerUp(const PointerEvent& event) {
     }
 }
 
+void EmptyCellTaps::OnPointerClick(const PointerEvent& event) {
+    if (!IsFirstTouchOrMouse(event) || event.Dragging) return;
+
+    Board().DeselectionAttempt(Board().ScreenGeometry().CalculateCoordinateFromScreenPoint(event.Position));
+}
+
 } // namespace Client

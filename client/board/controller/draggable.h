@@ -50,4 +50,13 @@ private:
     double _lastPointerDownTime = 0;
 };
 
+/// On the grid, under the item views: a tap on a cell that holds no item ends the selection.
+class EmptyCellTaps : public Engine::Component, public Engine::IPointerHandler {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void OnPointerClick(const Engine::PointerEvent& event) override;
+};
+
 } // namespace Client

@@ -114,6 +114,7 @@ public:
     // Input
     void ActionAttempt(Coordinate cell) { _input.ActionAttempt(cell); }
     void SelectionAttempt(Coordinate cell) { _input.SelectionAttempt(cell); }
+    void DeselectionAttempt(Coordinate cell) { _input.DeselectionAttempt(cell); }
     bool IsItemUsingDragSafeArea(Coordinate cell) const { return _input.IsItemUsingDragSafeArea(cell); }
     /// False when there is nothing to drag, or the board takes no drag just now.
     bool DraggingStarts(Coordinate cell) { return _input.DraggingStarts(cell); }

@@ -309,6 +309,66 @@ TEST_F(EventHudTest, TheStripOverTheFairsBoardComesBackWheneverTheBarShowsNoItem
     }));
 }
 
+// A tap on a cell that holds no item ends the selection, so that the strip comes back with the fair's time left and
+// its help while the player plays on, also after a merge has left its item selected; a tap there beside the undo of a
+// sale, which has no selection, leaves the undo.
+TEST_F(EventHudTest, ATapBetweenTheItemsOfTheFairsBoardEndsTheSelectionAndBringsBackTheStrip) {
+    OpenTheStall();
+    Click("EventShopPlay");
+    ASSERT_TRUE(StepUntil([&] { return BoardStatus() == MenuStatus::Visible; }));
+    Advance(1.2);
+    const auto stripShown = [] {
+        QQuickItem* strip = FindObject("SeasonalInfoPanel");
+        return strip && IsActive(strip);
+    };
+    ASSERT_TRUE(stripShown());
+
+    const MergeBoard& board = *EngineBoardController::Instance()->CurrentBoard();
+    std::vector<Coordinate> empty;
+    for (int32_t index = 0; index < board.GetBoardSize().Width * board.GetBoardSize().Height; ++index) {
+        if (board.IsEmpty(board.GetCoord(index))) empty.push_back(board.GetCoord(index));
+    }
+    ASSERT_GE(empty.size(), 3U) << "the fair's board is nearly full";
+    const Coordinate first = empty[0];
+    const Coordinate second = empty[1];
+    const Coordinate blank = empty.back();
+    for (const Coordinate cell : {first, second}) {
+        ASSERT_EQ(Execute(AddItemToBoardDebug(board.GetBoardIdentifier(), cell, ItemType::Wood_03,
+                                              ItemVisibility::Visible, false)),
+                  Vantor::VantActionResult::Success);
+    }
+    Advance(0.5);
+    const BoardGeometry grid = EngineBoardController::Instance()->ScreenGeometry();
+    const auto tap = [&](auto&& target) {
+        Click(target);
+        Advance(0.7);
+    };
+
+    tap(grid.CenterOf(first));
+    ASSERT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), first);
+    EXPECT_FALSE(stripShown()) << "beside the selected item";
+    tap(grid.CenterOf(blank));
+    EXPECT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), Coordinate::Invalid);
+    EXPECT_EQ(TextOf("ItemDescription"), LocMan::Get("StatusBar_DefaultDescription"));
+    EXPECT_TRUE(stripShown()) << "after a tap between the items";
+
+    // A merge selects the item that it makes, which the next tap between the items lets go of.
+    Drag(grid.CenterOf(first), grid.CenterOf(second));
+    Advance(0.7);
+    ASSERT_NE(EngineBoardController::Instance()->SelectedCoordinate(), Coordinate::Invalid) << "the merged item";
+    EXPECT_FALSE(stripShown()) << "beside the merged item";
+    tap(grid.CenterOf(board.IsEmpty(first) ? first : second));
+    EXPECT_EQ(EngineBoardController::Instance()->SelectedCoordinate(), Coordinate::Invalid);
+    EXPECT_TRUE(stripShown()) << "after a tap where an item was";
+
+    const Coordinate merged = board.IsEmpty(first) ? second : first;
+    tap(grid.CenterOf(merged));
+    tap("PriceButton");
+    ASSERT_TRUE(IsActive(Find("UndoButton")));
+    tap(grid.CenterOf(blank));
+    EXPECT_TRUE(IsActive(Find("UndoButton"))) << "after a tap between the items";
+}
+
 // Two board events run at once where one has been bought a day more over the other's start: the contest's over the
 // fair's, or the fair's over the contest's weekend. The strip that the first board leaves is kept for the second's,
 // which takes the same one from the board library; there it counts down to its own event's end and leads to its own
