@@ -16,9 +16,9 @@ bool IsDialogueShown() {
     return dialogues && dialogues->IsDialogueShown();
 }
 
-bool IsWorldInputBlocked() {
+bool HoldsTheMapsTaps() {
     const DialogueRunner* dialogues = DialogueRunner::Instance();
-    return dialogues && dialogues->IsWorldInputBlocked();
+    return dialogues && dialogues->HoldsTheMapsTaps();
 }
 
 namespace {

@@ -20,8 +20,9 @@ namespace StoryFromMap {
 
 /// False while the scene has no dialogue runner.
 bool IsDialogueShown();
-/// Whether a dialogue that holds the screen takes the taps that its layer lets through to the map; false without one.
-bool IsWorldInputBlocked();
+/// Whether the story holds back the taps on the map's objects: while a dialogue takes every tap, and while a scene
+/// plays over the estate; false without a dialogue runner.
+bool HoldsTheMapsTaps();
 
 /// A scene of the story in its full view, with the banners over the top and the foot of the screen.
 struct Scene {

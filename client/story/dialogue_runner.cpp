@@ -209,10 +209,9 @@ Engine::Routine DialogueRunner::StartRoutine(float startDelay) {
 }
 
 void DialogueRunner::TakeInput() {
-    // A scene takes every tap while it plays, as a dialogue that steals all steps does: a tap anywhere moves it on, and
-    // nothing of the house or the board under it, a marker, a character or a decoration, takes one. Only its own skip
-    // button does, and a popup that opens over it.
-    if (_stepToPlayback->StealAllSteps || _cutSceneShown)
+    // Only a dialogue that steals all steps takes every tap. The others move on at a tap on their own area and leave
+    // the map to be panned and zoomed; a scene among them keeps the estate's objects deaf (`HoldsTheMapsTaps`).
+    if (_stepToPlayback->StealAllSteps)
         _inputBlocking.LimitInputsToDialog();
     else
         _inputBlocking.AllowInputToOtherParts(_dialogMode);
@@ -310,8 +309,8 @@ void DialogueRunner::PlaceBanners() {
     QQuickItem* generic = _engineUIGenericRunner.Get();
     for (QQuickItem* item : {generic, _inputBlockerSkip ? _inputBlockerSkip->Object() : nullptr})
         if (item && item->parentItem() != scenePlace) item->setParentItem(scenePlace);
-    // The catcher of every tap goes with the view: under the popups with a banner that they cover, so that a banner
-    // scene's own skip button, above it, still takes its taps.
+    // The catcher of every tap goes with the view, with a banner where the banner goes, so that the skip button above
+    // it still takes its taps.
     QQuickItem* catcherPlace = banner ? place : scenePlace;
     if (fullscreen && fullscreen->parentItem() != catcherPlace) fullscreen->setParentItem(catcherPlace);
     // It lies under everything of the dialogue where it is, and the full view next above it.
@@ -345,9 +344,6 @@ void DialogueRunner::UpdateCutScene() {
                             DirectorEventGroups::IsDecorationScene(_stepToPlayback->StoryDefinitionId.ToString()));
     const bool wasShown = _cutSceneShown;
     _cutSceneShown = shown && (_dialogMode == DialogMode::GenericDialog || (_bannerShown && scene));
-    // A dialogue that turns into a scene, or out of one, as its view changes; a start chooses once its first line is
-    // up.
-    if (_cutSceneShown != wasShown && shown && !_waitingForStart && _stepToPlayback) TakeInput();
     // The hand would lie over the scene's words, and point at buttons that have made way for it: it steps aside for
     // the scene, and comes back after it.
     if (_cutSceneShown == wasShown) return;

@@ -95,6 +95,10 @@ public:
     void ResetStep();
     /// Whether the house map is to ignore its taps.
     bool IsWorldInputBlocked() const { return _inputBlocking.IsWorldInputBlocked(); }
+    /// Whether the objects of the house map, its markers, characters and droplets, are to ignore their taps: also
+    /// while a scene plays over the estate, which leaves the map to be panned. A goal opened from it would lie over the
+    /// scene, and its way to a board would cut the scene short.
+    bool HoldsTheMapsTaps() const { return IsWorldInputBlocked() || _cutSceneShown; }
     void HideSplash();
 
     /// Calls back once the screen is covered, unless it is hidden or shown again before. A dialogue on screen ends.
@@ -194,8 +198,8 @@ private:
     Engine::Ref<QQuickItem> _startingPopup;
     bool _placedOverItsPopup = false;
 
-    /// Whether a scene of the story is on screen, which the HUD makes way for and which takes every tap: a dialogue in
-    /// the full view, or a banner that may be skipped.
+    /// Whether a scene of the story is on screen, which the HUD makes way for and under which the estate takes no taps:
+    /// a dialogue in the full view, or a banner that may be skipped.
     ENGINE_OBSERVABLE(bool, cutSceneShown, false)
     /// Whether a banner or the phone is on screen, whose skip button stands above it, clear of the title bar.
     ENGINE_OBSERVABLE(bool, bannerShown, false)

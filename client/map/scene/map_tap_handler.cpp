@@ -17,8 +17,8 @@ Vector2 CameraPosition() {
 }
 
 bool MapInputHeldBack() {
-    // A dialogue that holds the screen takes the taps that its layer lets through to the map.
-    if (StoryFromMap::IsWorldInputBlocked()) return true;
+    // A scene of the story, or a dialogue that holds the screen, leaves the map's objects deaf.
+    if (StoryFromMap::HoldsTheMapsTaps()) return true;
     const MenuController* menus = MenuController::Instance();
     return menus && menus->IsInTransition();
 }

@@ -1,7 +1,8 @@
 // A tap on an object of the map that is not the end of a pan: a press and a release over the object count only when
 // the camera stood still in between. The camera coasts on after a pan, so the tap is judged a frame after the release;
-// it is also dropped while the story holds the map's input or the popups come or go. The character, the decoration
-// droplet and the hotspot marker each say what a tap does, and what more holds theirs back.
+// it is also dropped while a scene of the story plays or a dialogue holds the map's input, and while the popups come or
+// go. The character, the decoration droplet and the hotspot marker each say what a tap does, and what more holds theirs
+// back.
 #pragma once
 
 #include "engine/input/pointer.h"

@@ -56,8 +56,8 @@ Item {
         }
     }
 
-    // Taps below the characters move the dialogue on while it lets the rest of the screen be used; a scene in this view
-    // takes every tap through the catcher under the whole dialogue instead.
+    // Taps below the characters move the dialogue on, and the map above them can still be panned; only a dialogue that
+    // steals all steps takes every tap, through the catcher under the whole dialogue.
     Item {
         objectName: "DialogueLowerBlocker"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

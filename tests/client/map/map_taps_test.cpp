@@ -1,5 +1,6 @@
 // The tappable objects of the estate, a character, a decoration droplet and a hotspot marker, take a press and a
-// release alike: a tap, unless the camera moved between them or the popups began to come before it was judged.
+// release alike: a tap, unless the camera moved between them, the popups began to come before it was judged or a scene
+// of the story plays over the estate.
 #include <QSignalSpy>
 
 #include "client/map/characters/map_character_controller.h"
@@ -90,10 +91,11 @@ TEST_F(MapTapsTest, ATapIsAnsweredButNotTheEndOfAPanNorOneThatAPopupOvertakes) {
     }
 }
 
-// While a scene of the story plays over the estate, in the full view or in a banner that may be skipped, it takes every
-// tap: one on a character, a droplet or a marker moves the scene on and is not answered, whatever part of the screen
-// the object shows in. Else the marker's goal would open over the scene, and its Play cut the scene short.
-TEST_F(MapTapsTest, AScenePlayingOverTheEstateTakesTheTapsOfWhatShowsThrough) {
+// While a scene of the story plays over the estate, in the full view or in a banner that may be skipped, nothing of
+// the estate answers a tap, whatever part of the screen it shows in: a marker's goal would open over the scene, and its
+// Play cut the scene short. The tap, far from the scene's words, leaves the scene on its line; the map under the scene
+// can still be panned. A hint, a banner that cannot be skipped, leaves the estate's objects answering.
+TEST_F(MapTapsTest, AScenePlayingOverTheEstateLeavesWhatShowsThroughDeafButTheMapPannable) {
     StartOnMap({HotspotId::DrivewayRemoveTrash1}, {}, [](PlayerModel& player) {
         player.ProgressState->AddNewDecoration(DecorationId::FromString("StrawberryCart"));
     });
@@ -102,16 +104,21 @@ TEST_F(MapTapsTest, AScenePlayingOverTheEstateTakesTheTapsOfWhatShowsThrough) {
         const char* Name;
         std::function<Tappable()> Show;
     };
-    for (const char* scene : {"FairOpens", "MapGateOpen"}) {
+    struct Dialogue {
+        const char* Id;
+        bool Scene;
+    };
+    for (const Dialogue& dialogue :
+         {Dialogue{"FairOpens", true}, Dialogue{"MapGateOpen", true}, Dialogue{"HighlightCanLevelUp", false}}) {
         for (const Use& use :
              {Use{"character", [this] { return Character(); }}, Use{"droplet", [this] { return Droplet(); }},
               Use{"marker", [this] { return Marker(); }}}) {
-            SCOPED_TRACE(std::string(scene) + ", " + use.Name);
-            runner.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString(scene)], 0);
+            SCOPED_TRACE(std::string(dialogue.Id) + ", " + use.Name);
+            runner.StartPlaybackOf(Player().Config().StoryElements[StoryDefinitionId::FromString(dialogue.Id)], 0);
             Advance(2); // past the camera's scroll to the scene's place
-            ASSERT_TRUE(runner.IsCutSceneShown());
+            ASSERT_TRUE(runner.IsDialogueShown());
+            ASSERT_EQ(runner.IsCutSceneShown(), dialogue.Scene);
             const int32_t line = runner.DialogueIndex();
-            const bool lastLine = line + 1 == static_cast<int32_t>(runner.StepToPlayback()->DialogItems->size());
 
             // Near the top of the screen, far above the scene's own words.
             Tappable tap = use.Show();
@@ -126,12 +133,18 @@ TEST_F(MapTapsTest, AScenePlayingOverTheEstateTakesTheTapsOfWhatShowsThrough) {
             ASSERT_GT(point.y(), screen.Center().y());
             Click(point);
             Step(3);
-            EXPECT_FALSE(tap.Answered());
-            EXPECT_FALSE(MenuController::Instance()->HasMenuOpen());
-            if (lastLine)
-                EXPECT_TRUE(runner.IsDialogCompleted());
-            else
-                EXPECT_EQ(runner.DialogueIndex(), line + 1);
+            EXPECT_EQ(tap.Answered(), !dialogue.Scene);
+            EXPECT_EQ(MenuController::Instance()->HasMenuOpen(), !dialogue.Scene && std::string(use.Name) == "marker");
+            EXPECT_TRUE(runner.IsDialogueShown());
+            EXPECT_EQ(runner.DialogueIndex(), line);
+
+            if (dialogue.Scene) {
+                const Vector2 before = Camera().GetCameraPosition();
+                Drag(point, point + Vector2(0, -300));
+                Advance(0.5);
+                EXPECT_GT((Camera().GetCameraPosition() - before).length(), 0.5f) << "the map did not pan";
+                EXPECT_TRUE(runner.IsDialogueShown());
+            }
             runner.ForceHideDialog();
             Step(2);
             MenuController::Instance()->ForceCloseAllPopups();

@@ -132,9 +132,10 @@ TEST_F(DialogueRunnerTest, TheFullViewGoesOnAtEachTapOnItsTextAndEndsAfterTheLas
     EXPECT_EQ(Runner().CurrentMode(), DialogMode::None);
 }
 
-// A tap far from the dialogue moves it on, and the map under it takes none, in a scene (the full view, or a banner that
-// may be skipped) and in a dialogue that steals all steps; a banner that gives a hint leaves the map usable.
-TEST_F(DialogueRunnerTest, AScenesOrADialogueThatStealsAllStepsTakesTapsFarFromIt) {
+// Only a dialogue that steals all steps takes a tap far from it, and moves on at it; the others leave such a tap to the
+// map, which a scene among them (the full view, or a banner that may be skipped) keeps from its objects. A banner that
+// gives a hint leaves the map wholly usable.
+TEST_F(DialogueRunnerTest, OnlyADialogueThatStealsAllStepsTakesTapsFarFromItAndAScenesMapIsDeaf) {
     const std::vector<Event> banner{Event::SpeechBubbleAppearLeft, Event::LeftCharacterAppearSpeaking};
     struct Case {
         const char* Name;
@@ -142,24 +143,27 @@ TEST_F(DialogueRunnerTest, AScenesOrADialogueThatStealsAllStepsTakesTapsFarFromI
         DialogMode Mode;
         bool Steals;
         bool TakesAll;
+        bool MapDeaf;
     };
-    for (const Case& use : {Case{"full view", "Taps", DialogMode::GenericDialog, false, true},
-                            Case{"full view that steals", "Taps", DialogMode::GenericDialog, true, true},
-                            Case{"hint", "Taps", DialogMode::CompactDialog, false, false},
-                            Case{"hint that steals", "Taps", DialogMode::CompactDialog, true, true},
-                            Case{"banner scene", "MapGateOpen", DialogMode::CompactDialog, false, true}}) {
+    for (const Case& use : {Case{"full view", "Taps", DialogMode::GenericDialog, false, false, true},
+                            Case{"full view that steals", "Taps", DialogMode::GenericDialog, true, true, true},
+                            Case{"hint", "Taps", DialogMode::CompactDialog, false, false, false},
+                            Case{"hint that steals", "Taps", DialogMode::CompactDialog, true, true, true},
+                            Case{"banner scene", "MapGateOpen", DialogMode::CompactDialog, false, false, true}}) {
         SCOPED_TRACE(use.Name);
         const std::vector<Event> events = use.Mode == DialogMode::GenericDialog ? LeftSpeaks : banner;
         Runner().StartPlaybackOf(
             Element(use.Id, {{"Dialog_SignCleared_1", use.Mode, events}, {"Dialog_SignCleared_2"}}, use.Steals), 0);
         Advance(0.5);
         EXPECT_EQ(Runner().IsWorldInputBlocked(), use.TakesAll);
+        EXPECT_EQ(Runner().HoldsTheMapsTaps(), use.MapDeaf);
         Click(Vector2{540, 1500}); // near the top of the screen
         Step(3);
         EXPECT_EQ(Runner().DialogueIndex(), use.TakesAll ? 1 : 0);
         Runner().ForceHideDialog();
         Step(2);
         EXPECT_FALSE(Runner().IsWorldInputBlocked());
+        EXPECT_FALSE(Runner().HoldsTheMapsTaps());
     }
 }
 
