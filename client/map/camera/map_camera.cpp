@@ -798,12 +798,7 @@ void MapCamera::BringMarkersClearOfHud() {
     // and brought in only where the marker looked at stays on the screen; then a character that a button covers.
     if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
     if (BringSpeakerClearOfHud()) return;
-    if (std::exchange(_toCome.Character, false)) {
-        const std::optional<Speaker> subject = std::exchange(_toCome.Subject, std::nullopt);
-        if (BringCoveredCharacterIn(nullptr, subject ? subject->Figure.Get() : nullptr,
-                                    subject ? subject->BubblePoint.Get() : nullptr))
-            return;
-    }
+    if (std::exchange(_toCome.Character, false) && BringCoveredCharacterInBesideTheSubject()) return;
     // The looks at the view that the last move to a task came to have run.
     _toCome.EvenAsTheStoryHolds = false;
 }
@@ -825,8 +820,14 @@ void MapCamera::BringTheTaskViewInAsTheStoryHolds() {
     const MenuController* menus = MenuController::Existing();
     if ((menus && menus->HasMenuOpen()) || HudButtonsMove()) return;
     if (std::exchange(_toCome.Markers, false) && BringTheMarkersIn()) return;
-    if (std::exchange(_toCome.Character, false) && BringCoveredCharacterIn()) return;
+    if (std::exchange(_toCome.Character, false) && BringCoveredCharacterInBesideTheSubject()) return;
     _toCome.EvenAsTheStoryHolds = false;
+}
+
+bool MapCamera::BringCoveredCharacterInBesideTheSubject() {
+    const std::optional<Speaker> subject = std::exchange(_toCome.Subject, std::nullopt);
+    return BringCoveredCharacterIn(nullptr, subject ? subject->Figure.Get() : nullptr,
+                                   subject ? subject->BubblePoint.Get() : nullptr);
 }
 
 // The view that the game chose may show a character who stands still under a button, as it may a marker. It is looked

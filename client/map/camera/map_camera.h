@@ -336,6 +336,9 @@ private:
     /// that her bubble follows came in, that point.
     bool BringCoveredCharacterIn(const QQuickItem* only = nullptr, QQuickItem* speaker = nullptr,
                                  QQuickItem* speakersPoint = nullptr);
+    /// The look for a covered character that follows another look: the speaker whom that look brought in, if any,
+    /// is kept in sight, whether the camera is free or the story holds it at a task's view.
+    bool BringCoveredCharacterInBesideTheSubject();
     /// The gentle pan of the looks at the markers, which the looks at a speaker and a covered character wait for.
     void PanGentlyBy(Engine::Vector2 shift, Callback done = {});
     /// How many of the markers shown lie in sight.

@@ -733,5 +733,55 @@ TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossIt
     EXPECT_FALSE(olvyn->IsTalking());
 }
 
+// The story may hold the camera at a task's view, whose looks still run then. The speaker whom a look has brought in to
+// speak stays in sight through the look for a half hidden character that follows it, as it does while the camera is
+// free: Kestin comes up from the screen's foot, which leaves grandma's head under the title bar, and the pan that would
+// bring her down to speak, her bubble's room over her, would take him off the screen.
+TEST_F(CharactersTest, TheSpeakerThatALookBroughtInStaysInSightThroughTheNextLookWhileTheStoryHoldsTheCamera) {
+    StartOnTheMap();
+    ResizeWindow(405, 720);
+    Advance(1);
+    MapCamera& camera = *MapCamera::Instance();
+    const std::pair<MapCharacterType, MapCharacterPositionId> placed[] = {
+        {MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf},
+        {MapCharacterType::Grandma, MapCharacterPositionId::DrivewayStatue},
+    };
+    for (const auto& [type, position] : placed)
+        Characters().AddTemporaryMapCharacterEventDefinition(Row(ToString(type).c_str(), type, position, 50));
+    Advance(2);
+    const MapCharacterEvent* kestinsEvent = Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin);
+    const MapCharacterEvent* grandmasEvent = Characters().GetActiveMapCharacterEvent(MapCharacterType::Grandma);
+    ASSERT_NE(kestinsEvent, nullptr);
+    ASSERT_NE(grandmasEvent, nullptr);
+    QQuickItem* kestin = MapCharacterController::FigureOf(*kestinsEvent);
+    QQuickItem* grandma = MapCharacterController::FigureOf(*grandmasEvent);
+    const auto place = [&](QQuickItem* figure, MapCharacterPositionId position, Vector2 middle) {
+        QQuickItem* spot = Characters().GetMapCharacterPosition(position)->Object();
+        const Vector2 offset = camera.ScreenToWorld(middle) - camera.ScreenToWorld(WorldRect(figure).Center());
+        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+    };
+    const Rect view = camera.View();
+    place(kestin, placed[0].second, {view.Center().x(), view.Y + 10});
+    place(grandma, placed[1].second, {view.Center().x(), view.Y + 0.8f * view.Height});
+    Step(2);
+    ASSERT_EQ(Hiding(WorldRect(kestin)), "the screen's edge") << "Kestin " << Where(WorldRect(kestin));
+    ASSERT_EQ(Hiding(WorldRect(grandma)), "") << "grandma " << Where(WorldRect(grandma));
+
+    // The move to a task, and Kestin's line; the story holds the camera once the look at him has begun.
+    camera.LookAtTask(HotspotId::None);
+    camera.KeepSpeakerClearOfHud(kestin, MapCharacterController::BubbleAnchorOf(*kestinsEvent));
+    ASSERT_TRUE(StepUntil([&] { return IsTweening(&camera); }));
+    camera.SetInputCheckDisabled(true);
+    ASSERT_TRUE(StepUntil([&] { return !IsTweening(&camera); }));
+    ASSERT_EQ(Hiding(WorldRect(kestin)), "") << "Kestin " << Where(WorldRect(kestin));
+    ASSERT_EQ(Hiding(WorldRect(grandma)), "TitleBar") << "grandma " << Where(WorldRect(grandma));
+
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ASSERT_TRUE(camera.IsInputDisabled());
+    ASSERT_FALSE(IsTweening(&camera));
+    EXPECT_EQ(Hiding(WorldRect(kestin)), "") << "Kestin " << Where(WorldRect(kestin));
+    EXPECT_TRUE(MapCamera::OnTheScreen(WorldRect(kestin), camera.View())) << "Kestin " << Where(WorldRect(kestin));
+}
+
 } // namespace
 } // namespace Client
