@@ -121,6 +121,7 @@ public:
     std::optional<std::string> OpenMenuTag() const override { return std::nullopt; }
     GameLogic::HotspotId GetCurrentlyShownHotspotId() const override { return GameLogic::HotspotId::None; }
     void ShowTOSv2PopupMenu() override {}
+    void HoldTapsForAPopup() override {}
     void ShowRatingPopupMenu() override {}
     void ForceCloseAllPopups() override {}
     void ShowGameEventDebugPopup() {}

@@ -98,6 +98,9 @@ struct DirectorEventGroup {
     DirectorCheck shouldRemove;
     float startDelay = 0;
     float endDelay = 0;
+    /// Done as soon as the start check holds, before the start delay. The terms' group takes the taps with it, which
+    /// would otherwise reach the house and the HUD while the group waits to open its popup.
+    DirectorAction actionBeforeStartDelay = Nothing;
     bool requiresConstantEndChecks = false;
     /// Fixed once made: the director keeps pointers to them.
     std::vector<DirectorEvent> directorEvents;

@@ -135,6 +135,7 @@ bool DirectorGroupRunner::IsThereAreSoloGroupGoingOn() const {
 }
 
 void DirectorGroupRunner::StartGroupTask(DCGroupId id, DirectorEventGroup& group) {
+    group.actionBeforeStartDelay(_context);
     AfterDelay(group.startDelay, group.state, DirectorGroupState::WaitingForStart,
                [this, id, &group] { StartGroup(id, group); });
 }

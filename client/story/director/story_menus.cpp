@@ -28,6 +28,10 @@ void StoryMenus::ShowTOSv2PopupMenu() {
     AccountFromStory::ShowTermsPopup(Stack());
 }
 
+void StoryMenus::HoldTapsForAPopup() {
+    Stack().EnableBlockingLayer();
+}
+
 void StoryMenus::ShowRatingPopupMenu() {
     AccountFromStory::ShowRatingPopup(Stack());
 }

@@ -19,6 +19,9 @@ public:
     virtual GameLogic::HotspotId GetCurrentlyShownHotspotId() const = 0;
     /// The terms, until the player accepts them.
     virtual void ShowTOSv2PopupMenu() = 0;
+    /// Lets nothing under the popups take a tap, ahead of a popup that the story opens a moment later, until the last
+    /// popup open after it has closed.
+    virtual void HoldTapsForAPopup() = 0;
     virtual void ShowRatingPopupMenu() = 0;
     virtual void ForceCloseAllPopups() = 0;
 
@@ -34,6 +37,7 @@ public:
     std::optional<std::string> OpenMenuTag() const override;
     GameLogic::HotspotId GetCurrentlyShownHotspotId() const override;
     void ShowTOSv2PopupMenu() override;
+    void HoldTapsForAPopup() override;
     void ShowRatingPopupMenu() override;
     void ForceCloseAllPopups() override;
 };

@@ -474,14 +474,17 @@ void AddTheFirstVisitors(DirectorEventGroups& table) {
                           PlayDialogue(c, "KestinAppearsFirstTime", 0.5f);
                           DirectorEventGroups::ResumeItemSpawning(c.Executor());
                       })}));
-    table.Add(DCGroupId::TOSVersion2, Group([](Ctx) { return Completed(DCGroupId::FirstBoot); }, Never, 0.5f,
-                                            {Ending(
-                                                Always,
-                                                [](Ctx c) {
-                                                    return c.Player().PlayerIdentity->GetTOSAcceptance() ==
-                                                           TOSAcceptance::AcceptedVersion2;
-                                                },
-                                                ShowTOSv2PopupMenu)}));
+    std::unique_ptr<DirectorEventGroup> terms = Group(
+        [](Ctx) { return Completed(DCGroupId::FirstBoot); }, Never, 0.5f,
+        {Ending(
+            Always,
+            [](Ctx c) { return c.Player().PlayerIdentity->GetTOSAcceptance() == TOSAcceptance::AcceptedVersion2; },
+            ShowTOSv2PopupMenu)});
+    // From the prologue's end, or from the start of a player who left before accepting, until the popup is up, no tap
+    // reaches the house or the HUD: the garage's button would show the board before the terms, and a shop that a
+    // counter opened would hide under them and come back once they are accepted.
+    terms->actionBeforeStartDelay = [](Ctx c) { c.Menus().HoldTapsForAPopup(); };
+    table.Add(DCGroupId::TOSVersion2, std::move(terms));
     table.Add(DCGroupId::RemoteNotifications,
               Group([](Ctx) { return Completed(DCGroupId::TOSVersion2); }, Never, 0.5f,
                     {Ending(Always, Always, [](Ctx c) { c.FirebaseInitializer().InitializeMessaging(); })}));

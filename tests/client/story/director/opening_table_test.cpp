@@ -157,6 +157,7 @@ public:
     std::optional<std::string> OpenMenuTag() const override { return OpenPopup; }
     HotspotId GetCurrentlyShownHotspotId() const override { return HotspotId::None; }
     void ShowTOSv2PopupMenu() override { Calls.push_back("terms"); }
+    void HoldTapsForAPopup() override { Calls.push_back("hold taps"); }
     void ShowRatingPopupMenu() override { Calls.push_back("rating"); }
     void ForceCloseAllPopups() override { Calls.push_back("close popups"); }
 

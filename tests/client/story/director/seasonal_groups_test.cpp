@@ -106,6 +106,7 @@ public:
     std::optional<std::string> OpenMenuTag() const override { return std::nullopt; }
     HotspotId GetCurrentlyShownHotspotId() const override { throw Missing(); }
     void ShowTOSv2PopupMenu() override { throw Missing(); }
+    void HoldTapsForAPopup() override { throw Missing(); }
     void ShowRatingPopupMenu() override { throw Missing(); }
     void ForceCloseAllPopups() override { Calls.push_back("close popups"); }
 

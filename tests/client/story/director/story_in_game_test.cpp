@@ -111,6 +111,41 @@ TEST_F(StoryInGameTest, TheProloguesEndLetsTheFirstSceneBeginAndTheGroupsOnlyEnd
     EXPECT_TRUE(DirectorEventGroups::IsCompleted(DCGroupId::FirstBoot));
 }
 
+// After the prologue, and at a start before the terms are accepted, nothing under the terms takes a tap, neither in the
+// moment before they open nor once they are up: in that moment the garage's button took a new player to the board, and
+// the shop that the diamonds' counter opened came back over the house as the terms were accepted.
+TEST_F(StoryInGameTest, NothingUnderTheTermsTakesATapWhileTheyWaitToOpen) {
+    const auto tap = [this](const char* button) {
+        ASSERT_FALSE(MenuController::Instance()->HasMenuOpen()) << "the terms come a moment later";
+        Click(WorldRect(Find(button)).Center());
+    };
+    const auto acceptAndExpectTheFirstScene = [this] {
+        ASSERT_TRUE(StepUntil([] {
+            return MenuController::Instance()->OpenMenuTag() == MenuTags::acceptTermsMenuTag &&
+                   !MenuController::Instance()->IsInTransition();
+        }));
+        for (const char* button : {"Garage", "Diamonds"}) Click(WorldRect(Find(button)).Center());
+        AcceptTheTerms();
+        Advance(1);
+        EXPECT_EQ(MenuController::Instance()->OpenMenuTag().value_or("none"), "none");
+        EXPECT_FALSE(Director::Instance()->Boards().BoardIsVisible({}));
+        EXPECT_TRUE(StepUntil([] { return Shows("MapFirstView"); }));
+    };
+    StartGame();
+    Advance(1);
+    Click("SlideSkip");
+    ASSERT_TRUE(StepUntil([this] { return Stored(DCGroupId::FirstBoot) && !IsActive(Find("SlideShow")); }));
+    tap("Diamonds");
+    acceptAndExpectTheFirstScene();
+
+    RestartWith([](PlayerModel& player) {
+        player.PlayerIdentity->SetTOSAcceptance(TOSAcceptance::NotShownYet, player.CurrentTime());
+        player.ProgressState->ForgetDirectorEventGroup(DCGroupId::TOSVersion2);
+    });
+    tap("Garage");
+    acceptAndExpectTheFirstScene();
+}
+
 TEST_F(StoryInGameTest, TheOpeningsScenesLeadByTapsToTheGarageAndItsFirstMerge) {
     StartGame();
     Advance(1);
