@@ -25,6 +25,8 @@ namespace {
 constexpr uint16_t PcmFormat = 1;
 constexpr uint16_t ExtensibleFormat = 0xFFFE;
 constexpr uint16_t SampleBits = 16;
+/// How far past the end of its window a play may have stepped between two samples that it reads.
+constexpr int64_t ContinuationSlack = 16;
 
 uint32_t ReadU32(const char* at) {
     uint32_t value = 0;
@@ -175,11 +177,51 @@ AudioClip::AudioClip(const QString& path) : _name(QFileInfo(path).completeBaseNa
 
 float AudioClip::SampleOutsideWindow(int64_t index) const {
     if (index < 0 || index >= _count || _file < 0) return 0;
-    ReadWindowAt(index);
+    TurnToWindowOf(index);
     return static_cast<float>(_samples[static_cast<std::size_t>(index - _windowStart)]) * (1.0f / 32768);
 }
 
+void AudioClip::TurnToWindowOf(int64_t index) const {
+    // Another play of the clip may be reading there.
+    const auto holder = std::ranges::find_if(_otherWindows, [index](const Window& window) {
+        return index - window.Start < window.Count && index >= window.Start;
+    });
+    if (holder != _otherWindows.end()) {
+        SwapWithWindow(*holder);
+        std::rotate(_otherWindows.begin(), holder, holder + 1);
+        return;
+    }
+
+    // A play that only goes on past the end of its window needs no other; one that is let go is one that no play has
+    // read from since the window before this one was read, such as the end of a track that went round its loop.
+    const int64_t end = _windowStart + _windowCount;
+    const bool goesOn = _windowCount == 0 || (index >= end && index - end < ContinuationSlack);
+    std::erase_if(_otherWindows, [this](const Window& window) { return window.LeftAt < _windowReads; });
+    if (!goesOn) {
+        // Keeps this window for the play that reads from it, and takes the one read from least lately when there are
+        // as many as there may be.
+        Window spare;
+        if (_otherWindows.size() + 1 >= MaxStreamedWindows) {
+            spare = std::move(_otherWindows.back());
+            _otherWindows.pop_back();
+        } else {
+            spare.Samples.resize(_samples.size());
+        }
+        SwapWithWindow(spare);
+        _otherWindows.insert(_otherWindows.begin(), std::move(spare));
+    }
+    ReadWindowAt(index);
+}
+
+void AudioClip::SwapWithWindow(Window& other) const {
+    std::swap(_samples, other.Samples);
+    std::swap(_windowStart, other.Start);
+    std::swap(_windowCount, other.Count);
+    other.LeftAt = _windowReads;
+}
+
 void AudioClip::ReadWindowAt(int64_t index) const {
+    ++_windowReads;
     // From the sample before, which a play that steps between two samples reads with it.
     const int64_t start = std::max<int64_t>(index - 1, 0);
     const int64_t count = std::min(StreamedSamples, _count - start);

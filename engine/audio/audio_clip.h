@@ -1,10 +1,11 @@
 // A sound: mono 16-bit samples at the clip's own rate. Clips are read from WAV files, or made by a test. A long mono
-// sound, a track of music, is read from its file as it plays rather than held whole: only a window of it is in memory.
-// Clips are read on the game's thread, which mixes the sound.
+// sound, a track of music, is read from its file as it plays rather than held whole: only a window of it is in memory,
+// one for each place where it plays at once. Clips are read on the game's thread, which mixes the sound.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,11 +59,27 @@ public:
 
     /// Whether the samples are read from the file as they play, rather than held decoded.
     bool IsStreamed() const { return _file >= 0; }
+    /// How often a streamed clip has read a window of samples from its file.
+    int64_t WindowReads() const { return _windowReads; }
+    /// The windows that a streamed clip holds at most: channels that play it at once each read their own, rather than
+    /// all of them reading theirs again in turn for every block of the mix.
+    static constexpr std::size_t MaxStreamedWindows = 4;
 
 private:
+    /// A window that a streamed clip holds besides the one that it reads from.
+    struct Window {
+        std::vector<int16_t> Samples;
+        int64_t Start = 0;
+        int64_t Count = 0;
+        int64_t LeftAt = 0; // the count of reads when it was last read from
+    };
+
     /// 0 outside the clip; of a streamed clip, the sample once the window that holds it is read.
     float SampleOutsideWindow(int64_t index) const;
+    /// Makes the window that holds the sample the one that is read from, reading it if none does.
+    void TurnToWindowOf(int64_t index) const;
     void ReadWindowAt(int64_t index) const;
+    void SwapWithWindow(Window& other) const;
 
     std::string _name;
     int _sampleRate = 0;
@@ -71,6 +88,9 @@ private:
     mutable std::vector<int16_t> _samples;
     mutable int64_t _windowStart = 0;
     mutable int64_t _windowCount = 0;
+    /// Of a streamed clip, the windows that other plays of it read, the one read from latest first.
+    mutable std::vector<Window> _otherWindows;
+    mutable int64_t _windowReads = 0;
     /// The file, open for as long as a streamed clip lives, and where its samples begin.
     int _file = -1;
     int64_t _samplesAt = 0;

@@ -293,9 +293,15 @@ TEST_F(AudioMixTest, ATrackIsReadFromItsFileAsItPlaysAndSoundsAsDecoded) {
         }
         return all;
     };
+    const int64_t readsBefore = track->WindowReads();
     const std::vector<float> streamed = mix(track);
     EXPECT_TRUE(streamed == mix(std::make_shared<const AudioClip>("decoded", Rate, mono)));
     EXPECT_GT(*std::ranges::max_element(streamed), 0.3f);
+
+    // Each channel reads its own window from the file, rather than both reading theirs again for every block: a window
+    // for every 32768 samples that either plays, and a few at the ends of the loop.
+    const int64_t samplesPlayed = (Seconds * 125 + Seconds * 75) * Rate / 100;
+    EXPECT_LE(track->WindowReads() - readsBefore, samplesPlayed / AudioClip::StreamedSamples + 8);
 }
 
 } // namespace
