@@ -179,6 +179,10 @@ private:
     bool _selectedItemCanBeActivated = false;
     bool _selectedItemCanSpawn = false;
 
+    // When the undo of a sale came up, in the frames' real time. It takes no tap for a double tap's interval after.
+    static constexpr double UndoTapHoldSeconds = 0.4;
+    double _undoShownAt = 0;
+
     Callback _bubbleItemPositiveCallback;
     Callback _unlockItemPositiveCallback;
     Callback _genericActionItemPositiveCallback;

@@ -9,6 +9,7 @@
 #include "client/ui/links/surroundings.h"
 #include "client/ui/popups/menu_controller.h"
 #include "client/ui/sound/audio_player.h"
+#include "engine/frame/frame_clock.h"
 #include "logic/actions/board/tap_actions.h"
 #include "logic/board/behaviours/bubble.h"
 #include "logic/board/behaviours/chest.h"
@@ -97,6 +98,9 @@ void ItemInfoArea::SpeedUpButtonClicked() {
 }
 
 void ItemInfoArea::UndoButtonClicked() {
+    // The undo comes up where "Sell" was: the second tap of a double tap on "Sell" is no wish to take the sale back.
+    if (Engine::Time::RealNow() - _undoShownAt < UndoTapHoldSeconds) return;
+
     EngineBoardController::Instance()->UndoSell();
 }
 

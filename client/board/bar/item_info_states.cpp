@@ -8,6 +8,7 @@
 #include "client/ui/buttons/currency_button.h"
 #include "client/ui/texts/loc_man.h"
 #include "client/ui/timers/timer_control.h"
+#include "engine/frame/frame_clock.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/booster.h"
 #include "logic/board/behaviours/bubble.h"
@@ -239,6 +240,7 @@ void ItemInfoArea::SetUndoState(bool commonItem) {
     _currentItem = nullptr;
     // The undo's title stands where the strip of an event's board would.
     DisableSeasonalInfo();
+    if (!IsActiveSelf(_undoGroup)) _undoShownAt = Engine::Time::RealNow();
     ShowOnlyGroup(FeatureGroup::Undo);
     const UndoContent content(commonItem);
     SetTitle(content.Title(), /*animate=*/true);

@@ -34,6 +34,23 @@ protected:
         return std::ranges::all_of(object->childItems(),
                                    [this](QQuickItem* child) { return !child->isVisible() || LiesOnTheBar(child); });
     }
+    /// Whether a round object lies on the bar's face: within its outline, clear of its rounded corners and above the
+    /// lip at its foot.
+    bool LiesOnTheBarsFace(QQuickItem* round) const {
+        QQuickItem* barObject = Find("ItemBar");
+        const Engine::Rect bar = Engine::WorldRect(barObject);
+        const float scale = bar.Width / static_cast<float>(barObject->width());
+        const auto length = [&](const char* property) { return scale * barObject->property(property).toFloat(); };
+        const float corner = length("radius");
+        const float inner = corner - length("borderWidth");
+        const Engine::Rect drawn = Engine::WorldRect(round);
+        const Engine::Vector2 center = drawn.Center();
+        const float radius = drawn.Width / 2;
+        // The bar's face is its core grown by the corner's radius.
+        const Engine::Vector2 nearest(std::clamp(center.x(), bar.X + corner, bar.Max().x() - corner),
+                                      std::clamp(center.y(), bar.Y + corner, bar.Max().y() - corner));
+        return center.distanceToPoint(nearest) + radius <= inner && drawn.Y >= bar.Y + length("lip");
+    }
 };
 
 TEST_F(ItemBarTest, ShowsNoPriceWhileTheShopIsLocked) {
@@ -60,6 +77,26 @@ TEST_F(ItemBarTest, SellsAndUndoes) {
     EXPECT_EQ(TypeAt({0, 0}), ItemType::Wood_03);
     EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
     EXPECT_FALSE(Shows("UndoButton"));
+}
+
+// The undo comes up on the spot of "Sell": a double tap on "Sell" sells, and its second tap does not take it back. The
+// undo answers once a double tap's moment has passed.
+TEST_F(ItemBarTest, SellsAtADoubleTapOnSell) {
+    Play({{{0, 0}, ItemType::Wood_03}});
+    Select({0, 0});
+    const Engine::Vector2 sell = Engine::WorldRect(Find("PriceButton")).Center();
+    Click(sell);
+    Advance(0.15);
+    ASSERT_TRUE(Shows("UndoButton"));
+    ASSERT_TRUE(Engine::WorldRect(Find("UndoButton")).Contains(sell)) << "the second tap lands on the undo";
+    Click(sell);
+    Settle();
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+    EXPECT_TRUE(Shows("UndoButton")) << "the undo stays offered";
+
+    Click(sell);
+    Settle();
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::Wood_03);
 }
 
 // The bar offers the undo of a sale only while it can be done. An item taken out of the inventory makes the sale
@@ -120,6 +157,8 @@ TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
     EXPECT_TRUE(IsOpening({0, 0}));
     EXPECT_TRUE(Shows("ItemTimer"));
     EXPECT_TRUE(LiesOnTheBar(Find("ItemTimer"))) << "the dial that leads the time keeps inside the bar";
+    EXPECT_TRUE(LiesOnTheBarsFace(Find("ItemTimer")->property("clock").value<QQuickItem*>()))
+        << "and clear of its rounded corner and of its lip";
     Screenshot("bar_chest_opening");
 
     Select({1, 0});
