@@ -663,6 +663,14 @@ private:
             shows =
                 pixelsToWindow.mapRect(QRectF(unclear.adjusted(-2, -2, 2, 2))).toAlignedRect().adjusted(-1, -1, 1, 1);
         }
+        // Copied at its own size, an image blends nothing over the window where its pixels are clear: a text's or an
+        // icon's picture has margins of them, which are left out.
+        const bool copiedAsIs = copied.Image == &placed.Image && ratio == 1;
+        if (copiedAsIs) {
+            const QRect unclear = resized.Unclear(placed.Image);
+            if (unclear.isEmpty()) return;
+            shows = unclear.translated(origin);
+        }
 
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
@@ -676,6 +684,10 @@ private:
                     const QRect kept(clip.left(), std::max(clip.top(), shows.top()),
                                      std::min(clip.right(), shows.right()) - clip.left() + 1,
                                      std::min(clip.bottom(), shows.bottom()) - std::max(clip.top(), shows.top()) + 1);
+                    if (kept.isEmpty()) continue;
+                    painter.setClipRect(kept);
+                } else if (copiedAsIs) {
+                    const QRect kept = clip & shows;
                     if (kept.isEmpty()) continue;
                     painter.setClipRect(kept);
                 } else {

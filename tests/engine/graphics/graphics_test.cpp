@@ -762,6 +762,62 @@ TEST_F(GraphicsTest, APictureFilteredAtAScaleIsDrawnToTheBitWhereItsClearPixelsA
     }
 }
 
+// A picture at its own size blends only where its pixels are not clear: its margins are left out, also where a frame
+// draws only a part of it again, and every pixel of the window is what Qt makes of the whole picture, seen faded too.
+TEST_F(GraphicsTest, APictureAtItsOwnSizeIsDrawnToTheBitWhereItsClearMarginsAreLeftOut) {
+    QImage image(60, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QPointF(34, 22), 14);
+        glow.setColorAt(0, QColor(255, 220, 90));
+        glow.setColorAt(1, QColor(255, 60, 0, 0));
+        painter.fillRect(QRectF(19.5, 8.5, 29, 27), glow);
+        // Pixels in the first and the last column and row.
+        painter.fillRect(QRect(0, 30, 2, 1), QColor(40, 200, 255));
+        painter.fillRect(QRect(59, 49, 1, 1), QColor(255, 255, 255, 128));
+    }
+    QQuickItem* holder = Make("Item {}");
+    // Window pixels a unit.
+    const qreal pixels = QLineF(holder->mapToScene({0, 0}), holder->mapToScene({1, 0})).length();
+    const QSizeF size = QSizeF(image.size()) / pixels;
+    auto* shown = new ShownImage(image, QRectF(QPointF(), size), holder);
+    shown->setSize(size);
+    // Moves across the picture, so that later frames draw parts of it again.
+    QQuickItem* passing = Make(R"(Rectangle { color: "#40ffffff" })");
+    passing->setSize(QSizeF(7, 90) / pixels);
+    QQuickWindow& window = App().Window();
+
+    const std::tuple<QPoint, qreal> cases[] = {{{13, 7}, 1}, {{101, 40}, 0.6}, {{-21, -9}, 1}};
+    for (const auto& [at, opacity] : cases) {
+        shown->setPosition(QPointF(at) / pixels);
+        shown->setOpacity(opacity);
+        for (int x = -20; x <= 200; x += 11) {
+            passing->setX(x / pixels);
+            Step();
+            QEvent draw(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(&window, &draw);
+        }
+        const QImage drawn =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage expected(drawn.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter painter(&expected);
+        painter.setOpacity(opacity);
+        painter.drawImage(at, image);
+        painter.setOpacity(1);
+        painter.fillRect(passing->mapRectToScene(passing->boundingRect()), QColor(255, 255, 255, 0x40));
+        painter.end();
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 250; ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "at " << at.x() << ", " << at.y();
+    }
+}
+
 TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
     AddAsset("red.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
     QQuickItem* map = Make(R"(Item {
