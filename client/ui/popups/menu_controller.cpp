@@ -7,6 +7,7 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/free_heap.h"
 #include "engine/scene/type_name.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/logging/clog.h"
@@ -170,6 +171,8 @@ void MenuController::DoAfterLastMenuHasAnimatedAway() {
     WarnUnlessFound(Surroundings::ReleaseMapCamera());
     DisableBlockingLayer();
     OnMenuVisibilityChange.Invoke(false);
+    // What the popups made while they showed is freed as they go, and leaves holes in the heap.
+    _framesBeforeGivingBackMemory = FramesBeforeGivingBackMemory;
     ShowQueuedPopup();
     Surroundings::EnableHotspotClicks();
 }
@@ -240,6 +243,7 @@ void MenuController::InputInBlockingLayer() {
 void MenuController::Update() {
     if (Input::BackKeyPressed()) HandleBackKey();
     ReleaseRestingPopups();
+    if (_framesBeforeGivingBackMemory > 0 && --_framesBeforeGivingBackMemory == 0) FreeHeap::GiveBack();
 }
 
 void MenuController::ReleaseRestingPopups() {
@@ -258,6 +262,8 @@ void MenuController::ReleaseRestingPopups() {
         }
         DestroyObject(known.Root);
         entry = _menuSections.erase(entry);
+        // The thousands of small objects of a popup leave holes in the heap too.
+        _framesBeforeGivingBackMemory = FramesBeforeGivingBackMemory;
     }
 }
 

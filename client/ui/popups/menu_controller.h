@@ -39,6 +39,9 @@ public:
     static constexpr double ReleaseAfterRestSeconds = 60;
     /// How often the stack looks for popups that rest.
     static constexpr double RestCheckSeconds = 5;
+    /// Released popups are deleted at the end of the frame and their drawings at the next; what they held goes back to
+    /// the system after that.
+    static constexpr int FramesBeforeGivingBackMemory = 3;
 
     // Opening. None of these waits for a transition.
 
@@ -139,6 +142,7 @@ private:
     bool _isInTransition = false;
     bool _backButtonEnabled = true;
     double _nextRestCheck = 0;
+    int _framesBeforeGivingBackMemory = 0;
 };
 
 } // namespace Client
