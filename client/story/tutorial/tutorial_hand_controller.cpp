@@ -1,5 +1,6 @@
 #include "client/story/tutorial/tutorial_hand_controller.h"
 
+#include <QPointer>
 #include <QQuickWindow>
 #include <algorithm>
 #include <limits>
@@ -108,8 +109,8 @@ constexpr float OffWindowWeight = 1000;
 /// it in sight is better, also where the hand lies over words instead, for the line makes way for a hand that comes
 /// down on a button at the board's foot (`TutorialHand.qml`).
 constexpr float OtherButtonWeight = MarkWeight;
-/// How far beyond a button's edge a point still lies on it, in parts of its smaller side: the HUD gives the point of a
-/// small button on its top edge, which the reckoning may put a hair above it.
+/// How far beyond a button's edge a point still lies on it, in parts of its smaller side: a point on the edge, which
+/// the reckoning may put a hair beyond it.
 constexpr float ButtonEdge = 0.05f;
 /// How long a tap at a HUD button waits unseen for the button to show, as the pocket, which grows in a moment after
 /// rewards have come to it.
@@ -263,10 +264,11 @@ Rect DrawnArea(const QQuickWindow& window) {
 }
 
 /// Where a button will stand once it is wholly shown, also while it or what holds it still has no size, as the pocket's
-/// group that grows from nothing.
+/// group that grows from nothing; in the world's units, as every other measure of the hand, which the canvas's own
+/// scale does not enter.
 Rect FullRect(const QQuickItem& button) {
     Vector2 scale(1, 1);
-    for (const QQuickItem* item = button.parentItem(); item; item = item->parentItem()) {
+    for (const QQuickItem* item = ParentOf(&button); item; item = ParentOf(item)) {
         const Vector2 local = LocalScale(item);
         for (const int axis : {0, 1})
             if (!qFuzzyIsNull(local[axis])) scale[axis] *= local[axis];
@@ -288,6 +290,44 @@ bool Holds(const Rect& button, Vector2 point) {
 bool IsShown(const QQuickItem& button) {
     const Vector2 scale = WorldScale(&button);
     return button.isVisible() && !qFuzzyIsNull(scale.x()) && !qFuzzyIsNull(scale.y());
+}
+
+/// What lies around a tap at a point of the screen's controls: the smallest button that holds the point, if any, every
+/// button, the words on the screen and what the game draws in.
+struct ButtonSurroundings {
+    std::optional<Rect> Button;
+    std::vector<Rect> Buttons;
+    std::vector<Rect> Words;
+    Rect Drawn;
+
+    /// How much of it a hand of this shape hides, weighed: a hand that reaches out of what the game draws most, then
+    /// the other buttons, the body of the hand on the button itself and the words.
+    float HiddenBy(const HandShape& hand) const {
+        float hidden = OffWindowWeight * hand.Outside(Drawn);
+        if (Button) hidden += PictureWeight * hand.Hides(*Button, true);
+        for (const Rect& other : Buttons)
+            if (!(Button && other == *Button)) hidden += OtherButtonWeight * hand.Hides(other, false);
+        for (const Rect& words : Words) hidden += PictureWeight * hand.Hides(words, false);
+        return hidden;
+    }
+};
+
+ButtonSurroundings SurroundingsOf(Vector2 point, const QQuickWindow& window) {
+    ButtonSurroundings around;
+    for (const Engine::Button* shown : FindAllInScene<Engine::Button>()) {
+        const Rect rect = RestingRect(*shown);
+        if (rect.Width <= 0 || rect.Height <= 0) continue;
+        around.Buttons.push_back(rect);
+        // The smallest button that holds the point, as a button within a larger one.
+        if (Holds(rect, point) &&
+            (!around.Button || rect.Width * rect.Height < around.Button->Width * around.Button->Height))
+            around.Button = rect;
+    }
+    // The words on the screen, as the line of the step in its banner, and those of the button itself.
+    for (const Label* label : FindAllInScene<Label>())
+        if (!label->Text().isEmpty()) around.Words.push_back(WorldRect(label));
+    around.Drawn = DrawnArea(window);
+    return around;
 }
 
 void LogCommand(std::string_view command, const std::source_location& caller) {
@@ -383,15 +423,21 @@ void TutorialHandController::WaitForButtonAt(Vector2 pos, float startDelay) {
         const double until = Time::Now() + ButtonWaitSeconds;
         // A button that has come grows in, as the pocket does with a bounce: the hand is laid beside it once it stands
         // at its size. Laid beside it in its first frame, it found no button of that size at the point and lay as in
-        // the open, across the screen's foot.
+        // the open, across the screen's foot. While it grows, the button is the one that was to come: the point, which
+        // the HUD gives above a small button's middle, lies beyond the edge of what it draws of it so far.
+        QPointer<const Engine::Button> coming = ButtonToComeAt(pos);
         std::optional<Vector2> size;
         for (;;) {
             co_await NextFrame();
             if (!_tutorialHand) co_return;
             if (Time::Now() >= until) break;
-            if (ButtonToComeAt(pos)) continue;
-            const std::optional<Vector2> now = ShownSizeOfButtonAt(pos);
-            if (!now || (size && qFuzzyCompare(*now, *size))) break;
+            if (const Engine::Button* still = ButtonToComeAt(pos)) {
+                coming = still;
+                continue;
+            }
+            if (!coming || !IsShown(*coming)) break;
+            const Vector2 now = WorldRect(coming.data()).Size();
+            if (size && qFuzzyCompare(now, *size)) break;
             size = now;
         }
         SetActive(_tutorialHand, true);
@@ -401,8 +447,8 @@ void TutorialHandController::WaitForButtonAt(Vector2 pos, float startDelay) {
     });
 }
 
-bool TutorialHandController::ButtonToComeAt(Vector2 point) const {
-    bool toCome = false;
+const Engine::Button* TutorialHandController::ButtonToComeAt(Vector2 point) const {
+    const Engine::Button* toCome = nullptr;
     for (const Engine::Button* button : FindAllInScene<Engine::Button>(Search::All)) {
         // A button that is switched off itself, as the back button on the house view or the codex's before it has
         // opened, does not come: only one that its row or group is about to bring in, as the pocket's, is waited for.
@@ -410,21 +456,10 @@ bool TutorialHandController::ButtonToComeAt(Vector2 point) const {
         const Rect rect = FullRect(*button);
         if (rect.Width <= 0 || rect.Height <= 0 || !Holds(rect, point)) continue;
         // One that is shown already is the one that the story points at.
-        if (IsShown(*button)) return false;
-        toCome = true;
+        if (IsShown(*button)) return nullptr;
+        toCome = button;
     }
     return toCome;
-}
-
-std::optional<Vector2> TutorialHandController::ShownSizeOfButtonAt(Vector2 point) const {
-    std::optional<Rect> smallest;
-    for (const Engine::Button* button : FindAllInScene<Engine::Button>()) {
-        if (!IsShown(*button) || !Holds(FullRect(*button), point)) continue;
-        const Rect drawn = WorldRect(button);
-        if (!smallest || drawn.Width * drawn.Height < smallest->Width * smallest->Height) smallest = drawn;
-    }
-    if (!smallest) return std::nullopt;
-    return smallest->Size();
 }
 
 bool TutorialHandController::HandIsShown() const {
@@ -463,6 +498,7 @@ void TutorialHandController::StartTapAtUIPosition(float x, float y, float startD
     _shouldTapAnimationContinueAtUIElementAfterMoves = true;
     ++_commandId;
     TapAtLocalPoint({x, y}, startDelay);
+    KeepHandWhole();
 }
 
 void TutorialHandController::StartTapAtUIElement(TutorialUIElement uiElement, float x, float y, float startDelay,
@@ -485,6 +521,7 @@ void TutorialHandController::StartTapAtUIElement(TutorialUIElement uiElement, fl
     _shouldTapAnimationContinueAtUIElementAfterMoves = true;
     ++_commandId;
     TapAtLocalPoint({x, y}, startDelay);
+    KeepHandWhole();
 }
 
 void TutorialHandController::TapAtLocalPoint(Vector2 point, float startDelay) {
@@ -906,23 +943,9 @@ float TutorialHandController::HiddenBy(HandPose pose, Coordinate cell, Coordinat
 void TutorialHandController::LayBesideButtonAt(Vector2 point) {
     auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
     if (!skeleton || !skeleton->window()) return;
-    std::vector<Rect> buttons;
-    std::optional<Rect> button;
-    for (const Engine::Button* shown : FindAllInScene<Engine::Button>()) {
-        const Rect rect = RestingRect(*shown);
-        if (rect.Width <= 0 || rect.Height <= 0) continue;
-        buttons.push_back(rect);
-        // The smallest button that holds the point, as a button within a larger one; the HUD gives a small button's
-        // point on its top edge.
-        if (Holds(rect, point) && (!button || rect.Width * rect.Height < button->Width * button->Height)) button = rect;
-    }
-    if (!button) return;
-    // The words on the screen, as the line of the step in its banner, and those of the button itself.
-    std::vector<Rect> texts;
-    for (const Label* label : FindAllInScene<Label>())
-        if (!label->Text().isEmpty()) texts.push_back(WorldRect(label));
-
-    const Rect window = DrawnArea(*skeleton->window());
+    const ButtonSurroundings around = SurroundingsOf(point, *skeleton->window());
+    if (!around.Button) return;
+    const Rect* button = &*around.Button;
     const float inset = FingerInsideButton * std::min(button->Width, button->Height);
     const float left = button->X + inset, right = button->X + button->Width - inset;
     const float bottom = button->Y + inset, top = button->Y + button->Height - inset;
@@ -934,16 +957,35 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
                               pose.Mirrored ? left : right}) {
             const std::optional<HandShape> hand = ShapeOf(*skeleton, {x, y}, pose);
             if (!hand) return;
-            float hidden = OffWindowWeight * hand->Outside(window) + PictureWeight * hand->Hides(*button, true);
-            for (const Rect& other : buttons)
-                if (!(other == *button)) hidden += OtherButtonWeight * hand->Hides(other, false);
-            for (const Rect& words : texts) hidden += PictureWeight * hand->Hides(words, false);
+            const float hidden = around.HiddenBy(*hand);
             if (hidden >= least) continue;
             least = hidden;
             SetPose(pose);
             SetWorldPosition(_tutorialHand, {x, y});
         }
     }
+}
+
+// A tap at a point of the hand's own layer or at an element, as the item bar's button that opens a chest, stands where
+// the story puts its tip. Lying down to the right of it, the hand ran out of the screen's right edge beside the item
+// bar's button, which stands at the bar's right end: of the four poses the first that keeps it wholly in what the game
+// draws, and hides least of the buttons and the words around it, wins.
+void TutorialHandController::KeepHandWhole() {
+    auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
+    if (!skeleton || !skeleton->window()) return;
+    const Vector2 tip = WorldPosition(_tutorialHand);
+    const ButtonSurroundings around = SurroundingsOf(tip, *skeleton->window());
+    HandPose best = TapPoses[0];
+    float least = std::numeric_limits<float>::max();
+    for (const HandPose pose : TapPoses) {
+        const std::optional<HandShape> hand = ShapeOf(*skeleton, tip, pose);
+        if (!hand) return;
+        const float hidden = around.HiddenBy(*hand);
+        if (hidden >= least) continue;
+        least = hidden;
+        best = pose;
+    }
+    SetPose(best);
 }
 
 void TutorialHandController::SetPose(HandPose pose) {

@@ -14,6 +14,10 @@
 #include "logic/board/merge_board_id.h"
 #include "sdk/core/events/subscription.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Client {
 
 /// Which gesture the hand shows.
@@ -103,11 +107,12 @@ private:
     void TapAtWorldPosition(Engine::Vector2 pos, float startDelay, bool besideButton, Caller caller);
     /// Turns and moves the hand of a tap at the point so that it lies beside the button that holds the point, if any.
     void LayBesideButtonAt(Engine::Vector2 point);
-    /// Whether no button that is shown holds the point, but one that is switched on and not shown yet, or still has no
-    /// size, does.
-    bool ButtonToComeAt(Engine::Vector2 point) const;
-    /// The size that the smallest shown button that holds the point is drawn at in this frame; none without one.
-    std::optional<Engine::Vector2> ShownSizeOfButtonAt(Engine::Vector2 point) const;
+    /// Turns the hand of a tap at a point of its layer, whose tip stays where it is, so that it lies wholly in what the
+    /// game draws, hiding least of the buttons and words around it.
+    void KeepHandWhole();
+    /// A button that is switched on and not shown yet, or still has no size, that holds the point where no button that
+    /// is shown does; none otherwise.
+    const Engine::Button* ButtonToComeAt(Engine::Vector2 point) const;
     /// Keeps the hand of a tap at the point unseen until the button that holds the point shows, for a while at most,
     /// and has grown in.
     void WaitForButtonAt(Engine::Vector2 pos, float startDelay);

@@ -193,10 +193,8 @@ Vector2 HudButtons::GetToDoButtonPosition() const {
     return LaidOutPosition(*_scene.toDoButton) + AboveSmallButton;
 }
 
-// The middle of the pocket's button, which its group holds: above it, the point lay beyond the button's top edge, over
-// the item bar, and the hand that points there found no button to lie beside.
 Vector2 HudButtons::GetPocketButtonPosition() const {
-    return WorldPosition(_scene.pocketButtonGroup);
+    return WorldPosition(_scene.pocketButtonGroup) + AboveSmallButton;
 }
 
 Vector2 HudButtons::GetMergeGridBackButtonPosition() const {

@@ -991,6 +991,42 @@ TEST_F(TutorialHandTest, ATapAtAButtonComesBackOnTheButtonAfterAPopup) {
     Hand().StopUITap(false);
 }
 
+// The item bar's button that opens the first chest stands at the bar's right end, near the screen's right edge on a
+// phone, and the story puts the finger's tip on it: the hand lies wholly on the screen, pressing and lifted, where down
+// to the right of the tip its back ran out of the screen's right edge. The whole hand is measured in the open first.
+TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLiesWhollyOnTheScreen) {
+    for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        StartOnBoard({{{5, 6}, ItemType::BrownChest_01}, {{3, 3}, ItemType::Wood_01}});
+        ResizeWindow(size.width(), size.height());
+        QQuickItem* canvas = Screen::Canvas();
+        const QRectF drawn = canvas->mapRectToScene(canvas->boundingRect()) & QRectF(QPointF(0, 0), size);
+        Hand().StartTapAtWorldPosition(PointOf({3, 4}), 0);
+        ASSERT_TRUE(StepUntil([this] { return PassIsBetween(u"Tap", 0.55f, 0.6f); }));
+        const double whole = PartHidden(drawn);
+        ASSERT_GT(whole, 0);
+        Hand().StopUITap(false);
+
+        Controller().SelectItemAt({5, 6});
+        Advance(0.5);
+        QQuickItem* button = Find("ActivationButton");
+        ASSERT_TRUE(IsActive(button));
+        Hand().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0);
+        Hand().ResetTutorialHand();
+        for (const auto& [when, from, to] : {std::tuple{"pressed", 0.55f, 0.6f}, std::tuple{"lifted", 1.0f, 1.1f}}) {
+            SCOPED_TRACE(when);
+            ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); }));
+            EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject()))) << "the finger rests on the button";
+            EXPECT_GT(PartHidden(drawn), whole * 0.97) << "no part of the hand is cut off";
+            // A strip of each side of what the game draws, a hundredth of a phone's width.
+            for (const QRectF side : {QRectF(drawn.left(), 0, 4, 720), QRectF(drawn.right() - 4, 0, 4, 720)})
+                EXPECT_EQ(PartHidden(side), 0) << "the hand reaches to the side at " << side.x();
+        }
+        Hand().StopUITap(false);
+        Advance(0.5);
+    }
+}
+
 // The story points at the HUD's buttons, which stand at the screen's edges and in its corners: the back button at the
 // lower right of the board, the garage's at the lower right of the house and the to-do list's at its lower left. The
 // finger rests on the button, and the hand lies beside it, not over its face or its word, and wholly in what the game
@@ -1153,6 +1189,28 @@ TEST_F(TutorialHandTest, TheHandAtThePocketWaitsForThePocketToShow) {
         EXPECT_EQ(PartHidden(QRectF(0, size.height() - 4, size.width(), 4)), 0) << "the screen's foot";
         Hand().StopUITap(false);
     }
+}
+
+// The HUD gives the point of a button above its middle, 35 units for the back button, and a button grows in from
+// nothing as the board comes. The point is on the button as the world measures it, not as the canvas's own scale would
+// shrink it: the hand waits unseen while the button has no size, rather than pointing at nothing, and lies beside it
+// once it is there.
+TEST_F(TutorialHandTest, TheHandWaitsForAButtonThatGrowsInUnderItsPoint) {
+    StartOnBoard({{{3, 3}, ItemType::Wood_01}});
+    ResizeWindow(405, 720);
+    Advance(0.5);
+    QQuickItem* back = Find("Back");
+    ASSERT_TRUE(IsActive(back));
+    const Vector2 point = NavigationController::Instance()->GetMergeGridBackButtonPosition();
+    SetLocalScale(back, 0);
+    Hand().StartTapAtWorldPosition(point, 0);
+    Advance(0.6);
+    EXPECT_LT(PartHidden(QRectF(0, 0, 405, 720)), 0) << "no hand while the button has no size";
+    SetLocalScale(back, 1);
+    ASSERT_TRUE(StepUntil([this] { return PassIsBetween(u"Tap", 0.55f, 0.6f); }));
+    EXPECT_TRUE(ContainsWorldPoint(back, WorldPosition(HandObject()))) << "the finger rests on the button";
+    EXPECT_LT(PartHidden(back->mapRectToScene(back->boundingRect())), 0.12) << "the button is in sight";
+    Hand().StopUITap(false);
 }
 
 // The hand waits only for a button that is to show: one that is switched off itself, as the back button on the house

@@ -29,11 +29,14 @@ protected:
         return -1;
     }
     static HandMode Hand() { return TutorialHandController::Instance()->Mode(); }
-    /// How far the hand stands from the object's corner, on screen.
+    /// How far the hand's finger points from the object's middle, on screen: the tip is the middle of the hand's
+    /// picture, which stays there whichever way the hand lies.
     double HandDistanceTo(const char* name) const {
-        const QPointF hand = Find("TutorialHand")->mapToScene(QPointF());
-        const QPointF target = Find(name)->mapToScene(QPointF());
-        return QLineF(hand, target).length();
+        const QQuickItem& hand = *Find("TutorialHand");
+        const QQuickItem& target = *Find(name);
+        return QLineF(hand.mapToScene(QPointF(hand.width() / 2, hand.height() / 2)),
+                      target.mapToScene(QPointF(target.width() / 2, target.height() / 2)))
+            .length();
     }
     QRectF SceneRect(const char* name) const {
         const QQuickItem& item = *Find(name);
