@@ -1,3 +1,4 @@
+#include <cstring>
 #include <iterator>
 
 #include "sdk/core/collections/ordered_table.h"
@@ -135,6 +136,20 @@ static_assert(3 * NumbersPerRoom + sizeof(uint32_t) <= StagedOutput::Room);
 
 /// Whether all the storage of the run is zero: a test of it all at once, for most objects leave most of it so.
 [[gnu::always_inline]] inline bool IsAllZero(const PointerRun& run, const void* object) {
+    if (run.NumBlocks > 0) {
+        using Block [[gnu::vector_size(PointerRun::BlockSize)]] = uint64_t;
+        static_assert(sizeof(Block) == PointerRun::BlockSize);
+        Block any{};
+        const void* const blocks = Advance(object, run.BlocksOffset);
+        for (size_t index = 0; index < run.NumBlocks; ++index) {
+            Block block;
+            Block mask;
+            std::memcpy(&block, Advance(blocks, index * sizeof(Block)), sizeof(Block));
+            std::memcpy(&mask, run.BlockMasks.data() + index * PointerRun::WordsPerBlock, sizeof(Block));
+            any |= block & mask;
+        }
+        return (any[0] | any[1]) == 0;
+    }
     uint64_t any = 0;
     for (const uint32_t offset : run.WordOffsets) any |= Load<uint64_t>(Advance(object, offset));
     for (const uint32_t offset : run.HalfWordOffsets) any |= Load<uint32_t>(Advance(object, offset));

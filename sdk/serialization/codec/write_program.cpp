@@ -177,6 +177,7 @@ private:
         run.HalfWordOffsets.fill(words.front());
         std::ranges::copy(words, run.WordOffsets.begin());
         std::ranges::copy(halfWords, run.HalfWordOffsets.begin());
+        AddBlocks(run);
 
         AddStep(Op::NullRun);
         _steps.back().Run = runIndex;
@@ -194,6 +195,30 @@ private:
         }
         GuardStepsFrom(first);
         _pointerRuns[runIndex].EndStep = static_cast<uint32_t>(_steps.size());
+    }
+
+    /// The blocks end where the last storage does, so that none reads past the object; the first may begin before the
+    /// run, but not before the object.
+    static void AddBlocks(PointerRun& run) {
+        const std::span parts(run.Parts.data(), run.NumParts);
+        const auto sizeOf = [](const PointerRun::Part& part) {
+            return part.IsWord ? sizeof(uint64_t) : sizeof(uint32_t);
+        };
+        size_t first = parts.front().Offset;
+        size_t end = 0;
+        for (const PointerRun::Part& part : parts) {
+            first = std::min<size_t>(first, part.Offset);
+            end = std::max(end, part.Offset + sizeOf(part));
+        }
+        const size_t numBlocks = (end - first + PointerRun::BlockSize - 1) / PointerRun::BlockSize;
+        if (numBlocks > PointerRun::MaxBlocks || numBlocks * PointerRun::BlockSize > end) return;
+
+        run.NumBlocks = static_cast<uint8_t>(numBlocks);
+        run.BlocksOffset = static_cast<uint32_t>(end - numBlocks * PointerRun::BlockSize);
+        std::array<uint8_t, PointerRun::MaxBlocks * PointerRun::BlockSize> mask{};
+        for (const PointerRun::Part& part : parts)
+            std::fill_n(mask.begin() + (part.Offset - run.BlocksOffset), sizeOf(part), uint8_t{0xff});
+        std::memcpy(run.BlockMasks.data(), mask.data(), mask.size());
     }
 
     void AddConditionalMember(const MemberInfo& member, size_t offset) {

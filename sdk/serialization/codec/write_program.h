@@ -74,9 +74,19 @@ struct PointerRun {
     /// The bytes are copied in blocks of this size, so `Bytes` holds a whole number of them.
     static constexpr size_t CopyBlock = 16;
 
+    /// Where the storage of all the parts lies within a few blocks of this size, those are tested instead, each under a
+    /// mask of the parts' bytes in it: a load for each block and no offset for each part.
+    static constexpr size_t BlockSize = 16;
+    static constexpr size_t MaxBlocks = 12;
+    static constexpr size_t WordsPerBlock = BlockSize / sizeof(uint64_t);
+
     // From the object that the steps are on. Those that the run does not need repeat its first pointer.
     std::array<uint32_t, MaxWords> WordOffsets{};
     std::array<uint32_t, MaxHalfWords> HalfWordOffsets{};
+    /// Of the blocks that follow one another from `BlocksOffset`; none when the storage is spread wider.
+    alignas(BlockSize) std::array<uint64_t, MaxBlocks * WordsPerBlock> BlockMasks{};
+    uint32_t BlocksOffset = 0;
+    uint8_t NumBlocks = 0;
     /// Copied in whole blocks, of which the first `Size` bytes count.
     std::array<uint8_t, MaxSize> Bytes{};
     uint8_t Size = 0;
