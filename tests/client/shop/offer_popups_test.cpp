@@ -25,6 +25,7 @@
 #include "engine/platform/desktop_store.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/lookup.h"
+#include "engine/scroll/scroll_rect.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
 #include "logic/player/rewards/rewards.h"
@@ -407,6 +408,27 @@ TEST_F(OfferPopupsTest, TheShopsBundlesListEachOfferWithItsRewardsAndSellOneThro
     Click("CloseButton");
     Advance(0.6);
     EXPECT_EQ(OpenTag(), "shopPopupMenu") << "the shop that it hid comes back";
+}
+
+// Opened at its coins, a shop that the player has scrolled to its top is still there when its bundles close.
+TEST_F(OfferPopupsTest, BackFromTheBundlesTheShopIsWhereThePlayerLeftIt) {
+    DismissSpecialOffers();
+    ShowMergeGridShopPopupMenu(*MenuController::Instance(), ShopMenuContentBlock::Coins, /*openedFromTitleBar=*/true,
+                               /*forceOpenCoinsAndGems=*/false);
+    Advance(0.6);
+    auto* scroll = qobject_cast<Engine::ScrollRect*>(Engine::FindObject("ShopScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.5f) << "the coins lie at the end";
+    scroll->SetVerticalNormalizedPosition(1);
+    Advance(0.2);
+
+    Click("Bundles");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "shopOfferGroupsPopup");
+    Click("CloseButton");
+    Advance(0.6);
+    ASSERT_EQ(OpenTag(), "shopPopupMenu");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.01f);
 }
 
 TEST_F(OfferPopupsTest, ABundleTileNamesARewardThatItCannotShow) {

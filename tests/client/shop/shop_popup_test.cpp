@@ -42,7 +42,9 @@ namespace {
 using namespace GameLogic;
 using Engine::Purchasing::DesktopStore;
 using Engine::Purchasing::PurchaseOutcome;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -555,9 +557,12 @@ class SeasonalShopTest : public BoardPanelsTest {
 protected:
     /// The fair runs, and its stall's flash sale has a new period since midnight.
     virtual VantDuration AwayAtStart() const { return VantDuration::FromDays(1); }
+    /// The entrance on the garage to the board of the event, and that board.
+    virtual ItemType Entrance() const { return ItemType::SunquillEntranceEnter_01; }
+    virtual MergeBoardId Board() const { return MergeBoardId::FromString("FairGround"); }
 
     void SetUp() override {
-        StartOnBoard({{{0, 0}, ItemType::SunquillEntranceEnter_01}}, [](PlayerModel& player) {
+        StartOnBoard({{{0, 0}, Entrance()}}, [](PlayerModel& player) {
             player.ProgressState->SetCurrentPlayerLevel(6);
             player.Wallet->AddCoins(1'000, {});
         });
@@ -568,12 +573,39 @@ protected:
         Tap({0, 0});
         Tap({0, 0});
         Advance(1);
-        ASSERT_EQ(Player().ActiveMergeBoardId, MergeBoardId::FromString("FairGround"));
+        ASSERT_EQ(Player().ActiveMergeBoardId, Board());
         ShowMergeGridShopPopupMenu(Menus(), ShopMenuContentBlock::None, /*openedFromTitleBar=*/false,
                                    /*forceOpenCoinsAndGems=*/false);
         Settle();
     }
 };
+
+/// In the jam kitchen on the contest's first Saturday, once the fair is over.
+class JamKitchenShopTest : public SeasonalShopTest {
+protected:
+    VantDuration AwayAtStart() const override { return VantDuration::FromDays(5) + VantDuration::FromHours(6); }
+    ItemType Entrance() const override { return ItemType::FourthOfJulyEntranceEnter_01; }
+    MergeBoardId Board() const override { return MergeBoardId::FromString("JamKitchen"); }
+};
+
+// The contest has no stall; its kitchen's shop sells berries of its own, for diamonds and in a flash sale, under a
+// sign of its own.
+TEST_F(JamKitchenShopTest, TheKitchensShopSellsItsOwnBerriesUnderItsOwnSign) {
+    ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
+    EXPECT_THAT(LogWarnings(), Not(Contains(HasSubstr("Missing THEMING asset"))));
+    EXPECT_THAT(AllShown(Find("OffersMount"), "OffersList"), SizeIs(1));
+    ASSERT_TRUE(Shows("ShopEventSale"));
+    const std::vector<QQuickItem*> cells = AllShown(Find("ShopEventSale"), "ShopItemCell");
+    ASSERT_THAT(cells, SizeIs(1));
+    Screenshot("shop_jam");
+
+    const int64_t coins = Player().Wallet->GetAmountOfCoins();
+    Push(AllShown(cells[0], "Buy").at(0));
+    EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins - 30);
+    EXPECT_EQ(Engine::RequireComponent<Engine::Label>(AllShown(cells[0], "ItemsLeft").at(0))->Text().toStdString(),
+              LocMan::GetFormatted("MergeGridShop_ItemsLeft", 2));
+    EXPECT_TRUE(SettlesOnModel());
+}
 
 TEST_F(SeasonalShopTest, AFlashSaleRisesInPriceWithEachPurchaseUntilItIsSoldOut) {
     ASSERT_EQ(Menus().OpenMenuTag(), MenuTags::shopPopupMenuTag);
