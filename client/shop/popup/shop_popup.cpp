@@ -54,6 +54,8 @@ ShopPopup::ShopPopup() = default;
 ShopPopup::~ShopPopup() = default;
 
 void ShopPopup::RefreshContent() {
+    // Built again to show what a purchase changed, the shop stays where the player was in it.
+    KeepPlace();
     DisposeContent();
     OnShowFinished();
     PopulateContent();
@@ -74,22 +76,33 @@ void ShopPopup::OpenBundles() {
 void ShopPopup::OnHideStarted() {
     _wasHidden = true;
     // Closing pops the shop off the stack first; a popup that opens over it leaves it on top while it hides.
-    const bool covered = Menus().GetCurrentMenu() == this;
+    if (Menus().GetCurrentMenu() == this) {
+        KeepPlace();
+    } else {
+        _placeUnderPopup.reset();
+    }
+}
+
+void ShopPopup::KeepPlace() {
     _placeUnderPopup =
-        covered ? std::optional(ScrollPlace{.Opening = Openings(),
-                                            .VerticalPosition = _contentScrollRect->VerticalNormalizedPosition()})
-                : std::nullopt;
+        ScrollPlace{.Opening = Openings(), .VerticalPosition = _contentScrollRect->VerticalNormalizedPosition()};
 }
 
 void ShopPopup::OnShowFinished() {
-    // Shown again when a popup that left it in view closes: what it showed is still there.
-    if (std::exchange(_hasContent, true)) ClearContent();
+    // Shown again when a popup that left it in view closes (the rewards of a purchase): what it showed is still there,
+    // and the player stays where they were in it.
+    if (std::exchange(_hasContent, true)) {
+        KeepPlace();
+        ClearContent();
+        _hasContent = true;
+    }
     if (Engine::Template* header = _themingUtility->GetShopHeaderPrefab(MenuState().MergeBoardId)) {
         _instantiatedHeader = Engine::Instantiate(header, _headerContainer);
         _headerLabel = Engine::GetComponentInChildren<Engine::Label>(_instantiatedHeader);
     }
 
-    // Back from a popup that it opened (the new stock's confirmation, a warning), the player is where they were.
+    // Back from a popup that it opened (the new stock's confirmation, a warning, the bundles), the player is where they
+    // were.
     if (const std::optional<ScrollPlace> place = std::exchange(_placeUnderPopup, std::nullopt);
         place && place->Opening == Openings()) {
         return ResetContentScrollRect([position = place->VerticalPosition] { return position; });

@@ -118,6 +118,8 @@ private:
     std::vector<QQuickItem*> Containers() const;
     /// Everything that a population made, but a store purchase that the shop awaits.
     void ClearContent();
+    /// Notes where the view is, for this opening to come back to when it is shown or built again.
+    void KeepPlace();
     void Subscribe();
     void Unsubscribe();
     void OffersRotated();
@@ -134,7 +136,8 @@ private:
     Vantor::Subscription _offersRotated;
     bool _wasHidden = true;
     bool _hasContent = false;
-    /// Where the view was when a popup over the shop hid it, for the same opening to come back to.
+    /// Where the view was when a popup over the shop hid it or left it in view, or when a purchase had it built again,
+    /// for the same opening to come back to.
     struct ScrollPlace {
         int64_t Opening = 0;
         float VerticalPosition = 0;

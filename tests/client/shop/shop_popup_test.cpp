@@ -495,6 +495,35 @@ TEST_F(ShopPopupTest, AStorePurchaseGrantsItsDiamondsAndAFailedOrDeferredOneSays
     EXPECT_FALSE(Menus().HasMenuOpen());
 }
 
+// Opened at its coins and scrolled up to its diamonds, the shop stays there under the word of what each purchase
+// brought, and once it is gone; a new opening goes to the coins again.
+TEST_F(ShopPopupTest, UnderTheRewardsOfAPurchaseTheShopStaysWhereThePlayerBought) {
+    Push("Coins");
+    Advance(1);
+    auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
+    ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.5f) << "the coins lie at the end";
+    scroll->SetVerticalNormalizedPosition(1);
+    Step();
+
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        SCOPED_TRACE(purchase);
+        const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
+        Click(Child(Packs("ShopDiamonds")[0], "Buy"));
+        ASSERT_TRUE(
+            StepUntil([&] { return Player().Wallet->GetAmountOfDiamonds() == diamonds + 80; }, ValidationSeconds));
+        EXPECT_THAT(CollectWhatItBrought(), ElementsAre("80"));
+        Advance(1);
+        ASSERT_EQ(OpenTag(), MenuTags::shopPopupMenuTag);
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.01f);
+        EXPECT_THAT(Packs("ShopDiamonds"), SizeIs(4)) << "each pack once";
+    }
+
+    Push("CloseButton");
+    Push("Coins");
+    Advance(1);
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.5f);
+}
+
 TEST_F(ShopPopupTest, LeavingTheShopWhileTheStoreIsBusyTakesTheLoaderAway) {
     Push("Coins");
     const int64_t diamonds = Player().Wallet->GetAmountOfDiamonds();
