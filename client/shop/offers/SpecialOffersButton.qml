@@ -15,11 +15,7 @@ Pressable {
     objectName: "SpecialOffers"
     visible: false
     width: 170
-    // A time on two lines hangs its second below the button's foot.
-    height: shortest + timer.secondLine
-    /// As tall as the button is with its time on one line, and on two.
-    readonly property real shortest: 196
-    readonly property real tallest: shortest + timer.secondLineRoom
+    height: 196
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon {
@@ -30,7 +26,7 @@ Pressable {
         size: 124
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
+    // No wider than the button, as the buttons of its column: a longer time shrinks to one line there.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"
