@@ -86,6 +86,22 @@ TEST_F(CodexTest, EveryCategoryThatTheShareCountsIsListed) {
     EXPECT_GT(workshop->mapToScene({0, 0}).y(), garden->mapToScene({0, 0}).y());
 }
 
+// A category's count is over every level of all its chains, while its page lists only the chains with a level found:
+// with two levels of the gloves found, the garden reads "2/20" and shows the gloves' row alone, not the flowers' or the
+// butterflies' of which nothing is found yet.
+TEST_F(CodexTest, ACategoryCountsEveryLevelOfItsChainsAndListsOnlyThoseWithOneFound) {
+    StartWithGloves(2);
+    OpenTheGarden();
+    int total = 0;
+    for (const auto& chain : Player().Config().GetMergeChainsInCategory(CodexCategoryId::FromString("Garden"))) {
+        total += chain->Length();
+        const QQuickItem* row = FindObject(QString::fromStdString("CodexChain_" + chain->ConfigKey.ToString()));
+        EXPECT_EQ(row && IsActive(row), chain->ConfigKey.ToString() == "GardenGloves") << chain->ConfigKey.ToString();
+    }
+    EXPECT_EQ(total, 20);
+    EXPECT_EQ(qobject_cast<Label*>(Find("CodexCategoryCount")->property("label").value<QObject*>())->Text(), "2/20");
+}
+
 TEST_F(CodexTest, ATapOnADiscoveredLevelPaysItsRewardOnceAndThenShowsTheItem) {
     StartWithGloves(2);
     OpenTheGarden();
