@@ -95,16 +95,16 @@ Slab {
             TweenAnimation { id: infoPop; from: 0; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
         }
     }
-    // Over the picture's foot, with its dial, which stands out to the left of the pill, on the picture's left edge; the
-    // pill ends where the texts begin. Dial and pill keep a gap from the bar's rounded corner and from the lip below its
-    // face. Its time reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike
+    // Over the picture's foot, with its dial, which stands out to the left of the pill, beyond the picture's left edge;
+    // the pill ends where the texts begin. Dial and pill keep a gap from the bar's rounded corner and from the lip below
+    // its face. Its time reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike
     // before and after it starts to open: the low pill leaves the picture in view and the time nearly the pill's height,
     // and a longer time shrinks to the pill's room.
     TimerBadge {
         id: itemTimer
         objectName: "ItemTimer"
         visible: false
-        x: well.x + clockOverhang
+        x: 10 + clockOverhang
         y: bar.height - bar.lip - Theme.outline - 6 - height
         width: title.x - x
         height: 40
