@@ -15,7 +15,11 @@ Pressable {
     readonly property alias picture: picture
 
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: shortest + timer.secondLine
+    /// As tall as the button is with its time on one line, and on two.
+    readonly property real shortest: 196
+    readonly property real tallest: shortest + timer.secondLineRoom
     onClicked: item.ActionButtonClicked()
 
     EventButtonItem {
@@ -36,7 +40,7 @@ Pressable {
         source: item.icon
     }
 
-    // No wider than the button, as its neighbours stand close: a longer time shrinks to one line there.
+    // No wider than the button, as its neighbours stand close: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "EventTimer"

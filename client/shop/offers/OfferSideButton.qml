@@ -8,7 +8,8 @@ Pressable {
 
     objectName: "OfferSideButton"
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: 196 + timer.secondLine
     /// Kept above the pill of its time.
     readonly property alias picture: picture
 
@@ -24,7 +25,7 @@ Pressable {
         size: 120
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time shrinks to one line there.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "OfferSideTimer"

@@ -15,7 +15,11 @@ Pressable {
     objectName: "SpecialOffers"
     visible: false
     width: 170
-    height: 196
+    // A time on two lines hangs its second below the button's foot.
+    height: shortest + timer.secondLine
+    /// As tall as the button is with its time on one line, and on two.
+    readonly property real shortest: 196
+    readonly property real tallest: shortest + timer.secondLineRoom
 
     Slab { width: 170; height: 170; tone: Theme.purple; radius: 48; gloss: 0.2; shadow: 10 }
     Icon {
@@ -26,7 +30,7 @@ Pressable {
         size: 124
         source: "special_offers"
     }
-    // No wider than the button, as the buttons of its column: a longer time shrinks to one line there.
+    // No wider than the button, as the buttons of its column: a longer time takes a second line instead.
     TimerBadge {
         id: timer
         objectName: "SpecialOffersTimer"

@@ -161,42 +161,56 @@ Item {
         }
 
         // The buttons of the timed events that are on, down the right side of the house view. When more are on than
-        // the side holds above the estate plan's button, the rest begin a second column to the left. Their times keep
-        // to one line, so a button's height does not follow its time and no button changes column as a time ticks.
+        // the side holds above the estate plan's button, the rest begin a second column to the left. A time that takes
+        // a second line makes its button taller, and the buttons of its column then stand closer, down to a small gap,
+        // to keep within the side. A column holds a button while that leaves the buttons the side's gap apart with
+        // their times on one line and the small gap apart with them on two, so that no button changes column as a time
+        // ticks.
         Item {
             id: eventButtons
 
             readonly property real spacing: Theme.gap
             /// Of each button, or column of buttons, that shows, in order: its column, 0 the rightmost, and how far
-            /// that column stands from the right edge.
+            /// that column stands from the right edge. It follows from the buttons that show and not from their times.
             readonly property var columns: {
                 const columns = [];
                 let column = 0;
                 let count = 0;
-                let used = 0;
+                let oneLine = 0;
+                let twoLines = 0;
                 let right = 0;
                 let widest = 0;
                 for (let i = 0; i < children.length; ++i) {
                     const child = children[i];
-                    const own = extent(child);
-                    if (!child.visible || child.width <= 0 || own <= 0)
+                    const shortest = extent(child, false);
+                    const tallest = extent(child, true);
+                    if (!child.visible || child.width <= 0 || tallest <= 0)
                         continue;
-                    if (count > 0 && used + own + count * spacing > height) {
+                    if (count > 0 && (oneLine + shortest + count * spacing > height
+                                      || twoLines + tallest + count * Theme.smallGap > height)) {
                         ++column;
                         right += widest + spacing;
                         count = 0;
-                        used = 0;
+                        oneLine = 0;
+                        twoLines = 0;
                         widest = 0;
                     }
                     columns.push({ item: child, column: column, right: right });
                     ++count;
-                    used += own;
+                    oneLine += shortest;
+                    twoLines += tallest;
                     widest = Math.max(widest, child.width);
                 }
                 return columns;
             }
-            /// Where each of them stands.
+            /// Where each of them stands, at its height now.
             readonly property var places: {
+                const heights = {};
+                const counts = {};
+                for (const entry of columns) {
+                    heights[entry.column] = (heights[entry.column] || 0) + entry.item.height;
+                    counts[entry.column] = (counts[entry.column] || 0) + 1;
+                }
                 const places = [];
                 let top = 0;
                 for (let i = 0; i < columns.length; ++i) {
@@ -204,19 +218,23 @@ Item {
                     if (i > 0 && entry.column !== columns[i - 1].column)
                         top = 0;
                     places.push({ item: entry.item, x: width - entry.right - entry.item.width, y: top });
-                    top += entry.item.height + spacing;
+                    const count = counts[entry.column];
+                    const room = count > 1 ? (height - heights[entry.column]) / (count - 1) : spacing;
+                    top += entry.item.height + Math.max(Theme.smallGap, Math.min(spacing, room));
                 }
                 return places;
             }
 
-            // How tall it is, a column of buttons as the buttons in it that show.
-            function extent(item) {
+            // How tall it is with every time in it on one line, or on two.
+            function extent(item, twoLines) {
+                if (item.tallest !== undefined)
+                    return !item.visible ? 0 : twoLines ? item.tallest : item.shortest;
                 if (!(item instanceof Column))
-                    return item.visible ? item.height : 0;
+                    return item.height;
                 let height = 0;
                 for (let i = 0; i < item.children.length; ++i) {
                     const child = item.children[i];
-                    const own = extent(child);
+                    const own = extent(child, twoLines);
                     if (child.visible && child.width > 0 && own > 0)
                         height += (height > 0 ? item.spacing : 0) + own;
                 }

@@ -4,41 +4,66 @@ import Kit
 
 // A countdown on a dark pill, led by a clock or, with `showsProgress`, by a dial that fills up. C++ takes its `timer`.
 // The clock rides on the pill's left end, half outside it, so that the time has nearly the whole pill: a pill that keeps
-// within a small button still shows long times. The time keeps a gap from the clock, so that
+// within a small button still shows the longest times at a readable size. The time keeps a gap from the clock, so that
 // a long one, shrunk to its room, never runs into it.
 Plate {
     id: badge
 
     property bool showsProgress: false
-    /// Hung under its parent, a button: the pill takes the button's width, its clock included, and keeps to its foot.
-    /// Its time keeps to one line, which a longer time shrinks to fit; the side buttons' times share one size, that of
-    /// the longest among them, so that no pill grows taller than its neighbours or pushes the buttons below it down.
+    /// Hung under its parent, a button: the pill takes the button's width, its clock included, and keeps to its foot;
+    /// a longer time shrinks its text, down to `readableSize`, and past that takes a second line, one unit on each, the
+    /// pill growing downwards below the button's foot: the button grows by `secondLine`, so that the pill covers no more
+    /// of it than with one line. Each hung pill takes its second line for its own time alone: a neighbour's long time
+    /// leaves a time that fits on one line there.
     property bool hangsUnderParent: false
-    /// Of a hung pill; it sets its own height. Its time reads near the size of the board's.
+    /// Of a hung pill, with one line of time; it sets its own height. Its time reads near the size of the board's.
     property real lineHeight: 52
+    /// The smallest letters that a hung pill's time shrinks to on one line, a little under the board's timers.
+    property real readableSize: 28
+    /// A hung pill writes its time on two lines when its time, alone on one line across the widest that the pill may
+    /// be, would show below `readableSize`. A pill that shows no time, hidden or empty, keeps to one line, and so does
+    /// one whose button is laid out before it takes its width, which says nothing of the need yet.
+    readonly property bool twoLines: hangsUnderParent && showsTime && widest > 0 && oneLineFit.shownSize < readableSize
+    /// The pill is seen with a time in it.
+    readonly property bool showsTime: visible && label.text.length > 0
+    /// How much taller a hung pill that shows a time would be with a second line.
+    readonly property real secondLineRoom: hangsUnderParent && showsTime ? 0.7 * lineHeight : 0
+    /// How much taller a hung pill is with its second line, by which its button grows.
+    readonly property real secondLine: twoLines ? secondLineRoom : 0
     /// How far the clock stands out to the left of the pill, which a row must leave free before it.
-    readonly property real clockOverhang: 0.5 * height
+    readonly property real clockOverhang: 0.5 * oneLine
     /// The width that the pill takes with its clock: from the clock's left edge to the pill's right end.
     readonly property real footprint: clockOverhang + width
     /// The clock, or the dial in its place.
     readonly property Item clock: showsProgress ? face : clockIcon
     readonly property alias timer: timer
-    /// The label that C++ writes the time into, and that shows it.
+    /// The label that C++ writes the time into.
     readonly property alias label: label
+    /// The label that shows the time: `label` itself, or its two lines.
+    readonly property Label shown: twoLines ? twoLineLabel : label
 
+    // The height of one line; a hung pill's own, or the whole pill's.
+    readonly property real oneLine: hangsUnderParent ? lineHeight : height
     // The clock reaches 0.6 of the height into the pill; the time begins a little after it and ends before the round end.
-    readonly property real textStart: 0.72 * height
-    readonly property real textEnd: 0.15 * height
+    readonly property real textStart: 0.72 * oneLine
+    readonly property real textEnd: 0.15 * oneLine
     // The widest that a hung pill may be, its clock within its button.
     readonly property real widest: parent ? parent.width - clockOverhang : 0
 
-    implicitWidth: label.implicitWidth + textStart + textEnd
+    // The text before the second number and the rest, on two lines: "23 h 29 min" as "23 h" over "29 min". A time of
+    // one unit, "11 h", stays whole on one line.
+    function unitPerLine(text) {
+        const parts = /^(\D*\d+(?!\d)\D*?)\s*(\d[\s\S]*)$/.exec(text);
+        return parts ? parts[1] + "\n" + parts[2] : text;
+    }
+
+    implicitWidth: shown.implicitWidth + textStart + textEnd
     implicitHeight: 56
     width: hangsUnderParent && parent ? Math.min(implicitWidth, widest) : implicitWidth
-    height: hangsUnderParent ? lineHeight : implicitHeight
+    height: hangsUnderParent ? lineHeight + secondLine : implicitHeight
     x: hangsUnderParent && parent ? (parent.width - footprint) / 2 + clockOverhang : 0
     y: hangsUnderParent && parent ? parent.height - height - 4 : 0
-    radius: height / 2
+    radius: Math.min(height, oneLine) / 2
     color: Theme.track
 
     TimerControl { id: timer; timerLabel: label; timerIcon: badge.showsProgress ? dial : null }
@@ -48,7 +73,7 @@ Plate {
         visible: badge.showsProgress
         anchors.verticalCenter: parent.verticalCenter
         x: -badge.clockOverhang
-        width: 1.1 * badge.height
+        width: 1.1 * badge.oneLine
         height: width
         radius: width / 2
         color: Theme.paper
@@ -59,9 +84,33 @@ Plate {
     }
     Label {
         id: label
+        visible: !badge.twoLines
         x: badge.textStart
         width: badge.width - badge.textStart - badge.textEnd
         height: badge.height
-        fontSize: badge.height * 0.58
+        fontSize: badge.oneLine * 0.58
     }
+    Label {
+        id: twoLineLabel
+        objectName: label.objectName === "" ? "" : label.objectName + "Lines"
+        visible: badge.twoLines
+        x: badge.textStart
+        width: badge.width - badge.textStart - badge.textEnd
+        height: badge.height
+        fontSize: label.fontSize
+        text: badge.twoLines ? badge.unitPerLine(label.text) : ""
+        sizeGroup: label.sizeGroup
+    }
+    // A hung pill's time alone on one line across the widest that the pill may be, never shown: it tells `lines` whether
+    // the time needs a second line (`twoLines`), as the label's own width is rounded up to whole units, which would put
+    // a time that fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
+    Label {
+        id: oneLineLabel
+        visible: false
+        width: Math.max(0, badge.widest - badge.textStart - badge.textEnd)
+        height: badge.lineHeight
+        fontSize: label.fontSize
+        text: badge.hangsUnderParent ? label.text : ""
+    }
+    LineFit { id: oneLineFit; label: oneLineLabel }
 }

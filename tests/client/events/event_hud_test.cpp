@@ -140,14 +140,15 @@ TEST_F(EventHudTest, TheEventTimersKeepWithinTheirButtonsInEveryLanguage) {
     ScreenshotEachShape("event_button_timers");
 }
 
-// A long time keeps to one line of its pill, and the event's picture stays whole above it, so that the stall's counter
-// stays in sight behind a Russian "17 ч 18 мин".
+// A time too long for one line takes a second one, higher up the button; the event's picture shrinks into the room
+// above it, so that the stall's counter stays in sight behind a Russian "17 ч / 18 мин".
 TEST_F(EventHudTest, AnEventsPictureStaysWholeAboveItsTimeInEveryLanguage) {
     const BuiltinLanguages languages;
     std::vector<QQuickItem*> buttons = ShopButtons();
     for (QQuickItem* cleanup : ShownButtons("GarageCleanupEventButtons")) buttons.push_back(cleanup);
     ASSERT_GE(buttons.size(), 2U) << "the stall's button and the clean-up's";
     for (QQuickItem* button : buttons) RequireComponent<TimerControl>(FindChild(button, "EventTimer"))->Stop();
+    int twoLines = 0;
     for (const Vantor::LanguageId language : languages.All()) {
         languages.Use(language);
         for (const VantDuration left : {VantDuration::FromHours(6 * 24 + 23), VantDuration::FromMinutes(17 * 60 + 18),
@@ -162,7 +163,7 @@ TEST_F(EventHudTest, AnEventsPictureStaysWholeAboveItsTimeInEveryLanguage) {
                 const auto* picture = button->property("picture").value<QQuickItem*>();
                 ASSERT_NE(picture, nullptr) << where;
                 ASSERT_TRUE(IsActive(pill)) << where;
-                EXPECT_EQ(RequireComponent<Label>(FindChild(button, "EventTimerText"))->ShownLineCount(), 1) << where;
+                twoLines += pill->property("twoLines").toBool();
                 const Rect shown = WorldRect(picture);
                 EXPECT_GE(shown.Min().y(), WorldRect(pill).Max().y()) << where << " covers the picture";
                 EXPECT_GE(shown.Min().x(), WorldRect(button).Min().x()) << where;
@@ -170,6 +171,7 @@ TEST_F(EventHudTest, AnEventsPictureStaysWholeAboveItsTimeInEveryLanguage) {
             }
         }
     }
+    EXPECT_GT(twoLines, 0) << "no time took two lines";
 }
 
 TEST_F(EventHudTest, TheStallsOffersNameTheirRewardsAtOneReadableSizeOnUpToTwoLines) {

@@ -299,7 +299,7 @@ TEST_F(GarageCleanupTest, TheCardsTimeReadsAtTheSideButtonsSizeInEveryLanguage) 
     const BuiltinLanguages languages;
     OpenFromTheHud();
     QQuickItem* pill = Find("CleanupTimer");
-    auto* time = qobject_cast<Label*>(pill->property("label").value<QObject*>());
+    auto* time = qobject_cast<Label*>(pill->property("shown").value<QObject*>());
     auto* countdown = qobject_cast<TimerControl*>(pill->property("timer").value<QObject*>());
     ASSERT_TRUE(time && countdown);
     // The longest times of each unit are written in by hand.

@@ -272,9 +272,9 @@ TEST_F(OfferPopupsTest, TheOffersTimesStayUnderTheirButtonsInEveryLanguageAndAtE
         }
     }
 
-    // What English, German and Russian write there, beside the clock and within the button, shrinks to a little over
-    // half at most, on the one line that a long time keeps to: Russian's "23 ч 59 мин" is the longest.
-    constexpr qreal SmallestShare = 0.55;
+    // What English, German and Russian write there, beside the clock and within the button, shrinks to two thirds at
+    // most, on the two lines that a long time takes.
+    constexpr qreal SmallestShare = 0.65;
     QObject* pill = Engine::FindObject("SpecialOffersTimer");
     auto* label = qobject_cast<Engine::Label*>(pill->property("label").value<QObject*>());
     Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
@@ -288,7 +288,9 @@ TEST_F(OfferPopupsTest, TheOffersTimesStayUnderTheirButtonsInEveryLanguageAndAtE
              {Vantor::VantDuration::FromHours(6 * 24 + 23), Vantor::VantDuration::FromMinutes(23 * 60 + 59),
               Vantor::VantDuration::FromSeconds(8 * 60 + 59)}) {
             label->SetText(QString::fromStdString(LocMan::GetFormattedDeltaTime(left)));
-            EXPECT_LE(label->implicitWidth() * SmallestShare, label->width())
+            const auto* shown = qobject_cast<Engine::Label*>(pill->property("shown").value<QObject*>());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_LE(shown->implicitWidth() * SmallestShare, shown->width())
                 << language.ToString() << ": " << label->Text().toStdString();
         }
     }

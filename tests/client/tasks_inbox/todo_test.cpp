@@ -446,7 +446,7 @@ TEST_F(ToDoTest, TheEndingSoonMarksReadAsTheEventScreensAtTheSizeOfTheirTimersIn
             const QQuickItem* badge = Find(mark);
             EXPECT_NEAR(badge->height(), pill->height(), 0.5) << where;
             const auto* words = badge->property("label").value<Label*>();
-            const auto* time = pill->property("label").value<Label*>();
+            const auto* time = pill->property("shown").value<Label*>();
             ASSERT_TRUE(words && time) << where;
             EXPECT_NEAR(words->ShownPixelSize(), time->ShownPixelSize(), 0.05 * time->ShownPixelSize())
                 << where << " '" << words->Text().toStdString() << "' beside '" << time->Text().toStdString() << "'";

@@ -51,9 +51,9 @@ using Vantor::VantDuration;
 /// In canvas units, where the screen is 1080 wide: about two thirds of the smallest captions, below which the short
 /// words of a pill can no longer be told apart on a phone.
 constexpr qreal MinimumReadableSize = 22;
-/// In canvas units: the least that a side button's time shows at, on one line of its pill: two units in the full-width
-/// letters of Japanese and Korean, "23時間59分", which every side button's time then shares.
-constexpr qreal SideButtonTimeSize = 16.5;
+/// In canvas units: the least that a side button's time shows at, a little under the item bar's times on the board,
+/// since the buttons' times are read at a glance beside the estate.
+constexpr qreal SideButtonTimeSize = 27;
 /// The theme's share of its size below which a caption takes a second line.
 constexpr qreal OneLineShrink = 0.75;
 
@@ -135,21 +135,26 @@ TEST_F(TextFitTest, EveryOfferBadgeIsReadableInEveryLanguage) {
 }
 
 // The side buttons of the house view stand in columns, one above the other, each with its time on a pill over its foot.
-// The times show at one size and on one line: the longest time of any unit, in every language, keeps to one line of
-// its pill within its button, and the others take its size, so that no pill grows taller than its neighbours or
-// spills onto what lies below. This holds on a phone's screen and on a wide one.
-TEST_F(TextFitTest, EveryCountdownOfTheHudKeepsToOneLineUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
+// The times show at one size, and those of a column in one layout: a time too long for one line takes two, and so do
+// the others of its column, whose pills hang their second lines below their buttons, which make room for them, so that
+// no pill covers more of its button than one line does. This holds on a phone's screen and on a wide one.
+TEST_F(TextFitTest,
+       EveryCountdownOfTheHudReadsNearTheBoardsSizeUnderItsButtonApartFromItsClockAtOneSizeInEveryLanguage) {
     Click("CloseButton");
     Advance(1);
     std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
     for (Engine::Label* label : Engine::FindAllInScene<Engine::Label>()) {
-        if (label->objectName() == "EventTimerText") pills.push_back(label->parentItem());
+        // A pill shows its time on one of its two labels.
+        const QString name = label->objectName();
+        if (name == "EventTimerText" || name == "EventTimerTextLines") pills.push_back(label->parentItem());
     }
     ASSERT_GE(pills.size(), 4U) << "both offer buttons and at least two event buttons";
     // The countdowns stand still, so that they keep the texts that the test shows.
     for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
     // In canvas units: a pill's time keeps this far from its clock.
     constexpr float ClockGap = 4;
+    // A line that ends on a digit.
+    static const QRegularExpression NumberBroken(R"(\d\s*\n)");
     for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
         ResizeWindow(window.width(), window.height());
         Step(2);
@@ -161,7 +166,7 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudKeepsToOneLineUnderItsButtonApartFromI
             Step();
             std::map<QQuickItem*, float> oneLineTop;
             for (QQuickItem* pill : pills) {
-                ASSERT_EQ(LabelOf(pill).ShownLineCount(), 1) << language << " '" << shortest << "'";
+                ASSERT_EQ(LabelOf(pill, "shown").ShownLineCount(), 1) << language << " '" << shortest << "'";
                 oneLineTop[pill] = Engine::WorldRect(pill->parentItem()).Max().y() - Engine::WorldRect(pill).Max().y();
             }
             for (const std::string& text : Countdowns()) {
@@ -169,17 +174,30 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudKeepsToOneLineUnderItsButtonApartFromI
                     // The longest time on one pill, a short one on the others, which take the long one's size.
                     for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : shortest);
                     Step();
-                    Engine::Label& label = LabelOf(pill);
+                    // A time too long for one line at a readable size shows one unit on each of two lines.
+                    Engine::Label& label = LabelOf(pill, "shown");
                     const std::string where =
                         language + " '" + text + "' in " + pill->objectName().toStdString() + " at " + size;
                     ASSERT_TRUE(Engine::IsActive(pill) && Engine::IsActive(&label)) << where;
                     EXPECT_GE(label.ShownPixelSize(), SideButtonTimeSize) << where;
-                    EXPECT_EQ(label.ShownLineCount(), 1) << where;
+                    EXPECT_EQ(label.ShownLineCount(), label.Text().count(u'\n') + 1) << where << ": a unit is split";
+                    EXPECT_LE(label.ShownLineCount(), 2) << where;
                     for (QQuickItem* other : pills) {
-                        EXPECT_NEAR(LabelOf(other).ShownPixelSize(), label.ShownPixelSize(), 0.01)
+                        EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), label.ShownPixelSize(), 0.01)
                             << where << " beside " << other->objectName().toStdString();
-                        EXPECT_EQ(LabelOf(other).ShownLineCount(), 1)
-                            << where << " beside " << other->objectName().toStdString();
+                        // A line ends after a unit's name, never inside a number or between it and its unit, also
+                        // where the pill is of two lines and its time of one unit.
+                        const QString shownText = LabelOf(other, "shown").Text();
+                        EXPECT_FALSE(NumberBroken.match(shownText).hasMatch())
+                            << where << " beside '" << shownText.toStdString() << "' in "
+                            << other->objectName().toStdString();
+                        // A neighbour's short time keeps to one line beside a long one. (An event's button may
+                        // have written its own time since.)
+                        if (other != pill && LabelOf(other).Text().toStdString() == shortest) {
+                            EXPECT_FALSE(other->property("twoLines").toBool())
+                                << where << " beside '" << LabelOf(other).Text().toStdString() << "' in "
+                                << other->objectName().toStdString();
+                        }
                         // Side buttons, their pills included, keep apart.
                         if (other != pill) {
                             const Engine::Rect mine = Engine::WorldRect(pill->parentItem());
@@ -201,10 +219,12 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudKeepsToOneLineUnderItsButtonApartFromI
                     EXPECT_LE(body.Max().x(), button.Max().x() + 0.5f) << where;
                     EXPECT_GE(body.Min().y(), button.Min().y()) << where;
                     EXPECT_LE(body.Max().y(), button.Max().y() + 0.5f) << where;
-                    // A long time covers no more of its button than a short one. The world's y grows upwards.
-                    EXPECT_NEAR(button.Max().y() - body.Max().y(), oneLineTop[pill], 0.5f)
+                    // With a second line the pill covers no more of its button than with one. The world's y grows
+                    // upwards.
+                    EXPECT_GE(button.Max().y() - body.Max().y(), oneLineTop[pill] - 0.5f)
                         << where << " covers more of its button";
-                    // The button's picture, an offer's present or an event's, stays whole above the pill.
+                    // The button's picture, an offer's present or an event's, stays whole above the pill, whose time
+                    // may take a second line.
                     if (const auto* picture = pill->parentItem()->property("picture").value<QQuickItem*>()) {
                         EXPECT_GE(Engine::WorldRect(picture).Min().y(), body.Max().y())
                             << where << " covers the picture";
@@ -221,10 +241,128 @@ TEST_F(TextFitTest, EveryCountdownOfTheHudKeepsToOneLineUnderItsButtonApartFromI
     }
 }
 
+// A side button whose pill shows no time, hidden as an event's without a start or an end is, or with an empty text,
+// keeps its one-line height beside a neighbour whose time takes two lines, and does not itself put its column on two.
+TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGrowsWithItsColumn) {
+    Click("CloseButton");
+    Advance(1);
+    std::vector<QQuickItem*> pills{Find("SpecialOffersTimer")};
+    for (Engine::Label* label : Engine::FindAllInScene<Engine::Label>(Engine::Search::All)) {
+        if (label->objectName() == "EventTimerText" && Engine::IsActive(label->parentItem()->parentItem())) {
+            pills.push_back(label->parentItem());
+        }
+    }
+    ASSERT_GE(pills.size(), 3U) << "the special offers' button and at least two event buttons";
+    for (QQuickItem* pill : pills) Engine::RequireComponent<TimerControl>(pill)->Stop();
+    // Far too long for one line in any language, and short enough for one in every one.
+    const std::string longTime = "9999 d 23 h";
+    const std::string shortTime = "5 s";
+
+    struct Blank {
+        const char* How;
+        std::function<void(QQuickItem* pill)> Apply;
+    };
+    const Blank blanks[] = {
+        {"hidden", [](QQuickItem* pill) { Engine::SetActive(pill, false); }},
+        {"empty", [](QQuickItem* pill) { LabelOf(pill).SetText(""); }},
+    };
+    for (QQuickItem* blank : pills) {
+        QQuickItem* button = blank->parentItem();
+        for (const Blank& how : blanks) {
+            const std::string where = std::string(how.How) + " in " + button->objectName().toStdString();
+            for (QQuickItem* pill : pills) {
+                Engine::SetActive(pill, true);
+                LabelOf(pill).SetText(shortTime);
+            }
+            Step();
+            ASSERT_FALSE(blank->property("twoLines").toBool()) << where;
+            const qreal oneLine = button->height();
+
+            // Its own long time would need two lines, but it does not show.
+            LabelOf(blank).SetText(longTime);
+            how.Apply(blank);
+            Step();
+            for (QQuickItem* pill : pills) {
+                EXPECT_FALSE(pill->property("twoLines").toBool())
+                    << where << " puts " << pill->parentItem()->objectName().toStdString() << " on two lines";
+            }
+
+            // A neighbour's long time takes two lines, and a pill that shows nothing keeps its one.
+            QQuickItem* neighbour = pills[blank == pills.front() ? 1 : 0];
+            LabelOf(neighbour).SetText(longTime);
+            Step();
+            EXPECT_TRUE(neighbour->property("twoLines").toBool()) << where;
+            EXPECT_GT(neighbour->parentItem()->height(), oneLine + 1) << where;
+            EXPECT_FALSE(blank->property("twoLines").toBool()) << where;
+            EXPECT_NEAR(blank->property("secondLine").toReal(), 0, 0.01) << where;
+            EXPECT_NEAR(button->height(), oneLine, 0.01) << where << " grows under an empty pill";
+        }
+    }
+}
+
+// A side button's time takes a second line for its own length alone: beside a neighbour whose time needs two, in its
+// own column or the other side's, a time that one line shows at a readable size keeps to one, at every size of the
+// window, and the letters of all the side buttons' times stay at one size. Where a language writes a unit as wide as
+// a letter of its own, two units no longer fit one line of a pill at that size.
+TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideItsNeighbours) {
+    Click("CloseButton");
+    Advance(1);
+    // The events' own buttons would write their times anew each second, so buttons of no event stand in.
+    std::vector<QQuickItem*> pills{Find("SpecialOffersTimer"), Find("OfferSideTimer")};
+    for (const char* kind : {"ShopEventButtons", "BoardEventButtons"}) {
+        for (QQuickItem* button : Engine::ChildrenOf(Find(kind))) Engine::SetActive(button, false);
+        QQuickItem* button = Engine::Instantiate("event_hud_button", Find(kind));
+        pills.push_back(Engine::FindChild(button, "EventTimer"));
+    }
+    for (QQuickItem* pill : pills) {
+        ASSERT_NE(pill, nullptr);
+        Engine::SetActive(pill, true);
+        Engine::RequireComponent<TimerControl>(pill)->Stop();
+    }
+    struct Case {
+        const char* Language;
+        VantDuration Time;
+        bool OneLine;
+    };
+    const Case cases[] = {
+        {"pt", VantDuration::FromHours(2 * 24 + 3), true},     {"pt", VantDuration::FromHours(6 * 24 + 5), true},
+        {"pt", VantDuration::FromMinutes(3 * 60 + 14), false}, {"fr", VantDuration::FromHours(24 + 3), true},
+        {"en", VantDuration::FromMinutes(3 * 60 + 14), true},  {"ja", VantDuration::FromDays(6), true},
+        {"ja", VantDuration::FromHours(24 + 3), false},        {"ko", VantDuration::FromHours(3), true},
+        {"ko", VantDuration::FromMinutes(3 * 60 + 20), false},
+    };
+    for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
+        ResizeWindow(window.width(), window.height());
+        Step(2);
+        InEveryLanguage([&](const std::string& language) {
+            // Two lines in the languages of the table.
+            const std::string longTime = LocMan::GetFormattedDeltaTime(VantDuration::FromMinutes(23 * 60 + 59));
+            for (const Case& test : cases) {
+                if (language != test.Language) continue;
+                const std::string text = LocMan::GetFormattedDeltaTime(test.Time);
+                for (QQuickItem* pill : pills) {
+                    for (QQuickItem* other : pills) LabelOf(other).SetText(other == pill ? text : longTime);
+                    Step(2);
+                    const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString() +
+                                              " at " + std::to_string(window.width());
+                    EXPECT_EQ(pill->property("twoLines").toBool(), !test.OneLine) << where;
+                    EXPECT_EQ(LabelOf(pill, "shown").ShownLineCount(), test.OneLine ? 1 : 2) << where;
+                    EXPECT_GE(LabelOf(pill, "shown").ShownPixelSize(), SideButtonTimeSize) << where;
+                    for (QQuickItem* other : pills) {
+                        EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), LabelOf(pill, "shown").ShownPixelSize(),
+                                    0.01)
+                            << where << " beside " << other->objectName().toStdString();
+                    }
+                }
+            }
+        });
+    }
+}
+
 // The buttons down the right side stand in one column while it holds them; more buttons begin a second column to the
-// left. A button keeps its column and its place as a time grows long, which keeps to one line, and every button keeps
-// above the estate plan's button.
-TEST_F(TextFitTest, TheRightSideButtonsKeepTheirPlacesAsATimeGrowsLong) {
+// left. A button keeps its column as a time takes or gives up its second line, which only that time takes, and every
+// button keeps above the estate plan's button.
+TEST_F(TextFitTest, TheRightSideButtonsKeepTheirColumnsAsATimeTakesASecondLine) {
     Click("CloseButton");
     Advance(1);
     QQuickItem* side = Find("EventButtons");
@@ -252,7 +390,7 @@ TEST_F(TextFitTest, TheRightSideButtonsKeepTheirPlacesAsATimeGrowsLong) {
     const auto columnOf = [](QQuickItem* button) { return std::lround(Engine::WorldRect(button).Min().x()); };
 
     // The most events that run at once, a stall, two boards and a clean-up, with the special offers: one column holds
-    // them.
+    // them with their times on one line, as the buttons stand closer with them on two.
     addEvents("ShopEventButtons", 1);
     addEvents("BoardEventButtons", 2);
     addEvents("GarageCleanupEventButtons", 1);
@@ -260,13 +398,13 @@ TEST_F(TextFitTest, TheRightSideButtonsKeepTheirPlacesAsATimeGrowsLong) {
     ASSERT_EQ(pills.size(), 5U) << "the special offers' and four events'";
     for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
         ResizeWindow(window.width(), window.height());
-        for (const std::string& text : {shortTime, longTime}) {
-            for (QQuickItem* pill : pills) LabelOf(pill).SetText(text);
+        for (const bool twoLines : {false, true}) {
+            for (QQuickItem* pill : pills) LabelOf(pill).SetText(twoLines ? longTime : shortTime);
             Step(2);
             for (QQuickItem* pill : pills) {
                 const std::string where =
                     std::to_string(window.width()) + " " + pill->parentItem()->objectName().toStdString();
-                EXPECT_EQ(LabelOf(pill).ShownLineCount(), 1) << where << " '" << text << "'";
+                EXPECT_EQ(pill->property("twoLines").toBool(), twoLines) << where;
                 EXPECT_EQ(columnOf(pill->parentItem()), columnOf(pills.front()->parentItem())) << where;
                 EXPECT_GE(Engine::WorldRect(pill->parentItem()).Min().y(), Engine::WorldRect(side).Min().y() - 0.5f)
                     << where << " reaches below the side";
@@ -314,7 +452,8 @@ TEST_F(TextFitTest, TheRightSideButtonsKeepTheirPlacesAsATimeGrowsLong) {
                     << which << " reaches below the side";
             }
             for (QQuickItem* pill : pills) {
-                EXPECT_EQ(LabelOf(pill).ShownLineCount(), 1) << where << ", " << named(pill->parentItem());
+                EXPECT_EQ(pill->property("twoLines").toBool(), pill == longOne)
+                    << where << ", " << named(pill->parentItem());
             }
         }
     }
