@@ -158,6 +158,7 @@ void MapCamera::Update() {
     _mouseWasDown = mouseDown;
     const float wheel = std::exchange(_wheelNotches, 0.0f);
 
+    LookAgainWhereAButtonComes();
     // The story holds the camera's input in its scenes, in which the camera still looks at who speaks.
     KeepTheScenesSpeakerInSight();
     if (_disableInput) {
@@ -439,7 +440,11 @@ std::optional<Vector2> MapCamera::ShiftToShowCovered(const Rect& figure, const s
     // may leave her a hair beyond, still half hidden to the look that follows.
     std::optional<Vector2> shift = shortest(ShiftsInto(figure, rooms, 0), reach);
     if (!shift) shift = shortest(ShiftsInto(figure, rooms), reach);
-    if (!shift) shift = shortest(ShiftsOff(figure, layout.Screen), reach + std::max(figure.Width, figure.Height));
+    const float beyond = reach + std::max(figure.Width, figure.Height);
+    if (!shift) shift = shortest(ShiftsOff(figure, layout.Screen), beyond);
+    // Where she can neither, as beside one who speaks and keeps her place in sight, she comes into sight as far beyond
+    // the reach as she could have gone to leave it.
+    if (!shift) shift = shortest(ShiftsInto(figure, rooms, 0), beyond);
     if (!shift || (std::abs(shift->x()) < Slack && std::abs(shift->y()) < Slack)) return std::nullopt;
     return shift;
 }
@@ -640,20 +645,38 @@ Rect ShownRect(QQuickItem* item, int depth) {
 
 } // namespace
 
-std::vector<Rect> MapCamera::HudButtonAreas() const {
-    if (!_freeArea) return {};
+std::vector<QQuickItem*> MapCamera::ShownHudButtons() const {
+    std::vector<QQuickItem*> shown;
+    if (!_freeArea) return shown;
     QQmlListReference around(_freeArea, "around");
-    std::vector<Rect> areas;
     for (qsizetype i = 0; around.isValid() && i < around.count(); ++i) {
         auto* button = qobject_cast<QQuickItem*>(around.at(i));
-        if (Shows(button)) areas.push_back(ShownRect(button, BadgeDepth));
+        if (Shows(button)) shown.push_back(button);
     }
     if (Shows(_sideButtons)) {
         for (QQuickItem* button : _sideButtons->childItems()) {
-            if (Shows(button)) areas.push_back(ShownRect(button, BadgeDepth));
+            if (Shows(button)) shown.push_back(button);
         }
     }
+    return shown;
+}
+
+std::vector<Rect> MapCamera::HudButtonAreas() const {
+    std::vector<Rect> areas;
+    for (QQuickItem* button : ShownHudButtons()) areas.push_back(ShownRect(button, BadgeDepth));
     return areas;
+}
+
+// A button may come to show over the map while the HUD stands, as an offer's that arrives or an event's, and cover a
+// marker or a character that the camera had brought into sight: it looks again, as at a view that the game chose. The
+// HUD's first buttons, at a map start, come with the start's own looks.
+void MapCamera::LookAgainWhereAButtonComes() {
+    std::vector<QQuickItem*> shown = ShownHudButtons();
+    const bool comes = !_buttonsShown.empty() && std::ranges::any_of(shown, [this](const QQuickItem* button) {
+        return std::ranges::find(_buttonsShown, button) == _buttonsShown.end();
+    });
+    _buttonsShown = std::move(shown);
+    if (comes) KeepMarkersAndCharactersClearOfHud();
 }
 
 MapCamera::HudLayout MapCamera::Layout() const {
@@ -838,6 +861,15 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, QQuickItem* spea
     SpeechBubbleManager* bubbles = SpeechBubbleManager::Singleton();
     const std::optional<Rect> room = bubbles ? bubbles->FollowedPointRoom() : std::nullopt;
     if (!characters || !room || !Object()) return false;
+    // The heroine whose bubble shows speaks, whichever look brought her there: no pan for another takes her away.
+    if (!speaker && characters->BubbleState() == SpeechBubbleState::Visible) {
+        const MapCharacterEvent* heroine = characters->GetActiveMapCharacterEvent(GameLogic::MapCharacterType::Olvyn);
+        QQuickItem* figure = heroine ? MapCharacterController::FigureOf(*heroine) : nullptr;
+        if (figure && figure != only) {
+            speaker = figure;
+            speakersPoint = MapCharacterController::BubbleAnchorOf(*heroine);
+        }
+    }
     const HudLayout layout = Layout();
     const Rect view = View();
     const HotspotController* hotspots = HotspotController::Instance();
@@ -901,6 +933,10 @@ bool MapCamera::BringCoveredCharacterIn(const QQuickItem* only, QQuickItem* spea
             }
             shift = ShiftToShowCovered(character.Body, markers, others, layout, TaskLookReach * pixels);
         }
+        // Nor may it take the one who speaks off the screen, her line with her.
+        if (shift && speaker && IsActive(speaker) && OnTheScreen(WorldRect(speaker), view) &&
+            !OnTheScreen(Moved(WorldRect(speaker), *shift), view))
+            shift.reset();
         if (!shift) continue;
         // A look brings one character in, or off the screen; another follows for the rest, as long as each leaves one
         // fewer half hidden.

@@ -227,7 +227,8 @@ public:
     /// How far the screen must move, at most `reach`, to bring a figure that a button covers into sight, or, where it
     /// lies across the screen's edge, wholly off the screen, with every marker in sight kept so, every other figure in
     /// sight kept so or taken off the screen, and nothing off the screen brought half in: the shortest such move, into
-    /// sight before off. None where there is none.
+    /// sight before off. To leave the screen, and where it can do neither to come into sight, the move may go as far
+    /// beyond the reach as the figure is long. None where there is none.
     static std::optional<Engine::Vector2> ShiftToShowCovered(const Engine::Rect& figure,
                                                              const std::vector<Engine::Rect>& markers,
                                                              const std::vector<Engine::Rect>& others,
@@ -347,6 +348,10 @@ private:
     int CharactersHalfHidden() const;
     /// Whether a button of the HUD, or a side button, is still growing in, shrinking away or pressed.
     bool HudButtonsMove() const;
+    /// The HUD's buttons and title bar, and the house view's side buttons, that show now.
+    std::vector<QQuickItem*> ShownHudButtons() const;
+    /// Asks for the looks at the markers and the characters when a button comes to show beside those that showed.
+    void LookAgainWhereAButtonComes();
     /// Whether the look found the marker of the task that the last move went to, and then whether it began a pan.
     std::optional<bool> BringTheTaskIn(GameLogic::HotspotId task);
     /// Whether the look found a task to scroll to and began the scroll.
@@ -427,6 +432,8 @@ private:
     /// How long after a scene its title bar takes to come back, with a frame to spare.
     static constexpr float HudBackAfterSceneSeconds = 0.3f;
     bool _hudComingBack = false;
+    /// The buttons that showed at the last frame; none before the HUD's first.
+    std::vector<QQuickItem*> _buttonsShown;
     Engine::Tween _clearOfHud;
 };
 

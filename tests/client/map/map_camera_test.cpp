@@ -11,6 +11,7 @@
 #include "logic/config/shared_game_config.h"
 #include "logic/player/story/dc_group_id.h"
 #include "logic/player/story/dialog_item_info.h"
+#include "logic/player/wallet/wallet.h"
 #include "tests/client/map/hidden_by.h"
 #include "tests/client/map/map_test.h"
 
@@ -1438,6 +1439,76 @@ TEST_F(MapCameraTest, ACharacterUnderASideButtonAsASceneEndsIsBroughtClearOfIt) 
     ASSERT_FALSE(runner.IsDialogueShown());
     Advance(1 + 4 * MapCamera::ClearOfHudSeconds);
     ExpectNoCharacterHalfHidden("the scene ended");
+}
+
+// The long grass done with the stars for the next level: the hand points at the level and the heroine says so, her
+// bubble up as the completion's looks run. In a wide window the look for a character that a pan at the markers had
+// left under the title bar took her herself off the screen, bubble and all, and on a phone her line waited off the
+// screen for as long as the hand stood. She who speaks stays in sight, whole, through every look that follows, and
+// Kestin beside her, whom that leaves behind the garage's button in a wide window, is brought clear of it.
+TEST_F(MapCameraTest, TheHeroineWhoseBubbleShowsStaysInSightThroughTheLooksAfterACompletion) {
+    const HotspotId grass = HotspotId::DrivewayGateRemoveLongGrass;
+    StartGame();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(405, 720)}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        OpenWindowsAt(width, height);
+        RestartWith([&](PlayerModel& player) {
+            for (const HotspotId id :
+                 {HotspotId::DrivewayRemoveTrash1, HotspotId::DrivewayRemoveTree, HotspotId::VellmoorStairsRemoveTrash})
+                player.ProgressState->AddCompletedHotspot(id);
+            player.ProgressState->AddVisibleHotspot(grass);
+            player.ProgressState->SetCurrentPlayerLevel(1);
+            player.Wallet->SetAmountOfExperience(100);
+            for (const DCGroupId group : {DCGroupId::HighlightCanLevelUp, DCGroupId::DrivewayGateRemoveFallenTree})
+                player.ProgressState->ForgetDirectorEventGroup(group);
+        });
+        if (GameLogic::GameEventExtensions::GameEventsUnlocked(Player())) SeeTheStartsOfBeginningEvents();
+        Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+        ASSERT_TRUE(Hotspots().ForceCompleteHotspot(grass, true)) << size;
+        MapCharacterController& characters = *MapCharacterController::Singleton();
+        const MapCharacterEvent* olvyn = characters.GetActiveMapCharacterEvent(MapCharacterType::Olvyn);
+        ASSERT_NE(olvyn, nullptr) << size;
+        QQuickItem* figure = MapCharacterController::FigureOf(*olvyn);
+        Advance(MapCamera::ScrollSeconds + 6 * MapCamera::ClearOfHudSeconds);
+        ASSERT_EQ(characters.ForcedTextId().value_or(""), "DialogText_Olvyn_HighlightCanLevelUp") << size;
+        EXPECT_EQ(characters.BubbleState(), SpeechBubbleState::Visible) << size;
+        const Rect body = WorldRect(figure);
+        EXPECT_TRUE(Camera().IsClearOfHud(body))
+            << size << ": she speaks from " << body.X << ", " << body.Y << " to " << body.Max().x() << ", "
+            << body.Max().y() << ", under " << ButtonOver(body);
+        ExpectNoCharacterHalfHidden(size);
+    }
+}
+
+// An offer's button may come to the house view's side while the estate stands still, once the looks at the view that
+// a scene or a move left have run: no look then brought out the character that it covered, as Kestin on a phone with
+// only his cap showing above the gift offer's button. A button that comes to show is looked at as a view that the game
+// chose: the marker or the character that it covers is brought clear of it.
+TEST_F(MapCameraTest, ACharacterOverWhomASideButtonComesIsBroughtClearOfIt) {
+    StartOnMap({HotspotId::DrivewayGateRemoveFallenTree}, {},
+               [](PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(3); });
+    ResizeWindow(405, 720);
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    QQuickItem* offer = Find("OfferSideButton");
+    ASSERT_TRUE(IsActive(offer));
+    const Rect side = WorldRect(offer);
+    offer->setVisible(false);
+    const std::vector<const MapCharacterEvent*> shown = MapCharacterController::Singleton()->ShownCharacters();
+    ASSERT_FALSE(shown.empty());
+    QQuickItem* figure = MapCharacterController::FigureOf(*shown.front());
+    // Her figure where the button stands, in sight while it is away.
+    const Rect body = WorldRect(figure);
+    Camera().MoveToWorldPosition(Where() + Camera().ScreenToWorld(body.Center()) -
+                                 Camera().ScreenToWorld(side.Center()));
+    Advance(1 + 2 * MapCamera::ClearOfHudSeconds);
+    ASSERT_EQ(HiddenBy(WorldRect(figure)), "");
+    ASSERT_FALSE(IsTweening(&Camera()));
+
+    offer->setVisible(true);
+    Step();
+    ASSERT_EQ(HiddenBy(WorldRect(figure)), "OfferSideButton");
+    Advance(1 + 3 * MapCamera::ClearOfHudSeconds);
+    ExpectNoCharacterHalfHidden("the offer's button came");
 }
 
 // A look at the markers pans the whole view: a character who stood in sight beside a button may come to stand under
