@@ -97,6 +97,10 @@ public:
             return !own || own->HasEnded();
         };
     }
+    /// Whether the view shows the board that the lesson began on.
+    bool Shown(Ctx c) const {
+        return *_board && BoardShown(c) && HasBoard(c) && CurrentBoard(c).GetBoardIdentifier() == **_board;
+    }
 
 private:
     std::shared_ptr<std::optional<MergeBoardId>> _board = std::make_shared<std::optional<MergeBoardId>>();
@@ -349,19 +353,57 @@ DirectorAction StopDragAndPrompt(const char* dialogue) {
     };
 }
 
-/// What the duster's lesson drags it onto: the fish that its own board starts with, else the first dusty item of the
-/// board that it is found on, where a duster works as well. None on a board without one.
-std::optional<ItemType> DustyTarget(Ctx c) {
-    if (HasPartly(c, ItemType::TropicalFish_01)) return ItemType::TropicalFish_01;
+/// Whether a duster dropped on the item cleans it, and the hand can show the drop: a dusty item, neither in a bubble
+/// nor in a box, which take no drop.
+bool CanBeDusted(const MergeItem& item) {
+    return item.IsItemLocked() && !item.Bubble().IsInsideBubble() && !item.IsItemInBox();
+}
+
+/// Whether the board holds an item of the type that a duster can clean.
+bool HasDusty(Ctx c, ItemType type) {
     const MergeBoard& board = CurrentBoard(c);
+    for (Coordinate cell = board.FindFirstItemOfCertainType(type, ItemVisibility::PartiallyVisible, Coordinate::Zero);
+         !cell.IsInvalid();
+         cell = board.FindFirstItemOfCertainType(type, ItemVisibility::PartiallyVisible, {cell.X + 1, cell.Y})) {
+        const Vantor::Shared<MergeItem> item = board.GetItemAtPosition(cell);
+        if (item && CanBeDusted(*item)) return true;
+    }
+    return false;
+}
+
+/// What the duster's lesson drags it onto: the fish that its own board starts with, else the dusty item nearest to the
+/// duster on the board that it is found on (the first row by row of those as near), where a duster works as well. None
+/// on a board without one.
+std::optional<ItemType> DustyTarget(Ctx c) {
+    if (HasDusty(c, ItemType::TropicalFish_01)) return ItemType::TropicalFish_01;
+    const MergeBoard& board = CurrentBoard(c);
+    const Coordinate duster =
+        board.FindFirstItemOfCertainType(ItemType::DustRemover_01, ItemVisibility::Visible, Coordinate::Zero);
     const BoardSize size = board.BoardDimensions();
+    std::optional<ItemType> nearest;
+    int32_t nearestDistance = INT32_MAX;
     for (int32_t y = 0; y < size.Height; ++y) {
         for (int32_t x = 0; x < size.Width; ++x) {
             const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
-            if (item && item->IsItemLocked() && !item->Bubble().IsInsideBubble()) return item->ItemType();
+            if (!item || !CanBeDusted(*item)) continue;
+            const int32_t dx = duster.IsInvalid() ? 0 : x - duster.X, dy = duster.IsInvalid() ? 0 : y - duster.Y;
+            if (dx * dx + dy * dy >= nearestDistance) continue;
+            nearest = item->ItemType();
+            nearestDistance = dx * dx + dy * dy;
         }
     }
-    return std::nullopt;
+    return nearest;
+}
+
+/// Where the duster's lesson points while it stands.
+struct DusterAim {
+    bool Standing = false;
+    std::optional<ItemType> Target;
+};
+
+void DragTheDusterOnto(Ctx c, ItemType target) {
+    c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible, target,
+                               ItemVisibility::PartiallyVisible, 1);
 }
 
 void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
@@ -379,17 +421,34 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
                             }),
                             StopDragAndPrompt("QuessaAndVinthaSinkTutorial1"))}));
     const OnItsBoard duster;
+    const auto aim = std::make_shared<DusterAim>();
+    const DirectorAction stop = StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial");
     table.Add(
         DCGroupId::QuessaAndVinthaDustRemoverTutorial,
         Group(Always, Never,
               {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
-                      duster.Ends([](Ctx c) { return !Has(c, ItemType::DustRemover_01); }), duster.Begins([](Ctx c) {
+                      duster.Ends([](Ctx c) { return !Has(c, ItemType::DustRemover_01); }), duster.Begins([aim](Ctx c) {
                           Lesson(c, "QuessaAndVinthaDustRemoverTutorial");
-                          if (const std::optional<ItemType> target = DustyTarget(c))
-                              c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible, *target,
-                                                         ItemVisibility::PartiallyVisible, 1);
+                          *aim = {true, DustyTarget(c)};
+                          if (aim->Target) DragTheDusterOnto(c, *aim->Target);
                       }),
-                      StopDragAndPrompt("QuessaAndVinthaDustRemoverTutorial"))}));
+                      [aim, stop](Ctx c) {
+                          *aim = {};
+                          stop(c);
+                      }),
+               // The item that the hand points at may be cleaned, merged or moved away while the lesson stands, and a
+               // dusty item may come where there was none: the hand goes on to one that the duster can still clean.
+               Recurring(
+                   [aim, duster](Ctx c) {
+                       return aim->Standing && duster.Shown(c) && Has(c, ItemType::DustRemover_01) &&
+                              !(aim->Target && HasDusty(c, *aim->Target)) && DustyTarget(c);
+                   },
+                   Always,
+                   [aim](Ctx c) {
+                       aim->Target = DustyTarget(c);
+                       if (aim->Target) DragTheDusterOnto(c, *aim->Target);
+                   },
+                   Nothing)}));
 }
 
 void AddTheOldWell(DirectorEventGroups& table) {

@@ -102,6 +102,7 @@ TEST(DirectorEventGroupsTest, TheGroupsWithMoreThanOneEventAndTheirWaits) {
                                                                                  {11, 2},
                                                                                  {7, 2},
                                                                                  {5, 4},
+                                                                                 {2001, 2},
                                                                                  {2005, 2},
                                                                                  {2027, 2},
                                                                                  {2042, 2},
@@ -126,7 +127,8 @@ TEST(DirectorEventGroupsTest, TheSecondSawStepAsksItsEndEveryFrameSoThatItCannot
 }
 
 // The flags of single events, row for row: most end their group, a few return or leave the end to their group, and
-// the tutorial's watchers and counts ask their end every frame.
+// the tutorial's watchers and counts ask their end every frame. The duster's lesson has a second, returning event that
+// sends its hand on to another dusty item once its own is gone.
 TEST(DirectorEventGroupsTest, TheEventsThatDoNotEndTheirGroupOrAskTheirEndEveryFrame) {
     DirectorEventGroups table;
     AddSeasonalRows(table);
@@ -154,14 +156,15 @@ TEST(DirectorEventGroupsTest, TheEventsThatDoNotEndTheirGroupOrAskTheirEndEveryF
                                                    {5, 1},
                                                    {5, 2},
                                                    {5, 3},
+                                                   {2001, 1},
                                                    {2005, 0},
                                                    {2027, 0},
                                                    {2042, 0},
                                                    {2072, 0},
                                                    {2077, 0},
                                                    {2093, 0}}));
-    EXPECT_THAT(recurring,
-                ElementsAreArray(Events{{6, 1}, {10, 1}, {11, 1}, {7, 0}, {7, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}}));
+    EXPECT_THAT(recurring, ElementsAreArray(Events{
+                               {6, 1}, {10, 1}, {11, 1}, {7, 0}, {7, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}, {2001, 1}}));
     EXPECT_THAT(constant, ElementsAreArray(Events{{100005, 0},
                                                   {204, 0},
                                                   {100006, 0},

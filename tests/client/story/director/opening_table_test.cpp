@@ -533,6 +533,47 @@ TEST_F(OpeningTableTest, ALessonsLineEndsWithItsStepOnceItsItemIsUsed) {
     }
 }
 
+// The item that the duster's hand points at may be freed by a merge, or cleaned, while the lesson stands: the hand goes
+// on to another item that the duster can clean, the one nearest to it, and to one that comes later where none is left.
+TEST_F(OpeningTableTest, TheDustersHandGoesOnToAnotherDustyItemOnceItsOwnIsFreed) {
+    Play({DCGroupId::QuessaAndVinthaDustRemoverTutorial});
+    Scene.BoardShown = true;
+    Lay({{ItemType::DustRemover_01, Visible},
+         {ItemType::Wood_01, Partly},
+         {ItemType::Flowerpot_01, Visible},
+         {ItemType::GardenGloves_01, Partly},
+         {ItemType::Experience_01, Partly}});
+    EXPECT_THAT(Passes(), ElementsAre("lesson QuessaAndVinthaDustRemoverTutorial after 0.5",
+                                      "hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"));
+    EXPECT_THAT(Passes(), IsEmpty()) << "the hand stays while its item is dusty";
+
+    // A log merged onto the dusty one frees it.
+    Lay({{ItemType::DustRemover_01, Visible},
+         {ItemType::Wood_02, Visible},
+         {ItemType::Flowerpot_01, Visible},
+         {ItemType::GardenGloves_01, Partly},
+         {ItemType::Experience_01, Partly}});
+    EXPECT_THAT(Passes(), ElementsAre("hand drags DustRemover_01 onto GardenGloves_01 PartiallyVisible after 1"));
+    EXPECT_THAT(Passes(), IsEmpty());
+
+    // Nothing dusty is left: the hand has nothing to point at, and the lesson waits for the duster's use.
+    Lay({{ItemType::DustRemover_01, Visible}, {ItemType::Wood_02, Visible}});
+    EXPECT_THAT(Passes(), IsEmpty());
+    Lay({{ItemType::DustRemover_01, Visible}, {ItemType::Wood_02, Visible}, {ItemType::Flowerpot_01, Partly}});
+    EXPECT_THAT(Passes(), ElementsAre("hand drags DustRemover_01 onto Flowerpot_01 PartiallyVisible after 1"));
+
+    // Off the board the hand is not aimed anew.
+    Scene.BoardShown = false;
+    Lay({{ItemType::DustRemover_01, Visible}, {ItemType::Flowerpot_01, Visible}, {ItemType::Wood_01, Partly}});
+    EXPECT_THAT(Passes(), IsEmpty());
+    Scene.BoardShown = true;
+    EXPECT_THAT(Passes(), ElementsAre("hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"));
+
+    Lay({{ItemType::Wood_01, Visible}});
+    EXPECT_THAT(Passes(), ElementsAre("hand stops its drag", "end QuessaAndVinthaDustRemoverTutorial"));
+    EXPECT_EQ(StateOf(DCGroupId::QuessaAndVinthaDustRemoverTutorial), DirectorGroupState::Ended);
+}
+
 /// The saw's and the second gloves' rows, from the first goal's popup to Kestin's first visit.
 const std::set<DCGroupId>& TheSawAndTheGloves() {
     static const std::set<DCGroupId> rows{
