@@ -5,6 +5,16 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FREE_HEAP_UNDER_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FREE_HEAP_UNDER_SANITIZER
+#endif
+#endif
+#ifdef FREE_HEAP_UNDER_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <fstream>
 
@@ -24,14 +34,17 @@ size_t ResidentPages() {
 } // namespace
 
 size_t GiveBack() {
-#ifdef __GLIBC__
     const size_t before = ResidentPages();
+#if defined(FREE_HEAP_UNDER_SANITIZER)
+    // The sanitizer's allocator stands in for the C library's and holds what is freed in its own quarantine.
+    __sanitizer_purge_allocator();
+#elif defined(__GLIBC__)
     malloc_trim(0);
-    const size_t after = ResidentPages();
-    return before > after ? (before - after) * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
 #else
     return 0;
 #endif
+    const size_t after = ResidentPages();
+    return before > after ? (before - after) * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
 
 } // namespace Engine::FreeHeap

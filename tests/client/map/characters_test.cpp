@@ -47,6 +47,26 @@ protected:
         return "from " + std::to_string(area.X) + ", " + std::to_string(area.Y) + " to " +
                std::to_string(area.Max().x()) + ", " + std::to_string(area.Max().y());
     }
+
+    // Kestin on the driveway's upper half and grandma by the statue, on a phone's screen.
+    static constexpr MapCharacterPositionId KestinsSpot = MapCharacterPositionId::DrivewayUpperHalf;
+    static constexpr MapCharacterPositionId GrandmasSpot = MapCharacterPositionId::DrivewayStatue;
+    void PutKestinAndGrandmaOnTheDriveway() {
+        StartOnTheMap();
+        ResizeWindow(405, 720);
+        Advance(1);
+        Characters().AddTemporaryMapCharacterEventDefinition(Row("Kestin", MapCharacterType::Kestin, KestinsSpot, 50));
+        Characters().AddTemporaryMapCharacterEventDefinition(
+            Row("Grandma", MapCharacterType::Grandma, GrandmasSpot, 50));
+        Advance(2);
+    }
+    // Moves a character's spot so that her figure's middle lies at a point of the screen.
+    static void PutFigureAt(QQuickItem* figure, MapCharacterPositionId position, Vector2 middle) {
+        MapCamera& camera = *MapCamera::Instance();
+        QQuickItem* spot = Characters().GetMapCharacterPosition(position)->Object();
+        const Vector2 offset = camera.ScreenToWorld(middle) - camera.ScreenToWorld(WorldRect(figure).Center());
+        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
+    }
 };
 
 TEST_F(CharactersTest, TheTransitionInEventNamesTheWalkAndTheTurn) {
@@ -555,17 +575,8 @@ TEST_F(CharactersTest, ACharacterThatTheScrollBackFromABoardLeavesUnderAButtonIs
 // brings Kestin, nearer the middle, in beside the button, which leaves one fewer half hidden, so that another look
 // follows for grandma.
 TEST_F(CharactersTest, ALookThatBringsOneCharacterIntoSightIsFollowedByOneForTheNext) {
-    StartOnTheMap();
-    ResizeWindow(405, 720);
-    Advance(1);
+    PutKestinAndGrandmaOnTheDriveway();
     MapCamera& camera = *MapCamera::Instance();
-    const std::pair<MapCharacterType, MapCharacterPositionId> placed[] = {
-        {MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf},
-        {MapCharacterType::Grandma, MapCharacterPositionId::DrivewayStatue},
-    };
-    for (const auto& [type, position] : placed)
-        Characters().AddTemporaryMapCharacterEventDefinition(Row(ToString(type).c_str(), type, position, 50));
-    Advance(2);
     const auto figureOf = [&](MapCharacterType type) {
         const MapCharacterEvent* character = Characters().GetActiveMapCharacterEvent(type);
         return character ? FindChild(character->GameObject(), "Figure") : nullptr;
@@ -574,14 +585,9 @@ TEST_F(CharactersTest, ALookThatBringsOneCharacterIntoSightIsFollowedByOneForThe
     QQuickItem* grandma = figureOf(MapCharacterType::Grandma);
     ASSERT_NE(kestin, nullptr);
     ASSERT_NE(grandma, nullptr);
-    const auto place = [&](QQuickItem* figure, MapCharacterPositionId position, Vector2 middle) {
-        QQuickItem* spot = Characters().GetMapCharacterPosition(position)->Object();
-        const Vector2 offset = camera.ScreenToWorld(middle) - camera.ScreenToWorld(WorldRect(figure).Center());
-        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
-    };
     const Rect bar = WorldRect(Find("TitleBar"));
-    place(kestin, placed[0].second, WorldRect(Find("InboxButtonGroup")).Center());
-    place(grandma, placed[1].second, {camera.View().Center().x(), bar.Y});
+    PutFigureAt(kestin, KestinsSpot, WorldRect(Find("InboxButtonGroup")).Center());
+    PutFigureAt(grandma, GrandmasSpot, {camera.View().Center().x(), bar.Y});
     Step(2);
     ASSERT_EQ(Hiding(WorldRect(kestin)), "InboxButtonGroup") << "Kestin " << Where(WorldRect(kestin));
     ASSERT_EQ(Hiding(WorldRect(grandma)), "TitleBar") << "grandma " << Where(WorldRect(grandma));
@@ -738,31 +744,17 @@ TEST_F(CharactersTest, ATappedCharacterTalksAndSaysItsLinesInTurnButAPanAcrossIt
 // free: Kestin comes up from the screen's foot, which leaves grandma's head under the title bar, and the pan that would
 // bring her down to speak, her bubble's room over her, would take him off the screen.
 TEST_F(CharactersTest, TheSpeakerThatALookBroughtInStaysInSightThroughTheNextLookWhileTheStoryHoldsTheCamera) {
-    StartOnTheMap();
-    ResizeWindow(405, 720);
-    Advance(1);
+    PutKestinAndGrandmaOnTheDriveway();
     MapCamera& camera = *MapCamera::Instance();
-    const std::pair<MapCharacterType, MapCharacterPositionId> placed[] = {
-        {MapCharacterType::Kestin, MapCharacterPositionId::DrivewayUpperHalf},
-        {MapCharacterType::Grandma, MapCharacterPositionId::DrivewayStatue},
-    };
-    for (const auto& [type, position] : placed)
-        Characters().AddTemporaryMapCharacterEventDefinition(Row(ToString(type).c_str(), type, position, 50));
-    Advance(2);
     const MapCharacterEvent* kestinsEvent = Characters().GetActiveMapCharacterEvent(MapCharacterType::Kestin);
     const MapCharacterEvent* grandmasEvent = Characters().GetActiveMapCharacterEvent(MapCharacterType::Grandma);
     ASSERT_NE(kestinsEvent, nullptr);
     ASSERT_NE(grandmasEvent, nullptr);
     QQuickItem* kestin = MapCharacterController::FigureOf(*kestinsEvent);
     QQuickItem* grandma = MapCharacterController::FigureOf(*grandmasEvent);
-    const auto place = [&](QQuickItem* figure, MapCharacterPositionId position, Vector2 middle) {
-        QQuickItem* spot = Characters().GetMapCharacterPosition(position)->Object();
-        const Vector2 offset = camera.ScreenToWorld(middle) - camera.ScreenToWorld(WorldRect(figure).Center());
-        SetWorldPosition(spot, camera.WorldToScreen(camera.ScreenToWorld(WorldPosition(spot)) + offset));
-    };
     const Rect view = camera.View();
-    place(kestin, placed[0].second, {view.Center().x(), view.Y + 10});
-    place(grandma, placed[1].second, {view.Center().x(), view.Y + 0.8f * view.Height});
+    PutFigureAt(kestin, KestinsSpot, {view.Center().x(), view.Y + 10});
+    PutFigureAt(grandma, GrandmasSpot, {view.Center().x(), view.Y + 0.8f * view.Height});
     Step(2);
     ASSERT_EQ(Hiding(WorldRect(kestin)), "the screen's edge") << "Kestin " << Where(WorldRect(kestin));
     ASSERT_EQ(Hiding(WorldRect(grandma)), "") << "grandma " << Where(WorldRect(grandma));

@@ -713,20 +713,36 @@ private:
     QRectF _rect;
 };
 
+// A glow with a clear margin round it, on a 60 by 50 picture; `more` paints the few pixels that a case needs beside it.
+template <typename Paint>
+QImage GlowWithClearMargins(Paint more) {
+    QImage image(60, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(34, 22), 14);
+    glow.setColorAt(0, QColor(255, 220, 90));
+    glow.setColorAt(1, QColor(255, 60, 0, 0));
+    painter.fillRect(QRectF(19.5, 8.5, 29, 27), glow);
+    more(painter);
+    painter.end();
+    return image;
+}
+
+// How many pixels of the given part of two pictures differ.
+int DifferingPixels(const QImage& drawn, const QImage& expected, QSize part) {
+    int differing = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    }
+    return differing;
+}
+
 // A picture scaled on its way is filtered where its pixels show, and the rest is left alone: every pixel of the window
 // is what Qt makes of the whole picture, up and down, at fractions of a pixel, seen faded as well.
 TEST_F(GraphicsTest, APictureFilteredAtAScaleIsDrawnToTheBitWhereItsClearPixelsAreLeftOut) {
-    QImage image(60, 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QRadialGradient glow(QPointF(34, 22), 14);
-        glow.setColorAt(0, QColor(255, 220, 90));
-        glow.setColorAt(1, QColor(255, 60, 0, 0));
-        painter.fillRect(QRectF(19.5, 8.5, 29, 27), glow);
-        painter.fillRect(QRect(30, 30, 3, 1), QColor(40, 200, 255));
-    }
+    const QImage image =
+        GlowWithClearMargins([](QPainter& painter) { painter.fillRect(QRect(30, 30, 3, 1), QColor(40, 200, 255)); });
     QQuickItem* holder = Make("Item {}");
     auto* shown = new ShownImage(image, QRectF(0, 0, 30, 25), holder);
     shown->setSize({30, 25});
@@ -753,11 +769,7 @@ TEST_F(GraphicsTest, APictureFilteredAtAScaleIsDrawnToTheBitWhereItsClearPixelsA
         painter.setTransform(QMatrix4x4(shown->itemTransform(nullptr, nullptr)).toTransform());
         painter.drawImage(QRectF(0, 0, 30, 25), image);
         painter.end();
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0) << "at " << scale;
+        EXPECT_EQ(DifferingPixels(drawn, expected, drawn.size()), 0) << "at " << scale;
         EXPECT_NE(drawn.pixel(shown->mapToScene(QPointF(17, 11)).toPoint()), QColor(Qt::black).rgb());
     }
 }
@@ -765,19 +777,11 @@ TEST_F(GraphicsTest, APictureFilteredAtAScaleIsDrawnToTheBitWhereItsClearPixelsA
 // A picture at its own size blends only where its pixels are not clear: its margins are left out, also where a frame
 // draws only a part of it again, and every pixel of the window is what Qt makes of the whole picture, seen faded too.
 TEST_F(GraphicsTest, APictureAtItsOwnSizeIsDrawnToTheBitWhereItsClearMarginsAreLeftOut) {
-    QImage image(60, 50, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QRadialGradient glow(QPointF(34, 22), 14);
-        glow.setColorAt(0, QColor(255, 220, 90));
-        glow.setColorAt(1, QColor(255, 60, 0, 0));
-        painter.fillRect(QRectF(19.5, 8.5, 29, 27), glow);
+    const QImage image = GlowWithClearMargins([](QPainter& painter) {
         // Pixels in the first and the last column and row.
         painter.fillRect(QRect(0, 30, 2, 1), QColor(40, 200, 255));
         painter.fillRect(QRect(59, 49, 1, 1), QColor(255, 255, 255, 128));
-    }
+    });
     QQuickItem* holder = Make("Item {}");
     // Window pixels a unit.
     const qreal pixels = QLineF(holder->mapToScene({0, 0}), holder->mapToScene({1, 0})).length();
@@ -810,11 +814,7 @@ TEST_F(GraphicsTest, APictureAtItsOwnSizeIsDrawnToTheBitWhereItsClearMarginsAreL
         painter.setOpacity(1);
         painter.fillRect(passing->mapRectToScene(passing->boundingRect()), QColor(255, 255, 255, 0x40));
         painter.end();
-        int differing = 0;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 250; ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0) << "at " << at.x() << ", " << at.y();
+        EXPECT_EQ(DifferingPixels(drawn, expected, {250, 100}), 0) << "at " << at.x() << ", " << at.y();
     }
 }
 

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/sdk/allocations.h"
-
 namespace Engine {
 namespace {
 
@@ -25,8 +23,6 @@ size_t ResidentBytes() {
 }
 
 TEST(FreeHeapTest, GivesBackTheHolesThatFreedBlocksLeaveBetweenLiveOnes) {
-    if (Vantor::AllocatedBytes().HasValue()) GTEST_SKIP() << "The sanitizer's allocator keeps freed blocks itself";
-
     // 32 MB of small blocks, as a popup's objects are, of which one in 32 stays: each hole is some 60 KB, far from the
     // top of the heap, which is all that the C library trims by itself.
     constexpr size_t BlockBytes = 2048;
