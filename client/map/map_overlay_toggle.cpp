@@ -23,6 +23,13 @@ void MapOverlayToggle::ToggleOverlayMap() {
     FadeTo(_mapState);
 }
 
+bool MapOverlayToggle::HideOverlayMap() {
+    if (_mapState == 0) return false;
+    _mapState = 0;
+    FadeTo(0);
+    return true;
+}
+
 void MapOverlayToggle::FadeTo(int state) {
     Timing timing(FadeSeconds);
     timing.Curve = QEasingCurve(Ease::OutCirc);

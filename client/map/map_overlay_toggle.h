@@ -25,6 +25,8 @@ public:
     static constexpr float FadeSeconds = 0.5f;
 
     Q_INVOKABLE void ToggleOverlayMap();
+    /// Fades the overlay away from either step that shows it. False, and nothing, while it is hidden.
+    bool HideOverlayMap();
 
     int MapState() const { return _mapState; }
     /// 0, 0.5 and 1 for the three states; 0 for any other value.

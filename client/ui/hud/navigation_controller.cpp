@@ -7,6 +7,7 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/events/story_event/event_progress_popup.h"
 #include "client/events/timed_merge_board_state_changer.h"
+#include "client/map/map_overlay_toggle.h"
 #include "client/shop/offers/rotating_offers.h"
 #include "client/ui/navigation/hud_button_taps.h"
 #include "client/ui/popups/menu_controller.h"
@@ -170,6 +171,12 @@ void NavigationController::TransitionFromMergeGrid() {
     NavigationAnalyticsExtensions::TransitionToVellmoor(Analytics(), IdOf(view.CurrentBoard()));
     view.Hide(false);
     RestoreUi();
+}
+
+bool NavigationController::LeaveHouseMapView() {
+    // The plan's toggle switches its own object off once it has started.
+    auto* plan = FindInScene<MapOverlayToggle>(Search::All);
+    return plan && plan->HideOverlayMap();
 }
 
 void NavigationController::ShowHouseViewThen(std::function<void()> then) {

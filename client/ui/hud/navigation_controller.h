@@ -114,6 +114,8 @@ public:
     void HideUi() override { _buttons.HideUi(); }
     void RestoreUi() override { _buttons.RestoreUi(); }
     void HideAllNavigationElements() override { _buttons.HideAllNavigationElements(); }
+    /// The estate's plan fades away from either step.
+    bool LeaveHouseMapView() override;
     void ShowHiddenNavigationElements() override { _buttons.ShowHiddenNavigationElements(); }
     void HideNavigationElementsForDecorationPreview() override {
         _buttons.HideNavigationElementsForDecorationPreview();

@@ -289,9 +289,12 @@ void MenuController::HandleBackKey() {
 
     auto* navigation = FindInScene<IScreenNavigation>();
     if (navigation && navigation->BoardIsVisible()) return navigation->TransitionFromMergeGrid();
-    // A phone's back key leaves the game as it leaves any other app. A desktop's escape key is the one that closes
-    // everything else on the way out, so one press too many would end the game without a word: it asks first.
+    // A phone's back key leaves the game from the house map as it leaves any other app. A desktop's escape key is the
+    // one that closes everything else on the way out: it first steps out of a view of the map that has a button of its
+    // own to leave it, such as the estate's plan, and then, as one press too many would end the game without a word,
+    // asks.
     if (Device::Current().Platform == RuntimePlatform::Android) return Application::Instance().Quit();
+    if (navigation && navigation->LeaveHouseMapView()) return;
     AskBeforeQuitting(*this);
 }
 

@@ -1,10 +1,14 @@
 #include "client/board/controller/engine_board_controller.h"
 #include "client/board/popups/board_popups.h"
+#include "client/map/map_overlay_toggle.h"
 #include "client/ui/hud/navigation_controller.h"
 #include "client/ui/hud/player_level_popup.h"
+#include "client/ui/popups/generic_popup.h"
+#include "engine/graphics/picture.h"
 #include "engine/scene/geometry.h"
 #include "logic/actions/progress/level_up_action.h"
 #include "logic/board/merge_board.h"
+#include "logic/player/decorations/decoration_id.h"
 #include "logic/player/progress/progress_state.h"
 #include "tests/client/ui/hud/hud_test.h"
 
@@ -31,6 +35,61 @@ TEST_F(NavigationTest, GoesIntoTheGarageAndBackByButtonAndByKey) {
     EnterGarage();
     PressBackKey();
     EXPECT_TRUE(StepUntil([&] { return Shows("Garage"); }));
+}
+
+// A desktop's escape key steps out of one view of the estate at a time, as that view's own button does, and asks before
+// it leaves the game only from the plain estate.
+TEST_F(NavigationTest, EachEscapeLeavesOneViewOfTheEstateAndOnlyThePlainEstateAsksBeforeLeavingTheGame) {
+    RestartWith([](PlayerModel& player) {
+        player.ProgressState->AddNewDecoration(DecorationId::FromString("StrawberryCart"));
+    });
+    Advance(0.6);
+    const MapOverlayToggle& plan = *FindInScene<MapOverlayToggle>(Search::All);
+    const auto where = [&]() -> std::string {
+        const MenuController& menus = *MenuController::Instance();
+        if (const auto* asking = dynamic_cast<const GenericPopup*>(menus.GetCurrentMenu())) {
+            return asking->MenuState().TitleText == "Leave Vellmoor?" ? "asks" : asking->MenuState().TitleText;
+        }
+        if (menus.HasMenuOpen()) return *menus.OpenMenuTag();
+        if (BoardStatus() != MenuStatus::Hidden) return "board";
+        return plan.MapState() > 0 ? "plan" : "estate";
+    };
+    const auto press = [&](const char* button) {
+        Click(button);
+        Advance(1.5);
+    };
+
+    const struct {
+        const char* Name;
+        std::vector<const char*> Taps;
+        std::vector<std::string> AfterEachEscape;
+    } cases[] = {
+        {"the plain estate", {}, {"asks"}},
+        {"the plan half seen", {"EstatePlanButton"}, {"estate", "asks"}},
+        {"the plan whole", {"EstatePlanButton", "EstatePlanButton"}, {"estate", "asks"}},
+        {"decorating", {"Decoration"}, {"estate", "asks"}},
+        {"decorating over the plan", {"EstatePlanButton", "Decoration"}, {"plan", "estate", "asks"}},
+        {"a board over the plan", {"EstatePlanButton", "Garage"}, {"plan", "estate", "asks"}},
+    };
+    for (const auto& [name, taps, afterEachEscape] : cases) {
+        SCOPED_TRACE(name);
+        for (const char* button : taps) press(button);
+        for (const std::string& expected : afterEachEscape) {
+            PressBackKey();
+            Advance(1.5);
+            ASSERT_EQ(where(), expected);
+        }
+        // Left by the escape key, the plan has faded as its button's third press fades it, and its button can show it
+        // again.
+        EXPECT_NEAR(Find<Picture>("EstatePlan")->Alpha(), 0, 0.01);
+        EXPECT_TRUE(Shows("EstatePlanButton"));
+        PressBackKey();
+        Advance(0.6);
+        ASSERT_EQ(where(), "estate");
+    }
+    EXPECT_FALSE(App().IsQuitting());
+    press("EstatePlanButton");
+    EXPECT_EQ(plan.MapState(), 1);
 }
 
 TEST_F(NavigationTest, TheBoardsButtonsKeepTheHouseViewsMarginFromTheBottomAndLeaveTheBoardAndItsBarFree) {

@@ -30,6 +30,7 @@ public:
     bool BoardIsVisible() const override { return OnBoard; }
     void TransitionFromMergeGrid() override { OnBoard = false; }
     void HideAllNavigationElements() override { Hidden = true; }
+    bool LeaveHouseMapView() override { return false; }
 
     bool OnBoard = false;
     bool Hidden = false;
