@@ -14,6 +14,8 @@ Slab {
     readonly property real buttonHeight: 126
     /// Holds the strip of a seasonal event's board, which stands out above the bar's top edge.
     readonly property alias eventStrip: seasonalPanel
+    /// The picture's gap from the foot of the bar's face, the least that the bar's contents keep from the face's edge.
+    readonly property real faceMargin: height - lip - Theme.outline - (well.y + well.height)
 
     objectName: "ItemBar"
     // Above the HUD's row of board buttons, which keeps its margin from the screen's edge.
@@ -62,6 +64,7 @@ Slab {
 
     Well {
         id: well
+        objectName: "ItemPicture"
         x: 18
         y: 16
         width: 132
@@ -95,18 +98,20 @@ Slab {
             TweenAnimation { id: infoPop; from: 0; to: 1; options.duration: 0.25; options.ease: Easing.OutBack }
         }
     }
-    // Over the picture's foot, with its dial, which stands out to the left of the pill, beyond the picture's left edge;
-    // the pill ends where the texts begin. Dial and pill keep a gap from the bar's rounded corner and from the lip below
-    // its face. Its time reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike
-    // before and after it starts to open: the low pill leaves the picture in view and the time nearly the pill's height,
-    // and a longer time shrinks to the pill's room.
+    // Over the picture's foot, led by its dial, which stands out to the left of the pill and of the picture, in the
+    // rounded corner of the bar's face: dial and pill keep the picture's gap from the face's foot, the least that the
+    // bar's contents keep from the face's edge, from that edge at its side, at its foot and in its corner. The pill ends
+    // where the texts begin, and its width holds the longest time, Russian's "9 мин 59 с", at a readable size. Its time
+    // reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike before and after it
+    // starts to open: the low pill leaves the picture in view and the time nearly the pill's height, and a longer time
+    // shrinks to the pill's room.
     TimerBadge {
         id: itemTimer
         objectName: "ItemTimer"
         visible: false
-        x: 10 + clockOverhang
-        y: bar.height - bar.lip - Theme.outline - 6 - height
-        width: title.x - x
+        x: Theme.outline + bar.faceMargin + clockOverhang
+        y: well.y + well.height - (height + clock.height) / 2
+        width: 150
         height: 40
         showsProgress: true
         label.fontSize: activationTimer.label.fontSize
@@ -120,7 +125,7 @@ Slab {
 
         readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
 
-        x: 180
+        x: itemTimer.x + itemTimer.width
         y: 12
         width: groups.x - x - Theme.smallGap
         height: twoLines ? 80 : 50

@@ -1,5 +1,8 @@
 #include "client/board/bar/item_info_area.h"
 
+#include <cmath>
+#include <limits>
+
 #include "client/board/bar/board_item_info_panel.h"
 #include "client/board/bar/seasonal_event_info_panel.h"
 #include "client/board/popups/board_popups.h"
@@ -24,32 +27,39 @@ protected:
     bool IsOpening(Coordinate cell) const {
         return Board().TryGetItem(cell)->Chest().IsOpening(Player().CurrentTime());
     }
-    /// Whether everything shown of the object, its children included, lies on the bar.
-    bool LiesOnTheBar(QQuickItem* object) const {
-        const Engine::Rect bar = Engine::WorldRect(Find("ItemBar"));
-        const Engine::Rect drawn = Engine::WorldRect(object);
-        if (drawn.X < bar.X || drawn.Y < bar.Y || drawn.Max().x() > bar.Max().x() || drawn.Max().y() > bar.Max().y()) {
-            return false;
-        }
-        return std::ranges::all_of(object->childItems(),
-                                   [this](QQuickItem* child) { return !child->isVisible() || LiesOnTheBar(child); });
-    }
-    /// Whether a round object lies on the bar's face: within its outline, clear of its rounded corners and above the
-    /// lip at its foot.
-    bool LiesOnTheBarsFace(QQuickItem* round) const {
+    /// The least gap, in the bar's units, between a plate on the bar (a box whose corners its `radius` rounds) and the
+    /// edge of the bar's face: the inside of its outline above the lip at its foot, with rounded corners of its own.
+    /// Negative where the plate crosses that edge.
+    float GapToTheBarsFace(QQuickItem* plate) const {
         QQuickItem* barObject = Find("ItemBar");
         const Engine::Rect bar = Engine::WorldRect(barObject);
         const float scale = bar.Width / static_cast<float>(barObject->width());
-        const auto length = [&](const char* property) { return scale * barObject->property(property).toFloat(); };
-        const float corner = length("radius");
-        const float inner = corner - length("borderWidth");
-        const Engine::Rect drawn = Engine::WorldRect(round);
-        const Engine::Vector2 center = drawn.Center();
-        const float radius = drawn.Width / 2;
-        // The bar's face is its core grown by the corner's radius.
-        const Engine::Vector2 nearest(std::clamp(center.x(), bar.X + corner, bar.Max().x() - corner),
-                                      std::clamp(center.y(), bar.Y + corner, bar.Max().y() - corner));
-        return center.distanceToPoint(nearest) + radius <= inner && drawn.Y >= bar.Y + length("lip");
+        const auto length = [](QQuickItem* object, const char* property) {
+            return Engine::WorldRect(object).Width / static_cast<float>(object->width()) *
+                   object->property(property).toFloat();
+        };
+        const float border = length(barObject, "borderWidth");
+        const float lip = length(barObject, "lip");
+        // The world's y grows upwards, so the lip lies along the bar's lowest y.
+        const Engine::Rect face{bar.X + border, bar.Y + border + lip, bar.Width - 2 * border,
+                                bar.Height - 2 * border - lip};
+        const Engine::Rect drawn = Engine::WorldRect(plate);
+        // Each shape is its core grown by the radius of its corners. The gap is the face's radius less the plate's
+        // and less how far the plate's core reaches out of the face's, or plus how far it keeps within.
+        const float faceRadius = length(barObject, "radius") - border;
+        const float plateRadius = std::min(length(plate, "radius"), std::min(drawn.Width, drawn.Height) / 2);
+        const Engine::Vector2 coreMin = face.Min() + Engine::Vector2(faceRadius, faceRadius);
+        const Engine::Vector2 coreMax = face.Max() - Engine::Vector2(faceRadius, faceRadius);
+        float reach = -std::numeric_limits<float>::infinity();
+        for (const float x : {drawn.X + plateRadius, drawn.Max().x() - plateRadius}) {
+            for (const float y : {drawn.Y + plateRadius, drawn.Max().y() - plateRadius}) {
+                const float outX = std::max(coreMin.x() - x, x - coreMax.x());
+                const float outY = std::max(coreMin.y() - y, y - coreMax.y());
+                const float out = std::hypot(std::max(outX, 0.0f), std::max(outY, 0.0f));
+                reach = std::max(reach, out > 0 ? out : std::max(outX, outY));
+            }
+        }
+        return (faceRadius - plateRadius - reach) / scale;
     }
 };
 
@@ -155,11 +165,20 @@ TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
     Screenshot("bar_chest");
     Push("ActivationButton");
     EXPECT_TRUE(IsOpening({0, 0}));
-    EXPECT_TRUE(Shows("ItemTimer"));
-    EXPECT_TRUE(LiesOnTheBar(Find("ItemTimer"))) << "the dial that leads the time keeps inside the bar";
-    EXPECT_TRUE(LiesOnTheBarsFace(Find("ItemTimer")->property("clock").value<QQuickItem*>()))
-        << "and clear of its rounded corner and of its lip";
-    Screenshot("bar_chest_opening");
+    ASSERT_TRUE(Shows("ItemTimer"));
+    // The time's pill and the dial that leads it, in the bar's rounded corner, keep the margin that the picture keeps
+    // from the edge of the bar's face, on a phone and in a wide window.
+    QQuickItem* pill = Find("ItemTimer");
+    QQuickItem* dial = pill->property("clock").value<QQuickItem*>();
+    for (const auto [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        const float margin = GapToTheBarsFace(Find("ItemPicture"));
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_GE(margin, 10) << where << ": the picture itself keeps clear of the edge";
+        EXPECT_GE(GapToTheBarsFace(pill), margin - 0.01f) << where;
+        EXPECT_GE(GapToTheBarsFace(dial), margin - 0.01f) << where;
+        Screenshot(QString::fromStdString("bar_chest_opening_" + where));
+    }
 
     Select({1, 0});
     EXPECT_TRUE(Says("StatusBar_AlreadyOpeningChestDescription"));
