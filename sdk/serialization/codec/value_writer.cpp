@@ -1,5 +1,6 @@
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "sdk/core/collections/ordered_table.h"
 #include "sdk/core/ids/vant_guid.h"
@@ -134,20 +135,37 @@ static_assert(3 * NumbersPerRoom + sizeof(uint32_t) <= StagedOutput::Room);
     return out;
 }
 
+using Block [[gnu::vector_size(PointerRun::BlockSize)]] = uint64_t;
+static_assert(sizeof(Block) == PointerRun::BlockSize);
+
+[[gnu::always_inline]] inline Block MaskedBlock(const PointerRun& run, const void* blocks, size_t index) {
+    Block block;
+    Block mask;
+    std::memcpy(&block, Advance(blocks, index * sizeof(Block)), sizeof(Block));
+    std::memcpy(&mask, run.BlockMasks.data() + index * PointerRun::WordsPerBlock, sizeof(Block));
+    return block & mask;
+}
+
+/// The run's blocks, masked, together, for a count of `Count` or fewer: each count is written out, as a loop over the
+/// blocks took two thirds more instructions.
+template <size_t Count>
+[[gnu::always_inline]] inline Block OrOfMaskedBlocks(const PointerRun& run, const void* blocks) {
+    if constexpr (Count == 0) {
+        return Block{};
+    } else {
+        if (run.NumBlocks == Count) {
+            return [&]<size_t... Index>(std::index_sequence<Index...>) {
+                return (MaskedBlock(run, blocks, Index) | ...);
+            }(std::make_index_sequence<Count>());
+        }
+        return OrOfMaskedBlocks<Count - 1>(run, blocks);
+    }
+}
+
 /// Whether all the storage of the run is zero: a test of it all at once, for most objects leave most of it so.
 [[gnu::always_inline]] inline bool IsAllZero(const PointerRun& run, const void* object) {
     if (run.NumBlocks > 0) {
-        using Block [[gnu::vector_size(PointerRun::BlockSize)]] = uint64_t;
-        static_assert(sizeof(Block) == PointerRun::BlockSize);
-        Block any{};
-        const void* const blocks = Advance(object, run.BlocksOffset);
-        for (size_t index = 0; index < run.NumBlocks; ++index) {
-            Block block;
-            Block mask;
-            std::memcpy(&block, Advance(blocks, index * sizeof(Block)), sizeof(Block));
-            std::memcpy(&mask, run.BlockMasks.data() + index * PointerRun::WordsPerBlock, sizeof(Block));
-            any |= block & mask;
-        }
+        const Block any = OrOfMaskedBlocks<PointerRun::MaxBlocks>(run, Advance(object, run.BlocksOffset));
         return (any[0] | any[1]) == 0;
     }
     uint64_t any = 0;
@@ -175,6 +193,52 @@ static_assert(3 * NumbersPerRoom + sizeof(uint32_t) <= StagedOutput::Room);
         out += next.NullSize;
     }
     return run.EndStep;
+}
+
+/// Stands where no step is named: an index of the program's first step, which is never inside an element.
+constexpr uint32_t NoStep = 0;
+
+[[gnu::always_inline]] inline Cursor PutPrefix(Cursor out, const FlatElement::Step& step) {
+    Store(out, step.Prefix);
+    return out + step.PrefixSize;
+}
+
+// A flat element follows one `MakeRoom`; its last block of a run and its last prefix may go past its bytes.
+static_assert(FlatElement::MaxSize + PointerRun::CopyBlock + sizeof(WriteStep::Prefix) <= StagedOutput::Room);
+
+/// Writes the element in its flat form up to the first of its steps that this form does not take: a reference that is
+/// null or of another key type, or the first part of a run that is set. Gives the index of that step in the program,
+/// or `NoStep` at the end of the element.
+[[gnu::always_inline]] inline uint32_t PutFlatElement(Cursor& out, const FlatElement& flat, const WriteProgram& program,
+                                                      const void* object) {
+    using enum WriteStep::Op;
+    for (size_t index = 0; index < flat.NumSteps; ++index) {
+        const FlatElement::Step& step = flat.Steps[index];
+        const void* const value = Advance(object, step.Offset);
+        switch (step.Action) {
+            case Int32: out = PutNumber(PutPrefix(out, step), Load<int32_t>(value)); break;
+            case Int64: out = PutNumber(PutPrefix(out, step), Load<int64_t>(value)); break;
+            case Bool: out = PutLittleEndian(PutPrefix(out, step), Load<bool>(value)); break;
+            case Int32Reference: {
+                const AnyConfigKey& key = At<VantRefBase>(value).KeyObject();
+                if (key.Type() != step.KeyType) return step.ProgramStep;
+                out = PutNumber(PutPrefix(out, step), Load<int32_t>(key.Address()));
+                break;
+            }
+            case NullRun: {
+                const PointerRun& run = program.PointerRuns[step.Run];
+                out = PutPrefix(out, step);
+                // The steps go on from the first part that is set.
+                if (!IsAllZero(run, object)) return PutNullParts(out, run, 0, object);
+                out = PutRunBytes(out, run);
+                break;
+            }
+            default: out = PutPrefix(out, step); break;
+        }
+    }
+    Store(out, flat.Tail);
+    out += flat.TailSize;
+    return NoStep;
 }
 
 /// Room is made before each element and each run of small steps; the functions for single values count on it.
@@ -364,30 +428,34 @@ public:
         Enter();
         element = first;
         elementsEnd = Advance(first, count * step->ElementSize);
-        if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+        uint32_t resume = NoStep;
+        if (const void* held = FindHeldElement(out, *step, program, element, elementsEnd, resume)) {
             Enter();
             listOwner = current;
             listBase = base;
             base = current = held;
+            if (resume != NoStep) step = program.Steps.data() + resume - 1;
         } else {
             Leave();
             step += step->GuardedSteps;
         }
         VANT_DO_NEXT_STEP();
     }
-    DoNextElement:
+    DoNextElement: {
         Leave();
         element = Advance(element, step->ElementSize);
-        if (const void* held = FindHeldElement(out, *step, element, elementsEnd)) {
+        uint32_t resume = NoStep;
+        if (const void* held = FindHeldElement(out, *step, program, element, elementsEnd, resume)) {
             Enter();
             base = current = held;
-            step -= step->GuardedSteps;
+            step = resume != NoStep ? program.Steps.data() + resume - 1 : step - step->GuardedSteps;
         } else {
             Leave();
             current = listOwner;
             base = listBase;
         }
         VANT_DO_NEXT_STEP();
+    }
 #undef VANT_DO_NEXT_STEP
 #undef VANT_DO_NEXT_STEP_AFTER_SMALL
 #undef VANT_DO_STEP
@@ -408,9 +476,25 @@ private:
         return step.IsPlainPointer ? Load<const void*>(holder) : step.Type->Holder->Get(holder);
     }
 
-    /// The first element from `at` on that holds an object, or null at the end. Each null one is written as absent.
-    [[gnu::always_inline]] const void* FindHeldElement(Cursor& out, const WriteStep& step, const void*& at,
-                                                       const void* end) {
+    /// The first element from `at` on that holds an object that takes steps, or null at the end. Each null one is
+    /// written as absent, and each that the list's flat form takes whole in that form. Of one that it takes in part,
+    /// `resume` is the index of the step to go on with; otherwise it stays `NoStep`.
+    [[gnu::always_inline]] const void* FindHeldElement(Cursor& out, const WriteStep& step, const WriteProgram& program,
+                                                       const void*& at, const void* end, uint32_t& resume) {
+        // The element would be nested one deeper than the list, and the steps tell when that is too deep.
+        if (step.Flat > 0 && _depth < TaggedWireSerializer::MaxNestingDepth) {
+            const FlatElement& flat = program.FlatElements[step.Flat - 1];
+            for (; at != end; at = Advance(at, step.ElementSize)) {
+                out = _output.MakeRoom(out);
+                const void* held = step.IsPlainPointer ? Load<const void*>(at) : step.Type->Element->Holder->Get(at);
+                if (!held) {
+                    out = PutNumber(out, AbsentFlag);
+                } else if ((resume = PutFlatElement(out, flat, program, held)) != NoStep) {
+                    return held;
+                }
+            }
+            return nullptr;
+        }
         for (; at != end; at = Advance(at, step.ElementSize)) {
             if (const void* held = step.IsPlainPointer ? Load<const void*>(at) : step.Type->Element->Holder->Get(at))
                 return held;

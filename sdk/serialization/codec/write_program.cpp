@@ -108,7 +108,7 @@ public:
     WriteProgram Compile(const TypeInfo& type) {
         AddMembers(type, 0);
         AddStep(Op::End);
-        return {std::move(_steps), std::move(_pointerRuns)};
+        return {std::move(_steps), std::move(_pointerRuns), std::move(_flatElements)};
     }
 
 private:
@@ -262,6 +262,53 @@ private:
         // To the step before the element's first, since the loop moves on by one.
         _steps.back().GuardedSteps = static_cast<uint32_t>(_steps.size() - firstOfElement);
         GuardStepsFrom(firstOfElement);
+
+        if (std::optional<FlatElement> flat = FlatFormOf(firstOfElement, _steps.size() - 1)) {
+            _flatElements.push_back(*flat);
+            const auto index = static_cast<uint32_t>(_flatElements.size());
+            _steps[firstOfElement - 1].Flat = index;
+            _steps.back().Flat = index;
+        }
+    }
+
+    /// The element's steps from `first` up to its `NextElement` at `last` as a `FlatElement`, or nothing when they do
+    /// more than such an element may.
+    std::optional<FlatElement> FlatFormOf(size_t first, size_t last) const {
+        FlatElement flat;
+        size_t size = _steps[last].PrefixSize;
+        for (size_t index = first; index < last; ++index) {
+            const WriteStep& step = _steps[index];
+            if (flat.NumSteps == FlatElement::MaxSteps || step.Offset > std::numeric_limits<uint32_t>::max())
+                return std::nullopt;
+            FlatElement::Step& flatStep = flat.Steps[flat.NumSteps++];
+            flatStep.Prefix = step.Prefix;
+            flatStep.PrefixSize = step.PrefixSize;
+            flatStep.Action = step.Action;
+            flatStep.Offset = static_cast<uint32_t>(step.Offset);
+            flatStep.ProgramStep = static_cast<uint32_t>(index);
+            size += step.PrefixSize;
+            switch (step.Action) {
+                case Op::Int32:
+                case Op::Int64: size += ByteEncoding::MaxVarIntSize<uint64_t>; break;
+                case Op::Bool: size += sizeof(bool); break;
+                case Op::Int32Reference:
+                    flatStep.KeyType = step.Type->Element->Key;
+                    size += ByteEncoding::MaxVarIntSize<uint32_t>;
+                    break;
+                case Op::NullRun:
+                    flatStep.Run = step.Run;
+                    size += _pointerRuns[step.Run].Size;
+                    // Its parts' own steps are for when some part is set.
+                    index += step.GuardedSteps;
+                    break;
+                case Op::Nothing: break;
+                default: return std::nullopt;
+            }
+        }
+        if (size > FlatElement::MaxSize) return std::nullopt;
+        flat.Tail = _steps[last].Prefix;
+        flat.TailSize = _steps[last].PrefixSize;
+        return flat;
     }
 
     static uint32_t ElementSizeOf(const MemberInfo& list) { return static_cast<uint32_t>(list.Type->Element->Size); }
@@ -308,6 +355,7 @@ private:
 
     std::vector<WriteStep> _steps;
     std::vector<PointerRun> _pointerRuns;
+    std::vector<FlatElement> _flatElements;
     WriteStep _next; // gathers the prefix
     int _smallStepsInARow = 0;
     bool _isInHeldObject = false;

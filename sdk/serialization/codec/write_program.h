@@ -56,6 +56,8 @@ struct WriteStep {
     uint8_t Part = 0;         // of `NextInRun`: the index of the part in the run
     uint32_t Run = 0;         // of `NullRun` and `NextInRun`: the index of its `PointerRun`
     uint32_t ElementSize = 0; // of `EnterList` and `NextElement`: the size of the holders that are the list's elements
+    uint32_t Flat = 0;        // of `EnterList` and `NextElement`: one more than the index of the `FlatElement` that the
+                              // list's elements take, or zero where they only take steps
     size_t Offset = 0;
     const TypeInfo* Type = nullptr;
     const MemberInfo* Member = nullptr;
@@ -107,9 +109,37 @@ struct PointerRun {
 };
 static_assert(PointerRun::MaxSize % PointerRun::CopyBlock == 0);
 
+/// The steps of an element of a list of held objects that writes nothing but numbers, references keyed by numbers and
+/// runs of pointers, as a board's items do. Where each run is null and each reference of its key type, as for most
+/// items, the writer takes these straight after one another for element after element, with none of the steps' own
+/// work between them; any other element goes on with the steps from the first that this form does not take.
+struct FlatElement {
+    static constexpr size_t MaxSteps = 8;
+    /// The most bytes that an element may take in this form, each of its numbers counted at the most that it takes.
+    static constexpr size_t MaxSize = 224;
+
+    struct Step {
+        uint64_t Prefix = 0;
+        uint8_t PrefixSize = 0;
+        WriteStep::Op Action = WriteStep::Op::Nothing; // `Int32`, `Int64`, `Bool`, `Int32Reference`, `NullRun` or
+                                                       // `Nothing`
+        uint32_t Offset = 0;                           // from the element
+        uint32_t Run = 0;                              // of `NullRun`: the index of its `PointerRun`
+        uint32_t ProgramStep = 0;                      // the index of the step that this one stands for
+        const TypeInfo* KeyType = nullptr;             // of `Int32Reference`
+    };
+
+    std::array<Step, MaxSteps> Steps{};
+    uint8_t NumSteps = 0;
+    /// The prefix of `NextElement`: the end markers of the element.
+    uint64_t Tail = 0;
+    uint8_t TailSize = 0;
+};
+
 struct WriteProgram {
     std::vector<WriteStep> Steps;
     std::vector<PointerRun> PointerRuns;
+    std::vector<FlatElement> FlatElements;
 };
 
 /// The steps for the members of `type` and their end marker. The last one is `End`.

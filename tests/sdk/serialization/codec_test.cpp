@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "sdk/core/text/byte_text.h"
+#include "sdk/serialization/codec/wire_plan.h"
 #include "sdk/serialization/io/io_buffer.h"
 #include "sdk/serialization/io/io_reader.h"
 #include "sdk/serialization/io/io_writer.h"
@@ -311,6 +312,122 @@ TEST(Codec, WritesEachPointerOfARowAsItsOwnMember) {
                                                                FromHex("11 | 0F 06 02"), parts, FromHex("11 | 11")}));
         }
     }
+}
+
+/// An element as a board's items are: a reference keyed by a number, numbers and a row of optional parts, which the
+/// writer takes for element after element in a loop without the steps where the row is null.
+struct Fixtures {
+    Owned<Note> Lamp, Bench;
+    Owned<Shape> Sign;
+    int32_t Count = 0;
+    Shared<Note> Awning;
+    Owned<Note> Crate;
+};
+VANT_CLASS(Fixtures, "Samples",
+    Member(1, Lamp), Member(2, Bench), Member(3, Sign), Member(4, Count), Member(5, Awning), Member(6, Crate));
+
+struct Stall {
+    VantRef<SeasonInfo> Open;
+    int32_t Row = 0;
+    int64_t Since = 0;
+    bool IsLit = false;
+    Fixtures Fittings;
+};
+VANT_CLASS(Stall, "Samples",
+    Member(1, Open), Member(2, Row), Member(3, Since), Member(4, IsLit), Member(5, Fittings));
+
+struct Market {
+    std::vector<Shared<Stall>> Stalls;
+    int32_t Day = 0;
+    Owned<Market> Inner;
+};
+VANT_CLASS(Market, "Samples",
+    Member(1, Stalls), Member(2, Day), Member(3, Inner));
+
+/// The count, the element type and the elements of a list of held objects as they would be if each element took its
+/// own steps: each is written as when it stands alone, after its presence flag.
+Bytes ListOfElementsAlone(const std::vector<Shared<Stall>>& stalls, VantSerializationFlags flags) {
+    Bytes bytes;
+    AppendVarint(bytes, 2 * stalls.size());
+    bytes.push_back(static_cast<uint8_t>(TypeOf<Shared<Stall>>().WireType));
+    for (const Shared<Stall>& stall : stalls) {
+        const Bytes alone = stall ? SerializeTagged(*stall, flags) : FromHex("00 00");
+        bytes.insert(bytes.end(), alone.begin() + 1, alone.end());
+    }
+    return bytes;
+}
+
+TEST(Codec, WritesEachElementOfAListInItsFlatFormAsOnItsOwn) {
+    // Every part of the row set alone, all of it, none; the reference null or set; the numbers at their edges.
+    const auto fit = [](Fixtures& fixtures, int32_t part) {
+        switch (part) {
+            case 1: fixtures.Lamp = MakeOwned<Note>(); break;
+            case 2: fixtures.Bench = MakeOwned<Note>(Note{.Stars = -70}); break;
+            case 3: fixtures.Sign = MakeOwned<Circle>(); break;
+            case 4: fixtures.Count = INT32_MIN; break;
+            case 5: fixtures.Awning = MakeShared<Note>(); break;
+            case 6: fixtures.Crate = MakeOwned<Note>(); break;
+        }
+    };
+    std::vector<Shared<Stall>> cases;
+    const std::vector<std::vector<int32_t>> rows = {{}, {1}, {2}, {3}, {4}, {5}, {6}, {1, 2, 3, 4, 5, 6}, {4, 6}};
+    const std::vector<int32_t> numbers = {0, -1, 63, -64, 64, 8'192, INT32_MIN, INT32_MAX};
+    const std::vector<int64_t> times = {0, -1, int64_t{1} << 40, INT64_MIN, INT64_MAX};
+    for (size_t index = 0; index < rows.size() * numbers.size(); ++index) {
+        auto stall = MakeShared<Stall>(Stall{
+            .Row = numbers[index % numbers.size()], .Since = times[index % times.size()], .IsLit = index % 3 == 0});
+        if (index % 4 != 1) stall->Open = VantRef<SeasonInfo>::FromKey(Season::Summer);
+        for (const int32_t part : rows[index / numbers.size()]) fit(stall->Fittings, part);
+        cases.push_back(std::move(stall));
+    }
+
+    // Each alone and between others, after and before null ones and ones that take their steps, then all together:
+    // long enough to be flushed on the way, also through segments smaller than an element.
+    const Shared<Stall> plain = MakeShared<Stall>(Stall{.Open = VantRef<SeasonInfo>::FromKey(Season::Summer)});
+    std::vector<std::vector<Shared<Stall>>> lists;
+    for (const Shared<Stall>& stall : cases) lists.push_back({nullptr, stall, plain, stall, nullptr, nullptr, stall});
+    lists.push_back(cases);
+    for (const std::vector<Shared<Stall>>& stalls : lists) {
+        const Market market{.Stalls = stalls, .Day = 3};
+        for (const VantSerializationFlags flags : {IncludeAll, ComputeChecksum}) {
+            const Bytes expected = Concat(
+                {FromHex("0F 02 | 12 02"), ListOfElementsAlone(stalls, flags), FromHex("02 04 06 | 0F 06 00 | 11")});
+            ASSERT_EQ(SerializeTagged(market, flags), expected) << ToHexString(expected);
+        }
+    }
+    const Market market{.Stalls = cases};
+    const Bytes flat = BytesOf(market);
+    for (const int32_t segmentSize : {1, 3, 1'000, 5'000}) {
+        SegmentedIOBuffer segments(segmentSize);
+        {
+            IOWriter writer(segments);
+            WriteTagged(writer, ValueView::Of(market), IncludeAll);
+        }
+        ASSERT_EQ(segments.ToArray(), flat) << segmentSize;
+    }
+    // Else the elements would have been compared with themselves.
+    EXPECT_FALSE(TypeOf<Market>().Plan->Writing.FlatElements.empty());
+}
+
+TEST(Codec, RefusesAFlatElementNestedTooDeeplyAsOneThatTakesItsSteps) {
+    // How deep a stall may be written, in the flat form or, with its reference null, by the steps of its element.
+    const auto deepestWritten = [](bool isFlat) {
+        for (int32_t depth = 1;; ++depth) {
+            Market outer;
+            Market* inner = &outer;
+            for (int32_t level = 1; level < depth; ++level) inner = (inner->Inner = MakeOwned<Market>()).Get();
+            inner->Stalls.push_back(MakeShared<Stall>());
+            if (isFlat) inner->Stalls.back()->Open = VantRef<SeasonInfo>::FromKey(Season::Summer);
+            try {
+                BytesOf(outer);
+            } catch (const VantSerializationException&) {
+                return depth - 1;
+            }
+        }
+    };
+    const int32_t deepest = deepestWritten(/*isFlat=*/true);
+    EXPECT_EQ(deepest, deepestWritten(/*isFlat=*/false));
+    EXPECT_GT(deepest, 2);
 }
 
 TEST(Codec, WritesIntoAReusedBufferWithoutAllocating) {
