@@ -100,8 +100,8 @@ Slab {
     }
     // Over the picture's foot, led by its dial, which stands out to the left of the pill and of the picture, in the
     // rounded corner of the bar's face: dial and pill keep the picture's gap from the face's foot, the least that the
-    // bar's contents keep from the face's edge, from that edge at its side, at its foot and in its corner. The pill ends
-    // where the texts begin, and its width holds the longest time, Russian's "9 мин 59 с", at a readable size. Its time
+    // bar's contents keep from the face's edge, from that edge at its side, at its foot and in its corner. The texts keep
+    // that margin after the pill, whose width holds the longest time, Russian's "9 мин 59 с", at a readable size. Its time
     // reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike before and after it
     // starts to open: the low pill leaves the picture in view and the time nearly the pill's height, and a longer time
     // shrinks to the pill's room.
@@ -118,14 +118,15 @@ Slab {
     }
 
     // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second
-    // line, and the description the room below it.
+    // line, and the description the room below it. The texts begin a gap after the picture, and while the bar counts
+    // down, the margin of the face's edge after the pill, whose side a description's second line runs along.
     Heading {
         id: title
         objectName: "ItemTitle"
 
         readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
 
-        x: itemTimer.x + itemTimer.width
+        x: Math.max(well.x + well.width + Theme.gap, itemTimer.visible ? itemTimer.x + itemTimer.width + bar.faceMargin : 0)
         y: 12
         width: groups.x - x - Theme.smallGap
         height: twoLines ? 80 : 50

@@ -177,6 +177,10 @@ TEST_F(ItemBarTest, OpensOneChestAtATimeAndNoticesWhenItIsReady) {
         EXPECT_GE(margin, 10) << where << ": the picture itself keeps clear of the edge";
         EXPECT_GE(GapToTheBarsFace(pill), margin - 0.01f) << where;
         EXPECT_GE(GapToTheBarsFace(dial), margin - 0.01f) << where;
+        // A description's second line runs along the pill's end.
+        for (const char* text : {"ItemTitle", "ItemDescription"}) {
+            EXPECT_GE(Engine::WorldRect(Find(text)).X - Engine::WorldRect(pill).Max().x(), margin - 0.01f) << where;
+        }
         Screenshot(QString::fromStdString("bar_chest_opening_" + where));
     }
 
