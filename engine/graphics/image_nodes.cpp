@@ -114,6 +114,16 @@ QRect UnclearPixels(const QImage& image) {
     return unclear;
 }
 
+/// Of the images drawn lately, the pixels that are not clear. Many nodes show one picture, every item of a kind on the
+/// board for one, and the images of a node whose pictures fade in and out move between its places as they come and go.
+QRect KnownUnclearPixels(const QImage& image) {
+    static QCache<qint64, QRect> known(1024);
+    if (const QRect* unclear = known.object(image.cacheKey())) return *unclear;
+    const QRect unclear = UnclearPixels(image);
+    known.insert(image.cacheKey(), new QRect(unclear));
+    return unclear;
+}
+
 /// How far in from its sides an image's soft or rounded edge may reach.
 constexpr int WidestEdge = 64;
 
@@ -398,7 +408,7 @@ public:
 
     /// Of the image, the pixels that are not clear.
     const QRect& Unclear(const QImage& image) {
-        if (std::exchange(_unclearKey, image.cacheKey()) != image.cacheKey()) _unclear = UnclearPixels(image);
+        if (std::exchange(_unclearKey, image.cacheKey()) != image.cacheKey()) _unclear = KnownUnclearPixels(image);
         return _unclear;
     }
 
@@ -642,7 +652,8 @@ private:
         const qreal opacity = inheritedOpacity() * _alpha * placed.Opacity;
         painter.setOpacity(opacity);
         // Qt has its fast paths only without this hint, and only for a clip of one rectangle.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied.Image);
+        if (painter.testRenderHint(QPainter::SmoothPixmapTransform) != !copied.Image)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, !copied.Image);
         // Blending an opaque pixel over another at full opacity just copies it, which Qt does faster for an image
         // without alpha.
         const QRect core = copied.Opaque && opacity >= 1 && ratio == 1 ? copied.Core.translated(origin) : QRect();
@@ -674,7 +685,8 @@ private:
 
         for (const QRect& area : dirty) {
             for (QRect rest = area & reach; !rest.isEmpty(); rest.setTop(rest.top() + band)) {
-                painter.resetTransform();
+                // The clip is in the window's pixels. Each change of the transform has Qt work out its kind anew.
+                if (!painter.transform().isIdentity() || painter.viewTransformEnabled()) painter.resetTransform();
                 const QRect clip(rest.x(), rest.y(), rest.width(), std::min(rest.height(), band));
                 if (clip.intersects(core)) {
                     DrawAroundCore(painter, copied, origin, clip, clip & core);
@@ -698,7 +710,7 @@ private:
                     painter.drawImage(placed.Rect, placed.Image);
                     continue;
                 }
-                painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+                if (ratio != 1) painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
                 for (const auto& [piece, stored] : pieces)
                     painter.drawImage(origin + piece.topLeft(), *copied.Image, QRect(stored, piece.size()));
             }
