@@ -181,7 +181,10 @@ struct Writing {
     QList<std::pair<QString, Entry>> Kept;
 };
 
-void WriteFile(const Writing& writing) {
+// Takes the writing whole, so that its pictures are let go of as the write ends: the task that runs it lasts as long as
+// its future, which the store keeps for the rest of the game, and would hold every picture of the start past the budget
+// of the cache of pictures.
+void WriteFile(Writing writing) {
     QDir().mkpath(QFileInfo(writing.Path).path());
     QSaveFile file(writing.Path);
     if (!file.open(QIODevice::WriteOnly)) return;

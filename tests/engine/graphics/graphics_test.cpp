@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QMatrix4x4>
@@ -6,6 +7,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/app/screen.h"
@@ -222,6 +224,37 @@ TEST_F(GraphicsTest, ADamagedPictureOfAnotherWindowIsLeftOutOfTheNextFile) {
     ASSERT_TRUE(Kept::Find("narrow|picture"));
     EXPECT_EQ(Kept::Find("narrow|picture")->Image, faint);
     EXPECT_EQ(Kept::Find("narrow|damaged"), nullptr);
+    Kept::Close();
+}
+
+// Once the file is written, the pictures of the start are the cache's like any other, and go as it keeps to its budget:
+// the write held every one of them for as long as the game ran, which left the cache no room for anything else.
+TEST_F(GraphicsTest, ThePicturesOfAStartGoFromTheCacheOnceTheyAreWritten) {
+    namespace Kept = LaunchPictures;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("LaunchPictures");
+    // Some 3 MB each: twenty of them are past the largest budget.
+    const auto paint = [](int index) { return RasterizePicture("white", {800 + index, 1000}); };
+    Kept::Open(path, "stamp");
+    const QImage painted = paint(0).copy();
+    const qint64 paintedKey = paint(0).cacheKey();
+    Kept::Close();
+
+    // Written in another thread: the pictures are looked at again until it has let them go.
+    bool letGo = false;
+    const auto askForOthers = [&] {
+        if (!QFileInfo::exists(path)) return QThread::msleep(10);
+        for (int index = 1; index < 20; ++index) paint(index);
+        letGo = paint(0).cacheKey() != paintedKey;
+    };
+    const bool went =
+        Vantor::Testing::WaitOnTheWallClock([&] { return letGo; }, std::chrono::seconds(20), askForOthers);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(went) << "still held after the write";
+    EXPECT_EQ(paint(0), painted);
+    Kept::Open(path, "stamp");
+    ASSERT_TRUE(Kept::Find("white|800x1000"));
+    EXPECT_EQ(Kept::Find("white|800x1000")->Image, painted);
     Kept::Close();
 }
 
