@@ -346,12 +346,13 @@ VANT_CLASS(Market, "Samples",
 
 /// The count, the element type and the elements of a list of held objects as they would be if each element took its
 /// own steps: each is written as when it stands alone, after its presence flag.
-Bytes ListOfElementsAlone(const std::vector<Shared<Stall>>& stalls, VantSerializationFlags flags) {
+template <class Element>
+Bytes ListOfElementsAlone(const std::vector<Shared<Element>>& elements, VantSerializationFlags flags) {
     Bytes bytes;
-    AppendVarint(bytes, 2 * stalls.size());
-    bytes.push_back(static_cast<uint8_t>(TypeOf<Shared<Stall>>().WireType));
-    for (const Shared<Stall>& stall : stalls) {
-        const Bytes alone = stall ? SerializeTagged(*stall, flags) : FromHex("00 00");
+    AppendVarint(bytes, 2 * elements.size());
+    bytes.push_back(static_cast<uint8_t>(TypeOf<Shared<Element>>().WireType));
+    for (const Shared<Element>& element : elements) {
+        const Bytes alone = element ? SerializeTagged(*element, flags) : FromHex("00 00");
         bytes.insert(bytes.end(), alone.begin() + 1, alone.end());
     }
     return bytes;
@@ -381,12 +382,16 @@ TEST(Codec, WritesEachElementOfAListInItsFlatFormAsOnItsOwn) {
         cases.push_back(std::move(stall));
     }
 
-    // Each alone and between others, after and before null ones and ones that take their steps, then all together:
+    // Each alone and between others, after and before null ones and ones that take their steps, then all together, and
+    // all together again before a long run of elements that the flat form takes whole, which makes room as it goes:
     // long enough to be flushed on the way, also through segments smaller than an element.
     const Shared<Stall> plain = MakeShared<Stall>(Stall{.Open = VantRef<SeasonInfo>::FromKey(Season::Summer)});
     std::vector<std::vector<Shared<Stall>>> lists;
     for (const Shared<Stall>& stall : cases) lists.push_back({nullptr, stall, plain, stall, nullptr, nullptr, stall});
     lists.push_back(cases);
+    std::vector<Shared<Stall>> all = cases;
+    all.insert(all.end(), 400, plain);
+    lists.push_back(all);
     for (const std::vector<Shared<Stall>>& stalls : lists) {
         const Market market{.Stalls = stalls, .Day = 3};
         for (const VantSerializationFlags flags : {IncludeAll, ComputeChecksum}) {
@@ -395,7 +400,7 @@ TEST(Codec, WritesEachElementOfAListInItsFlatFormAsOnItsOwn) {
             ASSERT_EQ(SerializeTagged(market, flags), expected) << ToHexString(expected);
         }
     }
-    const Market market{.Stalls = cases};
+    const Market market{.Stalls = all};
     const Bytes flat = BytesOf(market);
     for (const int32_t segmentSize : {1, 3, 1'000, 5'000}) {
         SegmentedIOBuffer segments(segmentSize);
@@ -428,6 +433,57 @@ TEST(Codec, RefusesAFlatElementNestedTooDeeplyAsOneThatTakesItsSteps) {
     const int32_t deepest = deepestWritten(/*isFlat=*/true);
     EXPECT_EQ(deepest, deepestWritten(/*isFlat=*/false));
     EXPECT_GT(deepest, 2);
+}
+
+/// The bytes between two numbers of an element are longer than a word where the tags are long, and the flat form holds
+/// a step of bytes alone for them.
+struct Reach {
+    int32_t Near = 0;
+    int32_t Far = 0;
+};
+VANT_STRUCT(Reach, "Samples",
+    Member(2000000000, Near),
+    Member(2000000001, Far));
+
+struct Span {
+    int32_t First = 0;
+    Reach Ends;
+};
+VANT_CLASS(Span, "Samples",
+    Member(1, First),
+    Member(2000000002, Ends));
+
+/// A member that some writings leave out keeps an element from the flat form.
+struct Tab {
+    int32_t Kept = 0;
+    int32_t Local = 0;
+};
+VANT_CLASS(Tab, "Samples",
+    Member(1, Kept),
+    Member(2, Local, NoChecksum));
+
+struct Ledger {
+    std::vector<Shared<Span>> Spans;
+    std::vector<Shared<Tab>> Tabs;
+};
+VANT_CLASS(Ledger, "Samples",
+    Member(1, Spans),
+    Member(2, Tabs));
+
+TEST(Codec, WritesTheLongPrefixesAndTheLeftOutMembersOfTheElementsOfAListAsOnTheirOwn) {
+    Ledger ledger;
+    for (int32_t index = 0; index < 3; ++index) {
+        ledger.Spans.push_back(MakeShared<Span>(Span{.First = index - 1, .Ends = {.Near = 64 * index, .Far = -index}}));
+        ledger.Tabs.push_back(MakeShared<Tab>(Tab{.Kept = index, .Local = 100 + index}));
+    }
+    ledger.Spans.push_back(nullptr);
+    for (const VantSerializationFlags flags : {IncludeAll, ComputeChecksum}) {
+        const Bytes expected = Concat({FromHex("0F 02 | 12 02"), ListOfElementsAlone(ledger.Spans, flags),
+                                       FromHex("12 04"), ListOfElementsAlone(ledger.Tabs, flags), FromHex("11")});
+        ASSERT_EQ(SerializeTagged(ledger, flags), expected) << ToHexString(expected);
+    }
+    // Else the spans would not have been written in the flat form, or the tabs would have.
+    EXPECT_EQ(TypeOf<Ledger>().Plan->Writing.FlatElements.size(), 1);
 }
 
 TEST(Codec, WritesIntoAReusedBufferWithoutAllocating) {
