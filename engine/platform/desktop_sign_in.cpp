@@ -33,15 +33,17 @@ DesktopSignIn::DesktopSignIn() {
     _userIds[static_cast<int>(Provider::Facebook)] = "facebook." + machine;
 }
 
-ServiceOutcome DesktopSignIn::Begin(Provider provider) {
+std::optional<ServiceOutcome> DesktopSignIn::Begin(Provider provider) {
     ++_numStarted;
+    if (!_available) return std::nullopt;
     return Outcomes(provider).Take();
 }
 
 void DesktopSignIn::Login(std::function<void(const AppleSignInResult&)> onLogin) {
-    const ServiceOutcome outcome = Begin(Provider::Apple);
+    const std::optional<ServiceOutcome> outcome = Begin(Provider::Apple);
     _later.Add([this, outcome, onLogin = std::move(onLogin)] {
-        switch (outcome) {
+        if (!outcome) return onLogin({.Error = UnavailableError});
+        switch (*outcome) {
             case ServiceOutcome::Succeed: return onLogin({UserId(Provider::Apple), NewToken(), {}});
             case ServiceOutcome::Fail: return onLogin({.Error = FailedError});
             case ServiceOutcome::Cancel: return onLogin({.Error = CancelledError});
@@ -51,9 +53,10 @@ void DesktopSignIn::Login(std::function<void(const AppleSignInResult&)> onLogin)
 
 void DesktopSignIn::Start(std::function<void(const std::string&)> onSuccess,
                           std::function<void(const std::string&)> onFailure) {
-    const ServiceOutcome outcome = Begin(Provider::Google);
+    const std::optional<ServiceOutcome> outcome = Begin(Provider::Google);
     _later.Add([this, outcome, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
-        switch (outcome) {
+        if (!outcome) return onFailure(UnavailableError);
+        switch (*outcome) {
             case ServiceOutcome::Succeed: return onSuccess(UserId(Provider::Google) + '\t' + NewToken());
             case ServiceOutcome::Fail: return onFailure(FailedError);
             case ServiceOutcome::Cancel: return onFailure(CancelledError);
@@ -63,7 +66,7 @@ void DesktopSignIn::Start(std::function<void(const std::string&)> onSuccess,
 
 void DesktopSignIn::Init(std::function<void()> onInitialized, std::function<void(bool)>) {
     _later.Add([this, onInitialized = std::move(onInitialized)] {
-        _facebookInitialized = !_failFacebookInit;
+        _facebookInitialized = _available && !_failFacebookInit;
         if (onInitialized) onInitialized();
     });
 }
@@ -71,7 +74,9 @@ void DesktopSignIn::Init(std::function<void()> onInitialized, std::function<void
 void DesktopSignIn::LogInWithReadPermissions(std::vector<std::string> permissions,
                                              std::function<void(const FacebookLoginResult&)> onResult) {
     _permissions = std::move(permissions);
-    const ServiceOutcome outcome = _facebookInitialized ? Begin(Provider::Facebook) : ServiceOutcome::Fail;
+    // The SDK logs nobody in before it has started.
+    const std::optional<ServiceOutcome> outcome =
+        _facebookInitialized ? Begin(Provider::Facebook) : std::optional(ServiceOutcome::Fail);
     _later.Add([this, outcome, onResult = std::move(onResult)] {
         _facebookToken.reset();
         if (outcome == ServiceOutcome::Succeed)

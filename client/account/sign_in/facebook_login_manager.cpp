@@ -3,6 +3,7 @@
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/social_sign_in.h"
 #include "sdk/core/logging/clog.h"
+#include "sdk/model/player/authentication.h"
 
 namespace Client {
 
@@ -31,6 +32,14 @@ void FacebookLoginManager::StartLogin(Success onSuccess, Failure onFailure) {
     _onFailure = std::move(onFailure);
     FacebookSdk().LogInWithReadPermissions({"public_profile"}, [this](const FacebookLoginResult& result) {
         if (!result.AccessToken) {
+            // An SDK that never started, as on a device that has none, logs nobody in: that is no cancellation, and
+            // the player hears that this device cannot sign in with it.
+            if (!FacebookSdk().IsInitialized()) {
+                CLog::Log("Facebook login is not available: the SDK has not started");
+                if (_onFailure)
+                    _onFailure(LocMan::GetSocialLoginUnavailable(Vantor::AuthenticationPlatform::FacebookLogin));
+                return;
+            }
             CLog::Log("User cancelled login");
             if (_onFailure) _onFailure(LocMan::Get("Login_Cancelled"));
             return;

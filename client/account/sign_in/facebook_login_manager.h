@@ -16,7 +16,8 @@ public:
     using Success = std::function<void(const std::string& userId, const std::string& accessToken)>;
     using Failure = std::function<void(const std::string& error)>;
 
-    /// A log-in that ends with nobody logged in counts as cancelled, with the text of "Login_Cancelled".
+    /// A log-in that ends with nobody logged in counts as cancelled, with the text of "Login_Cancelled", unless the SDK
+    /// never started, when it fails saying that the sign-in is not available.
     void StartLogin(Success onSuccess, Failure onFailure);
 
 private:

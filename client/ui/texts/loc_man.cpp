@@ -235,6 +235,10 @@ std::string GetSocialLoginFailure(std::string_view error) {
     return Format("{0} \n{1}", Get("LoginFailure_Description"), error);
 }
 
+std::string GetSocialLoginUnavailable(AuthenticationPlatform platform) {
+    return Compose("Login_Unavailable", GetSocialPlatformName(platform));
+}
+
 std::string GetPlayerLevel(int32_t level) {
     return Compose("Player_level", level);
 }

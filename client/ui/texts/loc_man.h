@@ -87,6 +87,8 @@ std::string GetSocialPlatformName(AuthenticationPlatform platform);
 std::string GetSocialLoginSuccess(AuthenticationPlatform platform);
 std::string GetSocialLoginAlreadyLogged(AuthenticationPlatform platform);
 std::string GetSocialLoginFailure(std::string_view error);
+/// Why a sign-in that the device does not have failed.
+std::string GetSocialLoginUnavailable(AuthenticationPlatform platform);
 std::string GetPlayerLevel(int32_t level);
 std::string FormatPlayerSaveText(bool local, int32_t level);
 std::string GetSocialLoginConfirmDescription(bool local, int32_t level);

@@ -44,7 +44,29 @@ TEST_F(SignInTest, APlatformsEmptyAnswerIsAFailureToldWithTheMissingData) {
     EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginFailure(LocMan::Get("Missing_data")));
 }
 
+// A desktop has no Facebook SDK: the player hears that the sign-in is not available, and no account is attached.
+TEST_F(SignInTest, WithoutTheFacebookSdkTheSignInSaysItIsUnavailableAndSavesNothingWithAnAccount) {
+    StartGame();
+    const auto label = [this] {
+        return qobject_cast<Engine::Label*>(Find("FacebookLogin")->property("label").value<QObject*>())->Text();
+    };
+    Click("Settings");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    Click("FacebookLogin");
+    ASSERT_TRUE(Shows(MenuTags::genericPopupMenuTag));
+    const std::string unavailable = LocMan::GetSocialLoginUnavailable(AuthenticationPlatform::FacebookLogin);
+    EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginFailure(unavailable));
+    EXPECT_THAT(unavailable, HasSubstr("Facebook"));
+    EXPECT_NE(Text("Description"), LocMan::GetSocialLoginSuccess(AuthenticationPlatform::FacebookLogin));
+    Advance(2);
+    EXPECT_EQ(Player().AttachedAuthMethods.Count(), 0);
+    Click("ActionButton");
+    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    EXPECT_EQ(label(), "Facebook");
+}
+
 TEST_F(SignInTest, ACancelledFacebookLogInIsToldAndAnAttachedPlatformStartsNoSignIn) {
+    Platform().SetAvailable(true);
     StartGame();
     Platform().Outcomes(Provider::Facebook).TellNext(Engine::ServiceOutcome::Cancel);
     Click("Settings");

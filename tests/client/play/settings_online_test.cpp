@@ -109,6 +109,7 @@ protected:
 };
 
 TEST_F(SettingsOnlineTest, EverySettingReachesTheServerAndTheOtherSaveTakesOver) {
+    Service<SignIn::DesktopSignIn>().SetAvailable(true);
     StartGame();
     Execute(ChangePlayerLevelTo(3));
     // The level brings the events too, whose start popups would open between the settings.

@@ -25,8 +25,26 @@ TEST(DeviceTest, ADesktopReportsWhatItIsAndKeepsItsEscapeKeyForGoingBack) {
     EXPECT_FALSE(HasBackKey(RuntimePlatform::IPhonePlayer));
 }
 
+TEST_F(DesktopServicesTest, ADesktopHasNoSignInUntilOneIsMadeAvailable) {
+    SignIn::DesktopSignIn signIn;
+    std::vector<std::string> heard;
+    signIn.Login([&](const SignIn::AppleSignInResult& result) { heard.push_back(result.Error + result.UserId); });
+    signIn.Start([&](const std::string& text) { heard.push_back("google " + text); },
+                 [&](const std::string& error) { heard.push_back(error); });
+    signIn.Init([] {}, [](bool) {});
+    Step();
+    EXPECT_THAT(heard, ElementsAre(SignIn::DesktopSignIn::UnavailableError, SignIn::DesktopSignIn::UnavailableError));
+    EXPECT_FALSE(signIn.IsInitialized()) << "Facebook's SDK does not start";
+    std::optional<SignIn::FacebookAccessToken> token{SignIn::FacebookAccessToken{}};
+    signIn.LogInWithReadPermissions({"public_profile"},
+                                    [&](const SignIn::FacebookLoginResult& result) { token = result.AccessToken; });
+    Step();
+    EXPECT_FALSE(token);
+}
+
 TEST_F(DesktopServicesTest, EachSignInAnswersOnALaterFrameAsItIsTold) {
     SignIn::DesktopSignIn signIn;
+    signIn.SetAvailable(true);
     std::vector<std::string> heard;
     const auto apple = [&] {
         signIn.Login([&](const SignIn::AppleSignInResult& result) {
@@ -55,6 +73,7 @@ TEST_F(DesktopServicesTest, EachSignInAnswersOnALaterFrameAsItIsTold) {
 
 TEST_F(DesktopServicesTest, FacebookLogsInOnlyOnceStartedAndForgetsACancelledUser) {
     SignIn::DesktopSignIn facebook;
+    facebook.SetAvailable(true);
     std::vector<std::optional<SignIn::FacebookAccessToken>> tokens;
     const auto logIn = [&] {
         facebook.LogInWithReadPermissions({"public_profile"}, [&](const SignIn::FacebookLoginResult& result) {
