@@ -32,9 +32,6 @@ class ShopOfferGroupsPopup : public PopupBase<ShopOfferGroupsMenuState> {
 public:
     void RefreshContent();
 
-    // Only the close button leaves it.
-    bool DoesSupportHardwareBackButton() const override { return false; }
-
 protected:
     void PopulateContent() override;
     void DisposeContent() override;

@@ -2,6 +2,7 @@
 #include "client/app/pools/reward_sprite.h"
 #include "client/app/session/sdk_host.h"
 #include "client/app/session/vantor_client.h"
+#include "client/board/popups/not_enough_openers.h"
 #include "client/shop/iap_manager.h"
 #include "client/shop/offers/offers_manager.h"
 #include "client/shop/offers/offers_popups.h"
@@ -422,13 +423,82 @@ TEST_F(OfferPopupsTest, BackFromTheBundlesTheShopIsWhereThePlayerLeftIt) {
     scroll->SetVerticalNormalizedPosition(1);
     Advance(0.2);
 
-    Click("Bundles");
-    Advance(0.6);
-    ASSERT_EQ(OpenTag(), "shopOfferGroupsPopup");
-    Click("CloseButton");
-    Advance(0.6);
-    ASSERT_EQ(OpenTag(), "shopPopupMenu");
-    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.01f);
+    for (const bool byTheKey : {false, true}) {
+        SCOPED_TRACE(byTheKey ? "escape" : "close button");
+        Click("Bundles");
+        Advance(0.6);
+        ASSERT_EQ(OpenTag(), "shopOfferGroupsPopup");
+        if (byTheKey) {
+            PressBackKey();
+        } else {
+            Click("CloseButton");
+        }
+        Advance(0.6);
+        ASSERT_EQ(OpenTag(), "shopPopupMenu");
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 0.01f);
+    }
+}
+
+// Every popup that the shop and the offers open leaves by the escape key as by its close button, to what was beneath.
+TEST_F(OfferPopupsTest, EscapeLeavesEachPopupOfTheShopAndTheOffersAsItsCloseButtonDoes) {
+    MenuController& menus = *MenuController::Instance();
+    const auto shop = [&] {
+        ShowMergeGridShopPopupMenu(menus, ShopMenuContentBlock::Coins, /*openedFromTitleBar=*/true,
+                                   /*forceOpenCoinsAndGems=*/false);
+        Advance(0.6);
+    };
+    const auto specialOffers = [&] {
+        ShowShopOffersPopupMenu(menus);
+        Advance(0.6);
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        std::string_view Beneath;
+    };
+    const Case cases[] = {
+        {"shop", shop, ""},
+        {"bundles", [&] { shop(), Click("Bundles"); }, MenuTags::shopPopupMenuTag},
+        {"special offers", specialOffers, ""},
+        {"a reward of the special offers",
+         [&] {
+             specialOffers();
+             QQuickItem* pack = Engine::FindAllInScene<ShopOfferItemPack>().at(0)->Object();
+             Click(Engine::FindChild(pack->findChildren<QQuickItem*>("PackItemCell").at(0), "ItemInfo"));
+         },
+         MenuTags::shopOffersPopupMenuTag},
+        {"warning", [&] { shop(), ShowShopWarningOrErrorPopupMenu(menus, "Closed", "Come back later", "OK"); },
+         MenuTags::shopPopupMenuTag},
+        {"new stock", [&] { shop(), ShowShopRefreshMessage(menus, Player(), [] {}); }, MenuTags::shopPopupMenuTag},
+        {"missing diamonds",
+         [&] { shop(), ShowNotEnoughSomethingPopupMenu(menus, Currencies::Diamonds, 10, CurrentPopup::HidesFirst); },
+         MenuTags::shopPopupMenuTag},
+    };
+    for (const Case& c : cases) {
+        for (const bool byTheKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (byTheKey ? " by escape" : " by its close button"));
+            menus.ForceCloseAllPopups();
+            Advance(0.6);
+            c.Open();
+            Advance(0.6);
+            const std::string opened = OpenTag();
+            ASSERT_FALSE(opened.empty());
+            ASSERT_NE(opened, c.Beneath);
+            if (byTheKey) {
+                PressBackKey();
+            } else {
+                QQuickItem* close = nullptr;
+                for (QQuickItem* item = menus.GetCurrentMenu()->GetGameObject(); item && !close;
+                     item = item->parentItem()) {
+                    close = Engine::FindChild(item, "CloseButton", Engine::Search::Active);
+                }
+                ASSERT_NE(close, nullptr) << opened;
+                Click(close);
+            }
+            Advance(0.6);
+            EXPECT_EQ(OpenTag(), c.Beneath) << opened;
+        }
+    }
 }
 
 TEST_F(OfferPopupsTest, ABundleTileNamesARewardThatItCannotShow) {
