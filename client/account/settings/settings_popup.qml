@@ -44,8 +44,18 @@ PopupFrame {
         width: frame.contentWidth
         height: 84
 
-        Symbol { anchors.verticalCenter: parent.verticalCenter; size: 64; source: "symbols/minus"; tone: Theme.wood }
+        // A tap on either end steps the volume to the next tenth that way, as far as silence or full.
+        Pressable {
+            objectName: "VolumeDown"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 84
+            height: 84
+            onClicked: slider.value = (Math.ceil(slider.value * 10 - 0.001) - 1) / 10
+
+            Symbol { anchors.centerIn: parent; size: 64; source: "symbols/minus"; tone: Theme.wood }
+        }
         Slider {
+            id: slider
             objectName: "Volume"
             anchors.horizontalCenter: parent.horizontalCenter
             width: frame.contentWidth - 180
@@ -58,7 +68,15 @@ PopupFrame {
                 musicVolume.SetLevel(value)
             }
         }
-        Symbol { anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 64; source: "symbols/plus"; tone: Theme.wood }
+        Pressable {
+            objectName: "VolumeUp"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 84
+            height: 84
+            onClicked: slider.value = (Math.floor(slider.value * 10 + 0.001) + 1) / 10
+
+            Symbol { anchors.centerIn: parent; size: 64; source: "symbols/plus"; tone: Theme.wood }
+        }
     }
     // The right column holds the longer words (the reminders, privacy, the deletion), so it is the wider one: each
     // caption then stays on one line in every language, and the six share one size with the names of the switches.

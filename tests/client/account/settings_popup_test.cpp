@@ -100,6 +100,34 @@ TEST_F(SettingsPopupTest, TheVolumeTurnsDownTheMusicAndTheEffectsAndStaysWhereIt
     EXPECT_NEAR(Find("Volume")->property("value").toFloat(), value, 0.001f);
 }
 
+// The minus and the plus at the slider's ends step it to the next tenth, and no further than silence and full.
+TEST_F(SettingsPopupTest, TheEndsOfTheVolumeSliderStepItByATenth) {
+    StartGame();
+    OpenSettings();
+    QQuickItem* slider = Find("Volume");
+    struct Case {
+        float From;
+        const char* End;
+        float To;
+    };
+    const Case cases[] = {
+        {0.5f, "VolumeDown", 0.4f}, {0.5f, "VolumeUp", 0.6f}, {0.55f, "VolumeDown", 0.5f}, {0.55f, "VolumeUp", 0.6f},
+        {0.05f, "VolumeDown", 0},   {0, "VolumeDown", 0},     {0.95f, "VolumeUp", 1},      {1, "VolumeUp", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.End) + " from " + std::to_string(c.From));
+        slider->setProperty("value", c.From);
+        Click(c.End);
+        Advance(0.2);
+        EXPECT_NEAR(slider->property("value").toFloat(), c.To, 0.001f);
+    }
+    Click("VolumeDown");
+    PressBackKey();
+    Advance(0.6);
+    OpenSettings();
+    EXPECT_NEAR(Find("Volume")->property("value").toFloat(), 0.9f, 0.001f) << "a step is kept as a drag is";
+}
+
 TEST_F(SettingsPopupTest, APageThatNothingOpensIsNamedInAMessage) {
     StartGame();
     Engine::Browser::SetOpener([](const QUrl&) { return false; });
