@@ -22,6 +22,7 @@ void GenericWebViewTarget::InvokeJsCallback(const std::string& method, const std
     const bool web = link.isValid() && !link.isRelative() &&
                      (link.scheme() == QStringLiteral("http") || link.scheme() == QStringLiteral("https"));
     if (method == LinkCallback && web) return Engine::Browser::Open(QString::fromStdString(parameter));
+    if (method == CloseCallback) return Close();
     CLog::Warning(
         "[WEBVIEW] Unexpected Engine callback invocation in generic web view target [method={0}][parameter={1}]",
         method, parameter);

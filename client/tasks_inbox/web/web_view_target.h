@@ -26,10 +26,12 @@ public:
     virtual std::string ToString() const = 0;
 };
 
-/// Any page. Its one message opens a web address in the system's browser.
+/// Any page. One message opens a web address in the system's browser; the other, from a page whose end has a button
+/// to leave it, closes the page as the popup's close button does.
 class GenericWebViewTarget final : public IWebViewTarget {
 public:
     static constexpr const char* LinkCallback = "openLink";
+    static constexpr const char* CloseCallback = "closePage";
 
     GenericWebViewTarget(std::string url, std::string title) : _url(std::move(url)), _title(std::move(title)) {}
 

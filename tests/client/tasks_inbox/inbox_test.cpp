@@ -664,7 +664,16 @@ TEST_F(InboxTest, APersonalitySurveyIsAnsweredInTheGamesWebViewAndItsRewardComes
         const auto* status = Player().Completed12TraitsSurveys.TryGetValue(SampleMails::PersonalitySurveyId);
         return status && status->Completed;
     }));
-    Click("CloseButton");
+    // The end thanks the player, in sight at the page's top, and has its own button back to the game.
+    ASSERT_TRUE(WaitForPage(
+        [this] { return AskPage("getComputedStyle(document.getElementById('done')).display") == "block"; }));
+    EXPECT_EQ(AskPage("document.querySelector('#done p').textContent").find("Thank you!"), 0u);
+    EXPECT_EQ(AskPage("document.getElementById('close').textContent"), "Back to the game");
+    EXPECT_EQ(AskPage("String(window.scrollY)"), "0");
+    EXPECT_EQ(AskPage("String(document.getElementById('close').getBoundingClientRect().bottom <= innerHeight)"),
+              "true");
+    Screenshot("personality_end");
+    RunInPage("document.getElementById('close').click();");
     ASSERT_TRUE(AwaitPopup(MenuTags::inboxPopupMenuTag));
     EXPECT_EQ(WebViewGlobal::Instance()->WebView(), nullptr) << "the page's browser has gone";
     EXPECT_TRUE(StepUntil([this] { return !PersonalityRow() && Rows().size() == 4; }));
