@@ -301,14 +301,25 @@ struct ButtonSurroundings {
     Rect Drawn;
 
     /// How much of it a hand of this shape hides, weighed: a hand that reaches out of what the game draws most, then
-    /// the other buttons, the body of the hand on the button itself and the words.
-    float HiddenBy(const HandShape& hand) const {
+    /// the other buttons, the body of the hand on the button itself and the words. `readWeight` is the weight of the
+    /// words on the button and of those beside it that tell of it, as the time that a chest takes to open.
+    float HiddenBy(const HandShape& hand, float readWeight = PictureWeight) const {
         float hidden = OffWindowWeight * hand.Outside(Drawn);
         if (Button) hidden += PictureWeight * hand.Hides(*Button, true);
         for (const Rect& other : Buttons)
             if (!(Button && other == *Button)) hidden += OtherButtonWeight * hand.Hides(other, false);
-        for (const Rect& words : Words) hidden += PictureWeight * hand.Hides(words, false);
+        for (const Rect& words : Words)
+            hidden += (Button && TellsOfTheButton(words) ? readWeight : PictureWeight) * hand.Hides(words, false);
         return hidden;
+    }
+
+private:
+    /// Whether the words lie on the button, or beside it level with it and no further from it than it is high.
+    bool TellsOfTheButton(const Rect& words) const {
+        const Vector2 middle = words.Center();
+        const float reach = Button->Height;
+        return middle.y() >= Button->Y && middle.y() <= Button->Y + Button->Height && middle.x() >= Button->X - reach &&
+               middle.x() <= Button->X + Button->Width + reach;
     }
 };
 
@@ -969,23 +980,45 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
 // A tap at a point of the hand's own layer or at an element, as the item bar's button that opens a chest, stands where
 // the story puts its tip. Lying down to the right of it, the hand ran out of the screen's right edge beside the item
 // bar's button, which stands at the bar's right end: of the four poses the first that keeps it wholly in what the game
-// draws, and hides least of the buttons and the words around it, wins.
+// draws, and hides least of the buttons and the words around it, wins. On a button, whose middle the story gives, the
+// finger lay over the button's word, and the hand over the time beside it: there the tip may also rest near the
+// button's edge or in its corner, as beside a HUD button, and the button's words and those beside it weigh as a mark.
 void TutorialHandController::KeepHandWhole() {
     auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
     if (!skeleton || !skeleton->window()) return;
-    const Vector2 tip = WorldPosition(_tutorialHand);
-    const ButtonSurroundings around = SurroundingsOf(tip, *skeleton->window());
-    HandPose best = TapPoses[0];
+    const Vector2 given = WorldPosition(_tutorialHand);
+    const ButtonSurroundings around = SurroundingsOf(given, *skeleton->window());
+    struct Place {
+        HandPose Pose;
+        Vector2 Tip;
+    };
+    std::vector<Place> places;
+    for (const HandPose pose : TapPoses) places.push_back({pose, given});
+    if (around.Button) {
+        const Rect& button = *around.Button;
+        const float inset = FingerInsideButton * std::min(button.Width, button.Height);
+        const float left = button.X + inset, right = button.X + button.Width - inset;
+        const float bottom = button.Y + inset, top = button.Y + button.Height - inset;
+        for (const HandPose pose : ButtonPoses) {
+            const float y = pose.Level ? std::clamp(given.y(), bottom, top) : pose.Raised ? top : bottom;
+            for (const float x : {pose.Level ? (pose.Mirrored ? left : right) : std::clamp(given.x(), left, right),
+                                  pose.Mirrored ? left : right})
+                places.push_back({pose, {x, y}});
+        }
+    }
+    const Place* best = nullptr;
     float least = std::numeric_limits<float>::max();
-    for (const HandPose pose : TapPoses) {
-        const std::optional<HandShape> hand = ShapeOf(*skeleton, tip, pose);
+    for (const Place& place : places) {
+        const std::optional<HandShape> hand = ShapeOf(*skeleton, place.Tip, place.Pose);
         if (!hand) return;
-        const float hidden = around.HiddenBy(*hand);
+        const float hidden = around.HiddenBy(*hand, MarkWeight);
         if (hidden >= least) continue;
         least = hidden;
-        best = pose;
+        best = &place;
     }
-    SetPose(best);
+    if (!best) return;
+    SetPose(best->Pose);
+    if (best->Tip != given) SetWorldPosition(_tutorialHand, best->Tip);
 }
 
 void TutorialHandController::SetPose(HandPose pose) {

@@ -1027,6 +1027,55 @@ TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLiesWhollyOnTheScreen) {
     }
 }
 
+// The line of the first chest asks the player to tap the chest's button: its finger rests on the button, where a tap
+// presses it, yet leaves the button's word and the time beside it readable, pressed and lifted, on a phone and in a
+// wide window, in languages with short and long words. Its tip stood on the word's middle, and the finger covered all
+// but the end of "Open" and half of the time's pill.
+TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesItsWordAndTimeInSight) {
+    for (const char* language : {"en", "ja", "ru"}) {
+        for (const QSize size : {QSize(405, 720), QSize(1280, 720)}) {
+            SCOPED_TRACE(testing::Message() << language << " " << size.width() << "x" << size.height());
+            // At the second level, where the shop's button stands below the chest's.
+            StartOnBoard({{{5, 6}, ItemType::BrownChest_01}, {{3, 3}, ItemType::Wood_01}},
+                         [](GameLogic::PlayerModel& player) { player.ProgressState->SetCurrentPlayerLevel(2); });
+            ResizeWindow(size.width(), size.height());
+            UseLanguage(language);
+            Step();
+            Controller().SelectItemAt({5, 6});
+            Advance(0.5);
+            QQuickItem* button = Find("ActivationButton");
+            QQuickItem* pill = Find("ActivationTimer");
+            ASSERT_TRUE(IsActive(button));
+            ASSERT_TRUE(pill && pill->isVisible());
+            auto* word = button->property("label").value<QQuickItem*>();
+            ASSERT_TRUE(word);
+            // As the story has it: the line in its banner, which makes way above the item bar.
+            DialogueRunner::Instance()->StartPlaybackOf(
+                Player().Config().StoryElements[GameLogic::StoryDefinitionId::FromString("StartOpeningTheFirstChest")],
+                0);
+            Advance(1);
+            Hand().StartTapAtUIElement(TutorialUIElement::TopChestButton, 0, -20, 0);
+            Hand().ResetTutorialHand();
+            for (const auto& [when, from, to] :
+                 {std::tuple{"pressed", 0.55f, 0.6f}, std::tuple{"lifted", 1.0f, 1.1f}}) {
+                SCOPED_TRACE(when);
+                ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); }));
+                EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject())))
+                    << "the finger rests on the button";
+                const std::vector<double> hidden = PartsHidden(
+                    {word->mapRectToScene(word->boundingRect()), pill->mapRectToScene(pill->boundingRect())});
+                ASSERT_EQ(hidden.size(), 2u);
+                EXPECT_LT(hidden[0], 0.1)
+                    << "of the button's word '" << word->property("text").toString().toStdString() << "'";
+                EXPECT_LT(hidden[1], 0.1) << "of the time's pill";
+            }
+            Hand().StopUITap(false);
+            Advance(0.5);
+        }
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // The story points at the HUD's buttons, which stand at the screen's edges and in its corners: the back button at the
 // lower right of the board, the garage's at the lower right of the house and the to-do list's at its lower left. The
 // finger rests on the button, and the hand lies beside it, not over its face or its word, and wholly in what the game
