@@ -1,5 +1,7 @@
 #include "engine/graphics/graphic.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <algorithm>
 
 #include "engine/app/screen.h"
@@ -60,11 +62,34 @@ void Graphic::updatePolish() {
 
     _images.clear();
     Guarded([&] { Compose(_images, Screen::PixelsPerUnit() * _resolution); });
+    _drawnRect = {};
+    for (const PlacedImage& placed : _images) _drawnRect |= placed.Transform.mapRect(placed.Rect);
+    update();
+}
+
+void Graphic::SetCulled(bool culled) {
+    if (culled == _culled) return;
+
+    _culled = culled;
     update();
 }
 
 QSGNode* Graphic::updatePaintNode(QSGNode* root, UpdatePaintNodeData*) {
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    if (_culled && software) {
+        if (root) {
+            if (QSGNode* parent = root->parent()) parent->removeChildNode(root);
+            _asideNode.reset(root);
+        }
+        return nullptr;
+    }
+    if (!root && _asideNode) root = _asideNode.release();
     return UpdateImageNodes(root, *window(), _images, Alpha(), MayCover());
+}
+
+void Graphic::releaseResources() {
+    QQuickItem::releaseResources();
+    _asideNode.reset();
 }
 
 bool Graphic::MayCover() const {
@@ -82,6 +107,8 @@ void Graphic::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) 
 
 void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    // The node set aside belongs to the window that the graphic leaves.
+    if (change == ItemSceneChange) _asideNode.reset();
     if (change != ItemVisibleHasChanged) return;
     if (data.boolValue) {
         if (_stale) polish();
@@ -90,8 +117,10 @@ void Graphic::itemChange(ItemChange change, const ItemChangeData& data) {
     // A hidden graphic lets go of its images, and its node of their copies: popups that are kept and views that wait in
     // a pool would otherwise hold on to every picture that they ever showed, past what the cache of pictures keeps.
     // Shown again, it composes them anew before the frame is drawn, mostly from that cache.
+    _asideNode.reset();
     if (_images.empty()) return;
     _images = {};
+    _drawnRect = {};
     _stale = true;
     NoteImagesLetGo();
     update();

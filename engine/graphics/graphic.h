@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QSGNode>
+#include <memory>
 
 #include "engine/graphics/image_nodes.h"
 
@@ -32,6 +34,13 @@ public:
     void SetAlpha(qreal alpha);
 
     void Repaint();
+    /// Where its images fall, in its own units, as last composed: empty while it shows none.
+    QRectF DrawnRect() const { return _drawnRect; }
+    /// A culled graphic is not drawn, and the software renderer does not walk it: its node waits aside, with the copies
+    /// of its images, for the graphic to be shown again as it was. For a view that lies wholly outside the items that
+    /// clip it; under other renderers it is drawn.
+    void SetCulled(bool culled);
+    bool IsCulled() const { return _culled; }
 
 Q_SIGNALS:
     void colorChanged();
@@ -45,6 +54,7 @@ protected:
     QSGNode* updatePaintNode(QSGNode* root, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void releaseResources() override;
 
 private:
     /// False inside a graphic whose content is not to be covered.
@@ -53,6 +63,10 @@ private:
     QColor _color = Qt::white;
     qreal _resolution = 1;
     bool _coversContent = true;
+    bool _culled = false;
+    QRectF _drawnRect;
+    /// The node of a culled graphic, out of the scene.
+    std::unique_ptr<QSGNode> _asideNode;
     std::vector<PlacedImage> _images;
     bool _stale = true;
 };

@@ -92,6 +92,8 @@ Item {
                 SectionGrid { id: coins; objectName: "ShopCoins" }
             }
         }
+        // The sections scrolled out of the list take no part in its frames.
+        OffViewCulling { objectName: "OffViewCulling"; view: scroll }
         Item { id: header; objectName: "ShopHeader"; anchors.horizontalCenter: parent.horizontalCenter; y: -96; width: 900; height: 230 }
         CloseButton { x: parent.width - 88; y: -30; onClicked: parts.closeClicked() }
         ShopBundlesDoor { id: bundles; x: -6; y: -64; onClicked: popup.OpenBundles() }

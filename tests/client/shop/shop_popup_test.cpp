@@ -1,7 +1,10 @@
 #include "client/shop/popup/shop_popup.h"
 
+#include <QQuickWindow>
+#include <QScreen>
 #include <set>
 
+#include "client/shop/popup/off_view_culling.h"
 #include "client/shop/popup/shop_piggy_bank.h"
 #include "client/shop/popup/shop_popups.h"
 #include "client/shop/popup/shop_reward_cells.h"
@@ -360,6 +363,80 @@ TEST_F(ShopPopupTest, ADailyDealGoesToThePocketAndSellsOut) {
     EXPECT_EQ(Player().Wallet->GetAmountOfCoins(), coins);
     EXPECT_EQ(Player().StoreStatus->TrackedItemPurchaseCount(ShopItemId::DailyDeal_PiggyBank), 1);
     EXPECT_TRUE(SettlesOnModel());
+}
+
+// The sections scrolled out of the list take no part in its frames, as a list view's rows out of sight: every frame
+// shows what drawing everything would, and a cell scrolled away and back shows as it did and sells as before.
+TEST_F(ShopPopupTest, WhatIsScrolledOutOfTheListIsLeftOutOfItsFramesAndComesBackAsItWas) {
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    Push("Shop");
+    auto* scroll = Find<Engine::ScrollRect>("ShopScroll");
+    auto* culling = qobject_cast<OffViewCulling*>(Find("OffViewCulling"));
+    ASSERT_TRUE(culling);
+    QQuickWindow& window = App().Window();
+    const auto patched = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    // What the graphics below the part say of themselves.
+    const auto leftOut = [](QQuickItem* part) {
+        return std::ranges::count_if(Engine::FindAllInScene<Engine::Graphic>(Engine::Search::All), [&](auto* graphic) {
+            return graphic->IsCulled() && (!part || Engine::IsChildOf(graphic, part));
+        });
+    };
+    const auto whole = [&] {
+        culling->SetCulls(false);
+        EXPECT_EQ(leftOut(nullptr), 0) << "everything is drawn again";
+        const QImage drawn = Screenshot();
+        culling->SetCulls(true);
+        return drawn;
+    };
+    const auto differing = [](const QImage& drawn, const QImage& expected) {
+        if (drawn.size() != expected.size()) return -1;
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) count += drawn.pixel(x, y) != expected.pixel(x, y);
+        }
+        return count;
+    };
+    // Once the popup has opened, and its pictures come from their copies at their sizes.
+    Advance(1);
+    Draw();
+    QQuickItem* deal = Cells("ShopDailyDeals").at(0);
+    const auto price = [&] { return Engine::GetComponentInChildren<Engine::Label>(Child(deal, "Buy"))->Text(); };
+    const QString priceAtTop = price();
+    const std::string leftAtTop = Text(deal, "ItemsLeft");
+    EXPECT_EQ(leftOut(deal), 0);
+    EXPECT_GT(leftOut(nullptr), 0) << "the sections below the view";
+    EXPECT_EQ(differing(patched(), whole()), 0);
+
+    // A finger drags the list on to its end, a stretch a frame, as the game draws them.
+    const Engine::Rect view = Engine::WorldRect(scroll);
+    const Engine::Vector2 start(view.Center().x(), view.Min().y() + 20);
+    Press(start);
+    for (int frame = 1; frame <= 30 && scroll->VerticalNormalizedPosition() > 0; ++frame) {
+        MoveTo(start + Engine::Vector2(0, 90.0f * frame));
+        StepAsTheGame();
+        Draw();
+        if (frame % 10 == 0) EXPECT_EQ(differing(patched(), whole()), 0) << "in frame " << frame;
+    }
+    Release();
+    for (float position = scroll->VerticalNormalizedPosition(); position > 0; position -= 0.1f) {
+        scroll->SetVerticalNormalizedPosition(std::max(position - 0.1f, 0.0f));
+        Step();
+        Draw();
+    }
+    EXPECT_GT(leftOut(deal), 0) << "the daily deal, far above the view";
+    EXPECT_EQ(differing(patched(), whole()), 0) << "at the end of the list";
+
+    for (float position = 0.1f; position <= 1.05f; position += 0.1f) {
+        scroll->SetVerticalNormalizedPosition(std::min(position, 1.0f));
+        Step();
+        Draw();
+    }
+    EXPECT_EQ(leftOut(deal), 0);
+    EXPECT_EQ(differing(patched(), whole()), 0) << "back at the top";
+    EXPECT_EQ(Text(deal, "ItemsLeft"), leftAtTop);
+    EXPECT_EQ(price(), priceAtTop);
+    Click(Child(deal, "Buy"));
+    EXPECT_TRUE(StepUntil([&] { return Text(deal, "ItemsLeft") != leftAtTop; }, 5)) << "the deal sells";
 }
 
 TEST_F(ShopPopupTest, AnItemThatIsNoLongerSoldIsNotBoughtAndFliesNowhere) {

@@ -868,6 +868,32 @@ TEST_F(GraphicsTest, AnOpaquePictureFadesByItsOpacityAtItsOwnSizeAndResized) {
     }
 }
 
+// A culled graphic takes no part in the frames, and keeps its node aside: it shows again as it was, where the window is
+// drawn only where something changed.
+TEST_F(GraphicsTest, ACulledGraphicIsNotDrawnAndShowsAsItWasOnceItIsNoLongerCulled) {
+    AddAsset("red.svg", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)");
+    auto* picture = qobject_cast<Graphic*>(Make(R"(Picture { source: "red"; width: 100; height: 100 })"));
+    QQuickItem* passing = Make(R"(Plate { x: 50; width: 100; height: 30; color: "#8000ff00" })");
+    QQuickWindow& window = App().Window();
+    const auto frame = [&] {
+        passing->setY(passing->y() + 10);
+        Step();
+        QEvent draw(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &draw);
+        return window.screen()->grabWindow(window.winId()).toImage();
+    };
+    frame();
+    picture->SetCulled(true);
+    frame();
+    const QImage culled = frame();
+    EXPECT_EQ(culled.pixelColor(20, 20), QColor(Qt::black));
+    EXPECT_EQ(culled, Screenshot());
+    picture->SetCulled(false);
+    const QImage shown = frame();
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(shown, Screenshot());
+}
+
 // Copies at a size are kept a while by picture and size, so that a label whose text changes back, or an effect that
 // plays again, is not resized anew: each shows as itself again, at its own size.
 TEST_F(GraphicsTest, APictureShownAgainAtASizeThatItHadShowsAsItselfAtThatSize) {
