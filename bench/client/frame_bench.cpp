@@ -311,24 +311,28 @@ void Frame(benchmark::State& state) {
 /// come from many large pictures, read anew in every frame, where the sprites' one small picture stays in the core's
 /// own cache, and the shop's frame misses a cache of the size of the processor's second level nearly three times as
 /// often as the sprites do. Letting the cards hide the paper beneath them spares 61 thousand copied pixels a frame and
-/// no time. So what else runs on the machine moves the shop's figure more than the sprites', and counting instructions
-/// (the profiler's toggle above) tells a change in the work from a change in the machine. The board's frame is the same
-/// way: it runs as many instructions as the sprites', a third of them filtering some 68 thousand pixels a frame of
-/// pictures whose size changes in every frame in which they are filtered, which no kept copy can spare, at some 20
-/// instructions a pixel in Qt's filter and blending: two thirds of those pixels are the glow and the halo of a merge as
-/// they grow, a fifth the pop and the squash of the items; of those pictures, the rows above and below their clear
-/// margins and the columns right of them, a twentieth of their pixels, are left out. A fifth go to the sparkles of a
-/// merge that turn, some 35 small pictures a frame at some 22 thousand instructions each, nearly all of them Qt's
-/// filtering and blending of their five hundred or so pixels: its setting up of a turned drawing takes a tenth. Qt's
-/// renderer, gathering what changed, takes another tenth. Timed on one core at a load of 4, of the board's 0.47 ms a
-/// frame the game's step takes some 80 µs, polishing and synchronizing the scene 25, Qt's renderer 65 and drawing the
-/// pictures 275: the filtered ones 110, the turned sparkles 100 and those copied 50. Only Qt's own filter draws those
-/// pixels as they are, to the bit. The frame reads more than twice as many lines that its core's own caches miss (code
-/// three times as many), while most of the sprites' misses are writes into the window's picture, which the processor
-/// does not wait for; a third of those reads copy the large opaque pictures, most of all the tray's cells. Copying the
-/// cells, which repeat every two of them across and down, from one such stretch of them halves those, for 0.5 % more
-/// instructions, and was no faster. Those reads go to the cache that all cores share, and the busier the machine, the
-/// longer each takes: the board's figure over the sprites' grows with the load beside the run.
+/// no time. The parts that the list holds wholly outside its view are culled, some 10 to 17 of them, so that Qt's
+/// renderer neither walks nor draws their nodes: that spares a twelfth of its work, and the walk over the list's 300
+/// items that finds them costs some 110 thousand instructions and 1 700 lines missed in the core's cache a frame; the
+/// frame runs 6 % fewer instructions, and takes some 3 % less time. So what else runs on the machine moves the shop's
+/// figure more than the sprites', and counting instructions (the profiler's toggle above) tells a change in the work
+/// from a change in the machine. The board's frame is the same way: it runs as many instructions as the sprites', a
+/// third of them filtering some 68 thousand pixels a frame of pictures whose size changes in every frame in which they
+/// are filtered, which no kept copy can spare, at some 20 instructions a pixel in Qt's filter and blending: two thirds
+/// of those pixels are the glow and the halo of a merge as they grow, a fifth the pop and the squash of the items; of
+/// those pictures, the rows above and below their clear margins and the columns right of them, a twentieth of their
+/// pixels, are left out. A fifth go to the sparkles of a merge that turn, some 35 small pictures a frame at some 22
+/// thousand instructions each, nearly all of them Qt's filtering and blending of their five hundred or so pixels: its
+/// setting up of a turned drawing takes a tenth. Qt's renderer, gathering what changed, takes another tenth. Timed on
+/// one core at a load of 4, of the board's 0.47 ms a frame the game's step takes some 80 µs, polishing and
+/// synchronizing the scene 25, Qt's renderer 65 and drawing the pictures 275: the filtered ones 110, the turned
+/// sparkles 100 and those copied 50. Only Qt's own filter draws those pixels as they are, to the bit. The frame reads
+/// more than twice as many lines that its core's own caches miss (code three times as many), while most of the sprites'
+/// misses are writes into the window's picture, which the processor does not wait for; a third of those reads copy the
+/// large opaque pictures, most of all the tray's cells. Copying the cells, which repeat every two of them across and
+/// down, from one such stretch of them halves those, for 0.5 % more instructions, and was no faster. Those reads go to
+/// the cache that all cores share, and the busier the machine, the longer each takes: the board's figure over the
+/// sprites' grows with the load beside the run.
 constexpr int FrameRepetitions = 31;
 
 template <class Scene>
