@@ -122,7 +122,10 @@ OffViewCulling::Reach OffViewCulling::ReachOf(QQuickItem& item, std::optional<QP
 }
 
 void OffViewCulling::Cull() {
-    if (!_view || !_culls || !_view->isVisible()) return;
+    if (!_view || !_culls) return;
+    // A hidden view's graphics have let go of their nodes, and whatever takes one of them elsewhere meanwhile finds it
+    // drawn.
+    if (!_view->isVisible()) return Show({});
     // Only the software renderer walks every node in every frame.
     if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) return;
 
