@@ -372,27 +372,35 @@ bool HasDusty(Ctx c, ItemType type) {
 }
 
 /// What the duster's lesson drags it onto: the fish that its own board starts with, else the dusty item nearest to the
-/// duster on the board that it is found on (the first row by row of those as near), where a duster works as well. None
-/// on a board without one.
+/// duster on the board that it is found on (the first row by row of those as near), where a duster works as well, of
+/// those whose drag leaves the lesson's line in sight where there are any: the banner half covers a row of the board,
+/// and the hand on an item there lay over the speaker's name and the line. None on a board without one.
 std::optional<ItemType> DustyTarget(Ctx c) {
     if (HasDusty(c, ItemType::TropicalFish_01)) return ItemType::TropicalFish_01;
     const MergeBoard& board = CurrentBoard(c);
     const Coordinate duster =
         board.FindFirstItemOfCertainType(ItemType::DustRemover_01, ItemVisibility::Visible, Coordinate::Zero);
     const BoardSize size = board.BoardDimensions();
-    std::optional<ItemType> nearest;
-    int32_t nearestDistance = INT32_MAX;
+    std::optional<ItemType> nearest, nearestClear;
+    int32_t nearestDistance = INT32_MAX, nearestClearDistance = INT32_MAX;
     for (int32_t y = 0; y < size.Height; ++y) {
         for (int32_t x = 0; x < size.Width; ++x) {
             const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
             if (!item || !CanBeDusted(*item)) continue;
             const int32_t dx = duster.IsInvalid() ? 0 : x - duster.X, dy = duster.IsInvalid() ? 0 : y - duster.Y;
-            if (dx * dx + dy * dy >= nearestDistance) continue;
-            nearest = item->ItemType();
-            nearestDistance = dx * dx + dy * dy;
+            const int32_t distance = dx * dx + dy * dy;
+            if (distance < nearestDistance) {
+                nearest = item->ItemType();
+                nearestDistance = distance;
+            }
+            if (distance < nearestClearDistance &&
+                (duster.IsInvalid() || !c.Tutorial().DragHidesTheLine(duster, {x, y}))) {
+                nearestClear = item->ItemType();
+                nearestClearDistance = distance;
+            }
         }
     }
-    return nearest;
+    return nearestClear ? nearestClear : nearest;
 }
 
 /// Where the duster's lesson points while it stands.

@@ -7,6 +7,7 @@
 #include <source_location>
 
 #include "engine/scene/geometry.h"
+#include "logic/board/coordinate.h"
 #include "logic/board/item_type.h"
 #include "logic/board/items/item_visibility.h"
 
@@ -43,6 +44,15 @@ public:
                                      Caller caller = Caller::current()) = 0;
     /// Puts the hand back under its first parent, at its first scale.
     virtual void ResetTutorialHand() = 0;
+
+    /// Whether the hand of a drag between two cells of the board on screen would lie over the words of the line that
+    /// the story shows in its banner, at either end or on its way; a story that may point at one of several items
+    /// takes one whose drag leaves its line in sight.
+    virtual bool DragHidesTheLine(GameLogic::Coordinate from, GameLogic::Coordinate to) const {
+        (void)from;
+        (void)to;
+        return false;
+    }
 };
 
 } // namespace Client

@@ -101,6 +101,10 @@ constexpr float MarkClearance = 0.05f;
 constexpr float TurnMargin = 0.5f;
 /// How far from the tapped cell, in cells, items may lie under the hand.
 constexpr int32_t HandReach = 2;
+/// At how many places along a drag's way, its ends included, the hand is looked at for the line that it may hide.
+constexpr int DragSamples = 6;
+/// The labels of the banner's line that a drag's hand keeps clear of: the speaker's name and the text.
+constexpr const char* LineLabels[] = {"CompactName", "CompactText"};
 /// How far inside a button's edge, in parts of its smaller side, the finger rests: on the button, and near its edge.
 constexpr float FingerInsideButton = 0.2f;
 /// A hand that reaches out of the area that the game draws in is cut off: any other place is better.
@@ -188,6 +192,22 @@ public:
             }
         }
         return static_cast<float>(outside) / static_cast<float>(corners);
+    }
+
+    /// Whether the hand, pressing at its tip or lifted from it, covers any point of the rectangle: looked at in steps
+    /// of half the finger's width, so that no part of the hand passes between them.
+    bool Overlaps(const Rect& rect) const {
+        const float step = (HandArt[0].Right - HandArt[0].Left) / 2 * _artScale * _worldPerUnit;
+        if (step <= 0 || rect.Width <= 0 || rect.Height <= 0) return false;
+        const int across = static_cast<int>(std::ceil(rect.Width / step)),
+                  up = static_cast<int>(std::ceil(rect.Height / step));
+        for (int i = 0; i <= across; ++i)
+            for (int j = 0; j <= up; ++j)
+                if (Covers(rect.Min() + rect.Size() * Vector2(static_cast<float>(i) / static_cast<float>(across),
+                                                              static_cast<float>(j) / static_cast<float>(up)),
+                           false))
+                    return true;
+        return false;
     }
 
     /// Where the finger's tip is while the hand is lifted.
@@ -821,7 +841,8 @@ std::vector<Coordinate> TutorialHandController::FindAll(ItemKind kind) const {
 
 // The story names the kinds, and the board may hold several of each: the pair to show is the one that lies closest
 // together, which the player sees as belonging together ("there is its partner"), not a far match that comes first
-// row by row. Of pairs as close, the first row by row wins.
+// row by row. Of pairs as close, the first row by row wins. A pair whose drag leaves the line of the banner in sight
+// comes before one whose hand would lie over it, as on an item in the board's row that the banner half covers.
 std::pair<Coordinate, Coordinate> TutorialHandController::FindClosestPair(ItemKind start, ItemKind end) const {
     // An item in a bubble or a box takes no drop and cannot be carried: a drag shown from or onto it would do nothing.
     const EngineBoardController* board = BoardView();
@@ -835,18 +856,46 @@ std::pair<Coordinate, Coordinate> TutorialHandController::FindClosestPair(ItemKi
     };
     const std::vector<Coordinate> starts = draggable(FindAll(start));
     const std::vector<Coordinate> ends = start == end ? starts : draggable(FindAll(end));
-    std::pair<Coordinate, Coordinate> best{Coordinate::Invalid, Coordinate::Invalid};
-    int32_t bestDistance = INT32_MAX;
+    std::vector<std::pair<int32_t, std::pair<Coordinate, Coordinate>>> pairs;
     for (const Coordinate from : starts) {
         for (const Coordinate to : ends) {
             const int32_t dx = to.X - from.X, dy = to.Y - from.Y;
-            const int32_t distance = dx * dx + dy * dy;
-            if (from == to || distance >= bestDistance) continue;
-            best = {from, to};
-            bestDistance = distance;
+            if (from != to) pairs.push_back({dx * dx + dy * dy, {from, to}});
         }
     }
-    return best;
+    std::ranges::stable_sort(pairs, {}, [](const auto& pair) { return pair.first; });
+    if (!pairs.empty() && !LineWords().empty())
+        for (const auto& [distance, pair] : pairs)
+            if (!DragHidesTheLine(pair.first, pair.second)) return pair;
+    return pairs.empty() ? std::pair{Coordinate::Invalid, Coordinate::Invalid} : pairs.front().second;
+}
+
+std::vector<Rect> TutorialHandController::LineWords() const {
+    std::vector<Rect> words;
+    for (const char* name : LineLabels) {
+        const auto* label = qobject_cast<const Label*>(FindObject(name, Search::All));
+        if (label && label->isVisible() && !label->Text().isEmpty()) words.push_back(WorldRect(label));
+    }
+    return words;
+}
+
+// The hand lies in the pose that the drag would take and moves its tip from the first item's resting point to the
+// second's.
+bool TutorialHandController::DragHidesTheLine(Coordinate from, Coordinate to) const {
+    auto* skeleton = _tutorialHand ? qobject_cast<Skeleton*>(_tutorialHand.Get()) : nullptr;
+    if (!skeleton || !BoardView()) return false;
+    const std::vector<Rect> words = LineWords();
+    if (words.empty()) return false;
+    const HandPose pose = ChooseDragPose(from, to);
+    const Vector2 start = TipOf(from, pose, false), end = TipOf(to, pose, false);
+    for (int i = 0; i < DragSamples; ++i) {
+        const float along = static_cast<float>(i) / (DragSamples - 1);
+        const std::optional<HandShape> hand = ShapeOf(*skeleton, start + (end - start) * along, pose);
+        if (!hand) return false;
+        for (const Rect& rect : words)
+            if (hand->Overlaps(rect)) return true;
+    }
+    return false;
 }
 
 std::vector<Coordinate> TutorialHandController::SeenAround(Coordinate cell) const {

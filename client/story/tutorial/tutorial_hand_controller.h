@@ -61,6 +61,7 @@ public:
     void StartTapAtUIElement(TutorialUIElement uiElement, float x, float y, float startDelay,
                              Caller caller = Caller::current()) override;
     void ResetTutorialHand() override;
+    bool DragHidesTheLine(GameLogic::Coordinate from, GameLogic::Coordinate to) const override;
 
     /// Between two local points of the hand's parent.
     void StartDragging(Engine::Vector2 from, Engine::Vector2 to, float startDelay);
@@ -132,6 +133,9 @@ private:
     std::vector<GameLogic::Coordinate> FindAll(ItemKind kind) const;
     /// Two different cells, or two invalid ones.
     std::pair<GameLogic::Coordinate, GameLogic::Coordinate> FindClosestPair(ItemKind start, ItemKind end) const;
+    /// The words of the line that the story shows in its banner: the speaker's name and the text, as world rectangles;
+    /// none while no banner is shown.
+    std::vector<Engine::Rect> LineWords() const;
     /// The cells near the one that the hand taps whose items the player can see, where the hand may lie.
     std::vector<GameLogic::Coordinate> SeenAround(GameLogic::Coordinate cell) const;
     void KeepNewItemsInSight(GameLogic::Coordinate cell);

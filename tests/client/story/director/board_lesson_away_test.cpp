@@ -223,6 +223,38 @@ TEST_F(BoardLessonAwayTest, WithTheOtherBoardGoneTheLessonStillWaitsForItsOwn) {
     EXPECT_TRUE(StepUntil([this] { return DragsTheDuster(); }, 3)) << "the hand is back on the garage";
 }
 
+// Once the duster's item is freed, the hand goes on to the dusty item nearest to the duster of those whose drag leaves
+// the lesson's line in sight: the nearest here lies in the row that the banner half covers, where the hand lay over
+// the speaker's name and the line. Without such an item the hand takes the nearest after all.
+TEST_F(BoardLessonAwayTest, TheDustersHandGoesOnToADustyItemThatLeavesItsLineInSight) {
+    StartOnBoard({{{0, 5}, ItemType::DustRemover_01},
+                  {{1, 5}, ItemType::Wood_01, ItemVisibility::PartiallyVisible},
+                  {{1, 7}, ItemType::Flowerpot_01, ItemVisibility::PartiallyVisible},
+                  {{3, 3}, ItemType::GardenGloves_01, ItemVisibility::PartiallyVisible}},
+                 [](PlayerModel& player) {
+                     player.ProgressState->ForgetDirectorEventGroup(DCGroupId::QuessaAndVinthaDustRemoverTutorial);
+                 });
+    ResizeWindow(1280, 720);
+    ASSERT_TRUE(StepUntil([this] { return DragsTheDuster() && SaysTheDustersLine(); }, 5));
+    TutorialHandController& hand = *TutorialHandController::Instance();
+    const auto target = [&] { return hand.DragTargets().second.first; };
+    ASSERT_EQ(target(), ItemType::Wood_01);
+    ASSERT_TRUE(hand.DragHidesTheLine({0, 5}, {1, 7})) << "the flowerpot lies under the banner";
+    ASSERT_FALSE(hand.DragHidesTheLine({0, 5}, {3, 3})) << "the gloves lie clear of it";
+
+    Remove({1, 5});
+    ASSERT_TRUE(
+        Execute(AddItemToBoardDebug(MergeBoardId::Garage, {1, 5}, ItemType::Wood_02, ItemVisibility::Visible, false))
+            .IsSuccess());
+    EXPECT_TRUE(StepUntil([&] { return DragsTheDuster() && target() == ItemType::GardenGloves_01; }, 3))
+        << "the hand goes on to the gloves, not to the nearer flowerpot";
+
+    Remove({3, 3});
+    Director::NotifyAboutChange();
+    EXPECT_TRUE(StepUntil([&] { return DragsTheDuster() && target() == ItemType::Flowerpot_01; }, 3))
+        << "with the gloves gone the flowerpot is left";
+}
+
 // The star that fills the level's bar on a board brings the hand at the level there, with its line in the banner, where
 // Olvyn is not in sight; back on the house view, her bubble says it beside the hand.
 using LevelHandOnTheBoardTest = BoardTest;
