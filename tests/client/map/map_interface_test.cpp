@@ -165,6 +165,39 @@ TEST_F(MapTest, EachPressOfThePlanButtonChangesItsLookAtOnce) {
     EXPECT_EQ(looks.back(), looks.front());
 }
 
+// A turn of the wheel over the map zooms it and leaves the plan's button as it was: the next press, in either step
+// that shows the plan, moves the plan on at once.
+TEST_F(MapTest, ThePlanButtonTakesItsFirstPressAfterTheWheelZoomedTheMap) {
+    StartOnMap({GameLogic::HotspotId::DrivewayRemoveTrash1});
+    QQuickItem* button = Find("EstatePlanButton");
+    const MapOverlayToggle& plan = *FindInScene<MapOverlayToggle>(Search::All);
+    const Vector2 overTheMap = Vector2(Screen::Width(), Screen::Height()) / 2;
+    for (const int notches : {3, -3}) {
+        for (int step = 1; step <= 2; ++step) {
+            SCOPED_TRACE(testing::Message() << notches << " notches, step " << step);
+            while (plan.MapState() != step) {
+                Click(button);
+                Advance(0.7);
+            }
+            const float size = Camera().OrthographicSize();
+            for (int notch = 0; notch < std::abs(notches); ++notch) {
+                TurnWheel(overTheMap, notches > 0 ? 1 : -1);
+                Advance(0.1);
+            }
+            EXPECT_NE(Camera().OrthographicSize(), size) << "the wheel did not zoom";
+            EXPECT_EQ(plan.MapState(), step);
+            const QImage before = InsideOf(Screenshot(), button);
+            Click(button);
+            Advance(0.15);
+            EXPECT_EQ(plan.MapState(), (step + 1) % MapOverlayToggle::States);
+            EXPECT_NE(InsideOf(Screenshot(), button), before);
+            // Back to where the camera stood, so that the next turn zooms again.
+            for (int notch = 0; notch < std::abs(notches); ++notch) TurnWheel(overTheMap, notches > 0 ? -1 : 1);
+            Advance(0.1);
+        }
+    }
+}
+
 // Each step of the plan reads plainly against the one before it: the press from half seen to whole changes about as
 // much of the screen as the first press and the last. The plan's places are washed with paper, which shows the step
 // where the drawing's lines alone changed too little of the screen to be seen as a press at all.
