@@ -1,6 +1,5 @@
 #include "client/audio/set_volume.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "client/audio/game_mixers.h"
@@ -10,15 +9,11 @@ namespace Client {
 
 void SetVolume::SetLevel(float sliderValue) {
     Vantor::CLog::Log("Value: {0}", sliderValue);
-    const auto mixer = GameMixers::Get(_mixer);
-    if (!mixer) {
+    if (!GameMixers::Get(_mixer)) {
         Vantor::CLog::Error("There is no mixer '{0}' for the volume slider.", _mixer);
         return;
     }
-
-    // The logarithm of 0 would be minus infinity; the mixer's silence is the same to the ear.
-    const float level = sliderValue > 0 ? 20 * std::log10(sliderValue) : Engine::AudioMixer::SilentDb;
-    mixer->SetFloat(GameMixers::OverallVolume, std::max(level, Engine::AudioMixer::SilentDb));
+    GameMixers::SetLevel(_mixer, sliderValue);
 }
 
 float SetVolume::Level() const {

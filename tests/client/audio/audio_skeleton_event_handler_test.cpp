@@ -1,8 +1,15 @@
 #include "client/audio/audio_skeleton_event_handler.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "client/audio/game_mixers.h"
 #include "client/audio/set_volume.h"
 #include "client/ui/sound/audio_stub.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/platform/data_folder.h"
+#include "engine/platform/preferences.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -94,6 +101,21 @@ TEST_F(AnimationSoundsTest, TheVolumeSliderSetsTheOverallVolumeInDecibels) {
     }
     slider->SetLevel(0);
     EXPECT_EQ(mixer->GroupGain(mixer->FindGroup("Master")), 0);
+}
+
+TEST_F(AnimationSoundsTest, TheVolumeIsKeptAtOnceAndANewRunsMixerStartsThere) {
+    Make("Item { SetVolume { mixer: \"Music\" } }");
+    Engine::FindInScene<SetVolume>()->SetLevel(0.25f);
+    // Written out at once, so that a run that is killed keeps it too.
+    QFile file(QString::fromStdString(Engine::DataFolder() + "/Preferences.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_DOUBLE_EQ(QJsonDocument::fromJson(file.readAll()).object().value("Volume_Music").toDouble(), 0.25);
+
+    // The mixers of the next run are made at the levels kept.
+    Engine::Preferences::SetFloat("Volume_SoundEffects", 0.5f);
+    ASSERT_FALSE(Engine::AudioEngine::Instance().FindMixer(GameMixers::SoundEffects));
+    EXPECT_NEAR(*GameMixers::Get(GameMixers::SoundEffects)->GetFloat(GameMixers::OverallVolume), -6.0206f, 0.001);
+    EXPECT_NEAR(*GameMixers::Get(GameMixers::Music)->GetFloat(GameMixers::OverallVolume), -12.0412f, 0.001);
 }
 
 } // namespace
