@@ -35,13 +35,15 @@ Item {
                 lip: 8
                 lipColor: Theme.hollowShade
 
+                // As wide as its lines, which come out even, in the bubble's middle.
                 BodyText {
                     id: text
                     objectName: "SpeechBubbleText"
-                    anchors { fill: parent; margins: 30 }
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 30 }
                     alignment: Qt.AlignCenter
                     fontSize: 40
                 }
+                EvenLines { label: text; room: extents.width - 60 }
             }
         }
     }

@@ -64,13 +64,15 @@ Item {
             fontSize: 46
             oneLineShrink: 0.6
         }
+        // As wide as its lines, which come out even, from the speaker's side of the banner.
         BodyText {
             id: words
             objectName: "CompactText"
-            anchors { fill: banner; leftMargin: 258; rightMargin: 122; topMargin: 40; bottomMargin: 24 }
+            anchors { left: banner.left; top: banner.top; bottom: banner.bottom; leftMargin: 258; topMargin: 40; bottomMargin: 24 }
             fontSize: 40
             alignment: Qt.AlignLeft | Qt.AlignVCenter
         }
+        EvenLines { label: words; room: banner.width - 258 - 122 }
         // The speaker stands on the banner's left end and leans out of its top.
         Item {
             id: speakerSlot

@@ -1,7 +1,11 @@
-// The small pieces of the story's views: the pictures of each expression, and the shade around a focus.
+// The small pieces of the story's views: the pictures of each expression, the shade around a focus, and the even lines
+// of a speaker's words.
+#include <QQuickWindow>
+
 #include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_character_handler.h"
 #include "client/story/tutorial/focus_shade.h"
+#include "engine/graphics/label.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -97,6 +101,75 @@ TEST_F(StoryPiecesTest, AViewedLineIsReportedWithTheStartOfItsTextAndNothingIsFo
         {"length", 2},
         {"progress", 1}};
     EXPECT_EQ(event.Parameters, expected);
+}
+
+/// How long each line of words drawn in the rectangle of the picture is, from its first dark pixel to its last; lines
+/// are runs of rows with dark pixels.
+std::vector<int> LineLengths(const QImage& picture, const QRect& rect) {
+    std::vector<int> lengths;
+    bool inLine = false;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        int first = -1, last = -1;
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (picture.pixelColor(x, y).lightness() > 100) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) lengths.push_back(0);
+        inLine = true;
+        lengths.back() = std::max(lengths.back(), last - first + 1);
+    }
+    return lengths;
+}
+
+// A bubble's words that wrap on three lines at its width come out even, where the last line held a word or two after
+// a long first one, as "… Let / us make a saw in / the garage.": as many lines at the same size, in the same height.
+TEST_F(StoryPiecesTest, ASpeakersWordsComeOutInEvenLines) {
+    QQuickItem* bubble = Make(R"(
+        Item {
+            width: 1120; height: 200
+            Rectangle { anchors.fill: parent; color: "white" }
+            BodyText { objectName: "Wrapped"; x: 30; y: 30; width: 500; height: 140; alignment: Qt.AlignCenter; fontSize: 40 }
+            BodyText {
+                id: even; objectName: "Even"
+                anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 280; top: parent.top; bottom: parent.bottom; margins: 30 }
+                alignment: Qt.AlignCenter; fontSize: 40
+            }
+            EvenLines { label: even; room: 500 }
+        }
+    )");
+    ASSERT_NE(bubble, nullptr);
+    auto* wrapped = qobject_cast<Label*>(Find("Wrapped"));
+    auto* even = qobject_cast<Label*>(Find("Even"));
+    ASSERT_TRUE(wrapped && even);
+    for (const char* words : {"A tree blocks the drive. Let us make a saw in the garage.",
+                              "The stairs need gloves. The barrel in the garage has more.",
+                              "Enough stars for the next level! Tap the star at the top.", "Two short lines here."}) {
+        SCOPED_TRACE(words);
+        wrapped->SetText(words);
+        even->SetText(words);
+        Step(2);
+        EXPECT_EQ(even->ShownLineCount(), wrapped->ShownLineCount());
+        EXPECT_NEAR(even->ShownPixelSize(), wrapped->ShownPixelSize(), 0.01 * wrapped->ShownPixelSize());
+        EXPECT_EQ(even->height(), wrapped->height());
+        EXPECT_LE(even->width(), 500);
+
+        const QImage picture = Screenshot();
+        const qreal toPixels = picture.width() / static_cast<qreal>(App().Window().width());
+        const auto lengths = [&](QQuickItem* label) {
+            const QRectF rect = label->mapRectToScene(label->boundingRect());
+            return LineLengths(
+                picture, QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect() & picture.rect());
+        };
+        const std::vector<int> before = lengths(wrapped), after = lengths(even);
+        ASSERT_EQ(after.size(), before.size());
+        if (after.size() < 2) continue;
+        EXPECT_GE(*std::ranges::min_element(after), 0.6 * *std::ranges::max_element(after));
+    }
 }
 
 } // namespace
