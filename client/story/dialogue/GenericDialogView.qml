@@ -126,13 +126,15 @@ Item {
             SceneObject.hitTarget: true
             ClickBlocker { id: boxTaps }
         }
+        // As wide as its lines, which come out even.
         BodyText {
             id: words
             objectName: "DialogueText"
-            anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: 70; bottomMargin: 70 }
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; leftMargin: Theme.padding; topMargin: 70; bottomMargin: 70 }
             fontSize: 46
             alignment: Qt.AlignLeft | Qt.AlignVCenter
         }
+        EvenLines { label: words; room: parent.width - 2 * Theme.padding }
         Item {
             id: skipRoom
             anchors { right: parent.right; top: parent.top }
