@@ -1,5 +1,8 @@
 // The story after the tutorial: hints for the next hotspots, the first chest, the story's scenes on the map, the
 // rating prompt, the codex and the entries of the seasonal events' boards. They follow the opening in the table.
+#include <algorithm>
+#include <vector>
+
 #include "client/app/time/timer.h"
 #include "client/story/director/story_table.h"
 #include "client/story/story_links.h"
@@ -359,16 +362,22 @@ bool CanBeDusted(const MergeItem& item) {
     return item.IsItemLocked() && !item.Bubble().IsInsideBubble() && !item.IsItemInBox();
 }
 
-/// Whether the board holds an item of the type that a duster can clean.
-bool HasDusty(Ctx c, ItemType type) {
+/// The cells of the board's items of the type that a duster can clean, row by row.
+std::vector<Coordinate> DustyCells(Ctx c, ItemType type) {
     const MergeBoard& board = CurrentBoard(c);
+    std::vector<Coordinate> cells;
     for (Coordinate cell = board.FindFirstItemOfCertainType(type, ItemVisibility::PartiallyVisible, Coordinate::Zero);
          !cell.IsInvalid();
          cell = board.FindFirstItemOfCertainType(type, ItemVisibility::PartiallyVisible, {cell.X + 1, cell.Y})) {
         const Vantor::Shared<MergeItem> item = board.GetItemAtPosition(cell);
-        if (item && CanBeDusted(*item)) return true;
+        if (item && CanBeDusted(*item)) cells.push_back(cell);
     }
-    return false;
+    return cells;
+}
+
+/// Whether the board holds an item of the type that a duster can clean.
+bool HasDusty(Ctx c, ItemType type) {
+    return !DustyCells(c, type).empty();
 }
 
 /// What the duster's lesson drags it onto: the fish that its own board starts with, else the dusty item nearest to the
@@ -403,11 +412,26 @@ std::optional<ItemType> DustyTarget(Ctx c) {
     return nearestClear ? nearestClear : nearest;
 }
 
-/// Where the duster's lesson points while it stands.
+/// Where the duster's lesson points while it stands: the type of item, and the cells of those of it that were dusty
+/// when the hand was aimed, of which the hand drags to one.
 struct DusterAim {
     bool Standing = false;
     std::optional<ItemType> Target;
+    std::vector<Coordinate> Cells;
 };
+
+/// Whether the hand may still drag to an item that the duster cleans: the hand keeps the cell that it chose while its
+/// gesture runs, so every item that it may have chosen is to be dusty still, not only one of the type.
+bool AimHolds(Ctx c, const DusterAim& aim) {
+    if (!aim.Target) return false;
+    const std::vector<Coordinate> now = DustyCells(c, *aim.Target);
+    return std::ranges::all_of(aim.Cells, [&](Coordinate cell) { return std::ranges::find(now, cell) != now.end(); });
+}
+
+void AimTheDuster(Ctx c, DusterAim& aim) {
+    aim.Target = DustyTarget(c);
+    aim.Cells = aim.Target ? DustyCells(c, *aim.Target) : std::vector<Coordinate>{};
+}
 
 void DragTheDusterOnto(Ctx c, ItemType target) {
     c.Tutorial().StartDragging(ItemType::DustRemover_01, ItemVisibility::Visible, target,
@@ -437,23 +461,25 @@ void AddTheReviewAndStoryEventBoards(DirectorEventGroups& table) {
               {Ending([](Ctx c) { return BoardShown(c) && Has(c, ItemType::DustRemover_01); },
                       duster.Ends([](Ctx c) { return !Has(c, ItemType::DustRemover_01); }), duster.Begins([aim](Ctx c) {
                           Lesson(c, "QuessaAndVinthaDustRemoverTutorial");
-                          *aim = {true, DustyTarget(c)};
+                          aim->Standing = true;
+                          AimTheDuster(c, *aim);
                           if (aim->Target) DragTheDusterOnto(c, *aim->Target);
                       }),
                       [aim, stop](Ctx c) {
                           *aim = {};
                           stop(c);
                       }),
-               // The item that the hand points at may be cleaned, merged or moved away while the lesson stands, and a
-               // dusty item may come where there was none: the hand goes on to one that the duster can still clean.
+               // The item that the hand points at may be cleaned, merged, freed or moved away while the lesson stands,
+               // and a dusty item may come where there was none: the hand goes on to one that the duster can still
+               // clean, also where another of its type is still dusty elsewhere.
                Recurring(
                    [aim, duster](Ctx c) {
                        return aim->Standing && duster.Shown(c) && Has(c, ItemType::DustRemover_01) &&
-                              !(aim->Target && HasDusty(c, *aim->Target)) && DustyTarget(c);
+                              !AimHolds(c, *aim) && DustyTarget(c);
                    },
                    Always,
                    [aim](Ctx c) {
-                       aim->Target = DustyTarget(c);
+                       AimTheDuster(c, *aim);
                        if (aim->Target) DragTheDusterOnto(c, *aim->Target);
                    },
                    Nothing)}));

@@ -574,6 +574,27 @@ TEST_F(OpeningTableTest, TheDustersHandGoesOnToAnotherDustyItemOnceItsOwnIsFreed
     EXPECT_EQ(StateOf(DCGroupId::QuessaAndVinthaDustRemoverTutorial), DirectorGroupState::Ended);
 }
 
+// Freed for diamonds, the item that the hand drags the duster onto is clean where another of its type is still dusty:
+// the hand, which keeps the cell that it chose, is aimed anew, and so goes to the other one.
+TEST_F(OpeningTableTest, TheDustersHandLeavesItsItemFreedWhileAnotherOfItsTypeIsDusty) {
+    Play({DCGroupId::QuessaAndVinthaDustRemoverTutorial});
+    Scene.BoardShown = true;
+    Lay({{ItemType::DustRemover_01, Visible},
+         {ItemType::Wood_01, Partly},
+         {ItemType::Flowerpot_01, Visible},
+         {ItemType::Wood_01, Partly}});
+    EXPECT_THAT(Passes(), ElementsAre("lesson QuessaAndVinthaDustRemoverTutorial after 0.5",
+                                      "hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"));
+
+    MergeBoard& board = *Player().GarageMergeBoard;
+    EXPECT_FALSE(board.ProcessUnlockItemForCoordinate({1, 0}, Player().CurrentTime()).empty());
+    EXPECT_THAT(Passes(), ElementsAre("hand drags DustRemover_01 onto Wood_01 PartiallyVisible after 1"));
+    EXPECT_THAT(Passes(), IsEmpty()) << "the other log is dusty still";
+
+    EXPECT_FALSE(board.ProcessUnlockItemForCoordinate({3, 0}, Player().CurrentTime()).empty());
+    EXPECT_THAT(Passes(), IsEmpty()) << "nothing dusty is left to point at";
+}
+
 /// The saw's and the second gloves' rows, from the first goal's popup to Kestin's first visit.
 const std::set<DCGroupId>& TheSawAndTheGloves() {
     static const std::set<DCGroupId> rows{
