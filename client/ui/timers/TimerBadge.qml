@@ -101,6 +101,12 @@ Plate {
         text: badge.twoLines ? badge.unitPerLine(label.text) : ""
         sizeGroup: label.sizeGroup
     }
+    /// The time with each figure the widest one, 4: measured so, a time keeps its lines while its figures tick ("20h 4m"
+    /// as "20h 5m"), and changes them only where a number gains or loses a digit.
+    function atItsWidest(text) {
+        return text.replace(/\d/g, "4");
+    }
+
     // A hung pill's time alone on one line across the widest that the pill may be, never shown: it tells `lines` whether
     // the time needs a second line (`twoLines`), as the label's own width is rounded up to whole units, which would put
     // a time that fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
@@ -110,7 +116,7 @@ Plate {
         width: Math.max(0, badge.widest - badge.textStart - badge.textEnd)
         height: badge.lineHeight
         fontSize: label.fontSize
-        text: badge.hangsUnderParent ? label.text : ""
+        text: badge.hangsUnderParent ? badge.atItsWidest(label.text) : ""
     }
     LineFit { id: oneLineFit; label: oneLineLabel }
 }

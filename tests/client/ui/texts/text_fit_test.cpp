@@ -327,7 +327,7 @@ TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideIt
     const Case cases[] = {
         {"pt", VantDuration::FromHours(2 * 24 + 3), true},     {"pt", VantDuration::FromHours(6 * 24 + 5), true},
         {"pt", VantDuration::FromMinutes(3 * 60 + 14), false}, {"fr", VantDuration::FromHours(24 + 3), true},
-        {"en", VantDuration::FromMinutes(3 * 60 + 14), true},  {"ja", VantDuration::FromDays(6), true},
+        {"en", VantDuration::FromMinutes(3 * 60 + 14), false}, {"ja", VantDuration::FromDays(6), true},
         {"ja", VantDuration::FromHours(24 + 3), false},        {"ko", VantDuration::FromHours(3), true},
         {"ko", VantDuration::FromMinutes(3 * 60 + 20), false},
     };

@@ -1,5 +1,9 @@
 // The pills that hang under the house view's side buttons take a second line when their time would shrink below a
 // readable size on one.
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "client/ui/texts/loc_man.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/object.h"
@@ -25,8 +29,9 @@ protected:
     }
 };
 
-// Whether a time takes a second line follows from how its label fits it on one across the pill's room, and not from
-// the label's width rounded to a whole unit: "7h 58m" fits as "7h 59m" does, and keeps one line as the minutes tick.
+// Whether a time takes a second line follows from how its label fits it on one across the pill's room, with each figure
+// at the widest, and not from the label's width rounded to a whole unit: the buttons below do not jump as the figures
+// tick ("20h 4m" took two lines between "20h 5m" and "20h 3m" on one).
 TEST_F(TimerBadgeLinesTest, APillTakesASecondLineExactlyWhenItsTimeWouldShowBelowTheReadableSizeOnOne) {
     QQuickItem* button = Button();
     QQuickItem* pill = PillOf(button);
@@ -43,16 +48,25 @@ TEST_F(TimerBadgeLinesTest, APillTakesASecondLineExactlyWhenItsTimeWouldShowBelo
     std::vector<VantDuration> times;
     for (int minutes = 1; minutes < 24 * 60; ++minutes) times.push_back(VantDuration::FromMinutes(minutes));
     for (int hours = 24; hours < 7 * 24; ++hours) times.push_back(VantDuration::FromHours(hours));
+    // Each figure the widest, 4.
+    const auto atItsWidest = [](std::string text) {
+        std::ranges::replace_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }, '4');
+        return text;
+    };
     int oneLine = 0;
     int twoLines = 0;
+    std::map<std::string, bool> linesOfShape;
     for (const VantDuration time : times) {
         const std::string text = LocMan::GetFormattedDeltaTime(time);
         Show(button, text);
-        alone->SetText(QString::fromStdString(text));
+        alone->SetText(QString::fromStdString(atItsWidest(text)));
         Step();
         const qreal size = alone->ShownPixelSize();
         EXPECT_EQ(TwoLines(button), size < readable) << "'" << text << "' shows at " << size << " on one line";
         ++(size < readable ? twoLines : oneLine);
+        // Times of one shape, their numbers of as many digits, keep the same lines as their figures tick.
+        const auto known = linesOfShape.emplace(atItsWidest(text), TwoLines(button)).first;
+        EXPECT_EQ(known->second, TwoLines(button)) << "'" << text << "' takes other lines than its neighbours in time";
     }
     // Some English times are too long for one line: both ways are tried.
     EXPECT_GT(oneLine, 100);
