@@ -439,6 +439,34 @@ TEST_F(ShopPopupTest, WhatIsScrolledOutOfTheListIsLeftOutOfItsFramesAndComesBack
     EXPECT_TRUE(StepUntil([&] { return Text(deal, "ItemsLeft") != leftAtTop; }, 5)) << "the deal sells";
 }
 
+// Once the list is hidden it leaves nothing out: a graphic that it left out of its frames and that is shown elsewhere
+// meanwhile is drawn there.
+TEST_F(ShopPopupTest, AGraphicThatTheHiddenListLeftOutIsDrawnWhereItIsShownMeanwhile) {
+    ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
+    Push("Shop");
+    Advance(1);
+    Draw();
+    QPointer<QQuickItem> cell = Cells("ShopBoxes").back();
+    const auto leftOut = [&] {
+        return std::ranges::count_if(Engine::GetComponentsInChildren<Engine::Graphic>(cell.data()),
+                                     &Engine::Graphic::IsCulled);
+    };
+    ASSERT_GT(leftOut(), 0) << "the last box lies below the view";
+
+    Shop()->setVisible(false);
+    Engine::SetParent(cell.data(), Engine::Screen::Canvas(), Engine::Keep::Local);
+    cell->setPosition({100, 100});
+    cell->setZ(1000);
+    Step();
+    Draw();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(leftOut(), 0);
+    const QImage shown = Screenshot();
+    cell->setVisible(false);
+    Step();
+    EXPECT_FALSE(Screenshot() == shown) << "the box draws where it is";
+}
+
 TEST_F(ShopPopupTest, AnItemThatIsNoLongerSoldIsNotBoughtAndFliesNowhere) {
     ASSERT_TRUE(Execute(GameLogic::DiscoverAllItems()).IsSuccess());
     Push("Shop");
