@@ -155,6 +155,14 @@ int Label::ShownLineCount() const {
     return Place().Block->LineCount();
 }
 
+QStringList Label::ShownLines() const {
+    QStringList lines;
+    if (_parsed->Characters.isEmpty() || size().isEmpty()) return lines;
+    const Placement placement = Place();
+    for (int line = 0; line < placement.Block->LineCount(); ++line) lines << placement.Block->LineText(line);
+    return lines;
+}
+
 std::optional<qreal> Label::OwnPixelSize() const {
     if (!_ownPixelSize) {
         const bool shows = isVisible() && !_parsed->Characters.isEmpty() && !size().isEmpty();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,8 @@ public:
     qreal ShownPixelSize() const;
     /// The number of lines as shown; none without a text.
     int ShownLineCount() const;
+    /// The characters of each line as shown, each with the space that it ends with.
+    QStringList ShownLines() const;
 
     /// The id of the link at a point in this item's own coordinates, or an empty text.
     QString LinkAt(QPointF point) const;

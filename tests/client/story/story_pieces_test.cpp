@@ -1,10 +1,15 @@
 // The small pieces of the story's views: the pictures of each expression, the shade around a focus, and the even lines
 // of a speaker's words.
 #include <QQuickWindow>
+#include <QScopeGuard>
 
+#include "client/map/characters/speech_bubble_follower.h"
+#include "client/map/characters/speech_bubble_manager.h"
 #include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_character_handler.h"
+#include "client/story/dialogue/dialogue_tween_runners.h"
 #include "client/story/tutorial/focus_shade.h"
+#include "engine/app/screen.h"
 #include "engine/graphics/label.h"
 #include "tests/support/client/view_test.h"
 
@@ -169,6 +174,152 @@ TEST_F(StoryPiecesTest, ASpeakersWordsComeOutInEvenLines) {
         ASSERT_EQ(after.size(), before.size());
         if (after.size() < 2) continue;
         EXPECT_GE(*std::ranges::min_element(after), 0.6 * *std::ranges::max_element(after));
+    }
+}
+
+/// The lines that a label draws, in the picture's pixels: the runs of rows where the picture with it differs from the
+/// picture without it, each as wide as what differs in its rows.
+std::vector<QRect> DrawnLines(const QImage& with, const QImage& without) {
+    std::vector<QRect> lines;
+    bool inLine = false;
+    for (int y = 0; y < with.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) {
+            inLine = false;
+            continue;
+        }
+        const QRect row(first, y, last - first + 1, 1);
+        if (inLine)
+            lines.back() |= row;
+        else
+            lines.push_back(row);
+        inLine = true;
+    }
+    return lines;
+}
+
+// Each view of the story shows a speaker's words in even lines. Words that end in a lone short line when they wrap
+// at the view's room keep as many lines at the same size, so that they take no more height, and stay within the room,
+// and none of their lines is much shorter than the longest; Japanese and Korean, which break almost anywhere, keep
+// their own rules of where a line may end.
+TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
+    struct View {
+        const char* Qml;
+        const char* Label;
+        /// How wide the view lets the words be.
+        std::function<qreal()> Room;
+        std::function<void(const QString&)> Say;
+    };
+    const View bubble{"SpeechBubbles {} Item { objectName: \"Speaker\"; x: 540; y: 1200 }", "SpeechBubbleText",
+                      [this] { return Find("SpeechBubbleText")->parentItem()->width() - 2 * 30; },
+                      [this](const QString& words) {
+                          SpeechBubbleManager::Singleton()
+                              ->SetFollowingSpeechBubble(Find("Speaker"), "words")
+                              ->UpdateTextShown(words);
+                      }};
+    const View banner{"CompactDialogView { anchors.fill: parent }", "CompactText",
+                      [this] { return Find("CompactBanner")->width() - 258 - 122; },
+                      [this](const QString& words) {
+                          if (Find("CompactBanner")->scale() == 0)
+                              Find("CompactDialog")
+                                  ->findChild<CompactDialogTweenRunner*>()
+                                  ->HandleManualEvent("SpeechBubbleAppearLeft", {});
+                          Find<Label>("CompactText")->SetText(words);
+                      }};
+    const View full{"GenericDialogView { anchors.fill: parent }", "DialogueText",
+                    [this] { return Find("DialogueTextBox")->width() - 2 * 56; },
+                    [this](const QString& words) { Find<Label>("DialogueText")->SetText(words); }};
+    // A wide window shows the screen as a tablet does, as wide as its shape lets it be.
+    const QSize phone(540, 960), tablet(1280, 720);
+    const QString tree = "A tree blocks the drive. Let us make a saw in the garage.";
+    const QString stairs = "The stairs need gloves. The barrel in the garage has more.";
+    const QString stars = "Enough stars for the next level! Tap the star at the top.";
+    const QString key = "There it is, Olvyn. Vellmoor. I have not turned this key in thirty years.";
+    const QString starsJa = "次のレベルに上がるスターがそろったよ！上のスターをタップしよう。";
+    const QString treeJa = "木が私道をふさいでる。ガレージでノコギリを作ろう。";
+    const QString starsKo = "다음 레벨로 오를 별이 모였어요! 위에 있는 별을 탭해요.";
+    const QString keyKo = "저기란다, 올빈. 벨무어야. 이 열쇠를 돌리는 건 30년 만이구나.";
+    const struct {
+        const char* Name;
+        const View& In;
+        QSize Window;
+        std::vector<QString> Lines;
+    } cases[] = {
+        {"bubble", bubble, phone, {tree, stairs, stars, starsJa}},
+        {"banner on a phone", banner, phone, {starsJa, treeJa, starsKo}},
+        {"banner on a tablet", banner, tablet, {key}},
+        {"full view on a phone", full, phone, {tree, stairs, stars, treeJa, starsKo, keyKo}},
+        {"full view on a tablet", full, tablet, {key}},
+    };
+    // Where a Japanese line may not start.
+    const QString noStart = QStringLiteral("ぁぃぅぇぉっゃゅょァィゥェォッャュョー、。！？」』）…");
+    const auto phoneShape = qScopeGuard([] { Screen::SetMatch(Screen::Match::Width); });
+    for (const auto& [name, view, window, lines] : cases) {
+        ResizeWindow(window.width(), window.height());
+        Screen::SetMatch(window.width() > window.height() ? Screen::Match::Height : Screen::Match::Width);
+        QQuickItem* root =
+            Make(QString(R"(Item { anchors.fill: parent; Rectangle { anchors.fill: parent; color: "white" } %1 })")
+                     .arg(view.Qml));
+        Step(2);
+        for (const QString& words : lines) {
+            SCOPED_TRACE(name + (": " + words.toStdString()));
+            view.Say(words);
+            Advance(1);
+            auto* label = Find<Label>(view.Label);
+            const QImage with = Screenshot();
+            label->setOpacity(0);
+            const QImage without = Screenshot();
+
+            // The same words wrapped at the room alone, where the label stands.
+            auto* wrapped = qobject_cast<Label*>(Make("BodyText {}", label->parentItem()));
+            for (const char* property : {"fontSize", "alignment"})
+                wrapped->setProperty(property, label->property(property));
+            const qreal room = view.Room();
+            const bool centred = label->property("alignment").toInt() & Qt::AlignHCenter;
+            wrapped->setPosition({centred ? label->x() + (label->width() - room) / 2 : label->x(), label->y()});
+            wrapped->setSize({room, label->height()});
+            wrapped->SetText(words);
+            Step();
+            const QImage alone = Screenshot();
+            const qreal toPixels = with.width() / static_cast<qreal>(App().Window().width());
+            const QRectF roomRect = wrapped->mapRectToScene(wrapped->boundingRect());
+            const QRect roomPixels = QRectF(roomRect.topLeft() * toPixels, roomRect.size() * toPixels)
+                                         .toAlignedRect()
+                                         .adjusted(-1, -1, 1, 1);
+            const int wrappedCount = wrapped->ShownLineCount();
+            const qreal wrappedSize = wrapped->ShownPixelSize();
+            delete wrapped;
+            label->setOpacity(1);
+
+            const std::vector<QRect> even = DrawnLines(with, without), before = DrawnLines(alone, without);
+            const auto widest = [](const std::vector<QRect>& drawn) {
+                return std::ranges::max(drawn, {}, &QRect::width).width();
+            };
+            ASSERT_GE(before.size(), 2u);
+            ASSERT_LT(before.back().width(), 0.6 * widest(before)) << "the words no longer end in a short line";
+            EXPECT_EQ(label->ShownLineCount(), wrappedCount);
+            EXPECT_NEAR(label->ShownPixelSize(), wrappedSize, 0.01 * wrappedSize);
+            ASSERT_EQ(even.size(), before.size());
+            EXPECT_GE(even.back().width(), 0.6 * widest(even));
+            for (const QRect& line : even) EXPECT_TRUE(roomPixels.contains(line));
+
+            const QStringList shown = label->ShownLines();
+            EXPECT_EQ(shown.join(QString()), words);
+            const bool japanese = words.contains(u'。');
+            for (qsizetype line = 1; line < shown.size(); ++line) {
+                if (japanese)
+                    EXPECT_FALSE(noStart.contains(shown[line].front())) << shown.join(u'|').toStdString();
+                else
+                    EXPECT_TRUE(shown[line - 1].endsWith(u' ')) << shown.join(u'|').toStdString();
+            }
+        }
+        Screenshot(QString("even_lines_") + name);
+        delete root;
     }
 }
 
