@@ -118,5 +118,15 @@ TEST_F(AnimationSoundsTest, TheVolumeIsKeptAtOnceAndANewRunsMixerStartsThere) {
     EXPECT_NEAR(*GameMixers::Get(GameMixers::Music)->GetFloat(GameMixers::OverallVolume), -12.0412f, 0.001);
 }
 
+// A kept silence starts silent, and a level beyond full, as a file edited by hand may hold, starts at full and no
+// louder.
+TEST_F(AnimationSoundsTest, AKeptSilenceStartsSilentAndALevelBeyondFullStartsAtFull) {
+    Engine::Preferences::SetFloat("Volume_SoundEffects", 0);
+    Engine::Preferences::SetFloat("Volume_Music", 5);
+    const auto effects = GameMixers::Get(GameMixers::SoundEffects);
+    EXPECT_EQ(effects->GroupGain(effects->FindGroup("Master")), 0);
+    EXPECT_NEAR(*GameMixers::Get(GameMixers::Music)->GetFloat(GameMixers::OverallVolume), 0, 0.001);
+}
+
 } // namespace
 } // namespace Client
