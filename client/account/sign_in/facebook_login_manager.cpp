@@ -3,7 +3,6 @@
 #include "client/ui/texts/loc_man.h"
 #include "engine/platform/social_sign_in.h"
 #include "sdk/core/logging/clog.h"
-#include "sdk/model/player/authentication.h"
 
 namespace Client {
 
@@ -27,17 +26,17 @@ FacebookLoginManager::FacebookLoginManager() {
         [](bool) {});
 }
 
-void FacebookLoginManager::StartLogin(Success onSuccess, Failure onFailure) {
+void FacebookLoginManager::StartLogin(Success onSuccess, Failure onFailure, Unavailable onUnavailable) {
     _onSuccess = std::move(onSuccess);
     _onFailure = std::move(onFailure);
+    _onUnavailable = std::move(onUnavailable);
     FacebookSdk().LogInWithReadPermissions({"public_profile"}, [this](const FacebookLoginResult& result) {
         if (!result.AccessToken) {
             // An SDK that never started, as on a device that has none, logs nobody in: that is no cancellation, and
             // the player hears that this device cannot sign in with it.
             if (!FacebookSdk().IsInitialized()) {
                 CLog::Log("Facebook login is not available: the SDK has not started");
-                if (_onFailure)
-                    _onFailure(LocMan::GetSocialLoginUnavailable(Vantor::AuthenticationPlatform::FacebookLogin));
+                if (_onUnavailable) _onUnavailable();
                 return;
             }
             CLog::Log("User cancelled login");

@@ -15,14 +15,17 @@ public:
 
     using Success = std::function<void(const std::string& userId, const std::string& accessToken)>;
     using Failure = std::function<void(const std::string& error)>;
+    using Unavailable = std::function<void()>;
 
     /// A log-in that ends with nobody logged in counts as cancelled, with the text of "Login_Cancelled", unless the SDK
-    /// never started, when it fails saying that the sign-in is not available.
-    void StartLogin(Success onSuccess, Failure onFailure);
+    /// never started, as on a device that has none: then the sign-in is not available, which is no failure to try
+    /// again.
+    void StartLogin(Success onSuccess, Failure onFailure, Unavailable onUnavailable);
 
 private:
     Success _onSuccess;
     Failure _onFailure;
+    Unavailable _onUnavailable;
 };
 
 /// The maker's Android activity for Google: it answers with the user id and the id token, separated by a tab.

@@ -56,7 +56,7 @@ void GoogleSignIn(MenuController& menus, const GameLogic::PlayerModel& player) {
 
 void FacebookLogin(MenuController& menus, const GameLogic::PlayerModel& player) {
     if (AlreadyAttached(menus, player, AuthenticationPlatform::FacebookLogin)) return;
-    FacebookLoginManager::Instance().StartLogin(&FacebookSuccess, &FacebookFail);
+    FacebookLoginManager::Instance().StartLogin(&FacebookSuccess, &FacebookFail, &FacebookUnavailable);
 }
 
 void OnLogin(const Engine::SignIn::AppleSignInResult& result) {
@@ -102,6 +102,12 @@ void FacebookSuccess(const std::string& userId, const std::string& accessToken) 
 
 void FacebookFail(const std::string& error) {
     Fail(AuthenticationPlatform::FacebookLogin, error);
+}
+
+void FacebookUnavailable() {
+    constexpr AuthenticationPlatform Facebook = AuthenticationPlatform::FacebookLogin;
+    if (MenuController* menus = MenuController::Instance()) ShowSocialLoginUnavailableMessage(*menus, Facebook);
+    Report(Facebook, LocMan::GetSocialLoginUnavailable(Facebook));
 }
 
 } // namespace Client::SocialSignInStarts

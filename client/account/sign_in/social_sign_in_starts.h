@@ -1,6 +1,7 @@
 // The settings' three sign-in buttons: each starts its platform's sign-in, unless the player has that platform
 // attached already, turns the platform's answer into a claim for the server, and reports how it went to analytics.
-// Failures and cancellations reach the player as the failure message with the platform's text.
+// Failures and cancellations reach the player as the failure message with the platform's text; a sign-in that the
+// device does not have is told as not available, with nothing to try again.
 #pragma once
 
 #include <string>
@@ -29,6 +30,8 @@ void GoogleSuccess(const std::string& userAndToken);
 void GoogleFail(const std::string& error);
 void FacebookSuccess(const std::string& userId, const std::string& accessToken);
 void FacebookFail(const std::string& error);
+/// The device has no Facebook sign-in.
+void FacebookUnavailable();
 
 bool IsAttached(const GameLogic::PlayerModel& player, Vantor::AuthenticationPlatform platform);
 

@@ -1,3 +1,5 @@
+#include <QScopeGuard>
+
 #include "client/account/account_popups.h"
 #include "client/account/sign_in/social_auth_manager.h"
 #include "client/account/sign_in/social_sign_in_starts.h"
@@ -8,6 +10,8 @@
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
 #include "engine/platform/desktop_sign_in.h"
+#include "logic/config/build/text_sheets.h"
+#include "sdk/features/localization/localization_language.h"
 #include "tests/support/client/game_test.h"
 
 namespace Client {
@@ -44,25 +48,45 @@ TEST_F(SignInTest, APlatformsEmptyAnswerIsAFailureToldWithTheMissingData) {
     EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginFailure(LocMan::Get("Missing_data")));
 }
 
-// A desktop has no Facebook SDK: the player hears that the sign-in is not available, and no account is attached.
-TEST_F(SignInTest, WithoutTheFacebookSdkTheSignInSaysItIsUnavailableAndSavesNothingWithAnAccount) {
+// A desktop has no Facebook SDK: the player hears only that the sign-in is not available, in every language, with no
+// word of a failure or of trying again later, and no account is attached.
+TEST_F(SignInTest, WithoutTheFacebookSdkTheSignInSaysOnlyThatItIsUnavailableAndSavesNothingWithAnAccount) {
     StartGame();
     const auto label = [this] {
         return qobject_cast<Engine::Label*>(Find("FacebookLogin")->property("label").value<QObject*>())->Text();
+    };
+    const auto title = [this] {
+        return qobject_cast<Engine::Label*>(Find("GenericPopup")->property("titleLabel").value<QObject*>())
+            ->Text()
+            .toStdString();
     };
     Click("Settings");
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     Click("FacebookLogin");
     ASSERT_TRUE(Shows(MenuTags::genericPopupMenuTag));
-    const std::string unavailable = LocMan::GetSocialLoginUnavailable(AuthenticationPlatform::FacebookLogin);
-    EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginFailure(unavailable));
-    EXPECT_THAT(unavailable, HasSubstr("Facebook"));
-    EXPECT_NE(Text("Description"), LocMan::GetSocialLoginSuccess(AuthenticationPlatform::FacebookLogin));
+    EXPECT_EQ(title(), "Sign-in not available");
+    EXPECT_EQ(Text("Description"), "Signing in with Facebook is not available on this device for now.");
     Advance(2);
     EXPECT_EQ(Player().AttachedAuthMethods.Count(), 0);
     Click("ActionButton");
     ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
     EXPECT_EQ(label(), "Facebook");
+
+    const auto english =
+        Vantor::MakeShared<LocalizationLanguage>(GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts").at(0));
+    const auto backToEnglish = qScopeGuard([&] { LocMan::UseLanguage(english); });
+    for (const LocalizationLanguage& language : GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts")) {
+        SCOPED_TRACE(language.LanguageId.ToString());
+        LocMan::UseLanguage(Vantor::MakeShared<LocalizationLanguage>(language));
+        Click("FacebookLogin");
+        ASSERT_TRUE(Shows(MenuTags::genericPopupMenuTag));
+        EXPECT_EQ(title(), LocMan::Get("LoginUnavailable_Title"));
+        EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginUnavailable(AuthenticationPlatform::FacebookLogin));
+        EXPECT_THAT(Text("Description"), Not(HasSubstr(LocMan::Get("LoginFailure_Description"))));
+        EXPECT_NE(title(), LocMan::Get("LoginFailure_Title"));
+        Click("ActionButton");
+        ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+    }
 }
 
 TEST_F(SignInTest, ACancelledFacebookLogInIsToldAndAnAttachedPlatformStartsNoSignIn) {

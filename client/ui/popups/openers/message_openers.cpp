@@ -80,6 +80,10 @@ void ShowSocialLoginFailedMessage(MenuController& menus, std::string_view error)
     ShowNotice(menus, "LoginFailure_Title", LocMan::GetSocialLoginFailure(error));
 }
 
+void ShowSocialLoginUnavailableMessage(MenuController& menus, AuthenticationPlatform platform) {
+    ShowNotice(menus, "LoginUnavailable_Title", LocMan::GetSocialLoginUnavailable(platform));
+}
+
 void ShowSocialLoginAlreadyLoggedInMessage(MenuController& menus, AuthenticationPlatform platform) {
     ShowNotice(menus, "LoginAlreadyLogged_Title", LocMan::GetSocialLoginAlreadyLogged(platform));
 }

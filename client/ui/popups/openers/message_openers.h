@@ -34,6 +34,8 @@ void ShowMaintenanceModeUpcomingPopupMenu(MenuController& menus, Vantor::VantDur
 void ShowSocialLoginSuccessMessage(MenuController& menus, const GameLogic::PlayerModel& player,
                                    const Vantor::AuthenticationKey& attached);
 void ShowSocialLoginFailedMessage(MenuController& menus, std::string_view error);
+/// That the device has no sign-in with the platform: no failure, so no word of trying again.
+void ShowSocialLoginUnavailableMessage(MenuController& menus, Vantor::AuthenticationPlatform platform);
 void ShowSocialLoginAlreadyLoggedInMessage(MenuController& menus, Vantor::AuthenticationPlatform platform);
 
 /// Whether the game config asks the players of this device's store to update from this version.
