@@ -100,33 +100,49 @@ Slab {
     }
     // Over the picture's foot, led by its dial, which stands out to the left of the pill and of the picture, in the
     // rounded corner of the bar's face: dial and pill keep the picture's gap from the face's foot, the least that the
-    // bar's contents keep from the face's edge, from that edge at its side, at its foot and in its corner. The texts keep
-    // that margin after the pill, whose width holds the longest time, Russian's "9 мин 59 с", at a readable size. Its time
-    // reads at the size of a waiting chest's beside the button, so that a chest's seconds read alike before and after it
-    // starts to open: the low pill leaves the picture in view and the time nearly the pill's height, and a longer time
-    // shrinks to the pill's room.
+    // bar's contents keep from the face's edge, from that edge at its side, at its foot and in its corner. Its time reads
+    // at the size of a waiting chest's beside the button, so that a chest's seconds read alike before and after it starts
+    // to open, and as large as the captions of the prices beside it: the low pill leaves the picture in view and the time
+    // nearly the pill's height. The pill is as wide as its widest time needs, beyond the picture where the language's
+    // words are long, and the texts begin after it; it keeps one width while the seconds tick, so that they stand still.
     TimerBadge {
         id: itemTimer
         objectName: "ItemTimer"
         visible: false
         x: Theme.outline + bar.faceMargin + clockOverhang
         y: well.y + well.height - (height + clock.height) / 2
-        width: 150
+        width: Math.max(well.x + well.width - x, Math.max(widestTime.implicitWidth, shownAtItsWidest.implicitWidth) + textStart + textEnd)
         height: 40
         showsProgress: true
         label.fontSize: activationTimer.label.fontSize
     }
+    // The widest of the times below ten minutes, which come with their seconds, each figure the widest one, 4: the pill
+    // holds it, and holds a time of hours, which none of the game's countdowns under the picture takes, as it needs.
+    Label { id: minutesAndSeconds; visible: false; textKey: "FormattedTimeMinutesSeconds_Param01" }
+    Label {
+        id: widestTime
+        visible: false
+        fontSize: itemTimer.label.fontSize
+        text: minutesAndSeconds.text.replace("{0}", "4").replace("{1}", "44")
+    }
+    Label {
+        id: shownAtItsWidest
+        visible: false
+        fontSize: itemTimer.label.fontSize
+        text: itemTimer.visible ? itemTimer.atItsWidest(itemTimer.label.text) : ""
+    }
 
     // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second
-    // line, and the description the room below it. The texts begin a gap after the picture, and while the bar counts
-    // down, the margin of the face's edge after the pill, whose side a description's second line runs along.
+    // line, and the description the room below it. The texts begin a gap after the picture, or while the bar counts down
+    // after the pill where that reaches further: a description's second line runs along the pill, far enough from its
+    // time to read apart from it.
     Heading {
         id: title
         objectName: "ItemTitle"
 
         readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
 
-        x: Math.max(well.x + well.width + Theme.gap, itemTimer.visible ? itemTimer.x + itemTimer.width + bar.faceMargin : 0)
+        x: Math.max(well.x + well.width, itemTimer.visible ? itemTimer.x + itemTimer.width : 0) + Theme.gap
         y: 12
         width: groups.x - x - Theme.smallGap
         height: twoLines ? 80 : 50

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cctype>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -27,6 +30,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "logic/actions/debug/player_debug_actions.h"
+#include "logic/board/behaviours/activation.h"
 #include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_info.h"
 #include "logic/events/board_events/board_event_model.h"
@@ -877,6 +881,74 @@ TEST_F(BoardTextFitTest, AChestsTimeReadsAtOneSizeBeforeAndWhileItOpensInEveryLa
         Step();
         EXPECT_GE(label.ShownPixelSize(), MinimumReadableSize) << language << " '" << label.Text().toStdString() << "'";
     });
+}
+
+// A producer's rest counts down in a pill over the foot of its picture. Through the longest rest of the game's
+// producers, each of the times that it shows, every figure the widest where it can be, reads no smaller than the bar's
+// other small texts, the captions of its prices, and the item's name and description keep clear of the pill, on a phone
+// and in a wide window.
+TEST_F(BoardTextFitTest, ARestingProducersTimeReadsAtTheSizeOfTheBarsCaptionsClearOfItsTextsInEveryLanguage) {
+    using enum GameLogic::ItemType;
+    const Coordinate cell{3, 3};
+    Play({{cell, GarageCleanupEventSpawner_01}});
+    const auto restOf = [](const GameLogic::ItemDefinition& producer) {
+        const auto& features = producer.ActivationFeatures;
+        if (!features || !features->ActivationCycle) return VantDuration::Zero;
+        const GameLogic::CycleTiming timing = features->ActivationCycle->Timing();
+        return std::max(timing.StepDelay, timing.DelayBetweenCycles);
+    };
+    const VantDuration longest = restOf(Player().Config().Items[GarageCleanupEventSpawner_01]);
+    for (const auto& [type, definition] : Player().Config().Items) {
+        ASSERT_LE(restOf(definition), longest) << GameLogic::ToString(type) << " rests longer";
+    }
+    // The texts keep as far from the pill as from the picture.
+    Select(cell);
+    ASSERT_FALSE(Engine::IsActive(Find("ItemTimer")));
+    const float gap = Engine::WorldRect(Find("ItemTitle")).X - Engine::WorldRect(Find("ItemPicture")).Max().x();
+    ASSERT_GT(gap, 0);
+    for (int taps = 0; taps < 60 && Board().TryGetItem(cell)->Activation().CanBeActivated(); ++taps) Tap(cell);
+    Settle();
+    QQuickItem* pill = Find("ItemTimer");
+    ASSERT_TRUE(Engine::IsActive(pill));
+    // The countdown stands still, so that it keeps the times that the test shows.
+    Engine::RequireComponent<TimerControl>(pill)->Stop();
+    Engine::Label& time = LabelOf(pill);
+    QQuickItem* bar = Find("ItemBar");
+
+    for (const auto [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        InEveryLanguage([&](const std::string& language) {
+            Controller().SelectItemAt(cell);
+            Engine::RequireComponent<TimerControl>(pill)->Stop();
+            // One time of each shape of the countdown, the one with the most fours, the widest figure.
+            std::map<std::string, std::string> ofEachShape;
+            for (int64_t left = longest.Milliseconds / 1000; left > 0; --left) {
+                const std::string text = LocMan::GetFormattedDeltaTime(VantDuration::FromSeconds(left));
+                std::string shape = text;
+                std::ranges::replace_if(shape, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }, '4');
+                std::string& kept = ofEachShape[shape];
+                if (kept.empty() || std::ranges::count(text, '4') > std::ranges::count(kept, '4')) kept = text;
+            }
+            for (const auto& [shape, text] : ofEachShape) {
+                time.SetText(text);
+                Step();
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + language + " '" +
+                                          text + "' beside '" + TextOf("ItemTitle") + "'";
+                qreal captions = std::numeric_limits<qreal>::infinity();
+                for (auto* other : bar->findChildren<Engine::Label*>()) {
+                    if (Engine::IsActive(other) && !other->Text().isEmpty() && !pill->isAncestorOf(other)) {
+                        captions = std::min(captions, other->ShownPixelSize());
+                    }
+                }
+                EXPECT_GE(time.ShownPixelSize(), captions - 0.01) << where;
+                for (const char* name : {"ItemTitle", "ItemDescription"}) {
+                    EXPECT_GE(Engine::WorldRect(Find(name)).X - Engine::WorldRect(pill).Max().x(), gap - 0.01f)
+                        << where << " " << name;
+                }
+            }
+        });
+        Screenshot(QString("bar_producer_resting_%1x%2").arg(width).arg(height));
+    }
 }
 
 // A tool that counts its uses says so beside its name: the name stays on one line at a size that reads as a title, the
