@@ -133,16 +133,17 @@ Slab {
     }
 
     // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second
-    // line, and the description the room below it. The texts begin a gap after the picture, or while the bar counts down
-    // after the pill where that reaches further: a description's second line runs along the pill, far enough from its
-    // time to read apart from it.
+    // line, and the description the room below it. The texts begin a gap after the picture, or beside an item that counts
+    // down after the pill where that reaches further, whether or not the pill shows: a description's second line runs
+    // along the pill, far enough from its time to read apart from it, and the texts stay where they are as the item
+    // starts to count down or stops.
     Heading {
         id: title
         objectName: "ItemTitle"
 
         readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
 
-        x: Math.max(well.x + well.width, itemTimer.visible ? itemTimer.x + itemTimer.width : 0) + Theme.gap
+        x: Math.max(well.x + well.width, itemTimer.visible || area.countsDown ? itemTimer.x + itemTimer.width : 0) + Theme.gap
         y: 12
         width: groups.x - x - Theme.smallGap
         height: twoLines ? 80 : 50

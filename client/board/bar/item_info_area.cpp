@@ -105,14 +105,21 @@ void ItemInfoArea::ClearSeasonalInfo() {
     _seasonalEventInfoPanel = nullptr;
 }
 
-bool ItemInfoArea::BeginState(Item item, bool hasInfoButton) {
+bool ItemInfoArea::BeginState(Item item, bool hasInfoButton, bool countsDown) {
     const bool animate = !_currentItem || _currentItem->ItemType() != item->ItemType();
     _currentItem = std::move(item);
+    SetCountsDown(countsDown);
     SetIcon(*_currentItem, animate);
     SetTitle(TitleOf(*_currentItem), animate);
     SetInfoButtonEnabled(hasInfoButton);
     _itemTimer->Hide();
     return animate;
+}
+
+void ItemInfoArea::SetCountsDown(bool countsDown) {
+    if (countsDown == _countsDown) return;
+    _countsDown = countsDown;
+    Q_EMIT countsDownChanged();
 }
 
 void ItemInfoArea::SetIcon(const MergeItem& item, bool animate) {

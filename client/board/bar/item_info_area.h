@@ -74,6 +74,10 @@ class ItemInfoArea : public Engine::Component {
     ENGINE_REFERENCE(Engine::Label, amountGroupValueText)
     ENGINE_REFERENCE(Client::TweenedItem, genericActionGroup)
     ENGINE_REFERENCE(Engine::Label, genericActionButtonText)
+    /// The item shown counts down under its picture in the state shown or in another of its own: a chest, which opens,
+    /// an item in a bubble, or a producer that rests or an item that decays. The texts keep the countdown's room beside
+    /// it in each of its states, so that they stay in one place as the countdown comes and goes.
+    Q_PROPERTY(bool countsDown READ CountsDown NOTIFY countsDownChanged)
 
 public:
     using Item = Vantor::Shared<GameLogic::MergeItem>;
@@ -122,6 +126,11 @@ public:
     /// it away. Off when the game starts.
     static void SetQrCodeEnabled(bool enabled);
 
+    bool CountsDown() const { return _countsDown; }
+
+Q_SIGNALS:
+    void countsDownChanged();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -136,12 +145,13 @@ private:
     static GameLogic::PlayerModel& Player();
     Engine::Routine RefreshRegularly();
     /// What every state of an item begins with. Returns whether its texts are to be animated.
-    bool BeginState(Item item, bool hasInfoButton);
+    bool BeginState(Item item, bool hasInfoButton, bool countsDown = false);
     void ClearSelection();
     void SetIcon(const GameLogic::MergeItem& item, bool animate);
     void SetTitle(std::string_view text, bool animate);
     void SetDescription(std::string_view text, bool animate);
     void SetInfoButtonEnabled(bool enabled);
+    void SetCountsDown(bool countsDown);
     TweenedItem& GroupOf(FeatureGroup group) const;
     void SetGroupEnabled(FeatureGroup group, bool enabled);
     void DeactivateGroups(FeatureGroups keep);
@@ -153,6 +163,8 @@ private:
     void BeginToolState(const Item& tool, FeatureGroup group);
     void ShowStoredTime(std::string_view captionId, std::string_view time);
     void ShowSaleAndSpeedUp();
+    /// Whether a producer or a decaying item shows a countdown in some state of its own.
+    static bool MayCountDown(const GameLogic::MergeItem& item);
     bool ShowProducerCooldown();
     void ShowDecayCountdown();
     void UpdateChestState(bool canOpenChest);
@@ -178,6 +190,7 @@ private:
     // The producer as it was last described.
     bool _selectedItemCanBeActivated = false;
     bool _selectedItemCanSpawn = false;
+    bool _countsDown = false;
 
     // When the undo of a sale came up, in the frames' real time. It takes no tap for a double tap's interval after.
     static constexpr double UndoTapHoldSeconds = 0.4;

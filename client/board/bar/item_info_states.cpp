@@ -62,7 +62,7 @@ void ItemInfoArea::SetActionState(const Item& selectedItem, Callback positiveAct
 
 void ItemInfoArea::SetGarageCleanupEventProducerState(const Item& selectedItem, Callback positiveAction) {
     DeactivateGroups({FeatureGroup::Action, FeatureGroup::Currency, FeatureGroup::SpeedUp});
-    const bool animate = BeginState(selectedItem, /*hasInfoButton=*/false);
+    const bool animate = BeginState(selectedItem, /*hasInfoButton=*/false, MayCountDown(*selectedItem));
     SetDescription(PlainDescriptionOf(*selectedItem), animate);
     ShowProducerCooldown();
     ShowSaleAndSpeedUp();
@@ -73,7 +73,7 @@ void ItemInfoArea::SetGarageCleanupEventProducerState(const Item& selectedItem, 
 
 void ItemInfoArea::SetBubbleItemState(const Item& itemInBubble, Callback positive) {
     ShowOnlyGroup(FeatureGroup::Currency);
-    const bool animate = BeginState(itemInBubble, /*hasInfoButton=*/true);
+    const bool animate = BeginState(itemInBubble, /*hasInfoButton=*/true, /*countsDown=*/true);
     SetDescription(LocMan::Get("StatusBar_BreakBubbleDescription"), animate);
 
     const VantTime bursts = itemInBubble->Bubble().GetBubbleEndTime();
@@ -97,7 +97,7 @@ void ItemInfoArea::SetChestState(MergeBoardId newBoardId, Coordinate chestCoordi
                                  bool canOpenChest) {
     _boardId = newBoardId;
     _currentItemCoordinate = chestCoordinate;
-    BeginState(chest, /*hasInfoButton=*/true);
+    BeginState(chest, /*hasInfoButton=*/true, /*countsDown=*/true);
     _itemIconTweenedItem->Show();
     UpdateChestState(canOpenChest);
 }
@@ -189,7 +189,7 @@ void ItemInfoArea::ShowStandardSpawnerOrActivationItemInfo(const Item& selectedI
     if (!selectedItem) return CLog::Warning("Current item is null");
 
     DeactivateGroups({FeatureGroup::Currency, FeatureGroup::SpeedUp});
-    RefreshItemData(BeginState(selectedItem, /*hasInfoButton=*/true));
+    RefreshItemData(BeginState(selectedItem, /*hasInfoButton=*/true, MayCountDown(*selectedItem)));
     if (!ShowProducerCooldown()) ShowDecayCountdown();
     ShowSaleAndSpeedUp();
 }
@@ -212,6 +212,17 @@ void ItemInfoArea::ShowSaleAndSpeedUp() {
 MergeItem::Price ItemInfoArea::SpeedUpCost() const {
     GenerationContext context(Player());
     return _currentItem->GetSpeedUpCost(context, Timer::StrictLogicTime());
+}
+
+bool ItemInfoArea::MayCountDown(const MergeItem& item) {
+    if (!ShowsCooldownTimers(Player())) return false;
+    // A producer whose charges come back at once never rests.
+    const auto& cycle = item.Definition().ActivationFeatures->ActivationCycle;
+    if (item.Activation().SupportsActivation() && cycle) {
+        const CycleTiming timing = cycle->Timing();
+        if (timing.StepDelay > VantDuration::Zero || timing.DelayBetweenCycles > VantDuration::Zero) return true;
+    }
+    return item.Decay().IsItemDecayableWithBoosterAcceleration() || IsBoosterThatIsActive(&item.Definition());
 }
 
 bool ItemInfoArea::ShowProducerCooldown() {
@@ -245,6 +256,7 @@ void ItemInfoArea::SetUndoState(bool commonItem) {
     const UndoContent content(commonItem);
     SetTitle(content.Title(), /*animate=*/true);
     SetDescription(content.Description(), /*animate=*/true);
+    SetCountsDown(false);
     _itemTimer->Hide();
 }
 
@@ -267,6 +279,7 @@ void ItemInfoArea::ClearSelection() {
     SetTitle("", /*animate=*/true);
     SetDescription(LocMan::Get("StatusBar_DefaultDescription"), /*animate=*/true);
     SetInfoButtonEnabled(false);
+    SetCountsDown(false);
     _itemTimer->Hide();
 }
 

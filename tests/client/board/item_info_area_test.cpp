@@ -251,6 +251,44 @@ TEST_F(ItemBarTest, FollowsAProducerThroughItsCooldown) {
     EXPECT_FALSE(Shows("ItemTimer"));
 }
 
+// The texts beside a chest or a producer begin after the room of its countdown whether or not that shows, so that they
+// stay in one place while the chest waits, opens and is ready, and while the producer is ready and rests. Beside an
+// item that never counts down they begin a gap after the picture.
+TEST_F(ItemBarTest, KeepsTheTextsOfAnItemInOnePlaceAsItsCountdownComesAndGoes) {
+    const Coordinate chest{0, 0};
+    const Coordinate producer{3, 4};
+    Play({{chest, ItemType::BrownChest_01}, {producer, ItemType::GardenToolBarrel_04}, {{1, 0}, ItemType::Wood_02}});
+    const auto textsAt = [&](const std::string& when) {
+        const float title = Engine::WorldRect(Find("ItemTitle")).X;
+        EXPECT_EQ(Engine::WorldRect(Find("ItemDescription")).X, title) << when;
+        return title;
+    };
+
+    Select(chest);
+    ASSERT_TRUE(Shows("ActivationButton"));
+    ASSERT_FALSE(Shows("ItemTimer"));
+    const float besideTheChest = textsAt("waiting");
+    Push("ActivationButton");
+    ASSERT_TRUE(Shows("ItemTimer"));
+    EXPECT_EQ(textsAt("opening"), besideTheChest);
+    SkipTime(VantDuration::FromSeconds(46));
+    Settle();
+    ASSERT_TRUE(Says("StatusBar_ChestCanBeOpenedDescription"));
+    EXPECT_EQ(textsAt("ready"), besideTheChest);
+
+    Select(producer);
+    ASSERT_FALSE(Shows("ItemTimer"));
+    const float besideTheProducer = textsAt("ready to produce");
+    for (int taps = 0; taps < 60 && Board().TryGetItem(producer)->Activation().CanBeActivated(); ++taps) Tap(producer);
+    Settle();
+    ASSERT_TRUE(Shows("ItemTimer"));
+    EXPECT_EQ(textsAt("resting"), besideTheProducer);
+    EXPECT_EQ(besideTheProducer, besideTheChest);
+
+    Select({1, 0});
+    EXPECT_LT(textsAt("wood"), besideTheChest);
+}
+
 TEST_F(ItemBarTest, CountsDownAnActiveBooster) {
     Play({{{0, 0}, ItemType::Booster_02}});
     Find<ItemInfoArea>("ItemBar")->SetActiveBoosterState(Board().TryGetItem({0, 0}));

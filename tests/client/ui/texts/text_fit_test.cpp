@@ -890,7 +890,7 @@ TEST_F(BoardTextFitTest, AChestsTimeReadsAtOneSizeBeforeAndWhileItOpensInEveryLa
 TEST_F(BoardTextFitTest, ARestingProducersTimeReadsAtTheSizeOfTheBarsCaptionsClearOfItsTextsInEveryLanguage) {
     using enum GameLogic::ItemType;
     const Coordinate cell{3, 3};
-    Play({{cell, GarageCleanupEventSpawner_01}});
+    Play({{cell, GarageCleanupEventSpawner_01}, {{0, 0}, Wood_02}});
     const auto restOf = [](const GameLogic::ItemDefinition& producer) {
         const auto& features = producer.ActivationFeatures;
         if (!features || !features->ActivationCycle) return VantDuration::Zero;
@@ -901,8 +901,8 @@ TEST_F(BoardTextFitTest, ARestingProducersTimeReadsAtTheSizeOfTheBarsCaptionsCle
     for (const auto& [type, definition] : Player().Config().Items) {
         ASSERT_LE(restOf(definition), longest) << GameLogic::ToString(type) << " rests longer";
     }
-    // The texts keep as far from the pill as from the picture.
-    Select(cell);
+    // The texts keep as far from the pill as from the picture of an item that never counts down.
+    Select({0, 0});
     ASSERT_FALSE(Engine::IsActive(Find("ItemTimer")));
     const float gap = Engine::WorldRect(Find("ItemTitle")).X - Engine::WorldRect(Find("ItemPicture")).Max().x();
     ASSERT_GT(gap, 0);
