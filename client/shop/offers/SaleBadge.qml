@@ -2,16 +2,18 @@ import QtQuick
 import Engine
 import Client
 
-// A red burst with a word of the sale on it, tilted over a corner. C++ takes its `indicator`.
+// A red burst with a word of the sale on it, tilted over a corner. Its points are short, so that its body holds a long
+// word on one line, or two words on two, at no less than the size of the captions beside it. C++ takes its `indicator`.
 Item {
     id: badge
 
     readonly property alias indicator: indicator
+    readonly property int wordSize: 36
 
     objectName: "SaleBadge"
     visible: false
-    width: 190
-    height: 190
+    width: 204
+    height: 204
     rotation: 12
 
     SaleIndicator { id: indicator; saleText: text }
@@ -19,11 +21,12 @@ Item {
     OutlinedText {
         id: text
         objectName: "SaleText"
-        // The burst's body without its points, where two short lines read at nearly their full size.
-        anchors { fill: parent; leftMargin: 36; rightMargin: 36; topMargin: 44; bottomMargin: 44 }
+        // The burst's body without its points.
+        anchors { fill: parent; leftMargin: 26; rightMargin: 26; topMargin: 46; bottomMargin: 46 }
         tone: Theme.red
-        fontSize: 34
+        fontSize: badge.wordSize
         wrap: true
-        oneLineShrink: Theme.oneLineShrink
+        // Two words take two lines rather than shrink below the captions.
+        oneLineShrink: Theme.captionSize / badge.wordSize
     }
 }

@@ -67,5 +67,5 @@ Card {
         onClicked: pane.OnPurchaseButton()
     }
     // Over the corner, between the title and the edge of the screen, which the card nearly reaches.
-    SaleBadge { id: sale; x: card.width - 145; y: -50 }
+    SaleBadge { id: sale; x: card.width - 150; y: -50 }
 }

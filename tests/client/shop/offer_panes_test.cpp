@@ -184,27 +184,50 @@ TEST_F(OfferPanesTest, AListPagesThroughItsOffersAndStopsAtTheFirstPurchaseTap) 
     EXPECT_FALSE(Engine::GetComponentInChildren<TimedPaginator>(pager)->Enabled);
 }
 
-TEST_F(OfferPanesTest, EveryBadgeReadsInEnglishGermanAndRussian) {
-    // A word of a badge may shrink a little to fit the burst, but no further than a caption would.
-    constexpr qreal SmallestShare = 0.7;
-    QQuickItem* badge = Make("SaleBadge { visible: true }");
-    const auto* text = qobject_cast<Engine::Label*>(Engine::FindChild(badge, "SaleText"));
-    auto* word = qobject_cast<Engine::Label*>(Make("Label {}"));
-    word->setProperty("fontSize", text->property("fontSize"));
+// A badge's word reads at least as large as the captions beside it on a pack, its time left and its purchases left, in
+// every language, and lies on the burst: a word that its body cannot hold at its size shrinks only that far, and two
+// words take two lines.
+TEST_F(OfferPanesTest, EveryBadgeReadsNoSmallerThanThePacksCaptionsOnItsBurstInEveryLanguage) {
+    QQuickItem* pack = Make("ShopOfferPack {}");
+    const int captions = std::min(Engine::FindChild(pack, "TimeLeft")->property("fontSize").toInt(),
+                                  Engine::FindChild(pack, "PacksLeft")->property("fontSize").toInt());
+    pack->setVisible(false);
+    // A backdrop of a colour that the badge has nowhere: the word's letters and outline land on the burst's own.
+    const QColor backdrop(0, 255, 0);
+    Make(R"(Plate { width: 1080; height: 1920; color: "#00ff00" })");
+    QQuickItem* badge = Make("SaleBadge { visible: true; x: 200; y: 300 }");
+    auto* text = qobject_cast<Engine::Label*>(Engine::FindChild(badge, "SaleText"));
+    const auto offTheBurst = [&] {
+        const QImage word = Screenshot();
+        text->setVisible(false);
+        const QImage burst = Screenshot();
+        text->setVisible(true);
+        int lettering = 0;
+        int off = 0;
+        for (int y = 0; y < word.height(); ++y) {
+            for (int x = 0; x < word.width(); ++x) {
+                if (word.pixel(x, y) == burst.pixel(x, y)) continue;
+                ++lettering;
+                off += burst.pixelColor(x, y) == backdrop;
+            }
+        }
+        return lettering > 0 ? off : -1;
+    };
     Vantor::LanguageStore store(Vantor::LogChannel::Empty(),
                                 Vantor::JoinPath(SdkEnvironment::Instance().BuiltinDataPath, "Localizations"),
                                 Engine::CacheFolder());
     store.Open(Vantor::LocalizationStorageFormat::Binary);
-    for (const char* code : {"en", "de", "ru"}) {
-        const Vantor::LanguageId language = Vantor::LanguageId::FromString(code);
+    ASSERT_EQ(store.BuiltinLanguages().Count(), 9);
+    for (const Vantor::LanguageId language : store.BuiltinLanguages().Keys()) {
         LocMan::UseLanguage(store.LoadBuiltin(language));
         for (const char* key : {"Offer_Badge_BestValue", "Offer_Badge_Popular", "Offer_Badge_Sale"}) {
             const QString shown = QString::fromStdString(LocMan::Get(key));
-            for (const QString& part : shown.split(' ', Qt::SkipEmptyParts)) {
-                word->SetText(part);
-                EXPECT_LE(word->implicitWidth() * SmallestShare, text->width())
-                    << language.ToString() << ": " << part.toStdString();
-            }
+            text->SetText(shown);
+            Step();
+            const std::string where = language.ToString() + " '" + shown.toStdString() + "'";
+            EXPECT_GE(text->ShownPixelSize(), captions) << where;
+            EXPECT_LE(text->ShownLineCount(), std::min<qsizetype>(shown.count(' ') + 1, 2)) << where;
+            EXPECT_EQ(offTheBurst(), 0) << where << ": pixels of the word off the burst";
         }
     }
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
