@@ -4,6 +4,7 @@
 #include "client/account/account_settings.h"
 #include "client/account/language/choose_language_popup.h"
 #include "client/account/notifications/notifications_popup.h"
+#include "client/account/sign_in/facebook_login_manager.h"
 #include "client/account/sign_in/social_sign_in_starts.h"
 #include "client/account/support/help_shift_wrapper.h"
 #include "client/account/terms/terms_openers.h"
@@ -86,7 +87,11 @@ void SettingsPopup::PopulateContent() {
                                                      ? SocialPlatformConnectedGoogleSignIn
                                                      : SocialPlatformGoogleSignIn));
 
-    const bool facebook = RowEnabled(config, AuthenticationPlatform::FacebookLogin);
+    // Every device may have Facebook's sign-in, but one whose SDK never started, as a desktop's, can only fail it:
+    // the button is offered there only to show an account that is attached already.
+    const bool facebook =
+        RowEnabled(config, AuthenticationPlatform::FacebookLogin) &&
+        (FacebookLoginManager::Instance().IsAvailable() || IsAttached(player, AuthenticationPlatform::FacebookLogin));
     SetActive(_facebookLoginButton, facebook);
     _facebookLoginButtonText->SetText(LocMan::Get(IsAttached(player, AuthenticationPlatform::FacebookLogin)
                                                       ? SocialPlatformConnectedFacebookLogin
@@ -100,6 +105,8 @@ void SettingsPopup::PopulateContent() {
                           (google && IsAttached(player, AuthenticationPlatform::GoogleSignIn)) ||
                           (facebook && IsAttached(player, AuthenticationPlatform::FacebookLogin)) ||
                           (zelvaro && IsAttached(player, AuthenticationPlatform::ZelvaroId));
+    // With no account to sign in with, nothing is asked for, and the popup closes up where the line was.
+    SetActive(_signInCaption, apple || google || facebook || zelvaro);
     _signInCaption->SetText(LocMan::Get(signedIn ? SignedInCaption : SignInCaption));
 
     SetActive(_deleteAccountButton, true);

@@ -47,6 +47,10 @@ void FacebookLoginManager::StartLogin(Success onSuccess, Failure onFailure, Unav
     });
 }
 
+bool FacebookLoginManager::IsAvailable() const {
+    return FacebookSdk().IsInitialized();
+}
+
 void GoogleSignInManager::DoProperGoogleSignIn(Callback onSuccess, Callback onFailure) {
     _onSuccess = std::move(onSuccess);
     _onFailure = std::move(onFailure);

@@ -21,6 +21,8 @@ public:
     /// never started, as on a device that has none: then the sign-in is not available, which is no failure to try
     /// again.
     void StartLogin(Success onSuccess, Failure onFailure, Unavailable onUnavailable);
+    /// Whether this device can sign in with Facebook: its SDK has started, which a device without one never does.
+    bool IsAvailable() const;
 
 private:
     Success _onSuccess;

@@ -38,6 +38,58 @@ protected:
         ASSERT_TRUE(
             StepUntil([this] { return OpenTag() == MenuTags::settingsPopupMenuTag && !Menus().IsInTransition(); }));
     }
+
+    // What the settings show of Facebook's sign-in, and of the line above it, for a new player and once an account is
+    // attached: where the device can sign in with Facebook, the button and the line that asks for it, and then the
+    // connected account; where it cannot, nothing to press until an account attached elsewhere is shown as connected.
+    // With nothing of the sign-in shown, the popup closes up below the grid of buttons as below its last row.
+    void ExpectTheSignInRow(bool available) {
+        struct Shown {
+            bool Row;
+            std::string Label;
+            const char* Caption;
+        };
+        const Shown newPlayer =
+            available ? Shown{true, "Facebook", SettingsPopup::SignInCaption} : Shown{false, "", nullptr};
+        const Shown attached{true, "Facebook: connected", SettingsPopup::SignedInCaption};
+
+        for (const Shown* expected : {&newPlayer, &attached}) {
+            SCOPED_TRACE(expected == &attached ? "attached" : "new player");
+            if (expected == &attached) {
+                Player().AttachedAuthMethods.Add({Vantor::AuthenticationPlatform::FacebookLogin, "facebook.ann"}, {});
+            }
+            OpenSettings();
+            QQuickItem* facebook = Find("FacebookLogin");
+            auto* caption = Find<Engine::Label>("SignInCaption");
+            EXPECT_EQ(Engine::IsActive(facebook), expected->Row);
+            EXPECT_EQ(Engine::IsActive(caption), expected->Row);
+            if (expected->Row) {
+                EXPECT_EQ(
+                    qobject_cast<Engine::Label*>(facebook->property("label").value<QObject*>())->Text().toStdString(),
+                    expected->Label);
+                EXPECT_EQ(caption->Text().toStdString(), LocMan::Get(expected->Caption));
+            }
+            // The panel's column ends where its lowest shown item does, and keeps no room for what is hidden.
+            QQuickItem* column = caption->parentItem();
+            QQuickItem* lowest = nullptr;
+            for (QQuickItem* item : column->childItems()) {
+                if (item->isVisible() && item->height() > 0 &&
+                    (!lowest || item->y() + item->height() > lowest->y() + lowest->height())) {
+                    lowest = item;
+                }
+            }
+            ASSERT_NE(lowest, nullptr);
+            EXPECT_NEAR(column->implicitHeight(), lowest->y() + lowest->height(), 0.5);
+            QQuickItem* grid = Find("DeleteAccount")->parentItem();
+            if (expected->Row) {
+                EXPECT_GT(lowest->y(), grid->y() + grid->height());
+            } else {
+                EXPECT_EQ(lowest, grid);
+            }
+            PressBackKey();
+            Advance(0.6);
+        }
+    }
 };
 
 TEST_F(SettingsPopupTest, TheHudOpensItAndItsSwitchesSilenceTheMix) {
@@ -144,7 +196,6 @@ TEST_F(SettingsPopupTest, TheGoogleButtonShowsOnlyOnAndroid) {
     StartGame();
     OpenSettings();
     EXPECT_FALSE(Engine::IsActive(Find("GoogleSignIn"))) << "A desktop is no Android phone";
-    EXPECT_TRUE(Engine::IsActive(Find("FacebookLogin")));
     PressBackKey();
     Advance(0.6);
 
@@ -226,9 +277,10 @@ TEST_F(SettingsPopupTest, EveryPopupOpenedFromTheSettingsHidesThemAndGivesThemBa
         {"DeleteAccount", MenuTags::accountDeleteConfirmPopup},
         {"FacebookLogin", MenuTags::genericPopupMenuTag},
     };
+    auto& signIn = Engine::Service<Engine::SignIn::DesktopSignIn>();
+    signIn.SetAvailable(true);
     StartGame();
     Engine::Browser::SetOpener([](const QUrl&) { return false; });
-    auto& signIn = Engine::Service<Engine::SignIn::DesktopSignIn>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Button);
         signIn.Outcomes(Engine::SignIn::Provider::Facebook).TellNext(Engine::ServiceOutcome::Cancel);
@@ -248,24 +300,15 @@ TEST_F(SettingsPopupTest, EveryPopupOpenedFromTheSettingsHidesThemAndGivesThemBa
     }
 }
 
-TEST_F(SettingsPopupTest, TheLineAboveTheSignInsAsksForOneUntilOneIsAttached) {
+TEST_F(SettingsPopupTest, WithoutFacebooksSignInOnlyAnAttachedAccountIsShown) {
     StartGame();
-    OpenSettings();
-    const auto caption = [this] { return Find<Engine::Label>("SignInCaption")->Text().toStdString(); };
-    const auto facebook = [this] {
-        return qobject_cast<Engine::Label*>(Find("FacebookLogin")->property("label").value<QObject*>())->Text();
-    };
-    EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignInCaption));
-    // A new player has linked no account.
-    EXPECT_EQ(facebook(), "Facebook");
-    PressBackKey();
-    Advance(0.6);
+    ExpectTheSignInRow(false);
+}
 
-    Player().AttachedAuthMethods.Add({Vantor::AuthenticationPlatform::FacebookLogin, "facebook.ann"}, {});
-    OpenSettings();
-    EXPECT_EQ(caption(), LocMan::Get(SettingsPopup::SignedInCaption));
-    EXPECT_NE(caption(), LocMan::Get(SettingsPopup::SignInCaption));
-    EXPECT_EQ(facebook(), "Facebook: connected");
+TEST_F(SettingsPopupTest, WithFacebooksSignInTheLineAboveItAsksForOneUntilOneIsAttached) {
+    Engine::Service<Engine::SignIn::DesktopSignIn>().SetAvailable(true);
+    StartGame();
+    ExpectTheSignInRow(true);
 }
 
 } // namespace

@@ -48,29 +48,24 @@ TEST_F(SignInTest, APlatformsEmptyAnswerIsAFailureToldWithTheMissingData) {
     EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginFailure(LocMan::Get("Missing_data")));
 }
 
-// A desktop has no Facebook SDK: the player hears only that the sign-in is not available, in every language, with no
-// word of a failure or of trying again later, and no account is attached.
+// A desktop has no Facebook SDK, so the settings offer no Facebook sign-in there. One started all the same tells the
+// player only that the sign-in is not available, in every language, with no word of a failure or of trying again
+// later, and attaches no account.
 TEST_F(SignInTest, WithoutTheFacebookSdkTheSignInSaysOnlyThatItIsUnavailableAndSavesNothingWithAnAccount) {
     StartGame();
-    const auto label = [this] {
-        return qobject_cast<Engine::Label*>(Find("FacebookLogin")->property("label").value<QObject*>())->Text();
-    };
     const auto title = [this] {
         return qobject_cast<Engine::Label*>(Find("GenericPopup")->property("titleLabel").value<QObject*>())
             ->Text()
             .toStdString();
     };
-    Click("Settings");
-    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
-    Click("FacebookLogin");
+    SocialSignInStarts::FacebookLogin(Menus(), Player());
     ASSERT_TRUE(Shows(MenuTags::genericPopupMenuTag));
     EXPECT_EQ(title(), "Sign-in not available");
     EXPECT_EQ(Text("Description"), "Signing in with Facebook is not available on this device for now.");
     Advance(2);
     EXPECT_EQ(Player().AttachedAuthMethods.Count(), 0);
     Click("ActionButton");
-    ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
-    EXPECT_EQ(label(), "Facebook");
+    ASSERT_TRUE(StepUntil([this] { return !Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
 
     const auto english =
         Vantor::MakeShared<LocalizationLanguage>(GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts").at(0));
@@ -78,14 +73,14 @@ TEST_F(SignInTest, WithoutTheFacebookSdkTheSignInSaysOnlyThatItIsUnavailableAndS
     for (const LocalizationLanguage& language : GameLogic::ReadTextSheets(VELLMOOR_SOURCE_DIR "/content/texts")) {
         SCOPED_TRACE(language.LanguageId.ToString());
         LocMan::UseLanguage(Vantor::MakeShared<LocalizationLanguage>(language));
-        Click("FacebookLogin");
+        SocialSignInStarts::FacebookLogin(Menus(), Player());
         ASSERT_TRUE(Shows(MenuTags::genericPopupMenuTag));
         EXPECT_EQ(title(), LocMan::Get("LoginUnavailable_Title"));
         EXPECT_EQ(Text("Description"), LocMan::GetSocialLoginUnavailable(AuthenticationPlatform::FacebookLogin));
         EXPECT_THAT(Text("Description"), Not(HasSubstr(LocMan::Get("LoginFailure_Description"))));
         EXPECT_NE(title(), LocMan::Get("LoginFailure_Title"));
         Click("ActionButton");
-        ASSERT_TRUE(Shows(MenuTags::settingsPopupMenuTag));
+        ASSERT_TRUE(StepUntil([this] { return !Menus().HasMenuOpen() && !Menus().IsInTransition(); }));
     }
 }
 
