@@ -163,6 +163,12 @@ QStringList Label::ShownLines() const {
     return lines;
 }
 
+QRectF Label::ShownTextRect() const {
+    if (_parsed->Characters.isEmpty() || size().isEmpty()) return {};
+    const Placement placement = Place();
+    return placement.ToItem.mapRect(QRectF(QPointF(0, 0), placement.Block->Size()));
+}
+
 std::optional<qreal> Label::OwnPixelSize() const {
     if (!_ownPixelSize) {
         const bool shows = isVisible() && !_parsed->Characters.isEmpty() && !size().isEmpty();

@@ -89,6 +89,9 @@ public:
     int ShownLineCount() const;
     /// The characters of each line as shown, each with the space that it ends with.
     QStringList ShownLines() const;
+    /// Where the lines are drawn, in this item's own coordinates: as wide as the longest of them, as high as all of
+    /// them, without the room beside and around them; empty without a text.
+    QRectF ShownTextRect() const;
 
     /// The id of the link at a point in this item's own coordinates, or an empty text.
     QString LinkAt(QPointF point) const;

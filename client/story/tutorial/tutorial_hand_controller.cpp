@@ -103,12 +103,19 @@ constexpr float TurnMargin = 0.5f;
 constexpr int32_t HandReach = 2;
 /// At how many places along a drag's way, its ends included, the hand is looked at for the line that it may hide.
 constexpr int DragSamples = 6;
-/// The labels of the banner's line that a drag's hand keeps clear of: the speaker's name and the text.
+/// The labels of the banner's line that the hand keeps clear of: the speaker's name and the text.
 constexpr const char* LineLabels[] = {"CompactName", "CompactText"};
 /// How far inside a button's edge, in parts of its smaller side, the finger rests: on the button, and near its edge.
 constexpr float FingerInsideButton = 0.2f;
 /// A hand that reaches out of the area that the game draws in is cut off: any other place is better.
 constexpr float OffWindowWeight = 1000;
+/// Beside a button on the screen's controls the words of the line that the step shows are what the player is to read:
+/// a stretch of a line of them as long as the line is high, a letter or two, weighs as much as a whole mark. They give
+/// way only to the hand's staying in what the game draws, to the other buttons and to the button's own words.
+constexpr float LineWeight = MarkWeight;
+/// What a place of the hand beside a button hides of what is to stay in sight is as little as the least when it is no
+/// more than one of the points looked at of a button or its words.
+constexpr float KeptTolerance = MarkWeight / (Samples * Samples);
 /// Beside a HUD button, another button that the hand would lie over is hidden as a mark would be: a place that leaves
 /// it in sight is better, also where the hand lies over words instead, for the line makes way for a hand that comes
 /// down on a button at the board's foot (`TutorialHand.qml`).
@@ -116,6 +123,9 @@ constexpr float OtherButtonWeight = MarkWeight;
 /// How far beyond a button's edge a point still lies on it, in parts of its smaller side: a point on the edge, which
 /// the reckoning may put a hair beyond it.
 constexpr float ButtonEdge = 0.05f;
+/// How long a tap at a point of the hand's layer waits at most for the button under its tip to stand still, before it
+/// weighs again where it lies, in seconds.
+constexpr double SettleSeconds = 0.5;
 /// How long a tap at a HUD button waits unseen for the button to show, as the pocket, which grows in a moment after
 /// rewards have come to it.
 constexpr double ButtonWaitSeconds = 3;
@@ -171,6 +181,24 @@ public:
                 if (Covers(rect.Min() + rect.Size() * Vector2((i + 0.5f) / Samples, (j + 0.5f) / Samples), bodyOnly))
                     ++covered;
         return static_cast<float>(covered) / (Samples * Samples);
+    }
+
+    /// How much of a line of words the hand covers, pressing or lifted, in squares as high as the line: looked at in
+    /// points a sixth of its height apart, so that it sees the hand over a few letters at the end of a long line, where
+    /// `Hides` looks at five points across the whole line.
+    float HidesOfLine(const Rect& line) const {
+        constexpr int Up = 6;
+        if (line.Width <= 0 || line.Height <= 0) return 0;
+        const int across = std::max(1, static_cast<int>(std::ceil(line.Width / line.Height * Up)));
+        int covered = 0;
+        for (int i = 0; i < across; ++i)
+            for (int j = 0; j < Up; ++j)
+                if (Covers(
+                        line.Min() + line.Size() * Vector2((static_cast<float>(i) + 0.5f) / static_cast<float>(across),
+                                                           (static_cast<float>(j) + 0.5f) / Up),
+                        false))
+                    ++covered;
+        return static_cast<float>(covered) / (Up * Up);
     }
 
     /// The part of the hand's outline, pressing and lifted, that lies outside the area, from 0 to 1.
@@ -267,14 +295,47 @@ std::optional<HandShape> ShapeOf(const Skeleton& skeleton, Vector2 tip, HandPose
                      static_cast<float>(data.Bones[bone].Setup.Rotation));
 }
 
+/// Where a part of an item, in its own coordinates, stands at the item's own full size: an item that grows in about its
+/// pivot, or shrinks under the finger, is measured as it will stand.
+Rect RestingRect(const QQuickItem& item, const QRectF& part) {
+    const Vector2 scale = item.parentItem() ? WorldScale(item.parentItem()) : Vector2(1, 1);
+    const Vector2 pivot = WorldPosition(&item);
+    const QPointF origin = item.transformOriginPoint();
+    // The item's coordinates run downward, the world's upward.
+    return {pivot.x() + static_cast<float>(part.left() - origin.x()) * scale.x(),
+            pivot.y() - static_cast<float>(part.bottom() - origin.y()) * scale.y(),
+            static_cast<float>(part.width()) * scale.x(), static_cast<float>(part.height()) * scale.y()};
+}
+
 /// Where a button stands when it is wholly shown: a button that the story has just unfolded still grows from nothing,
 /// and one under the finger shrinks.
 Rect RestingRect(const QQuickItem& button) {
-    const Rect local = LocalRect(&button);
-    const Vector2 scale = button.parentItem() ? WorldScale(button.parentItem()) : Vector2(1, 1);
-    const Vector2 pivot = WorldPosition(&button);
-    return {pivot.x() + local.X * scale.x(), pivot.y() + local.Y * scale.y(), local.Width * scale.x(),
-            local.Height * scale.y()};
+    return RestingRect(button, QRectF(QPointF(0, 0), button.size()));
+}
+
+bool IsLineLabel(const QObject& label) {
+    return std::ranges::any_of(LineLabels, [&](const char* name) { return label.objectName() == QLatin1String(name); });
+}
+
+/// The lines of words of the line that the story shows in its banner, the speaker's name and those of the text, each as
+/// far as it reaches, where they stand once they have grown in: the banner grows its text from nothing as the line
+/// comes, and a hand laid beside a button in that moment found only a sliver of it there; and words that take one line
+/// leave the rest of the text's room empty. None while no banner is shown.
+std::vector<Rect> ShownLineWords() {
+    std::vector<Rect> lines;
+    for (const char* name : LineLabels) {
+        const auto* label = qobject_cast<const Label*>(FindObject(name, Search::All));
+        if (!label || !label->isVisible() || label->Text().isEmpty()) continue;
+        const QRectF words = label->ShownTextRect();
+        const int count = label->ShownLineCount();
+        if (words.isEmpty() || count < 1) continue;
+        // The lines of a label are as high as each other.
+        const qreal height = words.height() / count;
+        for (int line = 0; line < count; ++line)
+            lines.push_back(
+                RestingRect(*label, QRectF(words.left(), words.top() + line * height, words.width(), height)));
+    }
+    return lines;
 }
 
 /// What the game draws in: a column of the window's middle where the window is wider than a phone, which cuts off what
@@ -312,12 +373,28 @@ bool IsShown(const QQuickItem& button) {
     return button.isVisible() && !qFuzzyIsNull(scale.x()) && !qFuzzyIsNull(scale.y());
 }
 
+/// What a place of the hand beside a button hides, weighed in three tiers: what is to stay in sight (what the game
+/// draws, the other buttons, and the button's own words and those that tell of it), the line's words, in squares as
+/// high as a line, and the rest (the body of the hand on the button, and other words).
+struct Weighed {
+    float Kept = 0;
+    float Line = 0;
+    float Rest = 0;
+
+    float Sum() const { return Kept + LineWeight * Line + Rest; }
+};
+
 /// What lies around a tap at a point of the screen's controls: the smallest button that holds the point, if any, every
-/// button, the words on the screen and what the game draws in.
+/// button, the words on the screen, the step's line among them, and what the game draws in.
 struct ButtonSurroundings {
     std::optional<Rect> Button;
     std::vector<Rect> Buttons;
+    /// Every label's words but the line's.
     std::vector<Rect> Words;
+    /// The labels of the line in the banner, as they stand now.
+    std::vector<Rect> LineBoxes;
+    /// The lines of words of the line in the banner, where they stand once grown in.
+    std::vector<Rect> Line;
     Rect Drawn;
 
     /// How much of it a hand of this shape hides, weighed: a hand that reaches out of what the game draws most, then
@@ -328,9 +405,28 @@ struct ButtonSurroundings {
         if (Button) hidden += PictureWeight * hand.Hides(*Button, true);
         for (const Rect& other : Buttons)
             if (!(Button && other == *Button)) hidden += OtherButtonWeight * hand.Hides(other, false);
-        for (const Rect& words : Words)
-            hidden += (Button && TellsOfTheButton(words) ? readWeight : PictureWeight) * hand.Hides(words, false);
+        for (const std::vector<Rect>* words : {&Words, &LineBoxes})
+            for (const Rect& rect : *words)
+                hidden += (Button && TellsOfTheButton(rect) ? readWeight : PictureWeight) * hand.Hides(rect, false);
         return hidden;
+    }
+
+    /// The same in tiers, for a tap at a button that the step's line asks for: the button's words and those that tell
+    /// of it weigh as a mark, and the line's words as `LineWeight`.
+    Weighed WeighedBy(const HandShape& hand) const {
+        Weighed weighed;
+        weighed.Kept = OffWindowWeight * hand.Outside(Drawn);
+        if (Button) weighed.Rest += PictureWeight * hand.Hides(*Button, true);
+        for (const Rect& other : Buttons)
+            if (!(Button && other == *Button)) weighed.Kept += OtherButtonWeight * hand.Hides(other, false);
+        for (const Rect& words : Words) {
+            if (Button && TellsOfTheButton(words))
+                weighed.Kept += MarkWeight * hand.Hides(words, false);
+            else
+                weighed.Rest += PictureWeight * hand.Hides(words, false);
+        }
+        for (const Rect& line : Line) weighed.Line += hand.HidesOfLine(line);
+        return weighed;
     }
 
 private:
@@ -343,20 +439,34 @@ private:
     }
 };
 
-ButtonSurroundings SurroundingsOf(Vector2 point, const QQuickWindow& window) {
-    ButtonSurroundings around;
+/// Where every button that is shown stands once it has grown in.
+std::vector<Rect> ShownButtons() {
+    std::vector<Rect> buttons;
     for (const Engine::Button* shown : FindAllInScene<Engine::Button>()) {
         const Rect rect = RestingRect(*shown);
-        if (rect.Width <= 0 || rect.Height <= 0) continue;
-        around.Buttons.push_back(rect);
-        // The smallest button that holds the point, as a button within a larger one.
-        if (Holds(rect, point) &&
-            (!around.Button || rect.Width * rect.Height < around.Button->Width * around.Button->Height))
-            around.Button = rect;
+        if (rect.Width > 0 && rect.Height > 0) buttons.push_back(rect);
     }
-    // The words on the screen, as the line of the step in its banner, and those of the button itself.
+    return buttons;
+}
+
+/// The smallest of the buttons that holds the point, as a button within a larger one; none where none does.
+std::optional<Rect> ButtonHolding(Vector2 point, const std::vector<Rect>& buttons) {
+    std::optional<Rect> holding;
+    for (const Rect& rect : buttons)
+        if (Holds(rect, point) && (!holding || rect.Width * rect.Height < holding->Width * holding->Height))
+            holding = rect;
+    return holding;
+}
+
+ButtonSurroundings SurroundingsOf(Vector2 point, const QQuickWindow& window) {
+    ButtonSurroundings around;
+    around.Buttons = ShownButtons();
+    around.Button = ButtonHolding(point, around.Buttons);
+    // The words on the screen, as those of the button itself and the line of the step in its banner.
     for (const Label* label : FindAllInScene<Label>())
-        if (!label->Text().isEmpty()) around.Words.push_back(WorldRect(label));
+        if (!label->Text().isEmpty())
+            (IsLineLabel(*label) ? around.LineBoxes : around.Words).push_back(WorldRect(label));
+    around.Line = ShownLineWords();
     around.Drawn = DrawnArea(window);
     return around;
 }
@@ -1032,10 +1142,34 @@ void TutorialHandController::LayBesideButtonAt(Vector2 point) {
 // draws, and hides least of the buttons and the words around it, wins. On a button, whose middle the story gives, the
 // finger lay over the button's word, and the hand over the time beside it: there the tip may also rest near the
 // button's edge or in its corner, as beside a HUD button, and the button's words and those beside it weigh as a mark.
+// The line of the step in the banner above the item bar, which asks for the tap, is what the player reads: the back
+// of a hand raised above the button lay over its end ("to op" of "to open it."). Of the places that hide no more of
+// the screen's edge, the other buttons and the button's words than the least, the one that hides the least of the
+// line wins.
 void TutorialHandController::KeepHandWhole() {
+    if (!_tutorialHand) return;
+    const Vector2 given = WorldPosition(_tutorialHand);
+    LayWholeAt(given, false);
+    // The bar that holds the button may still be growing in, as the item bar does when the item that the story asks
+    // about is selected, and the time beside the button comes in the next frame: once the button stands still, the hand
+    // is weighed again where it will stay.
+    _watchRoutine = StartRoutine([this, given, command = _commandId]() -> Routine {
+        const double until = Time::Now() + SettleSeconds;
+        std::optional<Rect> before = ButtonHolding(given, ShownButtons());
+        for (;;) {
+            co_await NextFrame();
+            if (_commandId != command || !_tutorialHand) co_return;
+            const std::optional<Rect> now = ButtonHolding(given, ShownButtons());
+            if (now == before || Time::Now() >= until) break;
+            before = now;
+        }
+        LayWholeAt(given, true);
+    });
+}
+
+void TutorialHandController::LayWholeAt(Vector2 given, bool keepUnlessBetter) {
     auto* skeleton = qobject_cast<Skeleton*>(_tutorialHand.Get());
     if (!skeleton || !skeleton->window()) return;
-    const Vector2 given = WorldPosition(_tutorialHand);
     const ButtonSurroundings around = SurroundingsOf(given, *skeleton->window());
     struct Place {
         HandPose Pose;
@@ -1053,21 +1187,36 @@ void TutorialHandController::KeepHandWhole() {
             for (const float x : {pose.Level ? (pose.Mirrored ? left : right) : std::clamp(given.x(), left, right),
                                   pose.Mirrored ? left : right})
                 places.push_back({pose, {x, y}});
+            // Above or below the button the tip may also rest at its end away from the side that the hand lies to:
+            // the hand then lies along the button and reaches less far beyond it, over the end of a line above the
+            // button rather than its middle.
+            if (!pose.Level) places.push_back({pose, {pose.Mirrored ? right : left, y}});
         }
     }
-    const Place* best = nullptr;
-    float least = std::numeric_limits<float>::max();
+    // What is to stay in sight comes first; of the places that hide as little of it as the least, the one that hides
+    // the least of the line and the rest wins, the first of those as good.
+    std::vector<Weighed> weighed;
     for (const Place& place : places) {
         const std::optional<HandShape> hand = ShapeOf(*skeleton, place.Tip, place.Pose);
         if (!hand) return;
-        const float hidden = around.HiddenBy(*hand, MarkWeight);
-        if (hidden >= least) continue;
-        least = hidden;
-        best = &place;
+        weighed.push_back(around.WeighedBy(*hand));
     }
-    if (!best) return;
-    SetPose(best->Pose);
-    if (best->Tip != given) SetWorldPosition(_tutorialHand, best->Tip);
+    const float leastKept = std::ranges::min(weighed, {}, &Weighed::Kept).Kept;
+    const auto eligible = [&](const Weighed& place) { return place.Kept <= leastKept + KeptTolerance; };
+    size_t best = places.size();
+    for (size_t i = 0; i < places.size(); ++i)
+        if (eligible(weighed[i]) && (best == places.size() || weighed[i].Sum() < weighed[best].Sum())) best = i;
+    if (keepUnlessBetter) {
+        const Vector2 tip = WorldPosition(_tutorialHand);
+        if (places[best].Pose == _pose && places[best].Tip == tip) return;
+        const std::optional<HandShape> now = ShapeOf(*skeleton, tip, _pose);
+        if (now) {
+            const Weighed stays = around.WeighedBy(*now);
+            if (eligible(stays) && stays.Sum() - weighed[best].Sum() < TurnMargin) return;
+        }
+    }
+    SetPose(places[best].Pose);
+    if (places[best].Tip != WorldPosition(_tutorialHand)) SetWorldPosition(_tutorialHand, places[best].Tip);
 }
 
 void TutorialHandController::SetPose(HandPose pose) {

@@ -108,9 +108,13 @@ private:
     void TapAtWorldPosition(Engine::Vector2 pos, float startDelay, bool besideButton, Caller caller);
     /// Turns and moves the hand of a tap at the point so that it lies beside the button that holds the point, if any.
     void LayBesideButtonAt(Engine::Vector2 point);
-    /// Turns the hand of a tap at a point of its layer, whose tip stays where it is, so that it lies wholly in what the
-    /// game draws, hiding least of the buttons and words around it.
+    /// Turns the hand of a tap at a point of its layer, whose tip stays where it is or moves to the edge of the button
+    /// there, so that it lies wholly in what the game draws, hiding least of the buttons, the words around it and the
+    /// step's line; once the button stands still, it is weighed again.
     void KeepHandWhole();
+    /// The same for a tip that the story gives at a world point; with `keepUnlessBetter` a hand that lies elsewhere
+    /// already stays unless another place hides clearly less.
+    void LayWholeAt(Engine::Vector2 given, bool keepUnlessBetter);
     /// A button that is switched on and not shown yet, or still has no size, that holds the point where no button that
     /// is shown does; none otherwise.
     const Engine::Button* ButtonToComeAt(Engine::Vector2 point) const;

@@ -1076,6 +1076,69 @@ TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesItsWordAndTimeInSight) {
     LocMan::UseLanguage(VantorClient::ActiveLanguage());
 }
 
+// The first chest's line in the banner asks for a tap on the chest and then on its button, and the banner stands above
+// the item bar that holds the button. At the button the hand leaves the line readable, its words and the speaker's
+// name, pressing and lifted, and the button's word, its time and the buttons below it too. In a wide window it lay
+// over the line's end, "to op" of "to open it.". On a phone's screen the Japanese and the Russian lines run on two
+// lines up over the button, and every place of the hand that stays on the screen and leaves the word, the time and the
+// buttons in sight lies over their end: there it hides a few letters.
+TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesTheLineThatAsksForItInSight) {
+    struct Case {
+        const char* Language;
+        QSize Size;
+        /// The most of the box of the line's words that the hand may cover.
+        double LineHidden;
+    };
+    const Case cases[] = {
+        {"en", {1280, 720}, 0}, {"ja", {1280, 720}, 0},   {"ru", {1280, 720}, 0},
+        {"en", {405, 720}, 0},  {"ja", {405, 720}, 0.06}, {"ru", {405, 720}, 0.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Language << " " << c.Size.width() << "x" << c.Size.height());
+        // At the second level, where the shop's button stands below the chest's.
+        StartOnBoard(
+            {{{5, 6}, ItemType::BrownChest_01}, {{3, 3}, ItemType::Wood_01}}, [](GameLogic::PlayerModel& player) {
+                player.ProgressState->ForgetDirectorEventGroup(GameLogic::DCGroupId::StartOpeningTheFirstChest);
+                player.ProgressState->SetCurrentPlayerLevel(2);
+            });
+        ResizeWindow(c.Size.width(), c.Size.height());
+        // The line comes again in the language on the next visit to the board.
+        UseLanguage(c.Language);
+        LeaveBoard();
+        EnterGarage();
+        const DialogueRunner& dialogue = *DialogueRunner::Instance();
+        ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown() && Hand().Mode() == HandMode::TapItem; }));
+        Tap({5, 6});
+        ASSERT_TRUE(StepUntil([&] { return Hand().Mode() == HandMode::TapUiElement; }));
+        ASSERT_TRUE(dialogue.IsDialogueShown());
+        QQuickItem* button = Find("ActivationButton");
+        auto* word = button->property("label").value<QQuickItem*>();
+        ASSERT_TRUE(word);
+        const auto sceneRect = [this](const char* name) {
+            QQuickItem* item = Find(name);
+            return item->mapRectToScene(item->boundingRect());
+        };
+        for (const auto& [when, from, to] : {std::tuple{"pressed", 0.55f, 0.6f}, std::tuple{"lifted", 1.0f, 1.1f}}) {
+            SCOPED_TRACE(when);
+            ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); }));
+            EXPECT_TRUE(ContainsWorldPoint(button, WorldPosition(HandObject()))) << "the finger rests on the button";
+            const std::vector<double> hidden = PartsHidden(
+                {sceneRect("CompactText"), sceneRect("CompactName"), word->mapRectToScene(word->boundingRect()),
+                 sceneRect("ActivationTimer"), sceneRect("Shop"), sceneRect("Back")});
+            ASSERT_EQ(hidden.size(), 6u) << "the hand shows";
+            EXPECT_LE(hidden[0], c.LineHidden) << "of the line";
+            EXPECT_EQ(hidden[1], 0) << "of the speaker's name";
+            EXPECT_LT(hidden[2], 0.1) << "of the button's word";
+            EXPECT_LT(hidden[3], 0.1) << "of the time's pill";
+            EXPECT_LT(hidden[4], 0.05) << "of the shop's button";
+            EXPECT_LT(hidden[5], 0.05) << "of the button home";
+        }
+        Hand().StopUITap(false);
+        Advance(0.5);
+    }
+    LocMan::UseLanguage(VantorClient::ActiveLanguage());
+}
+
 // The story points at the HUD's buttons, which stand at the screen's edges and in its corners: the back button at the
 // lower right of the board, the garage's at the lower right of the house and the to-do list's at its lower left. The
 // finger rests on the button, and the hand lies beside it, not over its face or its word, and wholly in what the game

@@ -1132,6 +1132,37 @@ TEST_F(GraphicsTest, ACaptionStaysOnOneLineWhileThatShrinksItLittle) {
     EXPECT_EQ(Ink().height(), wrapped);
 }
 
+// Where a label's lines are drawn, so that what must leave them in sight can tell the words from the empty rest of the
+// label's room: as wide as the words on one line, as high as both of two lines, where the alignment puts them.
+TEST_F(GraphicsTest, ALabelTellsWhereItsLinesAreDrawnInItsRoom) {
+    auto* label = RequireComponent<Label>(
+        Make(R"(Label { width: 800; height: 360; alignment: Qt.AlignLeft | Qt.AlignVCenter; text: "Open it" })"));
+    // In the window's pixels, which are half the scene's; the letters' outlines keep a little inside the lines' box.
+    const auto inkOf = [this] {
+        const QRect ink = Ink();
+        return QRectF(ink.topLeft() * 2, ink.size() * 2);
+    };
+    const QRectF one = label->ShownTextRect();
+    const QRectF ink = inkOf();
+    EXPECT_LT(one.width(), 400) << "as wide as the words";
+    EXPECT_NEAR(one.left(), ink.left(), 8);
+    EXPECT_NEAR(one.right(), ink.right(), 8);
+    EXPECT_NEAR(one.center().y(), 180, 2) << "in the middle of the room's height";
+    EXPECT_TRUE(one.adjusted(-8, -8, 8, 8).contains(ink));
+
+    label->setProperty("alignment", QVariant::fromValue(Qt::AlignCenter));
+    label->setProperty("wrap", true);
+    label->setWidth(one.width() * 0.8);
+    ASSERT_EQ(label->ShownLineCount(), 2);
+    const QRectF two = label->ShownTextRect();
+    EXPECT_GT(two.height(), one.height() * 1.8) << "as high as both lines";
+    EXPECT_NEAR(two.center().x(), label->width() / 2, 2);
+    EXPECT_TRUE(two.adjusted(-8, -8, 8, 8).contains(inkOf()));
+
+    label->SetText("");
+    EXPECT_TRUE(label->ShownTextRect().isEmpty());
+}
+
 TEST_F(GraphicsTest, ALabelFindsTheLinkUnderAPoint) {
     auto* label =
         RequireComponent<Label>(Make(R"(Label { width: 800; text: 'Read <link="tos">these terms</link> now<br>x' })"));
