@@ -362,6 +362,45 @@ TEST_F(TutorialHandTest, ADragNeverEndsOnAnItemInABubble) {
     Hand().StopDrag(false);
 }
 
+// A drag between two kinds takes, of their pairs on the board, the nearest whose hand leaves the line of the step in
+// its banner in sight, before a nearer one whose hand would lie over the line: in the row just above the banner the
+// hand reaches down over the speaker's name. Once the line has gone, the nearest pair is shown.
+TEST_F(TutorialHandTest, ADragBetweenTwoKindsTakesAPairThatLeavesTheLineInSight) {
+    StartOnBoard({{{0, 7}, ItemType::LevelDownBoosterScissors_01},
+                  {{1, 7}, ItemType::Wood_02},
+                  {{3, 2}, ItemType::LevelDownBoosterScissors_01},
+                  {{4, 3}, ItemType::Wood_02}});
+    ResizeWindow(1280, 720);
+    DialogueRunner& dialogue = *DialogueRunner::Instance();
+    dialogue.StartPlaybackOf(Player().Config().StoryElements[GameLogic::StoryDefinitionId::FromString("BonusScissors")],
+                             0);
+    ASSERT_TRUE(StepUntil([&] { return dialogue.IsDialogueShown(); }));
+    Advance(1);
+    ASSERT_TRUE(Hand().DragHidesTheLine({0, 7}, {1, 7})) << "the nearest pair lies beside the banner";
+    ASSERT_FALSE(Hand().DragHidesTheLine({3, 2}, {4, 3}));
+    const auto drags = [&](Coordinate from, Coordinate to) {
+        Hand().StartDragging(ItemType::LevelDownBoosterScissors_01, ItemVisibility::Visible, ItemType::Wood_02,
+                             ItemVisibility::Visible, 0);
+        Step();
+        EXPECT_TRUE(IsOn(from));
+        Advance(1.25); // it has pressed, and moved across
+        EXPECT_TRUE(IsOn(to));
+        Hand().StopDrag(false);
+        Advance(0.5);
+    };
+    {
+        SCOPED_TRACE("with the line");
+        drags({3, 2}, {4, 3});
+    }
+    Click("CompactBanner");
+    ASSERT_TRUE(StepUntil([&] { return !dialogue.IsDialogueShown(); }));
+    Advance(1);
+    {
+        SCOPED_TRACE("once the line has gone");
+        drags({0, 7}, {1, 7});
+    }
+}
+
 // A drag lies down to the right of its finger, whichever way the tap before it lay: the finger rests on the right of
 // the items, where the hand leaves them in sight, not on their left with the hand over them.
 TEST_F(TutorialHandTest, ADragAfterATapThatLayOtherwiseRestsItsFingerWhereItsHandLies) {
