@@ -1,5 +1,7 @@
 #include "client/ui/texts/loc_man.h"
 
+#include <algorithm>
+
 #include "client/ui/texts/loc_common.h"
 #include "engine/app/service.h"
 #include "engine/graphics/label.h"
@@ -297,6 +299,58 @@ std::string GetFormattedDeltaTime(VantDuration duration) {
     if (minutes < 1) return Guarded("FormattedTimeSeconds", seconds);
     if (minutes > MaxMinutesWithSeconds || seconds == 0) return Guarded("FormattedTimeMinutes", minutes);
     return Guarded("FormattedTimeMinutesSeconds_Param01", minutes, seconds);
+}
+
+namespace {
+
+/// A number of as many figures as `figures`, each the widest one, 4.
+int64_t AtItsWidest(std::string_view figures) {
+    int64_t widest = 0;
+    for (size_t figure = 0; figure < figures.size(); ++figure) widest = widest * 10 + 4;
+    return widest;
+}
+
+/// The smaller part of a time of two parts at its widest: hours, minutes and seconds all reach two figures.
+constexpr int64_t WidestSmallerPart = 44;
+
+} // namespace
+
+std::string GetWidestDeltaTimeOfRange(std::string_view time) {
+    std::vector<std::string_view> numbers;
+    for (size_t at = 0; at < time.size();) {
+        const size_t start = time.find_first_of("0123456789", at);
+        if (start == std::string_view::npos) break;
+        const size_t end = std::min(time.find_first_not_of("0123456789", start), time.size());
+        numbers.push_back(time.substr(start, end - start));
+        at = end;
+    }
+    // Which of the short time's texts wrote it, with which numbers: it names the range.
+    const auto numberAt = [&](size_t index) { return TryParseNumber<int64_t>(numbers[index]); };
+    if (numbers.size() == 1 && numberAt(0)) {
+        const int64_t count = *numberAt(0);
+        const int64_t widest = AtItsWidest(numbers[0]);
+        if (Guarded("FormattedTimeDays_Param0", count) == time)
+            return Guarded("FormattedTimeDaysHours", widest, WidestSmallerPart);
+        if (Guarded("FormattedTimeHours_Param0", count) == time)
+            return Guarded("FormattedTimeHoursMinutes", widest, WidestSmallerPart);
+        if (Guarded("FormattedTimeMinutes", count) == time) {
+            // Whole minutes below ten are the minutes and seconds' range with no seconds.
+            return count >= 1 && count <= MaxMinutesWithSeconds
+                       ? Guarded("FormattedTimeMinutesSeconds_Param01", widest, WidestSmallerPart)
+                       : Guarded("FormattedTimeMinutes", widest);
+        }
+        if (Guarded("FormattedTimeSeconds", count) == time) return Guarded("FormattedTimeSeconds", widest);
+    }
+    if (numbers.size() == 2 && numberAt(0) && numberAt(1)) {
+        const int64_t widest = AtItsWidest(numbers[0]);
+        for (const std::string_view id :
+             {"FormattedTimeDaysHours", "FormattedTimeHoursMinutes", "FormattedTimeMinutesSeconds_Param01"}) {
+            if (Guarded(id, *numberAt(0), *numberAt(1)) == time) return Guarded(id, widest, WidestSmallerPart);
+        }
+    }
+    std::string widest(time);
+    std::ranges::replace_if(widest, [](char c) { return c >= '0' && c <= '9'; }, '4');
+    return widest;
 }
 
 namespace {

@@ -103,6 +103,12 @@ std::string GetMinutes(int64_t count);
 std::string GetSeconds(int64_t count);
 /// The two largest units; seconds only below ten minutes.
 std::string GetFormattedDeltaTime(Vantor::VantDuration duration);
+/// The widest text of the range of short times that `time`, written by `GetFormattedDeltaTime`, belongs to, with its
+/// larger number of as many figures: each part that the range writes, one that is 0 just now included, each figure a
+/// 4, and the smaller number at two figures. "18h 1m", "18h" and "17h 59m" give "44h 44m"; "2d" gives "4d 44h", "5m"
+/// "4m 44s" and "25m" "44m". A time keeps the room of this text while it counts down through its range. Any other text
+/// comes back with each figure a 4.
+std::string GetWidestDeltaTimeOfRange(std::string_view time);
 /// The duration in words, for a sentence, in the units of the short form: "7 days", "6 days 23 hours", "1 hour 1
 /// minute", "4 minutes 30 seconds", "45 seconds", each in the grammatical number that its count takes in the current
 /// language.

@@ -20,9 +20,11 @@ Plate {
     property real lineHeight: 52
     /// The smallest letters that a hung pill's time shrinks to on one line, a little under the board's timers.
     property real readableSize: 28
-    /// A hung pill writes its time on two lines when its time, alone on one line across the widest that the pill may
-    /// be, would show below `readableSize`. A pill that shows no time, hidden or empty, keeps to one line, and so does
-    /// one whose button is laid out before it takes its width, which says nothing of the need yet.
+    /// A hung pill writes its time on two lines when the widest time of its range (`TimeRange`), alone on one line
+    /// across the widest that the pill may be, would show below `readableSize`. So a pill keeps its lines while its
+    /// time counts down through a range: "18h" between "18h 1m" and "17h 59m" keeps the room of two, its lone part on
+    /// one line in the middle. A pill that shows no time, hidden or empty, keeps to one line, and so does one whose
+    /// button is laid out before it takes its width, which says nothing of the need yet.
     readonly property bool twoLines: hangsUnderParent && showsTime && widest > 0 && oneLineFit.shownSize < readableSize
     /// The pill is seen with a time in it.
     readonly property bool showsTime: visible && label.text.length > 0
@@ -107,16 +109,19 @@ Plate {
         return text.replace(/\d/g, "4");
     }
 
-    // A hung pill's time alone on one line across the widest that the pill may be, never shown: it tells `lines` whether
-    // the time needs a second line (`twoLines`), as the label's own width is rounded up to whole units, which would put
-    // a time that fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
+    // The widest time of the hung pill's range: it changes its lines only where the time moves to a range of smaller
+    // units ("1d 0h" to "23h 59m") or its larger number loses a figure, and not as its figures tick or a part is 0.
+    TimeRange { id: range; time: badge.hangsUnderParent ? label.text : "" }
+    // That time alone on one line across the widest that the pill may be, never shown: it tells whether the time needs
+    // a second line (`twoLines`), as the label's own width is rounded up to whole units, which would put a time that
+    // fits there on two lines as its minutes tick. It comes after the labels that show, the first of which is `label`.
     Label {
         id: oneLineLabel
         visible: false
         width: Math.max(0, badge.widest - badge.textStart - badge.textEnd)
         height: badge.lineHeight
         fontSize: label.fontSize
-        text: badge.hangsUnderParent ? badge.atItsWidest(label.text) : ""
+        text: range.widest
     }
     LineFit { id: oneLineFit; label: oneLineLabel }
 }

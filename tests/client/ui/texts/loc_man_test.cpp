@@ -57,6 +57,16 @@ TEST_F(LocManTest, ADurationShowsItsTwoLargestUnits) {
         EXPECT_EQ(LocMan::GetFormattedDeltaTime(VantDuration::FromSeconds(seconds)), text);
 }
 
+// The room that a countdown keeps is that of its range's widest time: every part that the range has, whether or not
+// the text drops it at 0, each figure a 4 and the smaller number at two figures.
+TEST_F(LocManTest, TheWidestTimeOfARangeWritesEveryPartOfItAtItsWidest) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"18h 1m", "44h 44m"}, {"18h", "44h 44m"},   {"9h 5m", "4h 44m"}, {"2d", "4d 44h"}, {"12d 3h", "44d 44h"},
+        {"5m", "4m 44s"},      {"5m 30s", "4m 44s"}, {"10m", "44m"},      {"59s", "44s"},   {"Ends 3h", "Ends 4h"},
+    };
+    for (const auto& [time, widest] : cases) EXPECT_EQ(LocMan::GetWidestDeltaTimeOfRange(time), widest) << time;
+}
+
 TEST_F(LocManTest, ADurationInWordsTakesTheFormThatItsCountNeedsInTheLanguage) {
     const auto russian = MakeShared<LocalizationLanguage>();
     russian->LanguageId = LanguageId::FromString("ru");

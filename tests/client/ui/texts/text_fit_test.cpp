@@ -304,10 +304,11 @@ TEST_F(TextFitTest, ASideButtonWhosePillShowsNoTimeNeitherTakesASecondLineNorGro
     }
 }
 
-// A side button's time takes a second line for its own length alone: beside a neighbour whose time needs two, in its
-// own column or the other side's, a time that one line shows at a readable size keeps to one, at every size of the
-// window, and the letters of all the side buttons' times stay at one size. Where a language writes a unit as wide as
-// a letter of its own, two units no longer fit one line of a pill at that size.
+// A side button's time takes a second line for its own range alone: beside a neighbour whose time needs two, in its
+// own column or the other side's, a time whose range one line shows at a readable size keeps to one, at every size of
+// the window, and the letters of all the side buttons' times stay at one size. A time that drops a part that is 0 keeps
+// the room of its range, its one part on one line. Where a language writes a unit as wide as a letter of its own, two
+// units no longer fit one line of a pill at that size.
 TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideItsNeighbours) {
     Click("CloseButton");
     Advance(1);
@@ -326,14 +327,22 @@ TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideIt
     struct Case {
         const char* Language;
         VantDuration Time;
-        bool OneLine;
+        /// The lines that the pill keeps room for, and those that its time shows on.
+        int Lines;
+        int ShownLines;
     };
     const Case cases[] = {
-        {"pt", VantDuration::FromHours(2 * 24 + 3), true},     {"pt", VantDuration::FromHours(6 * 24 + 5), true},
-        {"pt", VantDuration::FromMinutes(3 * 60 + 14), false}, {"fr", VantDuration::FromHours(24 + 3), true},
-        {"en", VantDuration::FromMinutes(3 * 60 + 14), false}, {"ja", VantDuration::FromDays(6), true},
-        {"ja", VantDuration::FromHours(24 + 3), false},        {"ko", VantDuration::FromHours(3), true},
-        {"ko", VantDuration::FromMinutes(3 * 60 + 20), false},
+        {"en", VantDuration::FromHours(24 + 3), 1, 1},
+        {"en", VantDuration::FromDays(6), 1, 1},
+        {"pt", VantDuration::FromMinutes(25), 1, 1},
+        {"fr", VantDuration::FromSeconds(45), 1, 1},
+        {"pt", VantDuration::FromHours(2 * 24 + 3), 2, 2},
+        {"pt", VantDuration::FromMinutes(3 * 60 + 14), 2, 2},
+        {"en", VantDuration::FromMinutes(3 * 60 + 14), 2, 2},
+        {"ja", VantDuration::FromHours(24 + 3), 2, 2},
+        {"ja", VantDuration::FromDays(6), 2, 1},
+        {"ko", VantDuration::FromHours(3), 2, 1},
+        {"ko", VantDuration::FromMinutes(3 * 60 + 20), 2, 2},
     };
     for (const QSize window : {QSize(405, 720), QSize(1280, 720)}) {
         ResizeWindow(window.width(), window.height());
@@ -349,8 +358,8 @@ TEST_F(TextFitTest, ASideButtonsTimeTakesASecondLineForItsOwnLengthAloneBesideIt
                     Step(2);
                     const std::string where = language + " '" + text + "' in " + pill->objectName().toStdString() +
                                               " at " + std::to_string(window.width());
-                    EXPECT_EQ(pill->property("twoLines").toBool(), !test.OneLine) << where;
-                    EXPECT_EQ(LabelOf(pill, "shown").ShownLineCount(), test.OneLine ? 1 : 2) << where;
+                    EXPECT_EQ(pill->property("twoLines").toBool(), test.Lines == 2) << where;
+                    EXPECT_EQ(LabelOf(pill, "shown").ShownLineCount(), test.ShownLines) << where;
                     EXPECT_GE(LabelOf(pill, "shown").ShownPixelSize(), SideButtonTimeSize) << where;
                     for (QQuickItem* other : pills) {
                         EXPECT_NEAR(LabelOf(other, "shown").ShownPixelSize(), LabelOf(pill, "shown").ShownPixelSize(),
