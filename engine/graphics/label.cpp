@@ -135,6 +135,12 @@ Label::~Label() {
     if (_sizeGroup) _sizeGroup->Leave(this);
 }
 
+void Label::SetEvenLines(bool even) {
+    if (even == _evenLines) return;
+    _evenLines = even;
+    Q_EMIT layoutChanged();
+}
+
 void Label::SetSizeGroup(const QString& name) {
     if (name == SizeGroup()) return;
     if (_sizeGroup) std::exchange(_sizeGroup, nullptr)->Leave(this);
@@ -264,10 +270,11 @@ void Label::Compose(std::vector<PlacedImage>& images, qreal pixelsPerUnit) {
 
     // Letters that are being animated never look the same twice.
     const bool reusable = _characterScales.isEmpty();
-    const QString key = QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%g|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(),
-                                          _fontSize, _fontWeight, _richText, _wrap, _oneLineShrink, _alignment.toInt(),
-                                          Color().rgb(), _outlineColor.rgba(), _outlineWidth, _drop) +
-                        FontFamilies(_fontFamily).join(u',') + u'|' + SharedSizeKey(_sizeGroup.get()) + u'|' + _text;
+    const QString key =
+        QString::asprintf("%g|%g|%g|%d|%d|%d|%d|%d|%g|%x|%x|%x|%g|%g|", pixelsPerUnit, width(), height(), _fontSize,
+                          _fontWeight, _richText, _wrap, _evenLines, _oneLineShrink, _alignment.toInt(), Color().rgb(),
+                          _outlineColor.rgba(), _outlineWidth, _drop) +
+        FontFamilies(_fontFamily).join(u',') + u'|' + SharedSizeKey(_sizeGroup.get()) + u'|' + _text;
     // A player sees the same few texts again and again.
     if (reusable) return images.push_back(CachedText(key, [&] { return PaintText(pixelsPerUnit); }));
     images.push_back(PaintText(pixelsPerUnit));
@@ -330,7 +337,7 @@ std::unique_ptr<TextBlock> Label::LayOut(qreal shrink) const {
 
     const bool wraps = _wrap && shrink > 0 && width() > 0;
     return std::make_unique<TextBlock>(*_parsed, font, wraps ? std::optional(width() / shrink) : std::nullopt,
-                                       _alignment);
+                                       _alignment, _evenLines);
 }
 
 Label::Placement Label::Place() const {

@@ -55,6 +55,8 @@ class Label : public Graphic {
     Q_PROPERTY(int fontSize MEMBER _fontSize NOTIFY layoutChanged)
     Q_PROPERTY(int fontWeight MEMBER _fontWeight NOTIFY layoutChanged)
     Q_PROPERTY(bool wrap MEMBER _wrap NOTIFY layoutChanged)
+    /// A wrapping text keeps the lines that it takes, but ends them where they come out as even as they can.
+    Q_PROPERTY(bool evenLines READ HasEvenLines WRITE SetEvenLines NOTIFY layoutChanged)
     /// A wrapping text stays on one line while that shows it at this share of its size or more, as a caption should.
     Q_PROPERTY(qreal oneLineShrink MEMBER _oneLineShrink NOTIFY layoutChanged)
     Q_PROPERTY(Qt::Alignment alignment MEMBER _alignment NOTIFY layoutChanged)
@@ -80,6 +82,9 @@ public:
 
     const QString& TextKey() const { return _textKey; }
     void SetTextKey(QAnyStringView key);
+
+    bool HasEvenLines() const { return _evenLines; }
+    void SetEvenLines(bool even);
 
     QString SizeGroup() const { return _sizeGroup ? _sizeGroup->_name : QString(); }
     void SetSizeGroup(const QString& name);
@@ -134,6 +139,7 @@ private:
     int _fontSize = 40;
     int _fontWeight = 700;
     bool _wrap = false;
+    bool _evenLines = false;
     qreal _oneLineShrink = 0;
     Qt::Alignment _alignment = Qt::AlignCenter;
     QColor _outlineColor = Qt::black;

@@ -8,6 +8,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 #include "engine/graphics/japanese_phrases.h"
@@ -168,7 +170,8 @@ private:
 
 } // namespace
 
-TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment)
+TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment,
+                     bool evenLines)
     : _text(std::move(text)), _layout(_text.Characters, font), _phrases(_text.Characters) {
     QTextOption option;
     option.setUseDesignMetrics(true);
@@ -176,7 +179,7 @@ TextBlock::TextBlock(RichText text, const QFont& font, std::optional<qreal> wrap
     _layout.setTextOption(option);
     _layout.setCacheEnabled(true);
     ApplyFormats(font);
-    BreakLines(wrapWidth, alignment);
+    BreakLines(wrapWidth, alignment, evenLines);
 }
 
 bool TextBlock::BreaksAWord() const {
@@ -307,9 +310,11 @@ int TextBlock::EastAsianBreak(int start, int end) const {
     return at;
 }
 
-void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment) {
+void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment, bool evenLines) {
     const std::vector<int> ends = LayOutLines(wrapWidth, std::nullopt);
-    if (const std::optional<EarlyEnd> earlier = wrapWidth ? EarlierLastBreak(ends) : std::nullopt) {
+    // A word broken between its letters leaves no even place to end its line.
+    const bool evened = evenLines && wrapWidth && ends.size() > 1 && !BreaksAWord() && EvenOut(*wrapWidth, ends.size());
+    if (const std::optional<EarlyEnd> earlier = wrapWidth && !evened ? EarlierLastBreak(ends) : std::nullopt) {
         // What the last line takes over may not fit on it, or may stand taller; then the lines stay as they were, so
         // that a label never shrinks for it.
         const QSizeF size = _size;
@@ -323,6 +328,128 @@ void TextBlock::BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignme
         const qreal left = (_size.width() - line.naturalTextWidth()) * AlignedShare(alignment);
         line.setPosition({left - line.naturalTextRect().left(), line.y()});
     }
+}
+
+std::vector<TextBlock::Break> TextBlock::EvenBreaks(JapanesePhrases::Reach reach) const {
+    const QString& text = _layout.text();
+    const auto endsAPhrase = [&](int at) {
+        for (const JapanesePhrases::Reach within : JapanesePhrases::ReachesInTurn) {
+            if (_phrases.EndsAt(at, within)) return true;
+            if (within == reach) break;
+        }
+        return false;
+    };
+    std::vector<Break> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (int at = int(finder.toNextBoundary()); at > 0 && at < text.size(); at = int(finder.toNextBoundary())) {
+        const QChar before = text[at - 1], after = text[at];
+        if (before == QChar::LineSeparator) {
+            breaks.push_back({at, true});
+            continue;
+        }
+        // Korean words keep together, as do words joined by a hyphen; a mark that cannot start a line keeps to the
+        // character before it, and Japanese ends its lines between phrases.
+        if (JoinsAWord(text, at - 1) || (!IsWordGap(before) && (IsHangul(before) || IsHangul(after)))) continue;
+        if (IsEastAsian(before) && IsEastAsian(after) && (CannotStartALine(after) || CannotEndALine(before))) continue;
+        if (IsJapanese(before) && IsJapanese(after) && !IsHangul(after) && !endsAPhrase(at)) continue;
+        breaks.push_back({at, false});
+    }
+    return breaks;
+}
+
+// Of the ways to end the lines at places where they may end, with as many lines as the width takes and none wider, the
+// one with the least sum of the squares of what each line leaves of the width: the lines come out as nearly alike as
+// they can. Japanese looks first among its whole phrases alone.
+bool TextBlock::EvenOut(qreal wrapWidth, std::size_t lineCount) {
+    const QString& text = _layout.text();
+    const QSizeF wrapped = _size;
+
+    // The text on lines that never wrap, ended only where it must be, to measure what any line between two places
+    // would take.
+    QTextLayout measure(text, _layout.font());
+    measure.setTextOption(_layout.textOption());
+    measure.setFormats(_layout.formats());
+    std::vector<QTextLine> unwrapped;
+    measure.beginLayout();
+    for (QTextLine line = measure.createLine(); line.isValid(); line = measure.createLine()) {
+        line.setLineWidth(Unbounded);
+        unwrapped.push_back(line);
+    }
+    measure.endLayout();
+    const auto lineWidth = [&](int start, int end) {
+        while (end > start && text[end - 1].isSpace()) --end;
+        for (const QTextLine& line : unwrapped) {
+            if (start < line.textStart() || start >= line.textStart() + line.textLength()) continue;
+            return line.cursorToX(end) - line.cursorToX(start);
+        }
+        return Unbounded;
+    };
+
+    for (const JapanesePhrases::Reach reach : JapanesePhrases::ReachesInTurn) {
+        std::vector<Break> places{{0, false}};
+        std::ranges::copy(EvenBreaks(reach), std::back_inserter(places));
+        places.push_back({int(text.size()), true});
+        const std::size_t count = places.size();
+
+        // The least cost of the text up to each place with so many lines, and the place where its last line starts.
+        constexpr qreal None = std::numeric_limits<qreal>::infinity();
+        std::vector<std::vector<qreal>> cost(lineCount + 1, std::vector<qreal>(count, None));
+        std::vector<std::vector<std::size_t>> from(lineCount + 1, std::vector<std::size_t>(count, 0));
+        cost[0][0] = 0;
+        for (std::size_t lines = 1; lines <= lineCount; ++lines) {
+            for (std::size_t start = 0; start + 1 < count; ++start) {
+                if (cost[lines - 1][start] == None) continue;
+                for (std::size_t end = start + 1; end < count; ++end) {
+                    const qreal width = lineWidth(places[start].At, places[end].At);
+                    if (width > wrapWidth) break;
+                    const qreal slack = wrapWidth - width;
+                    if (const qreal total = cost[lines - 1][start] + slack * slack; total < cost[lines][end]) {
+                        cost[lines][end] = total;
+                        from[lines][end] = start;
+                    }
+                    if (places[end].Forced) break;
+                }
+            }
+        }
+        if (cost[lineCount][count - 1] == None) continue;
+
+        std::vector<int> ends(lineCount);
+        for (std::size_t lines = lineCount, place = count - 1; lines > 0; place = from[lines--][place])
+            ends[lines - 1] = places[place].At;
+        // Qt may lay out a line a hair wider than it measured the same letters among others; then the lines wrap as
+        // they would of themselves.
+        if (LayOutEndingAt(wrapWidth, ends) && _size.height() <= wrapped.height() &&
+            _size.width() <= std::max(wrapped.width(), wrapWidth))
+            return true;
+        LayOutLines(wrapWidth, std::nullopt);
+        return false;
+    }
+    return false;
+}
+
+bool TextBlock::LayOutEndingAt(qreal wrapWidth, const std::vector<int>& ends) {
+    const QString& text = _layout.text();
+    _size = {0, 0};
+    bool kept = true;
+    std::size_t index = 0;
+    _layout.beginLayout();
+    for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine(), ++index) {
+        line.setLineWidth(wrapWidth);
+        const int start = line.textStart();
+        const int wanted = index < ends.size() ? ends[index] : int(text.size());
+        if (wanted > start && wanted < start + line.textLength()) {
+            // As where the lines wrap of themselves: Qt counts a line's columns in glyphs, not in letters.
+            if (IsWordGap(text[wanted - 1]))
+                line.setLineWidth(line.cursorToX(wanted));
+            else
+                line.setNumColumns(wanted - start);
+        }
+        kept = kept && line.textStart() + line.textLength() == wanted;
+        line.setPosition({0, _size.height()});
+        _size = {std::max(_size.width(), line.naturalTextWidth()), _size.height() + line.height()};
+    }
+    _layout.endLayout();
+    return kept && index == ends.size();
 }
 
 std::vector<int> TextBlock::LayOutLines(std::optional<qreal> wrapWidth, std::optional<EarlyEnd> earlier) {

@@ -22,8 +22,10 @@ struct TextPaint {
 
 class TextBlock {
 public:
-    /// Lines wrap at `wrapWidth` when there is one, and are aligned with each other.
-    TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment);
+    /// Lines wrap at `wrapWidth` when there is one, and are aligned with each other. Even lines keep the lines that
+    /// the text takes at that width, but end them where they come out as nearly alike in length as they can.
+    TextBlock(RichText text, const QFont& font, std::optional<qreal> wrapWidth, Qt::Alignment alignment,
+              bool evenLines = false);
 
     QSizeF Size() const { return _size; }
     int LineCount() const { return _layout.lineCount(); }
@@ -55,12 +57,24 @@ private:
         int At;
     };
 
-    void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment);
+    void BreakLines(std::optional<qreal> wrapWidth, Qt::Alignment alignment, bool evenLines);
     /// Lays the lines out, one of them ending early; gives the column where each line ends.
     std::vector<int> LayOutLines(std::optional<qreal> wrapWidth, std::optional<EarlyEnd> earlier);
     /// Where the next to last line had better end, so that the last one is neither a word alone after a line of
     /// several nor a lone piece of a Japanese phrase.
     std::optional<EarlyEnd> EarlierLastBreak(const std::vector<int>& ends) const;
+    /// Ends so many lines within the width where they come out even; gives whether it could, and otherwise lays them
+    /// out as they wrap of themselves.
+    bool EvenOut(qreal wrapWidth, std::size_t lineCount);
+    /// The columns where a line may end when its ends are chosen for even lines, with the phrases of Japanese that
+    /// `reach` finds; those that must end a line are marked.
+    struct Break {
+        int At;
+        bool Forced;
+    };
+    std::vector<Break> EvenBreaks(JapanesePhrases::Reach reach) const;
+    /// Lays the lines out to end at these columns; gives whether each did.
+    bool LayOutEndingAt(qreal wrapWidth, const std::vector<int>& ends);
     std::vector<Piece> Pieces(const QHash<int, qreal>& characterScales) const;
     void PaintIcon(QPainter& painter, const Piece& piece) const;
 

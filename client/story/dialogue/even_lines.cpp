@@ -15,8 +15,10 @@ constexpr qreal SizeTolerance = 0.01;
 void EvenLines::SetLabel(Engine::Label* label) {
     if (label == _label) return;
     for (QMetaObject::Connection* connection : {&_text, &_layout, &_height}) disconnect(*connection);
+    if (_label) _label->SetEvenLines(false);
     _label = label;
     if (_label) {
+        _label->SetEvenLines(true);
         _text = connect(_label, &Engine::Label::textChanged, this, &EvenLines::BalanceLater);
         _layout = connect(_label, &Engine::Label::layoutChanged, this, &EvenLines::BalanceLater);
         _height = connect(_label, &QQuickItem::heightChanged, this, &EvenLines::BalanceLater);
@@ -42,8 +44,9 @@ void EvenLines::BalanceLater() {
     });
 }
 
-// The lines that the words take can only grow as the width shrinks: the narrowest width that keeps their count and
-// their size is found by halving the span between a width that keeps them and one that does not.
+// At the room's width the label ends its lines where they come out even; a narrower width keeps those lines down to
+// the width of the longest, and no further. The narrowest width that keeps them at their size is found by halving the
+// span between a width that keeps them and one that does not.
 void EvenLines::Balance() {
     if (!_label || _room <= 0 || _balancing) return;
     _balancing = true;
@@ -51,10 +54,12 @@ void EvenLines::Balance() {
     label.setWidth(_room);
     const int lines = label.ShownLineCount();
     const qreal size = label.ShownPixelSize();
+    const QStringList shown = label.ShownLines();
     if (lines > 1) {
         const auto keeps = [&](qreal width) {
             label.setWidth(width);
-            return label.ShownLineCount() == lines && label.ShownPixelSize() >= size * (1 - SizeTolerance);
+            return label.ShownLineCount() == lines && label.ShownPixelSize() >= size * (1 - SizeTolerance) &&
+                   label.ShownLines() == shown;
         };
         // Narrower than the room's share for each line, the words would need more lines than at the room's width.
         qreal wide = _room, narrow = _room / lines;

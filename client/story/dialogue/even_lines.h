@@ -1,6 +1,9 @@
 // Lines of a speaker's words that come out even: a bubble or a banner that wraps its line on three lines at its width
 // ended "… Let / us make a saw in / the garage.", its last line far shorter than the first. The words keep the fewest
-// lines that they take at the room's width, at the same size, and are wrapped at the narrowest width that keeps those.
+// lines that they take at the room's width, at the same size, ended where they come out as nearly alike as they can,
+// and the label is as narrow as the longest of those. The narrowest width that keeps as many lines is set by one long
+// line, and the words wrapped of themselves at it may still end short, as "Дерево перегородило / аллею. Сделаем пилу
+// / в гараже." did.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +17,7 @@ namespace Client {
 class EvenLines : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// A wrapping label whose width this sets; it is not to be anchored across.
+    /// A wrapping label whose width this sets and whose lines this evens out; it is not to be anchored across.
     Q_PROPERTY(Engine::Label* label READ GetLabel WRITE SetLabel NOTIFY labelChanged)
     /// The widest that the label may be.
     Q_PROPERTY(qreal room READ Room WRITE SetRoom NOTIFY roomChanged)

@@ -8,9 +8,11 @@
 #include "client/story/dialogue/dialogue_analytics.h"
 #include "client/story/dialogue/dialogue_character_handler.h"
 #include "client/story/dialogue/dialogue_tween_runners.h"
+#include "client/story/dialogue/even_lines.h"
 #include "client/story/tutorial/focus_shade.h"
 #include "engine/app/screen.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/writing_language.h"
 #include "tests/support/client/view_test.h"
 
 namespace Client {
@@ -203,10 +205,25 @@ std::vector<QRect> DrawnLines(const QImage& with, const QImage& without) {
     return lines;
 }
 
-// Each view of the story shows a speaker's words in even lines. Words that end in a lone short line when they wrap
-// at the view's room keep as many lines at the same size, so that they take no more height, and stay within the room,
-// and none of their lines is much shorter than the longest; Japanese and Korean, which break almost anywhere, keep
-// their own rules of where a line may end.
+/// The language that words are in, of those that the views are shown in here, by their letters.
+QLocale::Language LanguageOf(const QString& words) {
+    for (const QChar c : words) {
+        switch (c.script()) {
+            case QChar::Script_Hangul: return QLocale::Korean;
+            case QChar::Script_Hiragana:
+            case QChar::Script_Katakana:
+            case QChar::Script_Han: return QLocale::Japanese;
+            case QChar::Script_Cyrillic: return QLocale::Russian;
+            default: break;
+        }
+    }
+    return QLocale::English;
+}
+
+// Each view of the story shows a speaker's words in even lines. Words that wrap into a short line at the view's room,
+// or at the narrowest width that keeps their lines, keep as many lines at the same size, so that they take no more
+// height, and stay within the room, and none of their lines is much shorter than the longest; Japanese and Korean,
+// which break almost anywhere, keep their own rules of where a line may end.
 TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
     struct View {
         const char* Qml;
@@ -244,13 +261,16 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
     const QString treeJa = "木が私道をふさいでる。ガレージでノコギリを作ろう。";
     const QString starsKo = "다음 레벨로 오를 별이 모였어요! 위에 있는 별을 탭해요.";
     const QString keyKo = "저기란다, 올빈. 벨무어야. 이 열쇠를 돌리는 건 30년 만이구나.";
+    // At the narrowest width that keeps three lines, set by the first, the words still wrapped "… / аллею. Сделаем пилу
+    // / в гараже.".
+    const QString treeRu = "Дерево перегородило аллею. Сделаем пилу в гараже.";
     const struct {
         const char* Name;
         const View& In;
         QSize Window;
         std::vector<QString> Lines;
     } cases[] = {
-        {"bubble", bubble, phone, {tree, stairs, stars, starsJa}},
+        {"bubble", bubble, phone, {tree, stairs, stars, starsJa, treeRu}},
         {"banner on a phone", banner, phone, {starsJa, treeJa, starsKo}},
         {"banner on a tablet", banner, tablet, {key}},
         {"full view on a phone", full, phone, {tree, stairs, stars, treeJa, starsKo, keyKo}},
@@ -258,7 +278,10 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
     };
     // Where a Japanese line may not start.
     const QString noStart = QStringLiteral("ぁぃぅぇぉっゃゅょァィゥェォッャュョー、。！？」』）…");
-    const auto phoneShape = qScopeGuard([] { Screen::SetMatch(Screen::Match::Width); });
+    const auto phoneShape = qScopeGuard([] {
+        Screen::SetMatch(Screen::Match::Width);
+        SetWritingLanguage(QLocale::English);
+    });
     for (const auto& [name, view, window, lines] : cases) {
         ResizeWindow(window.width(), window.height());
         Screen::SetMatch(window.width() > window.height() ? Screen::Match::Height : Screen::Match::Width);
@@ -268,6 +291,10 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
         Step(2);
         for (const QString& words : lines) {
             SCOPED_TRACE(name + (": " + words.toStdString()));
+            // In the faces that a player of the language sees.
+            const QLocale::Language language = LanguageOf(words);
+            const bool japanese = language == QLocale::Japanese;
+            SetWritingLanguage(language);
             view.Say(words);
             Advance(1);
             auto* label = Find<Label>(view.Label);
@@ -275,42 +302,54 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
             label->setOpacity(0);
             const QImage without = Screenshot();
 
-            // The same words wrapped at the room alone, where the label stands.
-            auto* wrapped = qobject_cast<Label*>(Make("BodyText {}", label->parentItem()));
-            for (const char* property : {"fontSize", "alignment"})
-                wrapped->setProperty(property, label->property(property));
-            const qreal room = view.Room();
+            // The same words wrapped of themselves at a width, where the label stands.
+            struct Wrapped {
+                std::vector<QRect> Drawn;
+                int Count = 0;
+                qreal Size = 0;
+                QRect Pixels;
+            };
             const bool centred = label->property("alignment").toInt() & Qt::AlignHCenter;
-            wrapped->setPosition({centred ? label->x() + (label->width() - room) / 2 : label->x(), label->y()});
-            wrapped->setSize({room, label->height()});
-            wrapped->SetText(words);
-            Step();
-            const QImage alone = Screenshot();
-            const qreal toPixels = with.width() / static_cast<qreal>(App().Window().width());
-            const QRectF roomRect = wrapped->mapRectToScene(wrapped->boundingRect());
-            const QRect roomPixels = QRectF(roomRect.topLeft() * toPixels, roomRect.size() * toPixels)
-                                         .toAlignedRect()
-                                         .adjusted(-1, -1, 1, 1);
-            const int wrappedCount = wrapped->ShownLineCount();
-            const qreal wrappedSize = wrapped->ShownPixelSize();
-            delete wrapped;
+            const auto wrapAt = [&](qreal width) {
+                auto* wrapped = qobject_cast<Label*>(Make("BodyText {}", label->parentItem()));
+                for (const char* property : {"fontSize", "alignment"})
+                    wrapped->setProperty(property, label->property(property));
+                wrapped->setPosition({centred ? label->x() + (label->width() - width) / 2 : label->x(), label->y()});
+                wrapped->setSize({width, label->height()});
+                wrapped->SetText(words);
+                Step();
+                const QImage alone = Screenshot();
+                const qreal toPixels = with.width() / static_cast<qreal>(App().Window().width());
+                const QRectF rect = wrapped->mapRectToScene(wrapped->boundingRect());
+                const Wrapped shown{
+                    DrawnLines(alone, without), wrapped->ShownLineCount(), wrapped->ShownPixelSize(),
+                    QRectF(rect.topLeft() * toPixels, rect.size() * toPixels).toAlignedRect().adjusted(-1, -1, 1, 1)};
+                delete wrapped;
+                return shown;
+            };
+            const Wrapped atRoom = wrapAt(view.Room()), narrowed = wrapAt(label->width());
             label->setOpacity(1);
 
-            const std::vector<QRect> even = DrawnLines(with, without), before = DrawnLines(alone, without);
+            const std::vector<QRect> even = DrawnLines(with, without);
             const auto widest = [](const std::vector<QRect>& drawn) {
                 return std::ranges::max(drawn, {}, &QRect::width).width();
             };
-            ASSERT_GE(before.size(), 2u);
-            ASSERT_LT(before.back().width(), 0.6 * widest(before)) << "the words no longer end in a short line";
-            EXPECT_EQ(label->ShownLineCount(), wrappedCount);
-            EXPECT_NEAR(label->ShownPixelSize(), wrappedSize, 0.01 * wrappedSize);
-            ASSERT_EQ(even.size(), before.size());
-            EXPECT_GE(even.back().width(), 0.6 * widest(even));
-            for (const QRect& line : even) EXPECT_TRUE(roomPixels.contains(line));
+            const auto shortest = [](const std::vector<QRect>& drawn) {
+                return std::ranges::min(drawn, {}, &QRect::width).width();
+            };
+            const auto uneven = [&](const Wrapped& wrapped) {
+                return shortest(wrapped.Drawn) < 0.6 * widest(wrapped.Drawn);
+            };
+            ASSERT_GE(atRoom.Drawn.size(), 2u);
+            ASSERT_TRUE(uneven(atRoom) || uneven(narrowed)) << "the words wrap even of themselves";
+            EXPECT_EQ(label->ShownLineCount(), atRoom.Count);
+            EXPECT_NEAR(label->ShownPixelSize(), atRoom.Size, 0.01 * atRoom.Size);
+            ASSERT_EQ(even.size(), atRoom.Drawn.size());
+            EXPECT_GE(shortest(even), 0.6 * widest(even)) << label->ShownLines().join(u'|').toStdString();
+            for (const QRect& line : even) EXPECT_TRUE(atRoom.Pixels.contains(line));
 
             const QStringList shown = label->ShownLines();
             EXPECT_EQ(shown.join(QString()), words);
-            const bool japanese = words.contains(u'。');
             for (qsizetype line = 1; line < shown.size(); ++line) {
                 if (japanese)
                     EXPECT_FALSE(noStart.contains(shown[line].front())) << shown.join(u'|').toStdString();

@@ -1411,6 +1411,93 @@ TEST_F(GraphicsTest, AHyphenatedWordWrapsWhole) {
     }
 }
 
+// Even lines keep as many lines as the text takes at the width, none wider than it nor taller, and end them where they
+// come out as nearly alike as they can: where the lines wrapped of themselves leave a short one, as "Дерево
+// перегородило / аллею. Сделаем пилу / в гараже." does at the width of its first line, they are never less alike. They
+// still end only where lines may end: at the spaces of Korean and between the phrases of Japanese, never inside a
+// word joined by a hyphen, and always at a forced break.
+TEST_F(GraphicsTest, EvenLinesKeepTheirNumberAndComeOutAsAlikeAsTheyCan) {
+    const auto lines = [](const TextBlock& block) {
+        QStringList shown;
+        for (int line = 0; line < block.LineCount(); ++line) shown << block.LineText(line);
+        return shown;
+    };
+    QFont cyrillic;
+    cyrillic.setFamilies({"Noto Sans"});
+    cyrillic.setPixelSize(40);
+    cyrillic.setWeight(QFont::Bold);
+    cyrillic.setHintingPreference(QFont::PreferNoHinting);
+    QFont latin = cyrillic;
+    latin.setFamilies({"Quicksand", "Noto Sans"});
+    QFont korean = cyrillic;
+    korean.setFamilies({"Noto Sans CJK KR"});
+    QFont japanese = cyrillic;
+    japanese.setFamilies({"Noto Sans CJK JP"});
+
+    using namespace Qt::StringLiterals;
+    const QString tree = u"Дерево перегородило аллею. Сделаем пилу в гараже."_s;
+    const qreal treeWidth = QFontMetricsF(cyrillic).horizontalAdvance(u"Дерево перегородило"_s) + 4;
+    EXPECT_EQ(lines(TextBlock(RichText::Plain(tree), cyrillic, treeWidth, Qt::AlignLeft)),
+              QStringList({u"Дерево перегородило "_s, u"аллею. Сделаем пилу "_s, u"в гараже."_s}));
+    EXPECT_EQ(lines(TextBlock(RichText::Plain(tree), cyrillic, treeWidth, Qt::AlignLeft, true)),
+              QStringList({u"Дерево перегородило "_s, u"аллею. Сделаем "_s, u"пилу в гараже."_s}));
+
+    struct Sweep {
+        QString Text;
+        QFont Font;
+    };
+    const QString noStart = u"ぁぃぅぇぉっゃゅょァィゥェォッャュョー、。！？」』）…"_s;
+    for (const auto& [text, font] : std::vector<Sweep>{
+             {tree, cyrillic},
+             {u"На следующее утро Кестин был у ворот раньше, чем проснулись птицы."_s, cyrillic},
+             {u"There it is, Olvyn. Vellmoor. I have not turned this key in thirty years."_s, latin},
+             {u"Cet arbre réclame une scie. Qu'y a-t-il d'autre dans le tonneau ?"_s, latin},
+             {u"Well done!\nThese rewards are yours, and more come tomorrow."_s, latin},
+             {u"저기란다, 올빈. 벨무어야. 이 열쇠를 돌리는 건 30년 만이구나."_s, korean},
+             {u"スターを集めて次のレベルに上がり、この報酬をもらおう。"_s, japanese},
+         }) {
+        const QFontMetricsF metrics(font);
+        for (qreal width = 200; width < 1400; width += 13) {
+            // How unlike the lines are: the sum of the squares of what each leaves of the width, which is least where
+            // they are most alike, as they wrap into as many lines.
+            const auto unlike = [&](const QStringList& shown) {
+                qreal squares = 0;
+                for (const QString& line : shown)
+                    squares += std::pow(width - metrics.horizontalAdvance(line.trimmed()), 2);
+                return squares;
+            };
+            const TextBlock wrapped(RichText::Parse(text), font, width, Qt::AlignLeft);
+            const TextBlock even(RichText::Parse(text), font, width, Qt::AlignLeft, true);
+            const QStringList before = lines(wrapped), after = lines(even);
+            const std::string context = QString::number(width).toStdString() + ": " + after.join(u'|').toStdString();
+            ASSERT_EQ(after.join(QString()), QString(text).replace(u'\n', QChar::LineSeparator)) << context;
+            ASSERT_EQ(after.size(), before.size()) << context;
+            // A word too long for its line breaks as it would.
+            if (wrapped.BreaksAWord()) {
+                EXPECT_EQ(after, before) << context;
+                continue;
+            }
+            EXPECT_LE(even.Size().width(), std::max(width, wrapped.Size().width()) + 0.01) << context;
+            EXPECT_LE(even.Size().height(), wrapped.Size().height() + 0.01) << context;
+            const bool isJapanese = font == japanese;
+            // Within what measuring the lines apart from each other may differ by.
+            if (!isJapanese) EXPECT_LE(unlike(after), unlike(before) * 1.01) << context;
+            for (qsizetype line = 1; line < after.size(); ++line) {
+                const QString& previous = after[line - 1];
+                if (isJapanese) {
+                    EXPECT_FALSE(noStart.contains(after[line].front())) << context;
+                    EXPECT_FALSE(previous.back().unicode() >= 0x30A0 && after[line].front().unicode() >= 0x30A0 &&
+                                 previous.back().unicode() <= 0x30FF && after[line].front().unicode() <= 0x30FF)
+                        << context;
+                } else {
+                    EXPECT_TRUE(previous.back().isSpace()) << context;
+                }
+                if (text.contains(u'\n')) EXPECT_EQ(previous.endsWith(QChar::LineSeparator), line == 1) << context;
+            }
+        }
+    }
+}
+
 // Japanese lines never start with a small kana, a long vowel mark or a closing stop, nor end on a lone character, and
 // Korean lines break at the spaces between words; at every width, for lines that the game says.
 TEST_F(GraphicsTest, JapaneseAndKoreanLinesBreakWhereTheirReadersExpect) {
