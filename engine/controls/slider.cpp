@@ -62,7 +62,9 @@ void Slider::MoveTo(Vector2 screenPoint) {
     if (travel <= 0) return;
 
     const qreal share = (WorldToItem(this, screenPoint).x() - _handleWidth / 2) / travel;
+    const float before = Value();
     SetValue(std::lerp(_minValue, _maxValue, static_cast<float>(share)));
+    if (Value() != before) Q_EMIT moved();
 }
 
 } // namespace Engine

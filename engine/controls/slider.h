@@ -38,6 +38,8 @@ public:
 Q_SIGNALS:
     void valueChanged();
     void normalizedValueChanged();
+    /// A press or a drag moved the value, which a value set in any other way never tells.
+    void moved();
 
 private:
     friend class SliderGrip;

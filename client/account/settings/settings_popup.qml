@@ -41,6 +41,17 @@ PopupFrame {
         SoundSwitch { id: music; objectName: "Music"; symbol: "symbols/music"; textKey: "Settings_Music"; onSwitched: on => popup.ToggleMusic(on) }
     }
     Item {
+        // Only the player's hand sets the levels: the slider that shows them as the popup opens writes nothing.
+        function setLevel(level) {
+            volume.SetLevel(level)
+            musicVolume.SetLevel(level)
+        }
+        function step(level) {
+            const before = slider.value
+            slider.value = level
+            if (slider.value !== before) setLevel(slider.value)
+        }
+
         width: frame.contentWidth
         height: 84
 
@@ -50,7 +61,7 @@ PopupFrame {
             anchors.verticalCenter: parent.verticalCenter
             width: 84
             height: 84
-            onClicked: slider.value = (Math.ceil(slider.value * 10 - 0.001) - 1) / 10
+            onClicked: parent.step((Math.ceil(slider.value * 10 - 0.001) - 1) / 10)
 
             Symbol { anchors.centerIn: parent; size: 64; source: "symbols/minus"; tone: Theme.wood }
         }
@@ -63,17 +74,14 @@ PopupFrame {
             maxValue: 1
             value: volume.Level()
             tone: Theme.gold
-            onValueChanged: {
-                volume.SetLevel(value)
-                musicVolume.SetLevel(value)
-            }
+            onMoved: parent.setLevel(value)
         }
         Pressable {
             objectName: "VolumeUp"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 84
             height: 84
-            onClicked: slider.value = (Math.floor(slider.value * 10 + 0.001) + 1) / 10
+            onClicked: parent.step((Math.floor(slider.value * 10 + 0.001) + 1) / 10)
 
             Symbol { anchors.centerIn: parent; size: 64; source: "symbols/plus"; tone: Theme.wood }
         }

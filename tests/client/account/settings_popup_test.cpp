@@ -5,6 +5,7 @@
 #include "client/account/terms/terms_popups.h"
 #include "client/app/session/vantor_client.h"
 #include "client/audio/audio_playback.h"
+#include "client/audio/game_mixers.h"
 #include "client/audio/music/music_manager.h"
 #include "client/ui/animation/view_sounds.h"
 #include "client/ui/popups/menu_controller.h"
@@ -16,6 +17,7 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/desktop_sign_in.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/lookup.h"
 #include "engine/scene/object.h"
 #include "logic/player/game_settings.h"
@@ -178,6 +180,30 @@ TEST_F(SettingsPopupTest, TheEndsOfTheVolumeSliderStepItByATenth) {
     Advance(0.6);
     OpenSettings();
     EXPECT_NEAR(Find("Volume")->property("value").toFloat(), 0.9f, 0.001f) << "a step is kept as a drag is";
+}
+
+// The slider shows the effects' level as the popup opens, and writes it to neither mixer: each keeps its own level,
+// exactly, however often the settings open, until the player moves the slider or steps it.
+TEST_F(SettingsPopupTest, OpeningTheSettingsSetsNoLevelUntilThePlayerMovesTheVolume) {
+    Engine::Preferences::SetFloat("Volume_SoundEffects", 0.5f);
+    Engine::Preferences::SetFloat("Volume_Music", 0.2f);
+    StartGame();
+    const auto kept = [](const char* mixer) { return Engine::Preferences::GetFloat(std::string("Volume_") + mixer); };
+    for (int open = 0; open < 2; ++open) {
+        OpenSettings();
+        EXPECT_NEAR(Find("Volume")->property("value").toFloat(), 0.5f, 1e-6f);
+        PressBackKey();
+        Advance(0.6);
+    }
+    EXPECT_EQ(kept(GameMixers::SoundEffects), 0.5f);
+    EXPECT_EQ(kept(GameMixers::Music), 0.2f);
+    EXPECT_NEAR(*GameMixers::Get(GameMixers::Music)->GetFloat(GameMixers::OverallVolume), 20 * std::log10(0.2f), 1e-3f);
+
+    OpenSettings();
+    Click("VolumeDown");
+    Advance(0.2);
+    EXPECT_NEAR(kept(GameMixers::SoundEffects), 0.4f, 1e-6f);
+    EXPECT_NEAR(kept(GameMixers::Music), 0.4f, 1e-6f);
 }
 
 TEST_F(SettingsPopupTest, APageThatNothingOpensIsNamedInAMessage) {
