@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <algorithm>
 #include <limits>
 
@@ -1152,8 +1153,14 @@ void TutorialHandController::KeepHandWhole() {
     LayWholeAt(given, false);
     // The bar that holds the button may still be growing in, as the item bar does when the item that the story asks
     // about is selected, and the time beside the button comes in the next frame: once the button stands still, the hand
-    // is weighed again where it will stay.
+    // is weighed again where it will stay. Until then it is not drawn, so that it does not jump there from where the
+    // growing bar put it.
     _watchRoutine = StartRoutine([this, given, command = _commandId]() -> Routine {
+        // Drawn again also when the routine is stopped, as by the next gesture.
+        const auto drawn = qScopeGuard([hand = QPointer<QQuickItem>(_tutorialHand.Get())] {
+            if (hand) hand->setOpacity(1);
+        });
+        _tutorialHand->setOpacity(0);
         const double until = Time::Now() + SettleSeconds;
         std::optional<Rect> before = ButtonHolding(given, ShownButtons());
         for (;;) {

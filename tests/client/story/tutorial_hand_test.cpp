@@ -1157,6 +1157,19 @@ TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesTheLineThatAsksForItInSig
             QQuickItem* item = Find(name);
             return item->mapRectToScene(item->boundingRect());
         };
+        // The item bar grows in as the chest is selected: the hand shows once it stands where it stays, and does not
+        // jump there.
+        std::optional<std::tuple<Vector2, bool, bool>> shown;
+        int moves = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            if (HandObject()->opacity() > 0) {
+                const std::tuple now(WorldPosition(HandObject()), Hand().IsMirrored(), Hand().IsRaised());
+                if (shown && now != *shown) ++moves;
+                shown = now;
+            }
+            return PassIsBetween(u"Tap", 0.55f, 0.6f);
+        }));
+        EXPECT_EQ(moves, 0) << "the hand moved while it was shown";
         for (const auto& [when, from, to] : {std::tuple{"pressed", 0.55f, 0.6f}, std::tuple{"lifted", 1.0f, 1.1f}}) {
             SCOPED_TRACE(when);
             ASSERT_TRUE(StepUntil([&] { return PassIsBetween(u"Tap", from, to); }));
