@@ -32,18 +32,21 @@ Item {
             // card holds three lines, so that every line of a film shows at one size. It stands in the sky, clear of the
             // people that a film shows on the ground.
             Card {
+                id: card
                 objectName: "VideoSubtitleCard"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding; topMargin: 120 }
                 height: 260
                 visible: subtitle.text !== ""
 
+                // As wide as its lines, which come out even, in the card's middle.
                 BodyText {
                     id: subtitle
                     objectName: "VideoSubtitle"
-                    anchors { fill: parent; leftMargin: Theme.padding; rightMargin: Theme.padding; topMargin: Theme.gap; bottomMargin: Theme.gap }
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; topMargin: Theme.gap; bottomMargin: Theme.gap }
                     fontSize: 46
                     alignment: Qt.AlignHCenter | Qt.AlignVCenter
                 }
+                EvenLines { label: subtitle; room: card.width - 2 * Theme.padding }
             }
             OutlinedText {
                 id: skip

@@ -251,6 +251,12 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
     const View full{"GenericDialogView { anchors.fill: parent }", "DialogueText",
                     [this] { return Find("DialogueTextBox")->width() - 2 * 56; },
                     [this](const QString& words) { Find<Label>("DialogueText")->SetText(words); }};
+    // The narrator's lines over a film of the story, shown without one playing.
+    const View film{"VideoLayer {}", "VideoSubtitle", [this] { return Find("VideoSubtitleCard")->width() - 2 * 56; },
+                    [this](const QString& words) {
+                        SetActive(Find("Video"), true);
+                        Find<Label>("VideoSubtitle")->SetText(words);
+                    }};
     // A wide window shows the screen as a tablet does, as wide as its shape lets it be.
     const QSize phone(540, 960), tablet(1280, 720);
     const QString tree = "A tree blocks the drive. Let us make a saw in the garage.";
@@ -264,6 +270,7 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
     // At the narrowest width that keeps three lines, set by the first, the words still wrapped "… / аллею. Сделаем пилу
     // / в гараже.".
     const QString treeRu = "Дерево перегородило аллею. Сделаем пилу в гараже.";
+    const QString morningRu = "На следующее утро Кестин был у ворот раньше, чем проснулись птицы.";
     const struct {
         const char* Name;
         const View& In;
@@ -275,6 +282,7 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
         {"banner on a tablet", banner, tablet, {key}},
         {"full view on a phone", full, phone, {tree, stairs, stars, treeJa, starsKo, keyKo}},
         {"full view on a tablet", full, tablet, {key}},
+        {"film on a phone", film, phone, {morningRu}},
     };
     // Where a Japanese line may not start.
     const QString noStart = QStringLiteral("ぁぃぅぇぉっゃゅょァィゥェォッャュョー、。！？」』）…");
