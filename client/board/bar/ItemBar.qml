@@ -12,6 +12,8 @@ Slab {
     readonly property bool showsItem: title.text !== ""
     readonly property real buttonWidth: 204
     readonly property real buttonHeight: 126
+    /// Where the item's name and description end, above the foot of the bar's face.
+    readonly property real textsEnd: 150
     /// Holds the strip of a seasonal event's board, which stands out above the bar's top edge.
     readonly property alias eventStrip: seasonalPanel
     /// The picture's gap from the foot of the bar's face, the least that the bar's contents keep from the face's edge.
@@ -133,7 +135,9 @@ Slab {
     }
 
     // A name that one line shows only below the size of a title, such as that of an item in cobwebs, takes a second
-    // line, and the description the room below it. The texts begin a gap after the picture, or beside an item that counts
+    // line, and the description the room below it. Where the description needs more room than that to read at the size
+    // of the prices' captions, the name gives way: it shrinks to the room that the description leaves, down to a line of
+    // that size, in which a long name shrinks further. The texts begin a gap after the picture, or beside an item that counts
     // down after the pill where that reaches further, whether or not the pill shows: a description's second line runs
     // along the pill, far enough from its time to read apart from it, and the texts stay where they are as the item
     // starts to count down or stops.
@@ -142,11 +146,14 @@ Slab {
         objectName: "ItemTitle"
 
         readonly property bool twoLines: implicitWidth * Theme.oneLineShrink > width
+        readonly property real ownHeight: twoLines ? 80 : 50
+        /// The description needs more room than the name leaves, and the name shrinks to the rest.
+        readonly property bool givesWay: bar.textsEnd - y - descriptionAtTheFloor.implicitHeight < ownHeight
 
         x: Math.max(well.x + well.width, itemTimer.visible || area.countsDown ? itemTimer.x + itemTimer.width : 0) + Theme.gap
         y: 12
         width: groups.x - x - Theme.smallGap
-        height: twoLines ? 80 : 50
+        height: givesWay ? Math.max(lineAtTheFloor.implicitHeight, bar.textsEnd - y - descriptionAtTheFloor.implicitHeight) : ownHeight
         alignment: Qt.AlignLeft | Qt.AlignVCenter
         fontSize: 38
         wrap: true
@@ -161,14 +168,26 @@ Slab {
         x: bar.showsItem ? title.x : Theme.padding
         y: bar.showsItem ? title.y + title.height : 16
         width: bar.showsItem ? title.width : bar.width - 2 * x
-        height: 150 - y
+        height: bar.textsEnd - y
         alignment: bar.showsItem ? Qt.AlignLeft | Qt.AlignTop : Qt.AlignCenter
         color: Theme.softInk
-        fontSize: bar.showsItem ? 30 : 36
+        // Where the name gave way, at the size that the room below it was made for.
+        fontSize: !bar.showsItem ? 36 : title.givesWay ? descriptionAtTheFloor.fontSize : 30
 
         TweenedItem { id: descriptionTween; showAnimations: [descriptionFade] }
         TweenAnimation { id: descriptionFade; kind: TweenAnimation.Fade; from: 0; to: 1; options.duration: 0.2 }
     }
+    // The room that the description takes at the size of the prices' captions, the least that the bar's texts show at:
+    // where a name on two lines leaves less below it, the name gives way.
+    BodyText {
+        id: descriptionAtTheFloor
+        visible: false
+        width: description.width
+        fontSize: price.captionLabel.fontSize
+        text: bar.showsItem ? description.text : ""
+    }
+    // The name gives way no further than to a line at that size.
+    Heading { id: lineAtTheFloor; visible: false; fontSize: descriptionAtTheFloor.fontSize; text: "Ag" }
 
     // The room of a timer and of the clock that stands out to its left, so that the texts beside the groups end
     // before the clock and not only before the pill. It takes no room while the timer is hidden.

@@ -938,6 +938,8 @@ TEST_F(BoardTextFitTest, ARestingProducersTimeReadsAtTheSizeOfTheBarsCaptionsCle
                 std::string& kept = ofEachShape[shape];
                 if (kept.empty() || std::ranges::count(text, '4') > std::ranges::count(kept, '4')) kept = text;
             }
+            // The pill keeps one width over all of them, so that the texts beside it stand still.
+            std::optional<qreal> pillWidth;
             for (const auto& [shape, text] : ofEachShape) {
                 time.SetText(text);
                 Step();
@@ -950,6 +952,8 @@ TEST_F(BoardTextFitTest, ARestingProducersTimeReadsAtTheSizeOfTheBarsCaptionsCle
                     }
                 }
                 EXPECT_GE(time.ShownPixelSize(), captions - 0.01) << where;
+                if (!pillWidth) pillWidth = pill->width();
+                EXPECT_NEAR(pill->width(), *pillWidth, 0.01) << where;
                 for (const char* name : {"ItemTitle", "ItemDescription"}) {
                     EXPECT_GE(Engine::WorldRect(Find(name)).X - Engine::WorldRect(pill).Max().x(), gap - 0.01f)
                         << where << " " << name;
@@ -987,7 +991,8 @@ TEST_F(BoardTextFitTest, TheItemBarsTextsKeepClearOfTheUsesLeftInEveryLanguage) 
 }
 
 // The longest names are those of items in cobwebs or in bubbles: each shows at least at the size of a one-line title,
-// on a second line where it needs one, with the description readable below it and inside the bar.
+// on a second line where it needs one, with the description readable below it and inside the bar. A name gives way
+// only to a description that would read smaller than the bar's captions.
 TEST_F(BoardTextFitTest, TheItemBarsTitleKeepsTheSizeOfATitleOnOneLineOrTwoInEveryLanguage) {
     using enum GameLogic::ItemType;
     const Coordinate cells[] = {{1, 1}, {3, 3}, {5, 5}};
@@ -995,6 +1000,7 @@ TEST_F(BoardTextFitTest, TheItemBarsTitleKeepsTheSizeOfATitleOnOneLineOrTwoInEve
           {cells[1], Toolbox_03, ItemVisibility::Visible, true},
           {cells[2], Toolbox_03}});
     QQuickItem* bar = Find("ItemBar");
+    const qreal captions = LabelOf(Find("PriceButton"), "captionLabel").property("fontSize").toReal();
     InEveryLanguage([&](const std::string& language) {
         for (const Coordinate cell : cells) {
             Controller().SelectItemAt(cell);
@@ -1002,7 +1008,9 @@ TEST_F(BoardTextFitTest, TheItemBarsTitleKeepsTheSizeOfATitleOnOneLineOrTwoInEve
             auto* title = Find<Engine::Label>("ItemTitle");
             auto* description = Find<Engine::Label>("ItemDescription");
             const std::string where = language + " '" + TextOf("ItemTitle") + "' / '" + TextOf("ItemDescription") + "'";
-            EXPECT_GE(title->ShownPixelSize(), OneLineShrink * title->property("fontSize").toReal()) << where;
+            if (description->ShownPixelSize() > captions + 0.5) {
+                EXPECT_GE(title->ShownPixelSize(), OneLineShrink * title->property("fontSize").toReal()) << where;
+            }
             EXPECT_LE(title->ShownLineCount(), 2) << where;
             EXPECT_GE(description->ShownPixelSize(), MinimumReadableSize) << where;
             // The world's y grows upwards.
@@ -1010,6 +1018,45 @@ TEST_F(BoardTextFitTest, TheItemBarsTitleKeepsTheSizeOfATitleOnOneLineOrTwoInEve
             EXPECT_GE(Engine::WorldRect(description).Y, Engine::WorldRect(bar).Y) << where;
         }
     });
+}
+
+// The longest names of the game's items, in cobwebs, in a bubble and as they are: where a name takes two lines, the
+// description below it still reads at the size of the captions of the bar's prices, the smallest of its texts, and both
+// keep inside the bar, on a phone and in a wide window.
+TEST_F(BoardTextFitTest, TheItemBarsDescriptionReadsAtTheSizeOfItsCaptionsBelowAnyNameInEveryLanguage) {
+    using enum GameLogic::ItemType;
+    std::vector<Placed> items;
+    int column = 0;
+    for (const ItemType type : {GardenToolBarrel_05, Toolbox_03, GarageCleanupEventSpawner_01, GardenGloves_03}) {
+        items.push_back({{column, 1}, type, ItemVisibility::PartiallyVisible});
+        items.push_back({{column, 3}, type, ItemVisibility::Visible, true});
+        items.push_back({{column, 5}, type});
+        ++column;
+    }
+    Play(items);
+    QQuickItem* bar = Find("ItemBar");
+    const qreal captions = LabelOf(Find("PriceButton"), "captionLabel").property("fontSize").toReal();
+    ASSERT_GE(captions, 24);
+    for (const auto [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        InEveryLanguage([&](const std::string& language) {
+            for (const Placed& item : items) {
+                Controller().SelectItemAt(item.Cell);
+                Step();
+                auto* title = Find<Engine::Label>("ItemTitle");
+                auto* description = Find<Engine::Label>("ItemDescription");
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + language + " '" +
+                                          TextOf("ItemTitle") + "' / '" + TextOf("ItemDescription") + "'";
+                EXPECT_GE(description->ShownPixelSize(), captions - 0.01) << where;
+                EXPECT_LE(title->ShownLineCount(), 2) << where;
+                const auto face = Engine::WorldRect(bar);
+                const auto text = Engine::WorldRect(description);
+                // The world's y grows upwards.
+                EXPECT_LE(text.Max().y(), Engine::WorldRect(title).Y) << where;
+                EXPECT_GE(text.Y, face.Y) << where;
+            }
+        });
+    }
 }
 
 // A new player's producer spells out "Tap!" beside its energy badge. Both keep inside the producer's own cell, the
