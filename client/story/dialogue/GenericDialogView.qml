@@ -134,7 +134,7 @@ Item {
             fontSize: 46
             alignment: Qt.AlignLeft | Qt.AlignVCenter
         }
-        EvenLines { label: words; room: parent.width - 2 * Theme.padding }
+        EvenLines { label: words; room: box.width - 2 * Theme.padding }
         Item {
             id: skipRoom
             anchors { right: parent.right; top: parent.top }

@@ -306,6 +306,8 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
             view.Say(words);
             Advance(1);
             auto* label = Find<Label>(view.Label);
+            // The words may be as wide as the view's room, and no wider.
+            EXPECT_EQ(root->findChild<EvenLines*>()->Room(), view.Room());
             const QImage with = Screenshot();
             label->setOpacity(0);
             const QImage without = Screenshot();
