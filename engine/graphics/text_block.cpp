@@ -24,6 +24,9 @@ constexpr qreal Overhang = 0.2; // of accents and slanted letters beyond their b
 constexpr qreal UnderlineHeight = 0.06;
 
 constexpr qreal Unbounded = 1e6;
+// What a Japanese line that ends between phrases but not at a stop costs for even lines, as if it left this share of
+// the width more: where the lines would come out alike either way, it ends at the stop.
+constexpr qreal WeakBreakShare = 0.05;
 
 QPainterPath Shapes(const QGlyphRun& run) {
     QPainterPath shapes;
@@ -351,7 +354,11 @@ std::vector<TextBlock::Break> TextBlock::EvenBreaks(JapanesePhrases::Reach reach
         // character before it, and Japanese ends its lines between phrases.
         if (JoinsAWord(text, at - 1) || (!IsWordGap(before) && (IsHangul(before) || IsHangul(after)))) continue;
         if (IsEastAsian(before) && IsEastAsian(after) && (CannotStartALine(after) || CannotEndALine(before))) continue;
-        if (IsJapanese(before) && IsJapanese(after) && !IsHangul(after) && !endsAPhrase(at)) continue;
+        if (IsJapanese(before) && IsJapanese(after) && !IsHangul(after)) {
+            if (!endsAPhrase(at)) continue;
+            breaks.push_back({at, false, !before.isPunct()});
+            continue;
+        }
         breaks.push_back({at, false});
     }
     return breaks;
@@ -359,7 +366,8 @@ std::vector<TextBlock::Break> TextBlock::EvenBreaks(JapanesePhrases::Reach reach
 
 // Of the ways to end the lines at places where they may end, with as many lines as the width takes and none wider, the
 // one with the least sum of the squares of what each line leaves of the width: the lines come out as nearly alike as
-// they can. Japanese looks first among its whole phrases alone.
+// they can. Japanese looks first among its whole phrases alone, and would rather end a line at a stop or a comma than
+// between two words that may make one, as "パン|職人" does.
 bool TextBlock::EvenOut(qreal wrapWidth, std::size_t lineCount) {
     const QString& text = _layout.text();
     const QSizeF wrapped = _size;
@@ -403,7 +411,9 @@ bool TextBlock::EvenOut(qreal wrapWidth, std::size_t lineCount) {
                     const qreal width = lineWidth(places[start].At, places[end].At);
                     if (width > wrapWidth) break;
                     const qreal slack = wrapWidth - width;
-                    if (const qreal total = cost[lines - 1][start] + slack * slack; total < cost[lines][end]) {
+                    const qreal weak = places[end].Weak ? WeakBreakShare * wrapWidth : 0;
+                    if (const qreal total = cost[lines - 1][start] + slack * slack + weak * weak;
+                        total < cost[lines][end]) {
                         cost[lines][end] = total;
                         from[lines][end] = start;
                     }

@@ -71,6 +71,8 @@ private:
     struct Break {
         int At;
         bool Forced;
+        /// Ends a line of Japanese between phrases, but not at a stop.
+        bool Weak = false;
     };
     std::vector<Break> EvenBreaks(JapanesePhrases::Reach reach) const;
     /// Lays the lines out to end at these columns; gives whether each did.

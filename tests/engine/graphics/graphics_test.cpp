@@ -1441,6 +1441,10 @@ TEST_F(GraphicsTest, EvenLinesKeepTheirNumberAndComeOutAsAlikeAsTheyCan) {
               QStringList({u"Дерево перегородило "_s, u"аллею. Сделаем пилу "_s, u"в гараже."_s}));
     EXPECT_EQ(lines(TextBlock(RichText::Plain(tree), cyrillic, treeWidth, Qt::AlignLeft, true)),
               QStringList({u"Дерево перегородило "_s, u"аллею. Сделаем "_s, u"пилу в гараже."_s}));
+    // Where Japanese lines would come out as alike at a comma as inside the word "パン職人", they end at the comma.
+    const QString baker = u"いちご祭りが始まったのに、パン職人がひとり足りないんだ。"_s;
+    EXPECT_EQ(lines(TextBlock(RichText::Plain(baker), japanese, 15 * 40 + 7, Qt::AlignLeft, true)),
+              QStringList({u"いちご祭りが始まったのに、"_s, u"パン職人がひとり足りないんだ。"_s}));
 
     struct Sweep {
         QString Text;
@@ -1455,6 +1459,7 @@ TEST_F(GraphicsTest, EvenLinesKeepTheirNumberAndComeOutAsAlikeAsTheyCan) {
              {u"Well done!\nThese rewards are yours, and more come tomorrow."_s, latin},
              {u"저기란다, 올빈. 벨무어야. 이 열쇠를 돌리는 건 30년 만이구나."_s, korean},
              {u"スターを集めて次のレベルに上がり、この報酬をもらおう。"_s, japanese},
+             {baker, japanese},
          }) {
         const QFontMetricsF metrics(font);
         for (qreal width = 200; width < 1400; width += 13) {
