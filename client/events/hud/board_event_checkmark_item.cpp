@@ -16,9 +16,17 @@ QQuickItem* BoardEventCheckmarkItem::InstantiateInPlaceOf(const EventPrefab& che
     QQuickItem* copy = Instantiate(source, parent);
     if (auto* picture = qobject_cast<Picture*>(copy); picture && !checkmark.Icon.isEmpty())
         picture->SetSource(checkmark.Icon);
-    copy->setSize(standard.size());
-    copy->setPosition(standard.position());
-    copy->setScale(standard.scale());
+    // It keeps the standard's place as that moves or grows, as in a row whose cells change size once they are filled.
+    const auto follow = [copy, from = &standard] {
+        copy->setSize(from->size());
+        copy->setPosition(from->position());
+        copy->setScale(from->scale());
+    };
+    follow();
+    for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                               &QQuickItem::heightChanged, &QQuickItem::scaleChanged}) {
+        QObject::connect(&standard, changed, copy, follow);
+    }
     return copy;
 }
 

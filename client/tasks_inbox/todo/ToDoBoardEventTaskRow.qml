@@ -23,16 +23,21 @@ Plate {
         redDot: dot.indicator
     }
     BodyText { id: description; x: 28; y: 18; width: row.width - 56; height: 50; alignment: Qt.AlignLeft | Qt.AlignVCenter; fontSize: Theme.captionSize; oneLineShrink: Theme.oneLineShrink }
+    // Two items asked for and two rewards take narrower cells, so that the rewards end a gap before the button, with
+    // room for the amounts at their size.
     Row {
+        readonly property bool full: second.visible && reward2.visible
+        readonly property real cellSize: full ? 100 : 112
+
         x: 28
         y: 72
         spacing: Theme.smallGap
 
-        ToDoRequirement { id: first; size: 112 }
-        ToDoRequirement { id: second; size: 112 }
+        ToDoRequirement { id: first; size: parent.cellSize }
+        ToDoRequirement { id: second; size: parent.cellSize }
         Symbol { anchors.verticalCenter: parent.verticalCenter; size: 48; source: "symbols/forward"; tone: Theme.wood }
-        ToDoReward { id: reward1; anchors.verticalCenter: parent.verticalCenter }
-        ToDoReward { id: reward2; anchors.verticalCenter: parent.verticalCenter }
+        ToDoReward { id: reward1; anchors.verticalCenter: parent.verticalCenter; width: parent.full ? 88 : 96 }
+        ToDoReward { id: reward2; anchors.verticalCenter: parent.verticalCenter; width: parent.full ? 88 : 96 }
     }
     ToDoActionButton {
         id: action

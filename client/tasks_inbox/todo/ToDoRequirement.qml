@@ -12,6 +12,7 @@ Item {
     property real amountSize: 34
     readonly property alias requirement: requirement
 
+    objectName: "ToDoRequirement"
     width: size
     height: size * 1.22
 

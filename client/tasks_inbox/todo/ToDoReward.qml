@@ -8,6 +8,7 @@ Item {
 
     readonly property alias indicator: indicator
 
+    objectName: "ToDoReward"
     width: 96
     height: 110
 

@@ -500,6 +500,40 @@ TEST_F(ToDoTest, TheListsButtonsAreOfOneSize) {
     }
 }
 
+// A fair task that asks for two items shows them, its rewards and its button side by side: the rewards end before the
+// button, at least as far from it as from one another, in every language, on a phone and in a wide window.
+TEST_F(ToDoTest, ATaskOfTwoItemsKeepsItsRewardsClearOfItsButtonInEveryLanguage) {
+    StartAtTheFair(0);
+    std::optional<EventTaskId> twoItems;
+    for (const auto& [id, task] : Player().Config().EventTasks) {
+        if (task.Requirements.OrEmpty().size() == 2 && task.Rewards.OrEmpty().size() >= 2) twoItems = id;
+    }
+    ASSERT_TRUE(twoItems);
+    RestartWith([&](PlayerModel& player) {
+        const auto active = player.BoardEvents->GetActiveStates(player);
+        ASSERT_FALSE(active.empty());
+        const_cast<BoardEventModel*>(active.front())->AvailableTaskIds = std::vector{*twoItems};
+    });
+    SeeTheStartsOfRunningEvents();
+    DeclineTheExtensionsOfEndedEvents();
+    LookAtTheDrive();
+    for (const auto [width, height] : {std::pair(405, 720), std::pair(1280, 720)}) {
+        ResizeWindow(width, height);
+        InEveryLanguagesList(0.6, [&](const Vantor::LanguageId& language) {
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) + " " + language.ToString();
+            const std::vector<QQuickItem*> rows = Rows("ToDoBoardEventTaskRow");
+            ASSERT_EQ(rows.size(), 1u) << where;
+            ASSERT_EQ(AllShown(rows.front(), "ToDoRequirement").size(), 2u) << where;
+            const std::vector<QQuickItem*> rewards = AllShown(rows.front(), "ToDoReward");
+            ASSERT_EQ(rewards.size(), 2u) << where;
+            const float spacing = WorldRect(rewards[1]).X - WorldRect(rewards[0]).Max().x();
+            const float button = WorldRect(FindChild(rows.front(), "ToDoTaskAction")).X;
+            EXPECT_GT(spacing, 0) << where;
+            EXPECT_GE(button - WorldRect(rewards[1]).Max().x(), spacing - 0.01f) << where;
+        });
+    }
+}
+
 // The counts under the items that a task asks for read at the size of the amounts of its rewards beside them, and a
 // goal's counts at that size too.
 TEST_F(ToDoTest, TheCountsOfATasksItemsReadAtTheSizeOfItsRewardsAmounts) {
