@@ -282,7 +282,8 @@ void MenuController::HandleBackKey() {
     if (_isInTransition) return;
 
     if (HasMenuOpen()) {
-        if (GetCurrentMenu()->DoesSupportHardwareBackButton()) PopMenuAndShowPrevious();
+        IMenuSection* menu = GetCurrentMenu();
+        if (menu->DoesSupportHardwareBackButton() && !menu->CloseTopPart()) PopMenuAndShowPrevious();
         return;
     }
     if (!HasBackKey(Device::Current().Platform)) return;
