@@ -5,6 +5,7 @@
 #include "client/events/hud/board_event_manager.h"
 #include "client/events/hud/shop_event_manager.h"
 #include "client/events/seasonal/seasonal_openers.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/popups/menu_controller.h"
 #include "logic/actions/events/board_event_actions.h"
 #include "logic/config/shared_game_config.h"
@@ -20,10 +21,17 @@ using namespace GameLogic;
 
 namespace {
 
-/// Popups of events never open over another popup or over a board.
+/// A scene of the story on screen, or a dialogue about to begin: an event's popup opened now would lie over the
+/// scene, whose lines could not be tapped on until the popup was done.
+bool StoryHoldsTheScreen() {
+    const DialogueRunner* story = DialogueRunner::Instance();
+    return story && (story->IsCutSceneShown() || (story->IsDialogueUpOrDue() && !story->IsDialogueShown()));
+}
+
+/// Popups of events never open over another popup, over a board or over a scene of the story; they wait for it to end.
 bool NoPopupAndNoBoard() {
     const EngineBoardController* board = EngineBoardController::Instance();
-    return !MenuController::Instance()->HasMenuOpen() && !(board && board->BoardIsVisible());
+    return !MenuController::Instance()->HasMenuOpen() && !(board && board->BoardIsVisible()) && !StoryHoldsTheScreen();
 }
 
 } // namespace

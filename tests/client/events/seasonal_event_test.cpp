@@ -8,6 +8,7 @@
 #include "client/events/seasonal/seasonal_event_reward_claim_popup.h"
 #include "client/events/seasonal/seasonal_event_reward_info_popup.h"
 #include "client/events/seasonal/seasonal_openers.h"
+#include "client/story/dialogue_runner.h"
 #include "client/ui/art/art_libraries.h"
 #include "client/ui/popups/menu_controller.h"
 #include "engine/app/screen.h"
@@ -174,6 +175,51 @@ TEST_F(SeasonalEventTest, TheExtensionOfferNamesItsOwnEventInEveryLanguage) {
         ASSERT_TRUE(MenuController::Instance()->NavigateBack(extend)) << where;
         ASSERT_TRUE(StepUntil([] { return !MenuController::Instance()->HasMenuOpen(); })) << where;
     }
+}
+
+// The jam contest ends as the fair begins: its extension is declined, and the fair's start popup leads into the fair's
+// opening scene. The contest's chest waits for the scene to end rather than opening over it, where the scene's lines
+// could not be tapped on until the popups were done.
+TEST_F(SeasonalEventTest, TheChestOfAnEndedEventWaitsUntilTheNextEventsOpeningSceneIsOver) {
+    // The contest's first level is reached, so that its chest holds a reward.
+    const EventId jam = EventId::FromString("JamContest");
+    ASSERT_EQ(Execute(AddEventPoints(jam, 15)), Vantor::VantActionResult::Success);
+    ASSERT_EQ(Execute(TryClaimBoardEventLevelReward(jam)), Vantor::VantActionResult::Success);
+    ASSERT_EQ(Player().BoardEvents->TryGetState(jam)->Level, 1);
+    Restart(VantDuration::FromMinutes(40));
+    const auto until = [&](std::string_view tag) {
+        return StepUntil([&] {
+            const MenuController& menus = *MenuController::Instance();
+            const std::optional<std::string> open = menus.OpenMenuTag();
+            return !menus.IsInTransition() && open && open->starts_with(tag);
+        });
+    };
+    ASSERT_TRUE(until(MenuTags::seasonalEventExtendMenuTag));
+    Click("ExtendDecline");
+    ASSERT_TRUE(until(MenuTags::seasonalEventStartMenuTag));
+    ASSERT_TRUE(Opened(MenuTags::seasonalEventStartMenuTag));
+    Click("StartGo");
+    ASSERT_TRUE(StepUntil([] { return DialogueRunner::Instance()->IsCutSceneShown(); }));
+    // Several polls of the events pass while the scene shows.
+    for (int second = 0; second < 5; ++second) {
+        Advance(1);
+        ASSERT_TRUE(DialogueRunner::Instance()->IsCutSceneShown());
+        ASSERT_FALSE(MenuController::Instance()->HasMenuOpen()) << "over the scene: " << OpenTag().value_or("");
+    }
+    for (int taps = 0; taps < 20 && DialogueRunner::Instance()->IsDialogueUpOrDue(); ++taps) {
+        if (QQuickItem* box = FindObject("DialogueTextBox"); box && IsActive(box)) Click(box);
+        Advance(0.6);
+    }
+    ASSERT_FALSE(DialogueRunner::Instance()->IsDialogueUpOrDue());
+    // The stall's end, which changes the tickets left into coins, may come first.
+    const std::string chest = std::string(MenuTags::seasonalBoardEventEndMenuTag) + "JamContest";
+    for (int popups = 0; popups < 3 && OpenTag() != chest; ++popups) {
+        ASSERT_TRUE(StepUntil([&] {
+            return MenuController::Instance()->HasMenuOpen() && !MenuController::Instance()->IsInTransition();
+        })) << "the contest's chest never came";
+        if (OpenTag()->starts_with(MenuTags::seasonalShopEventEndMenuTag)) Click("ShopEndConfirm");
+    }
+    EXPECT_EQ(OpenTag(), chest);
 }
 
 // Each event's page tells how that event plays: the fair of the tasks in the to-do list, the rosettes and tickets that
