@@ -5,13 +5,23 @@
 #include "client/story/director/story_table.h"
 #include "logic/board/behaviours/activation.h"
 #include "logic/board/behaviours/bubble.h"
+#include "logic/board/behaviours/chest.h"
+#include "logic/board/behaviours/portal.h"
+#include "logic/board/behaviours/sink.h"
 #include "logic/board/behaviours/spawning.h"
+#include "logic/board/behaviours/time_container.h"
 #include "logic/board/chains/merge_chain_definition.h"
+#include "logic/board/items/item_definition.h"
 #include "logic/board/items/merge_item.h"
+#include "logic/config/shared_game_config.h"
 #include "logic/events/board_events/board_event_model.h"
+#include "logic/events/board_events/event_task_info.h"
+#include "logic/player/daily_tasks/daily_task_status.h"
+#include "logic/player/hotspots/hotspot_definition.h"
 #include "logic/player/player_extensions.h"
 #include "logic/player/player_model.h"
 #include "logic/player/progress/progress_state.h"
+#include "logic/player/requirements/requirements.h"
 #include "sdk/core/logging/clog.h"
 
 namespace Client {
@@ -240,24 +250,77 @@ std::unique_ptr<DirectorEventGroup> EventItemGroup(EventId eventId, const Direct
                 [story](Ctx c) { PlayDialogue(c, story, DirectorEventGroups::DialogStartDelay); })});
 }
 
-/// Where scissors make the pair that their hint speaks of: the first item that they can take down a level and that
-/// makes nothing itself, which the player would rather keep whole. On a full board they take nothing down, which
-/// needs a free cell for the second half.
+/// Whether an item of the kind makes or holds items: a producer of either kind, a chest, a sink, a portal or a time
+/// container.
+bool MakesOrHoldsItems(const ItemDefinition& item) {
+    return item.SpawnFeatures->Spawnable() || item.ActivationFeatures->Activable() || item.ChestFeatures->IsChest ||
+           item.SinkFeatures->IsSink || item.PortalFeatures->IsPortal || item.TimeContainer->StoresTime;
+}
+
+/// Whether any level of the chain makes or holds items: its lower levels grow into what yields a task's items.
+bool IsProducerChain(const MergeChainDefinition& chain) {
+    return std::ranges::any_of(chain.Items(),
+                               [](const Ptr<const ItemDefinition>& item) { return item && MakesOrHoldsItems(*item); });
+}
+
+template <typename Requirements>
+bool AsksFor(const Requirements& requirements, ItemType type) {
+    return std::ranges::any_of(requirements, [type](const auto& requirement) {
+        const auto* forItem = dynamic_cast<const PlayerItemRequirement*>(&*requirement);
+        return forItem && forItem->Item().ConfigKey == type;
+    });
+}
+
+/// Whether a task that the player is shown asks for the kind: a goal on the map, a daily task or a running event's
+/// task.
+bool IsWantedByShownTask(const PlayerModel& player, ItemType type) {
+    for (const HotspotId id : player.ProgressState->GetVisibleHotspots()) {
+        const HotspotDefinition* hotspot = player.Config().HotspotDefinitions.TryGetValue(id);
+        if (hotspot && AsksFor(hotspot->Requirements.OrEmpty(), type)) return true;
+    }
+    if (std::ranges::count(player.DailyTaskStatus->GetWantedItems(), type) > 0) return true;
+    for (const BoardEventModel* event : player.BoardEvents->GetActiveStates(player)) {
+        for (const auto& task : event->Info()->EventTasks.OrEmpty()) {
+            const bool isAvailable = std::ranges::count(event->AvailableTaskIds.OrEmpty(), task->EventTaskId) > 0;
+            if (isAvailable && AsksFor(task->Requirements.OrEmpty(), type)) return true;
+        }
+    }
+    return false;
+}
+
+/// Where scissors make the pair that their hint speaks of: the first item that they can take down a level whose half
+/// finds a twin on the board to merge with, else the first that they can take down at all. Either way it is an item
+/// that the player would rather keep whole: no kind of producer or chest, nor anything that a shown task asks for. On
+/// a full board they take nothing down, which needs a free cell for the second half.
 std::optional<ItemType> ScissorsTarget(Ctx c, ItemType scissors) {
     const MergeBoard& board = CurrentBoard(c);
     if (!board.HasEmptySpace()) return std::nullopt;
+    const PlayerModel& player = c.Player();
     const BoardSize size = board.BoardDimensions();
-    for (int32_t y = 0; y < size.Height; ++y) {
-        for (int32_t x = 0; x < size.Width; ++x) {
-            const Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y});
-            if (!item || item->ItemType() == scissors || !item->IsItemVisible() || item->Bubble().IsInsideBubble())
-                continue;
-            if (item->Spawning().SupportsSpawning() || item->Activation().SupportsActivation()) continue;
-            const Vantor::Ptr<const MergeChainDefinition> chain = item->MergeChain();
-            if (chain && chain->GetItemIndex(item->ItemType()) >= 1) return item->ItemType();
-        }
+    std::vector<Vantor::Shared<MergeItem>> items;
+    for (int32_t y = 0; y < size.Height; ++y)
+        for (int32_t x = 0; x < size.Width; ++x)
+            if (Vantor::Shared<MergeItem> item = board.GetItemAtPosition({x, y})) items.push_back(std::move(item));
+
+    // A twin merges with the half: shown whole or in a cobweb, and outside a bubble.
+    const auto hasTwin = [&items](ItemType type) {
+        return std::ranges::any_of(items, [type](const Vantor::Shared<MergeItem>& item) {
+            return item->ItemType() == type && (item->IsItemVisible() || item->IsItemLocked()) &&
+                   !item->Bubble().IsInsideBubble();
+        });
+    };
+    std::optional<ItemType> first;
+    for (const Vantor::Shared<MergeItem>& item : items) {
+        if (item->ItemType() == scissors || !item->IsItemVisible() || item->Bubble().IsInsideBubble()) continue;
+        const Vantor::Ptr<const MergeChainDefinition> chain = item->MergeChain();
+        const int32_t index = chain ? chain->GetItemIndex(item->ItemType()) : -1;
+        if (index < 1 || index >= chain->Length() || IsProducerChain(*chain) || MakesOrHoldsItems(item->Definition()) ||
+            IsWantedByShownTask(player, item->ItemType()))
+            continue;
+        if (hasTwin(chain->GetItem(index - 1))) return item->ItemType();
+        if (!first) first = item->ItemType();
     }
-    return std::nullopt;
+    return first;
 }
 
 /// The uses left in the board's items of these kinds: an item with charges counts each, another counts once.

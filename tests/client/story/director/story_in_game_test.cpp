@@ -787,16 +787,16 @@ TEST_F(LaterStoryInGameTest, TheFirstScissorsOnTheBoardBringTheirHintWithAHandTh
 // pause that a drag makes for it is over.
 class ScissorsLessonInGameTest : public GameTest {
 protected:
-    /// Scissors at the top left, the log that the hand drags them onto beside them, a second log and a plank further
-    /// on.
+    /// Scissors at the top left, the plank that the hand drags them onto beside them, and two logs further on, the
+    /// twins of the plank's halves.
     void ShowTheLesson() {
         StartGame();
         RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
         SeeTheStartsOfRunningEvents();
         for (const auto& [cell, type] : {std::pair{Coordinate{0, 0}, ItemType::LevelDownBoosterScissors_01},
-                                         {Coordinate{1, 0}, ItemType::Wood_02},
+                                         {Coordinate{1, 0}, ItemType::Wood_03},
                                          {Coordinate{3, 0}, ItemType::Wood_02},
-                                         {Coordinate{5, 0}, ItemType::Wood_03}})
+                                         {Coordinate{5, 0}, ItemType::Wood_02}})
             ASSERT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, cell, type, ItemVisibility::Visible, false))
                             .IsSuccess());
         Director::NotifyAboutChange();
@@ -808,7 +808,7 @@ protected:
         }));
         Advance(1.5);
         ASSERT_EQ(Hand().Mode(), HandMode::DragItem);
-        ASSERT_EQ(Hand().DragTargets().second.first, ItemType::Wood_02);
+        ASSERT_EQ(Hand().DragTargets().second.first, ItemType::Wood_03);
         ASSERT_EQ(Playing(), "Drag");
     }
 
@@ -838,7 +838,7 @@ protected:
     }
 };
 
-TEST_F(ScissorsLessonInGameTest, ScissorsDraggedOntoTheHandsLogEndTheHand) {
+TEST_F(ScissorsLessonInGameTest, ScissorsDraggedOntoTheHandsPlankEndTheHand) {
     ShowTheLesson();
     DragTheScissorsOnto({1, 0});
     ExpectTheHandGone();
@@ -876,6 +876,60 @@ TEST_F(LaterStoryInGameTest, OnAFullBoardTheScissorsHandPointsAtTheScissors) {
     }));
     Advance(1.5);
     const TutorialHandController& hand = *TutorialHandController::Instance();
+    EXPECT_EQ(hand.Mode(), HandMode::TapItem);
+    EXPECT_EQ(hand.TapTarget().first, ItemType::LevelDownBoosterScissors_01);
+}
+
+// The scissors' hint says to use them where two would make a pair. Their hand leaves the open toolbox whole, which the
+// player has just made and which yields the wrench that a task asks for, and drags them onto an item whose half would
+// find a twin; with nothing else on the board that they could take down, it points at the scissors.
+class ScissorsTargetInGameTest : public GameTest {
+protected:
+    const TutorialHandController& ShowTheLessonWith(const std::vector<std::pair<Coordinate, ItemType>>& items) {
+        StartGame();
+        RestartWith([](PlayerModel& player) { player.ProgressState->ForgetDirectorEventGroup(DCGroupId::Scissors); });
+        SeeTheStartsOfRunningEvents();
+        // Only what the case puts there stays on the board.
+        const BoardSize size = EngineBoardController::Instance()->CurrentBoard()->BoardDimensions();
+        for (int32_t y = 0; y < size.Height; ++y)
+            for (int32_t x = 0; x < size.Width; ++x) Execute(RemoveItemFromBoardDebug(MergeBoardId::Garage, {x, y}));
+        EXPECT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, {0, 0}, ItemType::LevelDownBoosterScissors_01,
+                                                ItemVisibility::Visible, false))
+                        .IsSuccess());
+        for (const auto& [cell, type] : items)
+            EXPECT_TRUE(Execute(AddItemToBoardDebug(MergeBoardId::Garage, cell, type, ItemVisibility::Visible, false))
+                            .IsSuccess());
+        Director::NotifyAboutChange();
+        Click("Garage");
+        const DialogueRunner& dialogue = *DialogueRunner::Instance();
+        EXPECT_TRUE(StepUntil([&] {
+            return dialogue.IsDialogueShown() && dialogue.StepToPlayback() &&
+                   dialogue.StepToPlayback()->StoryDefinitionId == StoryDefinitionId::FromString("BonusScissors");
+        }));
+        Advance(1.5);
+        return *TutorialHandController::Instance();
+    }
+};
+
+TEST_F(ScissorsTargetInGameTest, TheHandPassesTheOpenToolboxForAnItemWhoseHalfFindsATwin) {
+    // The log comes first in the board's order; the plank's half, a log, has the log as its twin.
+    const TutorialHandController& hand =
+        ShowTheLessonWith({{{1, 0}, ItemType::Toolbox_04}, {{2, 0}, ItemType::Wood_02}, {{4, 0}, ItemType::Wood_03}});
+    EXPECT_EQ(hand.Mode(), HandMode::DragItem);
+    EXPECT_EQ(hand.DragTargets().second.first, ItemType::Wood_03);
+}
+
+TEST_F(ScissorsTargetInGameTest, WithoutATwinTheHandTakesThePlainItemAndNeverAProducerOrAChest) {
+    const TutorialHandController& hand = ShowTheLessonWith({{{1, 0}, ItemType::Toolbox_04},
+                                                            {{2, 0}, ItemType::Toolbox_03},
+                                                            {{3, 0}, ItemType::BrownChest_02},
+                                                            {{5, 0}, ItemType::Wood_03}});
+    EXPECT_EQ(hand.Mode(), HandMode::DragItem);
+    EXPECT_EQ(hand.DragTargets().second.first, ItemType::Wood_03);
+}
+
+TEST_F(ScissorsTargetInGameTest, WithOnlyTheToolboxTheHandPointsAtTheScissors) {
+    const TutorialHandController& hand = ShowTheLessonWith({{{1, 0}, ItemType::Toolbox_04}});
     EXPECT_EQ(hand.Mode(), HandMode::TapItem);
     EXPECT_EQ(hand.TapTarget().first, ItemType::LevelDownBoosterScissors_01);
 }
