@@ -33,6 +33,7 @@ Item {
         bannerFloor: root.bannerFloor
         alertOnItemBar: root.alertOnItemBar
         handOverItemBar: hand.comesDownOnAButton
+        handBelowLine: hand.lineAbove
         screenTransition: transition.runner
     }
     TutorialHand { id: hand; topDialogue: dialogues.compactCloseButton; topChestButton: root.chestButton }

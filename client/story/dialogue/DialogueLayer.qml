@@ -22,12 +22,15 @@ Item {
     property bool alertOnItemBar: false
     // And while the hand comes down on a button below the bar, lying over the bar, where it would hide the line.
     property bool handOverItemBar: false
+    // Where the hand at a button of the bar reaches up to, in this layer, while the banner above the bar would hide its
+    // line: the banner then stands a gap above it; undefined otherwise.
+    property var handBelowLine
     readonly property bool barInUse: itemBar !== null && itemBar.visible &&
         (itemBar.showsItem || alertOnItemBar || handOverItemBar)
     /// How high above the screen's foot the banner stands clear of the house view's buttons; 0 for its own place.
     property real bannerFloor: 0
     readonly property real footBottom: 168
-    readonly property real compactBottom: ui.bannersAtFoot ? 0 : barInUse ? itemBar.anchors.bottomMargin + itemBar.height : Math.max(footBottom, bannerFloor)
+    readonly property real compactBottom: ui.bannersAtFoot ? 0 : barInUse ? Math.max(itemBar.anchors.bottomMargin + itemBar.height, typeof handBelowLine === "number" ? height - handBelowLine + Theme.gap : 0) : Math.max(footBottom, bannerFloor)
     /// What the banner shows while it is up, for what must make way for it.
     readonly property list<Item> bannerParts: [compact.strip, skip]
     readonly property real compactHeight: 220

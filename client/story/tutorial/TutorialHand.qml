@@ -12,6 +12,10 @@ Item {
     /// The hand comes down from above on a HUD button, over what lies above the button: on a board, the item bar,
     /// where the story's banner stands unless it makes way.
     readonly property bool comesDownOnAButton: hand.visible && hand.raised && hand.skin === "OnButton"
+    /// Where the story's banner stands clear of the hand at a button whose line it would else hide: the height, in this
+    /// item, that the hand reaches up to; none (undefined) while the banner may stand in its own place.
+    readonly property var lineAbove: hand.visible && hand.skin === "OnButton" && typeof hand.lineAbove === "number"
+        ? hand.lineAbove : undefined
 
     anchors.fill: parent
     SceneObject.ignoresPointer: true
@@ -36,6 +40,9 @@ Item {
         property bool raised: false
         // Clockwise, in degrees: a hand that lies level with its finger's tip, beside a button at the screen's foot.
         property real turn: 0
+        // Set by the controller where no place beside a button leaves the banner's line in sight: how high the hand
+        // reaches, in the parent's coordinates.
+        property var lineAbove
         // About the skeleton's root, the middle of the item: turned or not, first.
         transform: [
             Scale {

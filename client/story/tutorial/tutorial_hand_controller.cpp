@@ -204,24 +204,13 @@ public:
 
     /// The part of the hand's outline, pressing and lifted, that lies outside the area, from 0 to 1.
     float Outside(const Rect& area) const {
-        int outside = 0, corners = 0;
-        const float cos = std::cos(_tilt), sin = std::sin(_tilt);
-        for (const Vector2 lift : {Vector2(0, 0), _lift}) {
-            for (const ArtBox& box : HandArt) {
-                for (const Vector2 corner : {Vector2(box.Left, box.Top), Vector2(box.Left, box.Bottom),
-                                             Vector2(box.Right, box.Top), Vector2(box.Right, box.Bottom)}) {
-                    // From the upright picture, y down, to the hand's units.
-                    const float x = corner.x(), y = -corner.y();
-                    Vector2 local = Vector2(x * cos - y * sin, x * sin + y * cos) * _artScale + lift;
-                    if (_pose.Mirrored) local.setX(-local.x());
-                    if (_pose.Raised) local.setY(-local.y());
-                    ++corners;
-                    if (!area.Contains(_tip + Turned(local, _turn) * _worldPerUnit)) ++outside;
-                }
-            }
-        }
-        return static_cast<float>(outside) / static_cast<float>(corners);
+        const std::vector<Vector2> corners = Outline();
+        const auto outside = std::ranges::count_if(corners, [&](Vector2 corner) { return !area.Contains(corner); });
+        return static_cast<float>(outside) / static_cast<float>(corners.size());
     }
+
+    /// How high the hand reaches, pressing or lifted, as a world height.
+    float Top() const { return std::ranges::max(Outline(), {}, &Vector2::y).y(); }
 
     /// Whether the hand, pressing at its tip or lifted from it, covers any point of the rectangle: looked at in steps
     /// of half the finger's width, so that no part of the hand passes between them.
@@ -262,6 +251,26 @@ public:
     }
 
 private:
+    /// The corners of the boxes of the hand's picture, pressing and lifted, as world points.
+    std::vector<Vector2> Outline() const {
+        std::vector<Vector2> corners;
+        const float cos = std::cos(_tilt), sin = std::sin(_tilt);
+        for (const Vector2 lift : {Vector2(0, 0), _lift}) {
+            for (const ArtBox& box : HandArt) {
+                for (const Vector2 corner : {Vector2(box.Left, box.Top), Vector2(box.Left, box.Bottom),
+                                             Vector2(box.Right, box.Top), Vector2(box.Right, box.Bottom)}) {
+                    // From the upright picture, y down, to the hand's units.
+                    const float x = corner.x(), y = -corner.y();
+                    Vector2 local = Vector2(x * cos - y * sin, x * sin + y * cos) * _artScale + lift;
+                    if (_pose.Mirrored) local.setX(-local.x());
+                    if (_pose.Raised) local.setY(-local.y());
+                    corners.push_back(_tip + Turned(local, _turn) * _worldPerUnit);
+                }
+            }
+        }
+        return corners;
+    }
+
     static Vector2 Turned(Vector2 v, float radians) {
         const float cos = std::cos(radians), sin = std::sin(radians);
         return {v.x() * cos - v.y() * sin, v.x() * sin + v.y() * cos};
@@ -518,7 +527,10 @@ void TutorialHandController::Preamble(HandMode mode) {
     SetPose({});
     // Around an item the ring frames the item's cell. On a button it keeps to the finger's tip, below the button's
     // word, where a ring of a cell's size would run over the word.
-    if (_tutorialHand) _tutorialHand->setProperty("skin", mode == HandMode::TapUiElement ? OnButtonSkin : "");
+    if (_tutorialHand) {
+        _tutorialHand->setProperty("skin", mode == HandMode::TapUiElement ? OnButtonSkin : "");
+        _tutorialHand->setProperty("lineAbove", QVariant());
+    }
     _shouldDragAnimationContinueAfterMoves = false;
     _shouldTapAnimationContinueAtItemAfterMoves = false;
     _shouldTapAnimationContinueAtUIElementAfterMoves = false;
@@ -1210,15 +1222,36 @@ void TutorialHandController::LayWholeAt(Vector2 given, bool keepUnlessBetter) {
     }
     const float leastKept = std::ranges::min(weighed, {}, &Weighed::Kept).Kept;
     const auto eligible = [&](const Weighed& place) { return place.Kept <= leastKept + KeptTolerance; };
-    size_t best = places.size();
-    for (size_t i = 0; i < places.size(); ++i)
-        if (eligible(weighed[i]) && (best == places.size() || weighed[i].Sum() < weighed[best].Sum())) best = i;
+    const auto bestPlace = [&] {
+        size_t best = places.size();
+        for (size_t i = 0; i < places.size(); ++i)
+            if (eligible(weighed[i]) && (best == places.size() || weighed[i].Sum() < weighed[best].Sum())) best = i;
+        return best;
+    };
+    size_t best = bestPlace();
+    // Where every place that keeps the rest in sight lies over the line, as on a phone, where the line runs on two
+    // lines above the button and the hand comes down on it from above, the banner rises clear of the hand, above the
+    // highest of those places, so that it stands where it stays whichever of them the hand takes; and once it has
+    // risen for a tap, it stays up for it, where the line no longer tells the places apart. That is weighed once the
+    // button stands still: while the bar grows in, the line may seem to run over places that it leaves in sight.
+    if ((keepUnlessBetter && weighed[best].Line > 0) || _lineRisenFor == _commandId) {
+        _lineRisenFor = _commandId;
+        float top = -std::numeric_limits<float>::max();
+        for (size_t i = 0; i < places.size(); ++i) {
+            weighed[i].Line = 0;
+            if (eligible(weighed[i])) top = std::max(top, ShapeOf(*skeleton, places[i].Tip, places[i].Pose)->Top());
+        }
+        best = bestPlace();
+        QQuickItem* layer = _tutorialHand->parentItem();
+        _tutorialHand->setProperty("lineAbove", layer ? WorldToItem(layer, {given.x(), top}).y() : 0.0);
+    }
     if (keepUnlessBetter) {
         const Vector2 tip = WorldPosition(_tutorialHand);
         if (places[best].Pose == _pose && places[best].Tip == tip) return;
         const std::optional<HandShape> now = ShapeOf(*skeleton, tip, _pose);
         if (now) {
-            const Weighed stays = around.WeighedBy(*now);
+            Weighed stays = around.WeighedBy(*now);
+            if (_lineRisenFor == _commandId) stays.Line = 0;
             if (eligible(stays) && stays.Sum() - weighed[best].Sum() < TurnMargin) return;
         }
     }

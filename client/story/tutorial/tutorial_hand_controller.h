@@ -195,6 +195,8 @@ private:
     /// A tap at a button that is not shown yet.
     Engine::RoutineHandle _waitRoutine;
     int _commandId = 1;
+    /// The tap for which the banner's line rose clear of the hand at a button; 0 for none.
+    int _lineRisenFor = 0;
     HandMode _handMode = HandMode::None;
     HandPose _pose;
     /// The element that the tap at a point is placed from, and whether the hand has since gone back to its own layer.

@@ -1118,31 +1118,25 @@ TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesItsWordAndTimeInSight) {
 // The first chest's line in the banner asks for a tap on the chest and then on its button, and the banner stands above
 // the item bar that holds the button. At the button the hand leaves the line readable, its words and the speaker's
 // name, pressing and lifted, and the button's word, its time and the buttons below it too. In a wide window it lay
-// over the line's end, "to op" of "to open it.". On a phone's screen the Japanese and the Russian lines run on two
-// lines up over the button, and every place of the hand that stays on the screen and leaves the word, the time and the
-// buttons in sight lies over their end: there it hides a few letters.
+// over the line's end, "to op" of "to open it.". On a phone's screen the lines run on two lines up over the button,
+// and the hand that comes down on it from above hid the verb that the line asks for, "öffnen" or "открыть": there the
+// banner rises clear of the hand.
 TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesTheLineThatAsksForItInSight) {
-    struct Case {
-        const char* Language;
-        QSize Size;
-        /// The most of the box of the line's words that the hand may cover.
-        double LineHidden;
+    const std::pair<const char*, QSize> cases[] = {
+        {"en", {1280, 720}}, {"ja", {1280, 720}}, {"ru", {1280, 720}}, {"en", {405, 720}},
+        {"ja", {405, 720}},  {"ru", {405, 720}},  {"de", {405, 720}},
     };
-    const Case cases[] = {
-        {"en", {1280, 720}, 0}, {"ja", {1280, 720}, 0},   {"ru", {1280, 720}, 0},
-        {"en", {405, 720}, 0},  {"ja", {405, 720}, 0.06}, {"ru", {405, 720}, 0.15},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Language << " " << c.Size.width() << "x" << c.Size.height());
+    for (const auto& [language, size] : cases) {
+        SCOPED_TRACE(testing::Message() << language << " " << size.width() << "x" << size.height());
         // At the second level, where the shop's button stands below the chest's.
         StartOnBoard(
             {{{5, 6}, ItemType::BrownChest_01}, {{3, 3}, ItemType::Wood_01}}, [](GameLogic::PlayerModel& player) {
                 player.ProgressState->ForgetDirectorEventGroup(GameLogic::DCGroupId::StartOpeningTheFirstChest);
                 player.ProgressState->SetCurrentPlayerLevel(2);
             });
-        ResizeWindow(c.Size.width(), c.Size.height());
+        ResizeWindow(size.width(), size.height());
         // The line comes again in the language on the next visit to the board.
-        UseLanguage(c.Language);
+        UseLanguage(language);
         LeaveBoard();
         EnterGarage();
         const DialogueRunner& dialogue = *DialogueRunner::Instance();
@@ -1178,7 +1172,7 @@ TEST_F(TutorialHandTest, TheHandAtTheChestsButtonLeavesTheLineThatAsksForItInSig
                 {sceneRect("CompactText"), sceneRect("CompactName"), word->mapRectToScene(word->boundingRect()),
                  sceneRect("ActivationTimer"), sceneRect("Shop"), sceneRect("Back")});
             ASSERT_EQ(hidden.size(), 6u) << "the hand shows";
-            EXPECT_LE(hidden[0], c.LineHidden) << "of the line";
+            EXPECT_EQ(hidden[0], 0) << "of the line";
             EXPECT_EQ(hidden[1], 0) << "of the speaker's name";
             EXPECT_LT(hidden[2], 0.1) << "of the button's word";
             EXPECT_LT(hidden[3], 0.1) << "of the time's pill";
