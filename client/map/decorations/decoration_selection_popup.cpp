@@ -212,23 +212,14 @@ void DecorationSelectionPopup::ConfirmButton() {
 void DecorationSelectionPopup::CancelButton() {
     if (RefusesClick()) return;
 
-    BackToTheSlots();
-    _stack->PopMenuAndShowPrevious();
-    if (_menuState) _stack->CompleteTransition();
-}
-
-bool DecorationSelectionPopup::CloseTopPart() {
-    if (_mode != DecorationMenuMode::ChooseDecorativeElement) return false;
-    BackToTheSlots();
-    return true;
-}
-
-void DecorationSelectionPopup::BackToTheSlots() {
     Decorations().ChangeDecorationForSlot(_zeroBasedSlotIndex, _originalDecorationId);
     Reset();
     ShowButtonsOfMode();
     Decorations().EnableAllWantedDecorationDroplets();
     AllowMapInput(true);
+
+    _stack->PopMenuAndShowPrevious();
+    if (_menuState) _stack->CompleteTransition();
 }
 
 void DecorationSelectionPopup::DecorationSelectedForPreview(int slot, DecorationId preview, DecorationId restore) {

@@ -77,8 +77,6 @@ public:
     void HideMenu(bool hideImmediately, bool fadePanelBackground) override;
     /// The back key.
     Q_INVOKABLE void NegativeActionDone() override { ActualCloseAction(); }
-    /// The choices of a slot go back to the slots, with the slot's decoration put back; the slots end the decorating.
-    bool CloseTopPart() override;
     bool NeedsBlockingLayer() const override { return false; }
     bool DoesSupportHardwareBackButton() const override { return true; }
 
@@ -99,8 +97,6 @@ private:
     void SelectionButtonClick(int slot, GameLogic::DecorationId decorationId, EventDecorButton* button);
     void RequireScrollButtons(size_t count, const std::vector<GameLogic::DecorationId>& ids);
     void Reset();
-    /// Puts the slot's decoration back and shows the slots again.
-    void BackToTheSlots();
     void ShowButtonsOfMode();
     void HideAllElements();
     void ActualCloseAction();

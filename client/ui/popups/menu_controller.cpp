@@ -282,8 +282,7 @@ void MenuController::HandleBackKey() {
     if (_isInTransition) return;
 
     if (HasMenuOpen()) {
-        IMenuSection* menu = GetCurrentMenu();
-        if (menu->DoesSupportHardwareBackButton() && !menu->CloseTopPart()) PopMenuAndShowPrevious();
+        if (GetCurrentMenu()->DoesSupportHardwareBackButton()) PopMenuAndShowPrevious();
         return;
     }
     if (!HasBackKey(Device::Current().Platform)) return;

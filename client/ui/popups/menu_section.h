@@ -34,9 +34,6 @@ public:
     virtual void NegativeActionDone() = 0;
     virtual bool NeedsBlockingLayer() const = 0;
     virtual bool DoesSupportHardwareBackButton() const = 0;
-    /// The back key closes the top thing first: a popup that shows a part of its own over the rest of it closes that
-    /// part and returns true, and stays open. Otherwise the back key closes the popup.
-    virtual bool CloseTopPart() { return false; }
     /// Hidden whenever another popup opens over it, and shown again when that one closes, whatever the opener asked.
     virtual bool HidesUnderPopupsAbove() const { return false; }
 };

@@ -117,12 +117,7 @@ TEST_F(DecorationsTest, EveryWayOutOfASlotThatStoresNothingPutsItsDecorationBack
     StartWithDecorations();
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"cancel", [&] { Click("DecorationCancel"); }},
-        {"back key on the choices and on the slots",
-         [&] {
-             PressBackKey();
-             Advance(0.5);
-             PressBackKey();
-         }},
+        {"back key", [&] { PressBackKey(); }},
     };
     for (const auto& [way, leave] : ways) {
         EnterEditing();
@@ -140,40 +135,6 @@ TEST_F(DecorationsTest, EveryWayOutOfASlotThatStoresNothingPutsItsDecorationBack
         EXPECT_TRUE(Shows("Garage")) << way;
         EXPECT_FALSE(MapCamera::Instance()->IsDisabledFor(MapCamera::Holder::Menus)) << way;
     }
-}
-
-// The back key closes the top thing first: on a slot's choices it goes back to the slots, with the slot's decoration
-// put back, and only on the slots does it end the decorating.
-TEST_F(DecorationsTest, TheBackKeyOnASlotsChoicesGoesBackToTheSlotsAndOnTheSlotsEndsTheDecorating) {
-    StartWithDecorations();
-    EnterEditing();
-    OpenSlot("DecorationDroplet2");
-    Click(Choices()[1]);
-    Step();
-    ASSERT_EQ(ShownInSlot(2), std::vector<std::string>{"LanternPair"});
-
-    PressBackKey();
-    Advance(0.5);
-    EXPECT_EQ(Menus().OpenMenuTag(), std::string(MenuTags::decorationSelectionMenuTag));
-    EXPECT_EQ(Popup().Mode(), DecorationMenuMode::SelectDecorationSlot);
-    EXPECT_EQ(ShownInSlot(2), std::vector<std::string>{}) << "the tried decoration is put back";
-    EXPECT_EQ(Progress().GetDecorationInSlot(1), ProgressState::DecorationNone);
-    for (const char* shown : {"DecorationBack", "DecorationDroplet1", "DecorationDroplet2"}) {
-        EXPECT_TRUE(Shows(shown)) << shown;
-    }
-    for (const char* hidden : {"DecorationCancel", "DecorationConfirm", "Garage"})
-        EXPECT_FALSE(Shows(hidden)) << hidden;
-    EXPECT_FALSE(MapCamera::Instance()->IsDisabledFor(MapCamera::Holder::Menus)) << "slots are picked on the map";
-
-    // The slot opens again as before.
-    OpenSlot("DecorationDroplet2");
-    EXPECT_EQ(Popup().Mode(), DecorationMenuMode::ChooseDecorativeElement);
-    PressBackKey();
-    Advance(0.5);
-    PressBackKey();
-    Advance(0.5);
-    EXPECT_FALSE(Menus().HasMenuOpen());
-    EXPECT_TRUE(Shows("Garage"));
 }
 
 TEST_F(DecorationsTest, TheTasksMarkersMakeWayForTheDropletsWhileThePlayerDecorates) {
