@@ -171,6 +171,8 @@ Slab {
         height: bar.textsEnd - y
         alignment: bar.showsItem ? Qt.AlignLeft | Qt.AlignTop : Qt.AlignCenter
         color: Theme.softInk
+        // Greedy lines: the tutorial's hand at the bar's buttons is laid where these lines leave it room.
+        evenLines: false
         // Where the name gave way, at the size that the room below it was made for.
         fontSize: !bar.showsItem ? 36 : title.givesWay ? descriptionAtTheFloor.fontSize : 30
 
@@ -182,6 +184,7 @@ Slab {
     BodyText {
         id: descriptionAtTheFloor
         visible: false
+        evenLines: description.evenLines
         width: description.width
         fontSize: price.captionLabel.fontSize
         text: bar.showsItem ? description.text : ""

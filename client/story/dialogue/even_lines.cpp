@@ -15,7 +15,6 @@ constexpr qreal SizeTolerance = 0.01;
 void EvenLines::SetLabel(Engine::Label* label) {
     if (label == _label) return;
     for (QMetaObject::Connection* connection : {&_text, &_layout, &_height}) disconnect(*connection);
-    if (_label) _label->SetEvenLines(false);
     _label = label;
     if (_label) {
         _label->SetEvenLines(true);

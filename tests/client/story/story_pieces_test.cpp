@@ -140,7 +140,7 @@ TEST_F(StoryPiecesTest, ASpeakersWordsComeOutInEvenLines) {
         Item {
             width: 1120; height: 200
             Rectangle { anchors.fill: parent; color: "white" }
-            BodyText { objectName: "Wrapped"; x: 30; y: 30; width: 500; height: 140; alignment: Qt.AlignCenter; fontSize: 40 }
+            BodyText { objectName: "Wrapped"; x: 30; y: 30; width: 500; height: 140; alignment: Qt.AlignCenter; fontSize: 40; evenLines: false }
             BodyText {
                 id: even; objectName: "Even"
                 anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 280; top: parent.top; bottom: parent.bottom; margins: 30 }
@@ -321,7 +321,7 @@ TEST_F(StoryPiecesTest, EveryViewShowsASpeakersWordsInEvenLines) {
             };
             const bool centred = label->property("alignment").toInt() & Qt::AlignHCenter;
             const auto wrapAt = [&](qreal width) {
-                auto* wrapped = qobject_cast<Label*>(Make("BodyText {}", label->parentItem()));
+                auto* wrapped = qobject_cast<Label*>(Make("BodyText { evenLines: false }", label->parentItem()));
                 for (const char* property : {"fontSize", "alignment"})
                     wrapped->setProperty(property, label->property(property));
                 wrapped->setPosition({centred ? label->x() + (label->width() - width) / 2 : label->x(), label->y()});
