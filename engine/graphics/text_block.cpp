@@ -24,8 +24,8 @@ constexpr qreal Overhang = 0.2; // of accents and slanted letters beyond their b
 constexpr qreal UnderlineHeight = 0.06;
 
 constexpr qreal Unbounded = 1e6;
-// What a Japanese line that ends between phrases but not at a stop costs for even lines, as if it left this share of
-// the width more: where the lines would come out alike either way, it ends at the stop.
+// What a Japanese line that ends between phrases but not at a stop costs more for even lines: as much as a line that
+// left this share of the width empty, so that where the lines would come out alike either way, it ends at the stop.
 constexpr qreal WeakBreakShare = 0.05;
 
 QPainterPath Shapes(const QGlyphRun& run) {
