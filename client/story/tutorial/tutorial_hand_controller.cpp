@@ -408,16 +408,14 @@ struct ButtonSurroundings {
     Rect Drawn;
 
     /// How much of it a hand of this shape hides, weighed: a hand that reaches out of what the game draws most, then
-    /// the other buttons, the body of the hand on the button itself and the words. `readWeight` is the weight of the
-    /// words on the button and of those beside it that tell of it, as the time that a chest takes to open.
-    float HiddenBy(const HandShape& hand, float readWeight = PictureWeight) const {
+    /// the other buttons, the body of the hand on the button itself and the words.
+    float HiddenBy(const HandShape& hand) const {
         float hidden = OffWindowWeight * hand.Outside(Drawn);
         if (Button) hidden += PictureWeight * hand.Hides(*Button, true);
         for (const Rect& other : Buttons)
             if (!(Button && other == *Button)) hidden += OtherButtonWeight * hand.Hides(other, false);
         for (const std::vector<Rect>* words : {&Words, &LineBoxes})
-            for (const Rect& rect : *words)
-                hidden += (Button && TellsOfTheButton(rect) ? readWeight : PictureWeight) * hand.Hides(rect, false);
+            for (const Rect& rect : *words) hidden += PictureWeight * hand.Hides(rect, false);
         return hidden;
     }
 
